@@ -1,0 +1,25 @@
+# The two commands: `make run` builds and runs the game headless; `make test` builds and runs every test.
+.PHONY: run test bootstrap bench format
+
+FRAMES ?= 600
+
+bootstrap:
+	@scripts/bootstrap
+
+run: bootstrap
+	cmake --preset release
+	cmake --build --preset release --target game_app
+	./build/release/app/game_app --frames $(FRAMES) --data-dir ./build/release/player-data
+
+test: bootstrap
+	cmake --preset dev
+	cmake --build --preset dev
+	ctest --preset dev
+
+bench: bootstrap
+	cmake --preset release
+	cmake --build --preset release
+	for b in build/release/bench_*; do $$b; done
+
+format:
+	find src tests app bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
