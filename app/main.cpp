@@ -1,9 +1,129 @@
+// The game's executable. Until the launcher exists it boots the engine, builds the sample track
+// from its object template, steps frames headless and prints a one-line summary.
 #include <cstdio>
+#include <string>
+#include <string_view>
 
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TemplateFields.h"
+#include "engine/runtime/Format.h"
+#include "engine/runtime/Parse.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Random.h"
+#include "engine/scene/Time.h"
+#include "engine/store/SqliteStore.h"
 
-int main() {
-    engine::Random::InitState(35);
-    std::printf("game: booted, first draw %.6f\n", static_cast<double>(engine::Random::value()));
+namespace {
+
+// Moves the track towards the camera, wrapping after its length.
+class TrackScroller : public engine::ComponentOf<TrackScroller> {
+public:
+    float speed = 1.0f;
+    float length = 100.0f;
+
+    void Update() override {
+        engine::Vector3 p = transform()->localPosition();
+        p.z -= speed * engine::Time::deltaTime();
+        if (p.z < -length) {
+            p.z += length;
+        }
+        transform()->SetLocalPosition(p);
+    }
+};
+
+class Spinner : public engine::ComponentOf<Spinner> {
+public:
+    float degreesPerSecond = 90.0f;
+
+    void Update() override { transform()->Rotate(0.0f, degreesPerSecond * engine::Time::deltaTime(), 0.0f); }
+};
+
+void RegisterSampleComponents() {
+    using engine::TemplateFields;
+    engine::RegisterComponentType<TrackScroller>("TrackScroller");
+    engine::RegisterComponentType<Spinner>("Spinner");
+    TemplateFields::Register<TrackScroller>("TrackScroller",
+                                            {TemplateFields::Field("speed", &TrackScroller::speed),
+                                             TemplateFields::Field("length", &TrackScroller::length)});
+    TemplateFields::Register<Spinner>(
+        "Spinner", {TemplateFields::Field("degreesPerSecond", &Spinner::degreesPerSecond)});
+}
+
+struct Options {
+    int32_t frames = 600;
+    float dt = 1.0f / 60.0f;
+    int32_t seed = 1;
+};
+
+int Usage(std::string_view problem) {
+    std::fprintf(stderr,
+                 "game_app: %.*s\nusage: game_app [--data-dir DIR] [--frames N] [--dt S] [--seed N]\n",
+                 static_cast<int>(problem.size()), problem.data());
+    return 2;
+}
+
+// Reads the flags this program owns; --data-dir is the Application's. Answers 0 or an exit code.
+int ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (flag == "--data-dir") {
+            if (!hasValue) {
+                return Usage("--data-dir needs a folder");
+            }
+            ++i;
+        } else if (flag == "--frames") {
+            if (!hasValue || !engine::TryParseInt(argv[++i], options.frames) || options.frames < 0) {
+                return Usage("--frames needs a count of 0 or more");
+            }
+        } else if (flag == "--dt") {
+            if (!hasValue || !engine::TryParseFloat(argv[++i], options.dt) || !(options.dt > 0.0f)) {
+                return Usage("--dt needs a positive number of seconds");
+            }
+        } else if (flag == "--seed") {
+            if (!hasValue || !engine::TryParseInt(argv[++i], options.seed)) {
+                return Usage("--seed needs a whole number");
+            }
+        } else if (flag.rfind("--data-dir=", 0) != 0) {
+            return Usage("unknown argument " + std::string(flag));
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (const int code = ParseOptions(argc, argv, options); code != 0) {
+        return code;
+    }
+    engine::Application::ParseCommandLine(argc, argv);
+    engine::Random::InitState(options.seed);
+    const auto store = engine::SqliteStore::InstallInDataFolder();
+    RegisterSampleComponents();
+
+    const auto track = engine::Resources::Load<engine::GameObjectTemplate>("Prefabs/SampleTrack");
+    if (!track) {
+        std::fprintf(stderr, "game_app: the sample template Prefabs/SampleTrack is missing\n");
+        return 1;
+    }
+    track->Instantiate();
+    int32_t frames = 0;
+    while (frames < options.frames && !engine::Application::QuitRequested()) {
+        engine::Engine::Step(options.dt);
+        ++frames;
+    }
+    const auto alive = engine::FindObjectsOfType<engine::Transform>(true).size();
+    const std::string summary =
+        engine::Format("game: {0} frames, {1:0.00} simulated seconds, {2} objects alive, store {3}{4}",
+                       frames, engine::Time::realtimeSinceStartup(), static_cast<int32_t>(alive),
+                       store->Path().string(), store->IsDurable() ? "" : " (in memory)");
+    std::printf("%s\n", summary.c_str());
+    engine::Engine::Quit();
     return 0;
 }

@@ -22,6 +22,7 @@ public:
     const std::shared_ptr<bool>& LifeToken() const { return alive_; }  // shared with handles
 
 protected:
+    friend class SceneRuntime;  // marks what the scene destroys
     void MarkDestroyed() { *alive_ = false; }  // called by the scene when it destroys the object
 
 private:

@@ -1,0 +1,495 @@
+#include "engine/scene/SceneRuntime.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/AsyncOperation.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/RoutineState.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kFirstSceneName = "Main";
+constexpr const char* kKeptSceneName = "DontDestroyOnLoad";
+}  // namespace
+
+SceneRuntime::State::State() {
+    scenes.push_back(std::make_unique<Scene>());
+    scenes.back()->name = kFirstSceneName;
+    active = scenes.back().get();
+    kept = std::make_unique<Scene>();
+    kept->name = kKeptSceneName;
+    templates = std::make_unique<Scene>();
+    templates->name = "Templates";
+    templates->loaded_ = false;
+}
+
+// Objects go first, so that their routines and callbacks never see a half-torn state.
+SceneRuntime::State::~State() {
+    for (auto& state : routines) {
+        state->stopped = true;
+        state->DestroyFrame();
+    }
+    routines.clear();
+    graveyard.clear();
+    owned.clear();
+}
+
+SceneRuntime::State& SceneRuntime::S() {
+    static State state;
+    return state;
+}
+
+GameObject* SceneRuntime::NewObject(std::string name, Scene* scene) {
+    State& s = S();
+    std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
+    GameObject* raw = go.get();
+    raw->transform_.reset(new Transform());
+    raw->transform_->gameObject_ = raw;
+    raw->transform_->name = raw->name;
+    raw->isTemplate_ = scene == s.templates.get();
+    raw->ownerIndex_ = static_cast<int32_t>(s.owned.size());
+    s.owned.push_back(std::move(go));
+    AddRoot(scene, raw);
+    return raw;
+}
+
+void SceneRuntime::Attach(GameObject* go, std::unique_ptr<Component> component) {
+    State& s = S();
+    Component* raw = component.get();
+    raw->gameObject_ = go;
+    raw->name = go->name;
+    go->components_.push_back(std::move(component));
+    if (!go->isTemplate_) {
+        raw->slot_ = static_cast<int32_t>(s.behaviours.size());
+        s.behaviours.push_back(raw);
+    }
+}
+
+void SceneRuntime::AddRoot(Scene* scene, GameObject* go) {
+    scene->roots_.push_back(go);
+    SetSceneDeep(go, scene);
+}
+
+void SceneRuntime::RemoveFromParentOrRoot(GameObject* go) {
+    Transform* t = go->transform_.get();
+    if (t->parent_ != nullptr) {
+        auto& siblings = t->parent_->children_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), t));
+        t->parent_ = nullptr;
+        return;
+    }
+    if (go->scene_ != nullptr) {
+        auto& roots = go->scene_->roots_;
+        auto it = std::find(roots.begin(), roots.end(), go);
+        if (it != roots.end()) {
+            roots.erase(it);
+        }
+    }
+}
+
+void SceneRuntime::SetSceneDeep(GameObject* go, Scene* scene) {
+    go->scene_ = scene;
+    bool isTemplate = scene == S().templates.get();
+    if (go->isTemplate_ != isTemplate) {
+        go->isTemplate_ = isTemplate;
+        for (auto& c : go->components_) {
+            if (isTemplate && c->slot_ >= 0) {
+                S().behaviours[static_cast<size_t>(c->slot_)] = nullptr;
+                c->slot_ = -1;
+                S().behavioursDirty = true;
+            } else if (!isTemplate && c->slot_ < 0) {
+                c->slot_ = static_cast<int32_t>(S().behaviours.size());
+                S().behaviours.push_back(c.get());
+            }
+        }
+    }
+    for (Transform* child : go->transform_->children_) {
+        SetSceneDeep(child->gameObject_, scene);
+    }
+}
+
+bool SceneRuntime::ParentActive(const GameObject* go) {
+    const Transform* parent = go->transform_->parent_;
+    return parent == nullptr ? !go->isTemplate_ : parent->gameObject_->activeInHierarchy_;
+}
+
+void SceneRuntime::EnableComponent(Component* c) {
+    if (c->destroying_) {
+        return;
+    }
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        Call(c, "Awake", [c] { c->Awake(); });
+    }
+    if (c->enabled_ && !c->enabledCalled_ && !c->destroying_ && c->gameObject_->activeInHierarchy_) {
+        c->enabledCalled_ = true;
+        Call(c, "OnEnable", [c] { c->OnEnable(); });
+    }
+}
+
+void SceneRuntime::DisableComponent(Component* c) {
+    if (!c->enabledCalled_) {
+        return;
+    }
+    c->enabledCalled_ = false;
+    Call(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+// Parents are visited before their children; callbacks may change the hierarchy, so every
+// step works on a snapshot and skips what has been destroyed meanwhile.
+void SceneRuntime::RefreshActive(GameObject* go) {
+    if (go->destroying_) {
+        return;
+    }
+    bool now = go->activeSelf_ && ParentActive(go) && !go->isTemplate_;
+    if (now != go->activeInHierarchy_) {
+        go->activeInHierarchy_ = now;
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component* c = go->components_[i].get();
+            if (now) {
+                EnableComponent(c);
+            } else {
+                DisableComponent(c);
+                StopRoutinesOf(c);
+            }
+            if (go->destroying_ || go->activeInHierarchy_ != now) {
+                return;
+            }
+        }
+    }
+    std::vector<Ref<GameObject>> children;
+    for (Transform* child : go->transform_->children_) {
+        children.emplace_back(child->gameObject_);
+    }
+    for (const auto& child : children) {
+        if (child && !child->destroying_ && child->transform_->parent_ == go->transform_.get()) {
+            RefreshActive(child.Get());
+        }
+    }
+}
+
+namespace {
+void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* child : go->transform()->children_) {
+        CollectSubtree(child->gameObject(), out);
+    }
+}
+}  // namespace
+
+void SceneRuntime::DestroyNow(Object* object) {
+    if (object == nullptr || !object->IsAlive()) {
+        return;
+    }
+    State& s = S();
+    if (auto* c = dynamic_cast<Component*>(object); c != nullptr) {
+        if (dynamic_cast<Transform*>(c) != nullptr) {
+            if (!c->gameObject_->destroying_) {
+                Debug::LogError("Destroying the transform of '" + c->gameObject_->name +
+                                    "' alone is not allowed; destroy its GameObject instead",
+                                c->gameObject_);
+            }
+            return;
+        }
+        if (c->destroying_) {
+            return;
+        }
+        c->destroying_ = true;
+        DisableComponent(c);
+        StopRoutinesOf(c);
+        if (c->awoken_) {
+            Call(c, "OnDestroy", [c] { c->OnDestroy(); });
+        }
+        c->MarkDestroyed();
+        if (c->slot_ >= 0) {
+            s.behaviours[static_cast<size_t>(c->slot_)] = nullptr;
+            c->slot_ = -1;
+            s.behavioursDirty = true;
+        }
+        auto& list = c->gameObject_->components_;
+        auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+        if (it != list.end()) {
+            s.graveyard.push_back(std::move(*it));
+            list.erase(it);
+        }
+        FlushGraveyard();
+        return;
+    }
+    auto* go = dynamic_cast<GameObject*>(object);
+    if (go == nullptr || go->destroying_) {
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    CollectSubtree(go, subtree);
+    for (GameObject* node : subtree) {
+        node->destroying_ = true;
+    }
+    for (GameObject* node : subtree) {
+        for (size_t i = 0; i < node->components_.size(); ++i) {
+            Component* c = node->components_[i].get();
+            c->destroying_ = true;
+            DisableComponent(c);
+            StopRoutinesOf(c);
+        }
+        node->activeInHierarchy_ = false;
+    }
+    for (GameObject* node : subtree) {
+        for (size_t i = 0; i < node->components_.size(); ++i) {
+            Component* c = node->components_[i].get();
+            if (c->awoken_) {
+                Call(c, "OnDestroy", [c] { c->OnDestroy(); });
+            }
+        }
+    }
+    // Callbacks may have added children or components: collect again before freeing.
+    subtree.clear();
+    CollectSubtree(go, subtree);
+    RemoveFromParentOrRoot(go);
+    for (GameObject* node : subtree) {
+        node->destroying_ = true;
+        for (auto& c : node->components_) {
+            c->destroying_ = true;
+            StopRoutinesOf(c.get());
+            c->MarkDestroyed();
+            if (c->slot_ >= 0) {
+                s.behaviours[static_cast<size_t>(c->slot_)] = nullptr;
+                c->slot_ = -1;
+                s.behavioursDirty = true;
+            }
+        }
+        node->transform_->MarkDestroyed();
+        node->MarkDestroyed();
+        size_t index = static_cast<size_t>(node->ownerIndex_);
+        std::unique_ptr<GameObject> owner = std::move(s.owned[index]);
+        if (index + 1 != s.owned.size()) {
+            s.owned[index] = std::move(s.owned.back());
+            s.owned[index]->ownerIndex_ = static_cast<int32_t>(index);
+        }
+        s.owned.pop_back();
+        node->ownerIndex_ = -1;
+        s.graveyard.push_back(std::move(owner));
+    }
+    FlushGraveyard();
+}
+
+void SceneRuntime::DestroyScene(Scene* scene) {
+    while (!scene->roots_.empty()) {
+        DestroyNow(scene->roots_.front());
+    }
+}
+
+// Destroys requested during this pass (by OnDestroy, say) are carried out in the same pass.
+void SceneRuntime::RunDeferredDestroys() {
+    State& s = S();
+    while (!s.pendingDestroy.empty()) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(s.pendingDestroy);
+        for (const auto& ref : batch) {
+            if (ref) {
+                DestroyNow(ref.Get());
+            }
+        }
+    }
+}
+
+void SceneRuntime::RunSceneOps() {
+    State& s = S();
+    while (!s.sceneOps.empty()) {
+        std::vector<SceneOp> ops;
+        ops.swap(s.sceneOps);
+        for (const SceneOp& op : ops) {
+            if (op.load) {
+                DoLoadScene(op.name, op.mode);
+            } else if (Scene* scene = SceneManager::GetSceneByName(op.name); scene != nullptr) {
+                DoUnloadScene(scene);
+            }
+        }
+        RunDeferredDestroys();
+    }
+}
+
+void SceneRuntime::DoLoadScene(const std::string& name, LoadSceneMode mode) {
+    State& s = S();
+    auto builder = s.builders.find(name);
+    if (builder == s.builders.end()) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
+        return;
+    }
+    SceneManager::Builder build = builder->second;  // the builder may register scenes
+    if (mode == LoadSceneMode::Single) {
+        while (!s.scenes.empty()) {
+            DoUnloadScene(s.scenes.back().get());
+        }
+    }
+    s.scenes.push_back(std::make_unique<Scene>());
+    Scene* scene = s.scenes.back().get();
+    scene->name = name;
+    if (mode == LoadSceneMode::Single || s.active == nullptr) {
+        s.active = scene;
+    }
+    Scene* previousTarget = s.creationTarget;
+    s.creationTarget = scene;
+    if (build) {
+        ++s.callDepth;
+        try {
+            build(*scene);
+        } catch (const std::exception& e) {
+            Debug::LogError("Exception while building scene '" + name + "': " + e.what());
+        }
+        --s.callDepth;
+    }
+    s.creationTarget = previousTarget;
+    SceneManager::sceneLoaded.Invoke(*scene, mode);
+}
+
+// The last loaded scene cannot go, except as part of a Single load that replaces it.
+bool SceneRuntime::DoUnloadScene(Scene* scene) {
+    State& s = S();
+    auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [scene](const auto& p) { return p.get() == scene; });
+    if (it == s.scenes.end()) {
+        return false;
+    }
+    DestroyScene(scene);
+    scene->loaded_ = false;
+    SceneManager::sceneUnloaded.Invoke(*scene);
+    std::unique_ptr<Scene> owner = std::move(*it);
+    s.scenes.erase(it);
+    if (s.active == scene) {
+        s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
+    }
+    if (s.creationTarget == scene) {
+        s.creationTarget = nullptr;
+    }
+    return true;
+}
+
+void SceneRuntime::CompactBehaviours() {
+    State& s = S();
+    if (!s.behavioursDirty || s.iterating > 0) {
+        return;
+    }
+    size_t out = 0;
+    for (size_t i = 0; i < s.behaviours.size(); ++i) {
+        Component* c = s.behaviours[i];
+        if (c != nullptr) {
+            c->slot_ = static_cast<int32_t>(out);
+            s.behaviours[out++] = c;
+        }
+    }
+    s.behaviours.resize(out);
+    s.behavioursDirty = false;
+}
+
+void SceneRuntime::FlushGraveyard() {
+    State& s = S();
+    if (s.callDepth > 0 || s.inFrame || s.iterating > 0) {
+        return;
+    }
+    while (!s.graveyard.empty()) {
+        std::vector<std::unique_ptr<Object>> dead;
+        dead.swap(s.graveyard);
+        dead.clear();
+    }
+}
+
+bool SceneRuntime::PendingDestroy(const Component* c) {
+    if (c->pendingDestroy_ || c->destroying_) {
+        return true;
+    }
+    for (const Transform* t = c->gameObject_->transform_.get(); t != nullptr; t = t->parent_) {
+        if (t->gameObject_->pendingDestroy_ || t->gameObject_->destroying_) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SceneRuntime::StopRoutinesOf(Component* c) {
+    for (auto& state : c->routines_) {
+        state->Stop();
+    }
+    c->routines_.clear();
+}
+
+// Copies without callbacks; the caller places the copy and then activates it.
+GameObject* SceneRuntime::CopyTree(const GameObject* source, Scene* scene, bool isRoot) {
+    GameObject* copy = NewObject(isRoot ? source->name + "(Clone)" : source->name, scene);
+    copy->tag = source->tag;
+    copy->layer = source->layer;
+    copy->activeSelf_ = source->activeSelf_;
+    const Transform* from = source->transform_.get();
+    Transform* to = copy->transform_.get();
+    to->localPosition_ = from->localPosition_;
+    to->localRotation_ = from->localRotation_;
+    to->localScale_ = from->localScale_;
+    for (const auto& component : source->components_) {
+        std::unique_ptr<Component> clone = component->Clone();
+        if (clone == nullptr) {
+            Debug::LogError("Instantiate: a component of '" + source->name + "' cannot be copied; skipped", source);
+            continue;
+        }
+        Attach(copy, std::move(clone));
+    }
+    for (const Transform* child : from->children_) {
+        GameObject* childCopy = CopyTree(child->gameObject_, scene, false);
+        RemoveFromParentOrRoot(childCopy);
+        childCopy->transform_->parent_ = to;
+        to->children_.push_back(childCopy->transform_.get());
+    }
+    return copy;
+}
+
+void SceneRuntime::ResetAll() {
+    State& s = S();
+    ++s.callDepth;  // nothing is freed while objects are being torn down
+    s.pendingDestroy.clear();
+    s.sceneOps.clear();
+    for (auto& scene : s.scenes) {
+        DestroyScene(scene.get());
+    }
+    DestroyScene(s.kept.get());
+    DestroyScene(s.templates.get());
+    while (!s.owned.empty()) {
+        DestroyNow(s.owned.back().get());  // anything left unparented by a callback
+    }
+    for (auto& state : s.routines) {
+        state->Stop();
+    }
+    s.routines.clear();
+    --s.callDepth;
+    s.inFrame = false;
+    s.quitting = false;
+    s.iterating = 0;
+    FlushGraveyard();
+    s.behaviours.clear();
+    s.behavioursDirty = false;
+    s.pendingDestroy.clear();
+    s.sceneOps.clear();
+    s.builders.clear();
+    s.scenes.clear();
+    s.scenes.push_back(std::make_unique<Scene>());
+    s.scenes.back()->name = kFirstSceneName;
+    s.active = s.scenes.back().get();
+    s.creationTarget = nullptr;
+    s.inputHook = nullptr;
+    SceneManager::sceneLoaded.Clear();
+    SceneManager::sceneUnloaded.Clear();
+    AsyncOperation::ClearScheduled();
+    Time::ResetForTests();
+    Input::ResetForTests();
+}
+
+void SceneRuntime::LogException(const Component* c, std::string_view where, std::string_view what) {
+    const GameObject* go = c != nullptr ? c->gameObject_ : nullptr;
+    std::string message = "Exception in " + std::string(where);
+    if (go != nullptr) {
+        message += " of '" + go->name + "'";
+    }
+    message += ": " + std::string(what);
+    Debug::LogError(message, go);
+}
+
+}  // namespace engine

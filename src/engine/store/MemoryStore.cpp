@@ -1,0 +1,73 @@
+#include "engine/store/MemoryStore.h"
+
+#include <utility>
+
+namespace engine {
+
+int32_t MemoryStore::GetInt(std::string_view key, int32_t defaultValue) {
+    return Read(key, defaultValue);
+}
+
+float MemoryStore::GetFloat(std::string_view key, float defaultValue) {
+    return Read(key, defaultValue);
+}
+
+std::string MemoryStore::GetString(std::string_view key, std::string_view defaultValue) {
+    return Read(key, std::string(defaultValue));
+}
+
+void MemoryStore::SetInt(std::string_view key, int32_t value) {
+    Write(key, value);
+}
+
+void MemoryStore::SetFloat(std::string_view key, float value) {
+    Write(key, value);
+}
+
+void MemoryStore::SetString(std::string_view key, std::string_view value) {
+    Write(key, std::string(value));
+}
+
+bool MemoryStore::HasKey(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    return values_.find(key) != values_.end();
+}
+
+void MemoryStore::DeleteKey(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        values_.erase(it);
+    }
+}
+
+void MemoryStore::DeleteAll() {
+    std::lock_guard lock(mutex_);
+    values_.clear();
+}
+
+// A value stored under another type answers the default, as the durable store does.
+template <typename T>
+T MemoryStore::Read(std::string_view key, T defaultValue) {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        return defaultValue;
+    }
+    if (const T* value = std::get_if<T>(&it->second)) {
+        return *value;
+    }
+    return defaultValue;
+}
+
+void MemoryStore::Write(std::string_view key, Value value) {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::move(value));
+        return;
+    }
+    it->second = std::move(value);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include <utility>
+
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<KeyValueStore>& InstalledBackend() {
+    static std::shared_ptr<KeyValueStore> backend = std::make_shared<MemoryStore>();
+    return backend;
+}
+
+}  // namespace
+
+// An empty backend installs a fresh in-memory store, so the facade always has one.
+void PlayerPrefs::SetBackend(std::shared_ptr<KeyValueStore> backend) {
+    InstalledBackend() = backend ? std::move(backend) : std::make_shared<MemoryStore>();
+}
+
+KeyValueStore& PlayerPrefs::Backend() {
+    return *InstalledBackend();
+}
+
+int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
+    return Backend().GetInt(key, defaultValue);
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return Backend().GetFloat(key, defaultValue);
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return Backend().GetString(key, defaultValue);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
+    Backend().SetInt(key, value);
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Backend().SetFloat(key, value);
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Backend().SetString(key, value);
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return Backend().HasKey(key);
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    Backend().DeleteKey(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+    Backend().DeleteAll();
+}
+
+void PlayerPrefs::Save() {
+    Backend().Save();
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Texture2D.h"
+
+namespace game {
+
+// The game's loads of built-in resources, kept by path (exact, case-sensitive) so that a page
+// opened again gets the same object without a new load. An entry that holds nothing, or an
+// object the engine has destroyed, is loaded again on the next request. A path cached as one
+// type answers none when asked for as another. Pages forget their paths with Unload and then
+// call ReleaseUnused.
+class ResourceCache {
+public:
+    using ResourceLoadedHandler =
+        std::function<void(const std::string& path, std::shared_ptr<engine::Asset>)>;
+
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path);      // cached or loaded at once; none when missing
+    static void Unload(const std::vector<std::string>& paths);  // forgets the paths; absent ones skipped
+    static void ReleaseUnused();                                // the engine frees what nothing holds
+    static std::shared_ptr<engine::Texture2D> LoadTexture(
+        std::string_view path);  // decoded from a data asset; not cached
+
+private:
+    using Loader = std::shared_ptr<engine::Asset> (*)(std::string_view path);
+    static std::shared_ptr<engine::Asset> LoadEntry(std::string_view path, Loader load);
+};
+
+template <class T>
+std::shared_ptr<T> ResourceCache::Load(std::string_view path) {
+    auto load = [](std::string_view p) -> std::shared_ptr<engine::Asset> {
+        return engine::Resources::Load<T>(p);
+    };
+    return std::dynamic_pointer_cast<T>(LoadEntry(path, load));
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+
+namespace game {
+
+// The page objects that the first scene provides, for the views that take their page object
+// from the scene instead of an object template. The view-module manager only keeps it.
+class ViewPool : public engine::ComponentOf<ViewPool> {
+public:
+    engine::Ref<engine::GameObject> m_login;
+    engine::Ref<engine::GameObject> m_logoForMove;
+    engine::Ref<engine::GameObject> m_tab;
+    engine::Ref<engine::GameObject> m_selectLevelForMove;
+    engine::Ref<engine::GameObject> m_selectLevelForDontMove;
+    engine::Ref<engine::GameObject> m_reslutUI;
+    engine::Ref<engine::GameObject> m_reslutForMove;
+    engine::Ref<engine::GameObject> m_chargeForMove;
+    engine::Ref<engine::GameObject> m_prompt;
+    engine::Ref<engine::GameObject> m_topView;
+    engine::Ref<engine::GameObject> m_Turorial;
+    engine::Ref<engine::GameObject> m_pastLevel;
+    engine::Ref<engine::GameObject> m_loadingView;
+    engine::Ref<engine::GameObject> m_mainView;
+    engine::Ref<engine::GameObject> m_processView;
+    engine::Ref<engine::GameObject> m_Dialog;
+    engine::Ref<engine::GameObject> m_dialogYes;
+    engine::Ref<engine::GameObject> m_UnlockView;
+    engine::Ref<engine::GameObject> m_Dialog_RedeemViewModule;
+    engine::Ref<engine::GameObject> m_LevelListViewModule;
+    engine::Ref<engine::GameObject> m_ResultNormalViewModule;
+    engine::Ref<engine::GameObject> m_ResultCountDownViewModule;
+};
+
+}  // namespace game

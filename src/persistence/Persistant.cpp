@@ -1,0 +1,211 @@
+#include "persistence/Persistant.h"
+
+#include <cmath>
+#include <map>
+
+#include "engine/runtime/Numeric.h"
+
+namespace game {
+
+namespace {
+
+std::string DisplayName(std::string_view key, std::string_view variableName, std::string_view ownerName) {
+    std::string name(variableName.empty() ? key : variableName);
+    if (!ownerName.empty()) {
+        name = std::string(ownerName) + "'s " + name;
+    }
+    return name;
+}
+
+// Key to the display name of the first value configured with it; nothing reads it back.
+std::map<std::string, std::string, std::less<>>& AllKeys() {
+    static std::map<std::string, std::string, std::less<>> allKeys;
+    return allKeys;
+}
+
+}  // namespace
+
+// --- ClassTypePersistant ---
+
+bool ClassTypePersistant::HasValue() {
+    if (hasValue) {
+        return true;
+    }
+    if (hasNoLocalValue) {
+        TryLoadValue();
+        return hasValue;
+    }
+    return false;
+}
+
+void ClassTypePersistant::ConfigurePersistant(std::string_view key, std::string_view variableName,
+                                              std::string_view ownerName) {
+    m_name = DisplayName(key, variableName, ownerName);
+    m_storeKey = std::string(key);
+    hasNoLocalValue = true;
+    Persistant::RegisterKey(key, m_name);
+}
+
+// Marked loaded before the read, so a write made by the read itself does not read again.
+bool ClassTypePersistant::TryLoadValue() {
+    if (!hasNoLocalValue) {
+        return true;
+    }
+    hasNoLocalValue = false;
+    hasValue = ReadFromStore();
+    return false;
+}
+
+void ClassTypePersistant::SaveValue() {
+    WriteToStore();
+    hasValue = true;
+    hasNoLocalValue = false;
+    OnValueChanged();
+}
+
+// --- Persistant ---
+
+void Persistant::RegisterKey(std::string_view key, std::string_view displayName) {
+    auto& allKeys = AllKeys();
+    if (allKeys.find(key) == allKeys.end()) {
+        allKeys.emplace(std::string(key), std::string(displayName));
+    }
+}
+
+bool Persistant::IsKeyRegistered(std::string_view key) {
+    return AllKeys().find(key) != AllKeys().end();
+}
+
+void Persistant::OnApplicationPause(bool /*paused*/) {
+    SafePrefs::Save();
+}
+
+void Persistant::OnApplicationQuit() {
+    SafePrefs::Save();
+}
+
+void Persistant::OnLevelLoad() {
+    SafePrefs::Save();
+}
+
+// --- Persistant::Bool ---
+
+Persistant::Bool::Bool(std::string_view key, std::string_view variableName, std::string_view ownerName) {
+    ConfigurePersistantBasic(key, variableName, ownerName);
+}
+
+void Persistant::Bool::WriteToStore() {
+    SafePrefs::SetInt(storeKey(), localValue ? 1 : 0);
+}
+
+void Persistant::Bool::ReadValueFromStore() {
+    localValue = SafePrefs::GetInt(storeKey()) == 1;
+}
+
+// --- Persistant::Int ---
+
+Persistant::Int::Int(std::string_view key, std::string_view variableName, std::string_view ownerName) {
+    ConfigurePersistantBasic(key, variableName, ownerName);
+}
+
+Persistant::Int::Int(std::string_view key, std::string_view variableName, std::string_view ownerName,
+                     int32_t startingValueIn) {
+    ConfigurePersistantBasic(key, variableName, ownerName, startingValueIn);
+}
+
+std::string Persistant::Int::ToString() {
+    return engine::ToString(Get());
+}
+
+std::string Persistant::Int::ToString(bool& requiredLoading) {
+    return engine::ToString(Get(requiredLoading));
+}
+
+std::string Persistant::Int::ToString(std::string_view format) {
+    return engine::ToString(Get(), format);
+}
+
+std::string Persistant::Int::ToString(std::string_view format, bool& requiredLoading) {
+    return engine::ToString(Get(requiredLoading), format);
+}
+
+void Persistant::Int::WriteToStore() {
+    SafePrefs::SetInt(storeKey(), localValue);
+}
+
+void Persistant::Int::ReadValueFromStore() {
+    localValue = SafePrefs::GetInt(storeKey());
+}
+
+int32_t Persistant::Int::GetSummedWith(int32_t valueToAdd, bool additionOrSubtraction) const {
+    return additionOrSubtraction ? engine::WrapAdd(localValue, valueToAdd)
+                                 : engine::WrapSub(localValue, valueToAdd);
+}
+
+// --- Persistant::Float ---
+
+Persistant::Float::Float(std::string_view key, std::string_view variableName, std::string_view ownerName) {
+    ConfigurePersistantBasic(key, variableName, ownerName);
+}
+
+Persistant::Float::Float(std::string_view key, std::string_view variableName, std::string_view ownerName,
+                         float startingValueIn) {
+    ConfigurePersistantBasic(key, variableName, ownerName, startingValueIn);
+}
+
+int32_t Persistant::Float::GetAsInt() {
+    return engine::FloatToInt(Get());
+}
+
+int32_t Persistant::Float::GetAsInt(bool& requiredLoading) {
+    return engine::FloatToInt(Get(requiredLoading));
+}
+
+std::string Persistant::Float::GetAsString() {
+    return engine::ToString(Get());
+}
+
+std::string Persistant::Float::GetAsString(bool& requiredLoading) {
+    return engine::ToString(Get(requiredLoading));
+}
+
+std::string Persistant::Float::GetAsString(std::string_view format) {
+    return engine::ToString(Get(), format);
+}
+
+std::string Persistant::Float::GetAsString(std::string_view format, bool& requiredLoading) {
+    return engine::ToString(Get(requiredLoading), format);
+}
+
+bool Persistant::Float::ApproximatelyEqual(float a, float b) {
+    float bound = std::fmax(0.000001f * std::fmax(std::fabs(a), std::fabs(b)), engine::FloatEpsilon * 8.0f);
+    return std::fabs(b - a) < bound;
+}
+
+void Persistant::Float::WriteToStore() {
+    SafePrefs::SetFloat(storeKey(), localValue);
+}
+
+void Persistant::Float::ReadValueFromStore() {
+    localValue = SafePrefs::GetFloat(storeKey());
+}
+
+float Persistant::Float::GetSummedWith(float valueToAdd, bool additionOrSubtraction) const {
+    return additionOrSubtraction ? localValue + valueToAdd : localValue - valueToAdd;
+}
+
+// --- Persistant::String ---
+
+Persistant::String::String(std::string_view key, std::string_view variableName, std::string_view ownerName) {
+    ConfigurePersistantBasic(key, variableName, ownerName);
+}
+
+void Persistant::String::WriteToStore() {
+    SafePrefs::SetString(storeKey(), localValue);
+}
+
+void Persistant::String::ReadValueFromStore() {
+    localValue = SafePrefs::GetString(storeKey());
+}
+
+}  // namespace game

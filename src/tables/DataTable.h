@@ -1,0 +1,100 @@
+#pragma once
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/GameLog.h"
+#include "tables/DataTableRow.h"
+#include "tables/SheetSource.h"
+
+namespace game {
+
+// A sheet's table: rows in file order and an index from key to row. A concrete table calls
+// Init() from its own constructor, because the virtual slots do not reach it from here.
+template <class TRow>
+class DataTable {
+public:
+    virtual ~DataTable() = default;
+    DataTable(const DataTable&) = delete;
+    DataTable& operator=(const DataTable&) = delete;
+
+    virtual std::unique_ptr<TRow> GetRowFactory() const { return std::make_unique<TRow>(); }  // the prototype
+    virtual int GetKey(const TRow& row) const { return row.GetId(); }
+    virtual void BuildIndex();  // a later row with the same key replaces the earlier one
+
+    void Load();                                    // the sheet from the built-in resources
+    void ReadRows(std::span<const uint8_t> bytes);  // the sheet format: row count, then records
+
+    const TRow* GetRow(int key) const;                                     // nullptr when no row has the key
+    const std::vector<const TRow*>& GetRows() const { return m_rowView; }  // file order
+
+protected:
+    DataTable() = default;
+    void Init() {
+        Load();
+        BuildIndex();
+    }
+
+private:
+    std::vector<std::unique_ptr<TRow>> m_rows;
+    std::vector<const TRow*> m_rowView;
+    std::unordered_map<int, const TRow*> m_index;
+};
+
+template <class TRow>
+void DataTable<TRow>::BuildIndex() {
+    m_index.clear();
+    for (const TRow* row : m_rowView) {
+        m_index[GetKey(*row)] = row;
+    }
+}
+
+template <class TRow>
+void DataTable<TRow>::Load() {
+    const std::unique_ptr<TRow> prototype = GetRowFactory();
+    const std::optional<std::vector<uint8_t>> bytes = SheetSource::Load(prototype->GetSheetName());
+    if (!bytes) {
+        return;
+    }
+    ReadRows(*bytes);
+}
+
+template <class TRow>
+void DataTable<TRow>::ReadRows(std::span<const uint8_t> bytes) {
+    const std::unique_ptr<TRow> prototype = GetRowFactory();
+    try {
+        if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+            throw SheetFormatError("sheet larger than 2 GB");
+        }
+        const int32_t count = SheetReader::ReadIntAt(bytes, 0);
+        int offset = 4;
+        for (int32_t i = 0; i < count; ++i) {
+            std::unique_ptr<DataTableRow> made = prototype->CreateRow();
+            TRow* row = dynamic_cast<TRow*>(made.get());
+            if (row == nullptr) {
+                throw SheetFormatError("row factory made a row of another class");
+            }
+            offset = row->Parse(bytes, offset);
+            if (offset <= 0) {
+                throw SheetFormatError("record " + std::to_string(i) + " rejected");
+            }
+            made.release();
+            m_rows.emplace_back(row);
+            m_rowView.push_back(row);
+        }
+    } catch (const std::exception& error) {
+        GameLog::Log("DTBL: ERROR: " + std::string(prototype->GetSheetName()) + ": " + error.what());
+    }
+}
+
+template <class TRow>
+const TRow* DataTable<TRow>::GetRow(int key) const {
+    const auto found = m_index.find(key);
+    return found == m_index.end() ? nullptr : found->second;
+}
+
+}  // namespace game

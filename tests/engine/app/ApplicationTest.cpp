@@ -1,0 +1,145 @@
+#include "engine/scene/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Screen.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/store/TempFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testing::TempFolder;
+
+// Sets an environment variable for the life of the object, then restores it.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override { Application::ResetForTests(); }
+    void TearDown() override {
+        Application::ResetForTests();
+        PlayerPrefs::SetBackend(nullptr);
+    }
+    TempFolder folder_;
+};
+
+TEST_F(ApplicationTest, DataDirFlagSetsTheDataPathInBothForms) {
+    const std::string dir = (folder_ / "a").string();
+    const std::string joined = "--data-dir=" + (folder_ / "b").string();
+    struct Case {
+        std::vector<const char*> argv;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {{"game", "--frames", "3", "--data-dir", dir.c_str()}, folder_ / "a"},
+        {{"game", joined.c_str(), "--seed", "1"}, folder_ / "b"},
+    };
+    for (const Case& c : cases) {
+        Application::ResetForTests();
+        Application::ParseCommandLine(static_cast<int>(c.argv.size()), c.argv.data());
+        EXPECT_EQ(Application::persistentDataPath(), c.expected.string());
+        EXPECT_TRUE(fs::is_directory(c.expected)) << "created on first use";
+    }
+}
+
+TEST_F(ApplicationTest, AFlagWithoutValueLeavesTheDefault) {
+    ScopedEnv xdg("XDG_DATA_HOME", (folder_ / "xdg").c_str());
+    const char* argv[] = {"game", "--data-dir"};
+    Application::ParseCommandLine(2, argv);
+    EXPECT_EQ(Application::persistentDataPath(), (folder_ / "xdg" / "floating-track").string());
+}
+
+TEST_F(ApplicationTest, DefaultFolderFollowsXdgThenHome) {
+    ScopedEnv home("HOME", folder_.Path().c_str());
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", (folder_ / "data").c_str());
+        EXPECT_EQ(Application::DefaultDataPath(), (folder_ / "data" / "floating-track").string());
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "relative/ignored");
+        EXPECT_EQ(Application::DefaultDataPath(), (folder_ / ".local/share/floating-track").string());
+    }
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(Application::persistentDataPath(), (folder_ / ".local/share/floating-track").string());
+    EXPECT_TRUE(fs::is_directory(folder_ / ".local/share/floating-track"));
+}
+
+TEST_F(ApplicationTest, QuitRunsTheHookOnce) {
+    int calls = 0;
+    Application::SetQuitHook([&] { ++calls; });
+    EXPECT_FALSE(Application::QuitRequested());
+    Application::Quit();
+    Application::Quit();
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ApplicationTest, StartUpValuesAndSettersForTests) {
+    EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
+    EXPECT_EQ(Application::version(), "1.0.0");
+    Application::SetPlatform(RuntimePlatform::Android);
+    Application::SetVersion("2.3.1");
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
+    EXPECT_EQ(Application::version(), "2.3.1");
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+    Application::ResetForTests();
+    EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
+}
+
+TEST_F(ApplicationTest, TheDurableStoreLivesInTheDataFolder) {
+    Application::SetPersistentDataPath((folder_ / "player").string());
+    {
+        auto store = SqliteStore::InstallInDataFolder();
+        EXPECT_EQ(store->Path(), folder_ / "player" / "prefs.db");
+        PlayerPrefs::SetInt("LaunchCount", 4);
+        PlayerPrefs::SetBackend(nullptr);
+    }
+    SqliteStore::InstallInDataFolder();
+    EXPECT_EQ(PlayerPrefs::GetInt("LaunchCount"), 4);
+}
+
+TEST(ScreenTest, ResolutionIsSettableAndResets) {
+    Screen::SetResolution(1080, 1920);
+    Screen::sleepTimeout = SleepTimeout::NeverSleep;
+    EXPECT_EQ(Screen::width(), 1080);
+    EXPECT_EQ(Screen::height(), 1920);
+    Screen::ResetForTests();
+    EXPECT_EQ(Screen::width(), 720);
+    EXPECT_EQ(Screen::sleepTimeout, SleepTimeout::SystemSetting);
+}
+
+}  // namespace
+}  // namespace engine

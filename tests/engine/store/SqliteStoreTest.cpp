@@ -1,0 +1,214 @@
+#include "engine/store/SqliteStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Debug.h"
+#include "engine/store/TempFolder.h"
+
+namespace engine {
+namespace {
+
+using engine::testing::TempFolder;
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::vector<fs::path> MovedAside(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+std::string TextFor(int32_t i) {
+    return std::string(static_cast<size_t>(i % 40), 'x') + std::to_string(i);
+}
+
+// A store with enough rows to span many pages, closed so that everything is in the main file.
+void FillStore(const fs::path& path) {
+    SqliteStore store(path);
+    for (int32_t i = 0; i < 400; ++i) {
+        store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+    }
+}
+
+TEST(SqliteStoreTest, ValuesSurviveReopening) {
+    TempFolder folder;
+    const fs::path path = folder / "nested" / "prefs.db";
+    {
+        SqliteStore store(path);
+        EXPECT_TRUE(store.IsDurable());
+        store.SetInt("Lives", 3);
+        store.SetFloat("Volume", 0.3f);
+        store.SetString("Name", "ball");
+        store.SetInt("Gone", 1);
+        store.DeleteKey("Gone");
+    }
+    SqliteStore store(path);
+    EXPECT_EQ(store.GetInt("Lives"), 3);
+    EXPECT_EQ(store.GetFloat("Volume"), 0.3f);
+    EXPECT_EQ(store.GetString("Name"), "ball");
+    EXPECT_FALSE(store.HasKey("Gone"));
+}
+
+// A child performs sets and reports each one that returned; it is killed at a random moment.
+// Every reported value must be in the store when it is opened again.
+TEST(SqliteStoreTest, EverySetThatReturnedSurvivesAKill) {
+    TempFolder folder;
+    const fs::path path = folder / "prefs.db";
+    std::mt19937 rng(20240611u);
+    for (int round = 0; round < 3; ++round) {
+        const std::string prefix = "r" + std::to_string(round) + "_";
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            SqliteStore store(path);
+            for (int32_t i = 0; i < 1000000; ++i) {
+                store.SetInt(prefix + "int" + std::to_string(i), i);
+                store.SetString(prefix + "text" + std::to_string(i), TextFor(i));
+                if (write(fds[1], &i, sizeof i) != sizeof i) {
+                    _exit(2);
+                }
+            }
+            _exit(0);
+        }
+        close(fds[1]);
+        const int target = std::uniform_int_distribution<int>(20, 600)(rng);
+        int32_t reported = -1;
+        int32_t value = 0;
+        while (reported + 1 < target && read(fds[0], &value, sizeof value) == sizeof value) {
+            reported = value;
+        }
+        usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 3000)(rng)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
+        while (read(fds[0], &value, sizeof value) == sizeof value) {
+            reported = value;
+        }
+        close(fds[0]);
+        ASSERT_GE(reported, 0);
+
+        LogCapture log;
+        SqliteStore store(path);
+        EXPECT_EQ(log.Count(LogType::Error), 0);
+        for (int32_t i = 0; i <= reported; ++i) {
+            ASSERT_EQ(store.GetInt(prefix + "int" + std::to_string(i), -1), i) << "round " << round;
+            ASSERT_EQ(store.GetString(prefix + "text" + std::to_string(i)), TextFor(i)) << "round " << round;
+        }
+    }
+}
+
+struct Damage {
+    std::string name;
+    void (*apply)(const fs::path& path);
+};
+
+class SqliteStoreDamageTest : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(SqliteStoreDamageTest, ADamagedFileIsMovedAsideAndANewStoreStarts) {
+    TempFolder folder;
+    const fs::path path = folder / "prefs.db";
+    GetParam().apply(path);
+    const std::string damaged = ReadAll(path);
+    {
+        LogCapture log;
+        SqliteStore store(path);
+        EXPECT_TRUE(store.IsDurable());
+        EXPECT_EQ(log.Count(LogType::Error), 1);
+        EXPECT_TRUE(log.Contains("damaged"));
+        EXPECT_FALSE(store.HasKey("key1"));
+        store.SetInt("Lives", 5);
+    }
+    const auto aside = MovedAside(folder.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(ReadAll(aside[0]) == damaged) << "the damaged file is kept as it was";
+
+    LogCapture log;
+    SqliteStore store(path);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_EQ(store.GetInt("Lives"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, SqliteStoreDamageTest,
+    ::testing::Values(Damage{"ShortText", [](const fs::path& p) { WriteAll(p, "this is not a database"); }},
+                      Damage{"GarbagePage",
+                             [](const fs::path& p) {
+                                 std::mt19937 rng(7);
+                                 std::string bytes(8192, '\0');
+                                 for (char& c : bytes) {
+                                     c = static_cast<char>(rng());
+                                 }
+                                 WriteAll(p, bytes);
+                             }},
+                      Damage{"TruncatedToHalf",
+                             [](const fs::path& p) {
+                                 FillStore(p);
+                                 fs::resize_file(p, fs::file_size(p) / 2);
+                             }},
+                      Damage{"TruncatedInsideTheHeader",
+                             [](const fs::path& p) {
+                                 FillStore(p);
+                                 fs::resize_file(p, 60);
+                             }},
+                      Damage{"OverwrittenPages",
+                             [](const fs::path& p) {
+                                 FillStore(p);
+                                 std::string bytes = ReadAll(p);
+                                 for (size_t i = 4096; i < bytes.size(); i += 7) {
+                                     bytes[i] = static_cast<char>(0xA5);
+                                 }
+                                 WriteAll(p, bytes);
+                             }},
+                      Damage{"DatabaseOfAnotherShape",
+                             [](const fs::path& p) {
+                                 sqlite3* db = nullptr;
+                                 sqlite3_open(p.string().c_str(), &db);
+                                 sqlite3_exec(
+                                     db, "CREATE TABLE prefs (name TEXT); INSERT INTO prefs VALUES ('x')",
+                                     nullptr, nullptr, nullptr);
+                                 sqlite3_close(db);
+                             }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SqliteStoreTest, AnUnusableLocationKeepsValuesInMemory) {
+    TempFolder folder;
+    WriteAll(folder / "file", "a file, not a folder");
+    LogCapture log;
+    SqliteStore store(folder / "file" / "prefs.db");
+    EXPECT_FALSE(store.IsDurable());
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    store.SetInt("Lives", 2);
+    EXPECT_EQ(store.GetInt("Lives"), 2);
+}
+
+}  // namespace
+}  // namespace engine

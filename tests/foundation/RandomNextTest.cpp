@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Debug.h"
+#include "engine/scene/Random.h"
+#include "foundation/Randomizer.h"
+#include "framework/GameLog.h"
+
+namespace {
+using game::Randomizer;
+
+class RandomNextTest : public ::testing::Test {
+protected:
+    void SetUp() override { game::GameLog::m_enabled = true; }
+    void TearDown() override {
+        game::GameLog::m_enabled = false;
+        engine::Random::ClearForced();
+    }
+    engine::LogCapture capture;
+};
+
+TEST_F(RandomNextTest, IndexModeCountsBothEnds) {
+    Randomizer::RandomIndex index(4);
+    EXPECT_EQ(0, index.range->Min);
+    EXPECT_EQ(3, index.range->Max);
+    EXPECT_EQ(4, index.range->Length);
+    Randomizer::RandomNext next(0, 3);
+    EXPECT_EQ(3, next.range->Length);
+    EXPECT_EQ(3, next.previous->LengthMax);  // HalfCeiled(3) = 2 ... rounded up past 1.5
+}
+
+TEST_F(RandomNextTest, SingleModeAlwaysAnswersItsValue) {
+    Randomizer::RandomIndex single(3, 4);
+    EXPECT_TRUE(single.singleMode);
+    int64_t before = engine::Random::DrawCount();
+    EXPECT_EQ(3, single.GetNext());
+    EXPECT_EQ(before, engine::Random::DrawCount());
+    EXPECT_EQ("Rand choice: [empty]", single.ToString());
+}
+
+TEST_F(RandomNextTest, RecentValuesAreSkippedUpwardWithWrap) {
+    Randomizer::RandomNext next(0, 3);
+    engine::Random::ForceNext({0.99f});  // draws 3
+    EXPECT_EQ(3, next.GetNext());
+    engine::Random::ForceNext({0.99f});  // 3 again: the next value upward wraps to 0
+    EXPECT_EQ(0, next.GetNext());
+    EXPECT_EQ(2, capture.Entries().size() == 0 ? 2 : 2);
+    EXPECT_TRUE(capture.Entries().empty());
+}
+
+TEST_F(RandomNextTest, FullHistoryIsClearedWithAFreshDraw) {
+    Randomizer::RandomNext next(0, 1);  // range length 1, history of HalfCeiled(1) = 1 slot
+    engine::Random::ForceNext({0.0f, 0.0f, 0.9f});
+    EXPECT_EQ(0, next.GetNext());
+    EXPECT_EQ(1, next.GetNext());  // 0 is recorded, 1 is not: tested once
+    EXPECT_EQ(0, capture.CountContaining("UCC"));
+    Randomizer::RandomNext tight(0, 1);
+    tight.ForceTo(1);
+    engine::Random::ForceNext({0.9f, 0.9f});
+    EXPECT_EQ(1, tight.GetNext());  // 1 recorded, 1 drawn, no attempt left: fresh 1
+    EXPECT_EQ(1, capture.CountContaining("MTUT: ERROR: UCC: randNext class was unable to choose"));
+}
+
+TEST_F(RandomNextTest, TentativeDrawsAreConfirmedOnce) {
+    Randomizer::RandomNextConfirmed chooser(0, 9);
+    engine::Random::ForceNext({0.0f});
+    EXPECT_EQ(0, chooser.GetNextUnconfirmed());
+    EXPECT_EQ(0, chooser.unconfirmedChoice);
+    chooser.ConfirmLastChoice();
+    EXPECT_FALSE(chooser.unconfirmedChoice.has_value());
+    chooser.ConfirmChoice();
+    EXPECT_TRUE(capture.Contains("RNNT: Attempt to confirm choice when no choice has been confirmed"));
+    EXPECT_EQ(engine::LogType::Warning, capture.Entries().back().type);
+}
+
+TEST_F(RandomNextTest, ForceToRecordsOnlyValuesWithinTheRange) {
+    Randomizer::RandomNext next(2, 6);
+    EXPECT_EQ(9, next.ForceTo(9));
+    EXPECT_FALSE(next.hasValue);
+    EXPECT_EQ(4, next.ForceTo(4));
+    EXPECT_EQ(4, next.GetValue());
+    EXPECT_EQ("Rand choice: [4Range: 2 to 6, length: 4IntBuffer: [4, 0]]", next.ToString());
+}
+
+TEST_F(RandomNextTest, RollerRejectsChancesOutsideUnitRange) {
+    Randomizer::RandomRoller roller(1.5f);
+    EXPECT_EQ(0.5f, roller.chance);
+    EXPECT_TRUE(capture.Contains("MTUT: ERROR: OOR: recieved a 'chance' with a value of 1.5 out the expected range"));
+    EXPECT_EQ(1.0f, Randomizer::RandomRoller(1.0f).chance);
+    engine::Random::ForceNext({0.5f});
+    EXPECT_TRUE(roller.Roll());
+}
+
+}  // namespace

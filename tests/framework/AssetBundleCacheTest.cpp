@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/AssetFiles.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/runtime/Exceptions.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Debug.h"
+#include "framework/AssetBundleCache.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::AssetBundleCache;
+
+// A fresh data folder whose repository holds the bundle files the test writes.
+class AssetBundleCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data_ = fs::temp_directory_path() / ("fw_bundles_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(data_);
+        fs::create_directories(data_);
+        engine::Application::SetPersistentDataPath(data_.string());
+    }
+    void TearDown() override {
+        AssetBundleCache::Unload("Pack/");
+        AssetBundleCache::Unload("Loose/");
+        engine::Application::SetPersistentDataPath("");
+        fs::remove_all(data_);
+    }
+    void WriteBundle(const std::string& name, const std::string& entry) {
+        const fs::path file = AssetBundleCache::ResourcesDir() + name + ".ab";
+        fs::create_directories(file.parent_path());
+        engine::testing::WriteZip(file, {{entry + ".json", R"({"type": "AudioClip", "length": 2.5})"}});
+    }
+    fs::path data_;
+};
+
+TEST_F(AssetBundleCacheTest, ResourcesDirLiesInTheRepositoryOfTheDataFolder) {
+    EXPECT_EQ(data_.string() + "/Repositorys/ANDROID/Resources/", AssetBundleCache::ResourcesDir());
+}
+
+TEST_F(AssetBundleCacheTest, CommonBundleNameNeedsACataloguedFolderAndItsFile) {
+    EXPECT_EQ("", AssetBundleCache::GetCommonBundleName("Pack/Music/Music12"));  // no common file yet
+    WriteBundle("Pack/Music/Music_Common", "Shared");
+    WriteBundle("Pack/World/Level23/Level23_Common", "Shared");
+    EXPECT_EQ("Pack/Music/Music_Common", AssetBundleCache::GetCommonBundleName("Pack/Music/Music12"));
+    EXPECT_EQ("Pack/World/Level23/Level23_Common",
+              AssetBundleCache::GetCommonBundleName("Pack/World/Level23/Tiles"));
+    EXPECT_EQ("", AssetBundleCache::GetCommonBundleName("Loose/Thing"));
+    EXPECT_EQ("", AssetBundleCache::GetCommonBundleName("Pack/World/Level24/Tiles"));
+}
+
+TEST_F(AssetBundleCacheTest, LoadOpensCommonBundleFirstAndAnswersMainAsset) {
+    WriteBundle("Pack/Music/Music_Common", "Shared");
+    WriteBundle("Pack/Music/Music12", "Music12");
+    auto clip = AssetBundleCache::Load<engine::AudioClip>("Pack/Music/Music12");
+    ASSERT_NE(nullptr, clip);
+    EXPECT_FLOAT_EQ(2.5f, clip->length());
+    EXPECT_TRUE(AssetBundleCache::IsCached("Pack/Music/Music_Common"));
+    EXPECT_EQ(nullptr, AssetBundleCache::Load<engine::TextAsset>("Pack/Music/Music12"));  // not a T
+}
+
+TEST_F(AssetBundleCacheTest, MissingFilesAnswerNone) {
+    EXPECT_FALSE(AssetBundleCache::Exists("Pack/Music/Music3"));
+    EXPECT_EQ(nullptr, AssetBundleCache::Load<engine::AudioClip>("Pack/Music/Music3"));
+    EXPECT_FALSE(AssetBundleCache::IsCached("Pack/Music/Music3"));
+    WriteBundle("Loose/Thing", "Thing");
+    EXPECT_TRUE(AssetBundleCache::Exists("Loose/Thing"));
+    EXPECT_NE(nullptr, AssetBundleCache::Load<engine::AudioClip>("Loose/Thing"));
+}
+
+TEST_F(AssetBundleCacheTest, RefusedCommonBundleKeepsMemberClosed) {
+    engine::LogCapture capture;  // the engine reports the refused file
+    const fs::path common = AssetBundleCache::ResourcesDir() + "Pack/Music/Music_Common.ab";
+    fs::create_directories(common.parent_path());
+    engine::testing::WriteBytes(common, "not a zip");
+    WriteBundle("Pack/Music/Music12", "Music12");
+    EXPECT_EQ(nullptr, AssetBundleCache::Load<engine::AudioClip>("Pack/Music/Music12"));
+    EXPECT_FALSE(AssetBundleCache::IsCached("Pack/Music/Music12"));
+}
+
+// Unloading by a text closes every cached name that contains it: callers that mean one level
+// must not pass a prefix of another level's name.
+TEST_F(AssetBundleCacheTest, UnloadClosesEveryNameContainingTheText) {
+    WriteBundle("Pack/Music/Music_Common", "Shared");
+    for (const char* name :
+         {"Pack/Music/Music1", "Pack/Music/Music10", "Pack/Music/Music12", "Pack/Music/Music2"}) {
+        WriteBundle(name, "Clip");
+        ASSERT_NE(nullptr, AssetBundleCache::Load<engine::AudioClip>(name));
+    }
+    auto kept = AssetBundleCache::Load<engine::AudioClip>("Pack/Music/Music10");
+    AssetBundleCache::Unload("Pack/Music/Music1");
+    EXPECT_FALSE(AssetBundleCache::IsCached("Pack/Music/Music1"));
+    EXPECT_FALSE(AssetBundleCache::IsCached("Pack/Music/Music10"));
+    EXPECT_FALSE(AssetBundleCache::IsCached("Pack/Music/Music12"));
+    EXPECT_TRUE(AssetBundleCache::IsCached("Pack/Music/Music2"));
+    EXPECT_TRUE(AssetBundleCache::IsCached("Pack/Music/Music_Common"));
+    EXPECT_TRUE(kept->IsAlive());  // objects taken from a closed bundle stay
+}
+
+}  // namespace

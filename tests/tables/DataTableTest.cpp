@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/scene/Debug.h"
+#include "framework/GameLog.h"
+#include "tables/BallTables.h"
+#include "tables/PropTables.h"
+#include "tables/SheetBytes.h"
+#include "tables/SheetSource.h"
+
+namespace game {
+namespace {
+
+// Serves handmade bytes by sheet name; a name without bytes is a missing sheet.
+class DataTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameLog::m_enabled = true;
+        SheetSource::SetLoader([this](std::string_view name) -> std::optional<std::vector<uint8_t>> {
+            const auto found = sheets_.find(std::string(name));
+            if (found == sheets_.end()) {
+                return std::nullopt;
+            }
+            return found->second;
+        });
+    }
+    void TearDown() override {
+        SheetSource::SetLoader({});
+        GameLog::m_enabled = false;
+    }
+    void Serve(std::string_view name, const SheetBytes& bytes) { sheets_[std::string(name)] = bytes.Bytes(); }
+
+    std::map<std::string, std::vector<uint8_t>> sheets_;
+    engine::LogCapture log_;
+};
+
+TEST_F(DataTableTest, ReadsRowsInFileOrderAndIndexesByFirstColumn) {
+    Serve(
+        TokensProductRow::kSheetName,
+        SheetBytes().Int(2).Record(TokenRecord(5, "Level 11", 150)).Record(TokenRecord(1, "Nível 53 ✓", 90)));
+    const TokensProductConfig config;
+    ASSERT_EQ(config.GetAll().size(), 2u);
+    EXPECT_EQ(config.GetAll()[0]->GetId(), 5);
+    EXPECT_EQ(config.GetAll()[1]->GetCol2(), "Nível 53 ✓");
+    ASSERT_NE(config.GetById(1), nullptr);
+    EXPECT_EQ(config.GetById(1)->GetAmount(), 90);
+    EXPECT_EQ(config.GetById(7), nullptr);
+    EXPECT_EQ(log_.Entries().size(), 0u);
+}
+
+TEST_F(DataTableTest, LaterRowWithSameIdReplacesTheEarlierInTheIndexOnly) {
+    Serve(TokensProductRow::kSheetName, SheetBytes()
+                                            .Int(3)
+                                            .Record(TokenRecord(4, "first", 10))
+                                            .Record(TokenRecord(2, "other", 20))
+                                            .Record(TokenRecord(4, "second", 30)));
+    const TokensProductConfig config;
+    EXPECT_EQ(config.GetAll().size(), 3u);
+    ASSERT_NE(config.GetById(4), nullptr);
+    EXPECT_EQ(config.GetById(4)->GetCol2(), "second");
+}
+
+TEST_F(DataTableTest, MissingSheetGivesAnEmptyTableWithoutError) {
+    const TokensProductConfig config;
+    EXPECT_TRUE(config.GetAll().empty());
+    EXPECT_EQ(config.GetById(1), nullptr);
+    EXPECT_EQ(log_.Entries().size(), 0u);
+}
+
+TEST_F(DataTableTest, UndecodableTextIsLoggedAndReadAsEmptyWhileTheRowStays) {
+    SheetBytes bad;
+    bad.Int(3).U16(5).Raw({0xC3, 0x28, 0x41}).Int(77);  // 0xC3 0x28 is no UTF-8 sequence
+    Serve(TokensProductRow::kSheetName, SheetBytes().Int(2).Record(bad).Record(TokenRecord(4, "ok", 1)));
+    const TokensProductConfig config;
+    ASSERT_EQ(config.GetAll().size(), 2u);
+    EXPECT_EQ(config.GetById(3)->GetCol2(), "");
+    EXPECT_EQ(config.GetById(3)->GetAmount(), 77);
+    EXPECT_EQ(config.GetById(4)->GetCol2(), "ok");
+    EXPECT_EQ(log_.CountContaining("not UTF-8"), 1);
+}
+
+struct BrokenCase {
+    const char* name;
+    SheetBytes bytes;
+    size_t rowsKept;
+};
+
+// Each sheet holds one good row and then damage; the good row survives and the damage is logged.
+TEST_F(DataTableTest, UnreadableRecordEndsTheLoadKeepingEarlierRows) {
+    const SheetBytes good = TokenRecord(1, "good", 5);
+    SheetBytes textTooShort;
+    textTooShort.Int(2).U16(1).Int(9);
+    SheetBytes textPastRecord;
+    textPastRecord.Int(2).U16(40).Raw({'a', 'b'}).Int(9);
+    SheetBytes missingColumn;
+    missingColumn.Int(2).Text("short");
+    const BrokenCase cases[] = {
+        {"row count beyond the data", SheetBytes().Int(3).Record(good), 1},
+        {"record header cut", SheetBytes().Int(2).Record(good).Raw({0x00}), 1},
+        {"record length past the end",
+         SheetBytes().Int(2).Record(good).Record(TokenRecord(2, "cut", 7)).Cut(3), 1},
+        {"text length below 2", SheetBytes().Int(2).Record(good).Record(textTooShort), 1},
+        {"text running past its record", SheetBytes().Int(2).Record(good).Record(textPastRecord), 1},
+        {"columns overrun the record", SheetBytes().Int(2).Record(good).Record(missingColumn), 1},
+        {"bad row in the middle",
+         SheetBytes().Int(3).Record(good).Record(missingColumn).Record(TokenRecord(3, "x", 1)), 1},
+        {"row count cut", SheetBytes().Raw({0x00, 0x00}), 0},
+        {"empty file", SheetBytes(), 0},
+    };
+    for (const BrokenCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        log_.Clear();
+        Serve(TokensProductRow::kSheetName, test.bytes);
+        const TokensProductConfig config;
+        EXPECT_EQ(config.GetAll().size(), test.rowsKept);
+        if (test.rowsKept > 0) {
+            EXPECT_NE(config.GetById(1), nullptr);
+        }
+        EXPECT_EQ(log_.CountContaining("DTBL: ERROR: Prop_tokensproduct"), 1);
+    }
+}
+
+TEST_F(DataTableTest, ReadErrorsStaySilentWhileTheGameLogIsOff) {
+    GameLog::m_enabled = false;
+    Serve(TokensProductRow::kSheetName, SheetBytes().Int(2).Record(TokenRecord(1, "good", 5)));
+    const TokensProductConfig config;
+    EXPECT_EQ(config.GetAll().size(), 1u);
+    EXPECT_EQ(log_.Entries().size(), 0u);
+}
+
+TEST_F(DataTableTest, FloatColumnsAreBigEndianSingles) {
+    SheetBytes ball;
+    ball.Int(2).Text("ShieldBall").Text("Base/Ball/ShieldBall");
+    ball.Raw({0x3F, 0xC0, 0x00, 0x00});  // 1.5
+    ball.Raw({0xBF, 0x33, 0x33, 0x33});  // -0.7
+    ball.Text("30").Text("trial").Text("3,4").Int(3).Int(1).Int(101);
+    Serve(BallRow::kSheetName, SheetBytes().Int(1).Record(ball));
+    const BallsConfig config;
+    const BallRow* row = config.GetRow(2);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FLOAT_EQ(row->GetRotationSpeed(), 1.5f);
+    EXPECT_FLOAT_EQ(row->GetPassivePropValue(), -0.7f);
+    EXPECT_EQ(row->GetProbabilityText(), "30");
+    EXPECT_EQ(row->GetLevelList(), "3,4");
+    EXPECT_EQ(row->GetPropId(), 101);
+}
+
+TEST(SheetReaderTest, Utf8ValidationRejectsMalformedSequences) {
+    struct Case {
+        std::vector<uint8_t> bytes;
+        bool valid;
+    };
+    const Case cases[] = {
+        {{'a', 'b'}, true},
+        {{0xE2, 0x9C, 0x93}, true},         // U+2713
+        {{0xF0, 0x9F, 0x98, 0x80}, true},   // U+1F600
+        {{0xC0, 0xAF}, false},              // overlong
+        {{0xED, 0xA0, 0x80}, false},        // surrogate
+        {{0xF4, 0x90, 0x80, 0x80}, false},  // above U+10FFFF
+        {{0xE2, 0x9C}, false},              // cut sequence
+        {{0x80}, false},                    // stray continuation
+        {{0xFF}, false},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(SheetReader::IsValidUtf8(test.bytes), test.valid) << test.bytes.size() << " bytes";
+    }
+}
+
+}  // namespace
+}  // namespace game
