@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "engine/scene/Engine.h"
+#include "engine/scene/Routine.h"
 #include "framework/EventDispatcher.h"
+#include "framework/RoutineSlots.h"
 
 namespace {
 
@@ -25,5 +28,47 @@ void BM_PostToFiftyHandlers(benchmark::State& state) {
     benchmark::DoNotOptimize(handlers[0].sum);
 }
 BENCHMARK(BM_PostToFiftyHandlers);
+
+engine::Routine WaitOneFrame() {
+    co_yield nullptr;
+}
+
+// A routine started under a purpose and the purpose stopped again: the host is made and
+// removed each time. Removed hosts are swept by a frame step outside the timing.
+void BM_RoutineSlotStartStop(benchmark::State& state) {
+    engine::Engine::Reset();
+    int64_t sinceStep = 0;
+    for (auto _ : state) {
+        game::RoutineSlots::StartRoutine(game::RoutinePurpose::WAIT_FOR_A_SECOND, WaitOneFrame());
+        game::RoutineSlots::StopRoutine(game::RoutinePurpose::WAIT_FOR_A_SECOND);
+        if (++sinceStep == 1000) {
+            state.PauseTiming();
+            engine::Engine::Step(0.02f);
+            sinceStep = 0;
+            state.ResumeTiming();
+        }
+    }
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_RoutineSlotStartStop);
+
+// Starting on a purpose whose host already stands (the common case of a page's timers).
+void BM_RoutineSlotStartOnExistingHost(benchmark::State& state) {
+    engine::Engine::Reset();
+    game::RoutineSlots::StartRoutine(game::RoutinePurpose::WAIT_FOR_CLOSE_TOAST, WaitOneFrame());
+    int64_t sinceStep = 0;
+    for (auto _ : state) {
+        game::RoutineSlots::StartRoutine(game::RoutinePurpose::WAIT_FOR_CLOSE_TOAST, WaitOneFrame());
+        if (++sinceStep == 1000) {
+            state.PauseTiming();
+            engine::Engine::Step(0.02f);
+            sinceStep = 0;
+            state.ResumeTiming();
+        }
+    }
+    game::RoutineSlots::StopAllRoutines();
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_RoutineSlotStartOnExistingHost);
 
 }  // namespace

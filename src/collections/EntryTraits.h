@@ -120,10 +120,6 @@ std::string Text(const T& v) {
         return std::string(v);
     } else if constexpr (IsOptional<T>::value) {
         return v.has_value() ? Text(*v) : std::string();
-    } else if constexpr (HasMemberToString<T>) {
-        return v.ToString();
-    } else if constexpr (HasFreeToString<T>) {
-        return ToString(v);
     } else if constexpr (PointerLike<T>) {
         const auto* object = RawPointer(v);
         if (object == nullptr) {
@@ -135,6 +131,10 @@ std::string Text(const T& v) {
         } else {
             return Text(*object);
         }
+    } else if constexpr (HasMemberToString<T>) {
+        return v.ToString();
+    } else if constexpr (HasFreeToString<T>) {
+        return ToString(v);
     } else if constexpr (std::is_enum_v<T>) {
         return std::to_string(static_cast<int64_t>(v));
     } else {

@@ -371,7 +371,9 @@ void ArrayUtils::ClassTypeSmartCollectionLight<T>::TryEnactExtend(std::optional<
         const int32_t freeSlot =
             (indexToInsert.has_value() && *indexToInsert >= 0 && *indexToInsert < oldSize) ? *indexToInsert
                                                                                            : oldSize;
-        if (values.use_count() == 1) {
+        if (values.use_count() == 1 && freeSlot == oldSize) {
+            values->push_back(T{});
+        } else if (values.use_count() == 1) {
             values->insert(values->begin() + freeSlot, T{});
         } else {
             auto grown = std::make_shared<Storage>();

@@ -43,7 +43,9 @@ std::string ErrorStrings::ValueNull(bool firstPresent, std::string_view firstNam
         text += firstName;
         text += "' and '";
         text += secondName;
-        text += "' - double check the error-handling functions that incorrectly said one of these values was null";
+        text +=
+            "' - double check the error-handling functions that incorrectly said one of these values was "
+            "null";
     }
     if (!parentName.empty()) {
         text += " under parent named '";

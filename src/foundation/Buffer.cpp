@@ -159,7 +159,9 @@ float Buffer::AddAndGetAverage(float value) {
     return GetAverage();
 }
 
-float Buffer::GetLast() const { return IsEmpty ? -1.0f : array[static_cast<size_t>(LastIndex())]; }
+float Buffer::GetLast() const {
+    return IsEmpty ? -1.0f : array[static_cast<size_t>(LastIndex())];
+}
 
 bool Buffer::Contains(int32_t queryValue) const {
     if (IsEmpty) {
@@ -249,7 +251,9 @@ float BufferInt::AddAndGetAverage(int32_t value) {
     return GetAverage();
 }
 
-int32_t BufferInt::GetLast() const { return IsEmpty ? -1 : array[static_cast<size_t>(LastIndex())]; }
+int32_t BufferInt::GetLast() const {
+    return IsEmpty ? -1 : array[static_cast<size_t>(LastIndex())];
+}
 
 bool BufferInt::Contains(int32_t queryValue) const {
     if (IsEmpty) {
@@ -294,7 +298,9 @@ bool RunningFloat::CheckAgainst(float checkValue) {
     return replaces;
 }
 
-void RunningFloat::Add(float newValue) { CheckAgainst(newValue); }
+void RunningFloat::Add(float newValue) {
+    CheckAgainst(newValue);
+}
 
 RunningInt::RunningInt(bool minMode) : minMode(minMode) {}
 
@@ -311,7 +317,9 @@ bool RunningInt::CheckAgainst(int32_t checkValue) {
     return replaces;
 }
 
-void RunningInt::Add(int32_t newValue) { CheckAgainst(newValue); }
+void RunningInt::Add(int32_t newValue) {
+    CheckAgainst(newValue);
+}
 
 // ---- SteppedFloat ----
 
@@ -322,7 +330,8 @@ SteppedFloat::SteppedFloat(float stepSize, float minValue, float maxValue, bool 
     InitializeSteppedFloat(stepSize, minValue, maxValue, reboundOffMax);
 }
 
-void SteppedFloat::InitializeSteppedFloat(float stepSize, float minValue, float maxValue, bool reboundOffMax) {
+void SteppedFloat::InitializeSteppedFloat(float stepSize, float minValue, float maxValue,
+                                          bool reboundOffMax) {
     range = Range(minValue, maxValue);
     value = range.Min;
     if (std::fabs(stepSize) > range.Distance()) {

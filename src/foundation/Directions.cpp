@@ -1,15 +1,12 @@
 #include "foundation/Directions.h"
 
-#include "foundation/FloatCompare.h"
 #include "foundation/MathUtils.h"
 #include "framework/GameLog.h"
 
 namespace game {
 
-using mathutils::Approximately;
-
-const std::array<Direction, 4> Directions::MainDirections = {Direction::Top, Direction::Right, Direction::Bottom,
-                                                             Direction::Left};
+const std::array<Direction, 4> Directions::MainDirections = {Direction::Top, Direction::Right,
+                                                             Direction::Bottom, Direction::Left};
 const std::array<Direction, 8> Directions::AllDirections = {
     Direction::Top,    Direction::TopRight,   Direction::Right, Direction::BottomRight,
     Direction::Bottom, Direction::BottomLeft, Direction::Left,  Direction::TopLeft};
@@ -18,12 +15,22 @@ const std::array<Direction, 2> Directions::LeftOrRight = {Direction::Left, Direc
 namespace {
 constexpr int32_t kDirectionCount = 8;
 
-std::string ValueText(Direction direction) { return std::to_string(static_cast<int32_t>(direction)); }
+bool IsNearZero(float value) {
+    return value < 0.000001f && value > -0.000001f;
+}
+
+std::string ValueText(Direction direction) {
+    return std::to_string(static_cast<int32_t>(direction));
+}
 }  // namespace
 
-int32_t Directions::ToInt(Direction direction) { return static_cast<int32_t>(direction); }
+int32_t Directions::ToInt(Direction direction) {
+    return static_cast<int32_t>(direction);
+}
 
-float Directions::ToFloat(Direction direction) { return static_cast<float>(ToInt(direction)); }
+float Directions::ToFloat(Direction direction) {
+    return static_cast<float>(ToInt(direction));
+}
 
 Direction Directions::ToDirection(int32_t index) {
     return AllDirections[static_cast<size_t>(MathUtils::Indexed(index, kDirectionCount))];
@@ -37,7 +44,9 @@ Direction Directions::GetCounterClockwise(Direction direction, int32_t steps) {
     return GetClockwise(direction, engine::WrapNeg(steps));
 }
 
-Direction Directions::GetFlipped(Direction direction) { return GetClockwise(direction, 4); }
+Direction Directions::GetFlipped(Direction direction) {
+    return GetClockwise(direction, 4);
+}
 
 Direction Directions::GetFlippedHorizontal(Direction direction) {
     switch (direction) {
@@ -63,7 +72,9 @@ Direction Directions::GetFlippedHorizontal(Direction direction) {
     }
 }
 
-Direction Directions::GetFlippedX(Direction direction) { return GetFlippedHorizontal(direction); }
+Direction Directions::GetFlippedX(Direction direction) {
+    return GetFlippedHorizontal(direction);
+}
 
 Direction Directions::GetFlippedVertical(Direction direction) {
     switch (direction) {
@@ -89,15 +100,25 @@ Direction Directions::GetFlippedVertical(Direction direction) {
     }
 }
 
-Direction Directions::GetFlippedY(Direction direction) { return GetFlippedVertical(direction); }
+Direction Directions::GetFlippedY(Direction direction) {
+    return GetFlippedVertical(direction);
+}
 
-bool Directions::IsCorner(Direction direction) { return IsCorner(ToInt(direction)); }
+bool Directions::IsCorner(Direction direction) {
+    return IsCorner(ToInt(direction));
+}
 
-bool Directions::IsCorner(int32_t value) { return value == 1 || value == 3 || value == 5 || value == 7; }
+bool Directions::IsCorner(int32_t value) {
+    return value == 1 || value == 3 || value == 5 || value == 7;
+}
 
-bool Directions::IsNotCorner(Direction direction) { return !IsCorner(direction); }
+bool Directions::IsNotCorner(Direction direction) {
+    return !IsCorner(direction);
+}
 
-bool Directions::IsNotCorner(int32_t value) { return !IsCorner(value); }
+bool Directions::IsNotCorner(int32_t value) {
+    return !IsCorner(value);
+}
 
 void Directions::ToOffset(Direction direction, int32_t& x, int32_t& y) {
     int32_t dx = 0;
@@ -147,9 +168,13 @@ mathutils::IntPair Directions::ToOffset(Direction direction) {
     return mathutils::IntPair(x, y);
 }
 
-mathutils::IntPair Directions::ToOffset(int32_t index) { return ToOffset(ToDirection(index)); }
+mathutils::IntPair Directions::ToOffset(int32_t index) {
+    return ToOffset(ToDirection(index));
+}
 
-void Directions::ToOffset(int32_t index, int32_t& x, int32_t& y) { ToOffset(ToDirection(index), x, y); }
+void Directions::ToOffset(int32_t index, int32_t& x, int32_t& y) {
+    ToOffset(ToDirection(index), x, y);
+}
 
 Direction Directions::ToDirection(int32_t x, int32_t y) {
     if (x > 0) {
@@ -161,14 +186,19 @@ Direction Directions::ToDirection(int32_t x, int32_t y) {
     return y > 0 ? Direction::TopLeft : (y == 0 ? Direction::Left : Direction::BottomLeft);
 }
 
-Direction Directions::ToDirection(mathutils::IntPair pair) { return ToDirection(pair.x, pair.y); }
+Direction Directions::ToDirection(mathutils::IntPair pair) {
+    return ToDirection(pair.x, pair.y);
+}
 
-Direction Directions::ToDirection(mathutils::IntTrio trio) { return ToDirection(trio.x, trio.y); }
+Direction Directions::ToDirection(mathutils::IntTrio trio) {
+    return ToDirection(trio.x, trio.y);
+}
 
-// The float forms mirror x against the int forms: a positive x is Left.
+// The float forms mirror x against the int forms: a positive x is Left. Zero is tested with
+// an absolute tolerance, so a component of 1e-7 still counts as no offset.
 Direction Directions::ToDirection(float x, float y) {
-    bool yZero = Approximately(y, 0.0f);
-    if (Approximately(x, 0.0f)) {
+    bool yZero = IsNearZero(y);
+    if (IsNearZero(x)) {
         if (yZero) {
             return Direction::Null;
         }
@@ -186,9 +216,13 @@ Direction Directions::ToDirection(float x, float y) {
     return y > 0.0f ? Direction::TopRight : Direction::BottomRight;
 }
 
-Direction Directions::ToDirection(engine::Vector2 vector) { return ToDirection(vector.x, vector.y); }
+Direction Directions::ToDirection(engine::Vector2 vector) {
+    return ToDirection(vector.x, vector.y);
+}
 
-Direction Directions::ToDirection(engine::Vector3 vector) { return ToDirection(vector.x, vector.y); }
+Direction Directions::ToDirection(engine::Vector3 vector) {
+    return ToDirection(vector.x, vector.y);
+}
 
 std::string Directions::ToDescription(Direction direction) {
     switch (direction) {
@@ -217,11 +251,23 @@ std::string Directions::ToDescription(Direction direction) {
     }
 }
 
-std::string Directions::ToDescription(int32_t x, int32_t y) { return ToDescription(ToDirection(x, y)); }
-std::string Directions::ToDescription(mathutils::IntPair pair) { return ToDescription(ToDirection(pair)); }
-std::string Directions::ToDescription(mathutils::IntTrio trio) { return ToDescription(ToDirection(trio)); }
-std::string Directions::ToDescription(float x, float y) { return ToDescription(ToDirection(x, y)); }
-std::string Directions::ToDescription(engine::Vector2 vector) { return ToDescription(ToDirection(vector)); }
-std::string Directions::ToDescription(engine::Vector3 vector) { return ToDescription(ToDirection(vector)); }
+std::string Directions::ToDescription(int32_t x, int32_t y) {
+    return ToDescription(ToDirection(x, y));
+}
+std::string Directions::ToDescription(mathutils::IntPair pair) {
+    return ToDescription(ToDirection(pair));
+}
+std::string Directions::ToDescription(mathutils::IntTrio trio) {
+    return ToDescription(ToDirection(trio));
+}
+std::string Directions::ToDescription(float x, float y) {
+    return ToDescription(ToDirection(x, y));
+}
+std::string Directions::ToDescription(engine::Vector2 vector) {
+    return ToDescription(ToDirection(vector));
+}
+std::string Directions::ToDescription(engine::Vector3 vector) {
+    return ToDescription(ToDirection(vector));
+}
 
 }  // namespace game

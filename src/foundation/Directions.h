@@ -51,7 +51,7 @@ public:
     static Direction ToDirection(int32_t x, int32_t y);  // by the signs; (0, 0) is Null
     static Direction ToDirection(mathutils::IntPair pair);
     static Direction ToDirection(mathutils::IntTrio trio);  // z ignored
-    static Direction ToDirection(float x, float y);  // a positive x reads as Left
+    static Direction ToDirection(float x, float y);         // a positive x reads as Left
     static Direction ToDirection(engine::Vector2 vector);
     static Direction ToDirection(engine::Vector3 vector);
     static std::string ToDescription(Direction direction);  // "Upper Right", ..., "Same"

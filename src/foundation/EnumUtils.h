@@ -34,10 +34,10 @@ public:
     template <class T>
     static void NextEnum(std::reference_wrapper<T> value, bool& wrapped);
     template <class T>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     static T NextEnum(T value);
     template <class T>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     static T NextEnum(T value, bool& wrapped);
     template <class T>
     static T NextEnum(int32_t value);
@@ -95,12 +95,12 @@ public:
     template <class T>
     static T ParseToEnum(std::string_view text, bool& parsed, bool allowNumber, bool& parsedAsNumber);
     template <class T>
-    static T ParseToEnum(std::string_view text, bool allowNumber);
+    static T ParseToEnum(std::string_view text, const bool& allowNumber);  // a bool lvalue here is `parsed`
     template <class T>
-    static T ParseToEnum(std::string_view text, bool allowNumber, bool& parsedAsNumber);
+    static T ParseToEnum(std::string_view text, const bool& allowNumber, bool& parsedAsNumber);
 
     template <class T>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     static std::string ToString(T value, bool splitWords = true);  // "GroundTileLeft" -> "Ground Tile Left"
     static void AppendWord(std::string& text, std::string_view word);
     template <class T>
@@ -159,15 +159,13 @@ void EnumUtils::NextEnum(std::reference_wrapper<T> value, bool& wrapped) {
 }
 
 template <class T>
-    requires std::is_enum_v<T>
-T EnumUtils::NextEnum(T value) {
+requires std::is_enum_v<T> T EnumUtils::NextEnum(T value) {
     bool wrapped = false;
     return NextDefined<T>(ToInt(value), wrapped);
 }
 
 template <class T>
-    requires std::is_enum_v<T>
-T EnumUtils::NextEnum(T value, bool& wrapped) {
+requires std::is_enum_v<T> T EnumUtils::NextEnum(T value, bool& wrapped) {
     return NextDefined<T>(ToInt(value), wrapped);
 }
 
@@ -330,21 +328,20 @@ T EnumUtils::ParseToEnum(std::string_view text, bool& parsed, bool allowNumber, 
     return result;
 }
 template <class T>
-T EnumUtils::ParseToEnum(std::string_view text, bool allowNumber) {
+T EnumUtils::ParseToEnum(std::string_view text, const bool& allowNumber) {
     T result{};
     CanParseToEnum<T>(text, result, allowNumber);
     return result;
 }
 template <class T>
-T EnumUtils::ParseToEnum(std::string_view text, bool allowNumber, bool& parsedAsNumber) {
+T EnumUtils::ParseToEnum(std::string_view text, const bool& allowNumber, bool& parsedAsNumber) {
     T result{};
     CanParseToEnum<T>(text, result, allowNumber, parsedAsNumber);
     return result;
 }
 
 template <class T>
-    requires std::is_enum_v<T>
-std::string EnumUtils::ToString(T value, bool splitWords) {
+requires std::is_enum_v<T> std::string EnumUtils::ToString(T value, bool splitWords) {
     std::string name = engine::EnumToString(value);
     if (!splitWords) {
         return name;

@@ -18,9 +18,9 @@ struct IntPair {
     int32_t y = 0;
 
     IntPair() = default;
-    explicit IntPair(int32_t x);   // (x, 0)
+    explicit IntPair(int32_t x);  // (x, 0)
     IntPair(int32_t x, int32_t y);
-    IntPair(float x, float y);     // each component floored
+    IntPair(float x, float y);             // each component floored
     explicit IntPair(engine::Vector2 xy);  // floored
     explicit IntPair(engine::Vector3 xy);  // floored; z ignored
 
@@ -60,7 +60,7 @@ struct IntTrio {
     IntTrio(float x, float y, float z);                 // each component floored
     explicit IntTrio(engine::Vector3 xyz);              // each component floored
     engine::Vector3 ToVector() const;
-    bool Equals(engine::Vector2 xy) const;   // z ignored
+    bool Equals(engine::Vector2 xy) const;  // z ignored
     bool Equals(engine::Vector3 xyz) const;
 
     static IntTrio One();

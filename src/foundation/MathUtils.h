@@ -6,12 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/FloatCompare.h"
+#include "engine/runtime/DateTime.h"
 #include "engine/scene/Math3D.h"
 #include "foundation/Buffer.h"
+#include "foundation/FloatCompare.h"
 #include "foundation/Index.h"
 #include "foundation/IntPair.h"
 #include "foundation/Range.h"
+#include "foundation/RangeNullable.h"
+#include "foundation/TimeUnit.h"
 #include "foundation/Tri.h"
 
 namespace game {
@@ -45,6 +48,10 @@ public:
     using RunningFloat = mathutils::RunningFloat;
     using RunningInt = mathutils::RunningInt;
     using SteppedFloat = mathutils::SteppedFloat;
+    using RangeNullable = mathutils::RangeNullable;
+    using RangePair = mathutils::RangePair;
+    using FrameRate = mathutils::FrameRate;
+    using TimeUnit = mathutils::TimeUnit;
 
     static constexpr float Pi = 3.1415927f;
     static constexpr float TwoPi = 6.2831855f;
@@ -71,7 +78,7 @@ public:
     static float DistanceInt(int32_t firstIntX, int32_t secondIntX, int32_t firstIntY,
                              int32_t secondIntY);  // truncated to a whole number
     static float Distance(float firstX, float secondX, float firstY, float secondY, float firstZ,
-                          float secondZ);  // hypotenuse of the x-y hypotenuse and dz
+                          float secondZ);                 // hypotenuse of the x-y hypotenuse and dz
     static float Distance(engine::Vector2 pairOfValues);  // |x - y|: two values on one line
     static int32_t DistanceAsInt(engine::Vector2 pairOfValues);
     static float Distance(float firstX, float firstY, float firstZ, engine::Vector3 secondXYZ);
@@ -273,7 +280,8 @@ public:
     static bool IsNotWithin(int32_t value, int32_t minimum, int32_t maximum, int32_t& outsideBy);
     static bool IsNotBetween(int32_t value, int32_t minimum, int32_t maximum, int32_t& outsideBy);
     static bool IsWithin(int32_t value, int32_t minimum, int32_t maximum, bool& wasBelow, int32_t& outsideBy);
-    static bool IsBetween(int32_t value, int32_t minimum, int32_t maximum, bool& wasBelow, int32_t& outsideBy);
+    static bool IsBetween(int32_t value, int32_t minimum, int32_t maximum, bool& wasBelow,
+                          int32_t& outsideBy);
     static bool IsNotWithin(int32_t value, int32_t minimum, int32_t maximum, bool& wasBelow,
                             int32_t& outsideBy);
     static bool IsNotBetween(int32_t value, int32_t minimum, int32_t maximum, bool& wasBelow,
@@ -331,7 +339,8 @@ public:
     static bool DoesNotBorder11(int32_t value);
     static bool DoesBorder(int32_t value, std::optional<int32_t> minimum, std::optional<int32_t> maximum);
     static bool DoesNotBorder(int32_t value, std::optional<int32_t> minimum, std::optional<int32_t> maximum);
-    static bool DoesBorder(float value, std::optional<float> minimum, std::optional<float> maximum);  // approx.
+    static bool DoesBorder(float value, std::optional<float> minimum,
+                           std::optional<float> maximum);  // approx.
     static bool DoesNotBorder(float value, std::optional<float> minimum, std::optional<float> maximum);
 
     // Clamps test the upper limit first; NaN passes the float clamps unchanged.
@@ -365,7 +374,8 @@ public:
     static float ToPercent(float value, float minimum, float maximum, bool inverse = false);
     static float ToPercent01(float value, float minimum, float maximum, const bool& inverse = false);
     static float ToPercent01(float value, float minimum, float maximum, bool& wasWithin01);
-    static float ToPercent01(float value, float minimum, float maximum, const bool& inverse, bool& wasWithin01);
+    static float ToPercent01(float value, float minimum, float maximum, const bool& inverse,
+                             bool& wasWithin01);
     static float ToPercent01(float value, float minimum, float maximum, bool& wasBelow0, bool& wasAbove1);
     static float ToPercent01(float value, float minimum, float maximum, const bool& inverse, bool& wasBelow0,
                              bool& wasAbove1);
@@ -383,14 +393,16 @@ public:
                                 bool& wasWithin01);
     static float ToPercentInt01(int32_t value, int32_t minimum, int32_t maximum, bool& wasBelow0,
                                 bool& wasAbove1);
-    static float ToPercentInt01(int32_t value, int32_t minimum, int32_t maximum, const bool& inverse, bool& wasBelow0,
-                                bool& wasAbove1);
+    static float ToPercentInt01(int32_t value, int32_t minimum, int32_t maximum, const bool& inverse,
+                                bool& wasBelow0, bool& wasAbove1);
     static float FromPercentInt(float percent, int32_t minimum, int32_t maximum, bool inverse = false);
     static float FromPercentInt01(float percent, int32_t minimum, int32_t maximum, bool inverse = false);
-    static int32_t FromPercentIntFloored(float percent, int32_t minimum, int32_t maximum, bool inverse = false);
+    static int32_t FromPercentIntFloored(float percent, int32_t minimum, int32_t maximum,
+                                         bool inverse = false);
     static int32_t FromPercentInt01Floored(float percent, int32_t minimum, int32_t maximum,
                                            bool inverse = false);
-    static int32_t FromPercentIntCeiled(float percent, int32_t minimum, int32_t maximum, bool inverse = false);
+    static int32_t FromPercentIntCeiled(float percent, int32_t minimum, int32_t maximum,
+                                        bool inverse = false);
     static int32_t FromPercentInt01Ceiled(float percent, int32_t minimum, int32_t maximum,
                                           bool inverse = false);
     static int32_t FromPercentIntRounded(float percent, int32_t minimum, int32_t maximum, bool roundDown);
@@ -405,7 +417,8 @@ public:
                                      int32_t maxResult, bool inverse = false);
 
     // Index forms: the span runs from minIndex (0 when not given) to arrayLength - 1.
-    static float ToPercentIndex(int32_t index, int32_t arrayLength, int32_t minIndex = 0, bool inverse = false);
+    static float ToPercentIndex(int32_t index, int32_t arrayLength, int32_t minIndex = 0,
+                                bool inverse = false);
     static float ToPercentIndex(int32_t index, int32_t arrayLength, bool inverse);
     static float ToPercentIndex01(int32_t index, int32_t arrayLength, int32_t minIndex = 0,
                                   const bool& inverse = false);
@@ -455,14 +468,15 @@ public:
     static int32_t FromPercentIndex01Rounded(float percent, int32_t arrayLength, bool roundDown);
     static int32_t FromPercentIndex01Rounded(float percent, int32_t arrayLength, int32_t minIndex,
                                              bool roundDown);
-    static int32_t FromPercentIndex01Rounded(float percent, int32_t arrayLength, bool inverse, bool roundDown);
+    static int32_t FromPercentIndex01Rounded(float percent, int32_t arrayLength, bool inverse,
+                                             bool roundDown);
     static int32_t FromPercentIndex01Rounded(float percent, int32_t arrayLength, int32_t minIndex,
                                              bool inverse, bool roundDown);
     static int32_t ThroughPercentIndex(int32_t index, int32_t arrayLength, int32_t arrayLengthResult,
                                        bool inverse = false, bool clamp01 = false);
     static int32_t ThroughPercentIndex(int32_t index, int32_t arrayLength, int32_t minIndex,
-                                       int32_t arrayLengthResult, int32_t minIndexResult, bool inverse = false,
-                                       bool clamp01 = false);
+                                       int32_t arrayLengthResult, int32_t minIndexResult,
+                                       bool inverse = false, bool clamp01 = false);
     static int32_t ThroughPercentIndex01(int32_t index, int32_t arrayLength, int32_t arrayLengthResult,
                                          bool inverse = false);
     static int32_t ThroughPercentIndex01(int32_t index, int32_t arrayLength, int32_t minIndex,
@@ -573,7 +587,7 @@ public:
     static bool IndexIsWithin(int32_t index, const std::vector<T>* array);  // false for no array
     template <class T>
     static bool IndexIsNotWithin(int32_t index, const std::vector<T>* array);  // false for no array
-    static int32_t Reversed(int32_t index, int32_t max);  // max - 1 - index
+    static int32_t Reversed(int32_t index, int32_t max);                       // max - 1 - index
     template <class T>
     static int32_t GetLength(const std::vector<T>* array);  // 0 for no array
     static std::vector<int32_t> Flipped(const std::vector<int32_t>& array);
@@ -601,6 +615,66 @@ public:
     static int32_t Rebounded(int32_t value, const RangeInt& range);
     static float ReboundedFloat(float value, float min, float max);
     static float ReboundedFloat(float value, const Range& range);
+
+    // ---- frame time, time since, texts, grids ----
+    static FrameRate frameRateMinimum;             // 30 frames per second
+    static const std::vector<TimeUnit> timeUnits;  // second .. eternity
+    static float frameRateMin();
+    static void SetFrameRateMin(float value);
+    static float SmoothedDeltaTime();  // the engine's smoothed frame time, capped by frameRateMinimum
+
+    static int32_t MinutesSince(engine::DateTime givenDateTime);  // the minutes part of the span to UTC now
+    static int32_t SecondsSince(engine::DateTime givenDateTime);  // the seconds part
+    static bool TryGetMinutesSince(std::optional<engine::DateTime> givenDateTime, int32_t& minutesSince);
+    static bool TryGetMinutesSince(std::string_view givenDateTimeString, int32_t& minutesSince);
+    static bool TryGetSecondsSince(std::optional<engine::DateTime> givenDateTime, int32_t& secondsSince);
+    static bool TryGetSecondsSince(std::string_view givenDateTimeString, int32_t& secondsSince);
+    static int32_t MinutesSince(std::optional<engine::DateTime> givenDateTime);  // -1 when none
+    static int32_t MinutesSince(std::string_view givenDateTimeString);           // -1 when unparsable
+    static int32_t SecondsSince(std::optional<engine::DateTime> givenDateTime);
+    static int32_t SecondsSince(std::string_view givenDateTimeString);
+
+    static bool CanParseToTime(float seconds, std::string& timeString);  // in the largest fitting unit
+    static bool CannotParseToTime(float seconds, std::string& timeString);
+    static std::string ToPriceString(float price, bool cents = false, bool spaced = false);
+    static std::string ToRangeString(float rangeMin, float rangeMax, float length = -1.0f);
+    static std::string ToRangeString(float rangeMax);
+
+    static float FromNullable(std::optional<float> nullableFloat, float valueIfNull = 0.0f);
+    static int32_t FromNullableInt(std::optional<int32_t> nullableInt, int32_t valueIfNull = 0);
+    static std::string StringFromNullable(std::optional<float> nullableFloat,
+                                          std::string_view valueIfNull = "NULL",
+                                          std::string_view stringFormat = "0.00");
+    static std::string StringFromNullableInt(std::optional<int32_t> nullableInt,
+                                             std::string_view valueIfNull = "NULL");
+
+    static float ToDeviation(float value, float minOrMax, float median, bool normalized = true);
+    static int32_t Lerp(const std::vector<int32_t>& array, int32_t firstIndex, int32_t secondIndex,
+                        float weight);
+    static float Lerp(const std::vector<float>& array, int32_t firstIndex, int32_t secondIndex, float weight);
+    // Grid positions are 1-based (row place, row number) unless startAtZero.
+    static void ToGrid(int32_t number, int32_t rowWidth, int32_t& rowPos, int32_t& colPos);
+    static void ToGrid(int32_t number, int32_t rowWidth, bool startAtZero, int32_t& rowPos, int32_t& colPos);
+    static void ToGrid(int32_t number, int32_t rowWidth, float& rowPos, float& colPos);
+    static void ToGrid(int32_t number, int32_t rowWidth, bool startAtZero, float& rowPos, float& colPos);
+    static void ToGrid(int32_t number, int32_t rowWidth, engine::Vector2& gridPos);
+    static void ToGrid(int32_t number, int32_t rowWidth, bool startAtZero, engine::Vector2& gridPos);
+    static IntPair ToGridPair(int32_t number, int32_t rowWidth, bool startAtZero = false);
+    static engine::Vector2 ToGridVector(int32_t number, int32_t rowWidth, bool startAtZero = false);
+    static float ToZollyDistance(float fieldOfView);
+    static float ToZollyDistance(float fieldOfView, float startingFieldOfView);
+    static float ToZollyDistance(float fieldOfView, float startingFieldOfView, float multIfLesserThanStarting,
+                                 float multIfGreaterThanStarting);
+    static Quad WithinRanges(float distanceSigned, const Range& rangePos, const Range& rangeNeg,
+                             float& distancePercent);
+    // [entriesNeeded][partsPerEntry] positions into a flat parameter list.
+    static std::vector<std::vector<int32_t>> ToParamsIndices(int32_t paramsLength, int32_t entriesNeeded,
+                                                             int32_t partsPerEntry);
+
+private:
+    static bool TryGetTimeSince(std::optional<engine::DateTime> givenDateTime, bool getInMinutes,
+                                int32_t& totalSince);
+    static bool TryGetTimeSince(std::string_view givenDateTimeString, bool getInMinutes, int32_t& totalSince);
 };
 
 template <class T>

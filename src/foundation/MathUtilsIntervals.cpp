@@ -107,10 +107,18 @@ bool FloatBetweenNullable(float value, OptFloat minimum, OptFloat maximum, bool&
 
 // ---- plain tests ----
 
-bool MathUtils::IsWithin(int32_t value, IntPair range) { return range.x <= value && value <= range.y; }
-bool MathUtils::IsBetween(int32_t value, IntPair range) { return range.x < value && value < range.y; }
-bool MathUtils::IsNotWithin(int32_t value, IntPair range) { return value < range.x || value > range.y; }
-bool MathUtils::IsNotBetween(int32_t value, IntPair range) { return value <= range.x || value >= range.y; }
+bool MathUtils::IsWithin(int32_t value, IntPair range) {
+    return range.x <= value && value <= range.y;
+}
+bool MathUtils::IsBetween(int32_t value, IntPair range) {
+    return range.x < value && value < range.y;
+}
+bool MathUtils::IsNotWithin(int32_t value, IntPair range) {
+    return value < range.x || value > range.y;
+}
+bool MathUtils::IsNotBetween(int32_t value, IntPair range) {
+    return value <= range.x || value >= range.y;
+}
 
 bool MathUtils::IsWithin(int32_t value, int32_t minimum, int32_t maximum) {
     return minimum <= value && value <= maximum;
@@ -125,8 +133,12 @@ bool MathUtils::IsNotBetween(int32_t value, int32_t minimum, int32_t maximum) {
     return value <= minimum || value >= maximum;
 }
 
-bool MathUtils::IsWithin(int32_t value, const RangeInt& range) { return IsWithin(value, range.Min, range.Max); }
-bool MathUtils::IsBetween(int32_t value, const RangeInt& range) { return IsBetween(value, range.Min, range.Max); }
+bool MathUtils::IsWithin(int32_t value, const RangeInt& range) {
+    return IsWithin(value, range.Min, range.Max);
+}
+bool MathUtils::IsBetween(int32_t value, const RangeInt& range) {
+    return IsBetween(value, range.Min, range.Max);
+}
 bool MathUtils::IsNotWithin(int32_t value, const RangeInt& range) {
     return IsNotWithin(value, range.Min, range.Max);
 }
@@ -134,52 +146,122 @@ bool MathUtils::IsNotBetween(int32_t value, const RangeInt& range) {
     return IsNotBetween(value, range.Min, range.Max);
 }
 
-bool MathUtils::IsWithin(int32_t value, int32_t maximum) { return IsWithin(value, 0, maximum); }
-bool MathUtils::IsBetween(int32_t value, int32_t maximum) { return IsBetween(value, 0, maximum); }
-bool MathUtils::IsNotWithin(int32_t value, int32_t maximum) { return IsNotWithin(value, 0, maximum); }
-bool MathUtils::IsNotBetween(int32_t value, int32_t maximum) { return IsNotBetween(value, 0, maximum); }
+bool MathUtils::IsWithin(int32_t value, int32_t maximum) {
+    return IsWithin(value, 0, maximum);
+}
+bool MathUtils::IsBetween(int32_t value, int32_t maximum) {
+    return IsBetween(value, 0, maximum);
+}
+bool MathUtils::IsNotWithin(int32_t value, int32_t maximum) {
+    return IsNotWithin(value, 0, maximum);
+}
+bool MathUtils::IsNotBetween(int32_t value, int32_t maximum) {
+    return IsNotBetween(value, 0, maximum);
+}
 
-bool MathUtils::IsWithin01(int32_t value) { return 0 <= value && value <= 1; }
-bool MathUtils::IsBetween01(int32_t) { return false; }
-bool MathUtils::IsNotWithin01(int32_t value) { return value < 0 || value > 1; }
-bool MathUtils::IsNotBetween01(int32_t) { return true; }
+bool MathUtils::IsWithin01(int32_t value) {
+    return 0 <= value && value <= 1;
+}
+bool MathUtils::IsBetween01(int32_t) {
+    return false;
+}
+bool MathUtils::IsNotWithin01(int32_t value) {
+    return value < 0 || value > 1;
+}
+bool MathUtils::IsNotBetween01(int32_t) {
+    return true;
+}
 
-bool MathUtils::IsWithin11(int32_t value) { return -1 <= value && value <= 1; }
-bool MathUtils::IsBetween11(int32_t value) { return value == 0; }
-bool MathUtils::IsNotWithin11(int32_t value) { return value < -1 || value > 1; }
-bool MathUtils::IsNotBetween11(int32_t value) { return value != 0; }
+bool MathUtils::IsWithin11(int32_t value) {
+    return -1 <= value && value <= 1;
+}
+bool MathUtils::IsBetween11(int32_t value) {
+    return value == 0;
+}
+bool MathUtils::IsNotWithin11(int32_t value) {
+    return value < -1 || value > 1;
+}
+bool MathUtils::IsNotBetween11(int32_t value) {
+    return value != 0;
+}
 
-bool MathUtils::IsWithin(float value, float minimum, float maximum) { return minimum <= value && value <= maximum; }
-bool MathUtils::IsBetween(float value, float minimum, float maximum) { return minimum < value && value < maximum; }
-bool MathUtils::IsNotWithin(float value, float minimum, float maximum) { return value < minimum || value > maximum; }
+bool MathUtils::IsWithin(float value, float minimum, float maximum) {
+    return minimum <= value && value <= maximum;
+}
+bool MathUtils::IsBetween(float value, float minimum, float maximum) {
+    return minimum < value && value < maximum;
+}
+bool MathUtils::IsNotWithin(float value, float minimum, float maximum) {
+    return value < minimum || value > maximum;
+}
 bool MathUtils::IsNotBetween(float value, float minimum, float maximum) {
     return value <= minimum || value >= maximum;
 }
 
-bool MathUtils::IsWithin(float value, engine::Vector2 range) { return IsWithin(value, range.x, range.y); }
-bool MathUtils::IsBetween(float value, engine::Vector2 range) { return IsBetween(value, range.x, range.y); }
-bool MathUtils::IsNotWithin(float value, engine::Vector2 range) { return IsNotWithin(value, range.x, range.y); }
-bool MathUtils::IsNotBetween(float value, engine::Vector2 range) { return IsNotBetween(value, range.x, range.y); }
+bool MathUtils::IsWithin(float value, engine::Vector2 range) {
+    return IsWithin(value, range.x, range.y);
+}
+bool MathUtils::IsBetween(float value, engine::Vector2 range) {
+    return IsBetween(value, range.x, range.y);
+}
+bool MathUtils::IsNotWithin(float value, engine::Vector2 range) {
+    return IsNotWithin(value, range.x, range.y);
+}
+bool MathUtils::IsNotBetween(float value, engine::Vector2 range) {
+    return IsNotBetween(value, range.x, range.y);
+}
 
-bool MathUtils::IsWithin(float value, const Range& range) { return IsWithin(value, range.Min, range.Max); }
-bool MathUtils::IsBetween(float value, const Range& range) { return IsBetween(value, range.Min, range.Max); }
-bool MathUtils::IsNotWithin(float value, const Range& range) { return IsNotWithin(value, range.Min, range.Max); }
-bool MathUtils::IsNotBetween(float value, const Range& range) { return IsNotBetween(value, range.Min, range.Max); }
+bool MathUtils::IsWithin(float value, const Range& range) {
+    return IsWithin(value, range.Min, range.Max);
+}
+bool MathUtils::IsBetween(float value, const Range& range) {
+    return IsBetween(value, range.Min, range.Max);
+}
+bool MathUtils::IsNotWithin(float value, const Range& range) {
+    return IsNotWithin(value, range.Min, range.Max);
+}
+bool MathUtils::IsNotBetween(float value, const Range& range) {
+    return IsNotBetween(value, range.Min, range.Max);
+}
 
-bool MathUtils::IsWithin(float value, float maximum) { return IsWithin(value, 0.0f, maximum); }
-bool MathUtils::IsBetween(float value, float maximum) { return IsBetween(value, 0.0f, maximum); }
-bool MathUtils::IsNotWithin(float value, float maximum) { return !IsWithin(value, maximum); }
-bool MathUtils::IsNotBetween(float value, float maximum) { return !IsBetween(value, maximum); }
+bool MathUtils::IsWithin(float value, float maximum) {
+    return IsWithin(value, 0.0f, maximum);
+}
+bool MathUtils::IsBetween(float value, float maximum) {
+    return IsBetween(value, 0.0f, maximum);
+}
+bool MathUtils::IsNotWithin(float value, float maximum) {
+    return !IsWithin(value, maximum);
+}
+bool MathUtils::IsNotBetween(float value, float maximum) {
+    return !IsBetween(value, maximum);
+}
 
-bool MathUtils::IsWithin01(float value) { return IsWithin(value, 0.0f, 1.0f); }
-bool MathUtils::IsBetween01(float value) { return IsBetween(value, 0.0f, 1.0f); }
-bool MathUtils::IsNotWithin01(float value) { return IsNotWithin(value, 0.0f, 1.0f); }
-bool MathUtils::IsNotBetween01(float value) { return IsNotBetween(value, 0.0f, 1.0f); }
+bool MathUtils::IsWithin01(float value) {
+    return IsWithin(value, 0.0f, 1.0f);
+}
+bool MathUtils::IsBetween01(float value) {
+    return IsBetween(value, 0.0f, 1.0f);
+}
+bool MathUtils::IsNotWithin01(float value) {
+    return IsNotWithin(value, 0.0f, 1.0f);
+}
+bool MathUtils::IsNotBetween01(float value) {
+    return IsNotBetween(value, 0.0f, 1.0f);
+}
 
-bool MathUtils::IsWithin11(float value) { return IsWithin(value, -1.0f, 1.0f); }
-bool MathUtils::IsBetween11(float value) { return IsBetween(value, -1.0f, 1.0f); }
-bool MathUtils::IsNotWithin11(float value) { return IsNotWithin(value, -1.0f, 1.0f); }
-bool MathUtils::IsNotBetween11(float value) { return IsNotBetween(value, -1.0f, 1.0f); }
+bool MathUtils::IsWithin11(float value) {
+    return IsWithin(value, -1.0f, 1.0f);
+}
+bool MathUtils::IsBetween11(float value) {
+    return IsBetween(value, -1.0f, 1.0f);
+}
+bool MathUtils::IsNotWithin11(float value) {
+    return IsNotWithin(value, -1.0f, 1.0f);
+}
+bool MathUtils::IsNotBetween11(float value) {
+    return IsNotBetween(value, -1.0f, 1.0f);
+}
 
 bool MathUtils::IsWithin(int32_t value, OptInt minimum, OptInt maximum) {
     return (!minimum || value > *minimum) && (!maximum || value < *maximum);
@@ -317,13 +399,27 @@ bool MathUtils::IsNotBetween(float value, const Range& range, bool& wasBelow) {
     return IsNotBetween(value, range.Min, range.Max, wasBelow);
 }
 
-bool MathUtils::IsWithin01(float value, bool& wasBelow) { return IsWithin(value, 0.0f, 1.0f, wasBelow); }
-bool MathUtils::IsBetween01(float value, bool& wasBelow) { return IsBetween(value, 0.0f, 1.0f, wasBelow); }
-bool MathUtils::IsNotWithin01(float value, bool& wasBelow) { return IsNotWithin(value, 0.0f, 1.0f, wasBelow); }
-bool MathUtils::IsNotBetween01(float value, bool& wasBelow) { return IsNotBetween(value, 0.0f, 1.0f, wasBelow); }
-bool MathUtils::IsWithin11(float value, bool& wasBelow) { return IsWithin(value, -1.0f, 1.0f, wasBelow); }
-bool MathUtils::IsBetween11(float value, bool& wasBelow) { return IsBetween(value, -1.0f, 1.0f, wasBelow); }
-bool MathUtils::IsNotWithin11(float value, bool& wasBelow) { return IsNotWithin(value, -1.0f, 1.0f, wasBelow); }
+bool MathUtils::IsWithin01(float value, bool& wasBelow) {
+    return IsWithin(value, 0.0f, 1.0f, wasBelow);
+}
+bool MathUtils::IsBetween01(float value, bool& wasBelow) {
+    return IsBetween(value, 0.0f, 1.0f, wasBelow);
+}
+bool MathUtils::IsNotWithin01(float value, bool& wasBelow) {
+    return IsNotWithin(value, 0.0f, 1.0f, wasBelow);
+}
+bool MathUtils::IsNotBetween01(float value, bool& wasBelow) {
+    return IsNotBetween(value, 0.0f, 1.0f, wasBelow);
+}
+bool MathUtils::IsWithin11(float value, bool& wasBelow) {
+    return IsWithin(value, -1.0f, 1.0f, wasBelow);
+}
+bool MathUtils::IsBetween11(float value, bool& wasBelow) {
+    return IsBetween(value, -1.0f, 1.0f, wasBelow);
+}
+bool MathUtils::IsNotWithin11(float value, bool& wasBelow) {
+    return IsNotWithin(value, -1.0f, 1.0f, wasBelow);
+}
 bool MathUtils::IsNotBetween11(float value, bool& wasBelow) {
     return IsNotBetween(value, -1.0f, 1.0f, wasBelow);
 }
@@ -370,12 +466,14 @@ bool MathUtils::IsNotWithin(int32_t value, int32_t minimum, int32_t maximum, int
 bool MathUtils::IsNotBetween(int32_t value, int32_t minimum, int32_t maximum, int32_t& outsideBy) {
     return !IsBetween(value, minimum, maximum, outsideBy);
 }
-bool MathUtils::IsWithin(int32_t value, int32_t minimum, int32_t maximum, bool& wasBelow, int32_t& outsideBy) {
+bool MathUtils::IsWithin(int32_t value, int32_t minimum, int32_t maximum, bool& wasBelow,
+                         int32_t& outsideBy) {
     bool result = IntWithinOrdered(value, minimum, maximum, wasBelow);
     outsideBy = GetOutsideBy(value, minimum, maximum, result, wasBelow);
     return result;
 }
-bool MathUtils::IsBetween(int32_t value, int32_t minimum, int32_t maximum, bool& wasBelow, int32_t& outsideBy) {
+bool MathUtils::IsBetween(int32_t value, int32_t minimum, int32_t maximum, bool& wasBelow,
+                          int32_t& outsideBy) {
     bool result = IntBetweenOrdered(value, minimum, maximum, wasBelow);
     outsideBy = GetOutsideBy(value, minimum, maximum, result, wasBelow);
     return result;
@@ -413,7 +511,8 @@ bool MathUtils::IsBetween(int32_t value, OptInt minimum, OptInt maximum, bool& w
     outsideBy = GetOutsideBy(value, minimum, maximum, result, wasBelow);
     return result;
 }
-bool MathUtils::IsNotWithin(int32_t value, OptInt minimum, OptInt maximum, bool& wasBelow, int32_t& outsideBy) {
+bool MathUtils::IsNotWithin(int32_t value, OptInt minimum, OptInt maximum, bool& wasBelow,
+                            int32_t& outsideBy) {
     return !IsWithin(value, minimum, maximum, wasBelow, outsideBy);
 }
 bool MathUtils::IsNotBetween(int32_t value, OptInt minimum, OptInt maximum, bool& wasBelow,
@@ -476,7 +575,8 @@ bool MathUtils::IsBetween(float value, OptFloat minimum, OptFloat maximum, bool&
     outsideBy = GetOutsideBy(value, minimum, maximum, result, wasBelow);
     return result;
 }
-bool MathUtils::IsNotWithin(float value, OptFloat minimum, OptFloat maximum, bool& wasBelow, float& outsideBy) {
+bool MathUtils::IsNotWithin(float value, OptFloat minimum, OptFloat maximum, bool& wasBelow,
+                            float& outsideBy) {
     return !IsWithin(value, minimum, maximum, wasBelow, outsideBy);
 }
 bool MathUtils::IsNotBetween(float value, OptFloat minimum, OptFloat maximum, bool& wasBelow,
@@ -492,14 +592,30 @@ bool MathUtils::DoesBorder(int32_t value, int32_t minimum, int32_t maximum) {
 bool MathUtils::DoesNotBorder(int32_t value, int32_t minimum, int32_t maximum) {
     return value != minimum && value != maximum;
 }
-bool MathUtils::DoesBorder(int32_t value, IntPair range) { return DoesBorder(value, range.x, range.y); }
-bool MathUtils::DoesNotBorder(int32_t value, IntPair range) { return !DoesBorder(value, range); }
-bool MathUtils::DoesBorder(int32_t value, const RangeInt& range) { return DoesBorder(value, range.Min, range.Max); }
-bool MathUtils::DoesNotBorder(int32_t value, const RangeInt& range) { return !DoesBorder(value, range); }
-bool MathUtils::DoesBorder01(int32_t value) { return value == 0 || value == 1; }
-bool MathUtils::DoesNotBorder01(int32_t value) { return !DoesBorder01(value); }
-bool MathUtils::DoesBorder11(int32_t value) { return value == -1 || value == 1; }
-bool MathUtils::DoesNotBorder11(int32_t value) { return !DoesBorder11(value); }
+bool MathUtils::DoesBorder(int32_t value, IntPair range) {
+    return DoesBorder(value, range.x, range.y);
+}
+bool MathUtils::DoesNotBorder(int32_t value, IntPair range) {
+    return !DoesBorder(value, range);
+}
+bool MathUtils::DoesBorder(int32_t value, const RangeInt& range) {
+    return DoesBorder(value, range.Min, range.Max);
+}
+bool MathUtils::DoesNotBorder(int32_t value, const RangeInt& range) {
+    return !DoesBorder(value, range);
+}
+bool MathUtils::DoesBorder01(int32_t value) {
+    return value == 0 || value == 1;
+}
+bool MathUtils::DoesNotBorder01(int32_t value) {
+    return !DoesBorder01(value);
+}
+bool MathUtils::DoesBorder11(int32_t value) {
+    return value == -1 || value == 1;
+}
+bool MathUtils::DoesNotBorder11(int32_t value) {
+    return !DoesBorder11(value);
+}
 bool MathUtils::DoesBorder(int32_t value, OptInt minimum, OptInt maximum) {
     return (minimum && value == *minimum) || (maximum && value == *maximum);
 }
@@ -524,8 +640,12 @@ int32_t MathUtils::Clamp(int32_t value, int32_t min, int32_t max) {
     }
     return value;
 }
-int32_t MathUtils::Clamp01(int32_t value) { return Clamp(value, 0, 1); }
-int32_t MathUtils::Clamp11(int32_t value) { return Clamp(value, -1, 1); }
+int32_t MathUtils::Clamp01(int32_t value) {
+    return Clamp(value, 0, 1);
+}
+int32_t MathUtils::Clamp11(int32_t value) {
+    return Clamp(value, -1, 1);
+}
 
 float MathUtils::Clamp(float value, float min, float max) {
     if (value > max) {
@@ -536,19 +656,31 @@ float MathUtils::Clamp(float value, float min, float max) {
     }
     return value;
 }
-float MathUtils::Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-float MathUtils::Clamp11(float value) { return Clamp(value, -1.0f, 1.0f); }
+float MathUtils::Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
+float MathUtils::Clamp11(float value) {
+    return Clamp(value, -1.0f, 1.0f);
+}
 
 void MathUtils::Clamp(std::reference_wrapper<int32_t> value, int32_t min, int32_t max) {
     value.get() = Clamp(value.get(), min, max);
 }
-void MathUtils::Clamp01(std::reference_wrapper<int32_t> value) { value.get() = Clamp01(value.get()); }
-void MathUtils::Clamp11(std::reference_wrapper<int32_t> value) { value.get() = Clamp11(value.get()); }
+void MathUtils::Clamp01(std::reference_wrapper<int32_t> value) {
+    value.get() = Clamp01(value.get());
+}
+void MathUtils::Clamp11(std::reference_wrapper<int32_t> value) {
+    value.get() = Clamp11(value.get());
+}
 void MathUtils::Clamp(std::reference_wrapper<float> value, float min, float max) {
     value.get() = Clamp(value.get(), min, max);
 }
-void MathUtils::Clamp01(std::reference_wrapper<float> value) { value.get() = Clamp01(value.get()); }
-void MathUtils::Clamp11(std::reference_wrapper<float> value) { value.get() = Clamp11(value.get()); }
+void MathUtils::Clamp01(std::reference_wrapper<float> value) {
+    value.get() = Clamp01(value.get());
+}
+void MathUtils::Clamp11(std::reference_wrapper<float> value) {
+    value.get() = Clamp11(value.get());
+}
 
 float MathUtils::Clamp(float value, OptFloat min, OptFloat max) {
     if (max && value > *max) {
@@ -567,8 +699,12 @@ float MathUtils::Clamp(float value, float min, float max, bool& wasWithin) {
     wasWithin = !wasBelowMin && !wasAboveMax;
     return result;
 }
-float MathUtils::Clamp01(float value, bool& wasWithin) { return Clamp(value, 0.0f, 1.0f, wasWithin); }
-float MathUtils::Clamp11(float value, bool& wasWithin) { return Clamp(value, -1.0f, 1.0f, wasWithin); }
+float MathUtils::Clamp01(float value, bool& wasWithin) {
+    return Clamp(value, 0.0f, 1.0f, wasWithin);
+}
+float MathUtils::Clamp11(float value, bool& wasWithin) {
+    return Clamp(value, -1.0f, 1.0f, wasWithin);
+}
 
 float MathUtils::Clamp(float value, float min, float max, bool& wasBelowMin, bool& wasAboveMax) {
     wasBelowMin = false;
@@ -596,9 +732,17 @@ engine::Vector2 MathUtils::Clamp(engine::Vector2 value, float min, float max) {
 engine::Vector3 MathUtils::Clamp(engine::Vector3 value, float min, float max) {
     return engine::Vector3(Clamp(value.x, min, max), Clamp(value.y, min, max), Clamp(value.z, min, max));
 }
-engine::Vector2 MathUtils::Clamp01(engine::Vector2 value) { return Clamp(value, 0.0f, 1.0f); }
-engine::Vector3 MathUtils::Clamp01(engine::Vector3 value) { return Clamp(value, 0.0f, 1.0f); }
-engine::Vector2 MathUtils::Clamp11(engine::Vector2 value) { return Clamp(value, -1.0f, 1.0f); }
-engine::Vector3 MathUtils::Clamp11(engine::Vector3 value) { return Clamp(value, -1.0f, 1.0f); }
+engine::Vector2 MathUtils::Clamp01(engine::Vector2 value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
+engine::Vector3 MathUtils::Clamp01(engine::Vector3 value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
+engine::Vector2 MathUtils::Clamp11(engine::Vector2 value) {
+    return Clamp(value, -1.0f, 1.0f);
+}
+engine::Vector3 MathUtils::Clamp11(engine::Vector3 value) {
+    return Clamp(value, -1.0f, 1.0f);
+}
 
 }  // namespace game

@@ -7,7 +7,9 @@ namespace game {
 
 namespace {
 
-int32_t LastIndexOf(int32_t arrayLength) { return engine::WrapSub(arrayLength, 1); }
+int32_t LastIndexOf(int32_t arrayLength) {
+    return engine::WrapSub(arrayLength, 1);
+}
 
 }  // namespace
 
@@ -47,7 +49,8 @@ float MathUtils::ToPercent01(float value, float minimum, float maximum, bool& wa
     return ToPercent01(value, minimum, maximum, false, wasWithin01);
 }
 
-float MathUtils::ToPercent01(float value, float minimum, float maximum, const bool& inverse, bool& wasWithin01) {
+float MathUtils::ToPercent01(float value, float minimum, float maximum, const bool& inverse,
+                             bool& wasWithin01) {
     bool wasBelow0 = false;
     bool wasAbove1 = false;
     float result = ToPercent01(value, minimum, maximum, inverse, wasBelow0, wasAbove1);
@@ -77,18 +80,19 @@ float MathUtils::ThroughPercent(float value, float minValue, float maxValue, flo
     return FromPercent(f, minResult, maxResult);
 }
 
-float MathUtils::ThroughPercent01(float value, float minValue, float maxValue, float minResult, float maxResult,
-                                  bool inverse) {
+float MathUtils::ThroughPercent01(float value, float minValue, float maxValue, float minResult,
+                                  float maxResult, bool inverse) {
     return ThroughPercent(value, minValue, maxValue, minResult, maxResult, inverse, true);
 }
 
 float MathUtils::ToPercentInt(int32_t value, int32_t minimum, int32_t maximum, bool inverse) {
-    return ToPercent(static_cast<float>(value), static_cast<float>(minimum), static_cast<float>(maximum), inverse);
+    return ToPercent(static_cast<float>(value), static_cast<float>(minimum), static_cast<float>(maximum),
+                     inverse);
 }
 
 // The int forms clamp the already inverted fraction, so their reports describe it.
-float MathUtils::ToPercentInt01(int32_t value, int32_t minimum, int32_t maximum, const bool& inverse, bool& wasBelow0,
-                                bool& wasAbove1) {
+float MathUtils::ToPercentInt01(int32_t value, int32_t minimum, int32_t maximum, const bool& inverse,
+                                bool& wasBelow0, bool& wasAbove1) {
     return Clamp01(ToPercentInt(value, minimum, maximum, inverse), wasBelow0, wasAbove1);
 }
 
@@ -154,8 +158,9 @@ int32_t MathUtils::FromPercentInt01Rounded(float percent, int32_t minimum, int32
 
 float MathUtils::ThroughPercentInt(int32_t value, int32_t minValue, int32_t maxValue, int32_t minResult,
                                    int32_t maxResult, bool inverse, bool clamp01) {
-    return ThroughPercent(static_cast<float>(value), static_cast<float>(minValue), static_cast<float>(maxValue),
-                          static_cast<float>(minResult), static_cast<float>(maxResult), inverse, clamp01);
+    return ThroughPercent(static_cast<float>(value), static_cast<float>(minValue),
+                          static_cast<float>(maxValue), static_cast<float>(minResult),
+                          static_cast<float>(maxResult), inverse, clamp01);
 }
 
 float MathUtils::ThroughPercentInt01(int32_t value, int32_t minValue, int32_t maxValue, int32_t minResult,
@@ -183,7 +188,8 @@ float MathUtils::ToPercentIndex01(int32_t index, int32_t arrayLength, bool& wasW
 float MathUtils::ToPercentIndex01(int32_t index, int32_t arrayLength, int32_t minIndex, bool& wasWithin01) {
     return ToPercentIndex01(index, arrayLength, minIndex, false, wasWithin01);
 }
-float MathUtils::ToPercentIndex01(int32_t index, int32_t arrayLength, const bool& inverse, bool& wasWithin01) {
+float MathUtils::ToPercentIndex01(int32_t index, int32_t arrayLength, const bool& inverse,
+                                  bool& wasWithin01) {
     return ToPercentIndex01(index, arrayLength, 0, bool(inverse), wasWithin01);
 }
 float MathUtils::ToPercentIndex01(int32_t index, int32_t arrayLength, int32_t minIndex, const bool& inverse,
@@ -212,7 +218,8 @@ float MathUtils::FromPercentIndexAsFloat(float percent, int32_t arrayLength, int
 float MathUtils::FromPercentIndexAsFloat(float percent, int32_t arrayLength, bool inverse) {
     return FromPercentIndexAsFloat(percent, arrayLength, 0, inverse);
 }
-float MathUtils::FromPercentIndex01AsFloat(float percent, int32_t arrayLength, int32_t minIndex, bool inverse) {
+float MathUtils::FromPercentIndex01AsFloat(float percent, int32_t arrayLength, int32_t minIndex,
+                                           bool inverse) {
     return FromPercentInt01(percent, minIndex, LastIndexOf(arrayLength), inverse);
 }
 float MathUtils::FromPercentIndex01AsFloat(float percent, int32_t arrayLength, bool inverse) {
@@ -230,7 +237,8 @@ int32_t MathUtils::FromPercentIndex01(float percent, int32_t arrayLength, int32_
 int32_t MathUtils::FromPercentIndex01(float percent, int32_t arrayLength, bool inverse) {
     return FromPercentIndex01Floored(percent, arrayLength, 0, inverse);
 }
-int32_t MathUtils::FromPercentIndexFloored(float percent, int32_t arrayLength, int32_t minIndex, bool inverse) {
+int32_t MathUtils::FromPercentIndexFloored(float percent, int32_t arrayLength, int32_t minIndex,
+                                           bool inverse) {
     return FromPercentIntFloored(percent, minIndex, LastIndexOf(arrayLength), inverse);
 }
 int32_t MathUtils::FromPercentIndexFloored(float percent, int32_t arrayLength, bool inverse) {
@@ -243,13 +251,15 @@ int32_t MathUtils::FromPercentIndex01Floored(float percent, int32_t arrayLength,
 int32_t MathUtils::FromPercentIndex01Floored(float percent, int32_t arrayLength, bool inverse) {
     return FromPercentIndex01Floored(percent, arrayLength, 0, inverse);
 }
-int32_t MathUtils::FromPercentIndexCeiled(float percent, int32_t arrayLength, int32_t minIndex, bool inverse) {
+int32_t MathUtils::FromPercentIndexCeiled(float percent, int32_t arrayLength, int32_t minIndex,
+                                          bool inverse) {
     return FromPercentIntCeiled(percent, minIndex, LastIndexOf(arrayLength), inverse);
 }
 int32_t MathUtils::FromPercentIndexCeiled(float percent, int32_t arrayLength, bool inverse) {
     return FromPercentIndexCeiled(percent, arrayLength, 0, inverse);
 }
-int32_t MathUtils::FromPercentIndex01Ceiled(float percent, int32_t arrayLength, int32_t minIndex, bool inverse) {
+int32_t MathUtils::FromPercentIndex01Ceiled(float percent, int32_t arrayLength, int32_t minIndex,
+                                            bool inverse) {
     return FromPercentInt01Ceiled(percent, minIndex, LastIndexOf(arrayLength), inverse);
 }
 int32_t MathUtils::FromPercentIndex01Ceiled(float percent, int32_t arrayLength, bool inverse) {
@@ -258,7 +268,8 @@ int32_t MathUtils::FromPercentIndex01Ceiled(float percent, int32_t arrayLength, 
 int32_t MathUtils::FromPercentIndexRounded(float percent, int32_t arrayLength, bool roundDown) {
     return FromPercentIndexRounded(percent, arrayLength, 0, false, roundDown);
 }
-int32_t MathUtils::FromPercentIndexRounded(float percent, int32_t arrayLength, int32_t minIndex, bool roundDown) {
+int32_t MathUtils::FromPercentIndexRounded(float percent, int32_t arrayLength, int32_t minIndex,
+                                           bool roundDown) {
     return FromPercentIndexRounded(percent, arrayLength, minIndex, false, roundDown);
 }
 int32_t MathUtils::FromPercentIndexRounded(float percent, int32_t arrayLength, bool inverse, bool roundDown) {
@@ -275,11 +286,12 @@ int32_t MathUtils::FromPercentIndex01Rounded(float percent, int32_t arrayLength,
                                              bool roundDown) {
     return FromPercentIndex01Rounded(percent, arrayLength, minIndex, false, roundDown);
 }
-int32_t MathUtils::FromPercentIndex01Rounded(float percent, int32_t arrayLength, bool inverse, bool roundDown) {
+int32_t MathUtils::FromPercentIndex01Rounded(float percent, int32_t arrayLength, bool inverse,
+                                             bool roundDown) {
     return FromPercentIndex01Rounded(percent, arrayLength, 0, inverse, roundDown);
 }
-int32_t MathUtils::FromPercentIndex01Rounded(float percent, int32_t arrayLength, int32_t minIndex, bool inverse,
-                                             bool roundDown) {
+int32_t MathUtils::FromPercentIndex01Rounded(float percent, int32_t arrayLength, int32_t minIndex,
+                                             bool inverse, bool roundDown) {
     return FromPercentInt01Rounded(percent, minIndex, LastIndexOf(arrayLength), inverse, roundDown);
 }
 
@@ -299,14 +311,19 @@ int32_t MathUtils::ThroughPercentIndex01(int32_t index, int32_t arrayLength, int
 }
 int32_t MathUtils::ThroughPercentIndex01(int32_t index, int32_t arrayLength, int32_t minIndex,
                                          int32_t arrayLengthResult, int32_t minIndexResult, bool inverse) {
-    return ThroughPercentIndex(index, arrayLength, minIndex, arrayLengthResult, minIndexResult, inverse, true);
+    return ThroughPercentIndex(index, arrayLength, minIndex, arrayLengthResult, minIndexResult, inverse,
+                               true);
 }
 
 // ---- percentages and small helpers ----
 
-int32_t MathUtils::ToPercentageInt(float percent) { return FlooredMultiplication(percent, 100.0f); }
+int32_t MathUtils::ToPercentageInt(float percent) {
+    return FlooredMultiplication(percent, 100.0f);
+}
 
-float MathUtils::FromPercentageInt(int32_t percentage) { return static_cast<float>(percentage) / 100.0f; }
+float MathUtils::FromPercentageInt(int32_t percentage) {
+    return static_cast<float>(percentage) / 100.0f;
+}
 
 int32_t MathUtils::FlooredMultiplication(float value, float multiplier) {
     return RoundedMultiplication(value, multiplier, true);
@@ -316,8 +333,12 @@ float MathUtils::IntDivision(int32_t value, int32_t divider) {
     return static_cast<float>(value) / static_cast<float>(divider);
 }
 
-void MathUtils::Switch(float& firstFloat, float& secondFloat) { std::swap(firstFloat, secondFloat); }
+void MathUtils::Switch(float& firstFloat, float& secondFloat) {
+    std::swap(firstFloat, secondFloat);
+}
 
-void MathUtils::SwitchInt(int32_t& firstInt, int32_t& secondInt) { std::swap(firstInt, secondInt); }
+void MathUtils::SwitchInt(int32_t& firstInt, int32_t& secondInt) {
+    std::swap(firstInt, secondInt);
+}
 
 }  // namespace game

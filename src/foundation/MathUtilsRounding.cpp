@@ -11,7 +11,9 @@ using mathutils::Approximately;
 
 namespace {
 
-int32_t ToInt32Wrapped(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
+int32_t ToInt32Wrapped(int64_t value) {
+    return static_cast<int32_t>(static_cast<uint32_t>(value));
+}
 
 // Mixed fraction of two magnitudes; 64 bits so that the int minimum has its true size.
 std::string FractionOfMagnitudes(int64_t a, int64_t d) {
@@ -38,10 +40,18 @@ T Reflect(T t, T d, T lo, T hi, bool fromTop, bool parityOdd) {
 
 }  // namespace
 
-int32_t MathUtils::BoolTo01Int(bool boolValue) { return boolValue ? 1 : 0; }
-int32_t MathUtils::BoolTo11Int(bool boolValue) { return boolValue ? 1 : -1; }
-float MathUtils::BoolTo01(bool boolValue) { return boolValue ? 1.0f : 0.0f; }
-float MathUtils::BoolTo11(bool boolValue) { return boolValue ? 1.0f : -1.0f; }
+int32_t MathUtils::BoolTo01Int(bool boolValue) {
+    return boolValue ? 1 : 0;
+}
+int32_t MathUtils::BoolTo11Int(bool boolValue) {
+    return boolValue ? 1 : -1;
+}
+float MathUtils::BoolTo01(bool boolValue) {
+    return boolValue ? 1.0f : 0.0f;
+}
+float MathUtils::BoolTo11(bool boolValue) {
+    return boolValue ? 1.0f : -1.0f;
+}
 
 // Truncate toward zero, then step one away from zero when the asked direction points away
 // from zero, whole numbers included. NaN and the infinities give NaN.
@@ -62,33 +72,65 @@ float MathUtils::RoundedAsFloat(float value, bool roundDown) {
     return RoundedAsFloat(value, roundDown, remainder);
 }
 
-int32_t MathUtils::Rounded(float value, bool roundDown) { return engine::FloatToInt(RoundedAsFloat(value, roundDown)); }
+int32_t MathUtils::Rounded(float value, bool roundDown) {
+    return engine::FloatToInt(RoundedAsFloat(value, roundDown));
+}
 
 int32_t MathUtils::RoundedToInt(float value, bool roundDown, float& remainder) {
     return engine::FloatToInt(RoundedAsFloat(value, roundDown, remainder));
 }
 
-int32_t MathUtils::Floored(float value) { return Rounded(value, true); }
-int32_t MathUtils::Floored(float value, float& remainder) { return RoundedToInt(value, true, remainder); }
-int32_t MathUtils::Ceiled(float value) { return Rounded(value, false); }
-int32_t MathUtils::Ceiled(float value, float& remainder) { return RoundedToInt(value, false, remainder); }
-float MathUtils::FlooredAsFloat(float value) { return static_cast<float>(Rounded(value, true)); }
-float MathUtils::CeiledAsFloat(float value) { return static_cast<float>(Rounded(value, false)); }
-int32_t MathUtils::HalfFloored(float value) { return Rounded(value * 0.5f, true); }
-int32_t MathUtils::HalfCeiled(float value) { return Rounded(value * 0.5f, false); }
-int32_t MathUtils::HalfRounded(float value, bool roundDown) { return Rounded(value * 0.5f, roundDown); }
-int32_t MathUtils::HalfFloored(float value, float& remainder) { return RoundedToInt(value * 0.5f, true, remainder); }
-int32_t MathUtils::HalfCeiled(float value, float& difference) { return RoundedToInt(value * 0.5f, false, difference); }
+int32_t MathUtils::Floored(float value) {
+    return Rounded(value, true);
+}
+int32_t MathUtils::Floored(float value, float& remainder) {
+    return RoundedToInt(value, true, remainder);
+}
+int32_t MathUtils::Ceiled(float value) {
+    return Rounded(value, false);
+}
+int32_t MathUtils::Ceiled(float value, float& remainder) {
+    return RoundedToInt(value, false, remainder);
+}
+float MathUtils::FlooredAsFloat(float value) {
+    return static_cast<float>(Rounded(value, true));
+}
+float MathUtils::CeiledAsFloat(float value) {
+    return static_cast<float>(Rounded(value, false));
+}
+int32_t MathUtils::HalfFloored(float value) {
+    return Rounded(value * 0.5f, true);
+}
+int32_t MathUtils::HalfCeiled(float value) {
+    return Rounded(value * 0.5f, false);
+}
+int32_t MathUtils::HalfRounded(float value, bool roundDown) {
+    return Rounded(value * 0.5f, roundDown);
+}
+int32_t MathUtils::HalfFloored(float value, float& remainder) {
+    return RoundedToInt(value * 0.5f, true, remainder);
+}
+int32_t MathUtils::HalfCeiled(float value, float& difference) {
+    return RoundedToInt(value * 0.5f, false, difference);
+}
 int32_t MathUtils::HalfCeiled(float value, bool roundDown, float& difference) {
     return RoundedToInt(value * 0.5f, roundDown, difference);
 }
-float MathUtils::HalfFlooredAsFloat(float value) { return static_cast<float>(Rounded(value * 0.5f, true)); }
-float MathUtils::HalfCeiledAsFloat(float value) { return static_cast<float>(Rounded(value * 0.5f, false)); }
+float MathUtils::HalfFlooredAsFloat(float value) {
+    return static_cast<float>(Rounded(value * 0.5f, true));
+}
+float MathUtils::HalfCeiledAsFloat(float value) {
+    return static_cast<float>(Rounded(value * 0.5f, false));
+}
 float MathUtils::HalfCeiledAsFloat(float value, bool roundDown) {
     return static_cast<float>(Rounded(value * 0.5f, roundDown));
 }
-int32_t MathUtils::HalfIntFloored(int32_t value) { return HalfRounded(static_cast<float>(value), true); }
-int32_t MathUtils::HalfIntCeiled(int32_t value) { return HalfRounded(static_cast<float>(value), false); }
+int32_t MathUtils::HalfIntFloored(int32_t value) {
+    return HalfRounded(static_cast<float>(value), true);
+}
+int32_t MathUtils::HalfIntCeiled(int32_t value) {
+    return HalfRounded(static_cast<float>(value), false);
+}
 int32_t MathUtils::HalfIntRounded(int32_t value, bool roundDown) {
     if (IsEven(value)) {
         return value / 2;
@@ -99,8 +141,12 @@ int32_t MathUtils::HalfIntRounded(int32_t value, bool roundDown) {
 int32_t MathUtils::RoundedDivision(float value, float divider, bool roundDown) {
     return Rounded(value / divider, roundDown);
 }
-int32_t MathUtils::FlooredDivision(float value, float divider) { return RoundedDivision(value, divider, true); }
-int32_t MathUtils::CeiledDivision(float value, float divider) { return RoundedDivision(value, divider, false); }
+int32_t MathUtils::FlooredDivision(float value, float divider) {
+    return RoundedDivision(value, divider, true);
+}
+int32_t MathUtils::CeiledDivision(float value, float divider) {
+    return RoundedDivision(value, divider, false);
+}
 int32_t MathUtils::RoundedMultiplication(float value, float multiplier, bool roundDown) {
     return Rounded(value * multiplier, roundDown);
 }
@@ -116,10 +162,15 @@ int32_t MathUtils::FlooredIntDivision(int32_t value, int32_t divider) {
 int32_t MathUtils::CeiledIntDivision(int32_t value, int32_t divider) {
     return RoundedDivision(static_cast<float>(value), static_cast<float>(divider), false);
 }
-float MathUtils::IntDivisionOf1(int32_t divider) { return 1.0f / static_cast<float>(divider); }
-float MathUtils::IntMultiplication(int32_t value, float multiplier) { return static_cast<float>(value) * multiplier; }
+float MathUtils::IntDivisionOf1(int32_t divider) {
+    return 1.0f / static_cast<float>(divider);
+}
+float MathUtils::IntMultiplication(int32_t value, float multiplier) {
+    return static_cast<float>(value) * multiplier;
+}
 float MathUtils::IntMultiplication(int32_t value, float multiplier, bool inversed) {
-    return inversed ? static_cast<float>(value) * (1.0f - multiplier) : static_cast<float>(value) * multiplier;
+    return inversed ? static_cast<float>(value) * (1.0f - multiplier)
+                    : static_cast<float>(value) * multiplier;
 }
 int32_t MathUtils::IntMultiplicationAsInt(int32_t value, float multiplier) {
     return engine::FloatToInt(IntMultiplication(value, multiplier));
@@ -260,15 +311,21 @@ void MathUtils::CalculateModulusAbs(std::reference_wrapper<float> value, float m
     value.get() = CalculateModulusAbs(value.get(), modulator, wasNegative);
 }
 
-float MathUtils::Modulus(float value, float modulator) { return CalculateModulus(value, modulator); }
-void MathUtils::Modulus(std::reference_wrapper<float> value, float modulator) { CalculateModulus(value, modulator); }
+float MathUtils::Modulus(float value, float modulator) {
+    return CalculateModulus(value, modulator);
+}
+void MathUtils::Modulus(std::reference_wrapper<float> value, float modulator) {
+    CalculateModulus(value, modulator);
+}
 float MathUtils::Modulus(float value, float modulator, bool& wasNegative) {
     return CalculateModulus(value, modulator, wasNegative);
 }
 void MathUtils::Modulus(std::reference_wrapper<float> value, float modulator, bool& wasNegative) {
     CalculateModulus(value, modulator, wasNegative);
 }
-float MathUtils::ModulusAbs(float value, float modulator) { return CalculateModulusAbs(value, modulator); }
+float MathUtils::ModulusAbs(float value, float modulator) {
+    return CalculateModulusAbs(value, modulator);
+}
 void MathUtils::ModulusAbs(std::reference_wrapper<float> value, float modulator) {
     CalculateModulusAbs(value, modulator);
 }
@@ -278,15 +335,27 @@ float MathUtils::ModulusAbs(float value, float modulator, bool& wasNegative) {
 void MathUtils::ModulusAbs(std::reference_wrapper<float> value, float modulator, bool& wasNegative) {
     CalculateModulusAbs(value, modulator, wasNegative);
 }
-float MathUtils::Modulus1(float value) { return CalculateModulus(value, 1.0f); }
-void MathUtils::Modulus1(std::reference_wrapper<float> value) { CalculateModulus(value, 1.0f); }
-float MathUtils::Modulus1(float value, bool& wasNegative) { return CalculateModulus(value, 1.0f, wasNegative); }
+float MathUtils::Modulus1(float value) {
+    return CalculateModulus(value, 1.0f);
+}
+void MathUtils::Modulus1(std::reference_wrapper<float> value) {
+    CalculateModulus(value, 1.0f);
+}
+float MathUtils::Modulus1(float value, bool& wasNegative) {
+    return CalculateModulus(value, 1.0f, wasNegative);
+}
 void MathUtils::Modulus1(std::reference_wrapper<float> value, bool& wasNegative) {
     CalculateModulus(value, 1.0f, wasNegative);
 }
-float MathUtils::Modulus1Abs(float value) { return CalculateModulusAbs(value, 1.0f); }
-void MathUtils::Modulus1Abs(std::reference_wrapper<float> value) { CalculateModulusAbs(value, 1.0f); }
-float MathUtils::Modulus1Abs(float value, bool& wasNegative) { return CalculateModulusAbs(value, 1.0f, wasNegative); }
+float MathUtils::Modulus1Abs(float value) {
+    return CalculateModulusAbs(value, 1.0f);
+}
+void MathUtils::Modulus1Abs(std::reference_wrapper<float> value) {
+    CalculateModulusAbs(value, 1.0f);
+}
+float MathUtils::Modulus1Abs(float value, bool& wasNegative) {
+    return CalculateModulusAbs(value, 1.0f, wasNegative);
+}
 void MathUtils::Modulus1Abs(std::reference_wrapper<float> value, bool& wasNegative) {
     CalculateModulusAbs(value, 1.0f, wasNegative);
 }
@@ -321,17 +390,25 @@ float MathUtils::Power(float value, int32_t power) {
     return power < 0 ? 1.0f / result : result;
 }
 
-float MathUtils::SquaredInt(int32_t value) { return static_cast<float>(engine::WrapMul(value, value)); }
+float MathUtils::SquaredInt(int32_t value) {
+    return static_cast<float>(engine::WrapMul(value, value));
+}
 
-float MathUtils::Squared(float value) { return value * value; }
+float MathUtils::Squared(float value) {
+    return value * value;
+}
 
 bool MathUtils::IndexIsWithin(int32_t index, int32_t arrayLength) {
     return index >= 0 && index <= engine::WrapSub(arrayLength, 1);
 }
 
-bool MathUtils::IndexIsNotWithin(int32_t index, int32_t arrayLength) { return !IndexIsWithin(index, arrayLength); }
+bool MathUtils::IndexIsNotWithin(int32_t index, int32_t arrayLength) {
+    return !IndexIsWithin(index, arrayLength);
+}
 
-int32_t MathUtils::Reversed(int32_t index, int32_t max) { return engine::WrapSub(engine::WrapSub(max, 1), index); }
+int32_t MathUtils::Reversed(int32_t index, int32_t max) {
+    return engine::WrapSub(engine::WrapSub(max, 1), index);
+}
 
 std::vector<int32_t> MathUtils::Flipped(const std::vector<int32_t>& array) {
     return std::vector<int32_t>(array.rbegin(), array.rend());
@@ -368,7 +445,8 @@ bool MathUtils::ArrayContainsNot(const std::vector<IntPair>& array, int32_t quer
     return !ArrayContains(array, queryIValue);
 }
 
-bool MathUtils::ArrayContainsNot(const std::vector<IntPair>& array, int32_t queryIValue, int32_t& returnJValue) {
+bool MathUtils::ArrayContainsNot(const std::vector<IntPair>& array, int32_t queryIValue,
+                                 int32_t& returnJValue) {
     return !ArrayContains(array, queryIValue, returnJValue);
 }
 
@@ -400,7 +478,9 @@ int32_t MathUtils::Indexed(int32_t value, int32_t minIndex, int32_t maxIndex) {
     return engine::WrapAdd(lo, Indexed(engine::WrapSub(value, lo), length));
 }
 
-int32_t MathUtils::Indexed(int32_t value, const RangeInt& range) { return Indexed(value, range.Min, range.Max); }
+int32_t MathUtils::Indexed(int32_t value, const RangeInt& range) {
+    return Indexed(value, range.Min, range.Max);
+}
 
 float MathUtils::IndexedFloat(float value, float max) {
     if (value > max) {
@@ -423,7 +503,9 @@ float MathUtils::IndexedFloat(float value, float min, float max) {
     return IndexedFloat(value - valueShift, shiftedMax) + valueShift - valueShiftFinal;
 }
 
-float MathUtils::IndexedFloat(float value, const Range& range) { return IndexedFloat(value, range.Min, range.Max); }
+float MathUtils::IndexedFloat(float value, const Range& range) {
+    return IndexedFloat(value, range.Min, range.Max);
+}
 
 bool MathUtils::RangeShifted(float& min, float& max, float& valueShift, float& valueShiftFinal) {
     valueShift = 0.0f;
@@ -470,7 +552,9 @@ int32_t MathUtils::Rebounded(int32_t value, int32_t arrayLength) {
     return Rebounded(value, 0, engine::WrapSub(arrayLength, 1));
 }
 
-int32_t MathUtils::Rebounded(int32_t value, const RangeInt& range) { return Rebounded(value, range.Min, range.Max); }
+int32_t MathUtils::Rebounded(int32_t value, const RangeInt& range) {
+    return Rebounded(value, range.Min, range.Max);
+}
 
 float MathUtils::ReboundedFloat(float value, float min, float max) {
     if (Approximately(min, max)) {

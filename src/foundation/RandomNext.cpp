@@ -13,15 +13,22 @@ int32_t HistoryLength(const mathutils::RangeInt& range) {
 }
 }  // namespace
 
-RandomNext::RandomNext(int32_t max) { ConfigureRandNext(0, max, std::nullopt, false); }
-RandomNext::RandomNext(int32_t min, int32_t max) { ConfigureRandNext(min, max, std::nullopt, false); }
-RandomNext::RandomNext(int32_t min, int32_t max, int32_t startingAt) { ConfigureRandNext(min, max, startingAt, false); }
+RandomNext::RandomNext(int32_t max) {
+    ConfigureRandNext(0, max, std::nullopt, false);
+}
+RandomNext::RandomNext(int32_t min, int32_t max) {
+    ConfigureRandNext(min, max, std::nullopt, false);
+}
+RandomNext::RandomNext(int32_t min, int32_t max, int32_t startingAt) {
+    ConfigureRandNext(min, max, startingAt, false);
+}
 RandomNext::RandomNext(IndexTag, int32_t min, int32_t max, std::optional<int32_t> startingAt) {
     ConfigureRandNext(min, max, startingAt, true);
 }
 RandomNext::~RandomNext() = default;
 
-void RandomNext::ConfigureRandNext(int32_t min, int32_t max, std::optional<int32_t> startingAt, bool indexMode) {
+void RandomNext::ConfigureRandNext(int32_t min, int32_t max, std::optional<int32_t> startingAt,
+                                   bool indexMode) {
     this->indexMode = indexMode;
     if (indexMode) {
         max = max - 1;
@@ -75,7 +82,9 @@ void RandomNext::Reconfigure(int32_t min, int32_t max, int32_t startingAt, bool 
     ReconfigureRandChoice(min, max, startingAt, clearCurrentValues);
 }
 
-int32_t RandomNext::GetNext() { return GetNext(true); }
+int32_t RandomNext::GetNext() {
+    return GetNext(true);
+}
 
 // Draws once, then walks upward (wrapping) past values still in the history; after a whole
 // range length of candidates it gives up, empties the history and takes a fresh draw.
@@ -88,10 +97,11 @@ int32_t RandomNext::GetNext(bool confirmed) {
         for (int32_t attempt = 0;; ++attempt) {
             if (attempt >= range->Length) {
                 int32_t fresh = range->Random();
-                GameLog::Log(engine::Format(
-                    "MTUT: ERROR: UCC: randNext class was unable to choose a new next choice after {0} attempts - "
-                    "clearing buffer of previous choices({1})and choosing {2} instead",
-                    range->Length, previous->ToString(), fresh));
+                GameLog::Log(
+                    engine::Format("MTUT: ERROR: UCC: randNext class was unable to choose a new next choice "
+                                   "after {0} attempts - "
+                                   "clearing buffer of previous choices({1})and choosing {2} instead",
+                                   range->Length, previous->ToString(), fresh));
                 candidate = fresh;
                 previous->Clear();
                 break;
@@ -156,7 +166,8 @@ std::string RandomNext::ToString() const {
     if (!hasValue || !previous || !range) {
         return "Rand choice: [empty]";
     }
-    return "Rand choice: [" + std::to_string(previous->GetLast()) + range->ToString() + previous->ToString() + "]";
+    return "Rand choice: [" + std::to_string(previous->GetLast()) + range->ToString() + previous->ToString() +
+           "]";
 }
 
 RandomIndex::RandomIndex(int32_t arrayLength) : RandomNext(IndexTag{}, 0, arrayLength, std::nullopt) {}
@@ -171,20 +182,24 @@ void RandomIndex::Reconfigure(int32_t arrayLength, bool clearCurrentValues) {
 void RandomIndex::Reconfigure(int32_t minIndex, int32_t arrayLength, bool clearCurrentValues) {
     ReconfigureRandChoice(minIndex, arrayLength, std::nullopt, clearCurrentValues);
 }
-void RandomIndex::Reconfigure(int32_t minIndex, int32_t arrayLength, int32_t startingAt, bool clearCurrentValues) {
+void RandomIndex::Reconfigure(int32_t minIndex, int32_t arrayLength, int32_t startingAt,
+                              bool clearCurrentValues) {
     ReconfigureRandChoice(minIndex, arrayLength, startingAt, clearCurrentValues);
 }
 
 RandomRoller::RandomRoller(float chance) {
     if (chance < 0.0f || chance > 1.0f) {
         GameLog::Log(engine::Format(
-            "MTUT: ERROR: OOR: recieved a 'chance' with a value of {0} out the expected range of 0 to 1", chance));
+            "MTUT: ERROR: OOR: recieved a 'chance' with a value of {0} out the expected range of 0 to 1",
+            chance));
         this->chance = 0.5f;
         return;
     }
     this->chance = chance;
 }
 
-bool RandomRoller::Roll() const { return Randomizer::RollAgainst(chance); }
+bool RandomRoller::Roll() const {
+    return Randomizer::RollAgainst(chance);
+}
 
 }  // namespace game::randomizer

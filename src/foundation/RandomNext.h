@@ -25,15 +25,15 @@ public:
     virtual void Reconfigure(int32_t min, int32_t max, bool clearCurrentValues = true);
     virtual void Reconfigure(int32_t min, int32_t max, int32_t startingAt, bool clearCurrentValues = true);
 
-    int32_t GetNext();                   // a confirmed draw
-    void ConfirmChoice();                // records the pending tentative draw a second time
+    int32_t GetNext();     // a confirmed draw
+    void ConfirmChoice();  // records the pending tentative draw a second time
     void ConfirmChoice(int32_t choiceToConfirm);
     int32_t GetValue();
     int32_t ForceTo(int32_t forcedValue);  // recorded only when within the range
     bool Contains(int32_t queryValue) const;
     virtual std::string ToString() const;
 
-    std::unique_ptr<mathutils::RangeInt> range;    // absent in single mode
+    std::unique_ptr<mathutils::RangeInt> range;      // absent in single mode
     std::unique_ptr<mathutils::BufferInt> previous;  // absent in single mode
     bool hasValue = false;
     bool singleMode = false;

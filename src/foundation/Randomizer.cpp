@@ -30,27 +30,39 @@ void Randomizer::SeedRandom(int32_t seed) {
     haveSeededRandomizer = true;
 }
 
-float Randomizer::GetRandom() { return Draw(); }
+float Randomizer::GetRandom() {
+    return Draw();
+}
 
-float Randomizer::GetRandom(float maximum) { return Draw() * maximum; }
+float Randomizer::GetRandom(float maximum) {
+    return Draw() * maximum;
+}
 
 float Randomizer::GetRandom(float minimum, float maximum) {
     float r = Draw();
     return r * maximum + (1.0f - r) * minimum;
 }
 
-float Randomizer::GetRandomSigned() { return GetRandom() * 2.0f - 1.0f; }
+float Randomizer::GetRandomSigned() {
+    return GetRandom() * 2.0f - 1.0f;
+}
 
-float Randomizer::GetRandomSigned(float maximum) { return GetRandom(maximum) * 2.0f - maximum; }
+float Randomizer::GetRandomSigned(float maximum) {
+    return GetRandom(maximum) * 2.0f - maximum;
+}
 
 float Randomizer::GetRandomSigned(float minimum, float maximum) {
     float magnitude = GetRandom(minimum, maximum);
     return magnitude * GetRandomSign();
 }
 
-float Randomizer::GetRandomSign() { return FlipACoin() ? 1.0f : -1.0f; }
+float Randomizer::GetRandomSign() {
+    return FlipACoin() ? 1.0f : -1.0f;
+}
 
-float Randomizer::GetRandomIntSign() { return GetRandomSign(); }
+float Randomizer::GetRandomIntSign() {
+    return GetRandomSign();
+}
 
 // Climbs with weight up to foldpoint - margin at the fold point, then falls back to 0 at 1.
 float Randomizer::GetMinimumAppetite(float foldpoint, float margin, float weight) {
@@ -84,14 +96,19 @@ float Randomizer::GetRandomWeight(float deviation, float center) {
     return GetRandom(center - deviation, center + deviation);
 }
 
-int32_t Randomizer::GetRandomInt(int32_t max) { return GetRandomInt(0, max); }
+int32_t Randomizer::GetRandomInt(int32_t max) {
+    return GetRandomInt(0, max);
+}
 
 int32_t Randomizer::GetRandomInt(int32_t min, int32_t max) {
     float r = Draw();
-    return engine::FloatToInt((static_cast<float>(max) + randIntSpacer) * r + static_cast<float>(min) * (1.0f - r));
+    return engine::FloatToInt((static_cast<float>(max) + randIntSpacer) * r +
+                              static_cast<float>(min) * (1.0f - r));
 }
 
-int32_t Randomizer::GetRandomInt(float max) { return GetRandomInt(0.0f, max); }
+int32_t Randomizer::GetRandomInt(float max) {
+    return GetRandomInt(0.0f, max);
+}
 
 int32_t Randomizer::GetRandomInt(float min, float max) {
     float r = Draw();
@@ -103,7 +120,9 @@ int32_t Randomizer::GetRandomOne() {
     return (count & 1) == 1 ? -1 : 1;
 }
 
-int32_t Randomizer::GetRandomIndex(int32_t arrayLength) { return GetRandomIndex(arrayLength, 0); }
+int32_t Randomizer::GetRandomIndex(int32_t arrayLength) {
+    return GetRandomIndex(arrayLength, 0);
+}
 
 int32_t Randomizer::GetRandomIndex(int32_t arrayLength, int32_t minIndex) {
     return GetRandomInt(minIndex, engine::WrapSub(arrayLength, 1));
@@ -132,8 +151,12 @@ engine::Vector3 Randomizer::GetRandomVector3(engine::Vector3 min, engine::Vector
     return GetRandomVector3(min.x, max.x, min.y, max.y, min.z, max.z);
 }
 
-bool Randomizer::RollAgainst(float probabilityValue) { return Draw() <= probabilityValue; }
+bool Randomizer::RollAgainst(float probabilityValue) {
+    return Draw() <= probabilityValue;
+}
 
-bool Randomizer::FlipACoin() { return Draw() <= 0.5f; }
+bool Randomizer::FlipACoin() {
+    return Draw() <= 0.5f;
+}
 
 }  // namespace game

@@ -13,7 +13,6 @@
 
 namespace game {
 
-
 // Every random draw of the game, over the engine's one generator. The number of draws each
 // operation takes is part of its contract: all users share one sequence.
 class Randomizer {
@@ -28,25 +27,25 @@ public:
 
     static void SeedRandom(int32_t seed);  // no draw
 
-    static float GetRandom();                              // 1 draw: r
-    static float GetRandom(float maximum);                 // 1 draw
-    static float GetRandom(float minimum, float maximum);  // 1 draw: r*max + (1-r)*min
-    static float GetRandomSigned();                        // 1 draw: -1..1
-    static float GetRandomSigned(float maximum);           // 1 draw
+    static float GetRandom();                                    // 1 draw: r
+    static float GetRandom(float maximum);                       // 1 draw
+    static float GetRandom(float minimum, float maximum);        // 1 draw: r*max + (1-r)*min
+    static float GetRandomSigned();                              // 1 draw: -1..1
+    static float GetRandomSigned(float maximum);                 // 1 draw
     static float GetRandomSigned(float minimum, float maximum);  // 2 draws: magnitude, then sign
-    static float GetRandomSign();                          // 1 draw: +1 or -1
-    static float GetRandomIntSign();                       // 1 draw, also a float
-    static float GetMinimumAppetite(float foldpoint, float margin, float weight);        // no draw
-    static float GetRandomAppetite(float foldpoint, float margin, float weight);         // 1 draw
-    static float GetRandomSignedAppetite(float foldpoint, float margin, float weight);   // 2 draws
-    static float GetTrustReward(float weight, float targetWeight);                       // no draw
-    static float GetTrustReward(float weight, float targetWeight, float forgiveness);    // no draw
-    static float GetRandomWeight(float deviation, float center = 1.0f);                  // 1 draw
-    static int32_t GetRandomInt(int32_t max);                // 1 draw
-    static int32_t GetRandomInt(int32_t min, int32_t max);   // 1 draw, max weighted 0.4
-    static int32_t GetRandomInt(float max);                  // 1 draw, no spacer
-    static int32_t GetRandomInt(float min, float max);       // 1 draw, no spacer
-    static int32_t GetRandomOne();                           // no draw: -1, +1, -1, ...
+    static float GetRandomSign();                                // 1 draw: +1 or -1
+    static float GetRandomIntSign();                             // 1 draw, also a float
+    static float GetMinimumAppetite(float foldpoint, float margin, float weight);       // no draw
+    static float GetRandomAppetite(float foldpoint, float margin, float weight);        // 1 draw
+    static float GetRandomSignedAppetite(float foldpoint, float margin, float weight);  // 2 draws
+    static float GetTrustReward(float weight, float targetWeight);                      // no draw
+    static float GetTrustReward(float weight, float targetWeight, float forgiveness);   // no draw
+    static float GetRandomWeight(float deviation, float center = 1.0f);                 // 1 draw
+    static int32_t GetRandomInt(int32_t max);                                           // 1 draw
+    static int32_t GetRandomInt(int32_t min, int32_t max);                 // 1 draw, max weighted 0.4
+    static int32_t GetRandomInt(float max);                                // 1 draw, no spacer
+    static int32_t GetRandomInt(float min, float max);                     // 1 draw, no spacer
+    static int32_t GetRandomOne();                                         // no draw: -1, +1, -1, ...
     static int32_t GetRandomIndex(int32_t arrayLength);                    // 1 draw
     static int32_t GetRandomIndex(int32_t arrayLength, int32_t minIndex);  // 1 draw
     template <class T>
@@ -61,7 +60,7 @@ public:
     static T GetRandomEnum(int32_t minEnumValue, int32_t maxEnumValue);  // 1 draw
     template <class T>
     static int32_t GetRandomEnumAsInt(int32_t minEnumValue, int32_t maxEnumValue);  // 1 draw
-    static engine::Vector3 GetRandomVector3(float maxX, float maxY, float maxZ);  // 3 draws
+    static engine::Vector3 GetRandomVector3(float maxX, float maxY, float maxZ);    // 3 draws
     static engine::Vector3 GetRandomVector3(float maxX, float maxY, float maxZ, bool includeNegatives);
     static engine::Vector3 GetRandomVector3(float minX, float maxX, float minY, float maxY, float minZ,
                                             float maxZ);  // drawn x, then y, then z
@@ -122,9 +121,10 @@ T Randomizer::GetRandomEnum(int32_t minEnumValue, int32_t maxEnumValue) {
     T result{};
     if (EnumUtils::CannotParseToEnum<T>(drawn, result)) {
         T fallback{};
-        GameLog::Log(engine::Format(
-            "MTUT: ERROR: Unable to convert random integer {0} to a {1} enum - returning default {1} of {2} instead",
-            drawn, EnumUtils::TypeName<T>(), fallback));
+        GameLog::Log(
+            engine::Format("MTUT: ERROR: Unable to convert random integer {0} to a {1} enum - returning "
+                           "default {1} of {2} instead",
+                           drawn, EnumUtils::TypeName<T>(), fallback));
         return fallback;
     }
     return result;

@@ -133,6 +133,8 @@ bool floatTriBool::NotNull(int32_t index) const {
     return !Approximately(Get(index), nullCode);
 }
 
-void floatTriBool::PrintRangeError(int32_t index) { GameLog::Log(ErrorStrings::IndexOutOfRange(index, "index", 0, 3)); }
+void floatTriBool::PrintRangeError(int32_t index) {
+    GameLog::Log(ErrorStrings::IndexOutOfRange(index, "index", 0, 3));
+}
 
 }  // namespace game

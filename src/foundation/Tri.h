@@ -107,12 +107,12 @@ struct floatTriBool {
     floatTriBool(float i, float j, bool boolean);
     floatTriBool(float i, float j, float k, bool boolean);
 
-    bool isNull() const;   // all three absent
-    bool hasNull() const;  // at least one absent
-    float Get(int32_t index) const;          // -1 and a logged range error outside 0..2
-    void Set(int32_t index, float value);    // dropped and logged outside 0..2
+    bool isNull() const;                   // all three absent
+    bool hasNull() const;                  // at least one absent
+    float Get(int32_t index) const;        // -1 and a logged range error outside 0..2
+    void Set(int32_t index, float value);  // dropped and logged outside 0..2
     void Nullify();
-    bool NotNull(int32_t index) const;       // true and logged outside 0..2
+    bool NotNull(int32_t index) const;  // true and logged outside 0..2
     static void PrintRangeError(int32_t index);
 };
 

@@ -1,6 +1,8 @@
 #include "framework/AssetBundleCache.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <unordered_map>
@@ -8,6 +10,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/runtime/Exceptions.h"
+#include "engine/runtime/Numeric.h"
 #include "engine/scene/Application.h"
 #include "framework/KeyedRegistry.h"
 
@@ -59,10 +62,6 @@ std::string BundleFile(std::string_view name) {
     return AssetBundleCache::ResourcesDir() + std::string(name) + ".ab";
 }
 
-bool IsOpen(const std::shared_ptr<engine::AssetBundle>& bundle) {
-    return bundle != nullptr && bundle->IsAlive() && bundle->IsLoaded();
-}
-
 // Opens the file and caches the bundle under name; false when the file is missing or refused.
 bool OpenInto(Bundles& bundles, std::string_view name) {
     const std::string file = BundleFile(name);
@@ -78,6 +77,25 @@ bool OpenInto(Bundles& bundles, std::string_view name) {
 }
 
 }  // namespace
+
+bool AssetBundleCache::IsOpen(const std::shared_ptr<engine::AssetBundle>& bundle) {
+    return bundle != nullptr && bundle->IsAlive() && bundle->IsLoaded();
+}
+
+float AssetBundleCache::RoundProgress(float value) {
+    return static_cast<float>(std::nearbyint(static_cast<double>(value) * 100.0) / 100.0);
+}
+
+// The platform's approximate float comparison: relative, with a floor just above zero.
+bool AssetBundleCache::Approximately(float a, float b) {
+    const float tolerance =
+        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), engine::FloatEpsilon * 8.0f);
+    return std::fabs(b - a) < tolerance;
+}
+
+void AssetBundleCache::StopLoad(int32_t id) {
+    LoadRoutineManager::DestroyRoutine(LoadRoutineKind::AssetBundle, id);
+}
 
 std::string AssetBundleCache::ResourcesDir() {
     return engine::Application::persistentDataPath() + "/" + "Repositorys" + "/" + "ANDROID" + "/Resources/";

@@ -34,6 +34,22 @@ std::shared_ptr<engine::Asset> ResourceCache::LoadEntry(std::string_view path, L
     return it->second;
 }
 
+std::shared_ptr<engine::Asset> ResourceCache::LiveEntry(std::string_view path) {
+    auto it = m_cache().find(path);
+    return it != m_cache().end() && IsLive(it->second) ? it->second : nullptr;
+}
+
+void ResourceCache::StoreUnlessLive(const std::string& path, std::shared_ptr<engine::Asset> asset) {
+    std::shared_ptr<engine::Asset>& entry = m_cache()[path];
+    if (!IsLive(entry)) {
+        entry = std::move(asset);
+    }
+}
+
+void ResourceCache::StopLoad(int32_t id) {
+    LoadRoutineManager::DestroyRoutine(LoadRoutineKind::Resources, id);
+}
+
 void ResourceCache::Unload(const std::vector<std::string>& paths) {
     Cache& cache = m_cache();
     for (const std::string& path : paths) {

@@ -9,6 +9,8 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/scene/Routine.h"
+#include "framework/LoadRoutineManager.h"
 
 namespace game {
 
@@ -23,7 +25,10 @@ public:
         std::function<void(const std::string& path, std::shared_ptr<engine::Asset>)>;
 
     template <class T>
-    static std::shared_ptr<T> Load(std::string_view path);      // cached or loaded at once; none when missing
+    static std::shared_ptr<T> Load(std::string_view path);  // cached or loaded at once; none when missing
+    template <class T>
+    static void LoadAsync(std::string_view path, ResourceLoadedHandler finished, int32_t id);  // over frames
+    static void StopLoad(int32_t id);                           // the load of that id never finishes
     static void Unload(const std::vector<std::string>& paths);  // forgets the paths; absent ones skipped
     static void ReleaseUnused();                                // the engine frees what nothing holds
     static std::shared_ptr<engine::Texture2D> LoadTexture(
@@ -32,6 +37,10 @@ public:
 private:
     using Loader = std::shared_ptr<engine::Asset> (*)(std::string_view path);
     static std::shared_ptr<engine::Asset> LoadEntry(std::string_view path, Loader load);
+    static std::shared_ptr<engine::Asset> LiveEntry(std::string_view path);  // none when missing or empty
+    static void StoreUnlessLive(const std::string& path, std::shared_ptr<engine::Asset> asset);
+    template <class T>
+    static engine::Routine LoadAsyncRoutine(std::string path, ResourceLoadedHandler finished);
 };
 
 template <class T>
@@ -40,6 +49,31 @@ std::shared_ptr<T> ResourceCache::Load(std::string_view path) {
         return engine::Resources::Load<T>(p);
     };
     return std::dynamic_pointer_cast<T>(LoadEntry(path, load));
+}
+
+// A live entry answers at once and starts nothing.
+template <class T>
+void ResourceCache::LoadAsync(std::string_view path, ResourceLoadedHandler finished, int32_t id) {
+    if (auto live = LiveEntry(path)) {
+        if (finished) {
+            finished(std::string(path), std::dynamic_pointer_cast<T>(live));
+        }
+        return;
+    }
+    LoadRoutineManager::CreateRoutine(LoadRoutineKind::Resources, id,
+                                      LoadAsyncRoutine<T>(std::string(path), std::move(finished)));
+}
+
+// An entry filled meanwhile is left alone; finished still gets this load's object.
+template <class T>
+engine::Routine ResourceCache::LoadAsyncRoutine(std::string path, ResourceLoadedHandler finished) {
+    auto request = engine::Resources::LoadAsync<T>(path);
+    co_await request;
+    std::shared_ptr<engine::Asset> loaded = request->template GetAsset<T>();
+    StoreUnlessLive(path, loaded);
+    if (finished) {
+        finished(path, loaded);
+    }
 }
 
 }  // namespace game

@@ -34,4 +34,28 @@ inline std::string ToString(SegmentTracker::SegmentType type) {
     return std::to_string(static_cast<int32_t>(type));
 }
 
+// The identity the level loader and the designer choose segments by: a kind and a difficulty.
+struct SegmentID {
+    SegmentTracker::SegmentType Type = SegmentTracker::SegmentType::Start;
+    int32_t Difficulty = 0;
+
+    SegmentID() = default;
+    SegmentID(SegmentTracker::SegmentType type, int32_t difficulty) : Type(type), Difficulty(difficulty) {}
+
+    bool operator==(const SegmentID&) const = default;
+    int32_t TypeAsInt() const { return static_cast<int32_t>(Type); }
+    std::string TypeAsString() const { return game::ToString(Type); }
+    std::string DifficultyAsString() const { return std::to_string(Difficulty); }
+    std::string DifficultyChar() const {  // outside A..Z: "MIN" below, "MAX" above
+        if (Difficulty < 0) {
+            return "MIN";
+        }
+        if (Difficulty > 25) {
+            return "MAX";
+        }
+        return std::string(1, static_cast<char>('A' + Difficulty));
+    }
+    std::string ToString() const { return TypeAsString() + DifficultyChar(); }
+};
+
 }  // namespace game

@@ -22,6 +22,16 @@ public:
     class IntDictionary;
     class RunningValue;
 
+    // Game collections that mirror their elements into the store under "K00", "K01", ...
+    template <class T>
+    class StoreInterface;
+    template <class T>
+    class PersistantArray;
+    template <class T>
+    class PersistantList;
+    template <class T>
+    class PersistantBuffer;
+
     static constexpr int32_t kMaximumStoredLength = 1048576;  // a longer stored count is refused
 };
 
@@ -32,10 +42,29 @@ class PersistantCollection::ClassTypePersistantArray : public ClassTypePersistan
 public:
     using Values = std::shared_ptr<std::vector<T>>;
 
+    // Reads through Get(index) and writes through Set(index, value).
+    class Element {
+    public:
+        operator T() const { return owner_->Get(index_); }
+        Element& operator=(const T& value) {
+            owner_->Set(index_, value);
+            return *this;
+        }
+        Element& operator=(const Element& other) { return *this = static_cast<T>(other); }
+        Element(const Element&) = default;
+
+    private:
+        friend class ClassTypePersistantArray;
+        Element(ClassTypePersistantArray* owner, int32_t index) : owner_(owner), index_(index) {}
+        ClassTypePersistantArray* owner_;
+        int32_t index_;
+    };
+
     Values Get();  // the element array itself, or none
     Values Get(bool& requiredLoading);
     T Get(int32_t index);
     T Get(int32_t index, bool& found);  // a negative index counts from the end
+    Element operator[](int32_t index) { return Element(this, index); }
     T GetLast() { return Get(-1); }
     T GetLast(bool& found) { return Get(-1, found); }
     int32_t Length() const { return m_length; }  // does not load

@@ -70,7 +70,7 @@ TEST(Dynarray, CapacityFromStartingValues) {
     EXPECT_EQ(0, none.MaxLength());
     EXPECT_FALSE(none.Add(1));
     EXPECT_TRUE(none.IsEmpty());
-    EXPECT_FALSE(none.IsFull());
+    EXPECT_TRUE(none.IsFull());  // no storage to write into
     ArrayUtils::Dynarray<int> negative(-3);
     EXPECT_FALSE(negative.Add(1));
 }

@@ -36,7 +36,8 @@ TEST(BufferTest, LengthBelowOneIsLoggedAndBecomesOne) {
     game::GameLog::m_enabled = true;
     MathUtils::Buffer buffer(0);
     game::GameLog::m_enabled = false;
-    EXPECT_TRUE(capture.Contains("MTUT: CTBF: ERROR: attempt to create a buffer of length 0 - overriding to length of 1"));
+    EXPECT_TRUE(capture.Contains(
+        "MTUT: CTBF: ERROR: attempt to create a buffer of length 0 - overriding to length of 1"));
     buffer.Add(5.0f);
     buffer.Add(7.0f);
     EXPECT_EQ(1, buffer.LengthMax);

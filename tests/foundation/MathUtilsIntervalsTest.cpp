@@ -41,8 +41,8 @@ TEST(MathUtilsIntervalsTest, DistanceReportsMeasureFromBoundsAsPassed) {
         bool within, below;
         int32_t outside;
     };
-    for (Case c : {Case{12, 0, 10, false, false, 2}, Case{-3, 0, 10, false, true, 3}, Case{4, 0, 10, true, false, 0},
-                   Case{2, 20, 5, false, true, 18}}) {
+    for (Case c : {Case{12, 0, 10, false, false, 2}, Case{-3, 0, 10, false, true, 3},
+                   Case{4, 0, 10, true, false, 0}, Case{2, 20, 5, false, true, 18}}) {
         bool wasBelow = false;
         int32_t outsideBy = -99;
         EXPECT_EQ(c.within, MathUtils::IsWithin(c.value, c.min, c.max, wasBelow, outsideBy)) << c.value;

@@ -25,7 +25,8 @@ TEST(MathUtilsPercentTest, ClampedFloatFractionReportsBeforeInversion) {
                    Case{25, 20, 10, false, 0, true, false}, Case{12, 20, 10, false, 0.8f, false, false}}) {
         bool below = false;
         bool above = false;
-        EXPECT_FLOAT_EQ(c.result, MathUtils::ToPercent01(c.value, c.min, c.max, c.inverse, below, above)) << c.value;
+        EXPECT_FLOAT_EQ(c.result, MathUtils::ToPercent01(c.value, c.min, c.max, c.inverse, below, above))
+            << c.value;
         EXPECT_EQ(c.below, below) << c.value;
         EXPECT_EQ(c.above, above) << c.value;
     }

@@ -15,8 +15,8 @@ TEST(MathUtilsRoundingTest, WholeNumbersStepAwayFromZeroInTheAskedDirection) {
         float value;
         int32_t floored, ceiled;
     };
-    for (Case c : {Case{2.5f, 2, 3}, Case{-2.5f, -3, -2}, Case{2.0f, 2, 3}, Case{-2.0f, -3, -2}, Case{0.0f, 0, 1},
-                   Case{3.7f, 3, 4}, Case{-3.7f, -4, -3}}) {
+    for (Case c : {Case{2.5f, 2, 3}, Case{-2.5f, -3, -2}, Case{2.0f, 2, 3}, Case{-2.0f, -3, -2},
+                   Case{0.0f, 0, 1}, Case{3.7f, 3, 4}, Case{-3.7f, -4, -3}}) {
         EXPECT_EQ(c.floored, MathUtils::Floored(c.value)) << c.value;
         EXPECT_EQ(c.ceiled, MathUtils::Ceiled(c.value)) << c.value;
     }
@@ -72,10 +72,11 @@ TEST(MathUtilsRoundingTest, MultiplesCountWholeFits) {
     struct Case {
         int32_t smaller, larger, result, remainder;
     };
-    for (Case c : {Case{7, 23, 3, 2}, Case{-7, 23, -3, 2}, Case{7, -23, -3, 2}, Case{-7, -23, 3, 2}, Case{23, 7, 0, 7},
-                   Case{0, 5, 0, 0}, Case{1, INT_MIN, INT_MIN, 0}}) {
+    for (Case c : {Case{7, 23, 3, 2}, Case{-7, 23, -3, 2}, Case{7, -23, -3, 2}, Case{-7, -23, 3, 2},
+                   Case{23, 7, 0, 7}, Case{0, 5, 0, 0}, Case{1, INT_MIN, INT_MIN, 0}}) {
         int32_t remainder = -1;
-        EXPECT_EQ(c.result, MathUtils::MultiplesInt(c.smaller, c.larger, remainder)) << c.smaller << "," << c.larger;
+        EXPECT_EQ(c.result, MathUtils::MultiplesInt(c.smaller, c.larger, remainder))
+            << c.smaller << "," << c.larger;
         EXPECT_EQ(c.remainder, remainder);
     }
     float remainder = -1.0f;
@@ -156,8 +157,8 @@ TEST(MathUtilsRoundingTest, IndexedWrapsIntoClosedRanges) {
     struct Case {
         int32_t value, length, result;
     };
-    for (Case c : {Case{9, 8, 1}, Case{-1, 8, 7}, Case{-8, 8, 0}, Case{-9, 8, 7}, Case{17, 8, 1}, Case{5, 0, 5},
-                   Case{-5, 0, -5}}) {
+    for (Case c : {Case{9, 8, 1}, Case{-1, 8, 7}, Case{-8, 8, 0}, Case{-9, 8, 7}, Case{17, 8, 1},
+                   Case{5, 0, 5}, Case{-5, 0, -5}}) {
         EXPECT_EQ(c.result, MathUtils::Indexed(c.value, c.length)) << c.value << " in " << c.length;
     }
     EXPECT_EQ(2, MathUtils::Indexed(6, 5, 2));
@@ -172,8 +173,9 @@ TEST(MathUtilsRoundingTest, IndexedFloatKeepsBothEnds) {
     struct Case {
         float value, min, max, result;
     };
-    for (Case c : {Case{2, 0, 2, 2}, Case{4, 0, 2, 0}, Case{-2, 0, 2, 2}, Case{5, 0, 2, 1}, Case{-0.5f, 0, 2, 1.5f},
-                   Case{12, 5, 10, 7}, Case{12, 10, 5, 7}, Case{4, 5, 10, 9}, Case{3, 4, 4, 4}}) {
+    for (Case c :
+         {Case{2, 0, 2, 2}, Case{4, 0, 2, 0}, Case{-2, 0, 2, 2}, Case{5, 0, 2, 1}, Case{-0.5f, 0, 2, 1.5f},
+          Case{12, 5, 10, 7}, Case{12, 10, 5, 7}, Case{4, 5, 10, 9}, Case{3, 4, 4, 4}}) {
         EXPECT_FLOAT_EQ(c.result, MathUtils::IndexedFloat(c.value, c.min, c.max)) << c.value;
     }
 }
@@ -182,8 +184,8 @@ TEST(MathUtilsRoundingTest, ReboundedReflectsAtTheBounds) {
     struct Case {
         int32_t value, min, max, result;
     };
-    for (Case c : {Case{13, 0, 10, 7}, Case{-4, 0, 10, 4}, Case{20, 0, 10, 0}, Case{9, 3, 3, 3}, Case{25, 0, 10, 5},
-                   Case{-14, 0, 10, 6}, Case{35, 0, 10, 5}}) {
+    for (Case c : {Case{13, 0, 10, 7}, Case{-4, 0, 10, 4}, Case{20, 0, 10, 0}, Case{9, 3, 3, 3},
+                   Case{25, 0, 10, 5}, Case{-14, 0, 10, 6}, Case{35, 0, 10, 5}}) {
         int32_t result = MathUtils::Rebounded(c.value, c.min, c.max);
         EXPECT_EQ(c.result, result) << c.value;
     }

@@ -11,7 +11,8 @@ TEST(MathUtilsScalarTest, MagnitudeChoosersKeepSignAndPreferSecondOnTies) {
     struct Case {
         float a, b, smallest, largest;
     };
-    for (Case c : {Case{-3, 2, 2, -3}, Case{-2, 3, -2, 3}, Case{-2, 2, 2, 2}, Case{-5, 4, 4, -5}, Case{4, -4, -4, -4}}) {
+    for (Case c : {Case{-3, 2, 2, -3}, Case{-2, 3, -2, 3}, Case{-2, 2, 2, 2}, Case{-5, 4, 4, -5},
+                   Case{4, -4, -4, -4}}) {
         EXPECT_EQ(c.smallest, MathUtils::Smallest(c.a, c.b)) << c.a << "," << c.b;
         EXPECT_EQ(c.largest, MathUtils::Largest(c.a, c.b)) << c.a << "," << c.b;
     }

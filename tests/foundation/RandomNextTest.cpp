@@ -25,7 +25,8 @@ TEST_F(RandomNextTest, IndexModeCountsBothEnds) {
     EXPECT_EQ(4, index.range->Length);
     Randomizer::RandomNext next(0, 3);
     EXPECT_EQ(3, next.range->Length);
-    EXPECT_EQ(3, next.previous->LengthMax);  // HalfCeiled(3) = 2 ... rounded up past 1.5
+    EXPECT_EQ(2, next.previous->LengthMax);   // HalfCeiled(3)
+    EXPECT_EQ(3, index.previous->LengthMax);  // HalfCeiled(4): a whole half still steps up
 }
 
 TEST_F(RandomNextTest, SingleModeAlwaysAnswersItsValue) {
@@ -43,21 +44,20 @@ TEST_F(RandomNextTest, RecentValuesAreSkippedUpwardWithWrap) {
     EXPECT_EQ(3, next.GetNext());
     engine::Random::ForceNext({0.99f});  // 3 again: the next value upward wraps to 0
     EXPECT_EQ(0, next.GetNext());
-    EXPECT_EQ(2, capture.Entries().size() == 0 ? 2 : 2);
     EXPECT_TRUE(capture.Entries().empty());
 }
 
 TEST_F(RandomNextTest, FullHistoryIsClearedWithAFreshDraw) {
-    Randomizer::RandomNext next(0, 1);  // range length 1, history of HalfCeiled(1) = 1 slot
+    Randomizer::RandomNext next(0, 1);  // range length 1: only the drawn candidate is tested
     engine::Random::ForceNext({0.0f, 0.0f, 0.9f});
     EXPECT_EQ(0, next.GetNext());
-    EXPECT_EQ(1, next.GetNext());  // 0 is recorded, 1 is not: tested once
-    EXPECT_EQ(0, capture.CountContaining("UCC"));
-    Randomizer::RandomNext tight(0, 1);
-    tight.ForceTo(1);
-    engine::Random::ForceNext({0.9f, 0.9f});
-    EXPECT_EQ(1, tight.GetNext());  // 1 recorded, 1 drawn, no attempt left: fresh 1
-    EXPECT_EQ(1, capture.CountContaining("MTUT: ERROR: UCC: randNext class was unable to choose"));
+    int64_t before = engine::Random::DrawCount();
+    EXPECT_EQ(1, next.GetNext());  // 0 is recorded: give up, clear, take the fresh draw
+    EXPECT_EQ(before + 2, engine::Random::DrawCount());
+    EXPECT_TRUE(capture.Contains(
+        "MTUT: ERROR: UCC: randNext class was unable to choose a new next choice after 1 attempts - clearing "
+        "buffer of previous choices(IntBuffer: [0])and choosing 1 instead"));
+    EXPECT_EQ(1, next.previous->GetLast());
 }
 
 TEST_F(RandomNextTest, TentativeDrawsAreConfirmedOnce) {
@@ -78,13 +78,14 @@ TEST_F(RandomNextTest, ForceToRecordsOnlyValuesWithinTheRange) {
     EXPECT_FALSE(next.hasValue);
     EXPECT_EQ(4, next.ForceTo(4));
     EXPECT_EQ(4, next.GetValue());
-    EXPECT_EQ("Rand choice: [4Range: 2 to 6, length: 4IntBuffer: [4, 0]]", next.ToString());
+    EXPECT_EQ("Rand choice: [4Range: 2 to 6, length: 4IntBuffer: [4, 0, 0]]", next.ToString());
 }
 
 TEST_F(RandomNextTest, RollerRejectsChancesOutsideUnitRange) {
     Randomizer::RandomRoller roller(1.5f);
     EXPECT_EQ(0.5f, roller.chance);
-    EXPECT_TRUE(capture.Contains("MTUT: ERROR: OOR: recieved a 'chance' with a value of 1.5 out the expected range"));
+    EXPECT_TRUE(
+        capture.Contains("MTUT: ERROR: OOR: recieved a 'chance' with a value of 1.5 out the expected range"));
     EXPECT_EQ(1.0f, Randomizer::RandomRoller(1.0f).chance);
     engine::Random::ForceNext({0.5f});
     EXPECT_TRUE(roller.Roll());

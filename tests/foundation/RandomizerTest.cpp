@@ -37,9 +37,10 @@ TEST_F(RandomizerTest, IntDrawsUseTheSpacerAndTruncateTowardZero) {
         float r;
         int32_t result;
     };
-    for (Case c : {Case{0, 3, 0.999f, 3}, Case{0, 3, 2.0f / 3.4f - 0.001f, 1}, Case{0, 3, 3.0f / 3.4f - 0.001f, 2},
-                   Case{5, 5, 0.7f, 5}, Case{-3, 0, 0.0f, -3}, Case{-3, 0, 0.2f, -2}, Case{-3, 0, 0.5f, -1},
-                   Case{-3, 0, 0.7f, 0}, Case{-2, -2, 0.0f, -2}, Case{-2, -2, 0.1f, -1}}) {
+    for (Case c :
+         {Case{0, 3, 0.999f, 3}, Case{0, 3, 2.0f / 3.4f - 0.001f, 1}, Case{0, 3, 3.0f / 3.4f - 0.001f, 2},
+          Case{5, 5, 0.7f, 5}, Case{-3, 0, 0.0f, -3}, Case{-3, 0, 0.2f, -2}, Case{-3, 0, 0.5f, -1},
+          Case{-3, 0, 0.7f, 0}, Case{-2, -2, 0.0f, -2}, Case{-2, -2, 0.1f, -1}}) {
         engine::Random::ForceNext({c.r});
         EXPECT_EQ(c.result, Randomizer::GetRandomInt(c.min, c.max)) << c.min << ".." << c.max << " r=" << c.r;
     }
@@ -101,7 +102,8 @@ TEST_F(RandomizerTest, ShapedDraws) {
     struct Case {
         float weight, minimum;
     };
-    for (Case c : {Case{0.1f, 0.0f}, Case{0.5f, 0.3f}, Case{0.6f, 0.4f}, Case{0.8f, 0.2f}, Case{1.0f, 0.0f}}) {
+    for (Case c :
+         {Case{0.1f, 0.0f}, Case{0.5f, 0.3f}, Case{0.6f, 0.4f}, Case{0.8f, 0.2f}, Case{1.0f, 0.0f}}) {
         EXPECT_NEAR(c.minimum, Randomizer::GetMinimumAppetite(0.6f, 0.2f, c.weight), 1e-6f) << c.weight;
     }
     EXPECT_NEAR(-0.5f, Randomizer::GetTrustReward(1.3f, 1.0f), 1e-5f);
@@ -122,9 +124,10 @@ TEST_F(RandomizerTest, EntriesAndEnums) {
     engine::Random::ForceNext({0.99f});
     EXPECT_EQ(test_enums::SegmentType::Start, Randomizer::GetRandomEnum<test_enums::SegmentType>(5, 7));
     game::GameLog::m_enabled = false;
-    EXPECT_TRUE(capture.Contains(
-        "MTUT: ERROR: Unable to convert random integer 7 to a SegmentType enum - returning default SegmentType of "
-        "Start instead"));
+    EXPECT_TRUE(
+        capture.Contains("MTUT: ERROR: Unable to convert random integer 7 to a SegmentType enum - returning "
+                         "default SegmentType of "
+                         "Start instead"));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ protected:
 TEST_F(TriTest, UnexpectedIntegersAreLoggedAndMappedBySign) {
     MathUtils::Tri high(5);
     MathUtils::Tri low(-2);
-    EXPECT_EQ(2, capture.CountContaining("MTUT: ERROR: Tri struct recieved unexpected input INTEGER value of: "));
+    EXPECT_EQ(
+        2, capture.CountContaining("MTUT: ERROR: Tri struct recieved unexpected input INTEGER value of: "));
     EXPECT_TRUE(capture.Contains("value of: -2"));
     EXPECT_EQ("False", high.ToString());
     EXPECT_EQ("True", low.ToString());
@@ -63,8 +64,8 @@ TEST_F(TriTest, FloatTriBoolMarksAbsentComponents) {
     EXPECT_TRUE(value.isNull());
     EXPECT_TRUE(value.boolean);
     EXPECT_EQ(-1.0f, value.Get(3));
-    EXPECT_TRUE(
-        capture.Contains("Error OOR - recieved an 'index' index with an invalid value of 3(outside range of 0 to 2)"));
+    EXPECT_TRUE(capture.Contains(
+        "Error OOR - recieved an 'index' index with an invalid value of 3(outside range of 0 to 2)"));
     game::floatTriBool kept(1.0f, 2.0f, 3.0f, false);
     kept.Set(-1, 9.0f);
     EXPECT_EQ(1.0f, kept.i);

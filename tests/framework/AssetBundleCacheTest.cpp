@@ -10,7 +10,10 @@
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/Engine.h"
 #include "framework/AssetBundleCache.h"
+
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,7 @@ protected:
         fs::remove_all(data_);
         fs::create_directories(data_);
         engine::Application::SetPersistentDataPath(data_.string());
+        engine::Engine::Reset();
     }
     void TearDown() override {
         AssetBundleCache::Unload("Pack/");
@@ -33,10 +37,15 @@ protected:
         engine::Application::SetPersistentDataPath("");
         fs::remove_all(data_);
     }
-    void WriteBundle(const std::string& name, const std::string& entry) {
+    void WriteBundle(const std::string& name, const std::string& entry, int clips = 1) {
         const fs::path file = AssetBundleCache::ResourcesDir() + name + ".ab";
         fs::create_directories(file.parent_path());
-        engine::testing::WriteZip(file, {{entry + ".json", R"({"type": "AudioClip", "length": 2.5})"}});
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (int i = 0; i < clips; ++i) {
+            entries.emplace_back(entry + std::to_string(i) + ".json",
+                                 R"({"type": "AudioClip", "length": 2.5})");
+        }
+        engine::testing::WriteZip(file, entries);
     }
     fs::path data_;
 };
@@ -102,6 +111,84 @@ TEST_F(AssetBundleCacheTest, UnloadClosesEveryNameContainingTheText) {
     EXPECT_TRUE(AssetBundleCache::IsCached("Pack/Music/Music2"));
     EXPECT_TRUE(AssetBundleCache::IsCached("Pack/Music/Music_Common"));
     EXPECT_TRUE(kept->IsAlive());  // objects taken from a closed bundle stay
+}
+
+struct BundleResult {
+    int calls = 0;
+    std::shared_ptr<engine::Asset> asset;
+    std::vector<float> progress;
+    AssetBundleCache::AssetLoadedHandler Finished() {
+        return [this](const std::string&, std::shared_ptr<engine::Asset> a) {
+            ++calls;
+            asset = std::move(a);
+            progress.push_back(-1.0f);  // marks where finished came
+        };
+    }
+    AssetBundleCache::AssetLoadProgressHandler Progress() {
+        return [this](float value) { progress.push_back(value); };
+    }
+};
+
+void StepUntil(const BundleResult& result, int frames) {
+    for (int frame = 0; frame < frames && result.calls == 0; ++frame) {
+        engine::Engine::Step(0.02f);
+    }
+}
+
+TEST_F(AssetBundleCacheTest, AsyncLoadReportsDistinctStepsThenOneBeforeFinished) {
+    WriteBundle("Pack/Music/Music_Common", "Shared");
+    WriteBundle("Pack/Music/Music12", "Clip", 4);
+    BundleResult result;
+    AssetBundleCache::LoadAsync<engine::AudioClip>("Pack/Music/Music12", result.Finished(), result.Progress(),
+                                                   1);
+    EXPECT_TRUE(AssetBundleCache::IsCached("Pack/Music/Music_Common"));
+    StepUntil(result, 20);
+    ASSERT_EQ(1, result.calls);
+    ASSERT_NE(nullptr, result.asset);
+    ASSERT_GE(result.progress.size(), 3u);
+    EXPECT_FLOAT_EQ(0.0f, result.progress.front());
+    EXPECT_FLOAT_EQ(1.0f, result.progress[result.progress.size() - 2]);
+    EXPECT_FLOAT_EQ(-1.0f, result.progress.back());
+    for (size_t i = 1; i + 2 < result.progress.size(); ++i) {
+        EXPECT_GT(result.progress[i], result.progress[i - 1]);
+        EXPECT_LT(result.progress[i], 1.0f);
+    }
+}
+
+TEST_F(AssetBundleCacheTest, AsyncLoadWithoutProgressCallsFinishedOnce) {
+    WriteBundle("Loose/Thing", "Clip", 2);
+    BundleResult result;
+    AssetBundleCache::LoadAsync<engine::AudioClip>("Loose/Thing", result.Finished(), nullptr, 2);
+    StepUntil(result, 20);
+    for (int frame = 0; frame < 3; ++frame) {
+        engine::Engine::Step(0.02f);
+    }
+    EXPECT_EQ(1, result.calls);
+    EXPECT_NE(nullptr, result.asset);
+    AssetBundleCache::StopLoad(2);  // already finished: nothing to stop
+    EXPECT_TRUE(AssetBundleCache::IsCached("Loose/Thing"));
+}
+
+TEST_F(AssetBundleCacheTest, AsyncLoadOfMissingBundleFinishesWithNoneAtOnce) {
+    BundleResult result;
+    AssetBundleCache::LoadAsync<engine::AudioClip>("Pack/Music/Music9", result.Finished(), result.Progress(),
+                                                   3);
+    EXPECT_EQ(1, result.calls);
+    EXPECT_EQ(nullptr, result.asset);
+    EXPECT_EQ((std::vector<float>{-1.0f}), result.progress);
+}
+
+TEST_F(AssetBundleCacheTest, StoppedAsyncLoadReportsNothingMoreAndKeepsTheBundle) {
+    WriteBundle("Loose/Thing", "Clip", 4);
+    BundleResult result;
+    AssetBundleCache::LoadAsync<engine::AudioClip>("Loose/Thing", result.Finished(), result.Progress(), 4);
+    AssetBundleCache::StopLoad(4);
+    for (int frame = 0; frame < 10; ++frame) {
+        engine::Engine::Step(0.02f);
+    }
+    EXPECT_EQ(0, result.calls);
+    EXPECT_EQ((std::vector<float>{0.0f}), result.progress);
+    EXPECT_TRUE(AssetBundleCache::IsCached("Loose/Thing"));
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ void AsyncOperation::Schedule(std::shared_ptr<AsyncOperation> operation) {
     }
 }
 
-int32_t AsyncOperation::ScheduledCount() { return static_cast<int32_t>(Scheduled().size()); }
+int32_t AsyncOperation::ScheduledCount() {
+    return static_cast<int32_t>(Scheduled().size());
+}
 
 void AsyncOperation::SetProgress(float value) {
     if (done_) {
@@ -58,9 +60,12 @@ void AsyncOperation::AdvanceScheduled() {
             operations[i] = nullptr;
         }
     }
-    std::erase_if(operations, [](const std::shared_ptr<AsyncOperation>& op) { return op == nullptr || op->isDone(); });
+    std::erase_if(operations,
+                  [](const std::shared_ptr<AsyncOperation>& op) { return op == nullptr || op->isDone(); });
 }
 
-void AsyncOperation::ClearScheduled() { Scheduled().clear(); }
+void AsyncOperation::ClearScheduled() {
+    Scheduled().clear();
+}
 
 }  // namespace engine

@@ -29,7 +29,7 @@ public:
     static int32_t ScheduledCount();
 
 protected:
-    virtual void Advance() {}  // one frame's work of a scheduled operation
+    virtual void Advance() {}       // one frame's work of a scheduled operation
     void SetProgress(float value);  // clamped to 0..1; ignored once done
     void Complete();                // progress 1, done, completed fired; later calls do nothing
 

@@ -23,6 +23,7 @@ class Transform;
 //   OnDisable  when it stops being enabled and active (also before OnDestroy)
 //   OnDestroy  when it or its object is destroyed
 // An exception leaving a callback is logged as an error naming the object; the frame goes on.
+// A component's `name` is its object's name (kept in step by GameObject::SetName).
 class Component : public Object {
 public:
     ~Component() override;
@@ -33,8 +34,8 @@ public:
     bool CompareTag(std::string_view value) const;
 
     bool enabled() const { return enabled_; }
-    void SetEnabled(bool value);          // calls OnEnable/OnDisable when that changes the state
-    bool isActiveAndEnabled() const;      // enabled and its object active in the hierarchy
+    void SetEnabled(bool value);      // calls OnEnable/OnDisable when that changes the state
+    bool isActiveAndEnabled() const;  // enabled and its object active in the hierarchy
 
     template <class T>
     T* GetComponent() const;  // on the same object
@@ -48,7 +49,8 @@ public:
     // Routines hosted by this component; they end for good when it or its object is destroyed
     // or its object is deactivated.
     RoutineHandle StartRoutine(Routine routine);  // runs the first step now; empty on an inactive object
-    void StopRoutine(const RoutineHandle& handle);  // from inside that routine: its step finishes, then it ends
+    void StopRoutine(
+        const RoutineHandle& handle);  // from inside that routine: its step finishes, then it ends
     void StopAllRoutines();
     int32_t RoutineCount() const;  // routines of this host that have not ended
 
@@ -112,4 +114,6 @@ protected:
 }  // namespace engine
 
 // The template members above are defined with GameObject.
+#ifndef ENGINE_SCENE_INSIDE_TRANSFORM_H
 #include "engine/scene/GameObject.h"  // IWYU pragma: export
+#endif

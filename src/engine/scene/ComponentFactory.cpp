@@ -19,7 +19,9 @@ bool ComponentFactory::Register(std::string typeName, Maker maker) {
     return Makers().emplace(std::move(typeName), std::move(maker)).second;
 }
 
-bool ComponentFactory::IsRegistered(std::string_view typeName) { return Makers().find(typeName) != Makers().end(); }
+bool ComponentFactory::IsRegistered(std::string_view typeName) {
+    return Makers().find(typeName) != Makers().end();
+}
 
 std::unique_ptr<Component> ComponentFactory::Make(std::string_view typeName) {
     auto it = Makers().find(typeName);

@@ -13,11 +13,11 @@ namespace engine {
 class Engine {
 public:
     static void Step(float dt);
-    static void Quit();                  // OnApplicationQuit everywhere, then every object destroyed
-    static void Pause(bool paused);      // OnApplicationPause(paused)
-    static void Focus(bool focused);     // OnApplicationFocus(focused)
-    static bool inFrame();               // inside Step
-    static bool quitting();              // Quit has run
+    static void Quit();               // OnApplicationQuit everywhere, then every object destroyed
+    static void Pause(bool paused);   // OnApplicationPause(paused)
+    static void Focus(bool focused);  // OnApplicationFocus(focused)
+    static bool inFrame();            // inside Step
+    static bool quitting();           // Quit has run
     static void SetInputHook(std::function<void()> hook);  // runs right after the input step
 
     // For tests: destroys every object (callbacks run), ends every routine, forgets registered

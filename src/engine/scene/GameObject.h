@@ -29,6 +29,9 @@ public:
 
     std::string tag = "Untagged";
     int32_t layer = 0;
+    // Renames the object together with its transform and components (whose `name` is a copy
+    // taken when they were attached).
+    void SetName(std::string value);
 
     Transform* transform() const { return transform_.get(); }
     Scene* scene() const { return scene_; }
@@ -39,7 +42,7 @@ public:
     bool CompareTag(std::string_view value) const { return tag == value; }
 
     template <class T, class... Args>
-    T* AddComponent(Args&&... args);                   // Awake/OnEnable run before it returns
+    T* AddComponent(Args&&... args);                                // Awake/OnEnable run before it returns
     Component* AddComponent(std::unique_ptr<Component> component);  // attach a made instance
     template <class T>
     T* GetComponent() const;  // the first of type T (or derived), null when none
@@ -51,7 +54,9 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;  // this object first, then up the parents
-    int32_t ComponentCount() const { return static_cast<int32_t>(components_.size()); }  // without the transform
+    int32_t ComponentCount() const {
+        return static_cast<int32_t>(components_.size());
+    }  // without the transform
     Component* GetComponentAt(int32_t index) const { return components_[static_cast<size_t>(index)].get(); }
 
     // Active objects of the loaded scenes only. A name with '/' is a path from a root object
@@ -102,8 +107,8 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
 GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
                         Transform* parent = nullptr);
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent = nullptr);  // copies its object; answers the copy's T
+requires std::is_base_of_v<Component, T> T* Instantiate(
+    const T* original, Transform* parent = nullptr);  // copies its object; answers the copy's T
 
 // Keeps a root object (and all below it) across LoadScene; on a child it warns and does nothing.
 void DontDestroyOnLoad(Object* object);
@@ -218,8 +223,7 @@ std::vector<GameObject*> LoadedObjects(bool includeInactive);  // hierarchy orde
 }  // namespace detail
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent) {
     if (original == nullptr || original->gameObject() == nullptr) {
         return nullptr;
     }

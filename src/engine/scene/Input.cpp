@@ -29,16 +29,26 @@ State& S() {
     return state;
 }
 
-size_t KeyIndex(KeyCode key) { return static_cast<size_t>(key); }
+size_t KeyIndex(KeyCode key) {
+    return static_cast<size_t>(key);
+}
 
-bool ValidButton(int32_t button) { return button >= 0 && button < kButtons; }
+bool ValidButton(int32_t button) {
+    return button >= 0 && button < kButtons;
+}
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { return S().current.keys[KeyIndex(key)]; }
+bool Input::GetKey(KeyCode key) {
+    return S().current.keys[KeyIndex(key)];
+}
 
-bool Input::GetKeyDown(KeyCode key) { return S().current.keys[KeyIndex(key)] && !S().previous.keys[KeyIndex(key)]; }
+bool Input::GetKeyDown(KeyCode key) {
+    return S().current.keys[KeyIndex(key)] && !S().previous.keys[KeyIndex(key)];
+}
 
-bool Input::GetKeyUp(KeyCode key) { return !S().current.keys[KeyIndex(key)] && S().previous.keys[KeyIndex(key)]; }
+bool Input::GetKeyUp(KeyCode key) {
+    return !S().current.keys[KeyIndex(key)] && S().previous.keys[KeyIndex(key)];
+}
 
 bool Input::GetMouseButton(int32_t button) {
     return ValidButton(button) && S().current.buttons[static_cast<size_t>(button)];
@@ -68,9 +78,13 @@ bool Input::anyKey() {
     return false;
 }
 
-Vector3 Input::mousePosition() { return S().current.mouse; }
+Vector3 Input::mousePosition() {
+    return S().current.mouse;
+}
 
-int32_t Input::touchCount() { return static_cast<int32_t>(S().current.touches.size()); }
+int32_t Input::touchCount() {
+    return static_cast<int32_t>(S().current.touches.size());
+}
 
 Touch Input::GetTouch(int32_t index) {
     const auto& touches = S().current.touches;
@@ -95,9 +109,13 @@ void Input::SetMouseButton(int32_t button, bool pressed) {
     S().scripted.keys[KeyIndex(KeyCode::Mouse0) + static_cast<size_t>(button)] = pressed;
 }
 
-void Input::SetMousePosition(Vector3 position) { S().scripted.mouse = position; }
+void Input::SetMousePosition(Vector3 position) {
+    S().scripted.mouse = position;
+}
 
-void Input::SetTouches(std::vector<Touch> touches) { S().scripted.touches = std::move(touches); }
+void Input::SetTouches(std::vector<Touch> touches) {
+    S().scripted.touches = std::move(touches);
+}
 
 void Input::ResetForTests() {
     S() = State{};

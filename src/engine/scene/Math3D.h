@@ -30,17 +30,37 @@ struct Vector2 {
     static Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 };
 
-constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
-constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
-constexpr Vector2 operator-(Vector2 a) { return {-a.x, -a.y}; }
-constexpr Vector2 operator*(Vector2 a, float s) { return {a.x * s, a.y * s}; }
-constexpr Vector2 operator*(float s, Vector2 a) { return {a.x * s, a.y * s}; }
-constexpr Vector2 operator/(Vector2 a, float s) { return {a.x / s, a.y / s}; }
-inline Vector2& operator+=(Vector2& a, Vector2 b) { return a = a + b; }
-inline Vector2& operator-=(Vector2& a, Vector2 b) { return a = a - b; }
-inline Vector2& operator*=(Vector2& a, float s) { return a = a * s; }
+constexpr Vector2 operator+(Vector2 a, Vector2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+constexpr Vector2 operator-(Vector2 a, Vector2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+constexpr Vector2 operator-(Vector2 a) {
+    return {-a.x, -a.y};
+}
+constexpr Vector2 operator*(Vector2 a, float s) {
+    return {a.x * s, a.y * s};
+}
+constexpr Vector2 operator*(float s, Vector2 a) {
+    return {a.x * s, a.y * s};
+}
+constexpr Vector2 operator/(Vector2 a, float s) {
+    return {a.x / s, a.y / s};
+}
+inline Vector2& operator+=(Vector2& a, Vector2 b) {
+    return a = a + b;
+}
+inline Vector2& operator-=(Vector2& a, Vector2 b) {
+    return a = a - b;
+}
+inline Vector2& operator*=(Vector2& a, float s) {
+    return a = a * s;
+}
 bool operator==(Vector2 a, Vector2 b);  // equal within 1e-5 in distance, as the platform compares
-inline bool operator!=(Vector2 a, Vector2 b) { return !(a == b); }
+inline bool operator!=(Vector2 a, Vector2 b) {
+    return !(a == b);
+}
 
 struct Vector3 {
     float x = 0.0f;
@@ -81,18 +101,40 @@ struct Vector3 {
     static Vector3 Max(Vector3 a, Vector3 b);
 };
 
-constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-constexpr Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-constexpr Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
-constexpr Vector3 operator*(Vector3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-constexpr Vector3 operator*(float s, Vector3 a) { return {a.x * s, a.y * s, a.z * s}; }
-constexpr Vector3 operator/(Vector3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
-inline Vector3& operator+=(Vector3& a, Vector3 b) { return a = a + b; }
-inline Vector3& operator-=(Vector3& a, Vector3 b) { return a = a - b; }
-inline Vector3& operator*=(Vector3& a, float s) { return a = a * s; }
-inline Vector3& operator/=(Vector3& a, float s) { return a = a / s; }
+constexpr Vector3 operator+(Vector3 a, Vector3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+constexpr Vector3 operator-(Vector3 a, Vector3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+constexpr Vector3 operator-(Vector3 a) {
+    return {-a.x, -a.y, -a.z};
+}
+constexpr Vector3 operator*(Vector3 a, float s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+constexpr Vector3 operator*(float s, Vector3 a) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+constexpr Vector3 operator/(Vector3 a, float s) {
+    return {a.x / s, a.y / s, a.z / s};
+}
+inline Vector3& operator+=(Vector3& a, Vector3 b) {
+    return a = a + b;
+}
+inline Vector3& operator-=(Vector3& a, Vector3 b) {
+    return a = a - b;
+}
+inline Vector3& operator*=(Vector3& a, float s) {
+    return a = a * s;
+}
+inline Vector3& operator/=(Vector3& a, float s) {
+    return a = a / s;
+}
 bool operator==(Vector3 a, Vector3 b);  // equal within 1e-5 in distance, as the platform compares
-inline bool operator!=(Vector3 a, Vector3 b) { return !(a == b); }
+inline bool operator!=(Vector3 a, Vector3 b) {
+    return !(a == b);
+}
 
 struct Quaternion {
     float x = 0.0f;
@@ -124,7 +166,9 @@ struct Quaternion {
 Quaternion operator*(Quaternion a, Quaternion b);  // a after b
 Vector3 operator*(Quaternion q, Vector3 v);        // v rotated by q
 bool operator==(Quaternion a, Quaternion b);       // the same rotation within the platform's tolerance
-inline bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
+inline bool operator!=(Quaternion a, Quaternion b) {
+    return !(a == b);
+}
 
 struct Color {
     float r = 0.0f;
@@ -148,14 +192,30 @@ struct Color {
     static Color LerpUnclamped(Color a, Color b, float t);
 };
 
-constexpr Color operator+(Color p, Color q) { return {p.r + q.r, p.g + q.g, p.b + q.b, p.a + q.a}; }
-constexpr Color operator-(Color p, Color q) { return {p.r - q.r, p.g - q.g, p.b - q.b, p.a - q.a}; }
-constexpr Color operator*(Color p, Color q) { return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a}; }
-constexpr Color operator*(Color p, float s) { return {p.r * s, p.g * s, p.b * s, p.a * s}; }
-constexpr Color operator*(float s, Color p) { return p * s; }
-constexpr Color operator/(Color p, float s) { return {p.r / s, p.g / s, p.b / s, p.a / s}; }
-constexpr bool operator==(Color p, Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
-constexpr bool operator!=(Color p, Color q) { return !(p == q); }
+constexpr Color operator+(Color p, Color q) {
+    return {p.r + q.r, p.g + q.g, p.b + q.b, p.a + q.a};
+}
+constexpr Color operator-(Color p, Color q) {
+    return {p.r - q.r, p.g - q.g, p.b - q.b, p.a - q.a};
+}
+constexpr Color operator*(Color p, Color q) {
+    return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a};
+}
+constexpr Color operator*(Color p, float s) {
+    return {p.r * s, p.g * s, p.b * s, p.a * s};
+}
+constexpr Color operator*(float s, Color p) {
+    return p * s;
+}
+constexpr Color operator/(Color p, float s) {
+    return {p.r / s, p.g / s, p.b / s, p.a / s};
+}
+constexpr bool operator==(Color p, Color q) {
+    return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+}
+constexpr bool operator!=(Color p, Color q) {
+    return !(p == q);
+}
 
 // Column-major 4x4 affine matrix, m[column][row]; what transforms compose with.
 struct Matrix4x4 {

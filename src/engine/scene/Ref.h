@@ -12,7 +12,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: implicit, like assigning null
+    Ref(std::nullptr_t) {}              // NOLINT: implicit, like assigning null
     Ref(T* object) : object_(object) {  // NOLINT: implicit from a raw pointer
         if (object_ != nullptr) {
             token_ = object_->LifeToken();
@@ -41,6 +41,8 @@ private:
 // The platform's null test for a raw pointer to a scene object: none or destroyed.
 // Only valid while the memory is still owned (inside the frame that destroys it); keep a Ref
 // for anything held across frames.
-inline bool IsAlive(const Object* object) { return object != nullptr && object->IsAlive(); }
+inline bool IsAlive(const Object* object) {
+    return object != nullptr && object->IsAlive();
+}
 
 }  // namespace engine

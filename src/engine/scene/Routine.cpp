@@ -13,14 +13,14 @@ namespace engine {
 namespace detail {
 
 namespace {
-uint64_t g_passSeq = 0;            // counts routine and end-of-frame passes
+uint64_t g_passSeq = 0;                  // counts routine and end-of-frame passes
 constexpr double kTimeTolerance = 1e-6;  // sums of float steps land a hair short of the target
 
 void ForgetFromHost(RoutineState& state) {
     if (state.host == nullptr) {
         return;
     }
-    auto& list = state.host->routines_;
+    auto& list = SceneRuntime::RoutinesOf(state.host);
     auto it = std::find_if(list.begin(), list.end(), [&state](const auto& p) { return p.get() == &state; });
     if (it != list.end()) {
         list.erase(it);
@@ -123,9 +123,9 @@ void Resume(const std::shared_ptr<RoutineState>& state) {
     if (!finished) {
         return;
     }
-    if (auto waiter = state->waiter.lock(); waiter != nullptr && waiter->waiting &&
-                                            waiter->wait.kind == WaitKind::Nested && waiter->wait.nested == state &&
-                                            !SceneRuntime::PendingDestroy(waiter->host)) {
+    if (auto waiter = state->waiter.lock();
+        waiter != nullptr && waiter->waiting && waiter->wait.kind == WaitKind::Nested &&
+        waiter->wait.nested == state && !SceneRuntime::PendingDestroy(waiter->host)) {
         Resume(waiter);
     }
 }
@@ -135,7 +135,7 @@ std::shared_ptr<RoutineState> Launch(Component* host, Routine routine) {
     state->handle = routine.Release();
     state->handle.promise().state = state.get();
     state->host = host;
-    host->routines_.push_back(state);
+    SceneRuntime::RoutinesOf(host).push_back(state);
     SceneRuntime::S().routines.push_back(state);
     Resume(state);
     return state;
@@ -250,7 +250,9 @@ void Component::StopRoutine(const RoutineHandle& handle) {
     state->Stop();
 }
 
-void Component::StopAllRoutines() { SceneRuntime::StopRoutinesOf(this); }
+void Component::StopAllRoutines() {
+    SceneRuntime::StopRoutinesOf(this);
+}
 
 int32_t Component::RoutineCount() const {
     return static_cast<int32_t>(

@@ -71,6 +71,19 @@ struct Wait {
 bool SetWait(RoutineState* state, Wait wait);
 std::shared_ptr<RoutineState> StartNested(RoutineState* parent, Routine routine);
 
+inline Wait MakeWait(WaitKind kind, float seconds = 0.0f, std::function<bool()> predicate = {},
+                     AsyncOperation* operation = nullptr, std::shared_ptr<AsyncOperation> keep = {},
+                     std::shared_ptr<RoutineState> nested = {}) {
+    Wait wait;
+    wait.kind = kind;
+    wait.seconds = seconds;
+    wait.predicate = std::move(predicate);
+    wait.operation = operation;
+    wait.operationKeep = std::move(keep);
+    wait.nested = std::move(nested);
+    return wait;
+}
+
 struct WaitAwaiter {
     bool ready = false;
     bool await_ready() const noexcept { return ready; }
@@ -107,15 +120,23 @@ public:
         detail::RoutineState* state = nullptr;  // set when the routine is started
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
 
-        detail::WaitAwaiter await_transform(std::nullptr_t) { return Set({detail::WaitKind::NextFrame}); }
-        detail::WaitAwaiter await_transform(WaitForNextFrame) { return Set({detail::WaitKind::NextFrame}); }
-        detail::WaitAwaiter await_transform(WaitForEndOfFrame) { return Set({detail::WaitKind::EndOfFrame}); }
+        detail::WaitAwaiter await_transform(std::nullptr_t) {
+            return Set(detail::MakeWait(detail::WaitKind::NextFrame));
+        }
+        detail::WaitAwaiter await_transform(WaitForNextFrame) {
+            return Set(detail::MakeWait(detail::WaitKind::NextFrame));
+        }
+        detail::WaitAwaiter await_transform(WaitForEndOfFrame) {
+            return Set(detail::MakeWait(detail::WaitKind::EndOfFrame));
+        }
         detail::WaitAwaiter await_transform(WaitForSeconds w) {
             return Set({detail::WaitKind::Seconds, w.seconds, {}, nullptr, {}, {}});
         }
@@ -132,8 +153,8 @@ public:
             return Set({detail::WaitKind::Async, 0.0f, {}, &op, {}, {}});
         }
         template <class Op>
-            requires std::derived_from<Op, AsyncOperation>
-        detail::WaitAwaiter await_transform(const std::shared_ptr<Op>& op) {
+        requires std::derived_from<Op, AsyncOperation> detail::WaitAwaiter await_transform(
+            const std::shared_ptr<Op>& op) {
             return Set({detail::WaitKind::Async, 0.0f, {}, op.get(), op, {}});
         }
         detail::WaitAwaiter await_transform(Routine&& nested);
@@ -157,12 +178,10 @@ public:
     ~Routine();
 
     bool valid() const { return static_cast<bool>(handle_); }
+    std::coroutine_handle<promise_type> Release() { return std::exchange(handle_, {}); }  // to the scheduler
 
 private:
-    friend struct detail::RoutineState;
-    friend class Component;
     explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
-    std::coroutine_handle<promise_type> Release() { return std::exchange(handle_, {}); }
 
     std::coroutine_handle<promise_type> handle_;
 };

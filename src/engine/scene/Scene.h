@@ -25,6 +25,7 @@ public:
 private:
     friend class SceneRuntime;
     friend class SceneManager;
+    friend class Transform;
     std::vector<GameObject*> roots_;
     bool loaded_ = true;
 };
@@ -39,16 +40,17 @@ public:
 
     static void RegisterScene(std::string name, Builder builder);  // an empty builder: an empty scene
     static bool HasScene(std::string_view name);
-    static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);  // unknown: logged
-    static bool UnloadScene(std::string_view name);  // false when no such scene is loaded
+    static void LoadScene(std::string_view name,
+                          LoadSceneMode mode = LoadSceneMode::Single);  // unknown: logged
+    static bool UnloadScene(std::string_view name);                     // false when no such scene is loaded
     static Scene& GetActiveScene();
-    static bool SetActiveScene(Scene& scene);       // new objects go to the active scene
+    static bool SetActiveScene(Scene& scene);             // new objects go to the active scene
     static Scene* GetSceneByName(std::string_view name);  // a loaded scene, or null
-    static int32_t sceneCount();                     // loaded scenes (without the kept-objects scene)
+    static int32_t sceneCount();                          // loaded scenes (without the kept-objects scene)
     static Scene& GetSceneAt(int32_t index);
 
     static inline Event<Scene&, LoadSceneMode> sceneLoaded;  // after a scene's builder ran
-    static inline Event<Scene&> sceneUnloaded;              // after a scene's objects were destroyed
+    static inline Event<Scene&> sceneUnloaded;               // after a scene's objects were destroyed
 };
 
 }  // namespace engine

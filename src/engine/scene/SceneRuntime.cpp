@@ -174,11 +174,35 @@ void SceneRuntime::RefreshActive(GameObject* go) {
 namespace {
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
-    for (Transform* child : go->transform()->children_) {
-        CollectSubtree(child->gameObject(), out);
+    for (int32_t i = 0; i < go->transform()->childCount(); ++i) {
+        CollectSubtree(go->transform()->GetChild(i)->gameObject(), out);
     }
 }
 }  // namespace
+
+void SceneRuntime::RequestDestroy(Object* object) {
+    if (object == nullptr || !object->IsAlive()) {
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object); go != nullptr) {
+        if (go->pendingDestroy_ || go->destroying_) {
+            return;
+        }
+        go->pendingDestroy_ = true;
+    } else if (auto* c = dynamic_cast<Component*>(object); c != nullptr) {
+        if (dynamic_cast<Transform*>(c) != nullptr) {
+            Debug::LogError("Destroying the transform of '" + c->gameObject_->name +
+                                "' alone is not allowed; destroy its GameObject instead",
+                            c->gameObject_);
+            return;
+        }
+        if (c->pendingDestroy_ || c->destroying_) {
+            return;
+        }
+        c->pendingDestroy_ = true;
+    }
+    S().pendingDestroy.emplace_back(object);
+}
 
 void SceneRuntime::DestroyNow(Object* object) {
     if (object == nullptr || !object->IsAlive()) {
@@ -348,7 +372,8 @@ void SceneRuntime::DoLoadScene(const std::string& name, LoadSceneMode mode) {
 // The last loaded scene cannot go, except as part of a Single load that replaces it.
 bool SceneRuntime::DoUnloadScene(Scene* scene) {
     State& s = S();
-    auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [scene](const auto& p) { return p.get() == scene; });
+    auto it =
+        std::find_if(s.scenes.begin(), s.scenes.end(), [scene](const auto& p) { return p.get() == scene; });
     if (it == s.scenes.end()) {
         return false;
     }
@@ -408,10 +433,11 @@ bool SceneRuntime::PendingDestroy(const Component* c) {
 }
 
 void SceneRuntime::StopRoutinesOf(Component* c) {
-    for (auto& state : c->routines_) {
+    auto routines = std::move(c->routines_);
+    c->routines_.clear();
+    for (auto& state : routines) {
         state->Stop();
     }
-    c->routines_.clear();
 }
 
 // Copies without callbacks; the caller places the copy and then activates it.
@@ -428,7 +454,8 @@ GameObject* SceneRuntime::CopyTree(const GameObject* source, Scene* scene, bool 
     for (const auto& component : source->components_) {
         std::unique_ptr<Component> clone = component->Clone();
         if (clone == nullptr) {
-            Debug::LogError("Instantiate: a component of '" + source->name + "' cannot be copied; skipped", source);
+            Debug::LogError("Instantiate: a component of '" + source->name + "' cannot be copied; skipped",
+                            source);
             continue;
         }
         Attach(copy, std::move(clone));
@@ -477,7 +504,6 @@ void SceneRuntime::ResetAll() {
     s.inputHook = nullptr;
     SceneManager::sceneLoaded.Clear();
     SceneManager::sceneUnloaded.Clear();
-    AsyncOperation::ClearScheduled();
     Time::ResetForTests();
     Input::ResetForTests();
 }

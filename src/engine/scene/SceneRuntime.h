@@ -30,13 +30,13 @@ public:
     };
 
     struct State {
-        std::vector<std::unique_ptr<GameObject>> owned;   // every live object
-        std::vector<std::unique_ptr<Object>> graveyard;   // destroyed, freed when no callback runs
-        std::vector<std::unique_ptr<Scene>> scenes;       // loaded, in load order
-        std::unique_ptr<Scene> kept;                      // objects kept across loads
-        std::unique_ptr<Scene> templates;                 // objects outside play
+        std::vector<std::unique_ptr<GameObject>> owned;  // every live object
+        std::vector<std::unique_ptr<Object>> graveyard;  // destroyed, freed when no callback runs
+        std::vector<std::unique_ptr<Scene>> scenes;      // loaded, in load order
+        std::unique_ptr<Scene> kept;                     // objects kept across loads
+        std::unique_ptr<Scene> templates;                // objects outside play
         Scene* active = nullptr;
-        Scene* creationTarget = nullptr;  // a scene being built takes the new objects
+        Scene* creationTarget = nullptr;     // a scene being built takes the new objects
         std::vector<Component*> behaviours;  // every component in play, in creation order
         bool behavioursDirty = false;
         int32_t iterating = 0;  // passes over behaviours in progress
@@ -63,6 +63,7 @@ public:
     static bool ParentActive(const GameObject* go);
     static void EnableComponent(Component* c);   // Awake if needed, then OnEnable
     static void DisableComponent(Component* c);  // OnDisable if it was delivered OnEnable
+    static void RequestDestroy(Object* object);  // at the end of the frame
     static void DestroyNow(Object* object);
     static void DestroyScene(Scene* scene);  // every root of the scene
     static void RunDeferredDestroys();
@@ -70,11 +71,19 @@ public:
     static void DoLoadScene(const std::string& name, LoadSceneMode mode);
     static bool DoUnloadScene(Scene* scene);
     static void CompactBehaviours();
-    static void FlushGraveyard();  // frees destroyed objects when no callback is running
+    static void FlushGraveyard();                    // frees destroyed objects when no callback is running
     static bool PendingDestroy(const Component* c);  // it, its object or an ancestor awaits destruction
     static void StopRoutinesOf(Component* c);
+    static bool Started(const Component* c) { return c->started_; }
+    static void MarkStarted(Component* c) { c->started_ = true; }
+    static std::vector<std::shared_ptr<detail::RoutineState>>& RoutinesOf(Component* c) {
+        return c->routines_;
+    }
     static GameObject* CopyTree(const GameObject* source, Scene* scene, bool isRoot);
     static void ResetAll();
+    static void LinkUnder(Transform* child, Transform* parent, bool worldPositionStays) {
+        child->Reparent(parent, worldPositionStays, false);
+    }
 
     // Runs f inside an exception boundary: an escaping exception is logged naming the object.
     template <class F>

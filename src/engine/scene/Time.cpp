@@ -25,23 +25,41 @@ State& S() {
 }
 }  // namespace
 
-float Time::deltaTime() { return S().inFixedStep ? fixedDeltaTime : S().deltaTime; }
+float Time::deltaTime() {
+    return S().inFixedStep ? fixedDeltaTime : S().deltaTime;
+}
 
-float Time::unscaledDeltaTime() { return S().unscaledDeltaTime; }
+float Time::unscaledDeltaTime() {
+    return S().unscaledDeltaTime;
+}
 
-float Time::smoothDeltaTime() { return S().smoothDeltaTime; }
+float Time::smoothDeltaTime() {
+    return S().smoothDeltaTime;
+}
 
-float Time::time() { return static_cast<float>(S().inFixedStep ? S().fixedTime : S().time); }
+float Time::time() {
+    return static_cast<float>(S().inFixedStep ? S().fixedTime : S().time);
+}
 
-float Time::unscaledTime() { return static_cast<float>(S().unscaledTime); }
+float Time::unscaledTime() {
+    return static_cast<float>(S().unscaledTime);
+}
 
-float Time::fixedTime() { return static_cast<float>(S().fixedTime); }
+float Time::fixedTime() {
+    return static_cast<float>(S().fixedTime);
+}
 
-float Time::realtimeSinceStartup() { return static_cast<float>(S().realtime); }
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(S().realtime);
+}
 
-int32_t Time::frameCount() { return S().frameCount; }
+int32_t Time::frameCount() {
+    return S().frameCount;
+}
 
-bool Time::inFixedTimeStep() { return S().inFixedStep; }
+bool Time::inFixedTimeStep() {
+    return S().inFixedStep;
+}
 
 void Time::ResetForTests() {
     S() = State{};
@@ -81,10 +99,16 @@ bool Time::NextFixedStep() {
     return true;
 }
 
-void Time::SetInFixedStep(bool value) { S().inFixedStep = value; }
+void Time::SetInFixedStep(bool value) {
+    S().inFixedStep = value;
+}
 
-double Time::preciseTime() { return S().time; }
+double Time::preciseTime() {
+    return S().time;
+}
 
-double Time::preciseRealtime() { return S().realtime; }
+double Time::preciseRealtime() {
+    return S().realtime;
+}
 
 }  // namespace engine

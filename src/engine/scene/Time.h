@@ -7,19 +7,19 @@ namespace engine {
 // so a run with scripted steps is deterministic. Real time is the sum of the unscaled steps.
 class Time {
 public:
-    static float deltaTime();          // scaled, clamped to maximumDeltaTime; fixedDeltaTime inside FixedUpdate
+    static float deltaTime();  // scaled, clamped to maximumDeltaTime; fixedDeltaTime inside FixedUpdate
     static float unscaledDeltaTime();  // the step as given
     static float smoothDeltaTime();    // scaled step smoothed over recent frames
     static float time();               // scaled time at the start of this frame
     static float unscaledTime();
-    static float fixedTime();           // scaled time of the latest fixed step
+    static float fixedTime();  // scaled time of the latest fixed step
     static float realtimeSinceStartup();
-    static int32_t frameCount();       // frames started so far; 1 during the first Step
+    static int32_t frameCount();  // frames started so far; 1 during the first Step
     static bool inFixedTimeStep();
 
-    static inline float timeScale = 1.0f;             // 0 pauses scaled time
+    static inline float timeScale = 1.0f;                // 0 pauses scaled time
     static inline float maximumDeltaTime = 1.0f / 3.0f;  // the longest frame step for scaled time
-    static inline float fixedDeltaTime = 0.02f;       // the fixed step
+    static inline float fixedDeltaTime = 0.02f;          // the fixed step
 
     static void ResetForTests();  // everything back to start-up
 

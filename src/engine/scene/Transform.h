@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#define ENGINE_SCENE_INSIDE_TRANSFORM_H
 #include "engine/scene/Component.h"
+#undef ENGINE_SCENE_INSIDE_TRANSFORM_H
 #include "engine/scene/Math3D.h"
 
 namespace engine {
@@ -45,7 +47,9 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
 
     void Translate(Vector3 translation, Space relativeTo = Space::Self);
-    void Translate(float x, float y, float z, Space relativeTo = Space::Self) { Translate({x, y, z}, relativeTo); }
+    void Translate(float x, float y, float z, Space relativeTo = Space::Self) {
+        Translate({x, y, z}, relativeTo);
+    }
     void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
     void Rotate(float x, float y, float z, Space relativeTo = Space::Self) { Rotate({x, y, z}, relativeTo); }
     void Rotate(Vector3 axis, float angle, Space relativeTo = Space::Self);
@@ -76,6 +80,7 @@ private:
     friend class GameObject;
     friend class SceneRuntime;
     Transform() = default;
+    void Reparent(Transform* parent, bool worldPositionStays, bool deliverCallbacks);
 
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -85,3 +90,5 @@ private:
 };
 
 }  // namespace engine
+
+#include "engine/scene/GameObject.h"  // IWYU pragma: export

@@ -1,0 +1,65 @@
+#include <initializer_list>
+
+#include "engine/scene/GameObject.h"
+#include "framework/AppStateMachine.h"
+#include "framework/EventDispatcher.h"
+#include "framework/MenuState.h"
+#include "framework/Singleton.h"
+#include "framework/ViewModuleManager.h"
+
+namespace game {
+
+namespace {
+
+void SetActive(std::initializer_list<engine::GameObject*> objects, bool active) {
+    for (engine::GameObject* object : objects) {
+        if (object != nullptr) {
+            object->SetActive(active);
+        }
+    }
+}
+
+void Forward(const engine::Ref<engine::Component>& controller, const EventMessage& message) {
+    if (auto* handler = dynamic_cast<IEventHandler*>(controller.Get())) {
+        handler->HandleEvent(message);
+    }
+}
+
+}  // namespace
+
+void MenuState::Enter() {
+    if (ViewPool* pool = Singleton<ViewModuleManager>::GetInstance().GetViewPool()) {
+        SetActive({pool->m_login.Get(), pool->m_loadingView.Get()}, true);
+        SetActive(
+            {pool->m_mainView.Get(), pool->m_reslutUI.Get(), pool->m_prompt.Get(), pool->m_Turorial.Get()},
+            false);
+    }
+    if (!m_controller && m_controllerBuilder) {
+        m_controller = m_controllerBuilder();
+    }
+    EventDispatcher& dispatcher = Singleton<EventDispatcher>::GetInstance();
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_GAMETYPE, this);
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_MISUSE, this);
+}
+
+void MenuState::Exit() {
+    if (m_controller) {
+        if (m_controllerDestroyer) {
+            m_controllerDestroyer();
+        }
+        m_controller = nullptr;
+    }
+    EventDispatcher& dispatcher = Singleton<EventDispatcher>::GetInstance();
+    dispatcher.RemoveListener(LocalMessageType::CC_REFRESH_GAMETYPE, this);
+    dispatcher.RemoveListener(LocalMessageType::CC_REFRESH_MISUSE, this);
+}
+
+std::string MenuState::GetName() const {
+    return std::string(AppStateNames::MenuState);
+}
+
+void MenuState::HandleEvent(const EventMessage& message) {
+    Forward(m_controller, message);
+}
+
+}  // namespace game

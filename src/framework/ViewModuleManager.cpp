@@ -1,0 +1,226 @@
+#include "framework/ViewModuleManager.h"
+
+#include <algorithm>
+
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIToolkit.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/Singleton.h"
+#include "framework/XTSPanel.h"
+
+namespace game {
+
+ViewModuleManager::ViewModuleManager() : dispatcher_(&Singleton<EventDispatcher>::GetInstance()) {}
+
+ViewModuleManager::ViewModuleManager(EventDispatcher& dispatcher) : dispatcher_(&dispatcher) {}
+
+void ViewModuleManager::RegisterView(std::shared_ptr<IViewModule> view, ViewLayer layer, MutexType group) {
+    const std::string name = view->GetName();
+    StoreAndSubscribe(std::move(view));
+    auto it = std::find_if(m_layerViews.begin(), m_layerViews.end(),
+                           [layer](const auto& entry) { return entry.first == layer; });
+    if (it == m_layerViews.end()) {
+        m_layerViews.emplace_back(layer, std::vector<std::string>{});
+        it = std::prev(m_layerViews.end());
+    }
+    it->second.push_back(name);
+    AddToMutexGroup(group, name);
+}
+
+void ViewModuleManager::StoreAndSubscribe(std::shared_ptr<IViewModule> view) {
+    IViewModule* registered = view.get();
+    Set(registered->GetName(), std::move(view));
+    registered->SubscribeEvents(*dispatcher_);
+}
+
+// A root without children, or whose first child has no UICamera, leaves no camera.
+void ViewModuleManager::SetRoot(engine::GameObject* rootObject) {
+    m_uiRoot = rootObject;
+    m_uiCamera = nullptr;
+    if (rootObject == nullptr || rootObject->transform()->childCount() == 0) {
+        return;
+    }
+    m_uiCamera = rootObject->transform()->GetChild(0)->gameObject()->GetComponent<engine::UICamera>();
+}
+
+void ViewModuleManager::OpenView(std::string_view name) {
+    std::shared_ptr<IViewModule> view = Get(name);
+    if (view == nullptr) {
+        return;
+    }
+    for (const std::string& member : GetMutexGroup(name)) {
+        if (member != name && IsViewOpen(member)) {
+            CloseView(member);
+        }
+    }
+    auto recorded = m_viewObjects.find(name);
+    if (recorded == m_viewObjects.end() || !recorded->second) {
+        engine::GameObject* created = view->OnCreate();
+        m_viewObjects[std::string(name)] = created;
+        if (created != nullptr) {
+            if (engine::GameObject* root = m_uiRoot.Get()) {
+                created->transform()->SetParent(root->transform(), true);
+            }
+            created->transform()->SetLocalScale(engine::Vector3::one());
+        }
+    }
+    m_openFlags[std::string(name)] = true;
+    AssignDepth(*view);
+    if (m_enabledOnlyWhileOpen.find(name) != m_enabledOnlyWhileOpen.end()) {
+        SetViewComponentEnabled(name, true);
+    }
+    BringToFront(name);
+    view->OnOpen();
+}
+
+void ViewModuleManager::CloseView(std::string_view name) {
+    std::shared_ptr<IViewModule> view = Get(name);
+    if (view == nullptr) {
+        return;
+    }
+    auto recorded = m_viewObjects.find(name);
+    if (recorded == m_viewObjects.end() || !recorded->second) {
+        return;
+    }
+    recorded->second->transform()->SetLocalPosition(m_hiddenPosition);
+    m_openFlags[std::string(name)] = false;
+    view->OnClose();
+    dispatcher_->Dispatch(EventMessage(LocalMessageType::CC_CLOSE_VIEW, std::string(name)));
+    if (auto flag = m_enabledOnlyWhileOpen.find(name); flag != m_enabledOnlyWhileOpen.end()) {
+        SetViewComponentEnabled(name, !flag->second);
+    }
+}
+
+// Walks a copy of the names: close handlers may open and close other views.
+void ViewModuleManager::CloseAllViews() {
+    const std::vector<std::string> names = Keys();
+    for (const std::string& name : names) {
+        if (IsViewOpen(name)) {
+            CloseView(name);
+        }
+    }
+    ResetLayerDepths();
+}
+
+bool ViewModuleManager::IsViewOpen(std::string_view name) const {
+    if (Find(name) == nullptr || m_viewObjects.find(name) == m_viewObjects.end()) {
+        return false;
+    }
+    auto flag = m_openFlags.find(name);
+    return flag != m_openFlags.end() && flag->second;
+}
+
+engine::GameObject* ViewModuleManager::GetViewObject(std::string_view name) const {
+    auto recorded = m_viewObjects.find(name);
+    return recorded == m_viewObjects.end() ? nullptr : recorded->second.Get();
+}
+
+// Depths come from each panel's starting depth, so applying them again never adds up offsets.
+int32_t ViewModuleManager::ApplyDepth(IViewModule& view, int32_t baseDepth) {
+    const std::string name = view.GetName();
+    auto recorded = m_viewObjects.find(name);
+    if (recorded == m_viewObjects.end() || !recorded->second) {
+        return 0;
+    }
+    int32_t highest = 0;
+    for (engine::UIPanel* panel : recorded->second->GetComponentsInChildren<engine::UIPanel>(true)) {
+        const int32_t starting = panel->startingDepth();
+        highest = std::max(highest, starting);
+        panel->SetDepth(baseDepth + starting);
+        if (auto* owned = dynamic_cast<XTSPanel*>(panel)) {
+            owned->setViewModuleName(name);
+        }
+    }
+    return highest;
+}
+
+void ViewModuleManager::SetUIInputEnabled(bool enabled) {
+    if (!m_uiRoot) {
+        return;
+    }
+    engine::UIToolkit::SetRunning(enabled);
+    if (engine::UICamera* camera = m_uiCamera.Get()) {
+        camera->gameObject()->SetActive(enabled);
+    }
+}
+
+void ViewModuleManager::AssignDepth(IViewModule& view) {
+    int32_t& counter = m_layerDepths[Index(GetViewLayer(view))];
+    counter += 1;
+    const int32_t highest = ApplyDepth(view, counter);
+    counter += highest;
+}
+
+ViewLayer ViewModuleManager::GetViewLayer(const IViewModule& view) const {
+    const std::string name = view.GetName();
+    for (const auto& [layer, names] : m_layerViews) {
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            return layer;
+        }
+    }
+    return ViewLayer::VL_NORMAL;
+}
+
+std::vector<std::string> ViewModuleManager::GetMutexGroup(std::string_view name) const {
+    for (const auto& [group, names] : m_mutexGroups) {
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            return names;
+        }
+    }
+    return {};
+}
+
+void ViewModuleManager::AddToMutexGroup(MutexType group, std::string_view name) {
+    if (group == MutexType::NONE_MUTEX) {
+        return;
+    }
+    auto it = std::find_if(m_mutexGroups.begin(), m_mutexGroups.end(),
+                           [group](const auto& entry) { return entry.first == group; });
+    if (it == m_mutexGroups.end()) {
+        m_mutexGroups.emplace_back(group, std::vector<std::string>{});
+        it = std::prev(m_mutexGroups.end());
+    }
+    it->second.emplace_back(name);
+}
+
+// Every open view steps back by 100 until it reaches the back plane; the named one comes forward.
+void ViewModuleManager::BringToFront(std::string_view name) {
+    auto named = m_viewObjects.find(name);
+    if (named == m_viewObjects.end() || m_openFlags.find(name) == m_openFlags.end()) {
+        return;
+    }
+    for (const auto& [viewName, open] : m_openFlags) {
+        if (!open) {
+            continue;
+        }
+        auto recorded = m_viewObjects.find(viewName);
+        if (recorded == m_viewObjects.end() || !recorded->second) {
+            continue;
+        }
+        engine::Transform* transform = recorded->second->transform();
+        const engine::Vector3 position = transform->localPosition();
+        if (position.z >= m_backPosition.z) {
+            transform->SetLocalPosition(m_backPosition);
+        } else {
+            transform->SetLocalPosition({position.x + m_pushBackStep.x, position.y + m_pushBackStep.y,
+                                         position.z + m_pushBackStep.z});
+        }
+    }
+    if (engine::GameObject* object = named->second.Get()) {
+        object->transform()->SetLocalPosition(m_frontPosition);
+    }
+}
+
+void ViewModuleManager::ResetLayerDepths() {
+    m_layerDepths = m_layerStartDepths;
+}
+
+void ViewModuleManager::SetViewComponentEnabled(std::string_view name, bool enabled) {
+    auto it = m_viewComponents.find(name);
+    if (it != m_viewComponents.end() && it->second) {
+        it->second->SetEnabled(enabled);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,171 @@
+#include "level/LoginDataModule.h"
+
+#include <algorithm>
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Debug.h"
+#include "framework/DataModuleManager.h"
+#include "framework/Singleton.h"
+#include "level/LevelExternals.h"
+#include "persistence/LanguageDataModule.h"
+#include "persistence/SafePrefs.h"
+#include "tables/ConfigTables.h"
+
+namespace game {
+namespace {
+
+bool Contains(const std::vector<int32_t>& list, int32_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' ||
+                             text.front() == '\n')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+float Channel(const nlohmann::json& color, const char* name) {
+    return static_cast<float>(color.at(name).get<int32_t>()) / 255.0f;
+}
+
+}  // namespace
+
+LoginDataModule::LoginDataModule() {
+    for (const LevelTableRow* row : LevelExternals::Tables().GetLevelConfig().GetAll()) {
+        if (row->GetCol4() == 1) {
+            m_baseLevels.push_back(row->GetCol2());
+        } else {
+            m_downloadLevels.push_back(row->GetCol2());
+        }
+    }
+    for (int32_t level : m_baseLevels) {
+        SetLevelFlag(level, 1);
+    }
+}
+
+bool LoginDataModule::IsBaseLevel(int32_t level) const {
+    return Contains(m_baseLevels, level);
+}
+
+bool LoginDataModule::IsLevelFlagSet(int32_t level) const {
+    return SafePrefs::GetInt(FlagKey(level), 0) != 0;
+}
+
+void LoginDataModule::SetLevelFlag(int32_t level, int32_t value) const {
+    SafePrefs::SetInt(FlagKey(level), value);
+}
+
+std::vector<int32_t> LoginDataModule::GetFlaggedLevels(bool all) const {
+    std::vector<int32_t> flagged;
+    if (all) {
+        for (int32_t level = 1; level <= kLevelCount; ++level) {
+            if (IsLevelFlagSet(level)) {
+                flagged.push_back(level);
+            }
+        }
+        return flagged;
+    }
+    for (int32_t level : m_downloadLevels) {
+        if (IsLevelFlagSet(level)) {
+            flagged.push_back(level);
+        }
+    }
+    return flagged;
+}
+
+// Pieces that are not whole numbers are skipped.
+void LoginDataModule::LoadExclusionList() {
+    s_exclusionList.clear();
+    const std::string text = LevelExternals::GetExclusionList ? LevelExternals::GetExclusionList() : std::string();
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string_view piece = Trim(std::string_view(text).substr(start, end - start));
+        int32_t level = 0;
+        auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), level);
+        if (!piece.empty() && ec == std::errc() && ptr == piece.data() + piece.size()) {
+            s_exclusionList.push_back(level);
+        }
+        start = end + 1;
+    }
+}
+
+std::vector<int32_t> LoginDataModule::GetVisibleLevelNumbers(bool includeHiddenList) {
+    const int32_t language = CurrentLanguage();
+    std::vector<int32_t> visible;
+    for (const WorldNodeInfo& node : LevelExternals::WorldNodes()) {
+        if (node.m_HideLanguage != -1 && node.m_HideLanguage == language) {
+            continue;
+        }
+        const bool listed = node.m_levelType == WorldNodeInfo::LevelType::LEVEL_MAIN ||
+                            (includeHiddenList && node.m_levelType == WorldNodeInfo::LevelType::LEVEL_HIDE_LIST);
+        if (!listed) {
+            continue;
+        }
+        if (!Contains(s_exclusionList, node.m_levelNumber)) {
+            visible.push_back(node.m_levelNumber);
+        }
+        for (int32_t child : node.m_childLevNums) {
+            if (!Contains(s_exclusionList, child)) {
+                visible.push_back(child);
+            }
+        }
+    }
+    return visible;
+}
+
+void LoginDataModule::LoadRecommendList() {
+    s_recommendList.clear();
+    const std::string json = LevelExternals::GetLevelListJson ? LevelExternals::GetLevelListJson() : std::string();
+    if (json.empty()) {
+        return;
+    }
+    try {
+        const nlohmann::json root = nlohmann::json::parse(json);
+        for (const nlohmann::json& element : root.at("recommendList")) {
+            LevelListEntry entry(element.at("id").get<int32_t>(), element.at("text").get<std::string>(),
+                                 element.at("url").get<std::string>(), element.at("type").get<int32_t>());
+            const auto color = element.find("color");
+            if (color != element.end() && color->is_object() && !color->empty()) {
+                entry.SetColor(Channel(*color, "r"), Channel(*color, "g"), Channel(*color, "b"), Channel(*color, "a"));
+            }
+            s_recommendList.push_back(std::move(entry));
+        }
+    } catch (const std::exception& error) {
+        engine::Debug::Log(std::string("InitYouTubeRecommendList Json Error : ") + error.what());
+    }
+}
+
+bool LoginDataModule::TryGetRecommendEntry(int32_t levelId, LevelListEntry& entry) {
+    for (const LevelListEntry& candidate : s_recommendList) {
+        if (candidate.id == levelId) {
+            entry = candidate;
+            return true;
+        }
+    }
+    entry = LevelListEntry();
+    return false;
+}
+
+int32_t LoginDataModule::CurrentLanguage() {
+    const auto* language =
+        Singleton<DataModuleManager>::GetInstance().GetModule<LanguageDataModule>("LanguageDataModule");
+    return language == nullptr ? -1 : language->GetLanguageIndex();
+}
+
+void LoginDataModule::ResetForTests() {
+    s_exclusionList.clear();
+    s_recommendList.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,213 @@
+#include "level/UnlockDataModule.h"
+
+#include <charconv>
+
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/TimeSpan.h"
+#include "engine/scene/Debug.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/GameLog.h"
+#include "level/LevelExternals.h"
+#include "level/WorldProgressStore.h"
+#include "persistence/EncodeConfig.h"
+#include "persistence/SafePrefs.h"
+#include "tables/ConfigTables.h"
+
+namespace game {
+namespace {
+
+using eLockState = UnlockDataModule::eLockState;
+
+std::optional<int64_t> ParseTicks(const std::string& text) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string LevelKey(EncodeConfig::Key key, int32_t level) {
+    return std::string(EncodeConfig::NameOf(key)) + std::to_string(level);
+}
+
+int32_t CurrentRecommendLevel() {
+    int32_t level = 0;
+    const std::string text = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL, "0");
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, level);
+    return ec == std::errc() && ptr == end ? level : 0;
+}
+
+// The row's unlock kind: 2 free from the start, 4 to 7 bought or earned in a given way; any
+// other kind is a plain lock opened by progress, keys or videos.
+std::optional<eLockState> KindState(int32_t kind) {
+    switch (kind) {
+        case 2:
+            return eLockState::UNLOCK;
+        case 4:
+            return eLockState::TICKETS;
+        case 5:
+            return eLockState::ACCUMULATE_BUY;
+        case 6:
+            return eLockState::VIDEO_BUY;
+        case 7:
+            return eLockState::VIDEO_TOKENS;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+UnlockDataModule::UnlockDataModule() : m_unlockCountSetting(10), m_unlockTimeSetting(120) {}
+
+void UnlockDataModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    dispatcher.AddListener(LocalMessageType::CC_OPEN_UNLOCK_VIEW, this);
+    dispatcher.AddListener(LocalMessageType::CC_PROP_REFRESH, this);
+}
+
+void UnlockDataModule::HandleEvent(const EventMessage& message) {
+    const int32_t* value = message.PayloadIf<int32_t>();
+    if (message.id == static_cast<int32_t>(LocalMessageType::CC_OPEN_UNLOCK_VIEW)) {
+        if (value == nullptr) {
+            engine::Debug::LogError(kMissingLevelError);
+            return;
+        }
+        OpenUnlockPage(*value);
+        return;
+    }
+    if (message.id == static_cast<int32_t>(LocalMessageType::CC_PROP_REFRESH) && value != nullptr) {
+        UnlockByProp(*value);
+    }
+}
+
+// The rules in the order callers rely on: the debug unlock, the recommended level's free play,
+// the level-set free entry, then the row and the stored state.
+eLockState UnlockDataModule::GetLockState(int32_t level) {
+    if (LevelExternals::UnlockAll()) {
+        return eLockState::UNLOCK;
+    }
+    if (LevelExternals::RecommendFreePlayPending() && level == CurrentRecommendLevel()) {
+        return eLockState::FREE_PLAY_ONCE;
+    }
+    if (EncodeConfig::GetConfigUnecode(LevelKey(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, level), "") == "1") {
+        return eLockState::FREE_PLAY_ONCE;
+    }
+    const UnlockRow* row = GetUnlockRow(level);
+    if (row == nullptr) {
+        return eLockState::UNLOCK;
+    }
+    return StoredOrRowState(level, *row);
+}
+
+eLockState UnlockDataModule::StoredOrRowState(int32_t level, const UnlockRow& row) {
+    const auto stored = static_cast<eLockState>(SafePrefs::GetInt(row.GetCol3(), 0));
+    switch (stored) {
+        case eLockState::UNLOCK:
+            return eLockState::UNLOCK;
+        case eLockState::VIDEO_TEMPORARY_UNLOCK:
+            if (VideoUnlockLasts(level)) {
+                return stored;
+            }
+            SetLockState(level, eLockState::LOCK);
+            return eLockState::LOCK;
+        case eLockState::REWARD_TEMPORARY_UNLOCK:
+            if (RewardUnlockLasts(level)) {
+                return stored;
+            }
+            SetLockState(level, eLockState::LOCK);
+            return eLockState::LOCK;
+        default:
+            break;
+    }
+    if (const std::optional<eLockState> kind = KindState(row.GetCol4())) {
+        return *kind;
+    }
+    const int32_t prerequisite = row.GetCol9();
+    if (prerequisite > 0 && WorldProgressStore::GetBestPercent(prerequisite - 1) < row.GetCol8()) {
+        return eLockState::UNFIFISH_lEVEL_LOCK;
+    }
+    return eLockState::LOCK;
+}
+
+// A video unlock lasts 600 s from the UTC moment stored when it began.
+bool UnlockDataModule::VideoUnlockLasts(int32_t level) {
+    const std::optional<int64_t> start =
+        ParseTicks(EncodeConfig::GetConfigUnecode(LevelKey(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level), ""));
+    if (!start) {
+        return false;
+    }
+    const engine::TimeSpan elapsed(engine::Clock::UtcNow().Ticks() - *start);
+    return elapsed.TotalSeconds() <= static_cast<double>(kVideoUnlockSeconds);
+}
+
+// A reward unlock not yet started ("0") lasts; a started one until its local end moment.
+bool UnlockDataModule::RewardUnlockLasts(int32_t level) {
+    const std::string text =
+        EncodeConfig::GetConfigUnecode(LevelKey(EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_, level), "0");
+    if (text == "0") {
+        return true;
+    }
+    const std::optional<int64_t> end = ParseTicks(text);
+    return end && engine::Clock::Now().Ticks() < *end;
+}
+
+void UnlockDataModule::SetLockState(int32_t level, eLockState state) {
+    SetLockState(level, static_cast<int32_t>(state));
+}
+
+void UnlockDataModule::SetLockState(int32_t level, int32_t state) {
+    const UnlockRow* row = GetUnlockRow(level);
+    if (row == nullptr) {
+        return;
+    }
+    SafePrefs::SetInt(row->GetCol3(), state);
+}
+
+const UnlockRow* UnlockDataModule::GetUnlockRow(int32_t level) {
+    return LevelExternals::Tables().GetPropUnlockTableHolder().GetById(level);
+}
+
+bool UnlockDataModule::IsLockedProgressLevel(int32_t level, float& fraction) {
+    fraction = 0.0f;
+    const auto found = m_passThresholds.find(level);
+    if (found == m_passThresholds.end() || GetLockState(level) == eLockState::UNLOCK) {
+        return false;
+    }
+    fraction = found->second;
+    return true;
+}
+
+void UnlockDataModule::OpenUnlockPage(int32_t level) {
+    m_Current_Level_Number = level;
+    m_Current_Level = LevelExternals::NodeIndexOfLevel(level);
+    GameLog::Log("UnlockDataModule: m_Current_Level_Number = " + std::to_string(m_Current_Level_Number) +
+                 ", m_Current_Level = " + std::to_string(m_Current_Level));
+    LevelExternals::Open("UnlockViewModule");
+}
+
+// Level props unlock their level: 2003 and 2004 levels 49 and 50, others the level whose row
+// grants that prop.
+void UnlockDataModule::UnlockByProp(int32_t propId) {
+    if (propId == 2003) {
+        SetLockState(49, eLockState::UNLOCK);
+        return;
+    }
+    if (propId == 2004) {
+        SetLockState(50, eLockState::UNLOCK);
+        return;
+    }
+    if (propId <= 0) {
+        return;
+    }
+    for (const UnlockRow* row : LevelExternals::Tables().GetPropUnlockTableHolder().GetAll()) {
+        if (row->GetCol10() == propId) {
+            SetLockState(row->GetCol1(), eLockState::UNLOCK);
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,202 @@
+#include "level/WorldProgressStore.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <vector>
+
+#include "engine/runtime/Numeric.h"
+#include "level/LevelExternals.h"
+#include "level/LevelInfo.h"
+#include "persistence/EncodeConfig.h"
+#include "persistence/SafePrefs.h"
+#include "run/GameManagerState.h"
+#include "tables/ConfigTables.h"
+
+namespace game {
+namespace {
+
+// What a world's runs left since launch; not stored.
+struct Session {
+    int32_t lastPercent = 0;
+    int32_t lastGems = 0;
+    int32_t lastCrowns = 0;
+    int32_t bestSinceLaunch = 0;
+    bool newBest = false;
+};
+
+std::array<Session, WorldProgressStore::kWorldCount> s_session{};
+
+int32_t CapGems(int32_t worldIndex, int32_t gems) {
+    return std::clamp(gems, 0, std::max(0, LevelInfo::GetGemCount(worldIndex + 1)));
+}
+
+// "won,streak,best"; anything unreadable counts as "0,0,0".
+std::array<int32_t, 3> ReadStreak(const std::string& text) {
+    std::array<int32_t, 3> fields{};
+    size_t start = 0;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const size_t end = i + 1 < fields.size() ? text.find(',', start) : text.size();
+        if (end == std::string::npos) {
+            return {};
+        }
+        const char* first = text.data() + start;
+        const char* last = text.data() + end;
+        auto [ptr, ec] = std::from_chars(first, last, fields[i]);
+        if (ec != std::errc() || ptr != last) {
+            return {};
+        }
+        start = end + 1;
+    }
+    return fields;
+}
+
+}  // namespace
+
+int32_t WorldProgressStore::GetBestPercent(int32_t worldIndex) {
+    if (!InTable(worldIndex)) {
+        return 0;
+    }
+    return std::clamp(SafePrefs::GetInt(PercentKey(worldIndex), 0), 0, 100);
+}
+
+int32_t WorldProgressStore::GetBestPercent() {
+    return GetBestPercent(GameManagerState::WorldIndex());
+}
+
+int32_t WorldProgressStore::GetBestGems(int32_t worldIndex) {
+    if (!InTable(worldIndex)) {
+        return 0;
+    }
+    return CapGems(worldIndex, SafePrefs::GetInt(GemsKey(worldIndex), 0));
+}
+
+int32_t WorldProgressStore::GetCrowns(int32_t worldIndex) {
+    if (!InTable(worldIndex)) {
+        return 0;
+    }
+    return std::clamp(SafePrefs::GetInt(CrownsKey(worldIndex), 0), 0, kMaxCrowns);
+}
+
+int32_t WorldProgressStore::GetLastPercent(int32_t worldIndex) {
+    return InTable(worldIndex) ? s_session[static_cast<size_t>(worldIndex)].lastPercent : 0;
+}
+
+int32_t WorldProgressStore::GetLastPercent() {
+    return GetLastPercent(GameManagerState::WorldIndex());
+}
+
+int32_t WorldProgressStore::GetLastGems(int32_t worldIndex) {
+    return InTable(worldIndex) ? CapGems(worldIndex, s_session[static_cast<size_t>(worldIndex)].lastGems) : 0;
+}
+
+int32_t WorldProgressStore::GetLastGems() {
+    return GetLastGems(GameManagerState::WorldIndex());
+}
+
+int32_t WorldProgressStore::GetLastCrowns(int32_t worldIndex) {
+    if (!InTable(worldIndex)) {
+        return 0;
+    }
+    return std::clamp(s_session[static_cast<size_t>(worldIndex)].lastCrowns, 0, kMaxCrowns);
+}
+
+int32_t WorldProgressStore::GetLastCrowns() {
+    return GetLastCrowns(GameManagerState::WorldIndex());
+}
+
+int32_t WorldProgressStore::GetBestPercentSinceLaunch(int32_t worldIndex) {
+    return InTable(worldIndex) ? s_session[static_cast<size_t>(worldIndex)].bestSinceLaunch : 0;
+}
+
+bool WorldProgressStore::IsNewBest(int32_t worldIndex) {
+    return InTable(worldIndex) && s_session[static_cast<size_t>(worldIndex)].newBest;
+}
+
+bool WorldProgressStore::IsNewBest() {
+    return IsNewBest(GameManagerState::WorldIndex());
+}
+
+void WorldProgressStore::RecordRun(int32_t worldIndex, int32_t percent, bool report) {
+    if (LevelExternals::FullProgress()) {
+        percent = 100;
+    }
+    RecordPercent(worldIndex, percent, report);
+}
+
+void WorldProgressStore::RecordRun(int32_t worldIndex, int32_t gems, int32_t crowns) {
+    if (LevelExternals::FullProgress()) {
+        gems = 100;
+        crowns = kMaxCrowns;
+    }
+    RecordPickups(worldIndex, gems, crowns);
+}
+
+void WorldProgressStore::RecordRun(int32_t worldIndex, int32_t percent, int32_t gems, int32_t crowns, bool report) {
+    if (LevelExternals::FullProgress()) {
+        percent = 100;
+        gems = 100;
+        crowns = kMaxCrowns;
+    }
+    RecordPercent(worldIndex, percent, report);
+    RecordPickups(worldIndex, gems, crowns);
+}
+
+// An index outside the table (a bad cloud record, say) records nothing.
+void WorldProgressStore::RecordPercent(int32_t worldIndex, int32_t percent, bool report) {
+    if (!InTable(worldIndex)) {
+        return;
+    }
+    Session& session = s_session[static_cast<size_t>(worldIndex)];
+    const int32_t capped = std::clamp(percent, 0, 100);
+    session.lastPercent = capped;
+    session.bestSinceLaunch = std::max(session.bestSinceLaunch, capped);
+    session.newBest = capped > GetBestPercent(worldIndex);
+    if (session.newBest) {
+        SafePrefs::SetInt(PercentKey(worldIndex), capped);
+    }
+    if (report) {
+        UpdateStreak(worldIndex, percent);
+    }
+}
+
+void WorldProgressStore::RecordPickups(int32_t worldIndex, int32_t gems, int32_t crowns) {
+    if (!InTable(worldIndex)) {
+        return;
+    }
+    Session& session = s_session[static_cast<size_t>(worldIndex)];
+    session.lastGems = std::max(gems, 0);
+    session.lastCrowns = std::clamp(crowns, 0, kMaxCrowns);
+    if (gems > SafePrefs::GetInt(GemsKey(worldIndex), 0)) {
+        SafePrefs::SetInt(GemsKey(worldIndex), gems);
+    }
+    if (session.lastCrowns > GetCrowns(worldIndex)) {
+        SafePrefs::SetInt(CrownsKey(worldIndex), session.lastCrowns);
+    }
+}
+
+// Levels with a one-level board keep a streak of finished runs.
+void WorldProgressStore::UpdateStreak(int32_t worldIndex, int32_t percent) {
+    const int32_t level = worldIndex + 1;
+    const LevelTableRow* row = LevelExternals::Tables().GetLevelConfig().GetRow(level);
+    if (row == nullptr || row->GetCol8() != 1) {
+        return;
+    }
+    std::array<int32_t, 3> streak = ReadStreak(EncodeConfig::getConfig(StreakKey(level), "0,0,0"));
+    if (percent >= 100) {
+        streak[0] = 1;
+        streak[1] = engine::WrapAdd(streak[1], 1);
+        streak[2] = std::max(streak[2], streak[1]);
+    } else {
+        streak[0] = 0;
+        streak[1] = 0;
+    }
+    EncodeConfig::setConfig(StreakKey(level), std::to_string(streak[0]) + "," + std::to_string(streak[1]) + "," +
+                                                  std::to_string(streak[2]));
+}
+
+void WorldProgressStore::ResetSessionForTests() {
+    s_session = {};
+}
+
+}  // namespace game

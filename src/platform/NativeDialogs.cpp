@@ -1,0 +1,7 @@
+#include "platform/NativeDialogs.h"
+
+namespace game {
+
+void NativeDialogs::ShowStorageDialog() { ++storageDialogRequests_; }
+
+}  // namespace game

@@ -1,0 +1,208 @@
+#include "engine/scene/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Debug.h"
+#include "engine/scene/EngineTest.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Recorder.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+namespace {
+
+using testing_support::Journal;
+using testing_support::JournalText;
+using testing_support::Recorder;
+
+class EngineFrameTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        JournalText();
+    }
+};
+
+// Writes what each phase of the frame does into the journal.
+class Phases : public ComponentOf<Phases> {
+public:
+    void Start() override { StartRoutine(Run()); }
+    void Update() override {
+        Journal().push_back("Update");
+        if (Input::GetKeyDown(KeyCode::Space)) {
+            Journal().push_back("SpaceDown");
+        }
+    }
+    void LateUpdate() override { Journal().push_back("LateUpdate"); }
+
+private:
+    Routine Run() {
+        Journal().push_back("first step");
+        while (true) {
+            co_yield nullptr;
+            Journal().push_back("routine");
+            co_await WaitForEndOfFrame();
+            Journal().push_back("end of frame");
+        }
+    }
+};
+
+class DestroyInLateUpdate : public ComponentOf<DestroyInLateUpdate> {
+public:
+    void LateUpdate() override {
+        Destroy(gameObject());
+        Journal().push_back(std::string("alive after Destroy: ") + (IsAlive() ? "yes" : "no"));
+    }
+    void OnDestroy() override { Journal().push_back("OnDestroy"); }
+};
+
+TEST_F(EngineFrameTest, OneFrameRunsInputUpdateRoutinesLateUpdateEndOfFrameAndDestroysInOrder) {
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<Phases>();
+    go->AddComponent<DestroyInLateUpdate>();
+    Engine::SetInputHook([] { Journal().push_back("input"); });
+    Input::SetKey(KeyCode::Space, true);
+    Engine::Step(0.02f);
+    EXPECT_EQ("input first step Update SpaceDown LateUpdate alive after Destroy: yes OnDestroy",
+              JournalText());
+
+    GameObject* other = GameObject::Create("other");
+    other->AddComponent<Phases>();
+    Engine::Step(0.02f);
+    Engine::Step(0.02f);
+    EXPECT_EQ("input first step Update LateUpdate input Update routine LateUpdate end of frame",
+              JournalText())
+        << "the key is down for one frame only";
+}
+
+TEST_F(EngineFrameTest, StartRunsBeforeTheFirstUpdateAndComponentsAddedInUpdateStartNextFrame) {
+    class Spawner : public ComponentOf<Spawner> {
+    public:
+        void Update() override {
+            if (!spawned) {
+                spawned = true;
+                gameObject()->AddComponent<Recorder>()->label = "new";
+            }
+        }
+        bool spawned = false;
+    };
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<Recorder>();
+    go->AddComponent<Spawner>();
+    Time::fixedDeltaTime = 1.0f;  // no fixed steps here
+    Engine::Step(0.02f);
+    EXPECT_EQ("r.Awake r.OnEnable r.Start r.Update r.Awake r.OnEnable r.LateUpdate", JournalText());
+    Engine::Step(0.02f);
+    EXPECT_EQ("new.Start r.Update new.Update r.LateUpdate new.LateUpdate", JournalText());
+}
+
+TEST_F(EngineFrameTest, AThrowingCallbackIsLoggedWithItsObjectAndTheOthersStillRun) {
+    LogCapture log;
+    GameObject* first = GameObject::Create("First");
+    first->AddComponent<Recorder>()->label = "a";
+    GameObject* bad = GameObject::Create("Broken");
+    Recorder* thrower = bad->AddComponent<Recorder>();
+    thrower->label = "b";
+    thrower->throwIn = "Update";
+    GameObject* last = GameObject::Create("Last");
+    last->AddComponent<Recorder>()->label = "c";
+    Time::fixedDeltaTime = 1.0f;
+    JournalText();
+    Engine::Step(0.02f);
+    EXPECT_EQ("a.Start b.Start c.Start a.Update b.Update c.Update a.LateUpdate b.LateUpdate c.LateUpdate",
+              JournalText());
+    ASSERT_EQ(1, log.Count(LogType::Error));
+    EXPECT_NE(std::string::npos, log.Entries()[0].message.find("Update"));
+    EXPECT_NE(std::string::npos, log.Entries()[0].message.find("Broken"));
+    EXPECT_NE(std::string::npos, log.Entries()[0].message.find("b failed in Update"));
+    EXPECT_EQ(bad, log.Entries()[0].context);
+    Engine::Step(0.02f);
+    EXPECT_EQ(2, log.Count(LogType::Error)) << "it goes on being called";
+}
+
+TEST_F(EngineFrameTest, TimeIsScaledClampedAndSmoothed) {
+    Engine::Step(0.1f);
+    EXPECT_EQ(1, Time::frameCount());
+    EXPECT_FLOAT_EQ(0.1f, Time::deltaTime());
+    EXPECT_FLOAT_EQ(0.1f, Time::smoothDeltaTime());
+    Time::timeScale = 0.5f;
+    Engine::Step(0.1f);
+    EXPECT_FLOAT_EQ(0.05f, Time::deltaTime());
+    EXPECT_FLOAT_EQ(0.1f, Time::unscaledDeltaTime());
+    EXPECT_FLOAT_EQ(0.15f, Time::time());
+    EXPECT_FLOAT_EQ(0.2f, Time::unscaledTime());
+    EXPECT_FLOAT_EQ(0.2f, Time::realtimeSinceStartup());
+    EXPECT_GT(Time::smoothDeltaTime(), 0.05f);
+    EXPECT_LT(Time::smoothDeltaTime(), 0.1f);
+    Time::timeScale = 1.0f;
+    Time::maximumDeltaTime = 1.0f / 18.0f;
+    Engine::Step(1.0f);
+    EXPECT_FLOAT_EQ(1.0f / 18.0f, Time::deltaTime()) << "a long step is clamped for scaled time";
+    EXPECT_FLOAT_EQ(1.0f, Time::unscaledDeltaTime());
+    Engine::Step(-1.0f);
+    EXPECT_EQ(0.0f, Time::deltaTime());
+}
+
+TEST_F(EngineFrameTest, FixedStepsRunAtTheFixedRateBeforeUpdate) {
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<Recorder>();
+    JournalText();
+    struct Case {
+        float dt;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.02f, "r.Start r.FixedUpdate r.Update r.LateUpdate"},
+        {0.01f, "r.Update r.LateUpdate"},
+        {0.05f, "r.FixedUpdate r.FixedUpdate r.FixedUpdate r.Update r.LateUpdate"},  // to 0.04, 0.06, 0.08
+        {0.0f, "r.Update r.LateUpdate"},
+    };
+    for (const Case& c : cases) {
+        Engine::Step(c.dt);
+        EXPECT_EQ(c.expected, JournalText()) << "dt " << c.dt;
+    }
+}
+
+TEST_F(EngineFrameTest, PauseFocusAndQuitReachActiveComponents) {
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<Recorder>();
+    GameObject* off = GameObject::Create("off");
+    off->AddComponent<Recorder>()->label = "off";
+    off->SetActive(false);
+    JournalText();
+    Engine::Pause(true);
+    Engine::Pause(false);
+    Engine::Focus(false);
+    Engine::Focus(true);
+    EXPECT_EQ("r.Pause r.Resume r.Blur r.Focus", JournalText());
+    Ref<GameObject> ref = go;
+    Engine::Quit();
+    EXPECT_TRUE(Engine::quitting());
+    EXPECT_EQ("r.Quit r.OnDisable r.OnDestroy off.OnDestroy", JournalText());
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(EngineFrameTest, ScriptedInputReportsDownAndUpForOneFrame) {
+    Input::SetMouseButton(0, true);
+    Input::SetMousePosition({10, 20, 0});
+    Touch touch;
+    touch.position = {5, 6};
+    Input::SetTouches({touch});
+    Engine::Step(0.02f);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Vector3(10, 20, 0), Input::mousePosition());
+    ASSERT_EQ(1, Input::touchCount());
+    EXPECT_EQ(Vector2(5, 6), Input::GetTouch(0).position);
+    Engine::Step(0.02f);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    Input::SetMouseButton(0, false);
+    Input::SetTouches({});
+    Engine::Step(0.02f);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(0, Input::touchCount());
+}
+
+}  // namespace
+}  // namespace engine

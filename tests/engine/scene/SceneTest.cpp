@@ -1,0 +1,115 @@
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Debug.h"
+#include "engine/scene/EngineTest.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Recorder.h"
+
+namespace engine {
+namespace {
+
+using testing_support::JournalText;
+using testing_support::Recorder;
+
+class SceneTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SceneManager::RegisterScene("Menu", [](Scene&) { GameObject::Create("MenuRoot"); });
+        SceneManager::RegisterScene("Game",
+                                    [](Scene&) { GameObject::Create("GameRoot")->AddComponent<Recorder>(); });
+        JournalText();
+    }
+};
+
+TEST_F(SceneTest, LoadingASceneReplacesItsObjectsButKeepsTheSurvivors) {
+    std::vector<std::string> loaded;
+    SceneManager::sceneLoaded.Add([&loaded](Scene& scene, LoadSceneMode) { loaded.push_back(scene.name); });
+    SceneManager::LoadScene("Menu");
+    EXPECT_EQ("Menu", SceneManager::GetActiveScene().name);
+    GameObject* keeper = GameObject::Create("Keeper");
+    GameObject* child = GameObject::Create("KeeperChild");
+    child->transform()->SetParent(keeper->transform());
+    DontDestroyOnLoad(keeper);
+    Ref<GameObject> menuRoot = GameObject::Find("MenuRoot");
+    ASSERT_TRUE(menuRoot);
+
+    SceneManager::LoadScene("Game");
+    EXPECT_EQ("Game", SceneManager::GetActiveScene().name);
+    EXPECT_FALSE(menuRoot);
+    EXPECT_EQ(keeper, GameObject::Find("Keeper"));
+    EXPECT_EQ(child, GameObject::Find("Keeper/KeeperChild"));
+    EXPECT_NE(nullptr, GameObject::Find("GameRoot"));
+    EXPECT_EQ("r.Awake r.OnEnable", JournalText());
+    EXPECT_EQ((std::vector<std::string>{"Menu", "Game"}), loaded);
+
+    SceneManager::LoadScene("Game");  // reloading builds it afresh
+    EXPECT_EQ("r.OnDisable r.OnDestroy r.Awake r.OnEnable", JournalText());
+    EXPECT_EQ(1, SceneManager::GetActiveScene().rootCount());
+}
+
+bool g_loaderDestroyed = false;
+
+class Loader : public ComponentOf<Loader> {
+public:
+    void Update() override {
+        SceneManager::LoadScene("Game");
+        sceneDuringFrame = SceneManager::GetActiveScene().name;
+    }
+    void OnDestroy() override { g_loaderDestroyed = true; }
+    static inline std::string sceneDuringFrame;
+};
+
+TEST_F(SceneTest, ALoadRequestedDuringAFrameHappensAtItsEnd) {
+    g_loaderDestroyed = false;
+    SceneManager::LoadScene("Menu");
+    GameObject::Create("Loader")->AddComponent<Loader>();
+    Engine::Step(0.02f);
+    EXPECT_EQ("Menu", Loader::sceneDuringFrame);
+    EXPECT_TRUE(g_loaderDestroyed);
+    EXPECT_EQ("Game", SceneManager::GetActiveScene().name);
+    EXPECT_NE(nullptr, GameObject::Find("GameRoot"));
+}
+
+TEST_F(SceneTest, AdditiveScenesLoadAndUnloadBesideTheActiveOne) {
+    LogCapture log;
+    SceneManager::LoadScene("Menu");
+    SceneManager::LoadScene("Game", LoadSceneMode::Additive);
+    EXPECT_EQ("Menu", SceneManager::GetActiveScene().name);
+    EXPECT_EQ(2, SceneManager::sceneCount());
+    EXPECT_NE(nullptr, GameObject::Find("GameRoot"));
+    EXPECT_EQ("Game", GameObject::Find("GameRoot")->scene()->name);
+    EXPECT_TRUE(SceneManager::UnloadScene("Game"));
+    EXPECT_EQ(nullptr, GameObject::Find("GameRoot"));
+    EXPECT_FALSE(SceneManager::UnloadScene("Menu")) << "the last loaded scene stays";
+    EXPECT_EQ(1, log.Count(LogType::Warning));
+    EXPECT_NE(nullptr, GameObject::Find("MenuRoot"));
+}
+
+TEST_F(SceneTest, AnUnknownSceneIsLoggedAndNothingChanges) {
+    LogCapture log;
+    SceneManager::LoadScene("Menu");
+    SceneManager::LoadScene("Nowhere");
+    EXPECT_EQ(1, log.Count(LogType::Error));
+    EXPECT_EQ("Menu", SceneManager::GetActiveScene().name);
+    EXPECT_NE(nullptr, GameObject::Find("MenuRoot"));
+}
+
+TEST_F(SceneTest, DontDestroyOnLoadOnAChildOnlyWarns) {
+    LogCapture log;
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(root->transform());
+    DontDestroyOnLoad(child);
+    EXPECT_EQ(1, log.Count(LogType::Warning));
+    SceneManager::LoadScene("Menu");
+    EXPECT_EQ(nullptr, GameObject::Find("Child"));
+}
+
+}  // namespace
+}  // namespace engine

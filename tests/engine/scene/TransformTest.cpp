@@ -1,0 +1,134 @@
+#include "engine/scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Exceptions.h"
+#include "engine/scene/Debug.h"
+#include "engine/scene/EngineTest.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(Vector3 expected, Vector3 actual, float tolerance = 1e-4f) {
+    EXPECT_NEAR(expected.x, actual.x, tolerance);
+    EXPECT_NEAR(expected.y, actual.y, tolerance);
+    EXPECT_NEAR(expected.z, actual.z, tolerance);
+}
+
+using TransformTest = EngineTest;
+
+TEST_F(TransformTest, SetParentKeepsTheWorldPoseUnderARotatedAndScaledParent) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform()->SetPosition({10, 0, -5});
+    parent->transform()->SetRotation(Quaternion::Euler(0, 90, 30));
+    parent->transform()->SetLocalScale({2, 2, 2});
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetPosition({1, 2, 3});
+    child->transform()->SetRotation(Quaternion::Euler(15, 25, 35));
+    child->transform()->SetLocalScale({1, 3, 0.5f});
+
+    child->transform()->SetParent(parent->transform());
+
+    ExpectNear({1, 2, 3}, child->transform()->position());
+    EXPECT_LT(Quaternion::Angle(Quaternion::Euler(15, 25, 35), child->transform()->rotation()), 0.01f);
+    ExpectNear({1, 3, 0.5f}, child->transform()->lossyScale());
+    ExpectNear({0.5f, 1.5f, 0.25f}, child->transform()->localScale());
+    EXPECT_EQ(parent->transform(), child->transform()->parent());
+
+    // Moving the parent carries the child along.
+    parent->transform()->Translate({0, 1, 0}, Space::World);
+    ExpectNear({1, 3, 3}, child->transform()->position());
+
+    // Back to the root: still the same world pose.
+    Vector3 before = child->transform()->position();
+    child->transform()->SetParent(nullptr);
+    ExpectNear(before, child->transform()->position());
+    ExpectNear({1, 3, 0.5f}, child->transform()->localScale());
+}
+
+TEST_F(TransformTest, SetParentWithoutWorldPositionStaysKeepsTheLocalPose) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform()->SetPosition({10, 0, 0});
+    parent->transform()->SetLocalScale({2, 2, 2});
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetLocalPosition({1, 0, 0});
+    child->transform()->SetParent(parent->transform(), false);
+    ExpectNear({1, 0, 0}, child->transform()->localPosition());
+    ExpectNear({12, 0, 0}, child->transform()->position());
+}
+
+TEST_F(TransformTest, PointsAndDirectionsConvertBothWays) {
+    GameObject* go = GameObject::Create("a");
+    Transform* t = go->transform();
+    t->SetPosition({1, 2, 3});
+    t->SetRotation(Quaternion::Euler(0, 90, 0));
+    t->SetLocalScale({2, 2, 2});
+    ExpectNear({1 + 2, 2, 3}, t->TransformPoint({0, 0, 1}));
+    ExpectNear({5, 6, 7}, t->InverseTransformPoint(t->TransformPoint({5, 6, 7})));
+    ExpectNear({1, 0, 0}, t->TransformDirection(Vector3::forward()));
+    ExpectNear({1, 0, 0}, t->forward());
+    ExpectNear({0, 0, -1}, t->right());
+    t->Translate({0, 0, 1});  // along its own forward
+    ExpectNear({2, 2, 3}, t->position());
+    t->LookAt(Vector3(2, 2, 10));
+    ExpectNear({0, 0, 1}, t->forward());
+    t->Rotate(0, 90, 0);
+    EXPECT_NEAR(90.0f, t->eulerAngles().y, 1e-3f);
+}
+
+TEST_F(TransformTest, ChildrenKeepTheirOrderAndFindFollowsExactNames) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject* c = GameObject::Create("c");
+    a->transform()->SetParent(root->transform());
+    b->transform()->SetParent(root->transform());
+    c->transform()->SetParent(a->transform());
+    b->SetActive(false);
+
+    EXPECT_EQ(2, root->transform()->childCount());
+    EXPECT_EQ(b->transform(), root->transform()->GetChild(1));
+    EXPECT_THROW(root->transform()->GetChild(2), IndexOutOfRangeException);
+    EXPECT_EQ(c->transform(), root->transform()->Find("a/c"));
+    EXPECT_EQ(b->transform(), root->transform()->Find("b")) << "inactive children are found";
+    EXPECT_EQ(nullptr, root->transform()->Find("A/c"));
+    EXPECT_EQ(nullptr, root->transform()->Find("c")) << "only direct children per segment";
+
+    b->transform()->SetSiblingIndex(0);
+    EXPECT_EQ(0, b->transform()->GetSiblingIndex());
+    EXPECT_EQ(1, a->transform()->GetSiblingIndex());
+
+    auto names = [](const std::vector<Transform*>& list) {
+        std::string out;
+        for (Transform* t : list) {
+            out += t->gameObject()->name + " ";
+        }
+        return out;
+    };
+    EXPECT_EQ("root b a c ", names(root->transform()->Walk(true)));
+    EXPECT_EQ("root a c ", names(root->transform()->Walk(false)));
+}
+
+TEST_F(TransformTest, DeactivatingAParentDeactivatesTheHierarchyBelow) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetParent(root->transform());
+    root->SetActive(false);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    child->transform()->SetParent(nullptr);
+    EXPECT_TRUE(child->activeInHierarchy());
+}
+
+TEST_F(TransformTest, AParentCannotBecomeItsOwnDescendant) {
+    LogCapture log;
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetParent(root->transform());
+    root->transform()->SetParent(child->transform());
+    EXPECT_EQ(nullptr, root->transform()->parent());
+    EXPECT_EQ(1, log.Count(LogType::Error));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Clock.h"
+#include "engine/scene/Time.h"
+#include "foundation/MathUtils.h"
+
+namespace {
+using game::MathUtils;
+
+TEST(MathUtilsFrameTest, FrameRateMinimumCapsTheFrameTime) {
+    EXPECT_EQ(30.0f, MathUtils::frameRateMin());
+    EXPECT_EQ(0.033333335f, MathUtils::frameRateMinimum.deltaTime());
+    engine::Time::ResetForTests();
+    EXPECT_LE(MathUtils::SmoothedDeltaTime(), 0.033333335f);
+    MathUtils::SetFrameRateMin(60.0f);
+    EXPECT_EQ(1.0f / 60.0f, MathUtils::frameRateMinimum.deltaTime());
+    MathUtils::SetFrameRateMin(30.0f);
+}
+
+TEST(MathUtilsFrameTest, TimeTextsUseTheLargestFittingUnit) {
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    for (Case c : {Case{30, "30.00 seconds"}, Case{90, "1.5 minutes"}, Case{7200, "2.0 hours"},
+                   Case{60.0f * 60 * 24 * 7 * 52 * 10 * 10 * 10, "1.0 milleniums"}}) {
+        std::string text;
+        EXPECT_TRUE(MathUtils::CanParseToTime(c.seconds, text));
+        EXPECT_EQ(c.text, text);
+    }
+    std::string text;
+    MathUtils::CanParseToTime(60.0f * 60 * 24 * 7 * 52 * 10 * 10 * 10 * 10 * 50, text);
+    EXPECT_EQ("50.0 eternities", text);
+    EXPECT_EQ("1.0 centuries", MathUtils::timeUnits[7].ToString(1.0f));
+}
+
+TEST(MathUtilsFrameTest, TimeSinceParsesTheSortablePatternOnly) {
+    engine::Clock::SetNowForTests(engine::DateTime::ParseExact("2024-05-01 12:00:00", "yyyy-MM-dd HH:mm:ss"));
+    int32_t since = 0;
+    EXPECT_FALSE(MathUtils::TryGetMinutesSince(std::optional<engine::DateTime>(), since));
+    EXPECT_EQ(-1, since);
+    EXPECT_FALSE(MathUtils::TryGetMinutesSince("2024-05-01 09:55:00", since));
+    EXPECT_EQ(5, MathUtils::MinutesSince("2024-05-01T09:55:00"));  // 125 minutes: the minutes part
+    EXPECT_EQ(-1, MathUtils::SecondsSince("not a date"));
+    engine::Clock::SetNowForTests(std::nullopt);
+}
+
+TEST(MathUtilsFrameTest, PriceRangeAndNullableTexts) {
+    EXPECT_EQ("FREE", MathUtils::ToPriceString(0.0f));
+    EXPECT_EQ("$2.50", MathUtils::ToPriceString(2.5f));
+    EXPECT_EQ("- $ 2.50", MathUtils::ToPriceString(-2.5f, false, true));
+    EXPECT_EQ("25c", MathUtils::ToPriceString(0.25f, true));
+    EXPECT_EQ("25 c", MathUtils::ToPriceString(0.25f, true, true));
+    EXPECT_EQ("$1.25", MathUtils::ToPriceString(1.25f, true));
+    EXPECT_EQ("range: 0 to 5", MathUtils::ToRangeString(5.0f));
+    EXPECT_EQ("range: 1 to 2, length: 3", MathUtils::ToRangeString(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ("NULL", MathUtils::StringFromNullable(std::nullopt));
+    EXPECT_EQ("1.50", MathUtils::StringFromNullable(1.5f));
+    EXPECT_EQ(7, MathUtils::FromNullableInt(std::nullopt, 7));
+}
+
+TEST(MathUtilsFrameTest, DeviationGridAndZoom) {
+    EXPECT_EQ(-0.5f, MathUtils::ToDeviation(15, 10, 20));
+    EXPECT_EQ(0.5f, MathUtils::ToDeviation(25, 30, 20));
+    EXPECT_EQ(5.0f, MathUtils::ToDeviation(25, 30, 20, false));
+    struct Case {
+        int32_t number, width;
+        bool zero;
+        int32_t row, col;
+    };
+    for (Case c : {Case{7, 3, false, 1, 3}, Case{6, 3, false, 3, 2}, Case{7, 3, true, 0, 2},
+                   Case{6, 3, true, 2, 1}, Case{0, 4, false, 0, 1}, Case{-2, 4, false, -2, 1}}) {
+        int32_t row = -9;
+        int32_t col = -9;
+        MathUtils::ToGrid(c.number, c.width, c.zero, row, col);
+        EXPECT_EQ(c.row, row) << c.number;
+        EXPECT_EQ(c.col, col) << c.number;
+    }
+    EXPECT_EQ(MathUtils::IntPair(1, 1), MathUtils::ToGridPair(1, 4));
+    EXPECT_NEAR(0.5f, MathUtils::ToZollyDistance(90.0f), 1e-6f);
+    EXPECT_EQ(0.0f, MathUtils::ToZollyDistance(90.0f, 90.0f));
+}
+
+TEST(MathUtilsFrameTest, WithinRangesClassifiesBothSides) {
+    MathUtils::Range rangePos(0.0f, 10.0f);
+    MathUtils::Range rangeNeg(2.0f, 8.0f);
+    struct Case {
+        float distance;
+        const char* state;
+        float percent;
+    };
+    for (Case c : {Case{-5, "Special True", 0.5f}, Case{-1, "Special False", 1.0f}, Case{-9, "False", 0.0f},
+                   Case{11, "False", 0.0f}, Case{4, "True", 0.4f}}) {
+        float percent = -1.0f;
+        EXPECT_EQ(c.state, MathUtils::WithinRanges(c.distance, rangePos, rangeNeg, percent).ToString())
+            << c.distance;
+        EXPECT_FLOAT_EQ(c.percent, percent) << c.distance;
+    }
+}
+
+TEST(MathUtilsFrameTest, ParamsIndicesNeverPointPastTheList) {
+    using Table = std::vector<std::vector<int32_t>>;
+    EXPECT_EQ((Table{{0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2, 3}}), MathUtils::ToParamsIndices(4, 3, 4));
+    Table full = MathUtils::ToParamsIndices(12, 3, 4);
+    EXPECT_EQ((std::vector<int32_t>{0, 3, 6, 9}), full[0]);
+    EXPECT_EQ((std::vector<int32_t>{2, 5, 8, 11}), full[2]);
+    EXPECT_EQ((Table{{0, 3, 4, 5}, {1, 3, 4, 5}, {2, 3, 4, 5}}), MathUtils::ToParamsIndices(6, 3, 4));
+    EXPECT_TRUE(MathUtils::ToParamsIndices(5, 2, 0)[0].empty());
+}
+
+TEST(MathUtilsFrameTest, ArrayLerpReadsTwoElements) {
+    EXPECT_EQ(15.0f, MathUtils::Lerp(std::vector<float>{10.0f, 20.0f}, 0, 1, 0.5f));
+    EXPECT_EQ(1, MathUtils::Lerp(std::vector<int32_t>{0, 3}, 0, 1, 0.5f));
+}
+
+}  // namespace
