@@ -65,6 +65,8 @@ protected:
     }
     virtual void OnClear() {}
     virtual void OnReset() {}
+    // True while the slot's value stands in a list of a derived kind instead of its state's list.
+    virtual bool IsHeldAside(int32_t /*index*/) const { return false; }
     void SetIsEmpty(bool value) { isEmpty_ = value; }
 
     std::vector<T> values;
@@ -113,6 +115,11 @@ protected:
     void OnReset() override {
         paused.Reset();
         pauseStates.assign(static_cast<size_t>(this->Length()), false);
+    }
+    // A paused slot changes its active state without touching the lists, so that every value
+    // stays in exactly one list; unpausing puts it in the list of its state by then.
+    bool IsHeldAside(int32_t index) const override {
+        return index >= 0 && static_cast<size_t>(index) < pauseStates.size() && pauseStates[index];
     }
 
 private:
@@ -228,6 +235,9 @@ bool ArrayUtils::ActiveArray<T>::SetByIndex(int32_t index, bool newState, bool p
         return false;
     }
     activeStates[index] = newState;
+    if (IsHeldAside(index)) {
+        return true;  // the value joins its new state's list when it comes back
+    }
     if (newState) {
         actives.Add(values[index]);
         inactives.Remove(values[index]);

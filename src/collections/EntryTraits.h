@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/runtime/EnumNames.h"
 #include "engine/runtime/Format.h"
 
 // What a collection asks of its element type: equality (entry as receiver), text form and a
@@ -136,7 +137,7 @@ std::string Text(const T& v) {
     } else if constexpr (HasFreeToString<T>) {
         return ToString(v);
     } else if constexpr (std::is_enum_v<T>) {
-        return std::to_string(static_cast<int64_t>(v));
+        return engine::EnumToString(v);  // the member's name where the enum has a name table
     } else {
         return TypeName<T>();
     }

@@ -54,6 +54,12 @@ protected:
     void OnContract(int32_t indexRemoved, int32_t totalRemoved) override;
 
     std::unique_ptr<collections_detail::ParallelEntries<P>> parallels;
+
+private:
+    // The slot that the last growth of the values opened in the parallels, and the values'
+    // length it was for; the add that caused the growth finds its parallel entry there.
+    int32_t openedIndex_ = -1;
+    int32_t openedLength_ = -1;
 };
 
 template <class T, class P>
@@ -281,6 +287,7 @@ std::string ArrayUtils::ClassTypeParallelCollectionLight<T, P>::ToString() {
 
 template <class T, class P>
 void ArrayUtils::ClassTypeParallelCollectionLight<T, P>::OnClear(bool removeEntries) {
+    openedLength_ = -1;
     if (parallels) {
         parallels->Clear(removeEntries);
     }
@@ -294,49 +301,52 @@ void ArrayUtils::ClassTypeParallelCollectionLight<T, P>::OnChange(int32_t indexT
     }
 }
 
-// Growth of the values' storage already gave the parallels their entry (OnExtend); otherwise
-// the parallels take it here, so that both end with one entry per value.
+// The values' growth for this very add already opened the parallel entry (OnExtend); otherwise
+// the parallels take it here. An insert moves the later parallel entries up with their values,
+// also when the parallels came back with spare entries after a clear.
 template <class T, class P>
 void ArrayUtils::ClassTypeParallelCollectionLight<T, P>::OnAdd(int32_t indexAdded, bool entryAddedToEnd) {
     if (!parallels) {
         return;
     }
     parallels->Ready();
-    if (parallels->Count() < this->length()) {
-        if (!entryAddedToEnd && parallels->ContainsIndex(indexAdded)) {
-            parallels->Insert(indexAdded, P{});
-        }
-        while (parallels->Count() < this->length()) {
-            parallels->Add(P{});
-        }
+    const bool opened = openedLength_ == this->length() && openedIndex_ == indexAdded;
+    openedLength_ = -1;
+    if (!opened && !entryAddedToEnd && parallels->ContainsIndex(indexAdded)) {
+        parallels->Insert(indexAdded, P{});
+    }
+    while (parallels->Count() < this->length()) {
+        parallels->Add(P{});
     }
     if (parallels->ContainsIndex(indexAdded)) {
         SetParallel(indexAdded, P{});
     }
 }
 
+// The values' storage grew by one slot, free at indexInserted (or at the end): the parallels
+// open the same slot, unless a spare entry already stands at the end.
 template <class T, class P>
 void ArrayUtils::ClassTypeParallelCollectionLight<T, P>::OnExtend(std::optional<int32_t> indexInserted) {
     if (!parallels) {
         return;
     }
     parallels->Ready();
-    if (parallels->Count() >= this->length() + 1) {
-        return;  // already one entry per value to come
+    const bool inside = indexInserted.has_value() && *indexInserted >= 0 && *indexInserted < this->length();
+    const int32_t freeSlot = inside ? *indexInserted : this->length();
+    if (inside || parallels->Count() <= freeSlot) {
+        parallels->Extend(inside ? indexInserted : std::nullopt);
     }
-    parallels->Extend(indexInserted);
-    const int32_t freeSlot =
-        (indexInserted.has_value() && *indexInserted >= 0 && *indexInserted < parallels->LastIndex())
-            ? *indexInserted
-            : parallels->LastIndex();
     if (parallels->ContainsIndex(freeSlot)) {
         SetParallel(freeSlot, P{});
     }
+    openedIndex_ = freeSlot;
+    openedLength_ = this->length() + 1;  // the values' length once the growth counts its entry
 }
 
 template <class T, class P>
 void ArrayUtils::ClassTypeParallelCollectionLight<T, P>::OnContract(int32_t indexRemoved,
                                                                     int32_t totalRemoved) {
+    openedLength_ = -1;
     if (!parallels || this->isNotInitialized()) {
         return;  // a contraction of every value already cleared the parallels
     }

@@ -90,15 +90,16 @@ void ClasstypeBuffers::Clear() {
     hasMultipleValues = false;
 }
 
-// Kept counters may point past a shorter new storage: such a buffer counts as full.
+// Kept counters may point past a shorter new storage: such a buffer counts as full. A full
+// buffer given a longer storage fills again, so its new values land in the slots it reads.
 void ClasstypeBuffers::KeepCountersWithinStorage() {
-    if (NextFreeIndex >= LengthMax) {
+    if (NextFreeIndex > LengthMax) {
         NextFreeIndex = LengthMax;
-        isFilled = !IsEmpty;
     }
     if (TotalStored > LengthMax) {
         TotalStored = LengthMax;
     }
+    isFilled = !IsEmpty && NextFreeIndex >= LengthMax;
 }
 
 // ---- Buffer ----

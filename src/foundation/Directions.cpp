@@ -19,8 +19,9 @@ bool IsNearZero(float value) {
     return value < 0.000001f && value > -0.000001f;
 }
 
+// The value's own text form: its name, or its number when it has none.
 std::string ValueText(Direction direction) {
-    return std::to_string(static_cast<int32_t>(direction));
+    return engine::EnumToString(direction);
 }
 }  // namespace
 

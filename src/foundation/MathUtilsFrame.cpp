@@ -312,7 +312,7 @@ std::vector<std::vector<int32_t>> MathUtils::ToParamsIndices(int32_t paramsLengt
         return std::vector<std::vector<int32_t>>(static_cast<size_t>(entriesNeeded < 0 ? 0 : entriesNeeded));
     }
     int32_t perEntryParts = 0;
-    if (paramsLength >= entriesNeeded * partsPerEntry) {
+    if (paramsLength >= static_cast<int64_t>(entriesNeeded) * partsPerEntry) {
         perEntryParts = partsPerEntry;
     } else if (paramsLength > partsPerEntry) {
         perEntryParts = (paramsLength - partsPerEntry) / (entriesNeeded - 1);

@@ -141,10 +141,16 @@ int32_t RandomNext::GetValue() {
     if (singleMode) {
         return single;
     }
-    if (hasValue && previous) {
+    if (HasRecorded()) {
         return previous->GetLast();
     }
     return GetNext(true);
+}
+
+// A clearing reconfigure empties the history while hasValue stays set: nothing is recorded
+// then, and the history's -1 for "empty" must not pass for a choice.
+bool RandomNext::HasRecorded() const {
+    return hasValue && previous && !previous->IsEmpty;
 }
 
 int32_t RandomNext::ForceTo(int32_t forcedValue) {
@@ -163,7 +169,7 @@ bool RandomNext::Contains(int32_t queryValue) const {
 }
 
 std::string RandomNext::ToString() const {
-    if (!hasValue || !previous || !range) {
+    if (!HasRecorded() || !range) {
         return "Rand choice: [empty]";
     }
     return "Rand choice: [" + std::to_string(previous->GetLast()) + range->ToString() + previous->ToString() +

@@ -45,6 +45,7 @@ protected:
     struct IndexTag {};
     RandomNext(IndexTag, int32_t min, int32_t max, std::optional<int32_t> startingAt);
     int32_t GetNext(bool confirmed);
+    bool HasRecorded() const;
     void ConfigureRandNext(int32_t min, int32_t max, std::optional<int32_t> startingAt, bool indexMode);
     void ReconfigureRandChoice(int32_t newMin, int32_t newMax, std::optional<int32_t> startingAt,
                                bool clearCurrentValues);

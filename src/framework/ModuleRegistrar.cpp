@@ -4,11 +4,28 @@
 
 #include "framework/DataModuleManager.h"
 #include "framework/GameDateModule.h"
+#include "framework/GameState.h"
+#include "framework/MenuState.h"
 #include "framework/Singleton.h"
+#include "framework/ViewModuleManager.h"
+#include "level/LevelInformationDataModule.h"
+#include "level/LevelListDataModule.h"
+#include "level/LevelSetDataModule.h"
+#include "level/LoginDataModule.h"
+#include "level/UnlockDataModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
 
 namespace game {
+
+namespace {
+
+template <class T>
+void AddView(ViewModuleManager& views) {
+    views.RegisterView(std::make_shared<T>(), ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+}
+
+}  // namespace
 
 void ModuleRegistrar::RegisterAll() {
     RegisterDataModules();
@@ -24,13 +41,42 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<GameDateModule>());      // 3
     modules.RegisterModule(std::make_shared<PlayerDataModule>());    // 4
     modules.RegisterModule(std::make_shared<LanguageDataModule>());  // 5
-    // 6 to 29, from LoginDataModule to LevelSetDataModule: their areas are not built yet.
+    // Of 6 to 29 only the level data modules are built so far; the others take their places
+    // between them as their areas land.
+    modules.RegisterModule(std::make_shared<LoginDataModule>());             // 6
+    modules.RegisterModule(std::make_shared<LevelListDataModule>());         // 8
+    modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
+    modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
+    modules.RegisterModule(std::make_shared<LevelSetDataModule>());          // 29
 }
 
-// The 56 view modules, all on VL_NORMAL in NONE_MUTEX, come with the view registry and their areas.
-void ModuleRegistrar::RegisterViewModules() {}
+// The 56 view modules, in this order, each on VL_NORMAL in NONE_MUTEX, so that no view ever
+// closes another through a group: LoadingViewModule, MainViewModule, LoginViewModule,
+// SettingsViewModule, SelectLanguageViewModule, TopViewModule, PromptViewModule,
+// TutorialViewModule, ProcessingViewModule, DialogViewModule, DialogYesViewModule,
+// ShoppingViewModule, UnlockViewModule, RedeemViewModule, RewardLevelGuideViewModule,
+// ResumeProgressViewModule, ShareViewModule, LevelListViewModule, DownLoadViewModule,
+// DialogAllScreenTipsViewModule, ResultWelfareViewModule, StartWelfareViewModule,
+// LocalLumbrelViewModule, PresentGiftViewModule, ReceiveCollectionRewardViewModule,
+// FirstCollectFragUI, ResultNormalViewModule, ResultDoubleRewardViewModule,
+// ResultCountDownViewModule, ResultLevelViewModule, FragPopUpViewModule, SpringSaleViewModule,
+// RoleFragCollectViewModule, RedeemPresentViewModule, ToastViewModule, ArchivingPopViewModule,
+// RecommendLevelViewModule, LevelRewardViewModule, ArchivePointResurrectionViewModule,
+// InSituResurrectionViewModule, PurchaseSuperHeartViewModule, PurchaseInfiniteBallViewModule,
+// LevelInformationFlowViewModule, TicketsUseUpViewModule, ReceiveUnlockLevelFragViewModule,
+// ClimbingTowerViewModule, FillHealthViewModule, ClimbTowerViewModule, CorvaneSaleViewModule,
+// PlayPackageViewModule, ExperienceRuleViewModule, AccumulateUnlockViewModule,
+// BuyDiamondViewModule, BuyDiamondSuccessViewModule, LevelSetViewModule, GetRoleDialogViewModule.
+// Each view area adds its own line at its place as it lands; none is built yet.
+void ModuleRegistrar::RegisterViewModules() {
+    [[maybe_unused]] ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    // AddView<LoadingViewModule>(views); and so on, one line per built view.
+}
 
-// "MenuState" then "GameState" come with the game run and UI areas; registering never enters one.
-void ModuleRegistrar::RegisterStates() {}
+// Registering stores a state under its name; it neither enters one nor makes one current.
+void ModuleRegistrar::RegisterStates() {
+    RegisterState(std::make_shared<MenuState>());
+    RegisterState(std::make_shared<GameState>());
+}
 
 }  // namespace game

@@ -35,4 +35,6 @@ Vector6 Vector6::One() {
     return Vector6(1.0f);
 }
 
+IntPairRecord::IntPairRecord(int32_t first, int32_t second) : first(first), second(second) {}
+
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace game {
 
@@ -39,6 +40,15 @@ struct Vector6 {
     static Vector6 One();
 
     bool operator==(const Vector6&) const = default;
+};
+
+// Two ints set in order by the only constructor.
+class IntPairRecord {
+public:
+    IntPairRecord(int32_t first, int32_t second);
+
+    int32_t first;
+    int32_t second;
 };
 
 }  // namespace game

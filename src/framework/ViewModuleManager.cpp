@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime/Numeric.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToolkit.h"
 #include "framework/EventDispatcher.h"
@@ -127,7 +128,7 @@ int32_t ViewModuleManager::ApplyDepth(IViewModule& view, int32_t baseDepth) {
     for (engine::UIPanel* panel : recorded->second->GetComponentsInChildren<engine::UIPanel>(true)) {
         const int32_t starting = panel->startingDepth();
         highest = std::max(highest, starting);
-        panel->SetDepth(baseDepth + starting);
+        panel->SetDepth(engine::WrapAdd(baseDepth, starting));
         if (auto* owned = dynamic_cast<XTSPanel*>(panel)) {
             owned->setViewModuleName(name);
         }
@@ -147,9 +148,9 @@ void ViewModuleManager::SetUIInputEnabled(bool enabled) {
 
 void ViewModuleManager::AssignDepth(IViewModule& view) {
     int32_t& counter = m_layerDepths[Index(GetViewLayer(view))];
-    counter += 1;
+    counter = engine::WrapAdd(counter, 1);
     const int32_t highest = ApplyDepth(view, counter);
-    counter += highest;
+    counter = engine::WrapAdd(counter, highest);
 }
 
 ViewLayer ViewModuleManager::GetViewLayer(const IViewModule& view) const {

@@ -135,7 +135,7 @@ std::optional<LevelBucket> LevelBucket::Read(std::string_view text, int32_t worl
         if (line.empty()) {
             continue;
         }
-        if (line.front() == '#') {
+        if (line.starts_with(kSegmentHeader)) {
             if (!pending.empty() && pending.back().rows.empty()) {
                 Refuse(worldNum, type, pending.back().headerLine, "empty segment");
                 return std::nullopt;
@@ -149,6 +149,9 @@ std::optional<LevelBucket> LevelBucket::Read(std::string_view text, int32_t worl
             pending.push_back(std::move(next));
             continue;
         }
+        if (line.front() == '#') {
+            continue;  // a comment
+        }
         if (pending.empty()) {
             pending.emplace_back();
             pending.back().headerLine = lineNumber;
@@ -156,7 +159,8 @@ std::optional<LevelBucket> LevelBucket::Read(std::string_view text, int32_t worl
         const std::vector<std::string_view> tokens = Tokens(line);
         if (static_cast<int32_t>(tokens.size()) != kLanes) {
             Refuse(worldNum, type, lineNumber,
-                   "row of " + std::to_string(tokens.size()) + " tiles, " + std::to_string(kLanes) + " expected");
+                   "row of " + std::to_string(tokens.size()) + " tiles, " + std::to_string(kLanes) +
+                       " expected");
             return std::nullopt;
         }
         std::array<int32_t, kLanes> row{};
@@ -249,8 +253,9 @@ ArrayUtils::WeightedListRandom<int32_t>& LevelBucket::PicksOf(int32_t worldIndex
         slot = std::make_unique<ArrayUtils::WeightedListRandom<int32_t>>(Length(), 1);
         for (int32_t i = 0; i < Length(); ++i) {
             const std::vector<int32_t>& frequencies = segments_[static_cast<size_t>(i)].frequencies;
-            const int32_t weight =
-                worldIndex < static_cast<int32_t>(frequencies.size()) ? frequencies[static_cast<size_t>(worldIndex)] : 1;
+            const int32_t weight = worldIndex < static_cast<int32_t>(frequencies.size())
+                                       ? frequencies[static_cast<size_t>(worldIndex)]
+                                       : 1;
             if (weight > 0) {
                 slot->Add(i, weight);
             }

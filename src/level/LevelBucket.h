@@ -17,7 +17,7 @@ public:
     SegmentTiles() = default;
     SegmentTiles(int32_t rows, int32_t lanes);  // every cell Empty
 
-    int32_t GetLength(int32_t dimension) const;  // 0: rows, 1: lanes
+    int32_t GetLength(int32_t dimension) const;           // 0: rows, 1: lanes
     int32_t operator()(int32_t row, int32_t lane) const;  // throws IndexOutOfRangeException outside
     int32_t& operator()(int32_t row, int32_t lane);
     bool operator==(const SegmentTiles&) const = default;
@@ -34,9 +34,10 @@ private:
 // from its own weighted list, and never the same segment twice running while another is there.
 //
 // Text form: one row a line, five tile numbers separated by commas or blanks; the first line of
-// a segment is its far end, the row built last. A line starting with '#' begins a new segment;
-// "freq=" on it gives the segment's weight in worlds 1, 2, ... (comma-separated, 0 leaves it out
-// of that world, a missing world weighs 1). Blank lines are skipped.
+// a segment is its far end, the row built last. A line starting with "#segment" begins a new
+// segment; "freq=" on it gives the segment's weight in worlds 1, 2, ... (comma-separated, 0
+// leaves it out of that world, a missing world weighs 1). Rows before the first such line form a
+// segment of their own. Other lines starting with '#' and blank lines are skipped.
 class LevelBucket {
 public:
     struct Segment {
@@ -60,6 +61,7 @@ public:
     int32_t PickSegment(int32_t worldIndex);  // -1 when no segment may be used in that world
     void ClearPrevious();                     // every world forgets its recent picks
 
+    static constexpr std::string_view kSegmentHeader = "#segment";
     static constexpr int32_t kLanes = 5;
     static constexpr int32_t kWorlds = 53;
 

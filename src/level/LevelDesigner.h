@@ -12,7 +12,7 @@ namespace game {
 // rhythm that always answers Level, and the difficulty of its own world index.
 class LevelDesigner {
 public:
-    static bool RandomStart() { return false; }         // no built-in world is endless
+    static bool RandomStart() { return false; }                             // no built-in world is endless
     static SegmentID GetSegmentChoice(int32_t segmentNum, int32_t rowNum);  // (Level, world index)
 
     static constexpr int32_t MaxDifficulty = 53;

@@ -1,6 +1,7 @@
 #include "level/LevelExternals.h"
 
 #include "framework/Singleton.h"
+#include "framework/ViewModuleManager.h"
 #include "tables/ConfigTables.h"
 
 namespace game {
@@ -19,10 +20,20 @@ const std::vector<WorldNodeInfo>& LevelExternals::WorldNodes() {
     return nodes == nullptr ? none : *nodes;
 }
 
+// Pages go through the view registry unless a test has set its own hook.
 void LevelExternals::Open(std::string_view view) {
     if (OpenView) {
         OpenView(view);
+        return;
     }
+    Singleton<ViewModuleManager>::GetInstance().OpenView(view);
+}
+
+bool LevelExternals::ViewOpen(std::string_view view) {
+    if (IsViewOpen) {
+        return IsViewOpen(view);
+    }
+    return Singleton<ViewModuleManager>::GetInstance().IsViewOpen(view);
 }
 
 ConfigTables& LevelExternals::Tables() {

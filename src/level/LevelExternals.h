@@ -26,19 +26,23 @@ struct LevelExternals {
     static inline std::function<bool()> IsRecommendFreePlayPending;  // the recommend module's free-play flag
     static inline std::function<int32_t(int32_t level)> GetNodeIndexOfLevel;  // the home page's page index
     static inline std::function<const std::vector<WorldNodeInfo>*()> GetWorldNodes;  // the view pool's worlds
-    static inline std::function<void(std::string_view view)> OpenView;
-    static inline std::function<bool(std::string_view view)> IsViewOpen;
-    static inline std::function<std::string()> GetLevelListJson;    // the cloud recommend list; absent: ""
-    static inline std::function<std::string()> GetExclusionList;    // the server's "a,b,c"; absent: ""
-    static inline std::function<bool()> DebugUnlockAll;     // the debug lock switch outside a release
+    static inline std::function<void(std::string_view view)> OpenView;    // unset: the view registry
+    static inline std::function<bool(std::string_view view)> IsViewOpen;  // unset: the view registry
+    static inline std::function<std::string()> GetLevelListJson;  // the cloud recommend list; absent: ""
+    static inline std::function<std::string()> GetExclusionList;  // the server's "a,b,c"; absent: ""
+    static inline std::function<bool()> DebugUnlockAll;           // the debug lock switch outside a release
     static inline std::function<bool()> DebugFullProgress;  // the debug progress switch outside a release
 
     static bool TowerRun() { return IsTowerRun && IsTowerRun(); }
-    static bool RecommendFreePlayPending() { return IsRecommendFreePlayPending && IsRecommendFreePlayPending(); }
-    static int32_t NodeIndexOfLevel(int32_t level) { return GetNodeIndexOfLevel ? GetNodeIndexOfLevel(level) : 0; }
+    static bool RecommendFreePlayPending() {
+        return IsRecommendFreePlayPending && IsRecommendFreePlayPending();
+    }
+    static int32_t NodeIndexOfLevel(int32_t level) {
+        return GetNodeIndexOfLevel ? GetNodeIndexOfLevel(level) : 0;
+    }
     static const std::vector<WorldNodeInfo>& WorldNodes();  // empty without a view pool
     static void Open(std::string_view view);
-    static bool ViewOpen(std::string_view view) { return IsViewOpen && IsViewOpen(view); }
+    static bool ViewOpen(std::string_view view);
     static bool UnlockAll() { return DebugUnlockAll && DebugUnlockAll(); }
     static bool FullProgress() { return DebugFullProgress && DebugFullProgress(); }
 

@@ -128,7 +128,8 @@ void LevelInformationDataModule::UseFreePlay() {
 }
 
 bool LevelInformationDataModule::CanGetFreeLevelFrag() {
-    const std::string countText = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_GET_FREE_LEVEL_FRAG_NUM, "0");
+    const std::string countText =
+        EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_GET_FREE_LEVEL_FRAG_NUM, "0");
     int32_t count = 0;
     auto [ptr, ec] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
     if (ec == std::errc() && ptr == countText.data() + countText.size() && count > kMaxFreeFragClaims) {

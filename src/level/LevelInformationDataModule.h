@@ -15,8 +15,8 @@ class LevelExperienceRow;
 struct LevelInformationRecord {
     explicit LevelInformationRecord(const LevelExperienceRow& row);
 
-    int32_t m_levelNumber = 0;       // the level whose lock state it describes
-    float m_passThreshold = 0.0f;    // share of the run playable while locked, 0 to 1
+    int32_t m_levelNumber = 0;     // the level whose lock state it describes
+    float m_passThreshold = 0.0f;  // share of the run playable while locked, 0 to 1
     int32_t m_requiredFragments = 0;
     std::string m_picturePath;        // built-in texture of the information page
     std::string m_redeemPicturePath;  // built-in texture of the redeem page

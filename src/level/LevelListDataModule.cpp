@@ -96,7 +96,8 @@ const std::vector<int32_t>* LevelListDataModule::GetListLevels(int32_t listId) c
 }
 
 bool LevelListDataModule::CanShowListHint() const {
-    const auto* player = Singleton<DataModuleManager>::GetInstance().GetModule<PlayerDataModule>("PlayerDataModule");
+    const auto* player =
+        Singleton<DataModuleManager>::GetInstance().GetModule<PlayerDataModule>("PlayerDataModule");
     if ((player != nullptr && player->GetFlag()) || m_hintShown) {
         return false;
     }

@@ -20,7 +20,7 @@ public:
     void HandleEvent(const EventMessage& message) override;
 
     void Rebuild();
-    std::vector<int32_t> GetAllLevelIds() const;  // table order, only levels with a world node
+    std::vector<int32_t> GetAllLevelIds() const;             // table order, only levels with a world node
     const WorldNodeInfo* GetWorldNode(int32_t level) const;  // nullptr when none
     const std::vector<int32_t>* GetListLevels(int32_t listId) const;
     bool CanShowListHint() const;

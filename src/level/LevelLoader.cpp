@@ -100,9 +100,9 @@ void LevelLoader::ChooseSegment(int32_t segmentsTravelled, float /*segmentOffset
     const int32_t index = bucket == nullptr ? -1 : bucket->PickSegment(GameManagerState::WorldIndex());
     if (index < 0) {
         // One empty row keeps the track growing, so a missing bucket never stalls the run.
-        engine::Debug::LogError("LVLD: ERROR: No segment for " + choice.ToString() + " (" + choice.TypeAsString() +
-                                " difficulty " + choice.DifficultyAsString() + ") in world " +
-                                std::to_string(GameManagerState::WorldNum));
+        engine::Debug::LogError("LVLD: ERROR: No segment for " + choice.ToString() + " (" +
+                                choice.TypeAsString() + " difficulty " + choice.DifficultyAsString() +
+                                ") in world " + std::to_string(GameManagerState::WorldNum));
         s_chosenTiles = SegmentTiles(1, LevelBucket::kLanes);
         s_chosenIndex = 0;
         s_chosenBucketLength = bucket == nullptr ? 0 : bucket->Length();
@@ -126,7 +126,8 @@ std::string LevelLoader::BucketPath(int32_t worldNum, SegmentType type) {
     return std::string(kBucketFolder) + std::to_string(worldNum) + "/" + ToString(type);
 }
 
-std::optional<LevelBucket> LevelLoader::ReadBucketText(std::string_view stored, int32_t worldNum, SegmentType type) {
+std::optional<LevelBucket> LevelLoader::ReadBucketText(std::string_view stored, int32_t worldNum,
+                                                       SegmentType type) {
     const int32_t difficulty = DifficultyOf(type, worldNum);
     if (type != SegmentType::Level) {
         return LevelBucket::Read(stored, worldNum, type, difficulty);

@@ -41,7 +41,8 @@ public:
     static const LevelBucket* GetBucket(SegmentType type, int32_t difficulty);  // of the loaded set
     static std::string BucketPath(int32_t worldNum, SegmentType type);
     // One bucket text as stored: the Level kind is deciphered first. Nothing when refused.
-    static std::optional<LevelBucket> ReadBucketText(std::string_view stored, int32_t worldNum, SegmentType type);
+    static std::optional<LevelBucket> ReadBucketText(std::string_view stored, int32_t worldNum,
+                                                     SegmentType type);
     static void ClearForTests();  // nothing read, loaded or chosen
 
     static constexpr const char* kBucketFolder = "Levels/World";

@@ -28,7 +28,8 @@ std::optional<int32_t> ParseInt(std::string_view text) {
 }
 
 std::string InSetStateKey(int32_t level) {
-    return std::string(EncodeConfig::NameOf(EncodeConfig::Key::KEY_LEVEL_IN_SET_STATE_)) + std::to_string(level);
+    return std::string(EncodeConfig::NameOf(EncodeConfig::Key::KEY_LEVEL_IN_SET_STATE_)) +
+           std::to_string(level);
 }
 
 bool IsUnlocked(int32_t level) {
@@ -79,8 +80,9 @@ void LevelSetDataModule::HandleEvent(const EventMessage& message) {
     if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_COMEONWORLD) &&
         LevelExternals::ViewOpen("LevelSetViewModule")) {
         if (const LevelSetEntry* entry = FindByLevel(*value)) {
-            EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_LAST_COME_IN_INFO,
-                                           std::to_string(entry->m_levelNumber) + "_" + std::to_string(entry->m_order));
+            EncodeConfig::SetConfigUnecode(
+                EncodeConfig::Key::KEY_LEVEL_SET_LAST_COME_IN_INFO,
+                std::to_string(entry->m_levelNumber) + "_" + std::to_string(entry->m_order));
         }
     }
 }
@@ -121,11 +123,13 @@ void LevelSetDataModule::AdvanceWaitingEntry(size_t index) {
         const bool started =
             latest == entry.m_levelNumber &&
             engine::DateTime::TryParseExact(
-                EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_UNLOCK_TIME, ""), kTimeFormat, start);
+                EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_UNLOCK_TIME, ""), kTimeFormat,
+                start);
         if (!started || start > now) {
             EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL,
                                            std::to_string(entry.m_levelNumber));
-            EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_UNLOCK_TIME, now.ToString(kTimeFormat));
+            EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_UNLOCK_TIME,
+                                           now.ToString(kTimeFormat));
             return;
         }
         if ((now - start).TotalSeconds() >= static_cast<double>(kWaitSeconds)) {
@@ -198,7 +202,8 @@ const LevelSetEntry* LevelSetDataModule::GetFirstUnfinishedEntry() const {
 }
 
 int32_t LevelSetDataModule::GetLastComeInLevel() const {
-    const std::string text = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_LAST_COME_IN_INFO, "");
+    const std::string text =
+        EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_LAST_COME_IN_INFO, "");
     const size_t separator = text.find('_');
     if (separator == std::string::npos) {
         return 0;

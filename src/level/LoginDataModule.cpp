@@ -20,8 +20,8 @@ bool Contains(const std::vector<int32_t>& list, int32_t value) {
 }
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' ||
-                             text.front() == '\n')) {
+    while (!text.empty() &&
+           (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' || text.front() == '\n')) {
         text.remove_prefix(1);
     }
     while (!text.empty() &&
@@ -83,7 +83,8 @@ std::vector<int32_t> LoginDataModule::GetFlaggedLevels(bool all) const {
 // Pieces that are not whole numbers are skipped.
 void LoginDataModule::LoadExclusionList() {
     s_exclusionList.clear();
-    const std::string text = LevelExternals::GetExclusionList ? LevelExternals::GetExclusionList() : std::string();
+    const std::string text =
+        LevelExternals::GetExclusionList ? LevelExternals::GetExclusionList() : std::string();
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find(',', start);
@@ -107,8 +108,9 @@ std::vector<int32_t> LoginDataModule::GetVisibleLevelNumbers(bool includeHiddenL
         if (node.m_HideLanguage != -1 && node.m_HideLanguage == language) {
             continue;
         }
-        const bool listed = node.m_levelType == WorldNodeInfo::LevelType::LEVEL_MAIN ||
-                            (includeHiddenList && node.m_levelType == WorldNodeInfo::LevelType::LEVEL_HIDE_LIST);
+        const bool listed =
+            node.m_levelType == WorldNodeInfo::LevelType::LEVEL_MAIN ||
+            (includeHiddenList && node.m_levelType == WorldNodeInfo::LevelType::LEVEL_HIDE_LIST);
         if (!listed) {
             continue;
         }
@@ -126,7 +128,8 @@ std::vector<int32_t> LoginDataModule::GetVisibleLevelNumbers(bool includeHiddenL
 
 void LoginDataModule::LoadRecommendList() {
     s_recommendList.clear();
-    const std::string json = LevelExternals::GetLevelListJson ? LevelExternals::GetLevelListJson() : std::string();
+    const std::string json =
+        LevelExternals::GetLevelListJson ? LevelExternals::GetLevelListJson() : std::string();
     if (json.empty()) {
         return;
     }
@@ -137,7 +140,8 @@ void LoginDataModule::LoadRecommendList() {
                                  element.at("url").get<std::string>(), element.at("type").get<int32_t>());
             const auto color = element.find("color");
             if (color != element.end() && color->is_object() && !color->empty()) {
-                entry.SetColor(Channel(*color, "r"), Channel(*color, "g"), Channel(*color, "b"), Channel(*color, "a"));
+                entry.SetColor(Channel(*color, "r"), Channel(*color, "g"), Channel(*color, "b"),
+                               Channel(*color, "a"));
             }
             s_recommendList.push_back(std::move(entry));
         }

@@ -35,7 +35,8 @@ std::string LevelKey(EncodeConfig::Key key, int32_t level) {
 
 int32_t CurrentRecommendLevel() {
     int32_t level = 0;
-    const std::string text = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL, "0");
+    const std::string text =
+        EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL, "0");
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, level);
     return ec == std::errc() && ptr == end ? level : 0;
@@ -93,7 +94,8 @@ eLockState UnlockDataModule::GetLockState(int32_t level) {
     if (LevelExternals::RecommendFreePlayPending() && level == CurrentRecommendLevel()) {
         return eLockState::FREE_PLAY_ONCE;
     }
-    if (EncodeConfig::GetConfigUnecode(LevelKey(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, level), "") == "1") {
+    if (EncodeConfig::GetConfigUnecode(LevelKey(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, level), "") ==
+        "1") {
         return eLockState::FREE_PLAY_ONCE;
     }
     const UnlockRow* row = GetUnlockRow(level);
@@ -135,8 +137,8 @@ eLockState UnlockDataModule::StoredOrRowState(int32_t level, const UnlockRow& ro
 
 // A video unlock lasts 600 s from the UTC moment stored when it began.
 bool UnlockDataModule::VideoUnlockLasts(int32_t level) {
-    const std::optional<int64_t> start =
-        ParseTicks(EncodeConfig::GetConfigUnecode(LevelKey(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level), ""));
+    const std::optional<int64_t> start = ParseTicks(
+        EncodeConfig::GetConfigUnecode(LevelKey(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level), ""));
     if (!start) {
         return false;
     }
@@ -146,8 +148,8 @@ bool UnlockDataModule::VideoUnlockLasts(int32_t level) {
 
 // A reward unlock not yet started ("0") lasts; a started one until its local end moment.
 bool UnlockDataModule::RewardUnlockLasts(int32_t level) {
-    const std::string text =
-        EncodeConfig::GetConfigUnecode(LevelKey(EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_, level), "0");
+    const std::string text = EncodeConfig::GetConfigUnecode(
+        LevelKey(EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_, level), "0");
     if (text == "0") {
         return true;
     }

@@ -35,7 +35,7 @@ public:
     static eLockState GetLockState(int32_t level);
     static void SetLockState(int32_t level, eLockState state);
     static void SetLockState(int32_t level, int32_t state);  // stored as given, unchecked
-    static const UnlockRow* GetUnlockRow(int32_t level);      // nullptr without a row
+    static const UnlockRow* GetUnlockRow(int32_t level);     // nullptr without a row
     // The level is in the progress table and not unlocked; fraction: its share of the run.
     static bool IsLockedProgressLevel(int32_t level, float& fraction);
     static bool IsTrialWorld(int32_t world) { return m_trialWorlds.contains(world); }

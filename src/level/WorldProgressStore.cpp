@@ -132,7 +132,8 @@ void WorldProgressStore::RecordRun(int32_t worldIndex, int32_t gems, int32_t cro
     RecordPickups(worldIndex, gems, crowns);
 }
 
-void WorldProgressStore::RecordRun(int32_t worldIndex, int32_t percent, int32_t gems, int32_t crowns, bool report) {
+void WorldProgressStore::RecordRun(int32_t worldIndex, int32_t percent, int32_t gems, int32_t crowns,
+                                   bool report) {
     if (LevelExternals::FullProgress()) {
         percent = 100;
         gems = 100;
@@ -191,8 +192,8 @@ void WorldProgressStore::UpdateStreak(int32_t worldIndex, int32_t percent) {
         streak[0] = 0;
         streak[1] = 0;
     }
-    EncodeConfig::setConfig(StreakKey(level), std::to_string(streak[0]) + "," + std::to_string(streak[1]) + "," +
-                                                  std::to_string(streak[2]));
+    EncodeConfig::setConfig(StreakKey(level), std::to_string(streak[0]) + "," + std::to_string(streak[1]) +
+                                                  "," + std::to_string(streak[2]));
 }
 
 void WorldProgressStore::ResetSessionForTests() {

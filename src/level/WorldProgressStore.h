@@ -12,8 +12,8 @@ class WorldProgressStore {
 public:
     static int32_t GetBestPercent(int32_t worldIndex);  // 0 to 100
     static int32_t GetBestPercent();
-    static int32_t GetBestGems(int32_t worldIndex);  // at most the level's gem total
-    static int32_t GetCrowns(int32_t worldIndex);    // 0 to 3
+    static int32_t GetBestGems(int32_t worldIndex);     // at most the level's gem total
+    static int32_t GetCrowns(int32_t worldIndex);       // 0 to 3
     static int32_t GetLastPercent(int32_t worldIndex);  // the latest run's percent, 0 to 100
     static int32_t GetLastPercent();
     static int32_t GetLastGems(int32_t worldIndex);  // at most the level's gem total
@@ -35,7 +35,9 @@ public:
     static std::string PercentKey(int32_t worldIndex) { return "P" + std::to_string(worldIndex + 1); }
     static std::string GemsKey(int32_t worldIndex) { return "G" + std::to_string(worldIndex + 1); }
     static std::string CrownsKey(int32_t worldIndex) { return "CrownsX" + std::to_string(worldIndex + 1); }
-    static std::string StreakKey(int32_t level) { return "Key_Continuity_Pass_Level_" + std::to_string(level); }
+    static std::string StreakKey(int32_t level) {
+        return "Key_Continuity_Pass_Level_" + std::to_string(level);
+    }
 
 private:
     static bool InTable(int32_t worldIndex) { return worldIndex >= 0 && worldIndex < kWorldCount; }

@@ -245,4 +245,12 @@ private:
     LevelUnlimitedTable m_table;
 };
 
+// A pair of integers that a user makes from an unlimited-level row: (row id, price in diamonds).
+struct LevelUnlimitedEntry {
+    int32_t first = 0;
+    int32_t second = 0;
+
+    int32_t GetValue() const { return second; }
+};
+
 }  // namespace game

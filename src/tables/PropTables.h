@@ -12,7 +12,7 @@ namespace game {
 
 // The prop sheets: props, unlock rules, products, gifts and token products.
 
-// "Prop_unlock": one row a level: 3 state key, 4 initial state, 5 key price, 6 videos, 7 token product, 8
+// "Prop_unlock": one row a level: 3 state key, 4 unlock type, 5 key price, 6 videos, 7 token product, 8
 // percent, 9 prerequisite, 10 prop id.
 class UnlockRow final : public DataTableRow {
 public:

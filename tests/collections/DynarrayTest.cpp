@@ -188,6 +188,28 @@ TEST(ActiveArrayAdv, PausingTakesValuesOutOfTheirStateList) {
     EXPECT_EQ("0, 1, 2, 3", Joined(count.GetInactives()));
 }
 
+// A paused value stays only in the paused list while its active state changes, and joins the
+// list of its state by then when it is unpaused: no value is ever listed twice.
+TEST(ActiveArrayAdv, StateChangesOfAPausedValueWaitForUnpause) {
+    ArrayUtils::ActiveAdvCount count(2);
+    EXPECT_TRUE(count.Pause(1));
+    EXPECT_TRUE(count.Activate(1));
+    EXPECT_TRUE(count.NoneActive());
+    EXPECT_EQ("0, 2", Joined(count.GetInactives()));
+    EXPECT_FALSE(count.Activate(1));
+    EXPECT_TRUE(count.Unpause(1));
+    EXPECT_EQ("1", Joined(count.GetActives()));
+    EXPECT_EQ("0, 2", Joined(count.GetInactives()));
+
+    EXPECT_TRUE(count.Pause(1));
+    EXPECT_TRUE(count.Deactivate(1));
+    EXPECT_TRUE(count.NoneActive());
+    EXPECT_TRUE(count.Unpause(1));
+    EXPECT_TRUE(count.NoneActive());
+    EXPECT_EQ("0, 2, 1", Joined(count.GetInactives()));
+    EXPECT_EQ(3, count.TotalActive() + count.TotalInactive() + count.TotalPaused());
+}
+
 TEST(ActiveArray, ObjectValues) {
     ArrayUtils::ActiveArrayAdv<std::string> names(std::vector<std::string>{"a", "b"});
     EXPECT_TRUE(names.Activate("b"));

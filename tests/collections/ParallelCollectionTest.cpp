@@ -109,6 +109,28 @@ TEST(BooleanedList, GrowthGivesEachValueExactlyOneFlag) {
     EXPECT_TRUE(capture.Entries().empty());
 }
 
+// Cleared after being built from starting values, the flags come back full while the values
+// come back empty: adds and inserts must still keep every flag beside its own value.
+TEST(BooleanedList, FlagsStayWithTheirValuesAfterClearOfStartingValues) {
+    LogOn on;
+    engine::LogCapture capture;
+    ArrayUtils::BooleanedList<std::string> list(std::vector<std::string>{"a", "b", "c"});
+    list.Clear();
+    list.Add("a", true);
+    list.Add("b", false);
+    list.Insert(0, "x");  // room in the storage: no growth
+    EXPECT_EQ((std::vector<std::string>{"x", "a", "b"}), Values(list));
+    EXPECT_EQ((std::vector<bool>{false, true, false}), Flags(list));
+    list.Add("d", true);   // grows at the end
+    list.Insert(1, "y");   // grows at the index
+    list.Flag(0);
+    EXPECT_EQ((std::vector<std::string>{"x", "y", "a", "b", "d"}), Values(list));
+    EXPECT_EQ((std::vector<bool>{true, false, true, false, true}), Flags(list));
+    list.RemoveAt(2);
+    EXPECT_EQ((std::vector<bool>{true, false, false, true}), Flags(list));
+    EXPECT_TRUE(capture.Entries().empty());
+}
+
 TEST(BooleanedList, MissingStartingValuesCountAsNone) {
     ArrayUtils::BooleanedList<std::string> list(std::nullopt);
     EXPECT_EQ("Null", list.ToString());

@@ -6,10 +6,16 @@
 #include <vector>
 
 #include "collections/List.h"
+#include "engine/runtime/EnumNames.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Object.h"
 #include "framework/GameLog.h"
 #include "level/SegmentTracker.h"
+
+namespace collections_test {
+enum class Shade : int32_t { Dark = 0, Light = 1, Unnamed = 7 };
+}
+ENGINE_ENUM_NAMES(collections_test::Shade, Dark, Light)
 
 namespace {
 
@@ -43,6 +49,8 @@ public:
     bool refuseGrowth = false;
 
     using ClassTypeSmartCollectionLight<int>::EnactContract;
+    using ClassTypeSmartCollectionLight<int>::ErrorString;
+    using ClassTypeSmartCollectionLight<int>::Function;
     using ClassTypeSmartCollectionLight<int>::ClassCode;
     using ClassTypeSmartCollectionLight<int>::startingSize;
     int Size() const { return size(); }
@@ -466,6 +474,21 @@ TEST(SmartCollectionText, TextsOfElementTypes) {
     EXPECT_EQ(-1, ids.IndexOf(id));
     ArrayUtils::List<std::optional<float>> optionals({std::nullopt, 2.5f});
     EXPECT_EQ(", 2.5", optionals.ToString());
+    using collections_test::Shade;
+    ArrayUtils::List<Shade> shades({Shade::Light, Shade::Dark, Shade::Unnamed});
+    EXPECT_EQ("Light, Dark, 7", shades.ToString());
+}
+
+TEST(SmartCollectionText, KeyFormOfTheErrorTextNamesTheKeyAlone) {
+    Recorder r(2, true);
+    EXPECT_EQ("RCRD: attempt to get value from Recorder using the unound key: k",
+              r.ErrorString("k", Recorder::Function::GetKey));
+    EXPECT_EQ("RCRD: attempt to set value of 0 for Recorder using the unound key: k",
+              r.ErrorString("k", Recorder::Function::SetKey));
+    EXPECT_EQ(
+        "RCRD: attempt to set value of 4 for Recorder using the invalid index: 9 (outside of current index "
+        "range 0 to 2 (2).  Returning default Int32 value of 0",
+        r.ErrorString(9, Recorder::Function::Set, 4));
 }
 
 TEST(SmartCollectionText, ObjectReferencesCompareByIdentityAndWriteTheirName) {

@@ -68,6 +68,19 @@ TEST(BufferTest, ShrinkingWhileKeepingCountersTreatsTheBufferAsFull) {
     EXPECT_EQ(9, buffer.GetLast());
 }
 
+TEST(BufferTest, GrowingAFullBufferWhileKeepingCountersFillsOnward) {
+    MathUtils::BufferInt buffer(2);
+    for (int32_t v : {1, 2, 3}) {
+        buffer.Add(v);
+    }
+    buffer.SetNewLength(4, false);
+    buffer.Add(9);  // lands in the next slot in use, not past the slots the queries read
+    EXPECT_EQ(3, buffer.NextFreeIndex);
+    EXPECT_EQ(9, buffer.GetLast());
+    EXPECT_TRUE(buffer.Contains(9));
+    EXPECT_EQ(3.0f, buffer.GetAverage());  // the kept slots were zeroed: (0 + 0 + 9) / 3
+}
+
 TEST(BufferTest, RunningValuesTakeTheFirstAndThenStrictImprovements) {
     MathUtils::RunningInt running(true);
     EXPECT_TRUE(running.CheckAgainst(7));

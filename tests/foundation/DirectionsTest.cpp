@@ -51,9 +51,12 @@ TEST(DirectionsTest, FlipsAndDescriptionsLogUnhandledValues) {
     EXPECT_EQ("Error", Directions::ToDescription(static_cast<Direction>(9)));
     game::GameLog::m_enabled = false;
     EXPECT_TRUE(capture.Contains(
-        "DRTS: ERROR: Recieved unhandled Direction '8' in GetFlippedHorizontal's case statement"));
+        "DRTS: ERROR: Recieved unhandled Direction 'Null' in GetFlippedHorizontal's case statement"));
     EXPECT_TRUE(capture.Contains(
-        "DRTS: ERROR: Recieved unhandled Direction '8' in ToOffset()'s case statement. Recheck logic"));
+        "DRTS: ERROR: Recieved unhandled Direction 'Null' in ToOffset()'s case statement. Recheck logic"));
+    EXPECT_TRUE(
+        capture.Contains("DRTS: ERROR: Recieved unhandled Direction 'Null' in GetFlippedVertical's case "
+                         "statement. Recheck logic"));
     EXPECT_TRUE(
         capture.Contains("DIRC: ERROR: recieved unhandled Direction input of '9' for ToDescription()'s case "
                          "statement.  Check logic"));

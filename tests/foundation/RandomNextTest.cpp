@@ -81,6 +81,16 @@ TEST_F(RandomNextTest, ForceToRecordsOnlyValuesWithinTheRange) {
     EXPECT_EQ("Rand choice: [4Range: 2 to 6, length: 4IntBuffer: [4, 0, 0]]", next.ToString());
 }
 
+TEST_F(RandomNextTest, ClearingReconfigureLeavesNothingRecorded) {
+    Randomizer::RandomIndex chooser(4);
+    engine::Random::ForceNext({0.1f});
+    EXPECT_EQ(0, chooser.GetNext());
+    chooser.Reconfigure(6, true);
+    EXPECT_EQ("Rand choice: [empty]", chooser.ToString());
+    engine::Random::ForceNext({0.99f});
+    EXPECT_EQ(5, chooser.GetValue());  // a fresh draw, not the emptied history's -1
+}
+
 TEST_F(RandomNextTest, RollerRejectsChancesOutsideUnitRange) {
     Randomizer::RandomRoller roller(1.5f);
     EXPECT_EQ(0.5f, roller.chance);

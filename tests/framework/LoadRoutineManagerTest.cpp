@@ -69,6 +69,28 @@ TEST_F(LoadRoutineManagerTest, DestroyedKeyNeverResumesAndAFreshHostTakesItsName
     EXPECT_NE(nullptr, LoadRoutineManager::Parent()->transform()->Find("Coroutine_3/Coroutine_3_17"));
 }
 
+TEST_F(LoadRoutineManagerTest, RoutinesOfOneKeyRunSideBySideAndAKindGoesAsAWhole) {
+    int first = 0;
+    int second = 0;
+    int otherKey = 0;
+    int otherKind = 0;
+    LoadRoutineManager::CreateRoutine(3, 1, CountFrames(&first));
+    LoadRoutineManager::CreateRoutine(3, 1, CountFrames(&second));  // does not stop the first
+    LoadRoutineManager::CreateRoutine(3, 2, CountFrames(&otherKey));
+    LoadRoutineManager::CreateRoutine(4, 1, CountFrames(&otherKind));
+    engine::Engine::Step(0.02f);
+    EXPECT_EQ(2, first);
+    EXPECT_EQ(2, second);
+    LoadRoutineManager::DestroyRoutine(3);
+    engine::Engine::Step(0.02f);
+    EXPECT_EQ(2, first);
+    EXPECT_EQ(2, otherKey);
+    EXPECT_EQ(3, otherKind);
+    EXPECT_EQ(nullptr, LoadRoutineManager::Parent()->transform()->Find("Coroutine_3"));
+    LoadRoutineManager::CreateRoutine(3, 1, CountFrames(&first));  // the kind's group is made anew
+    EXPECT_NE(nullptr, LoadRoutineManager::Parent()->transform()->Find("Coroutine_3/Coroutine_3_1"));
+}
+
 TEST_F(LoadRoutineManagerTest, DestroyBeforeAnythingWasCreatedDoesNothing) {
     LoadRoutineManager::DestroyRoutine(3, 1);
     LoadRoutineManager::DestroyRoutine(3);

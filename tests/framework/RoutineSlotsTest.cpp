@@ -28,6 +28,15 @@ engine::Routine StopOwnPurpose(int* steps, bool* ranAfterStop) {
     ++*steps;
 }
 
+// Stops its own purpose in its very first step, inside the start call.
+engine::Routine StopOwnPurposeAtOnce(int* steps) {
+    ++*steps;
+    RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_CLOSE_TOAST);
+    ++*steps;
+    co_yield nullptr;
+    ++*steps;
+}
+
 class RoutineSlotsTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Engine::Reset(); }
@@ -92,6 +101,37 @@ TEST_F(RoutineSlotsTest, HolderIsMadeByTheFirstStartOnly) {
     RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_UNLOCK);
     engine::Engine::Step(0.02f);
     EXPECT_NE(nullptr, RoutineSlots::Holder());  // the holder stays
+}
+
+TEST_F(RoutineSlotsTest, RoutineStoppingItsOwnPurposeInItsFirstStepEndsThere) {
+    int steps = 0;
+    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_CLOSE_TOAST, StopOwnPurposeAtOnce(&steps));
+    EXPECT_EQ(2, steps);
+    EXPECT_FALSE(RoutineSlots::HasHost(RoutinePurpose::WAIT_FOR_CLOSE_TOAST));
+    engine::Engine::Step(0.02f);
+    engine::Engine::Step(0.02f);
+    EXPECT_EQ(2, steps);
+}
+
+TEST_F(RoutineSlotsTest, StoppingAListOrAllEndsThosePurposesAndKeepsTheHolder) {
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    RoutineSlots::StartRoutine(RoutinePurpose::REDEEM_CODE, CountFrames(&a));
+    RoutineSlots::StartRoutine(RoutinePurpose::FEEDBACK, CountFrames(&b));
+    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_SHOW_GDPR, CountFrames(&c));
+    RoutineSlots::StopRoutines(
+        {RoutinePurpose::FEEDBACK, RoutinePurpose::REDEEM_CODE, RoutinePurpose::FEEDBACK});
+    engine::Engine::Step(0.02f);
+    EXPECT_EQ(1, a);
+    EXPECT_EQ(1, b);
+    EXPECT_EQ(2, c);
+    RoutineSlots::StopAllRoutines();
+    engine::Engine::Step(0.02f);
+    EXPECT_EQ(2, c);
+    EXPECT_FALSE(RoutineSlots::HasHost(RoutinePurpose::WAIT_FOR_SHOW_GDPR));
+    EXPECT_NE(nullptr, RoutineSlots::Holder());
+    EXPECT_TRUE(RoutineSlots::Holder()->GetComponents<game::RoutineHost>().empty());
 }
 
 }  // namespace

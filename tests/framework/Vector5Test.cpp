@@ -26,4 +26,10 @@ TEST(Vector5Test, ConstantsAreFreshValues) {
     EXPECT_EQ(1.0f, Vector5::One().x);
 }
 
+TEST(Vector5Test, IntPairRecordKeepsItsArgumentsInOrder) {
+    game::IntPairRecord record(3, -4);
+    EXPECT_EQ(3, record.first);
+    EXPECT_EQ(-4, record.second);
+}
+
 }  // namespace

@@ -137,6 +137,14 @@ TEST_F(ViewModuleManagerTest, PanelDepthsFollowTheLayerCounter) {
     EXPECT_EQ((std::vector<int32_t>{10001, 10003, 10006}), Depths(*a));  // starting depths don't pile up
 }
 
+// Depths add up without limit; past the top they wrap as 32-bit integers do.
+TEST_F(ViewModuleManagerTest, DepthsPastTheTopWrapAround) {
+    auto huge = Register("Huge", {2147483000});
+    manager.OpenView("Huge");
+    EXPECT_EQ((std::vector<int32_t>{-2147474295}), Depths(*huge));
+    EXPECT_EQ(-2147474295, manager.LayerDepth(ViewLayer::VL_NORMAL));
+}
+
 TEST_F(ViewModuleManagerTest, OpeningAnOpenViewRunsOnOpenAgainWithoutCreating) {
     auto a = Register("A", {0, 2, 5});
     Register("B", {});

@@ -58,9 +58,11 @@ protected:
         return *tables;
     }
 
-    static constexpr const char* kLevelHeader = "id:int\tlevel:int\tmusic:int\tlistKind:int\tgems:int\tcrowns:int\tkind:int\tboard:int\n";
+    static constexpr const char* kLevelHeader =
+        "id:int\tlevel:int\tmusic:int\tlistKind:int\tgems:int\tcrowns:int\tkind:int\tboard:int\n";
     static constexpr const char* kUnlockHeader =
-        "id:int\tname:text\tstateKey:text\tstate:int\tkeyPrice:int\tvideos:int\ttokenProduct:int\tpercent:int\t"
+        "id:int\tname:text\tstateKey:text\tstate:int\tkeyPrice:int\tvideos:int\ttokenProduct:int\tpercent:"
+        "int\t"
         "prerequisite:int\tpropId:int\n";
 
     std::map<std::string, std::string> sheets;

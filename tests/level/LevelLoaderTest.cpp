@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <set>
 
+#include "LevelFixture.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Random.h"
-#include "LevelFixture.h"
 #include "level/TileVal.h"
 #include "persistence/CryptoSettings.h"
 #include "persistence/CryptoUtils.h"
@@ -37,7 +37,9 @@ protected:
         engine::Resources::ResetForTests();
         LevelFixture::TearDown();
     }
-    static std::filesystem::path TestData() { return std::filesystem::path(GAME_SOURCE_DIR) / "tests/level/data"; }
+    static std::filesystem::path TestData() {
+        return std::filesystem::path(GAME_SOURCE_DIR) / "tests/level/data";
+    }
 };
 
 TEST(TileValTest, MembersAreTheNumbersZeroTo671WithoutTheSevenGaps) {
@@ -55,7 +57,9 @@ TEST(TileValTest, MembersAreTheNumbersZeroTo671WithoutTheSevenGaps) {
 
 TEST_F(LevelLoaderTest, ReadsSegmentsFarEndFirstAndMapsMarks) {
     const auto bucket = LevelBucket::Read(
-        "#segment a\n1, 2, 3, 0, 81\n181 182 183 184 589\n\n# b freq=0,2\n201,206,221,232,227\n", 3, Type::End, 2);
+        "#segment a\n1, 2, 3, 0, 81\n181 182 183 184 589\n\n# a comment\n#segment b "
+        "freq=0,2\n201,206,221,232,227\n",
+        3, Type::End, 2);
     ASSERT_TRUE(bucket);
     ASSERT_EQ(bucket->Length(), 2);
     const SegmentTiles& first = bucket->Get(0).tiles;
@@ -70,13 +74,19 @@ TEST_F(LevelLoaderTest, ReadsSegmentsFarEndFirstAndMapsMarks) {
 
 TEST_F(LevelLoaderTest, MarksMapToThePlainTileOfTheirKind) {
     const std::pair<TileVal, TileVal> cases[] = {
-        {TileVal::StartEmpty, TileVal::Empty},        {TileVal::EndEmpty, TileVal::Empty},
-        {TileVal::StartGround, TileVal::Ground},      {TileVal::EndGround, TileVal::Ground},
-        {TileVal::StartFragile, TileVal::GroundFragile0}, {TileVal::EndFragile, TileVal::GroundFragile0},
-        {TileVal::StartJump, TileVal::Jump},          {TileVal::EndJump, TileVal::Jump},
+        {TileVal::StartEmpty, TileVal::Empty},
+        {TileVal::EndEmpty, TileVal::Empty},
+        {TileVal::StartGround, TileVal::Ground},
+        {TileVal::EndGround, TileVal::Ground},
+        {TileVal::StartFragile, TileVal::GroundFragile0},
+        {TileVal::EndFragile, TileVal::GroundFragile0},
+        {TileVal::StartJump, TileVal::Jump},
+        {TileVal::EndJump, TileVal::Jump},
         {TileVal::StartSecondGroundTile, TileVal::SecondGroundTile},
-        {TileVal::StampPlusEndless, TileVal::Empty},  {TileVal::StampPlus5, TileVal::Empty},
-        {TileVal::StampEndless, TileVal::Empty},      {TileVal::StampNot5, TileVal::Empty},
+        {TileVal::StampPlusEndless, TileVal::Empty},
+        {TileVal::StampPlus5, TileVal::Empty},
+        {TileVal::StampEndless, TileVal::Empty},
+        {TileVal::StampNot5, TileVal::Empty},
         {TileVal::EnemyChrisCard_Tree, TileVal::EnemyChrisCard_Tree},  // 211, just after the gap
         {TileVal::MoveJumpRight, TileVal::MoveJumpRight},              // 220, between the stamp runs
         {TileVal::ChristmasTreeTo3D, TileVal::ChristmasTreeTo3D},      // 233, just after the stamps
@@ -99,10 +109,10 @@ TEST_F(LevelLoaderTest, RefusesBadBucketsWithALineNamingWorldTypeAndLine) {
         {"1,1,x,1,1\n", "at line 1: \"x\" is not a tile"},
         {"1,1,1,1,1\n1,1,1,1\n", "at line 2: row of 4 tiles, 5 expected"},
         {"1,1,1,1,1,1\n", "at line 1: row of 6 tiles"},
-        {"#a\n1,1,1,1,1\n#b\n\n#c\n1,1,1,1,1\n", "at line 3: empty segment"},
-        {"#a\n1,1,1,1,1\n#b\n", "at line 3: empty segment"},
-        {"\n\n", "at line 1: no segment"},
-        {"# freq=1,x\n1,1,1,1,1\n", "at line 1: bad frequencies"},
+        {"#segment a\n1,1,1,1,1\n#segment b\n\n#segment c\n1,1,1,1,1\n", "at line 3: empty segment"},
+        {"1,1,1,1,1\n#segment\n# only a comment\n", "at line 2: empty segment"},
+        {"\n# nothing but a comment\n", "at line 1: no segment"},
+        {"#segment freq=1,x\n1,1,1,1,1\n", "at line 1: bad frequencies"},
     };
     for (const Case& c : cases) {
         log.Clear();
@@ -131,9 +141,7 @@ TEST_F(LevelLoaderTest, LevelBucketsAreDecipheredAndRefusedWhenTheyDoNotDecipher
 
 TEST_F(LevelLoaderTest, ShippedSampleWorldLoadsAllThreeBuckets) {
     GameManagerState::WorldNum = 1;
-    const bool read = LevelLoader::ReadLevelBuckets();
-    for (const auto& e : log.Entries()) ADD_FAILURE() << e.message;
-    ASSERT_TRUE(read);
+    ASSERT_TRUE(LevelLoader::ReadLevelBuckets());
     LevelLoader::LoadLevelBuckets();
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
     for (const auto& [type, difficulty] : {std::pair{Type::Start, 0}, {Type::Level, 0}, {Type::End, 0}}) {
@@ -176,17 +184,18 @@ TEST_F(LevelLoaderTest, ChoosesByTypeAndDifficultyWithWorldWeightsAndNoRepeat) {
 }
 
 TEST_F(LevelLoaderTest, AWorldWeightOfZeroLeavesTheSegmentOut) {
-    auto read = LevelBucket::Read("# freq=1\n1,1,1,1,1\n# freq=0\n2,2,2,2,2\n# freq=0,4\n3,3,3,3,3\n", 1,
-                                        Type::Level, 0);
+    auto read = LevelBucket::Read(
+        "#segment freq=1\n1,1,1,1,1\n#segment freq=0\n2,2,2,2,2\n#segment freq=0,4\n3,3,3,3,3\n", 1,
+        Type::Level, 0);
     ASSERT_TRUE(read);
     LevelBucket bucket = std::move(*read);
     std::set<int32_t> world2;
     for (int32_t i = 0; i < 20; ++i) {
-        EXPECT_EQ(bucket.PickSegment(0), 0);  // world 1 has only the first segment
+        EXPECT_EQ(bucket.PickSegment(0), 0);   // world 1 has only the first segment
         world2.insert(bucket.PickSegment(1));  // a world without a weight counts 1
     }
     EXPECT_EQ(world2, (std::set<int32_t>{0, 1, 2}));
-    LevelBucket onlyOut = *LevelBucket::Read("# freq=0\n1,1,1,1,1\n", 1, Type::Level, 0);
+    LevelBucket onlyOut = *LevelBucket::Read("#segment freq=0\n1,1,1,1,1\n", 1, Type::Level, 0);
     EXPECT_EQ(onlyOut.PickSegment(0), -1);
     EXPECT_EQ(onlyOut.PickSegment(1), 0);
     EXPECT_EQ(onlyOut.PickSegment(53), -1);

@@ -103,6 +103,45 @@ TEST_F(ShippedSheetsTest, LevelSheetsCoverTheFiftyThreeLevelsConsistently) {
     EXPECT_EQ(info->GetCol12(), 15);
 }
 
+TEST_F(ShippedSheetsTest, UnlockTypesAndLevelPropsMatchTheLevelPages) {
+    // The unlock type of a row decides the lock state: 4 tickets, 5 accumulated plays, 6 video or
+    // diamonds, 7 video or token product.
+    const std::pair<int, int> types[] = {{46, 4}, {47, 4}, {48, 4}, {49, 5}, {50, 6}, {53, 7},
+                                         {52, 7}, {31, 7}, {12, 7}, {11, 7}, {30, 7}, {2, 1}};
+    PropUnlockTableHolder& unlocks = tables_.GetPropUnlockTableHolder();
+    for (const auto& [level, type] : types) {
+        ASSERT_NE(unlocks.GetById(level), nullptr) << level;
+        EXPECT_EQ(unlocks.GetById(level)->GetCol4(), type) << level;
+    }
+    for (const UnlockRow* row : unlocks.GetAll()) {
+        EXPECT_EQ(row->GetCol7() != -1, row->GetCol4() == 7) << row->GetId();  // token levels name a product
+    }
+    // Props granted by unlocks, diamond spends on levels and the artist sale all need a count key.
+    PropConfig& props = tables_.GetPropConfig();
+    for (const int prop : {7, 15, 2001, 2002, 2003, 2004}) {
+        EXPECT_NE(props.GetById(prop), nullptr) << prop;
+    }
+    for (const UnlockRow* row : unlocks.GetAll()) {
+        EXPECT_TRUE(row->GetCol10() == -1 || props.GetById(row->GetCol10()) != nullptr) << row->GetId();
+    }
+}
+
+TEST_F(ShippedSheetsTest, UnlimitedLevelsGiveOneDiamondPricePerLevel) {
+    std::map<int, LevelUnlimitedEntry> byLevel;
+    for (const LevelUnlimitedRow* row : tables_.GetLevelUnlimitedTableHolder().GetAll()) {
+        SCOPED_TRACE(row->GetId());
+        EXPECT_NE(tables_.GetLevelConfig().GetRow(row->GetCol4()), nullptr);
+        EXPECT_TRUE(
+            byLevel.emplace(row->GetCol4(), LevelUnlimitedEntry{row->GetId(), row->GetCol3()}).second);
+    }
+    ASSERT_FALSE(byLevel.empty());
+    for (const auto& [level, entry] : byLevel) {
+        EXPECT_GT(entry.GetValue(), 0) << level;
+    }
+    ASSERT_TRUE(byLevel.count(20));
+    EXPECT_EQ(byLevel.at(20).GetValue(), 200);
+}
+
 TEST_F(ShippedSheetsTest, BallSheetsDescribeThirteenTypesWithTheirProps) {
     ASSERT_EQ(tables_.GetBallsConfig().GetAll().size(), 13u);
     std::set<int> messageTypes;
@@ -191,6 +230,8 @@ TEST_F(ShippedSheetsTest, LanguageSheetsGiveTheTwelveCodesAndTheTimeWords) {
     EXPECT_EQ(tables_.GetLanguageConfig().GetById(36)->English(), "sec");
     EXPECT_EQ(tables_.GetLanguageConfig().GetById(35)->Korean(), "분");
     EXPECT_EQ(tables_.GetLanguageConfig().GetById(99999), nullptr);
+    ASSERT_NE(tables_.GetLanguageCnConfig().GetById(36), nullptr);  // same columns, read when asked
+    EXPECT_EQ(tables_.GetLanguageCnConfig().GetById(36)->ChineseSimplified(), "秒");
 }
 
 TEST(ConfigTablesTest, EachAccessorIsMadeOnceAndLoadsOnlyItsOwnSheet) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -90,8 +91,14 @@ int32_t SqliteStore::GetInt(std::string_view key, int32_t defaultValue) {
 float SqliteStore::GetFloat(std::string_view key, float defaultValue) {
     std::lock_guard lock(mutex_);
     sqlite3_stmt* row = Lookup(key, Kind::Float);
-    // Floats are stored widened to double, so the narrowing back is exact.
-    const float value = row != nullptr ? static_cast<float>(sqlite3_column_double(row, 1)) : defaultValue;
+    // Floats are stored widened to double, so the narrowing back is exact. SQLite keeps a NaN
+    // as NULL, so a NULL float row is the NaN that was set.
+    float value = defaultValue;
+    if (row != nullptr) {
+        value = sqlite3_column_type(row, 1) == SQLITE_NULL
+                    ? std::numeric_limits<float>::quiet_NaN()
+                    : static_cast<float>(sqlite3_column_double(row, 1));
+    }
     sqlite3_reset(get_);
     return value;
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -46,6 +48,25 @@ TEST_P(KeyValueStoreTest, ValuesReadBackWithTheirType) {
     EXPECT_EQ(store_->GetString("text"), std::string("caf\xC3\xA9\0x", 7));
     EXPECT_EQ(store_->GetString("empty", "default"), "");
     EXPECT_TRUE(store_->HasKey("empty"));
+}
+
+TEST_P(KeyValueStoreTest, FloatsKeepTheirSpecialValues) {
+    const float cases[] = {std::numeric_limits<float>::quiet_NaN(),
+                           std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(),
+                           -0.0f,
+                           1.401298e-45f,
+                           std::numeric_limits<float>::max()};
+    for (const float value : cases) {
+        store_->SetFloat("f", value);
+        const float back = store_->GetFloat("f", 7.0f);
+        if (std::isnan(value)) {
+            EXPECT_TRUE(std::isnan(back));
+        } else {
+            EXPECT_EQ(back, value);
+            EXPECT_EQ(std::signbit(back), std::signbit(value)) << value;
+        }
+    }
 }
 
 TEST_P(KeyValueStoreTest, AReadWithAnotherTypeAnswersTheDefault) {

@@ -1,0 +1,145 @@
+#include "foundation/FileUtils.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "content/LevelDataUpdater.h"
+#include "engine/runtime/Exceptions.h"
+#include "engine/scene/Debug.h"
+#include "framework/GameLog.h"
+#include "framework/Singleton.h"
+#include "platform/NativeDialogs.h"
+
+using game::FileUtils;
+namespace fs = std::filesystem;
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::GameLog::m_enabled = true;
+        game::Singleton<game::LevelDataUpdater>::GetInstance().freeStorageSource = [] { return int64_t{2048}; };
+        dialogsBefore = Dialogs();
+    }
+    void TearDown() override {
+        game::GameLog::m_enabled = false;
+        game::Singleton<game::LevelDataUpdater>::GetInstance().freeStorageSource = nullptr;
+    }
+    static int Dialogs() { return game::Singleton<game::NativeDialogs>::GetInstance().StorageDialogRequests(); }
+    static std::string FailureOf(const std::function<void()>& operation) {
+        try {
+            operation();
+        } catch (const engine::IOException& failure) {
+            return failure.what();
+        }
+        return "no failure";
+    }
+
+    TempFolder folder;
+    engine::LogCapture log;
+    int dialogsBefore = 0;
+};
+
+TEST_F(FileUtilsTest, MissingSourcesAreQuietNoOps) {
+    EXPECT_EQ(FileUtils::ReadAllText(folder / "none.txt"), "");
+    EXPECT_FALSE(FileUtils::ReadAllBytes(folder / "none.bin").has_value());
+    FileUtils::DeleteFile(folder / "none.txt");
+    FileUtils::DeleteDirectory(folder / "nodir");
+    FileUtils::CopyFile(folder / "none.txt", folder / "out/copy.txt");
+    EXPECT_FALSE(fs::exists(folder / "out"));
+    FileUtils::CopyDirectoryFiles(folder / "nodir", folder / "made");
+    EXPECT_TRUE(fs::is_directory(folder / "made"));
+    EXPECT_EQ(Dialogs(), dialogsBefore);
+}
+
+TEST_F(FileUtilsTest, TextsRoundTripInTheirEncodings) {
+    FileUtils::WriteAllText(folder / "plain.txt", "héllo");
+    EXPECT_EQ(FileUtils::GetFileLength(folder / "plain.txt"), 6);
+    struct Case {
+        FileUtils::Encoding encoding;
+        int64_t length;
+    };
+    for (Case c : {Case{FileUtils::Encoding::UTF8, 9}, Case{FileUtils::Encoding::Unicode, 12}}) {
+        FileUtils::Save(folder / "enc.txt", "héllo", c.encoding);
+        EXPECT_EQ(FileUtils::GetFileLength(folder / "enc.txt"), c.length);
+        EXPECT_EQ(FileUtils::ReadAllText(folder / "enc.txt"), "héllo");
+    }
+    FileUtils::WriteAllBytes(folder / "data.bin", {1, 2, 3});
+    EXPECT_EQ(FileUtils::ReadAllBytes(folder / "data.bin"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_THROW(FileUtils::GetFileLength(folder / "none"), engine::FileNotFoundException);
+}
+
+TEST_F(FileUtilsTest, CopyReplacesAnExistingTargetAndLeavesNoTemporaryFile) {
+    FileUtils::WriteAllText(folder / "from.txt", "new");
+    FileUtils::CreateDirectory(folder / "deep/er");
+    FileUtils::WriteAllText(folder / "deep/er/to.txt", "old");
+    FileUtils::CopyFile(folder / "from.txt", folder / "deep/er/to.txt");
+    EXPECT_EQ(FileUtils::ReadAllText(folder / "deep/er/to.txt"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "deep/er"), fs::directory_iterator()), 1);
+}
+
+TEST_F(FileUtilsTest, DirectoryCopyAndPatternDeleteWalkSubfolders) {
+    FileUtils::CreateDirectory(folder / "src/sub");
+    FileUtils::WriteAllText(folder / "src/one.a", "1");
+    FileUtils::WriteAllText(folder / "src/two.b", "2");
+    FileUtils::WriteAllText(folder / "src/keep.c", "3");
+    FileUtils::WriteAllText(folder / "src/sub/three.a", "4");
+    FileUtils::CopyDirectoryFiles(folder / "src", folder / "dst");
+    EXPECT_EQ(FileUtils::ReadAllText(folder / "dst/sub/three.a"), "4");
+    EXPECT_TRUE(log.Contains("拷贝文件 --->"));
+
+    EXPECT_EQ(FileUtils::GetFiles(folder / "src", {"*.a", "*.b"}),
+              (std::vector<std::string>{folder / "src/one.a", folder / "src/two.b", folder / "src/sub/three.a"}));
+    FileUtils::DeleteFiles(folder / "src", {});
+    EXPECT_TRUE(fs::exists(folder / "src/one.a"));
+    FileUtils::DeleteFiles(folder / "src", {"*.a", "*.b"});
+    EXPECT_FALSE(fs::exists(folder / "src/one.a"));
+    EXPECT_FALSE(fs::exists(folder / "src/sub/three.a"));
+    EXPECT_TRUE(fs::exists(folder / "src/keep.c"));
+    EXPECT_TRUE(fs::is_directory(folder / "src/sub"));
+}
+
+TEST_F(FileUtilsTest, DeleteDirectoryRemovesReadOnlyFilesAndNeverFollowsLinks) {
+    FileUtils::CreateDirectory(folder / "outside");
+    FileUtils::CreateDirectory(folder / "tree/sub");
+    FileUtils::WriteAllText(folder / "outside/kept.txt", "kept");
+    FileUtils::WriteAllText(folder / "tree/sub/ro.txt", "ro");
+    fs::permissions(folder / "tree/sub/ro.txt", fs::perms::owner_read);
+    fs::create_directory_symlink(folder / "outside", folder / "tree/link");
+    FileUtils::DeleteDirectory(folder / "tree");
+    EXPECT_FALSE(fs::exists(folder / "tree"));
+    EXPECT_EQ(FileUtils::ReadAllText(folder / "outside/kept.txt"), "kept");
+}
+
+TEST_F(FileUtilsTest, AFullDiskReportsTheFreeSpaceAfterTheStorageDialog) {
+    std::string message = FailureOf([] { FileUtils::WriteAllBytes("/dev/full", {1, 2, 3}); });
+    EXPECT_EQ(message.rfind("WriteAllBytes(string path, byte[] bytes) ------>2048b    \nDisk full", 0), 0u) << message;
+    EXPECT_EQ(Dialogs(), dialogsBefore + 1);
+    EXPECT_TRUE(log.Contains("GetLaveMem()----------->long:2048"));
+}
+
+TEST_F(FileUtilsTest, NestedFailuresCarryEveryPrefix) {
+    FileUtils::WriteAllText(folder / "blocker", "a file where a folder is wanted");
+    std::string message = FailureOf([&] { FileUtils::DeleteFiles(std::vector<std::string>{folder / "blocker/x"}); });
+    EXPECT_EQ(message, "no failure");  // a path below a file is simply not there
+
+    message = FailureOf([&] { FileUtils::CopyFile(folder / "blocker", folder / "blocker/inner/copy"); });
+    EXPECT_EQ(message.rfind(".CopyFile(string from, string to) ------>\nCreateDirectory ------>\n", 0), 0u) << message;
+    EXPECT_TRUE(log.Contains("CreateDirectory is miss  "));
+    EXPECT_EQ(Dialogs(), dialogsBefore + 2);  // asked by each guard
+}
+
+TEST_F(FileUtilsTest, WritingAReadOnlyFileFailsWithTheOperationsPrefix) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permission bits do not stop root from writing";
+    }
+    FileUtils::WriteAllText(folder / "locked.txt", "old");  // the folder exists already
+    fs::permissions(folder / "locked.txt", fs::perms::owner_read);
+    std::string message = FailureOf([&] { FileUtils::WriteAllText(folder / "locked.txt", "new"); });
+    EXPECT_EQ(message.rfind("WriteAllText(string path, string info) ------>\nAccess to the path", 0), 0u) << message;
+    EXPECT_EQ(FileUtils::ReadAllText(folder / "locked.txt"), "old");
+}

@@ -1,0 +1,168 @@
+#include "foundation/TimeManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Exceptions.h"
+#include "engine/scene/Debug.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+#include "framework/GameLog.h"
+#include "framework/Singleton.h"
+#include "ui/LanguageManager.h"
+
+using engine::DateTime;
+using engine::DateTimeKind;
+using engine::TimeSpan;
+using game::DateTimeUtils;
+using game::TimeManager;
+
+class TimeManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TimeManager::ResetForTests();
+        engine::Clock::SetLocalOffsetForTests(TimeSpan::FromHours(2));
+        SetUtc(start);
+        engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryStore>());
+        game::GameLog::m_enabled = true;
+        auto& language = game::Singleton<game::LanguageManager>::GetInstance();
+        language.SetText(35, "minutes");
+        language.SetText(36, "seconds");
+    }
+    void TearDown() override {
+        game::GameLog::m_enabled = false;
+        engine::PlayerPrefs::SetBackend(nullptr);
+        engine::Clock::SetNowForTests(std::nullopt);
+        engine::Clock::SetLocalOffsetForTests(std::nullopt);
+        TimeManager::ResetForTests();
+    }
+    static void SetUtc(DateTime utc) { engine::Clock::SetNowForTests(utc); }
+    static DateTime Utc(double secondsAfterStart) { return start.AddSeconds(secondsAfterStart); }
+
+    static inline const DateTime start{2024, 3, 10, 12, 0, 0, DateTimeKind::Utc};
+    engine::LogCapture log;
+};
+
+TEST_F(TimeManagerTest, CountdownEndsOnlyWhenReadAfterItsLength) {
+    EXPECT_EQ(TimeManager::GetCountdown(), 0.0f);
+    EXPECT_TRUE(TimeManager::IsCountdownFinished());
+    EXPECT_FALSE(TimeManager::InCountdown());
+    TimeManager::StartCountdown(5.0f);
+    SetUtc(Utc(2));
+    EXPECT_FLOAT_EQ(TimeManager::GetCountdown(), 3.0f);
+    SetUtc(Utc(6));
+    EXPECT_TRUE(TimeManager::InCountdown());  // nothing has read the end yet
+    EXPECT_EQ(TimeManager::GetCountdown(), 0.0f);
+    EXPECT_TRUE(TimeManager::IsCountdownFinished());
+}
+
+TEST_F(TimeManagerTest, LongCountdownsReadZeroUntilTwoMinutesRemain) {
+    TimeManager::StartCountdown(300.0f);
+    SetUtc(Utc(100));
+    EXPECT_EQ(TimeManager::GetCountdown(), 0.0f);
+    EXPECT_TRUE(TimeManager::InCountdown());
+    SetUtc(Utc(190));
+    EXPECT_FLOAT_EQ(TimeManager::GetCountdown(), 110.0f);
+    std::string text;
+    TimeManager::GetCountdown(text, false);
+    EXPECT_EQ(text, "1:50");
+}
+
+TEST_F(TimeManagerTest, CountdownTexts) {
+    struct Case {
+        float seconds;
+        const char* compact;
+        const char* full;
+    };
+    const Case cases[] = {
+        {0.0f, "0", "0 seconds!"},
+        {-3.0f, "0", "0 seconds!"},
+        {0.04f, "0.0", "0.0 seconds"},
+        {9.25f, "9.3", "9.3 seconds"},
+        {59.6f, "60", "60 seconds"},
+        {60.0f, "1:00", "1:00 minutes"},
+        {125.7f, "2:05", "2:05 minutes"},
+        {3599.9f, "59:59", "59:59 minutes"},
+        {3601.0f, "61", "61 minutes"},
+        {36001.0f, "11.0", "11.0 hours"},
+        {40000.0f, "12.0", "12.0 hours"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TimeManager::ToCountdownString(c.seconds), c.compact) << c.seconds;
+        EXPECT_EQ(TimeManager::ToCountdownStringFull(c.seconds), c.full) << c.seconds;
+    }
+}
+
+TEST_F(TimeManagerTest, SpanTextsUseTheLargestUnitAndIgnoreOrder) {
+    struct Case {
+        TimeSpan distance;
+        const char* text;
+    };
+    const Case cases[] = {
+        {TimeSpan(1, 2, 3, 4), "1:2:3:4"},
+        {TimeSpan::FromMinutes(5), "5:0"},
+        {TimeSpan::FromMilliseconds(59900), "59"},
+        {TimeSpan::FromMilliseconds(500), "0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TimeManager::DateDiff(c.distance, TimeSpan::Zero), c.text);
+        EXPECT_EQ(TimeManager::DateDiff(TimeSpan::Zero, c.distance), c.text);
+    }
+    EXPECT_THROW(TimeManager::DateDiff(TimeSpan::MinValue, TimeSpan::Zero), engine::OverflowException);
+    EXPECT_EQ(TimeManager::DateDiff2(100, 40).Ticks(), -60);
+    EXPECT_EQ(TimeManager::DateDiff2(40, 100).Ticks(), 60);
+}
+
+TEST_F(TimeManagerTest, WindowIsInclusiveToTheTick) {
+    DateTime now = DateTimeUtils::GetNow();
+    DateTime tick = now.AddTicks(1);
+    DateTime before = now.AddTicks(-1);
+    struct Case {
+        DateTime start;
+        DateTime end;
+        bool inside;
+    };
+    for (Case c : {Case{now, tick, true}, Case{before, now, true}, Case{before, tick, true}, Case{tick, tick, false},
+                   Case{before, before, false}, Case{tick, before, false}}) {
+        EXPECT_EQ(DateTimeUtils::IsNowBetween(DateTime::MinValue, c.start, c.end), c.inside);
+    }
+}
+
+TEST_F(TimeManagerTest, CalendarDaysIgnoreTheTimeOfDay) {
+    DateTime midnight(2024, 3, 10, 0, 0, 0);
+    EXPECT_TRUE(DateTimeUtils::IsDayOnOrAfter(midnight, midnight.AddDays(1).AddMinutes(-1)));  // same day
+    EXPECT_TRUE(DateTimeUtils::IsDayOnOrAfter(midnight, midnight.AddMinutes(-1)));
+    EXPECT_FALSE(DateTimeUtils::IsDayOnOrAfter(midnight.AddMinutes(-1), midnight));
+    EXPECT_TRUE(DateTimeUtils::IsDayOnOrAfter(midnight.AddHours(8), midnight.AddHours(-1)));
+    EXPECT_TRUE(DateTimeUtils::IsDayOnOrAfter(DateTime(1899, 12, 30, 23, 0, 0), DateTime::MinValue));
+}
+
+TEST_F(TimeManagerTest, HoursTestIsStrict) {
+    DateTime from(2024, 3, 10, 0, 0, 0);
+    EXPECT_FALSE(DateTimeUtils::IsWithinHours(from, from.AddHours(24), 24));
+    EXPECT_TRUE(DateTimeUtils::IsWithinHours(from, from.AddHours(23.9), 24));
+    EXPECT_TRUE(log.Contains("间隔时间 : 23.9"));
+}
+
+TEST_F(TimeManagerTest, DayPassedSinceAStoredTimestamp) {
+    EXPECT_TRUE(DateTimeUtils::IsDayPassedSinceStored("never"));
+    DateTime now = DateTimeUtils::GetNow();
+    engine::PlayerPrefs::SetString("stamp", DateTimeUtils::FormatDateTime(now.AddHours(-24), DateTimeUtils::StoredFormat));
+    EXPECT_FALSE(DateTimeUtils::IsDayPassedSinceStored("stamp"));
+    engine::PlayerPrefs::SetString("stamp",
+                                   DateTimeUtils::FormatDateTime(now.AddHours(-24).AddSeconds(-1), DateTimeUtils::StoredFormat));
+    EXPECT_TRUE(DateTimeUtils::IsDayPassedSinceStored("stamp"));
+    engine::PlayerPrefs::SetString("stamp", "10/03/2024 14:00");
+    EXPECT_TRUE(DateTimeUtils::IsDayPassedSinceStored("stamp"));
+    EXPECT_TRUE(log.Contains("DTUT: ERROR"));
+}
+
+TEST_F(TimeManagerTest, StoredFormatRoundTrips) {
+    DateTime moment(2024, 1, 2, 3, 4, 5);
+    std::string text = DateTimeUtils::FormatDateTime(moment, DateTimeUtils::StoredFormat);
+    EXPECT_EQ(text, "2024-01-02 03:04:05");
+    EXPECT_EQ(DateTimeUtils::ParseDateTime(text, DateTimeUtils::StoredFormat), moment);
+    EXPECT_THROW(DateTimeUtils::ParseDateTime("2024-01-02", DateTimeUtils::StoredFormat), engine::FormatException);
+}

@@ -1,0 +1,97 @@
+#include "level/WorldProgressStore.h"
+
+#include <gtest/gtest.h>
+
+#include "LevelFixture.h"
+#include "persistence/EncodeConfig.h"
+
+namespace game {
+namespace {
+
+// Level 1: 20 gems, no board; level 2: 15 gems and a one-level board (streak kept).
+class WorldProgressStoreTest : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        sheets["Levels_levelTable"] =
+            std::string(kLevelHeader) + "1\t1\t1\t1\t20\t3\t1\t0\n2\t2\t2\t1\t15\t3\t1\t1\n";
+        Tables();
+    }
+    static std::string Streak() { return EncodeConfig::getConfig(WorldProgressStore::StreakKey(2), "0,0,0"); }
+};
+
+TEST_F(WorldProgressStoreTest, BestsRiseOnlyAndSurviveARestartWhileLastRunsDoNot) {
+    WorldProgressStore::RecordRun(0, 60, 12, 2, false);
+    WorldProgressStore::RecordRun(0, 40, 5, 1, false);
+    EXPECT_EQ(WorldProgressStore::GetBestPercent(0), 60);
+    EXPECT_EQ(WorldProgressStore::GetBestGems(0), 12);
+    EXPECT_EQ(WorldProgressStore::GetCrowns(0), 2);
+    EXPECT_EQ(WorldProgressStore::GetLastPercent(0), 40);
+    EXPECT_EQ(WorldProgressStore::GetLastGems(0), 5);
+    EXPECT_EQ(WorldProgressStore::GetLastCrowns(0), 1);
+    EXPECT_EQ(WorldProgressStore::GetBestPercentSinceLaunch(0), 60);
+    EXPECT_FALSE(WorldProgressStore::IsNewBest(0));
+    EXPECT_EQ(store->GetInt("P1"), 60);
+    EXPECT_EQ(store->GetInt("G1"), 12);
+    EXPECT_EQ(store->GetInt("CrownsX1"), 2);
+
+    WorldProgressStore::ResetSessionForTests();  // a new launch reads the same store
+    EXPECT_EQ(WorldProgressStore::GetBestPercent(0), 60);
+    EXPECT_EQ(WorldProgressStore::GetLastPercent(0), 0);
+    EXPECT_EQ(WorldProgressStore::GetBestPercentSinceLaunch(0), 0);
+    WorldProgressStore::RecordRun(0, 75, false);
+    EXPECT_TRUE(WorldProgressStore::IsNewBest(0));
+    EXPECT_EQ(WorldProgressStore::GetBestPercent(), 75);  // world 1 is the level being played
+    EXPECT_EQ(WorldProgressStore::GetLastPercent(), 75);
+}
+
+TEST_F(WorldProgressStoreTest, ReadsAreCappedAsTheirCallersRelyOn) {
+    WorldProgressStore::RecordRun(0, 130, 99, 7, false);
+    EXPECT_EQ(WorldProgressStore::GetBestPercent(0), 100);
+    EXPECT_EQ(WorldProgressStore::GetLastPercent(0), 100);
+    EXPECT_EQ(WorldProgressStore::GetBestGems(0), 20);  // the level's gem total
+    EXPECT_EQ(WorldProgressStore::GetLastGems(0), 20);
+    EXPECT_EQ(WorldProgressStore::GetCrowns(0), 3);
+    EXPECT_EQ(WorldProgressStore::GetLastCrowns(0), 3);
+
+    store->SetInt("P2", 250);  // a tampered store
+    store->SetInt("CrownsX2", -4);
+    EXPECT_EQ(WorldProgressStore::GetBestPercent(1), 100);
+    EXPECT_EQ(WorldProgressStore::GetCrowns(1), 0);
+    for (int32_t outside : {-1, 53, 1000}) {
+        WorldProgressStore::RecordRun(outside, 50, 5, 2, true);
+        EXPECT_EQ(WorldProgressStore::GetCrowns(outside), 0);
+        EXPECT_EQ(WorldProgressStore::GetBestPercent(outside), 0);
+        EXPECT_EQ(WorldProgressStore::GetLastGems(outside), 0);
+    }
+    WorldProgressStore::RecordRun(5, 50, 5, 2, false);  // a level without a table row has no gems
+    EXPECT_EQ(WorldProgressStore::GetBestGems(5), 0);
+}
+
+TEST_F(WorldProgressStoreTest, StreakCountsFinishedRunsOfBoardLevelsWhenReported) {
+    WorldProgressStore::RecordRun(1, 100, false);
+    EXPECT_EQ(Streak(), "0,0,0");  // not reported
+    WorldProgressStore::RecordRun(1, 100, true);
+    WorldProgressStore::RecordRun(1, 100, 15, 3, true);
+    EXPECT_EQ(Streak(), "1,2,2");
+    WorldProgressStore::RecordRun(1, 99, true);
+    EXPECT_EQ(Streak(), "0,0,2");
+    WorldProgressStore::RecordRun(1, 100, true);
+    EXPECT_EQ(Streak(), "1,1,2");
+    EXPECT_NE(store->GetString(WorldProgressStore::StreakKey(2)), "1,1,2");  // kept enciphered
+
+    WorldProgressStore::RecordRun(0, 100, true);  // no board: no streak
+    EXPECT_FALSE(store->HasKey(WorldProgressStore::StreakKey(1)));
+}
+
+TEST_F(WorldProgressStoreTest, TheDebugProgressSwitchRecordsAFullRun) {
+    LevelExternals::DebugFullProgress = [] { return true; };
+    WorldProgressStore::RecordRun(0, 10, true);
+    WorldProgressStore::RecordRun(0, 1, 0);
+    EXPECT_EQ(WorldProgressStore::GetBestPercent(0), 100);
+    EXPECT_EQ(WorldProgressStore::GetBestGems(0), 20);
+    EXPECT_EQ(WorldProgressStore::GetCrowns(0), 3);
+}
+
+}  // namespace
+}  // namespace game
