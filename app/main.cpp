@@ -16,6 +16,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/store/SqliteStore.h"
+#include "persistence/CryptoUtils.h"
 
 namespace {
 
@@ -104,6 +105,13 @@ int main(int argc, char** argv) {
     }
     engine::Application::ParseCommandLine(argc, argv);
     engine::Random::InitState(options.seed);
+    // Enciphered values must never fall back to clear text: stop here if DES is unavailable.
+    try {
+        game::CryptoUtils::Initialize();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "game_app: %s\n", error.what());
+        return 1;
+    }
     const auto store = engine::SqliteStore::InstallInDataFolder();
     RegisterSampleComponents();
 

@@ -28,9 +28,7 @@ public:
 
 protected:
     ClassTypeSmartCollectionNumeric() = default;
-    void PreInitialize() override {
-        typeInterface = std::make_unique<TypeUtils::TypeInterface<T>>();
-    }
+    void PreInitialize() override { typeInterface = std::make_unique<TypeUtils::TypeInterface<T>>(); }
 
     std::unique_ptr<TypeUtils::TypeInterface<T>> typeInterface;
 

@@ -118,6 +118,11 @@ std::string Text(const T& v) {
     } else if constexpr (std::is_floating_point_v<T>) {
         return engine::ToString(v);
     } else if constexpr (std::is_convertible_v<T, std::string>) {
+        if constexpr (std::is_pointer_v<T>) {
+            if (v == nullptr) {
+                return std::string();
+            }
+        }
         return std::string(v);
     } else if constexpr (IsOptional<T>::value) {
         return v.has_value() ? Text(*v) : std::string();

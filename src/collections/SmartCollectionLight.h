@@ -392,8 +392,10 @@ void ArrayUtils::ClassTypeSmartCollectionLight<T>::TryEnactExtend(std::optional<
     }
 }
 
-// Removes totalToRemove entries from indexToRemove on. A count below 1 or a negative start
-// removes nothing, so that length never leaves 0 .. size.
+// Removes totalToRemove entries from indexToRemove on; a count of at least the length clears.
+// Otherwise only entries from indexToRemove on can go: a start outside the entries or a count
+// below 1 removes nothing, and a count that runs past the last entry stops there (OnContract
+// sees the count actually removed). So length never leaves 0 .. size.
 template <class T>
 void ArrayUtils::ClassTypeSmartCollectionLight<T>::EnactContract(int32_t indexToRemove,
                                                                  int32_t totalToRemove) {
@@ -405,13 +407,12 @@ void ArrayUtils::ClassTypeSmartCollectionLight<T>::EnactContract(int32_t indexTo
         OnContract(indexToRemove, totalToRemove);
         return;
     }
-    if (totalToRemove < 1 || indexToRemove < 0) {
+    if (totalToRemove < 1 || indexToRemove < 0 || indexToRemove >= length_) {
         return;
     }
-    if (indexToRemove < length_) {
-        for (int32_t k = indexToRemove; k <= length_ - totalToRemove - 1; ++k) {
-            (*values)[k] = (*values)[k + totalToRemove];
-        }
+    totalToRemove = std::min(totalToRemove, length_ - indexToRemove);
+    for (int32_t k = indexToRemove; k <= length_ - totalToRemove - 1; ++k) {
+        (*values)[k] = (*values)[k + totalToRemove];
     }
     length_ -= totalToRemove;
     isFull_ = false;

@@ -1,5 +1,6 @@
 #include "foundation/FileUtils.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 #include "content/LevelDataUpdater.h"
 #include "engine/runtime/Exceptions.h"
@@ -240,7 +240,8 @@ void DeleteTree(const fs::path& path) {
         } else {
             fs::perms perms = fs::status(entry, error).permissions();
             if (!error && (perms & fs::perms::owner_write) == fs::perms::none) {
-                fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add, error);  // read-only: normal
+                fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add,
+                                error);  // read-only: normal
             }
             fs::remove(entry, error);
         }
@@ -254,9 +255,8 @@ void DeleteTree(const fs::path& path) {
 }  // namespace
 
 std::string FileUtils::ReadAllText(std::string_view path) {
-    return Guarded("ReadAllText ------>", Kind::Read, false, [&] {
-        return IsFile(path) ? Decode(ReadBytes(path)) : std::string();
-    });
+    return Guarded("ReadAllText ------>", Kind::Read, false,
+                   [&] { return IsFile(path) ? Decode(ReadBytes(path)) : std::string(); });
 }
 
 std::optional<std::vector<uint8_t>> FileUtils::ReadAllBytes(std::string_view path) {
@@ -269,9 +269,8 @@ std::optional<std::vector<uint8_t>> FileUtils::ReadAllBytes(std::string_view pat
 }
 
 void FileUtils::WriteAllText(std::string_view path, std::string_view info) {
-    Guarded("WriteAllText(string path, string info) ------>", Kind::Write, false, [&] {
-        WriteBytes(path, reinterpret_cast<const uint8_t*>(info.data()), info.size());
-    });
+    Guarded("WriteAllText(string path, string info) ------>", Kind::Write, false,
+            [&] { WriteBytes(path, reinterpret_cast<const uint8_t*>(info.data()), info.size()); });
 }
 
 void FileUtils::WriteAllText(std::string_view path, std::string_view info, Encoding encoding) {
@@ -324,19 +323,21 @@ void FileUtils::DeleteFiles(const std::vector<std::string>& paths) {
 }
 
 void FileUtils::DeleteFiles(std::string_view directoryName, const std::vector<std::string>& searchPatterns) {
-    Guarded("DeleteFiles(string directoryName, params string[] searchPatterns) ------>", Kind::Delete, false, [&] {
-        if (searchPatterns.empty() || !IsDirectory(directoryName)) {
-            return;
-        }
-        for (const std::string& file : GetFiles(directoryName, searchPatterns)) {
-            std::error_code error;
-            fs::remove(fs::path(file), error);
-            Check(error, file);
-        }
-    });
+    Guarded("DeleteFiles(string directoryName, params string[] searchPatterns) ------>", Kind::Delete, false,
+            [&] {
+                if (searchPatterns.empty() || !IsDirectory(directoryName)) {
+                    return;
+                }
+                for (const std::string& file : GetFiles(directoryName, searchPatterns)) {
+                    std::error_code error;
+                    fs::remove(fs::path(file), error);
+                    Check(error, file);
+                }
+            });
 }
 
-std::vector<std::string> FileUtils::GetFiles(std::string_view directoryName, const std::vector<std::string>& searchPatterns) {
+std::vector<std::string> FileUtils::GetFiles(std::string_view directoryName,
+                                             const std::vector<std::string>& searchPatterns) {
     std::vector<std::string> files;
     std::vector<fs::path> entries = Entries(directoryName);
     for (const std::string& pattern : searchPatterns) {
@@ -419,6 +420,8 @@ int64_t FileUtils::GetFileLength(std::string_view path) {
     return static_cast<int64_t>(size);
 }
 
-std::string FileUtils::BytesToText(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string FileUtils::BytesToText(const std::vector<uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 }  // namespace game

@@ -20,7 +20,7 @@ public:
 
     static std::string ReadAllText(std::string_view path);  // empty when no file is there
     static std::optional<std::vector<uint8_t>> ReadAllBytes(std::string_view path);  // none when no file
-    static void WriteAllText(std::string_view path, std::string_view info);  // UTF-8 without mark
+    static void WriteAllText(std::string_view path, std::string_view info);          // UTF-8 without mark
     static void WriteAllText(std::string_view path, std::string_view info, Encoding encoding);
     static void Save(std::string_view path, std::string_view info, Encoding encoding);
     static void WriteAllBytes(std::string_view path, const std::vector<uint8_t>& bytes);

@@ -369,6 +369,9 @@ public:
     static engine::Vector3 Clamp01(engine::Vector3 value);
     static engine::Vector2 Clamp11(engine::Vector2 value);
     static engine::Vector3 Clamp11(engine::Vector3 value);
+    static engine::Vector4 Clamp(engine::Vector4 value, float min, float max);
+    static engine::Vector4 Clamp01(engine::Vector4 value);
+    static engine::Vector4 Clamp11(engine::Vector4 value);
 
     // ---- percent conversions: 0 at a span's start, 1 at its end ----
     static float ToPercent(float value, float minimum, float maximum, bool inverse = false);

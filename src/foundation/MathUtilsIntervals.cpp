@@ -744,5 +744,15 @@ engine::Vector2 MathUtils::Clamp11(engine::Vector2 value) {
 engine::Vector3 MathUtils::Clamp11(engine::Vector3 value) {
     return Clamp(value, -1.0f, 1.0f);
 }
+engine::Vector4 MathUtils::Clamp(engine::Vector4 value, float min, float max) {
+    return engine::Vector4(Clamp(value.x, min, max), Clamp(value.y, min, max), Clamp(value.z, min, max),
+                           Clamp(value.w, min, max));
+}
+engine::Vector4 MathUtils::Clamp01(engine::Vector4 value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
+engine::Vector4 MathUtils::Clamp11(engine::Vector4 value) {
+    return Clamp(value, -1.0f, 1.0f);
+}
 
 }  // namespace game

@@ -124,7 +124,8 @@ Version NodeQueries::FindVersion(const std::vector<Version>& versions, std::stri
 template <class Version, class Record>
 Version NodeQueries::FindVersion(const std::vector<Version>& versions, const Record& record) {
     const auto& fields = Ref(record);
-    return FindVersion(versions, std::string_view(fields.m_evolution), std::string_view(fields.m_transformation));
+    return FindVersion(versions, std::string_view(fields.m_evolution),
+                       std::string_view(fields.m_transformation));
 }
 
 template <class Entry>

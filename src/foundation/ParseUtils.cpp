@@ -27,11 +27,15 @@ bool ParseUtils::CanParseToInt(std::string_view text, bool trim, int32_t& value)
     return engine::TryParseInt(text, value);
 }
 
-bool ParseUtils::CanParseToInt(std::string_view text, int32_t& value) { return CanParseToInt(text, true, value); }
+bool ParseUtils::CanParseToInt(std::string_view text, int32_t& value) {
+    return CanParseToInt(text, true, value);
+}
 bool ParseUtils::CannotParseToInt(std::string_view text, bool trim, int32_t& value) {
     return !CanParseToInt(text, trim, value);
 }
-bool ParseUtils::CannotParseToInt(std::string_view text, int32_t& value) { return !CanParseToInt(text, true, value); }
+bool ParseUtils::CannotParseToInt(std::string_view text, int32_t& value) {
+    return !CanParseToInt(text, true, value);
+}
 
 bool ParseUtils::CanParseToFloat(std::string_view text, bool trim, float& value) {
     value = -1.0f;
@@ -44,7 +48,9 @@ bool ParseUtils::CanParseToFloat(std::string_view text, bool trim, float& value)
     return engine::TryParseFloat(text, value);
 }
 
-bool ParseUtils::CanParseToFloat(std::string_view text, float& value) { return CanParseToFloat(text, true, value); }
+bool ParseUtils::CanParseToFloat(std::string_view text, float& value) {
+    return CanParseToFloat(text, true, value);
+}
 bool ParseUtils::CannotParseToFloat(std::string_view text, bool trim, float& value) {
     return !CanParseToFloat(text, trim, value);
 }

@@ -12,7 +12,8 @@ namespace game {
 // without a trim argument trim.
 class ParseUtils : public engine::ComponentOf<ParseUtils> {
 public:
-    static bool CanParseToInt(std::string_view text, bool trim, int32_t& value);  // -1 for no text, 0 on failure
+    static bool CanParseToInt(std::string_view text, bool trim,
+                              int32_t& value);  // -1 for no text, 0 on failure
     static bool CanParseToInt(std::string_view text, int32_t& value);
     static bool CannotParseToInt(std::string_view text, bool trim, int32_t& value);
     static bool CannotParseToInt(std::string_view text, int32_t& value);

@@ -29,7 +29,9 @@ public:
 
     void Write(const Type& value) { WriteToValstore(key, value); }
     void Write(const Type& value, int32_t keyIndex) { WriteToValstore(ToKey(key, keyIndex), value); }
-    void Write(const Type& value, std::string_view keyPostfix) { WriteToValstore(ToKey(key, keyPostfix), value); }
+    void Write(const Type& value, std::string_view keyPostfix) {
+        WriteToValstore(ToKey(key, keyPostfix), value);
+    }
     void Remove() { RemoveFromValstore(key); }
     void Remove(int32_t keyIndex) { RemoveFromValstore(ToKey(key, keyIndex)); }
     void Remove(std::string_view keyPostfix) { RemoveFromValstore(ToKey(key, keyPostfix)); }
@@ -37,7 +39,9 @@ public:
     bool CanFind(int32_t keyIndex) const { return CanFindInValstore(ToKey(key, keyIndex)); }
     bool CanFind(std::string_view keyPostfix) const { return CanFindInValstore(ToKey(key, keyPostfix)); }
     bool CanFind(Type& foundValue) const { return CanFindInValstore(key, foundValue); }
-    bool CanFind(int32_t keyIndex, Type& foundValue) const { return CanFindInValstore(ToKey(key, keyIndex), foundValue); }
+    bool CanFind(int32_t keyIndex, Type& foundValue) const {
+        return CanFindInValstore(ToKey(key, keyIndex), foundValue);
+    }
     bool CanFind(std::string_view keyPostfix, Type& foundValue) const {
         return CanFindInValstore(ToKey(key, keyPostfix), foundValue);
     }
@@ -52,7 +56,8 @@ public:
     void RemoveFirst(int32_t totalToRemove) { RemoveAll(totalToRemove); }
     void RemoveLast(int32_t totalToRemove, int32_t arrayLength);
     // Stored values where present, else the starting value of that index, else the default.
-    std::vector<Type>& ReadStartingValues(std::vector<Type>& array, const std::vector<Type>* startingValues) const;
+    std::vector<Type>& ReadStartingValues(std::vector<Type>& array,
+                                          const std::vector<Type>* startingValues) const;
 
 protected:
     void TryDebugError(std::string_view debugAction) const override;
@@ -72,9 +77,13 @@ private:
         return baseKey + engine::ToString(keyIndex, indexFormat);
     }
     template <class NewType>
-    static NewType ConvertTo(const Type& value) { return TypeUtils::Convert<NewType>(value); }
+    static NewType ConvertTo(const Type& value) {
+        return TypeUtils::Convert<NewType>(value);
+    }
     template <class OldType>
-    static Type ConvertFrom(const OldType& value) { return TypeUtils::Convert<Type>(value); }
+    static Type ConvertFrom(const OldType& value) {
+        return TypeUtils::Convert<Type>(value);
+    }
 
     std::string key;
     Type defaultValue{};
@@ -95,17 +104,20 @@ PlayerPrefsInterface<Type>::PlayerPrefsInterface(std::string playerPrefsKey, Typ
 }
 
 template <class Type>
-void PlayerPrefsInterface<Type>::ConfigurePlayerPrefsInterface(std::string playerPrefsKey, Type startingValue) {
+void PlayerPrefsInterface<Type>::ConfigurePlayerPrefsInterface(std::string playerPrefsKey,
+                                                               Type startingValue) {
     key = std::move(playerPrefsKey);
     defaultValue = std::move(startingValue);
 }
 
 template <class Type>
 void PlayerPrefsInterface<Type>::TryDebugError(std::string_view debugAction) const {
-    GameLog::Log(engine::Format(
-        "PCPM: ERROR: Attempt to {0} a PlayerPrefsInterface of type '{1}' for Persistant variable with a Valstore "
-        "key of '{2}'.   However, this specific type of PlayerPrefsInterface which has not yet been configured",
-        debugAction, TypeUtils::TypeName(typeid(Type)), key));
+    GameLog::Log(
+        engine::Format("PCPM: ERROR: Attempt to {0} a PlayerPrefsInterface of type '{1}' for Persistant "
+                       "variable with a Valstore "
+                       "key of '{2}'.   However, this specific type of PlayerPrefsInterface which has not "
+                       "yet been configured",
+                       debugAction, TypeUtils::TypeName(typeid(Type)), key));
 }
 
 template <class Type>
@@ -152,8 +164,8 @@ Type PlayerPrefsInterface<Type>::ReadFromValstore(const std::string& playerPrefs
             case StoredType::Integer:
                 return ConvertFrom(SafePrefs::GetInt(playerPrefsKey));
             case StoredType::IntegerPair:
-                return ConvertFrom(
-                    MathUtils::IntPair(SafePrefs::GetInt(playerPrefsKey + ".x"), SafePrefs::GetInt(playerPrefsKey + ".y")));
+                return ConvertFrom(MathUtils::IntPair(SafePrefs::GetInt(playerPrefsKey + ".x"),
+                                                      SafePrefs::GetInt(playerPrefsKey + ".y")));
             case StoredType::Float:
                 return ConvertFrom(SafePrefs::GetFloat(playerPrefsKey));
             case StoredType::String:
@@ -184,7 +196,8 @@ bool PlayerPrefsInterface<Type>::CanFindInValstore(const std::string& playerPref
 }
 
 template <class Type>
-bool PlayerPrefsInterface<Type>::CanFindInValstore(const std::string& playerPrefsKey, Type& foundValue) const {
+bool PlayerPrefsInterface<Type>::CanFindInValstore(const std::string& playerPrefsKey,
+                                                   Type& foundValue) const {
     bool wasFound = false;
     foundValue = ReadFromValstore(playerPrefsKey, wasFound);
     return wasFound;
@@ -210,7 +223,8 @@ void PlayerPrefsInterface<Type>::Write(const std::vector<Type>& values, int32_t 
 }
 
 template <class Type>
-void PlayerPrefsInterface<Type>::WriteNew(const Type& newValue, const std::vector<Type>& oldValues, int32_t index) {
+void PlayerPrefsInterface<Type>::WriteNew(const Type& newValue, const std::vector<Type>& oldValues,
+                                          int32_t index) {
     bool hasOld = index >= 0 && index < static_cast<int32_t>(oldValues.size());
     if (hasOld && oldValues[static_cast<size_t>(index)] == newValue) {
         return;
@@ -236,8 +250,8 @@ void PlayerPrefsInterface<Type>::RemoveLast(int32_t totalToRemove, int32_t array
 }
 
 template <class Type>
-std::vector<Type>& PlayerPrefsInterface<Type>::ReadStartingValues(std::vector<Type>& array,
-                                                                  const std::vector<Type>* startingValues) const {
+std::vector<Type>& PlayerPrefsInterface<Type>::ReadStartingValues(
+    std::vector<Type>& array, const std::vector<Type>* startingValues) const {
     for (size_t i = 0; i < array.size(); ++i) {
         int32_t index = static_cast<int32_t>(i);
         if (startingValues == nullptr) {

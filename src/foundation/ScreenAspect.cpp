@@ -7,7 +7,8 @@
 namespace game {
 
 ScreenAspect::ScreenAspect(float reference)
-    : reference_(reference), aspect_(MathUtils::IntDivision(engine::Screen::width(), engine::Screen::height())) {
+    : reference_(reference),
+      aspect_(MathUtils::IntDivision(engine::Screen::width(), engine::Screen::height())) {
     referenceOverAspect_ = reference_ / aspect_;
     aspectOverReference_ = aspect_ / reference_;
 }

@@ -16,7 +16,9 @@ namespace {
 constexpr int32_t kMinutesTextId = 35;
 constexpr int32_t kSecondsTextId = 36;
 
-std::string Word(int32_t textId) { return Singleton<LanguageManager>::GetInstance().GetText(textId); }
+std::string Word(int32_t textId) {
+    return Singleton<LanguageManager>::GetInstance().GetText(textId);
+}
 
 // OLE Automation day: whole days since 1899-12-30; the unset minimum counts as that day.
 int64_t OleDayNumber(engine::DateTime value) {
@@ -136,7 +138,9 @@ void TimeManager::ResetForTests() {
     countdownLength = 0.0f;
 }
 
-engine::DateTime DateTimeUtils::GetNow() { return engine::Clock::Now(); }
+engine::DateTime DateTimeUtils::GetNow() {
+    return engine::Clock::Now();
+}
 
 engine::DateTime DateTimeUtils::ParseDateTime(std::string_view text, std::string_view format) {
     return engine::DateTime::ParseExact(text, format);
@@ -150,7 +154,8 @@ engine::TimeSpan DateTimeUtils::TicksDiff(int64_t fromTicks, int64_t toTicks) {
     return engine::TimeSpan(toTicks) - engine::TimeSpan(fromTicks);
 }
 
-bool DateTimeUtils::IsNowBetween(engine::DateTime /*reference*/, engine::DateTime start, engine::DateTime end) {
+bool DateTimeUtils::IsNowBetween(engine::DateTime /*reference*/, engine::DateTime start,
+                                 engine::DateTime end) {
     engine::DateTime now = GetNow();
     return (now - start).Ticks() >= 0 && (end - now).Ticks() >= 0;
 }
@@ -172,8 +177,8 @@ bool DateTimeUtils::IsDayPassedSinceStored(std::string_view key) {
     }
     engine::DateTime then;
     if (!engine::DateTime::TryParseExact(stored, StoredFormat, then)) {
-        GameLog::Log(engine::Format("DTUT: ERROR: The time stored under '{0}' does not read as {1}: '{2}'", key,
-                                    StoredFormat, stored));
+        GameLog::Log(engine::Format("DTUT: ERROR: The time stored under '{0}' does not read as {1}: '{2}'",
+                                    key, StoredFormat, stored));
         return true;
     }
     return TicksDiff(then.Ticks(), GetNow().Ticks()).TotalHours() > 24.0;

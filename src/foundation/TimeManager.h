@@ -14,7 +14,7 @@ namespace game {
 class TimeManager : public engine::ComponentOf<TimeManager> {
 public:
     static void StartCountdown(float seconds);  // restarts a running one
-    static float GetCountdown();  // 0..120; the only place a countdown ends
+    static float GetCountdown();                // 0..120; the only place a countdown ends
     static float GetCountdown(std::string& text, bool full);
     static std::string GetCountdownAsString(bool full);
     static bool IsCountdownFinished() { return !countdownRunning; }
@@ -41,7 +41,8 @@ public:
     static engine::DateTime ParseDateTime(std::string_view text, std::string_view format);  // FormatException
     static std::string FormatDateTime(engine::DateTime dateTime, std::string_view format);
     static engine::TimeSpan TicksDiff(int64_t fromTicks, int64_t toTicks);
-    static bool IsNowBetween(engine::DateTime reference, engine::DateTime start, engine::DateTime end);  // inclusive
+    static bool IsNowBetween(engine::DateTime reference, engine::DateTime start,
+                             engine::DateTime end);                               // inclusive
     static bool IsDayOnOrAfter(engine::DateTime first, engine::DateTime second);  // by calendar day
     static bool IsWithinHours(engine::DateTime from, engine::DateTime to, int32_t hours);
     // True when nothing readable is stored under key or more than 24 hours have passed since.

@@ -36,13 +36,13 @@ class TransformUtils {
 public:
     class Subject {
     public:
-        Subject(std::nullptr_t) {}  // NOLINT: implicit by design
+        Subject(std::nullptr_t) {}              // NOLINT: implicit by design
         Subject(engine::Transform* transform);  // NOLINT
         Subject(engine::GameObject* object);    // NOLINT
         Subject(engine::Component* component);  // NOLINT
         template <class T>
         Subject(const engine::Ref<T>& handle) : Subject(handle.Get()) {}  // NOLINT
-        engine::Transform* Live() const { return transform_; }  // null when absent
+        engine::Transform* Live() const { return transform_; }            // null when absent
 
     private:
         engine::Transform* transform_ = nullptr;
@@ -98,7 +98,8 @@ public:
     static void MoveX(Subject subject, float moveByX, bool local = false, bool reverse = false);
     static void MoveY(Subject subject, float moveByY, bool local = false, bool reverse = false);
     static void MoveZ(Subject subject, float moveByZ, bool local = false, bool reverse = false);
-    static void MoveXY(engine::Transform* subject, float moveByX, float moveByY, bool local, bool reverse);  // core
+    static void MoveXY(engine::Transform* subject, float moveByX, float moveByY, bool local,
+                       bool reverse);  // core
     static void MoveXZ(engine::Transform* subject, float moveByX, float moveByZ, bool local, bool reverse);
     static void MoveYZ(engine::Transform* subject, float moveByY, float moveByZ, bool local, bool reverse);
     static void MoveXY(Subject subject, engine::Vector2 moveByXY, bool local = false, bool reverse = false);
@@ -110,9 +111,12 @@ public:
     static void MoveXY(Subject subject, float moveByXY, bool local = false, bool reverse = false);
     static void MoveXZ(Subject subject, float moveByXZ, bool local = false, bool reverse = false);
     static void MoveYZ(Subject subject, float moveByYZ, bool local = false, bool reverse = false);
-    static void MoveXY(Subject subject, float moveByX, float moveByY, bool local = false, bool reverse = false);
-    static void MoveXZ(Subject subject, float moveByX, float moveByZ, bool local = false, bool reverse = false);
-    static void MoveYZ(Subject subject, float moveByY, float moveByZ, bool local = false, bool reverse = false);
+    static void MoveXY(Subject subject, float moveByX, float moveByY, bool local = false,
+                       bool reverse = false);
+    static void MoveXZ(Subject subject, float moveByX, float moveByZ, bool local = false,
+                       bool reverse = false);
+    static void MoveYZ(Subject subject, float moveByY, float moveByZ, bool local = false,
+                       bool reverse = false);
     static void Move(engine::Transform* subject, float moveByX, float moveByY, float moveByZ, bool local,
                      bool reverse);  // core
     static void Move(Subject subject, engine::Vector3 moveBy, bool local = false, bool reverse = false);
@@ -127,23 +131,35 @@ public:
     static void SpeedX(Subject subject, float velocityX, bool local = false, bool reverse = false);
     static void SpeedY(Subject subject, float velocityY, bool local = false, bool reverse = false);
     static void SpeedZ(Subject subject, float velocityZ, bool local = false, bool reverse = false);
-    static void SpeedXY(engine::Transform* subject, float velocityX, float velocityY, bool local, bool reverse);
-    static void SpeedXZ(engine::Transform* subject, float velocityX, float velocityZ, bool local, bool reverse);
-    static void SpeedYZ(engine::Transform* subject, float velocityY, float velocityZ, bool local, bool reverse);
-    static void SpeedXY(Subject subject, engine::Vector2 velocityXY, bool local = false, bool reverse = false);
-    static void SpeedXZ(Subject subject, engine::Vector2 velocityXZ, bool local = false, bool reverse = false);
-    static void SpeedYZ(Subject subject, engine::Vector2 velocityYZ, bool local = false, bool reverse = false);
-    static void SpeedXY(Subject subject, engine::Vector3 velocityXY, bool local = false, bool reverse = false);
-    static void SpeedXZ(Subject subject, engine::Vector3 velocityXZ, bool local = false, bool reverse = false);
-    static void SpeedYZ(Subject subject, engine::Vector3 velocityYZ, bool local = false, bool reverse = false);
+    static void SpeedXY(engine::Transform* subject, float velocityX, float velocityY, bool local,
+                        bool reverse);
+    static void SpeedXZ(engine::Transform* subject, float velocityX, float velocityZ, bool local,
+                        bool reverse);
+    static void SpeedYZ(engine::Transform* subject, float velocityY, float velocityZ, bool local,
+                        bool reverse);
+    static void SpeedXY(Subject subject, engine::Vector2 velocityXY, bool local = false,
+                        bool reverse = false);
+    static void SpeedXZ(Subject subject, engine::Vector2 velocityXZ, bool local = false,
+                        bool reverse = false);
+    static void SpeedYZ(Subject subject, engine::Vector2 velocityYZ, bool local = false,
+                        bool reverse = false);
+    static void SpeedXY(Subject subject, engine::Vector3 velocityXY, bool local = false,
+                        bool reverse = false);
+    static void SpeedXZ(Subject subject, engine::Vector3 velocityXZ, bool local = false,
+                        bool reverse = false);
+    static void SpeedYZ(Subject subject, engine::Vector3 velocityYZ, bool local = false,
+                        bool reverse = false);
     static void SpeedXY(Subject subject, float velocityXY, bool local = false, bool reverse = false);
     static void SpeedXZ(Subject subject, float velocityXZ, bool local = false, bool reverse = false);
     static void SpeedYZ(Subject subject, float velocityYZ, bool local = false, bool reverse = false);
-    static void SpeedXY(Subject subject, float velocityX, float velocityY, bool local = false, bool reverse = false);
-    static void SpeedXZ(Subject subject, float velocityX, float velocityZ, bool local = false, bool reverse = false);
-    static void SpeedYZ(Subject subject, float velocityY, float velocityZ, bool local = false, bool reverse = false);
-    static void Speed(engine::Transform* subject, float velocityX, float velocityY, float velocityZ, bool local,
-                      bool reverse);
+    static void SpeedXY(Subject subject, float velocityX, float velocityY, bool local = false,
+                        bool reverse = false);
+    static void SpeedXZ(Subject subject, float velocityX, float velocityZ, bool local = false,
+                        bool reverse = false);
+    static void SpeedYZ(Subject subject, float velocityY, float velocityZ, bool local = false,
+                        bool reverse = false);
+    static void Speed(engine::Transform* subject, float velocityX, float velocityY, float velocityZ,
+                      bool local, bool reverse);
     static void Speed(Subject subject, engine::Vector3 velocity, bool local = false, bool reverse = false);
     static void Speed(Subject subject, float velocity, bool local = false, bool reverse = false);
     static void Speed(Subject subject, float velocityX, float velocityY, float velocityZ, bool local = false,
@@ -156,7 +172,8 @@ public:
     static void SetScaleX(Subject subject, float newScaleX, bool reverse = false);
     static void SetScaleY(Subject subject, float newScaleY, bool reverse = false);
     static void SetScaleZ(Subject subject, float newScaleZ, bool reverse = false);
-    static void SetScaleXY(engine::Transform* subject, float newScaleX, float newScaleY, bool reverse);  // core
+    static void SetScaleXY(engine::Transform* subject, float newScaleX, float newScaleY,
+                           bool reverse);  // core
     static void SetScaleXZ(engine::Transform* subject, float newScaleX, float newScaleZ, bool reverse);
     static void SetScaleYZ(engine::Transform* subject, float newScaleY, float newScaleZ, bool reverse);
     static void SetScaleXY(engine::Transform* subject, engine::Vector2 newScaleXY, bool reverse);
@@ -169,7 +186,8 @@ public:
                          bool reverse);  // core
     static void SetScale(Subject subject, engine::Vector3 newScale, bool reverse = false);
     static void SetScale(Subject subject, float newScale, bool reverse = false);
-    static void SetScale(Subject subject, float newScaleX, float newScaleY, float newScaleZ, bool reverse = false);
+    static void SetScale(Subject subject, float newScaleX, float newScaleY, float newScaleZ,
+                         bool reverse = false);
 
     static void ScaleX(engine::Transform* subject, float scaleByX, bool reverse);  // core
     static void ScaleY(engine::Transform* subject, float scaleByY, bool reverse);
@@ -222,7 +240,8 @@ public:
     // ---- alignment and freezing ----
     // alignOnly (0,0,0): full alignment at the target's world position and rotation; one axis
     // (either sign): that world coordinate of the target plus offset; anything else: logged.
-    static void Align(engine::Transform* subject, engine::Transform* target, engine::Vector3 alignOnly, float offset,
+    static void Align(engine::Transform* subject, engine::Transform* target, engine::Vector3 alignOnly,
+                      float offset,
                       bool leaveParented);  // core
     static void Align(Subject subject, Subject target);
     static void Align(Subject subject, Subject target, engine::Vector3 alignOnly);
@@ -232,9 +251,11 @@ public:
                                 bool freezeRotation, bool freezeScaling);  // core
     static void FreezeTransform(engine::Transform* subject, bool preVerified);
     static void Freeze(engine::GameObject* subject);
-    static void Freeze(engine::GameObject* subject, bool freezeTranslation, bool freezeRotation, bool freezeScaling);
+    static void Freeze(engine::GameObject* subject, bool freezeTranslation, bool freezeRotation,
+                       bool freezeScaling);
     static void Freeze(engine::Transform* subject);
-    static void Freeze(engine::Transform* subject, bool freezeTranslation, bool freezeRotation, bool freezeScaling);
+    static void Freeze(engine::Transform* subject, bool freezeTranslation, bool freezeRotation,
+                       bool freezeScaling);
 
     // ---- hierarchy queries, copies, visibility and searches ----
     // Descendant lists come from the active search: depth first in child order, the object
@@ -265,11 +286,13 @@ public:
     // Without a parent the engine's active objects are searched by exact name, then its lower
     // and upper case; below a parent the comparison ignores case.
     static engine::Transform* Find(std::string_view transformName, Subject parent = nullptr);
-    static bool TryFind(engine::Transform*& foundTransform, std::string_view transformName, Subject parent = nullptr);
+    static bool TryFind(engine::Transform*& foundTransform, std::string_view transformName,
+                        Subject parent = nullptr);
     static engine::Transform* FindWithTag(std::string_view transformName, std::string_view tag);
     static bool TryFindWithTag(engine::Transform*& foundTransform, std::string_view transformName,
                                std::string_view tag, bool matchCase = false);
-    static engine::Transform* FindChildWithTag(std::string_view transformName, std::string_view tag, Subject parent);
+    static engine::Transform* FindChildWithTag(std::string_view transformName, std::string_view tag,
+                                               Subject parent);
     static bool TryFindChildWithTag(engine::Transform*& foundTransform, std::string_view transformName,
                                     std::string_view tag, Subject parent, bool matchCase = false);
     static bool SearchForTagged(engine::Transform*& foundTransform, std::string_view transformName,
@@ -280,7 +303,8 @@ public:
     static TransformArray FindAll(std::string_view transformName, Subject parent, bool sortByNumber = false);
     static TransformArray SortedSearch(std::string_view transformName, engine::Transform* parent);
     static TransformArray UnsortedSearch(std::string_view transformName, engine::Transform* parent);
-    static TransformArray UnsortedSearch(std::string_view transformName, const std::vector<engine::Transform*>& transforms);
+    static TransformArray UnsortedSearch(std::string_view transformName,
+                                         const std::vector<engine::Transform*>& transforms);
     static std::vector<engine::Transform*> FindAllTagged(std::string_view tag);
     static engine::Transform* ToTransform(Subject component);
     template <class T>
@@ -288,30 +312,34 @@ public:
     static TransformArray ToArray(const std::vector<engine::Transform*>* transformsList);
     // remaining: the text after query's length of characters, or none.
     static bool StartsWith(std::string_view text, std::string_view query);
-    static bool StartsWith(std::string_view text, std::string_view query, std::optional<std::string>& remaining);
+    static bool StartsWith(std::string_view text, std::string_view query,
+                           std::optional<std::string>& remaining);
     static bool StartsNotWith(std::string_view text, std::string_view query);
-    static bool StartsNotWith(std::string_view text, std::string_view query, std::optional<std::string>& remaining);
+    static bool StartsNotWith(std::string_view text, std::string_view query,
+                              std::optional<std::string>& remaining);
 
     // ---- look-at, placement and distances (world positions, Euler angles in degrees) ----
-    static engine::Vector3 GetPositionBefore(engine::Vector3 position, engine::Vector3 rotations, float distance = 1.0f);
+    static engine::Vector3 GetPositionBefore(engine::Vector3 position, engine::Vector3 rotations,
+                                             float distance = 1.0f);
     static engine::Vector3 GetPositionBefore(engine::Transform* target, float distance = 1.0f);
     static engine::Vector3 GetPositionBefore(engine::Transform* target, engine::Transform* forwardFacer,
                                              float distance = 1.0f);
     static void PositionBefore(Subject subject, Subject target, float distanceBefore = 1.0f);
     static void LookAt(engine::Transform* looker, engine::Transform* target, float weight = 1.0f);
-    static void LookFromTo(engine::Transform* looker, engine::Transform* fromTarget, engine::Transform* toTarget,
-                           float weight);
+    static void LookFromTo(engine::Transform* looker, engine::Transform* fromTarget,
+                           engine::Transform* toTarget, float weight);
     static void LookFromTo(engine::Transform* looker, engine::Transform* fromTarget,
                            engine::Vector3 toTargetPosition, float weight);
     static void LookFromTo(engine::Transform* looker, engine::Vector3 fromTargetPosition,
                            engine::Transform* toTarget, float weight);
     static void LookFromTo(engine::Transform* looker, engine::Vector3 fromTargetPosition,
                            engine::Vector3 toTargetPosition, float weight);
-    static engine::Vector3 GetLookAt(engine::Vector3 lookPos, engine::Vector3 fromTarget, engine::Vector3 toTarget,
-                                     float weight);
+    static engine::Vector3 GetLookAt(engine::Vector3 lookPos, engine::Vector3 fromTarget,
+                                     engine::Vector3 toTarget, float weight);
     static engine::Vector3 GetLookAt(engine::Transform* looker, engine::Transform* target);
     static engine::Vector3 GetLookAt(engine::Transform* looker, engine::Transform* target, float lookWeight);
-    static engine::Vector2 GetLookAtXY(engine::Transform* looker, engine::Transform* target, bool preVerified = false);
+    static engine::Vector2 GetLookAtXY(engine::Transform* looker, engine::Transform* target,
+                                       bool preVerified = false);
     static float GetLookAtDegrees(engine::Transform* looker, engine::Transform* target);
     static float GetLookAtAngle(float xDistance, float yDistance);
     static void RotateAroundXY(engine::Transform* toRotate, engine::Transform* center, float degrees);
@@ -327,12 +355,17 @@ public:
     static float DistanceXY(engine::Transform* firstTransform, engine::Transform* secondTransform);
     static float DistanceXZ(engine::Transform* firstTransform, engine::Transform* secondTransform);
     static float DistanceYZ(engine::Transform* firstTransform, engine::Transform* secondTransform);
-    static engine::Vector3 DistanceXandY(engine::Transform* firstTransform, engine::Transform* secondTransform);
-    static engine::Vector3 DistanceXandZ(engine::Transform* firstTransform, engine::Transform* secondTransform);
-    static engine::Vector3 DistanceYandZ(engine::Transform* firstTransform, engine::Transform* secondTransform);
-    static engine::Vector3 DistanceXYandZ(engine::Transform* firstTransform, engine::Transform* secondTransform);
+    static engine::Vector3 DistanceXandY(engine::Transform* firstTransform,
+                                         engine::Transform* secondTransform);
+    static engine::Vector3 DistanceXandZ(engine::Transform* firstTransform,
+                                         engine::Transform* secondTransform);
+    static engine::Vector3 DistanceYandZ(engine::Transform* firstTransform,
+                                         engine::Transform* secondTransform);
+    static engine::Vector3 DistanceXYandZ(engine::Transform* firstTransform,
+                                          engine::Transform* secondTransform);
     // Local x times (screen width / height) / workingAspectRatio; each call multiplies again.
-    static void SetRelativeToCorner(engine::Transform* transform, float workingAspectRatio, bool preVerified = false);
+    static void SetRelativeToCorner(engine::Transform* transform, float workingAspectRatio,
+                                    bool preVerified = false);
     static void SetRelativeToCorner(engine::Component* component, float workingAspectRatio);
     static void SetRelativeToCorner(engine::Component* component, float workingAspectRatio, bool preVerified);
 

@@ -10,9 +10,13 @@ using engine::Vector3;
 
 namespace {
 
-bool IsMask(Vector3 alignOnly, Vector3 axis) { return alignOnly == axis || alignOnly == -axis; }
+bool IsMask(Vector3 alignOnly, Vector3 axis) {
+    return alignOnly == axis || alignOnly == -axis;
+}
 
-std::string VectorText(Vector3 v) { return engine::Format("({0:F1}, {1:F1}, {2:F1})", v.x, v.y, v.z); }
+std::string VectorText(Vector3 v) {
+    return engine::Format("({0:F1}, {1:F1}, {2:F1})", v.x, v.y, v.z);
+}
 
 }  // namespace
 
@@ -54,8 +58,8 @@ void TransformUtils::Align(Subject subject, Subject target, bool leaveParented) 
     Align(subject.Live(), target.Live(), Vector3::zero(), 0.0f, leaveParented);
 }
 
-void TransformUtils::FreezeTransform(Transform* subject, bool preVerified, bool freezeTranslation, bool freezeRotation,
-                                     bool freezeScaling) {
+void TransformUtils::FreezeTransform(Transform* subject, bool preVerified, bool freezeTranslation,
+                                     bool freezeRotation, bool freezeScaling) {
     if (!preVerified && Subject(subject).Live() == nullptr) {
         return;
     }
@@ -75,7 +79,9 @@ void TransformUtils::FreezeTransform(Transform* subject, bool preVerified) {
     FreezeTransform(subject, preVerified, true, true, false);
 }
 
-void TransformUtils::Freeze(engine::GameObject* subject) { Freeze(subject, true, true, false); }
+void TransformUtils::Freeze(engine::GameObject* subject) {
+    Freeze(subject, true, true, false);
+}
 
 void TransformUtils::Freeze(engine::GameObject* subject, bool freezeTranslation, bool freezeRotation,
                             bool freezeScaling) {
@@ -85,9 +91,12 @@ void TransformUtils::Freeze(engine::GameObject* subject, bool freezeTranslation,
     FreezeTransform(subject->transform(), true, freezeTranslation, freezeRotation, freezeScaling);
 }
 
-void TransformUtils::Freeze(Transform* subject) { FreezeTransform(subject, false, true, true, false); }
+void TransformUtils::Freeze(Transform* subject) {
+    FreezeTransform(subject, false, true, true, false);
+}
 
-void TransformUtils::Freeze(Transform* subject, bool freezeTranslation, bool freezeRotation, bool freezeScaling) {
+void TransformUtils::Freeze(Transform* subject, bool freezeTranslation, bool freezeRotation,
+                            bool freezeScaling) {
     FreezeTransform(subject, false, freezeTranslation, freezeRotation, freezeScaling);
 }
 

@@ -66,21 +66,24 @@ void TransformUtils::LookFromTo(Transform* looker, Transform* fromTarget, Transf
     LookFromTo(looker, fromTarget->position(), toTarget->position(), weight);
 }
 
-void TransformUtils::LookFromTo(Transform* looker, Transform* fromTarget, Vector3 toTargetPosition, float weight) {
+void TransformUtils::LookFromTo(Transform* looker, Transform* fromTarget, Vector3 toTargetPosition,
+                                float weight) {
     if (!Present(fromTarget)) {
         return;
     }
     LookFromTo(looker, fromTarget->position(), toTargetPosition, weight);
 }
 
-void TransformUtils::LookFromTo(Transform* looker, Vector3 fromTargetPosition, Transform* toTarget, float weight) {
+void TransformUtils::LookFromTo(Transform* looker, Vector3 fromTargetPosition, Transform* toTarget,
+                                float weight) {
     if (!Present(toTarget)) {
         return;
     }
     LookFromTo(looker, fromTargetPosition, toTarget->position(), weight);
 }
 
-void TransformUtils::LookFromTo(Transform* looker, Vector3 fromTargetPosition, Vector3 toTargetPosition, float weight) {
+void TransformUtils::LookFromTo(Transform* looker, Vector3 fromTargetPosition, Vector3 toTargetPosition,
+                                float weight) {
     if (!Present(looker)) {
         return;
     }
@@ -106,17 +109,21 @@ Vector3 TransformUtils::GetLookAt(Vector3 lookPos, Vector3 fromTarget, Vector3 t
     return {-pitch, yaw, 0.0f};
 }
 
-Vector3 TransformUtils::GetLookAt(Transform* looker, Transform* target) { return GetLookAt(looker, target, 1.0f); }
+Vector3 TransformUtils::GetLookAt(Transform* looker, Transform* target) {
+    return GetLookAt(looker, target, 1.0f);
+}
 
 Vector3 TransformUtils::GetLookAt(Transform* looker, Transform* target, float lookWeight) {
-    return GetLookAt(Required(looker)->position(), looker->eulerAngles(), Required(target)->position(), lookWeight);
+    return GetLookAt(Required(looker)->position(), looker->eulerAngles(), Required(target)->position(),
+                     lookWeight);
 }
 
 Vector2 TransformUtils::GetLookAtXY(Transform* looker, Transform* target, bool preVerified) {
     if (!preVerified && (!Present(looker) || !Present(target))) {
         return Vector2::zero();
     }
-    Vector3 facing = GetLookAt(Required(looker)->position(), Vector3::zero(), Required(target)->position(), 1.0f);
+    Vector3 facing =
+        GetLookAt(Required(looker)->position(), Vector3::zero(), Required(target)->position(), 1.0f);
     Vector3 angles = looker->eulerAngles();
     return {angles.x - facing.x, angles.y - facing.y};
 }
@@ -244,8 +251,10 @@ void TransformUtils::SetRelativeToCorner(engine::Component* component, float wor
     }
 }
 
-void TransformUtils::SetRelativeToCorner(engine::Component* component, float workingAspectRatio, bool preVerified) {
-    Transform* t = preVerified ? (component != nullptr ? component->transform() : nullptr) : Subject(component).Live();
+void TransformUtils::SetRelativeToCorner(engine::Component* component, float workingAspectRatio,
+                                         bool preVerified) {
+    Transform* t =
+        preVerified ? (component != nullptr ? component->transform() : nullptr) : Subject(component).Live();
     if (t != nullptr) {
         SetRelativeToCorner(t, workingAspectRatio, true);
     }

@@ -44,10 +44,13 @@ void LogMissingParents(Transform* oldParent, Transform* newParent) {
 }  // namespace
 
 std::string NumberedTransform::ToString() const {
-    return engine::Format("{0}. {1}", Number, Transform != nullptr ? Transform->gameObject()->name : std::string());
+    return engine::Format("{0}. {1}", Number,
+                          Transform != nullptr ? Transform->gameObject()->name : std::string());
 }
 
-std::vector<Transform*> TransformUtils::ActiveSearch(Transform* parent) { return parent->Walk(false); }
+std::vector<Transform*> TransformUtils::ActiveSearch(Transform* parent) {
+    return parent->Walk(false);
+}
 
 TransformUtils::TransformArray TransformUtils::GetChildren(Subject parentTransform) {
     Transform* parent = parentTransform.Live();
@@ -164,8 +167,12 @@ void TransformUtils::SetVisibility(Subject item, bool show) {
     }
 }
 
-void TransformUtils::Hide(Subject item) { SetVisibility(item, false); }
-void TransformUtils::Show(Subject item) { SetVisibility(item, true); }
+void TransformUtils::Hide(Subject item) {
+    SetVisibility(item, false);
+}
+void TransformUtils::Show(Subject item) {
+    SetVisibility(item, true);
+}
 
 Transform* TransformUtils::Find(std::string_view transformName, Subject parent) {
     Transform* found = nullptr;
@@ -177,7 +184,8 @@ bool TransformUtils::TryFind(Transform*& foundTransform, std::string_view transf
     foundTransform = nullptr;
     Transform* below = parent.Live();
     if (below == nullptr) {
-        for (const std::string& name : {std::string(transformName), Lower(transformName), Upper(transformName)}) {
+        for (const std::string& name :
+             {std::string(transformName), Lower(transformName), Upper(transformName)}) {
             if (GameObject* object = GameObject::Find(name)) {
                 foundTransform = object->transform();
                 return true;
@@ -201,18 +209,21 @@ bool TransformUtils::TryFind(Transform*& foundTransform, std::string_view transf
 
 Transform* TransformUtils::FindWithTag(std::string_view transformName, std::string_view tag) {
     Transform* found = nullptr;
-    SearchForTagged(found, transformName, std::nullopt, std::nullopt, tag, std::nullopt, std::nullopt, nullptr, false);
+    SearchForTagged(found, transformName, std::nullopt, std::nullopt, tag, std::nullopt, std::nullopt,
+                    nullptr, false);
     return found;
 }
 
-bool TransformUtils::TryFindWithTag(Transform*& foundTransform, std::string_view transformName, std::string_view tag,
-                                    bool matchCase) {
+bool TransformUtils::TryFindWithTag(Transform*& foundTransform, std::string_view transformName,
+                                    std::string_view tag, bool matchCase) {
     return TryFindChildWithTag(foundTransform, transformName, tag, nullptr, matchCase);
 }
 
-Transform* TransformUtils::FindChildWithTag(std::string_view transformName, std::string_view tag, Subject parent) {
+Transform* TransformUtils::FindChildWithTag(std::string_view transformName, std::string_view tag,
+                                            Subject parent) {
     Transform* found = nullptr;
-    SearchForTagged(found, transformName, std::nullopt, std::nullopt, tag, std::nullopt, std::nullopt, parent, false);
+    SearchForTagged(found, transformName, std::nullopt, std::nullopt, tag, std::nullopt, std::nullopt, parent,
+                    false);
     return found;
 }
 
@@ -222,8 +233,8 @@ bool TransformUtils::TryFindChildWithTag(Transform*& foundTransform, std::string
         return SearchForTagged(foundTransform, transformName, std::nullopt, std::nullopt, tag, std::nullopt,
                                std::nullopt, parent, true);
     }
-    return SearchForTagged(foundTransform, transformName, Lower(transformName), Upper(transformName), tag, Lower(tag),
-                           Upper(tag), parent, false);
+    return SearchForTagged(foundTransform, transformName, Lower(transformName), Upper(transformName), tag,
+                           Lower(tag), Upper(tag), parent, false);
 }
 
 bool TransformUtils::SearchForTagged(Transform*& foundTransform, std::string_view transformName,
@@ -271,7 +282,8 @@ TransformUtils::TransformArray TransformUtils::FindAll(std::string_view transfor
 }
 
 // Numbers follow the prefix; a name without one sorts after all numbered names, in search order.
-TransformUtils::TransformArray TransformUtils::SortedSearch(std::string_view transformName, Transform* parent) {
+TransformUtils::TransformArray TransformUtils::SortedSearch(std::string_view transformName,
+                                                            Transform* parent) {
     std::vector<Transform*> search = ActiveSearch(Required(parent));
     ArrayUtils::List<NumberedTransform> matches(static_cast<int32_t>(search.size()));
     for (size_t i = 0; i < search.size(); ++i) {
@@ -307,7 +319,8 @@ TransformUtils::TransformArray TransformUtils::SortedSearch(std::string_view tra
     return result;
 }
 
-TransformUtils::TransformArray TransformUtils::UnsortedSearch(std::string_view transformName, Transform* parent) {
+TransformUtils::TransformArray TransformUtils::UnsortedSearch(std::string_view transformName,
+                                                              Transform* parent) {
     return UnsortedSearch(transformName, ActiveSearch(Required(parent)));
 }
 
@@ -333,7 +346,9 @@ std::vector<Transform*> TransformUtils::FindAllTagged(std::string_view tag) {
     return result;
 }
 
-Transform* TransformUtils::ToTransform(Subject component) { return component.Live(); }
+Transform* TransformUtils::ToTransform(Subject component) {
+    return component.Live();
+}
 
 TransformUtils::TransformArray TransformUtils::ToArray(const std::vector<Transform*>* transformsList) {
     if (transformsList == nullptr) {
@@ -348,7 +363,8 @@ bool TransformUtils::StartsWith(std::string_view text, std::string_view query) {
 }
 
 // Lengths count UTF-16 code units, as the platform's texts do.
-bool TransformUtils::StartsWith(std::string_view text, std::string_view query, std::optional<std::string>& remaining) {
+bool TransformUtils::StartsWith(std::string_view text, std::string_view query,
+                                std::optional<std::string>& remaining) {
     remaining.reset();
     int textLength = engine::Utf16Length(text);
     int queryLength = engine::Utf16Length(query);
@@ -361,9 +377,12 @@ bool TransformUtils::StartsWith(std::string_view text, std::string_view query, s
     return engine::Utf16Substring(text, 0, queryLength) == query;
 }
 
-bool TransformUtils::StartsNotWith(std::string_view text, std::string_view query) { return !StartsWith(text, query); }
+bool TransformUtils::StartsNotWith(std::string_view text, std::string_view query) {
+    return !StartsWith(text, query);
+}
 
-bool TransformUtils::StartsNotWith(std::string_view text, std::string_view query, std::optional<std::string>& remaining) {
+bool TransformUtils::StartsNotWith(std::string_view text, std::string_view query,
+                                   std::optional<std::string>& remaining) {
     return !StartsWith(text, query, remaining);
 }
 

@@ -20,7 +20,9 @@ void WriteAngles(Transform* subject, Vector3 value, bool local) {
     }
 }
 
-float Signed(float value, bool reverse) { return reverse ? -value : value; }
+float Signed(float value, bool reverse) {
+    return reverse ? -value : value;
+}
 
 }  // namespace
 
@@ -110,15 +112,22 @@ void TransformUtils::SetScaleYZ(Transform* subject, Vector3 newScaleYZ, bool rev
     }
 }
 
-void TransformUtils::SetScale(Transform* subject, float newScaleX, float newScaleY, float newScaleZ, bool reverse) {
-    Required(subject)->SetLocalScale({Signed(newScaleX, reverse), Signed(newScaleY, reverse), Signed(newScaleZ, reverse)});
+void TransformUtils::SetScale(Transform* subject, float newScaleX, float newScaleY, float newScaleZ,
+                              bool reverse) {
+    Required(subject)->SetLocalScale(
+        {Signed(newScaleX, reverse), Signed(newScaleY, reverse), Signed(newScaleZ, reverse)});
 }
 
-void TransformUtils::SetScale(Subject subject, Vector3 newScale, bool reverse) { SetScale(subject, newScale.x, newScale.y, newScale.z, reverse); }
+void TransformUtils::SetScale(Subject subject, Vector3 newScale, bool reverse) {
+    SetScale(subject, newScale.x, newScale.y, newScale.z, reverse);
+}
 
-void TransformUtils::SetScale(Subject subject, float newScale, bool reverse) { SetScale(subject, newScale, newScale, newScale, reverse); }
+void TransformUtils::SetScale(Subject subject, float newScale, bool reverse) {
+    SetScale(subject, newScale, newScale, newScale, reverse);
+}
 
-void TransformUtils::SetScale(Subject subject, float newScaleX, float newScaleY, float newScaleZ, bool reverse) {
+void TransformUtils::SetScale(Subject subject, float newScaleX, float newScaleY, float newScaleZ,
+                              bool reverse) {
     if (Transform* t = subject.Live()) {
         SetScale(t, newScaleX, newScaleY, newScaleZ, reverse);
     }
@@ -164,11 +173,17 @@ void TransformUtils::ScaleXY(Transform* subject, float scaleByX, float scaleByY,
     subject->SetLocalScale({s.x * Signed(scaleByX, reverse), s.y * Signed(scaleByY, reverse), s.z});
 }
 
-void TransformUtils::ScaleXY(Subject subject, Vector2 scaleByXY, bool reverse) { ScaleXY(subject, scaleByXY.x, scaleByXY.y, reverse); }
+void TransformUtils::ScaleXY(Subject subject, Vector2 scaleByXY, bool reverse) {
+    ScaleXY(subject, scaleByXY.x, scaleByXY.y, reverse);
+}
 
-void TransformUtils::ScaleXY(Subject subject, Vector3 scaleByXY, bool reverse) { ScaleXY(subject, scaleByXY.x, scaleByXY.y, reverse); }
+void TransformUtils::ScaleXY(Subject subject, Vector3 scaleByXY, bool reverse) {
+    ScaleXY(subject, scaleByXY.x, scaleByXY.y, reverse);
+}
 
-void TransformUtils::ScaleXY(Subject subject, float scaleByXY, bool reverse) { ScaleXY(subject, scaleByXY, scaleByXY, reverse); }
+void TransformUtils::ScaleXY(Subject subject, float scaleByXY, bool reverse) {
+    ScaleXY(subject, scaleByXY, scaleByXY, reverse);
+}
 
 void TransformUtils::ScaleXY(Subject subject, float scaleByX, float scaleByY, bool reverse) {
     if (Transform* t = subject.Live()) {
@@ -181,11 +196,17 @@ void TransformUtils::ScaleXZ(Transform* subject, float scaleByX, float scaleByZ,
     subject->SetLocalScale({s.x * Signed(scaleByX, reverse), s.y, s.z * Signed(scaleByZ, reverse)});
 }
 
-void TransformUtils::ScaleXZ(Subject subject, Vector2 scaleByXZ, bool reverse) { ScaleXZ(subject, scaleByXZ.x, scaleByXZ.y, reverse); }
+void TransformUtils::ScaleXZ(Subject subject, Vector2 scaleByXZ, bool reverse) {
+    ScaleXZ(subject, scaleByXZ.x, scaleByXZ.y, reverse);
+}
 
-void TransformUtils::ScaleXZ(Subject subject, Vector3 scaleByXZ, bool reverse) { ScaleXZ(subject, scaleByXZ.x, scaleByXZ.z, reverse); }
+void TransformUtils::ScaleXZ(Subject subject, Vector3 scaleByXZ, bool reverse) {
+    ScaleXZ(subject, scaleByXZ.x, scaleByXZ.z, reverse);
+}
 
-void TransformUtils::ScaleXZ(Subject subject, float scaleByXZ, bool reverse) { ScaleXZ(subject, scaleByXZ, scaleByXZ, reverse); }
+void TransformUtils::ScaleXZ(Subject subject, float scaleByXZ, bool reverse) {
+    ScaleXZ(subject, scaleByXZ, scaleByXZ, reverse);
+}
 
 void TransformUtils::ScaleXZ(Subject subject, float scaleByX, float scaleByZ, bool reverse) {
     if (Transform* t = subject.Live()) {
@@ -198,11 +219,17 @@ void TransformUtils::ScaleYZ(Transform* subject, float scaleByY, float scaleByZ,
     subject->SetLocalScale({s.x, s.y * Signed(scaleByY, reverse), s.z * Signed(scaleByZ, reverse)});
 }
 
-void TransformUtils::ScaleYZ(Subject subject, Vector2 scaleByYZ, bool reverse) { ScaleYZ(subject, scaleByYZ.x, scaleByYZ.y, reverse); }
+void TransformUtils::ScaleYZ(Subject subject, Vector2 scaleByYZ, bool reverse) {
+    ScaleYZ(subject, scaleByYZ.x, scaleByYZ.y, reverse);
+}
 
-void TransformUtils::ScaleYZ(Subject subject, Vector3 scaleByYZ, bool reverse) { ScaleYZ(subject, scaleByYZ.y, scaleByYZ.z, reverse); }
+void TransformUtils::ScaleYZ(Subject subject, Vector3 scaleByYZ, bool reverse) {
+    ScaleYZ(subject, scaleByYZ.y, scaleByYZ.z, reverse);
+}
 
-void TransformUtils::ScaleYZ(Subject subject, float scaleByYZ, bool reverse) { ScaleYZ(subject, scaleByYZ, scaleByYZ, reverse); }
+void TransformUtils::ScaleYZ(Subject subject, float scaleByYZ, bool reverse) {
+    ScaleYZ(subject, scaleByYZ, scaleByYZ, reverse);
+}
 
 void TransformUtils::ScaleYZ(Subject subject, float scaleByY, float scaleByZ, bool reverse) {
     if (Transform* t = subject.Live()) {
@@ -212,12 +239,17 @@ void TransformUtils::ScaleYZ(Subject subject, float scaleByY, float scaleByZ, bo
 
 void TransformUtils::Scale(Transform* subject, float scaleByX, float scaleByY, float scaleByZ, bool reverse) {
     Vector3 s = Required(subject)->localScale();
-    subject->SetLocalScale({s.x * Signed(scaleByX, reverse), s.y * Signed(scaleByY, reverse), s.z * Signed(scaleByZ, reverse)});
+    subject->SetLocalScale(
+        {s.x * Signed(scaleByX, reverse), s.y * Signed(scaleByY, reverse), s.z * Signed(scaleByZ, reverse)});
 }
 
-void TransformUtils::Scale(Subject subject, Vector3 scaleBy, bool reverse) { Scale(subject, scaleBy.x, scaleBy.y, scaleBy.z, reverse); }
+void TransformUtils::Scale(Subject subject, Vector3 scaleBy, bool reverse) {
+    Scale(subject, scaleBy.x, scaleBy.y, scaleBy.z, reverse);
+}
 
-void TransformUtils::Scale(Subject subject, float scaleBy, bool reverse) { Scale(subject, scaleBy, scaleBy, scaleBy, reverse); }
+void TransformUtils::Scale(Subject subject, float scaleBy, bool reverse) {
+    Scale(subject, scaleBy, scaleBy, scaleBy, reverse);
+}
 
 void TransformUtils::Scale(Subject subject, float scaleByX, float scaleByY, float scaleByZ, bool reverse) {
     if (Transform* t = subject.Live()) {
@@ -315,9 +347,13 @@ void TransformUtils::SetAngle(Transform* subject, float newX, float newY, float 
     WriteAngles(Required(subject), {newX, newY, newZ}, local);
 }
 
-void TransformUtils::SetAngle(Subject subject, Vector3 newXYZ, bool local) { SetAngle(subject, newXYZ.x, newXYZ.y, newXYZ.z, local); }
+void TransformUtils::SetAngle(Subject subject, Vector3 newXYZ, bool local) {
+    SetAngle(subject, newXYZ.x, newXYZ.y, newXYZ.z, local);
+}
 
-void TransformUtils::SetAngle(Subject subject, float newXYZ, bool local) { SetAngle(subject, newXYZ, newXYZ, newXYZ, local); }
+void TransformUtils::SetAngle(Subject subject, float newXYZ, bool local) {
+    SetAngle(subject, newXYZ, newXYZ, newXYZ, local);
+}
 
 void TransformUtils::SetAngle(Subject subject, float newX, float newY, float newZ, bool local) {
     if (Transform* t = subject.Live()) {

@@ -15,7 +15,14 @@ namespace game {
 template <class Type>
 class TypeUtils::TypeInterface {
 public:
-    enum class StoredType : int32_t { Integer = 0, IntegerPair = 1, Float = 2, String = 3, Bool = 4, Null = 5 };
+    enum class StoredType : int32_t {
+        Integer = 0,
+        IntegerPair = 1,
+        Float = 2,
+        String = 3,
+        Bool = 4,
+        Null = 5
+    };
 
     TypeInterface() { StoreType(); }
     virtual ~TypeInterface() = default;
@@ -46,9 +53,13 @@ protected:
 private:
     using IntPair = MathUtils::IntPair;
     template <class K>
-    static K As(const Type& value) { return TypeUtils::Convert<K>(value); }
+    static K As(const Type& value) {
+        return TypeUtils::Convert<K>(value);
+    }
     template <class K>
-    static Type Back(const K& value) { return TypeUtils::Convert<Type>(value); }
+    static Type Back(const K& value) {
+        return TypeUtils::Convert<Type>(value);
+    }
     Type Fixed(int32_t which) const;
     static double Magnitude(const Type& value, StoredType kind);
     static int32_t IntegerDivide(int32_t a, int32_t b);

@@ -6,7 +6,9 @@
 
 namespace game {
 
-std::string TypeUtils::TypeName(const std::type_info& type) { return entry::DemangledName(type); }
+std::string TypeUtils::TypeName(const std::type_info& type) {
+    return entry::DemangledName(type);
+}
 
 int32_t typeutils::RoundToInt(float value) {
     double rounded = std::nearbyint(static_cast<double>(value));  // the default mode rounds halves to even

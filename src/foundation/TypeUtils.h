@@ -35,8 +35,9 @@ public:
 namespace typeutils {
 
 template <class T>
-constexpr bool IsKnownKind = std::is_same_v<T, int32_t> || std::is_same_v<T, float> || std::is_same_v<T, bool> ||
-                             std::is_same_v<T, std::string> || std::is_same_v<T, MathUtils::IntPair>;
+constexpr bool IsKnownKind =
+    std::is_same_v<T, int32_t> || std::is_same_v<T, float> || std::is_same_v<T, bool> ||
+    std::is_same_v<T, std::string> || std::is_same_v<T, MathUtils::IntPair>;
 
 int32_t RoundToInt(float value);  // halves to even; OverflowException outside the int range
 
@@ -83,7 +84,8 @@ NewType TypeUtils::Convert(const Type& value) {
         } else {
             bool result = false;
             if (!engine::TryParseBool(value, result)) {
-                throw engine::FormatException("String '" + value + "' was not recognized as a valid Boolean.");
+                throw engine::FormatException("String '" + value +
+                                              "' was not recognized as a valid Boolean.");
             }
             return result;
         }
@@ -103,16 +105,18 @@ std::string TypeUtils::ToString(const Type& value) {
     } else if constexpr (std::is_same_v<Type, bool>) {
         return engine::ToString(value);
     } else if constexpr (std::is_pointer_v<Type> &&
-                         std::is_base_of_v<engine::Component, std::remove_cv_t<std::remove_pointer_t<Type>>>) {
+                         std::is_base_of_v<engine::Component,
+                                           std::remove_cv_t<std::remove_pointer_t<Type>>>) {
         if (!engine::IsAlive(value) || !engine::IsAlive(value->gameObject())) {
             return "null";
         }
         return value->gameObject()->name;  // a transform's name is its object's name
     } else {
-        GameLog::Log(engine::Format(
-            "TYUT: ERROR: Attempt to convert a value of type '{0}' to a string.   However, this specific type of "
-            "value has not yet been configured for ToString()",
-            TypeName(typeid(Type))));
+        GameLog::Log(
+            engine::Format("TYUT: ERROR: Attempt to convert a value of type '{0}' to a string.   However, "
+                           "this specific type of "
+                           "value has not yet been configured for ToString()",
+                           TypeName(typeid(Type))));
         return std::string();
     }
 }

@@ -2,6 +2,8 @@
 
 namespace game {
 
-void NativeDialogs::ShowStorageDialog() { ++storageDialogRequests_; }
+void NativeDialogs::ShowStorageDialog() {
+    ++storageDialogRequests_;
+}
 
 }  // namespace game

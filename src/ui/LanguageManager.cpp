@@ -7,6 +7,8 @@ std::string LanguageManager::GetText(int32_t textId) const {
     return found != texts_.end() ? found->second : std::string();
 }
 
-void LanguageManager::SetText(int32_t textId, std::string_view text) { texts_[textId] = std::string(text); }
+void LanguageManager::SetText(int32_t textId, std::string_view text) {
+    texts_[textId] = std::string(text);
+}
 
 }  // namespace game

@@ -121,8 +121,8 @@ TEST(BooleanedList, FlagsStayWithTheirValuesAfterClearOfStartingValues) {
     list.Insert(0, "x");  // room in the storage: no growth
     EXPECT_EQ((std::vector<std::string>{"x", "a", "b"}), Values(list));
     EXPECT_EQ((std::vector<bool>{false, true, false}), Flags(list));
-    list.Add("d", true);   // grows at the end
-    list.Insert(1, "y");   // grows at the index
+    list.Add("d", true);  // grows at the end
+    list.Insert(1, "y");  // grows at the index
     list.Flag(0);
     EXPECT_EQ((std::vector<std::string>{"x", "y", "a", "b", "d"}), Values(list));
     EXPECT_EQ((std::vector<bool>{true, false, true, false, true}), Flags(list));

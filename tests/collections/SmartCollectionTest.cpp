@@ -336,7 +336,8 @@ TEST(SmartCollectionContract, OutOfRangeContractionsNeverLeaveZeroToSize) {
         std::vector<int> expected;
     };
     const std::vector<Case> cases = {
-        {0, 0, {1, 2, 3}}, {1, -2, {1, 2, 3}}, {-1, 1, {1, 2, 3}}, {5, 1, {1, 2}}, {2, 2, {1}},
+        {0, 0, {1, 2, 3}}, {1, -2, {1, 2, 3}}, {-1, 1, {1, 2, 3}}, {5, 1, {1, 2, 3}},
+        {3, 1, {1, 2, 3}}, {2, 2, {1, 2}},     {1, 2, {1}},        {1, 5, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.index) + "," + std::to_string(c.total));
@@ -344,8 +345,14 @@ TEST(SmartCollectionContract, OutOfRangeContractionsNeverLeaveZeroToSize) {
         r[0] = 1;
         r[1] = 2;
         r[2] = 3;
+        r.calls.clear();
         r.EnactContract(c.index, c.total);
         EXPECT_EQ(c.expected, Entries(r));
+        const int removed = 3 - static_cast<int>(c.expected.size());
+        if (removed > 0 && !c.expected.empty()) {  // the hook sees what actually went
+            EXPECT_EQ("OnContract(" + std::to_string(c.index) + "," + std::to_string(removed) + ")",
+                      r.calls.back());
+        }
         EXPECT_LE(r.Length(), r.Size());
         EXPECT_GE(r.Length(), 0);
     }

@@ -22,14 +22,18 @@ class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game::GameLog::m_enabled = true;
-        game::Singleton<game::LevelDataUpdater>::GetInstance().freeStorageSource = [] { return int64_t{2048}; };
+        game::Singleton<game::LevelDataUpdater>::GetInstance().freeStorageSource = [] {
+            return int64_t{2048};
+        };
         dialogsBefore = Dialogs();
     }
     void TearDown() override {
         game::GameLog::m_enabled = false;
         game::Singleton<game::LevelDataUpdater>::GetInstance().freeStorageSource = nullptr;
     }
-    static int Dialogs() { return game::Singleton<game::NativeDialogs>::GetInstance().StorageDialogRequests(); }
+    static int Dialogs() {
+        return game::Singleton<game::NativeDialogs>::GetInstance().StorageDialogRequests();
+    }
     static std::string FailureOf(const std::function<void()>& operation) {
         try {
             operation();
@@ -92,8 +96,9 @@ TEST_F(FileUtilsTest, DirectoryCopyAndPatternDeleteWalkSubfolders) {
     EXPECT_EQ(FileUtils::ReadAllText(folder / "dst/sub/three.a"), "4");
     EXPECT_TRUE(log.Contains("拷贝文件 --->"));
 
-    EXPECT_EQ(FileUtils::GetFiles(folder / "src", {"*.a", "*.b"}),
-              (std::vector<std::string>{folder / "src/one.a", folder / "src/two.b", folder / "src/sub/three.a"}));
+    EXPECT_EQ(
+        FileUtils::GetFiles(folder / "src", {"*.a", "*.b"}),
+        (std::vector<std::string>{folder / "src/one.a", folder / "src/two.b", folder / "src/sub/three.a"}));
     FileUtils::DeleteFiles(folder / "src", {});
     EXPECT_TRUE(fs::exists(folder / "src/one.a"));
     FileUtils::DeleteFiles(folder / "src", {"*.a", "*.b"});
@@ -117,18 +122,21 @@ TEST_F(FileUtilsTest, DeleteDirectoryRemovesReadOnlyFilesAndNeverFollowsLinks) {
 
 TEST_F(FileUtilsTest, AFullDiskReportsTheFreeSpaceAfterTheStorageDialog) {
     std::string message = FailureOf([] { FileUtils::WriteAllBytes("/dev/full", {1, 2, 3}); });
-    EXPECT_EQ(message.rfind("WriteAllBytes(string path, byte[] bytes) ------>2048b    \nDisk full", 0), 0u) << message;
+    EXPECT_EQ(message.rfind("WriteAllBytes(string path, byte[] bytes) ------>2048b    \nDisk full", 0), 0u)
+        << message;
     EXPECT_EQ(Dialogs(), dialogsBefore + 1);
     EXPECT_TRUE(log.Contains("GetLaveMem()----------->long:2048"));
 }
 
 TEST_F(FileUtilsTest, NestedFailuresCarryEveryPrefix) {
     FileUtils::WriteAllText(folder / "blocker", "a file where a folder is wanted");
-    std::string message = FailureOf([&] { FileUtils::DeleteFiles(std::vector<std::string>{folder / "blocker/x"}); });
+    std::string message =
+        FailureOf([&] { FileUtils::DeleteFiles(std::vector<std::string>{folder / "blocker/x"}); });
     EXPECT_EQ(message, "no failure");  // a path below a file is simply not there
 
     message = FailureOf([&] { FileUtils::CopyFile(folder / "blocker", folder / "blocker/inner/copy"); });
-    EXPECT_EQ(message.rfind(".CopyFile(string from, string to) ------>\nCreateDirectory ------>\n", 0), 0u) << message;
+    EXPECT_EQ(message.rfind(".CopyFile(string from, string to) ------>\nCreateDirectory ------>\n", 0), 0u)
+        << message;
     EXPECT_TRUE(log.Contains("CreateDirectory is miss  "));
     EXPECT_EQ(Dialogs(), dialogsBefore + 2);  // asked by each guard
 }
@@ -140,6 +148,7 @@ TEST_F(FileUtilsTest, WritingAReadOnlyFileFailsWithTheOperationsPrefix) {
     FileUtils::WriteAllText(folder / "locked.txt", "old");  // the folder exists already
     fs::permissions(folder / "locked.txt", fs::perms::owner_read);
     std::string message = FailureOf([&] { FileUtils::WriteAllText(folder / "locked.txt", "new"); });
-    EXPECT_EQ(message.rfind("WriteAllText(string path, string info) ------>\nAccess to the path", 0), 0u) << message;
+    EXPECT_EQ(message.rfind("WriteAllText(string path, string info) ------>\nAccess to the path", 0), 0u)
+        << message;
     EXPECT_EQ(FileUtils::ReadAllText(folder / "locked.txt"), "old");
 }

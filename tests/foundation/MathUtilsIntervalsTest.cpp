@@ -102,4 +102,21 @@ TEST(MathUtilsIntervalsTest, BordersAndClamps) {
     EXPECT_EQ(2.0f, MathUtils::Clamp(3.0f, OptF(), OptF(2.0f)));
 }
 
+TEST(MathUtilsIntervalsTest, VectorClampsWorkPerComponent) {
+    const engine::Vector4 v(-2.0f, 0.5f, 2.0f, -0.5f);
+    const engine::Vector4 c01 = MathUtils::Clamp01(v);
+    EXPECT_EQ(0.0f, c01.x);
+    EXPECT_EQ(0.5f, c01.y);
+    EXPECT_EQ(1.0f, c01.z);
+    EXPECT_EQ(0.0f, c01.w);
+    const engine::Vector4 c11 = MathUtils::Clamp11(v);
+    EXPECT_EQ(-1.0f, c11.x);
+    EXPECT_EQ(1.0f, c11.z);
+    EXPECT_EQ(-0.5f, c11.w);
+    const engine::Vector3 c3 = MathUtils::Clamp(engine::Vector3(-2.0f, 0.5f, 9.0f), 0.0f, 2.0f);
+    EXPECT_EQ(0.0f, c3.x);
+    EXPECT_EQ(0.5f, c3.y);
+    EXPECT_EQ(2.0f, c3.z);
+}
+
 }  // namespace

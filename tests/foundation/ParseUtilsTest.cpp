@@ -12,9 +12,9 @@ TEST(ParseUtilsTest, IntegerParsingReportsValueAndOutcome) {
         int32_t value;
     };
     const Case cases[] = {
-        {" 42 ", true, true, 42},  {"-7", true, true, -7},       {"3.5", true, false, 0},
-        {"12abc", true, false, 0}, {"", true, false, -1},        {"   ", true, false, -1},
-        {"   ", false, false, 0},  {"\t5\t", true, true, 5},     {"\t5\t", false, true, 5},
+        {" 42 ", true, true, 42},       {"-7", true, true, -7},   {"3.5", true, false, 0},
+        {"12abc", true, false, 0},      {"", true, false, -1},    {"   ", true, false, -1},
+        {"   ", false, false, 0},       {"\t5\t", true, true, 5}, {"\t5\t", false, true, 5},
         {"2147483648", true, false, 0},
     };
     for (const Case& c : cases) {

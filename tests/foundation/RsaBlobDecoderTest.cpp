@@ -31,8 +31,10 @@ TEST(RsaBlobDecoderTest, DataIsCutIntoWholeBlocks) {
     std::vector<uint8_t> two = Blocks("AdSettings");
     ASSERT_EQ(two.size(), 256u);
     std::string whole = RsaBlobDecoder::DecodeBlob(two, false);
-    std::string first = RsaBlobDecoder::DecodeBlob(std::vector<uint8_t>(two.begin(), two.begin() + 128), false);
-    std::string second = RsaBlobDecoder::DecodeBlob(std::vector<uint8_t>(two.begin() + 128, two.end()), false);
+    std::string first =
+        RsaBlobDecoder::DecodeBlob(std::vector<uint8_t>(two.begin(), two.begin() + 128), false);
+    std::string second =
+        RsaBlobDecoder::DecodeBlob(std::vector<uint8_t>(two.begin() + 128, two.end()), false);
     EXPECT_EQ(whole, first + second);
     EXPECT_EQ(whole.front(), '[');
     EXPECT_EQ(whole.back(), ']');

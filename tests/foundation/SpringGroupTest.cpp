@@ -12,14 +12,17 @@ TEST_F(SpringGroupTest, ParameterListsSpreadSettingsPerMemberThenShared) {
     SpringUtils::SpringPair pair(2, 3, 0.5f, 0, 0.01f);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(pair.MemberValue(i), 0.5f);
-        EXPECT_EQ(pair.DescribeMemberTension(i), i == 0 ? "Tension: 2.00, Margin 0.0100" : "Tension: 3.00, Margin 0.0100");
+        EXPECT_EQ(pair.DescribeMemberTension(i),
+                  i == 0 ? "Tension: 2.00, Margin 0.0100" : "Tension: 3.00, Margin 0.0100");
     }
     SpringUtils::SpringTrio shared(1, 2, 3, 0.25f, 0, 0.001f);
     SpringUtils::SpringTrio starts(1, 2, 3, 4, 5, 6, 0, 0.001f);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(shared.MemberValue(i), 0.25f);
         EXPECT_EQ(starts.MemberValue(i), 4.0f + static_cast<float>(i));
-        EXPECT_EQ(starts.DescribeMemberTension(i), "Tension: " + std::string(i == 0 ? "1.00" : i == 1 ? "2.00" : "3.00"));
+        EXPECT_EQ(starts.DescribeMemberTension(i), "Tension: " + std::string(i == 0   ? "1.00"
+                                                                             : i == 1 ? "2.00"
+                                                                                      : "3.00"));
     }
     SpringUtils::SpringQuad same(2, 1, 0, 0.001f);
     for (int i = 0; i < 4; ++i) {
@@ -61,7 +64,8 @@ TEST_F(SpringGroupTest, DescribesTargetsValuesAndAttributes) {
     SpringUtils::SpringPair pair(1, 0, 0, 0.001f);
     pair.SetTargets(2, 3);
     EXPECT_EQ(pair.Describe(0), "Elastic Pair - TargetValues (2.00, 3.00), SmooothValues (0.00, 0.00)");
-    EXPECT_EQ(pair.ToString(),
-              "Elastic Pair - TargetValues (2.00, 3.00), SmooothValues (0.00, 0.00), Attributes (Tension: 1.00, "
-              "Tension: 1.00)");
+    EXPECT_EQ(
+        pair.ToString(),
+        "Elastic Pair - TargetValues (2.00, 3.00), SmooothValues (0.00, 0.00), Attributes (Tension: 1.00, "
+        "Tension: 1.00)");
 }

@@ -131,6 +131,7 @@ TEST_F(SpringTest, TextForms) {
     EXPECT_EQ(Tension(1.0f, 2.0f).ToString(), "Tension: 1.00 (friction: 2.00, friction now: 100%)");
     Spring spring(1.0f, 0.0f, 0.0f, 0.01f);
     spring.SetTarget(2.0f);
-    EXPECT_EQ(spring.Describe(1), "Elastic - TargetValue 2.00, SmoothValue 0.00, Tension: 1.00, Margin 0.0100");
+    EXPECT_EQ(spring.Describe(1),
+              "Elastic - TargetValue 2.00, SmoothValue 0.00, Tension: 1.00, Margin 0.0100");
     EXPECT_EQ(Spring().ToString(), "Elastic - TargetValue 0.00");
 }

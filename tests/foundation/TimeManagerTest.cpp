@@ -77,16 +77,11 @@ TEST_F(TimeManagerTest, CountdownTexts) {
         const char* full;
     };
     const Case cases[] = {
-        {0.0f, "0", "0 seconds!"},
-        {-3.0f, "0", "0 seconds!"},
-        {0.04f, "0.0", "0.0 seconds"},
-        {9.25f, "9.3", "9.3 seconds"},
-        {59.6f, "60", "60 seconds"},
-        {60.0f, "1:00", "1:00 minutes"},
-        {125.7f, "2:05", "2:05 minutes"},
-        {3599.9f, "59:59", "59:59 minutes"},
-        {3601.0f, "61", "61 minutes"},
-        {36001.0f, "11.0", "11.0 hours"},
+        {0.0f, "0", "0 seconds!"},        {-3.0f, "0", "0 seconds!"},
+        {0.04f, "0.0", "0.0 seconds"},    {9.25f, "9.3", "9.3 seconds"},
+        {59.6f, "60", "60 seconds"},      {60.0f, "1:00", "1:00 minutes"},
+        {125.7f, "2:05", "2:05 minutes"}, {3599.9f, "59:59", "59:59 minutes"},
+        {3601.0f, "61", "61 minutes"},    {36001.0f, "11.0", "11.0 hours"},
         {40000.0f, "12.0", "12.0 hours"},
     };
     for (const Case& c : cases) {
@@ -124,8 +119,8 @@ TEST_F(TimeManagerTest, WindowIsInclusiveToTheTick) {
         DateTime end;
         bool inside;
     };
-    for (Case c : {Case{now, tick, true}, Case{before, now, true}, Case{before, tick, true}, Case{tick, tick, false},
-                   Case{before, before, false}, Case{tick, before, false}}) {
+    for (Case c : {Case{now, tick, true}, Case{before, now, true}, Case{before, tick, true},
+                   Case{tick, tick, false}, Case{before, before, false}, Case{tick, before, false}}) {
         EXPECT_EQ(DateTimeUtils::IsNowBetween(DateTime::MinValue, c.start, c.end), c.inside);
     }
 }
@@ -149,10 +144,11 @@ TEST_F(TimeManagerTest, HoursTestIsStrict) {
 TEST_F(TimeManagerTest, DayPassedSinceAStoredTimestamp) {
     EXPECT_TRUE(DateTimeUtils::IsDayPassedSinceStored("never"));
     DateTime now = DateTimeUtils::GetNow();
-    engine::PlayerPrefs::SetString("stamp", DateTimeUtils::FormatDateTime(now.AddHours(-24), DateTimeUtils::StoredFormat));
+    engine::PlayerPrefs::SetString(
+        "stamp", DateTimeUtils::FormatDateTime(now.AddHours(-24), DateTimeUtils::StoredFormat));
     EXPECT_FALSE(DateTimeUtils::IsDayPassedSinceStored("stamp"));
-    engine::PlayerPrefs::SetString("stamp",
-                                   DateTimeUtils::FormatDateTime(now.AddHours(-24).AddSeconds(-1), DateTimeUtils::StoredFormat));
+    engine::PlayerPrefs::SetString("stamp", DateTimeUtils::FormatDateTime(now.AddHours(-24).AddSeconds(-1),
+                                                                          DateTimeUtils::StoredFormat));
     EXPECT_TRUE(DateTimeUtils::IsDayPassedSinceStored("stamp"));
     engine::PlayerPrefs::SetString("stamp", "10/03/2024 14:00");
     EXPECT_TRUE(DateTimeUtils::IsDayPassedSinceStored("stamp"));
@@ -164,5 +160,6 @@ TEST_F(TimeManagerTest, StoredFormatRoundTrips) {
     std::string text = DateTimeUtils::FormatDateTime(moment, DateTimeUtils::StoredFormat);
     EXPECT_EQ(text, "2024-01-02 03:04:05");
     EXPECT_EQ(DateTimeUtils::ParseDateTime(text, DateTimeUtils::StoredFormat), moment);
-    EXPECT_THROW(DateTimeUtils::ParseDateTime("2024-01-02", DateTimeUtils::StoredFormat), engine::FormatException);
+    EXPECT_THROW(DateTimeUtils::ParseDateTime("2024-01-02", DateTimeUtils::StoredFormat),
+                 engine::FormatException);
 }

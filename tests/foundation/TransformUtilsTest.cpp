@@ -68,8 +68,12 @@ TEST_F(TransformUtilsTest, SetWritesOnlyTheNamedComponents) {
         {"SetXZ vector2", [](GameObject* o) { TransformUtils::SetXZ(o, Vector2(7, 8), true); }, {7, 2, 8}},
         {"SetYZ vector2", [](GameObject* o) { TransformUtils::SetYZ(o, Vector2(7, 8), true); }, {1, 7, 8}},
         {"Set one float", [](GameObject* o) { TransformUtils::Set(o, 0.0f, true); }, {0, 0, 0}},
-        {"MoveX local reverse", [](GameObject* o) { TransformUtils::MoveX(o, 2.0f, true, true); }, {-1, 2, 3}},
-        {"MoveXY one float reverse", [](GameObject* o) { TransformUtils::MoveXY(o, -1.0f, true, true); }, {2, 3, 3}},
+        {"MoveX local reverse",
+         [](GameObject* o) { TransformUtils::MoveX(o, 2.0f, true, true); },
+         {-1, 2, 3}},
+        {"MoveXY one float reverse",
+         [](GameObject* o) { TransformUtils::MoveXY(o, -1.0f, true, true); },
+         {2, 3, 3}},
         {"Move vector", [](GameObject* o) { TransformUtils::Move(o, Vector3(1, 1, 1), true); }, {2, 3, 4}},
         {"MoveZ world", [](GameObject* o) { TransformUtils::MoveZ(o, 4.0f); }, {1, 2, 7}},
     };
@@ -107,7 +111,8 @@ TEST_F(TransformUtilsTest, AbsentSubjectsChangeNothingWhileCoresDemandOne) {
     TransformUtils::Hide(handle);
     TransformUtils::SetX(nullptr, 5.0f);
     EXPECT_TRUE(log.Entries().empty());
-    EXPECT_THROW(TransformUtils::SetX(static_cast<Transform*>(nullptr), 1.0f, false), engine::NullReferenceException);
+    EXPECT_THROW(TransformUtils::SetX(static_cast<Transform*>(nullptr), 1.0f, false),
+                 engine::NullReferenceException);
 }
 
 TEST_F(TransformUtilsTest, GetSetReplacesComponentsOfACopy) {
@@ -128,11 +133,20 @@ TEST_F(TransformUtilsTest, ScaleFamiliesSetAndMultiplyTheirAxes) {
         Vector3 scale;
     };
     const Case cases[] = {
-        {"ScaleX twice", [](Transform* s) { TransformUtils::ScaleX(s, 2.0f); TransformUtils::ScaleX(s, 2.0f); }, {4, 1, 1}},
-        {"Scale one float reverse", [](Transform* s) { TransformUtils::Scale(s, 0.5f, true); }, {-0.5f, -0.5f, -0.5f}},
+        {"ScaleX twice",
+         [](Transform* s) {
+             TransformUtils::ScaleX(s, 2.0f);
+             TransformUtils::ScaleX(s, 2.0f);
+         },
+         {4, 1, 1}},
+        {"Scale one float reverse",
+         [](Transform* s) { TransformUtils::Scale(s, 0.5f, true); },
+         {-0.5f, -0.5f, -0.5f}},
         {"SetScale", [](Transform* s) { TransformUtils::SetScale(s, 2.0f); }, {2, 2, 2}},
         {"SetScale reverse", [](Transform* s) { TransformUtils::SetScale(s, 2.0f, true); }, {-2, -2, -2}},
-        {"SetScaleXZ vector3", [](Transform* s) { TransformUtils::SetScaleXZ(s, Vector3(2, 3, 4), false); }, {2, 1, 4}},
+        {"SetScaleXZ vector3",
+         [](Transform* s) { TransformUtils::SetScaleXZ(s, Vector3(2, 3, 4), false); },
+         {2, 1, 4}},
         {"ScaleXY vector2", [](Transform* s) { TransformUtils::ScaleXY(s, Vector2(2, 3)); }, {2, 3, 1}},
         {"ScaleYZ vector2", [](Transform* s) { TransformUtils::ScaleYZ(s, Vector2(2, 3)); }, {1, 2, 3}},
         {"ScaleXZ vector3", [](Transform* s) { TransformUtils::ScaleXZ(s, Vector3(2, 3, 4)); }, {2, 1, 4}},
@@ -187,7 +201,8 @@ TEST_F(TransformUtilsTest, AxisAlignmentAddsTheOffsetAndOtherMasksAreReported) {
     }
     TransformUtils::Align(subject, target, Vector3(1, 1, 0));
     ExpectNear(subject->transform()->position(), {1, 7, 3});
-    EXPECT_TRUE(log.Contains("Error EXV - recieved unexpected value for 'alignOnly Vector' of '(1.0, 1.0, 0.0)'"));
+    EXPECT_TRUE(
+        log.Contains("Error EXV - recieved unexpected value for 'alignOnly Vector' of '(1.0, 1.0, 0.0)'"));
 }
 
 TEST_F(TransformUtilsTest, FreezeResetsLocalPoseAndScaleOnRequest) {

@@ -65,6 +65,12 @@ std::optional<TemplateNode> Parse(const nlohmann::json& json, std::string& error
             return std::nullopt;
         }
         for (const auto& entry : *it) {
+            // Children are found by name, so a child must carry one.
+            if (const auto childName = entry.is_object() ? entry.find("name") : entry.end();
+                entry.is_object() && (childName == entry.end() || !childName->is_string())) {
+                error = "a child of \"" + node.name + "\" has no name";
+                return std::nullopt;
+            }
             auto child = Parse(entry, error, depth + 1);
             if (!child) {
                 return std::nullopt;

@@ -136,6 +136,41 @@ inline bool operator!=(Vector3 a, Vector3 b) {
     return !(a == b);
 }
 
+struct Vector4 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 0.0f;
+
+    constexpr Vector4() = default;
+    constexpr Vector4(float vx, float vy, float vz, float vw) : x(vx), y(vy), z(vz), w(vw) {}
+    constexpr Vector4(Vector3 v) : x(v.x), y(v.y), z(v.z), w(0.0f) {}  // NOLINT: implicit as on the platform
+
+    static constexpr Vector4 zero() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
+    static constexpr Vector4 one() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
+
+    float sqrMagnitude() const { return x * x + y * y + z * z + w * w; }
+    float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : (i == 2 ? z : w)); }
+    float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : (i == 2 ? z : w)); }
+};
+
+constexpr Vector4 operator+(Vector4 a, Vector4 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
+constexpr Vector4 operator-(Vector4 a, Vector4 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
+}
+constexpr Vector4 operator*(Vector4 a, float s) {
+    return {a.x * s, a.y * s, a.z * s, a.w * s};
+}
+// Equal within 1e-5 in distance, as the platform compares.
+inline bool operator==(Vector4 a, Vector4 b) {
+    return (a - b).sqrMagnitude() < 1e-10f;
+}
+inline bool operator!=(Vector4 a, Vector4 b) {
+    return !(a == b);
+}
+
 struct Quaternion {
     float x = 0.0f;
     float y = 0.0f;

@@ -161,6 +161,9 @@ TEST_F(TemplateInstantiateTest, MalformedTemplatesAnswerNoneAndSayWhy) {
         {R"({"type": "GameObject", "position": [1, 2]})", "position", ".json"},
         {R"({"type": "GameObject", "children": {"name": "x"}})", "children", ".json"},
         {R"({"type": "GameObject", "components": [{"fields": {}}]})", "no type", ".json"},
+        {R"({"type": "GameObject", "name": "T", "children": [{"tag": "x"}]})", "a child of \"T\" has no name",
+         ".json"},
+        {R"({"type": "GameObject", "name": "T", "children": [{"name": 3}]})", "has no name", ".json"},
         {R"({"name": "T", )", "not JSON", ".prefab"},
     };
     for (const Case& c : cases) {
