@@ -236,7 +236,7 @@ void DeleteTree(const fs::path& path) {
         if (IsLink(entry)) {
             fs::remove(entry, error);
         } else if (IsDirectory(entry)) {
-            DeleteTree(entry);
+            FileUtils::DeleteDirectory(entry.string());  // a failure below reports at every level
         } else {
             fs::perms perms = fs::status(entry, error).permissions();
             if (!error && (perms & fs::perms::owner_write) == fs::perms::none) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/runtime/Format.h"
@@ -38,7 +40,13 @@ public:
     bool CanFind() const { return CanFindInValstore(key); }
     bool CanFind(int32_t keyIndex) const { return CanFindInValstore(ToKey(key, keyIndex)); }
     bool CanFind(std::string_view keyPostfix) const { return CanFindInValstore(ToKey(key, keyPostfix)); }
-    bool CanFind(Type& foundValue) const { return CanFindInValstore(key, foundValue); }
+    // For an int Type a bare int argument is the index; pass std::ref(value) for the found value.
+    bool CanFind(Type& foundValue) const requires(!std::is_same_v<Type, int32_t>) {
+        return CanFindInValstore(key, foundValue);
+    }
+    bool CanFind(std::reference_wrapper<Type> foundValue) const {
+        return CanFindInValstore(key, foundValue.get());
+    }
     bool CanFind(int32_t keyIndex, Type& foundValue) const {
         return CanFindInValstore(ToKey(key, keyIndex), foundValue);
     }

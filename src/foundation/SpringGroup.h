@@ -10,18 +10,6 @@
 
 namespace game {
 
-// Four floats for the four-member group; the engine offers vectors of two and three only.
-struct Vector4 {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    float w = 0.0f;
-
-    constexpr Vector4() = default;
-    constexpr Vector4(float vx, float vy, float vz, float vw) : x(vx), y(vy), z(vz), w(vw) {}
-    bool operator==(const Vector4&) const = default;
-};
-
 // Springs that move together, one per member; built from a flat parameter list laid out
 // setting by setting (tension, start, friction, margin): the first s settings one value per
 // member, the rest one value shared by all.
@@ -231,7 +219,7 @@ public:
     GAME_SPRING_AXIS(Z, 2)
 };
 
-class SpringUtils::SpringQuad : public springgroup::Group<4, Vector4> {
+class SpringUtils::SpringQuad : public springgroup::Group<4, engine::Vector4> {
 public:
     static constexpr const char* GroupName = "Quad";
     GAME_SPRING_GROUP_CONSTRUCTOR(SpringQuad, 4)

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/assets/Texture2D.h"
 #include "engine/runtime/Exceptions.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Numeric.h"
@@ -38,6 +40,12 @@ template <class T>
 constexpr bool IsKnownKind =
     std::is_same_v<T, int32_t> || std::is_same_v<T, float> || std::is_same_v<T, bool> ||
     std::is_same_v<T, std::string> || std::is_same_v<T, MathUtils::IntPair>;
+
+template <class T>
+constexpr bool IsTextureHandle = false;
+template <class T>
+constexpr bool IsTextureHandle<std::shared_ptr<T>> =
+    std::is_base_of_v<engine::Texture2D, std::remove_cv_t<T>>;
 
 int32_t RoundToInt(float value);  // halves to even; OverflowException outside the int range
 
@@ -111,6 +119,12 @@ std::string TypeUtils::ToString(const Type& value) {
             return "null";
         }
         return value->gameObject()->name;  // a transform's name is its object's name
+    } else if constexpr (std::is_pointer_v<Type> &&
+                         std::is_base_of_v<engine::Texture2D,
+                                           std::remove_cv_t<std::remove_pointer_t<Type>>>) {
+        return engine::IsAlive(value) ? value->name : std::string("null");
+    } else if constexpr (typeutils::IsTextureHandle<Type>) {
+        return ToString(value.get());
     } else {
         GameLog::Log(
             engine::Format("TYUT: ERROR: Attempt to convert a value of type '{0}' to a string.   However, "

@@ -79,10 +79,11 @@ void LevelSetDataModule::HandleEvent(const EventMessage& message) {
     }
     if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_COMEONWORLD) &&
         LevelExternals::ViewOpen("LevelSetViewModule")) {
+        // "<set name>_<position>", the form the level-set page shares.
         if (const LevelSetEntry* entry = FindByLevel(*value)) {
-            EncodeConfig::SetConfigUnecode(
-                EncodeConfig::Key::KEY_LEVEL_SET_LAST_COME_IN_INFO,
-                std::to_string(entry->m_levelNumber) + "_" + std::to_string(entry->m_order));
+            EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_LAST_COME_IN_INFO,
+                                           std::string(engine::EnumToString(ELevelSetName::HalloWeen)) + "_" +
+                                               std::to_string(entry->m_order));
         }
     }
 }

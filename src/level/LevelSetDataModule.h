@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/EnumNames.h"
 #include "framework/IModule.h"
 
 namespace game {
@@ -74,3 +75,8 @@ private:
 };
 
 }  // namespace game
+
+ENGINE_ENUM_NAMES(game::ELevelSetName, HalloWeen)
+ENGINE_ENUM_NAMES(game::ELevelInSetState, Can_Enable, Enable, Time_1min, Pre_Level_Percent30,
+                  Pre_Level_Percent10, Pre_Level_Percent20)
+ENGINE_ENUM_NAMES(game::ELevelSetOpenType, First, LastComeIn, CanEnable, Next, Special)

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/scene/Debug.h"
 #include "framework/DataModuleManager.h"
@@ -31,8 +33,21 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// The list comes from the server: a number outside the 32-bit range is a JSON failure like any
+// other, rather than a conversion whose result is undefined.
+int32_t IntField(const nlohmann::json& element, const char* name) {
+    const nlohmann::json& value = element.at(name);
+    if (value.is_number()) {
+        const double number = value.get<double>();
+        if (!(number > -2147483649.0 && number < 2147483648.0)) {
+            throw std::out_of_range(std::string("\"") + name + "\" is not a 32-bit integer");
+        }
+    }
+    return value.get<int32_t>();  // a value of another type throws its own type error
+}
+
 float Channel(const nlohmann::json& color, const char* name) {
-    return static_cast<float>(color.at(name).get<int32_t>()) / 255.0f;
+    return static_cast<float>(IntField(color, name)) / 255.0f;
 }
 
 }  // namespace
@@ -136,8 +151,8 @@ void LoginDataModule::LoadRecommendList() {
     try {
         const nlohmann::json root = nlohmann::json::parse(json);
         for (const nlohmann::json& element : root.at("recommendList")) {
-            LevelListEntry entry(element.at("id").get<int32_t>(), element.at("text").get<std::string>(),
-                                 element.at("url").get<std::string>(), element.at("type").get<int32_t>());
+            LevelListEntry entry(IntField(element, "id"), element.at("text").get<std::string>(),
+                                 element.at("url").get<std::string>(), IntField(element, "type"));
             const auto color = element.find("color");
             if (color != element.end() && color->is_object() && !color->empty()) {
                 entry.SetColor(Channel(*color, "r"), Channel(*color, "g"), Channel(*color, "b"),

@@ -135,15 +135,17 @@ eLockState UnlockDataModule::StoredOrRowState(int32_t level, const UnlockRow& ro
     return eLockState::LOCK;
 }
 
-// A video unlock lasts 600 s from the UTC moment stored when it began.
+// A video unlock lasts 600 s from the UTC moment stored when it began. Compared as start
+// against now - 600 s, so that a damaged stored number cannot overflow the difference.
 bool UnlockDataModule::VideoUnlockLasts(int32_t level) {
     const std::optional<int64_t> start = ParseTicks(
         EncodeConfig::GetConfigUnecode(LevelKey(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level), ""));
     if (!start) {
         return false;
     }
-    const engine::TimeSpan elapsed(engine::Clock::UtcNow().Ticks() - *start);
-    return elapsed.TotalSeconds() <= static_cast<double>(kVideoUnlockSeconds);
+    const int64_t earliest =
+        engine::Clock::UtcNow().Ticks() - kVideoUnlockSeconds * engine::TimeSpan::TicksPerSecond;
+    return *start >= earliest;
 }
 
 // A reward unlock not yet started ("0") lasts; a started one until its local end moment.

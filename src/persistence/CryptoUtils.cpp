@@ -132,8 +132,13 @@ std::string CryptoUtils::DesEncrypt(std::string_view clearText, std::string_view
     return *cipherText;
 }
 
-// A text that does not decipher (not Base64, wrong length or padding) is answered unchanged.
+// Valid Base64 that does not decipher (wrong length or padding, a bad key) is answered unchanged;
+// a text that is not Base64 at all is the caller's to handle.
 std::string CryptoUtils::DesDecrypt(std::string_view cipherText, std::string_view key, std::string_view iv) {
+    if (!FromBase64(cipherText)) {
+        DesCbc();  // a missing provider is never mistaken for a bad cipher text
+        throw engine::FormatException("The input is not a valid Base64 text");
+    }
     auto clearText = TryDesDecrypt(cipherText, key, iv);
     if (!clearText) {
         GameLog::Log(std::string(kDecryptError) + std::string(cipherText));

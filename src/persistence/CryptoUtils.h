@@ -16,6 +16,7 @@ public:
     static void Initialize();
 
     static std::string DesEncrypt(std::string_view clearText, std::string_view key, std::string_view iv);
+    // Throws FormatException for a text that is not Base64; other failures log and answer the text.
     static std::string DesDecrypt(std::string_view cipherText, std::string_view key, std::string_view iv);
     static std::string PathEncryptToStringByMD5(const std::string& path, int32_t bufferSize);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/runtime/Exceptions.h"
 #include "engine/store/KeyValueStore.h"
 #include "framework/GameLog.h"
 #include "persistence/CryptoSettings.h"
@@ -179,13 +180,19 @@ void EncodeConfig::SetConfigUnecode(std::string_view key, std::string_view value
     engine::PlayerPrefs::SetString(key, value);
 }
 
-// The default of an absent key is answered as given, never deciphered.
+// The default of an absent key is answered as given, never deciphered. A stored text that is not
+// even Base64 is answered like any other that does not decipher, so no caller has to catch.
 std::string EncodeConfig::getConfig(std::string_view key, std::string_view defaultValue) {
     if (!engine::PlayerPrefs::HasKey(key)) {
         return std::string(defaultValue);
     }
-    return CryptoUtils::DesDecrypt(engine::PlayerPrefs::GetString(key), CryptoSettings::Key(),
-                                   CryptoSettings::Iv());
+    std::string stored = engine::PlayerPrefs::GetString(key);
+    try {
+        return CryptoUtils::DesDecrypt(stored, CryptoSettings::Key(), CryptoSettings::Iv());
+    } catch (const engine::FormatException&) {
+        GameLog::Log("String Decrypt By DES is error!!!! : " + stored);
+        return stored;
+    }
 }
 
 // A value that cannot be enciphered is not stored at all: the previous value stays, and nothing is

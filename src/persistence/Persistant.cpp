@@ -63,6 +63,14 @@ void ClassTypePersistant::SaveValue() {
     OnValueChanged();
 }
 
+std::string ClassTypePersistant::GetDebugWritingString(std::string_view valueText) const {
+    return engine::Format("Writing {0} for {1} under the key '{2}'", valueText, m_name, m_storeKey);
+}
+
+std::string ClassTypePersistant::GetDebugReadingString(std::string_view valueText) const {
+    return engine::Format("Read {0} for {1} under the key '{2}'", valueText, m_name, m_storeKey);
+}
+
 // --- Persistant ---
 
 void Persistant::RegisterKey(std::string_view key, std::string_view displayName) {

@@ -44,6 +44,9 @@ protected:
     bool TryLoadValue();  // true when already loaded; else reads now and answers false
     void SaveValue();
     const std::string& storeKey() const { return m_storeKey; }
+    // Debug texts about one write or read of the value, given as text.
+    std::string GetDebugWritingString(std::string_view valueText) const;
+    std::string GetDebugReadingString(std::string_view valueText) const;
 
     bool hasValue = false;
     bool hasNoLocalValue = true;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/runtime/Exceptions.h"
 #include "engine/runtime/Numeric.h"
 
 namespace game {
@@ -68,24 +69,24 @@ void PersistantCollection::RunningValue::ConfigureRunningValue(std::string_view 
 }
 
 void PersistantCollection::RunningValue::Add(int32_t value, int32_t weight) {
-    sum->Append(value);
-    count->Append(weight);
+    Sum().Append(value);
+    CountPart().Append(weight);
 }
 
 void PersistantCollection::RunningValue::SetSumAndCount(int32_t sumIn, int32_t countIn) {
-    sum->Set(sumIn);
-    count->Set(countIn);
+    Sum().Set(sumIn);
+    CountPart().Set(countIn);
 }
 
 float PersistantCollection::RunningValue::GetAverage() {
-    return AverageOf(sum->Get(), count->Get());
+    return AverageOf(Sum().Get(), CountPart().Get());
 }
 
 float PersistantCollection::RunningValue::GetAverage(bool& requiredLoading) {
     bool sumLoaded = false;
     bool countLoaded = false;
-    int32_t sumValue = sum->Get(sumLoaded);
-    int32_t countValue = count->Get(countLoaded);
+    int32_t sumValue = Sum().Get(sumLoaded);
+    int32_t countValue = CountPart().Get(countLoaded);
     requiredLoading = sumLoaded || countLoaded;
     return AverageOf(sumValue, countValue);
 }
@@ -96,6 +97,20 @@ int32_t PersistantCollection::RunningValue::GetAverageInt() {
 
 std::string PersistantCollection::RunningValue::GetAverageAsString(std::string_view format) {
     return engine::ToString(GetAverage(), format);
+}
+
+Persistant::Int& PersistantCollection::RunningValue::Sum() {
+    if (!sum) {
+        throw engine::NullReferenceException("The running value was never configured");
+    }
+    return *sum;
+}
+
+Persistant::Int& PersistantCollection::RunningValue::CountPart() {
+    if (!count) {
+        throw engine::NullReferenceException("The running value was never configured");
+    }
+    return *count;
 }
 
 float PersistantCollection::RunningValue::AverageOf(int32_t sumValue, int32_t countValue) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "persistence/PersistantCollection.h"
@@ -14,6 +15,25 @@ namespace game {
 template <class TKey, class TValue>
 class PersistantCollection::ClassTypePersistantDictionary : public ClassTypePersistant {
 public:
+    // Reads through GetValue(key) and writes through Set(key, value).
+    class Entry {
+    public:
+        operator TValue() const { return owner_->GetValue(key_); }
+        Entry& operator=(const TValue& value) {
+            owner_->Set(key_, value);
+            return *this;
+        }
+        Entry& operator=(const Entry& other) { return *this = static_cast<TValue>(other); }
+        Entry(const Entry&) = default;
+
+    private:
+        friend class ClassTypePersistantDictionary;
+        Entry(ClassTypePersistantDictionary* owner, TKey key) : owner_(owner), key_(std::move(key)) {}
+        ClassTypePersistantDictionary* owner_;
+        TKey key_;
+    };
+
+    Entry operator[](const TKey& key) { return Entry(this, key); }
     int32_t Count();
     bool IsEmpty() { return Count() == 0; }
     bool HasEntries() { return Count() > 0; }
@@ -181,8 +201,8 @@ public:
     float GetAverage();
     float GetAverage(bool& requiredLoading);
     int32_t GetAverageInt();
-    std::string GetSumAsString() { return sum->ToString(); }
-    std::string GetCountAsString() { return count->ToString(); }
+    std::string GetSumAsString() { return Sum().ToString(); }
+    std::string GetCountAsString() { return CountPart().ToString(); }
     std::string GetAverageAsString(std::string_view format);
 
     static constexpr std::string_view sumSuffix = "Sum";
@@ -194,6 +214,9 @@ protected:
 
 private:
     float AverageOf(int32_t sumValue, int32_t countValue);
+    // The parts; an unconfigured value throws NullReferenceException instead of touching none.
+    Persistant::Int& Sum();
+    Persistant::Int& CountPart();
 
     std::unique_ptr<Persistant::Int> sum;
     std::unique_ptr<Persistant::Int> count;

@@ -45,7 +45,8 @@ std::optional<int32_t> DecimalKey(const std::string& text) {
     std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
     std::string digits =
         integerPart + fraction +
-        engine::ToString(static_cast<int32_t>(point == std::string::npos ? 0 : integerPart.size()), "D2");
+        engine::ToString(static_cast<int32_t>(point == std::string::npos ? 0 : integerPart.size()),
+                         PersistantSecured::Float::DecimalIndexFormat);
     int32_t key = 0;
     if (!engine::TryParseInt(digits, key)) {
         return std::nullopt;
@@ -240,9 +241,10 @@ float PersistantSecured::Float::ReadValueFromStore() {
 
 // --- PersistantSecured::IntRanged ---
 
-void PersistantSecured::IntRanged::Configure(std::string_view key, int32_t minimum, int32_t maximum,
-                                             std::string_view variableName, std::string_view ownerName,
-                                             PersistantNullable<int32_t> startingValueIn) {
+void PersistantSecured::IntRanged::ConfigureIntRangedSecured(std::string_view key, int32_t minimum,
+                                                             int32_t maximum, std::string_view variableName,
+                                                             std::string_view ownerName,
+                                                             PersistantNullable<int32_t> startingValueIn) {
     range = MathUtils::RangeInt(minimum, maximum);
     ConfigureSecured(key, variableName, ownerName,
                      startingValueIn.HasValue ? startingValueIn.localValue : minimum);
@@ -288,9 +290,10 @@ bool PersistantSecured::IntRanged::IsAbovePercentageInt(int32_t percentage, bool
 
 // --- PersistantSecured::FloatRanged ---
 
-void PersistantSecured::FloatRanged::Configure(std::string_view key, float minimum, float maximum,
-                                               std::string_view variableName, std::string_view ownerName,
-                                               PersistantNullable<float> startingValueIn) {
+void PersistantSecured::FloatRanged::ConfigureFloatRangedSecured(std::string_view key, float minimum,
+                                                                 float maximum, std::string_view variableName,
+                                                                 std::string_view ownerName,
+                                                                 PersistantNullable<float> startingValueIn) {
     range = MathUtils::Range(minimum, maximum);
     ConfigureSecured(key, variableName, ownerName,
                      startingValueIn.HasValue ? startingValueIn.localValue : minimum);

@@ -160,7 +160,7 @@ public:
     static float FloatFromIntKey(int32_t intKey);
 
     static constexpr int32_t DecimalIndexDigits = 2;
-    static inline const std::string DecimalIndexFormat = "D2";
+    static inline const std::string DecimalIndexFormat = "D" + std::to_string(DecimalIndexDigits);
 
 protected:
     Float() = default;
@@ -184,25 +184,27 @@ protected:
 class PersistantSecured::IntRanged : public PersistantSecured::Int {
 public:
     IntRanged(std::string_view key, int32_t minimum, int32_t maximum) {
-        Configure(key, minimum, maximum, "", "", {});
+        ConfigureIntRangedSecured(key, minimum, maximum, "", "", {});
     }
     IntRanged(std::string_view key, int32_t minimum, int32_t maximum, std::string_view variableName) {
-        Configure(key, minimum, maximum, variableName, "", {});
+        ConfigureIntRangedSecured(key, minimum, maximum, variableName, "", {});
     }
     IntRanged(std::string_view key, int32_t minimum, int32_t maximum, std::string_view variableName,
               std::string_view ownerName) {
-        Configure(key, minimum, maximum, variableName, ownerName, {});
+        ConfigureIntRangedSecured(key, minimum, maximum, variableName, ownerName, {});
     }
     IntRanged(std::string_view key, int32_t minimum, int32_t maximum, int32_t startingValue) {
-        Configure(key, minimum, maximum, "", "", PersistantNullable<int32_t>(startingValue));
+        ConfigureIntRangedSecured(key, minimum, maximum, "", "", PersistantNullable<int32_t>(startingValue));
     }
     IntRanged(std::string_view key, int32_t minimum, int32_t maximum, std::string_view variableName,
               int32_t startingValue) {
-        Configure(key, minimum, maximum, variableName, "", PersistantNullable<int32_t>(startingValue));
+        ConfigureIntRangedSecured(key, minimum, maximum, variableName, "",
+                                  PersistantNullable<int32_t>(startingValue));
     }
     IntRanged(std::string_view key, int32_t minimum, int32_t maximum, std::string_view variableName,
               std::string_view ownerName, int32_t startingValue) {
-        Configure(key, minimum, maximum, variableName, ownerName, PersistantNullable<int32_t>(startingValue));
+        ConfigureIntRangedSecured(key, minimum, maximum, variableName, ownerName,
+                                  PersistantNullable<int32_t>(startingValue));
     }
 
     bool SetToMin() { return Set(range.Min); }
@@ -226,8 +228,9 @@ public:
 
 protected:
     IntRanged() = default;
-    void Configure(std::string_view key, int32_t minimum, int32_t maximum, std::string_view variableName,
-                   std::string_view ownerName, PersistantNullable<int32_t> startingValueIn);
+    void ConfigureIntRangedSecured(std::string_view key, int32_t minimum, int32_t maximum,
+                                   std::string_view variableName, std::string_view ownerName,
+                                   PersistantNullable<int32_t> startingValueIn);
     void SetInsecured(int32_t newValue) override;
 };
 
@@ -237,14 +240,15 @@ public:
     IntPercentage(std::string_view key, std::string_view variableName)
         : IntPercentage(key, variableName, "") {}
     IntPercentage(std::string_view key, std::string_view variableName, std::string_view ownerName) {
-        Configure(key, 0, 100, variableName, ownerName, {});
+        ConfigureIntRangedSecured(key, 0, 100, variableName, ownerName, {});
     }
     IntPercentage(std::string_view key, int32_t startingValue) : IntPercentage(key, "", "", startingValue) {}
     IntPercentage(std::string_view key, std::string_view variableName, int32_t startingValue)
         : IntPercentage(key, variableName, "", startingValue) {}
     IntPercentage(std::string_view key, std::string_view variableName, std::string_view ownerName,
                   int32_t startingValue) {
-        Configure(key, 0, 100, variableName, ownerName, PersistantNullable<int32_t>(startingValue));
+        ConfigureIntRangedSecured(key, 0, 100, variableName, ownerName,
+                                  PersistantNullable<int32_t>(startingValue));
     }
 
     int32_t GetAsPercentageInt() override { return Get(); }
@@ -253,25 +257,27 @@ public:
 class PersistantSecured::FloatRanged : public PersistantSecured::Float {
 public:
     FloatRanged(std::string_view key, float minimum, float maximum) {
-        Configure(key, minimum, maximum, "", "", {});
+        ConfigureFloatRangedSecured(key, minimum, maximum, "", "", {});
     }
     FloatRanged(std::string_view key, float minimum, float maximum, std::string_view variableName) {
-        Configure(key, minimum, maximum, variableName, "", {});
+        ConfigureFloatRangedSecured(key, minimum, maximum, variableName, "", {});
     }
     FloatRanged(std::string_view key, float minimum, float maximum, std::string_view variableName,
                 std::string_view ownerName) {
-        Configure(key, minimum, maximum, variableName, ownerName, {});
+        ConfigureFloatRangedSecured(key, minimum, maximum, variableName, ownerName, {});
     }
     FloatRanged(std::string_view key, float minimum, float maximum, float startingValue) {
-        Configure(key, minimum, maximum, "", "", PersistantNullable<float>(startingValue));
+        ConfigureFloatRangedSecured(key, minimum, maximum, "", "", PersistantNullable<float>(startingValue));
     }
     FloatRanged(std::string_view key, float minimum, float maximum, std::string_view variableName,
                 float startingValue) {
-        Configure(key, minimum, maximum, variableName, "", PersistantNullable<float>(startingValue));
+        ConfigureFloatRangedSecured(key, minimum, maximum, variableName, "",
+                                    PersistantNullable<float>(startingValue));
     }
     FloatRanged(std::string_view key, float minimum, float maximum, std::string_view variableName,
                 std::string_view ownerName, float startingValue) {
-        Configure(key, minimum, maximum, variableName, ownerName, PersistantNullable<float>(startingValue));
+        ConfigureFloatRangedSecured(key, minimum, maximum, variableName, ownerName,
+                                    PersistantNullable<float>(startingValue));
     }
 
     virtual float GetAsPercent();
@@ -291,8 +297,9 @@ public:
 
 protected:
     FloatRanged() = default;
-    void Configure(std::string_view key, float minimum, float maximum, std::string_view variableName,
-                   std::string_view ownerName, PersistantNullable<float> startingValueIn);
+    void ConfigureFloatRangedSecured(std::string_view key, float minimum, float maximum,
+                                     std::string_view variableName, std::string_view ownerName,
+                                     PersistantNullable<float> startingValueIn);
     void SetInsecured(float newValue) override;
 };
 
@@ -302,14 +309,15 @@ public:
     explicit Float01(std::string_view key) : Float01(key, "", "") {}
     Float01(std::string_view key, std::string_view variableName) : Float01(key, variableName, "") {}
     Float01(std::string_view key, std::string_view variableName, std::string_view ownerName) {
-        Configure(key, 0.0f, 1.0f, variableName, ownerName, {});
+        ConfigureFloatRangedSecured(key, 0.0f, 1.0f, variableName, ownerName, {});
     }
     Float01(std::string_view key, float startingValue) : Float01(key, "", "", startingValue) {}
     Float01(std::string_view key, std::string_view variableName, float startingValue)
         : Float01(key, variableName, "", startingValue) {}
     Float01(std::string_view key, std::string_view variableName, std::string_view ownerName,
             float startingValue) {
-        Configure(key, 0.0f, 1.0f, variableName, ownerName, PersistantNullable<float>(startingValue));
+        ConfigureFloatRangedSecured(key, 0.0f, 1.0f, variableName, ownerName,
+                                    PersistantNullable<float>(startingValue));
     }
     Float01(std::string_view key, double startingValue) : Float01(key, static_cast<float>(startingValue)) {}
     Float01(std::string_view key, std::string_view variableName, double startingValue)
@@ -330,14 +338,15 @@ public:
     explicit Float11(std::string_view key) : Float11(key, "", "") {}
     Float11(std::string_view key, std::string_view variableName) : Float11(key, variableName, "") {}
     Float11(std::string_view key, std::string_view variableName, std::string_view ownerName) {
-        Configure(key, -1.0f, 1.0f, variableName, ownerName, {});
+        ConfigureFloatRangedSecured(key, -1.0f, 1.0f, variableName, ownerName, {});
     }
     Float11(std::string_view key, float startingValue) : Float11(key, "", "", startingValue) {}
     Float11(std::string_view key, std::string_view variableName, float startingValue)
         : Float11(key, variableName, "", startingValue) {}
     Float11(std::string_view key, std::string_view variableName, std::string_view ownerName,
             float startingValue) {
-        Configure(key, -1.0f, 1.0f, variableName, ownerName, PersistantNullable<float>(startingValue));
+        ConfigureFloatRangedSecured(key, -1.0f, 1.0f, variableName, ownerName,
+                                    PersistantNullable<float>(startingValue));
     }
     Float11(std::string_view key, double startingValue) : Float11(key, static_cast<float>(startingValue)) {}
     Float11(std::string_view key, std::string_view variableName, double startingValue)

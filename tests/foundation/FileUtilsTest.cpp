@@ -152,3 +152,14 @@ TEST_F(FileUtilsTest, WritingAReadOnlyFileFailsWithTheOperationsPrefix) {
         << message;
     EXPECT_EQ(FileUtils::ReadAllText(folder / "locked.txt"), "old");
 }
+
+TEST_F(FileUtilsTest, AnOrdinaryWriteFailureCarriesThePrefixAndALineBreak) {
+    FileUtils::CreateDirectory(folder / "taken");
+    std::string message =
+        FailureOf([&] { FileUtils::Save(folder / "taken", "x", FileUtils::Encoding::UTF8); });
+    EXPECT_EQ(message.rfind("Save(string path, string info, Encoding enconding) ------>\n", 0), 0u)
+        << message;
+    EXPECT_EQ(message.find("Disk full"), std::string::npos);
+    EXPECT_EQ(Dialogs(), dialogsBefore + 1);
+    EXPECT_TRUE(fs::is_directory(folder / "taken"));
+}

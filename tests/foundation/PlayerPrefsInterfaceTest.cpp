@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "TempFolder.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/Debug.h"
 #include "engine/store/KeyValueStore.h"
@@ -86,6 +88,28 @@ TEST_F(PlayerPrefsInterfaceTest, MissingKeysReadAsTheDefault) {
     float found = -9.0f;
     EXPECT_FALSE(started.CanFind(found));
     EXPECT_EQ(found, 2.5f);
+}
+
+TEST_F(PlayerPrefsInterfaceTest, AnIntVariableIsAnIndexAndStdRefTakesTheFoundValue) {
+    PlayerPrefsInterface<int32_t> score("score", -1);
+    score.Write(42);
+    score.Write(7, 3);
+    int32_t index = 3;
+    EXPECT_TRUE(score.CanFind(index));
+    index = 4;
+    EXPECT_FALSE(score.CanFind(index));
+    int32_t found = 0;
+    EXPECT_TRUE(score.CanFind(std::ref(found)));
+    EXPECT_EQ(found, 42);
+    score.Remove();
+    EXPECT_FALSE(score.CanFind(std::ref(found)));
+    EXPECT_EQ(found, -1);
+
+    PlayerPrefsInterface<float> speed("speed");
+    speed.Write(1.5f);
+    float value = 0.0f;
+    EXPECT_TRUE(speed.CanFind(value));
+    EXPECT_EQ(value, 1.5f);
 }
 
 TEST_F(PlayerPrefsInterfaceTest, RunsOfIndexedKeys) {
@@ -192,4 +216,13 @@ TEST(TypeUtilsTest, ConversionsAndTexts) {
     EXPECT_EQ(TypeUtils::ToString(1.0f / 3.0f), "0.3333333");
     EXPECT_EQ(TypeUtils::ToString(true), "True");
     EXPECT_EQ(TypeUtils::ToString(static_cast<engine::Transform*>(nullptr)), "null");
+}
+
+TEST(TypeUtilsTest, TexturesPrintTheirNameUntilUnloaded) {
+    auto texture = std::make_shared<engine::Texture2D>("grass", 4, 4);
+    EXPECT_EQ(TypeUtils::ToString(texture), "grass");
+    EXPECT_EQ(TypeUtils::ToString(texture.get()), "grass");
+    EXPECT_EQ(TypeUtils::ToString(static_cast<engine::Texture2D*>(nullptr)), "null");
+    texture->Unload();
+    EXPECT_EQ(TypeUtils::ToString(texture), "null");
 }

@@ -58,6 +58,10 @@ TEST_F(SpringGroupTest, PerAxisOperationsReachTheirMember) {
     SpringUtils::SpringQuint quint(1, 0, 0, 0.001f);
     quint.SetValuesImmediately(1, 2, 3, 4, 5);
     EXPECT_EQ(quint.Values(), game::Vector5(1, 2, 3, 4, 5));
+    SpringUtils::SpringQuad quad(1, 0, 0, 0.001f);
+    quad.SetValuesImmediately(engine::Vector4(1, 2, 3, 4));
+    EXPECT_EQ(quad.TargetW(), 4.0f);
+    EXPECT_EQ(quad.Values(), engine::Vector4(1, 2, 3, 4));
 }
 
 TEST_F(SpringGroupTest, DescribesTargetsValuesAndAttributes) {

@@ -97,6 +97,18 @@ TEST_F(LevelListsTest, RecommendListKeepsEntriesReadBeforeAJsonFailure) {
     EXPECT_FLOAT_EQ(entry.color.b, 0.2f);
     EXPECT_FALSE(LoginDataModule::GetRecommendList()[1].hasColor);
     EXPECT_FALSE(LoginDataModule::TryGetRecommendEntry(8, entry));
+    // Numbers that do not fit an int are failures too: the entries before them stay.
+    for (const char* id : {"1e20", "-3000000000", "4294967296"}) {
+        log.Clear();
+        json = std::string(R"({"recommendList":[{"id":5,"text":"a","url":"b","type":1},{"id":)") + id +
+               R"(,"text":"a","url":"b","type":1}]})";
+        LoginDataModule::LoadRecommendList();
+        EXPECT_EQ(LoginDataModule::GetRecommendList().size(), 1u) << id;
+        EXPECT_TRUE(log.Contains("InitYouTubeRecommendList Json Error : ")) << id;
+    }
+    json = R"({"recommendList":[{"id":7.0,"text":"a","url":"b","type":1}]})";
+    LoginDataModule::LoadRecommendList();
+    EXPECT_TRUE(LoginDataModule::TryGetRecommendEntry(7, entry));
     json.clear();
     LoginDataModule::LoadRecommendList();
     EXPECT_TRUE(LoginDataModule::GetRecommendList().empty());
@@ -199,6 +211,36 @@ TEST_F(LevelListsTest, LevelSetEventsBuyLevelsAndRememberTheLastEntered) {
     LevelExternals::IsViewOpen = [](std::string_view view) { return view == "LevelSetViewModule"; };
     dispatcher.Dispatch(EventMessage(LocalMessageType::CC_REFRESH_COMEONWORLD, 11));
     EXPECT_EQ(sets.GetLastComeInLevel(), 4);
+    // The page reads the same entry: the set's name and the position.
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_LAST_COME_IN_INFO, ""),
+              "HalloWeen_4");
+}
+
+TEST_F(LevelListsTest, HalloWeenHoldsItsSixLevelsWithStatesOrdersAndProducts) {
+    struct Expected {
+        int32_t level;
+        ELevelInSetState state;
+        int32_t order;
+        int32_t product;
+    };
+    const Expected expected[] = {
+        {53, ELevelInSetState::Enable, 0, 1},    {52, ELevelInSetState::Pre_Level_Percent30, 1, 2},
+        {31, ELevelInSetState::Time_1min, 2, 3}, {12, ELevelInSetState::Pre_Level_Percent20, 3, 4},
+        {11, ELevelInSetState::Time_1min, 4, 5}, {30, ELevelInSetState::Pre_Level_Percent10, 5, 6},
+    };
+    LevelSetDataModule sets;
+    const std::vector<LevelSetEntry>& entries = sets.GetLevelSets().at(ELevelSetName::HalloWeen);
+    ASSERT_EQ(entries.size(), std::size(expected));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].m_levelNumber, expected[i].level) << i;
+        EXPECT_EQ(entries[i].m_defaultState, expected[i].state) << i;
+        EXPECT_EQ(entries[i].m_order, expected[i].order) << i;
+        EXPECT_EQ(entries[i].m_productId, expected[i].product) << i;
+    }
+    EXPECT_EQ(static_cast<int32_t>(ELevelSetName::HalloWeen), 0);
+    sets.SetLevelInSetState(31, ELevelInSetState::Can_Enable);
+    EXPECT_EQ(sets.GetLevelInSetState(31), ELevelInSetState::Can_Enable);  // stored beats the default
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode("KEY_LEVEL_IN_SET_STATE_31", ""), "0");
 }
 
 TEST_F(LevelListsTest, LevelInformationRecordsFreePlaysAndWalls) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "LevelFixture.h"
 #include "engine/runtime/TimeSpan.h"
 #include "framework/EventDispatcher.h"
@@ -82,6 +84,8 @@ TEST_F(UnlockDataModuleTest, TemporaryUnlocksLastTheirTimeThenStoreAndAnswerLock
         {State::VIDEO_TEMPORARY_UNLOCK, EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, now - 601 * kSecond,
          State::LOCK},
         {State::VIDEO_TEMPORARY_UNLOCK, EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, std::nullopt, State::LOCK},
+        {State::VIDEO_TEMPORARY_UNLOCK, EncodeConfig::Key::KEY_UNLOCK_TIME_Level_,
+         std::numeric_limits<int64_t>::min(), State::LOCK},  // a damaged entry, far in the past
         {State::REWARD_TEMPORARY_UNLOCK, EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_, std::nullopt,
          State::REWARD_TEMPORARY_UNLOCK},  // "0": not started
         {State::REWARD_TEMPORARY_UNLOCK, EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_, now + kSecond,
@@ -167,6 +171,20 @@ TEST_F(UnlockDataModuleTest, ProgressAndTrialTablesHoldLevel49) {
     EXPECT_EQ(fraction, 0.0f);
     EXPECT_TRUE(UnlockDataModule::IsTrialWorld(49));
     EXPECT_FALSE(UnlockDataModule::IsTrialWorld(48));
+}
+
+TEST_F(UnlockDataModuleTest, ShippedUnlockSheetGivesEachLevelKindItsState) {
+    SheetSource::SetLoader({});  // the built-in sheets
+    Tables();
+    const std::pair<int32_t, State> cases[] = {
+        {1, State::UNLOCK},        {2, State::UNFIFISH_lEVEL_LOCK},
+        {46, State::TICKETS},      {49, State::ACCUMULATE_BUY},
+        {50, State::VIDEO_BUY},    {53, State::VIDEO_TOKENS},
+        {11, State::VIDEO_TOKENS}, {99, State::UNLOCK},
+    };
+    for (const auto& [level, state] : cases) {
+        EXPECT_EQ(UnlockDataModule::GetLockState(level), state) << level;
+    }
 }
 
 }  // namespace

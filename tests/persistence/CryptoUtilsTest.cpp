@@ -41,19 +41,30 @@ TEST_F(CryptoUtilsTest, SettingsDefaultToTheBuiltInPairAndRejectWrongLengths) {
     EXPECT_EQ(CryptoSettings::Key(), "61873940");
 }
 
-TEST_F(CryptoUtilsTest, UndecipherableTextIsAnsweredUnchangedAndLoggedOnce) {
-    const char* inputs[] = {
-        "AAAAAAA=",       // valid Base64, 5 bytes: not a whole block
-        "sUvevFXxlUZ=",   // valid length, wrong padding after deciphering
-        "not base64!",    // not Base64 at all
-        "sUve vFXxlUY=",  // a blank inside
-        "sU=vevFXxlUY",   // padding in the middle
+struct UndecipherableCase {
+    const char* input;
+    bool base64;  // valid Base64 is answered unchanged; anything else is raised to the caller
+};
+
+TEST_F(CryptoUtilsTest, UndecipherableBase64IsAnsweredUnchangedAndOtherTextIsRaised) {
+    const UndecipherableCase cases[] = {
+        {"AAAAAAA=", true},        // 5 bytes: not a whole block
+        {"AAAAAAAAAAA=", true},    // one whole block that deciphers to a wrong padding
+        {"sUvevFXxlUZ=", false},   // unused bits set: not the canonical text of any bytes
+        {"not base64!", false},    // not Base64 at all
+        {"sUve vFXxlUY=", false},  // a blank inside
+        {"sU=vevFXxlUY", false},   // padding in the middle
     };
-    for (const char* input : inputs) {
-        SCOPED_TRACE(input);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
         log.Clear();
-        EXPECT_EQ(CryptoUtils::DesDecrypt(input, "61873940", "90817263"), input);
-        EXPECT_EQ(log.CountContaining("String Decrypt By DES is error!!!! : "), 1);
+        if (c.base64) {
+            EXPECT_EQ(CryptoUtils::DesDecrypt(c.input, "61873940", "90817263"), c.input);
+            EXPECT_EQ(log.CountContaining("String Decrypt By DES is error!!!! : "), 1);
+        } else {
+            EXPECT_THROW(CryptoUtils::DesDecrypt(c.input, "61873940", "90817263"), engine::FormatException);
+            EXPECT_EQ(log.CountContaining("String Decrypt By DES is error!!!! : "), 0);
+        }
     }
 }
 

@@ -41,6 +41,8 @@ TEST_F(DataModulesTest, LanguageIndexAndFirstLaunchFlagLiveInTheStore) {
     EXPECT_TRUE(module.TryMarkFirstLanguageInit());
     EXPECT_EQ(PlayerPrefs::GetInt("l_idlc"), 1);
     EXPECT_FALSE(LanguageDataModule().TryMarkFirstLanguageInit());  // also after a restart
+    PlayerPrefs::SetInt("l_idlc", 0);                               // only the presence counts
+    EXPECT_FALSE(module.TryMarkFirstLanguageInit());
     for (int32_t index : {-1, 12}) {
         module.SetLanguageIndex(index);
         EXPECT_EQ(module.GetLanguageIndex(), index);

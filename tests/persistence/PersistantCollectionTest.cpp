@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreFixture.h"
+#include "engine/runtime/Exceptions.h"
 #include "persistence/PersistantDictionary.h"
 
 namespace game {
@@ -167,6 +168,40 @@ TEST_F(PersistantCollectionTest, DamagedDictionaryNeverReadsPastTheShorterPart) 
     EXPECT_EQ(dictionary.GetValueAt(1), 0);
 }
 
+TEST_F(PersistantCollectionTest, DictionaryIndexerReadsDefaultsAndWritesThroughSet) {
+    {
+        IntDictionary dictionary("D", 4);
+        EXPECT_EQ(static_cast<int32_t>(dictionary[7]), 4);
+        EXPECT_FALSE(PlayerPrefs::HasKey("DKeys"));
+        dictionary[7] = 2;
+        dictionary[3] = dictionary[7];
+        dictionary[7] = 5;
+    }
+    IntDictionary restarted("D", 4);
+    EXPECT_EQ(restarted.ToString(), "7:5, 3:2");
+    EXPECT_EQ(restarted[3] + restarted[7], 7);
+}
+
+TEST_F(PersistantCollectionTest, DictionarySetRewritesOnlyAChangedValue) {
+    IntDictionary dictionary("D", true);
+    dictionary.Set(5, 1);
+    dictionary.Set(2, 1);
+    PlayerPrefs::SetInt("DKeys[0]", 42);  // markers: a rewrite of a part would replace them
+    PlayerPrefs::SetInt("DValues[0]", 43);
+    dictionary.Set(5, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("DKeys[0]"), 42);
+    EXPECT_EQ(PlayerPrefs::GetInt("DValues[0]"), 43);
+    dictionary.Set(5, 8);
+    EXPECT_EQ(PlayerPrefs::GetInt("DKeys[0]"), 42);  // the keys part is untouched
+    EXPECT_EQ(Stored("DValues"), (std::vector<int32_t>{1, 8}));
+
+    dictionary.Sort(false);  // the insertion's own sort has set the flag: skipped
+    EXPECT_EQ(dictionary.Keys(), (std::vector<int32_t>{2, 5}));
+    dictionary.Set(1, 1);  // an absent key is sorted in
+    EXPECT_EQ(dictionary.Keys(), (std::vector<int32_t>{1, 2, 5}));
+    EXPECT_EQ(dictionary.Values(), (std::vector<int32_t>{1, 1, 8}));
+}
+
 struct AverageCase {
     std::vector<std::pair<int32_t, int32_t>> adds;
     float average;
@@ -189,6 +224,10 @@ TEST_F(PersistantCollectionTest, RunningValueAverages) {
         EXPECT_EQ(value.GetAverageInt(), c.averageInt);
     }
     EXPECT_TRUE(log.Contains("PSRV: ERROR: Error in Persistant.RunningValue.GetAverage"));
+
+    RunningValue unconfigured;
+    EXPECT_THROW(unconfigured.Add(1), engine::NullReferenceException);
+    EXPECT_THROW(unconfigured.GetAverage(), engine::NullReferenceException);
 
     RunningValue started("PlayTime", "Playtime Running Value", 10, 4);
     EXPECT_FLOAT_EQ(started.GetAverage(), 2.5f);

@@ -69,6 +69,22 @@ TEST_F(PersistantSecuredTest, TamperedNumbersResetToTheLessExtremeCandidate) {
     }
 }
 
+TEST_F(PersistantSecuredTest, KeptStoredNumberLogsOnEveryReadUntilASetSecuresIt) {
+    Store("score", 80, 120);
+    PersistantSecured::Int score("score", "Score", 0);
+    for (int read = 0; read < 3; ++read) {
+        log.Clear();
+        EXPECT_EQ(score.Get(), 80);
+        EXPECT_EQ(log.CountContaining("PRST: ERROR"), 1);
+    }
+    EXPECT_TRUE(score.Set(81));
+    EXPECT_EQ(PlayerPrefs::GetString(SecurityString::KeyFor("score")),
+              SecurityString::CalculateSecurityStringFor(81));
+    log.Clear();
+    EXPECT_EQ(PersistantSecured::Int("score", "Score", 0).Get(), 81);
+    EXPECT_EQ(log.CountContaining("PRST"), 0);
+}
+
 TEST_F(PersistantSecuredTest, SetSecuresAndAppendTakesTheStoredNumberWithoutQuestion) {
     Store("c", 3, 3);
     PersistantSecured::Int c("c", 0);

@@ -141,6 +141,26 @@ TEST_F(PersistantTest, DateTimeWithoutStoredTextUsesTheStartingValueAndWritesNot
     EXPECT_EQ(damaged.GetSecondsSinceAsInt(engine::DateTime(2020, 1, 1)), 2147483647);
 }
 
+TEST_F(PersistantTest, DateTimeSetOfTheSameMomentWritesNothing) {
+    engine::DateTime moment(2024, 3, 1, 10, 15, 30, engine::DateTimeKind::Utc);
+    Persistant::DateTime value("when", "When");
+    value.Set(moment);
+    PlayerPrefs::SetString("when", "marker");  // a write would replace it
+    value.Set(moment);
+    EXPECT_EQ(PlayerPrefs::GetString("when"), "marker");
+}
+
+TEST_F(PersistantTest, UserSettingsSetToTheCurrentStateWritesNothing) {
+    EXPECT_TRUE(UserSettings::IsSoundOn());
+    PlayerPrefs::SetInt("Sound Effects", 7);  // a marker: a write would replace it
+    UserSettings::SetSoundTo(true);
+    EXPECT_EQ(PlayerPrefs::GetInt("Sound Effects"), 7);
+    UserSettings::ToggleSound();
+    EXPECT_EQ(PlayerPrefs::GetInt("Sound Effects"), 0);
+    UserSettings::SetSoundTo(true);
+    EXPECT_EQ(PlayerPrefs::GetInt("Sound Effects"), 1);
+}
+
 TEST_F(PersistantTest, UserSettingsStartOnAndToggleThroughTheStore) {
     EXPECT_TRUE(UserSettings::IsMusicOn());
     EXPECT_EQ(PlayerPrefs::GetInt("Music"), 1);
