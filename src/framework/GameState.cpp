@@ -1,5 +1,3 @@
-#include <initializer_list>
-
 #include "engine/scene/GameObject.h"
 #include "framework/AppStateMachine.h"
 #include "framework/EventDispatcher.h"
@@ -8,24 +6,6 @@
 #include "framework/ViewModuleManager.h"
 
 namespace game {
-
-namespace {
-
-void SetActive(std::initializer_list<engine::GameObject*> objects, bool active) {
-    for (engine::GameObject* object : objects) {
-        if (object != nullptr) {
-            object->SetActive(active);
-        }
-    }
-}
-
-void Forward(const engine::Ref<engine::Component>& controller, const EventMessage& message) {
-    if (auto* handler = dynamic_cast<IEventHandler*>(controller.Get())) {
-        handler->HandleEvent(message);
-    }
-}
-
-}  // namespace
 
 void GameState::Enter() {
     ReEnter();
