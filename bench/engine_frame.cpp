@@ -24,8 +24,8 @@ void BM_FrameStep(benchmark::State& state) {
     for (auto _ : state) {
         engine::Engine::Step(0.02f);
     }
-    state.counters["per_object"] =
-        benchmark::Counter(kObjects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_object"] = benchmark::Counter(
+        kObjects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     engine::Engine::Reset();
 }
 BENCHMARK(BM_FrameStep);

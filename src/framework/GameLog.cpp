@@ -4,7 +4,9 @@
 
 namespace game {
 
-void GameLog::Log(std::string_view message) { Log(message, nullptr); }
+void GameLog::Log(std::string_view message) {
+    Log(message, nullptr);
+}
 
 void GameLog::Log(std::string_view message, const engine::Object* context) {
     if (!m_enabled) {
@@ -13,7 +15,9 @@ void GameLog::Log(std::string_view message, const engine::Object* context) {
     engine::Debug::Log(message, context);
 }
 
-void GameLog::LogWarning(std::string_view message) { LogWarning(message, nullptr); }
+void GameLog::LogWarning(std::string_view message) {
+    LogWarning(message, nullptr);
+}
 
 void GameLog::LogWarning(std::string_view message, const engine::Object* context) {
     if (!m_enabled) {

@@ -1,7 +1,7 @@
+#include "framework/GameState.h"
 #include "engine/scene/GameObject.h"
 #include "framework/AppStateMachine.h"
 #include "framework/EventDispatcher.h"
-#include "framework/GameState.h"
 #include "framework/Singleton.h"
 #include "framework/ViewModuleManager.h"
 

@@ -1,7 +1,7 @@
+#include "framework/MenuState.h"
 #include "engine/scene/GameObject.h"
 #include "framework/AppStateMachine.h"
 #include "framework/EventDispatcher.h"
-#include "framework/MenuState.h"
 #include "framework/Singleton.h"
 #include "framework/ViewModuleManager.h"
 

@@ -24,7 +24,9 @@ const char* LevelWord(LogType type) {
 }
 }  // namespace
 
-void Debug::Log(std::string_view message, const Object* context) { Write(LogType::Log, message, context); }
+void Debug::Log(std::string_view message, const Object* context) {
+    Write(LogType::Log, message, context);
+}
 
 void Debug::LogWarning(std::string_view message, const Object* context) {
     Write(LogType::Warning, message, context);
@@ -54,17 +56,25 @@ void Debug::Write(LogType type, std::string_view message, const Object* context)
     std::cerr << '\n';
 }
 
-void Debug::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void Debug::SetSink(Sink sink) {
+    CurrentSink() = std::move(sink);
+}
 
-const Debug::Sink& Debug::GetSink() { return CurrentSink(); }
+const Debug::Sink& Debug::GetSink() {
+    return CurrentSink();
+}
 
 LogCapture::LogCapture() : previous_(Debug::GetSink()) {
     Debug::SetSink([this](const LogEntry& entry) { entries_.push_back(entry); });
 }
 
-LogCapture::~LogCapture() { Debug::SetSink(previous_); }
+LogCapture::~LogCapture() {
+    Debug::SetSink(previous_);
+}
 
-bool LogCapture::Contains(std::string_view text) const { return CountContaining(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return CountContaining(text) > 0;
+}
 
 int LogCapture::Count(LogType type) const {
     int n = 0;

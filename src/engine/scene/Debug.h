@@ -40,7 +40,7 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<LogEntry>& Entries() const { return entries_; }
-    bool Contains(std::string_view text) const;         // any entry whose message contains text
+    bool Contains(std::string_view text) const;  // any entry whose message contains text
     int Count(LogType type) const;
     int CountContaining(std::string_view text) const;
     void Clear() { entries_.clear(); }

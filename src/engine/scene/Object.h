@@ -17,12 +17,12 @@ public:
 
     std::string name;
 
-    bool IsAlive() const { return *alive_; }   // false once destroyed
+    bool IsAlive() const { return *alive_; }  // false once destroyed
     int32_t GetInstanceID() const { return instanceId_; }
     const std::shared_ptr<bool>& LifeToken() const { return alive_; }  // shared with handles
 
 protected:
-    friend class SceneRuntime;  // marks what the scene destroys
+    friend class SceneRuntime;                 // marks what the scene destroys
     void MarkDestroyed() { *alive_ = false; }  // called by the scene when it destroys the object
 
 private:

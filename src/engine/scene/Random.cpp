@@ -75,8 +75,12 @@ void Random::ForceNext(std::initializer_list<float> values) {
     }
 }
 
-void Random::ClearForced() { S().forced.clear(); }
+void Random::ClearForced() {
+    S().forced.clear();
+}
 
-int64_t Random::DrawCount() { return S().draws; }
+int64_t Random::DrawCount() {
+    return S().draws;
+}
 
 }  // namespace engine

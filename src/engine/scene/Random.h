@@ -10,8 +10,8 @@ namespace engine {
 class Random {
 public:
     static void InitState(int32_t seed);
-    static float value();                        // uniform in [0, 1], both ends possible
-    static float Range(float min, float max);    // uniform in [min, max], both ends possible
+    static float value();                            // uniform in [0, 1], both ends possible
+    static float Range(float min, float max);        // uniform in [min, max], both ends possible
     static int32_t Range(int32_t min, int32_t max);  // in [min, max); max <= min answers min
 
     // Test hook: the next draws answer these values (in [0, 1]) instead of the generator's.
