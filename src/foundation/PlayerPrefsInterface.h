@@ -28,6 +28,13 @@ public:
 
     const Type& DefaultValue() const { return defaultValue; }
     const std::string& Key() const { return key; }
+    // Public so that owners and their tests can name the exact entries a value lives in.
+    static std::string ToKey(const std::string& baseKey, std::string_view keyPostfix) {
+        return baseKey + std::string(keyPostfix);
+    }
+    static std::string ToKey(const std::string& baseKey, int32_t keyIndex) {
+        return baseKey + engine::ToString(keyIndex, indexFormat);
+    }
 
     void Write(const Type& value) { WriteToValstore(key, value); }
     void Write(const Type& value, int32_t keyIndex) { WriteToValstore(ToKey(key, keyIndex), value); }
@@ -78,12 +85,6 @@ private:
     bool CanFindInValstore(const std::string& playerPrefsKey) const;
     bool CanFindInValstore(const std::string& playerPrefsKey, Type& foundValue) const;
     void RemoveFromValstore(const std::string& playerPrefsKey) const;
-    static std::string ToKey(const std::string& baseKey, std::string_view keyPostfix) {
-        return baseKey + std::string(keyPostfix);
-    }
-    static std::string ToKey(const std::string& baseKey, int32_t keyIndex) {
-        return baseKey + engine::ToString(keyIndex, indexFormat);
-    }
     template <class NewType>
     static NewType ConvertTo(const Type& value) {
         return TypeUtils::Convert<NewType>(value);

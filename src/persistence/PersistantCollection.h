@@ -11,6 +11,9 @@
 
 namespace game {
 
+template <class Type>
+class PlayerPrefsInterface;
+
 // Encloses the persisted collections.
 class PersistantCollection {
 public:
@@ -24,7 +27,7 @@ public:
 
     // Game collections that mirror their elements into the store under "K00", "K01", ...
     template <class T>
-    class StoreInterface;
+    using StoreInterface = PlayerPrefsInterface<T>;  // the typed store access they mirror through
     template <class T>
     class PersistantArray;
     template <class T>

@@ -1,13 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "collections/Buffer.h"
 #include "collections/List.h"
+#include "foundation/PlayerPrefsInterface.h"
 #include "persistence/PersistantCollection.h"
-#include "persistence/StoreInterface.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ class Mirrored : public Base {
 protected:
     using Storage = std::vector<T>;
 
-    explicit Mirrored(std::string_view key) : storeInterface(key) {}
+    explicit Mirrored(std::string_view key) : storeInterface(std::string(key)) {}
 
     void OnInitialize(const Storage* startingValues) override {
         storeInterface.ReadStartingValues(*this->values, startingValues);
@@ -50,13 +51,13 @@ protected:
         windowMoved = false;
     }
 
-    void WriteEntries(int32_t from) const {
+    void WriteEntries(int32_t from) {
         for (int32_t k = from < 0 ? 0 : from; k < this->length() && k < this->size(); ++k) {
             storeInterface.Write((*this->values)[static_cast<size_t>(k)], k);
         }
     }
 
-    PersistantCollection::StoreInterface<T> storeInterface;
+    PlayerPrefsInterface<T> storeInterface;
     bool windowMoved = false;
 };
 

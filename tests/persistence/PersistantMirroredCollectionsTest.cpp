@@ -223,5 +223,33 @@ TEST_F(PersistantMirroredTest, OtherElementTypesRoundTrip) {
     EXPECT_EQ(speeds[0], 0.25f);
 }
 
+// Entries written earlier in the stored forms (pairs as .x/.y, flags as 1/0) must read back,
+// and the collections must keep writing exactly those entries.
+TEST_F(PersistantMirroredTest, EntriesInTheStoredFormsReadBackAndAreWrittenSo) {
+    PlayerPrefs::SetInt("C01.x", 6);
+    PlayerPrefs::SetInt("C01.y", -7);
+    PlayerPrefs::SetInt("F00", 1);
+    PlayerPrefs::SetInt("F01", 2);  // anything but 1 is false
+    PlayerPrefs::SetString("N10", "ten");
+    PersistantArray<IntPair> cells("C", 2);
+    EXPECT_EQ(static_cast<IntPair>(cells[1]), IntPair(6, -7));
+    PersistantArray<bool> flags("F", 2);
+    EXPECT_TRUE(flags[0]);
+    EXPECT_FALSE(flags[1]);
+    PersistantArray<std::string> names("N", 11);
+    EXPECT_EQ(static_cast<std::string>(names[10]), "ten");
+
+    cells[0] = IntPair(1, 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("C00.x"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("C00.y"), 2);
+    EXPECT_FALSE(PlayerPrefs::HasKey("C00"));
+    flags[1] = true;
+    EXPECT_EQ(PlayerPrefs::GetInt("F01"), 1);
+    flags[0] = false;
+    EXPECT_EQ(PlayerPrefs::GetInt("F00", -99), 0);
+    cells.Clear();
+    EXPECT_FALSE(PlayerPrefs::HasKey("C01.x") || PlayerPrefs::HasKey("C01.y"));
+}
+
 }  // namespace
 }  // namespace game
