@@ -53,6 +53,17 @@ void Slide(std::vector<T>& slots, T value) {
     slots.back() = value;
 }
 
+// Fills the next free slot, or slides the window once the buffer is full.
+template <class T>
+void Append(ClasstypeBuffers& buffer, std::vector<T>& slots, T value) {
+    if (!buffer.isFilled) {
+        slots[static_cast<size_t>(buffer.NextFreeIndex)] = value;
+        buffer.AppendTotalsAndFlags();
+        return;
+    }
+    Slide(slots, value);
+}
+
 }  // namespace
 
 // ---- ClasstypeBuffers ----
@@ -114,12 +125,7 @@ void Buffer::SetNew(int32_t newLength, bool clearCurrentValues) {
 }
 
 void Buffer::Add(float value) {
-    if (!isFilled) {
-        array[static_cast<size_t>(NextFreeIndex)] = value;
-        AppendTotalsAndFlags();
-        return;
-    }
-    Slide(array, value);
+    Append(*this, array, value);
 }
 
 float Buffer::Get(Operation goal) const {
@@ -199,12 +205,7 @@ void BufferInt::SetNewLength(int32_t newLength, bool clearCurrentValues) {
 }
 
 void BufferInt::Add(int32_t value) {
-    if (!isFilled) {
-        array[static_cast<size_t>(NextFreeIndex)] = value;
-        AppendTotalsAndFlags();
-        return;
-    }
-    Slide(array, value);
+    Append(*this, array, value);
 }
 
 int32_t BufferInt::Get(Operation goal) const {
