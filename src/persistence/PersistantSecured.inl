@@ -1,6 +1,7 @@
 // Template members of the secured values; included by PersistantSecured.h only.
 #pragma once
 #include "engine/runtime/Format.h"
+#include "engine/store/KeyValueStore.h"
 #include "framework/GameLog.h"
 #include "persistence/SafePrefs.h"
 
@@ -23,7 +24,7 @@ T ClassTypePersistantSecured<T>::Get() {
 
 template <class T>
 bool ClassTypePersistantSecured<T>::Set(T newValue) {
-    SafePrefs::Batch batch;  // the number and its check text reach the store together
+    engine::StoreTransaction transaction;  // the number and its check text are stored together
     SetInsecured(newValue);
     return SecureCurrentValue();
 }
@@ -77,7 +78,6 @@ std::string ClassTypePersistantSecured<T>::ToString(std::string_view format, boo
 // An absent number takes the starting value (written with its check when it is not zero).
 template <class T>
 bool ClassTypePersistantSecured<T>::ReadFromStore() {
-    SafePrefs::RecoverBatch();
     if (SafePrefs::HasKey(storeKey())) {
         localValue = ReadValueFromStore();
     } else {

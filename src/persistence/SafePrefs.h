@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace game {
 
@@ -22,20 +21,6 @@ public:
     static bool HasKey(std::string_view key);  // of any type
     static void DeleteKey(std::string_view key);
     static void Save();  // every write has already reached the store
-
-    // Writes made while a Batch lives reach the store together: they are first recorded under
-    // kJournalKey in one write, so a crash part-way leaves a record that RecoverBatch finishes.
-    // Reads inside the batch see its writes.
-    class Batch {
-    public:
-        Batch();
-        ~Batch();
-        Batch(const Batch&) = delete;
-        Batch& operator=(const Batch&) = delete;
-    };
-    static void RecoverBatch();  // applies a batch that a crash interrupted, if any
-
-    static constexpr std::string_view kJournalKey = "SafePrefs.Journal";
 
     static inline bool m_enabled = true;  // on for the whole process; nothing turns it off
 };

@@ -22,6 +22,12 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
     virtual void Save() = 0;
+
+    // Writes between the outermost BeginTransaction and its CommitTransaction are stored
+    // together: if the process dies before the commit, none of them is kept. Reads inside see
+    // the writes. Transactions nest; only the outermost commit commits.
+    virtual void BeginTransaction() = 0;
+    virtual void CommitTransaction() = 0;
 };
 
 // The store the game talks to. Until a backend is installed it is an in-memory store.
@@ -40,6 +46,22 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();
+    static void BeginTransaction();
+    static void CommitTransaction();
+};
+
+// A transaction on one store for the length of a scope; it commits when the scope ends.
+class StoreTransaction {
+public:
+    explicit StoreTransaction(KeyValueStore& store = PlayerPrefs::Backend()) : store_(store) {
+        store_.BeginTransaction();
+    }
+    ~StoreTransaction() { store_.CommitTransaction(); }
+    StoreTransaction(const StoreTransaction&) = delete;
+    StoreTransaction& operator=(const StoreTransaction&) = delete;
+
+private:
+    KeyValueStore& store_;
 };
 
 }  // namespace engine

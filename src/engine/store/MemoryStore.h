@@ -23,6 +23,9 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     void Save() override {}  // nothing to write
+    // Writes apply at once; nothing in memory outlives the process, so there is nothing to group.
+    void BeginTransaction() override {}
+    void CommitTransaction() override {}
 
 private:
     using Value = std::variant<int32_t, float, std::string>;

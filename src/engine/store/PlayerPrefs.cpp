@@ -63,4 +63,12 @@ void PlayerPrefs::Save() {
     Backend().Save();
 }
 
+void PlayerPrefs::BeginTransaction() {
+    Backend().BeginTransaction();
+}
+
+void PlayerPrefs::CommitTransaction() {
+    Backend().CommitTransaction();
+}
+
 }  // namespace engine

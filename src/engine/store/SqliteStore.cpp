@@ -178,6 +178,35 @@ void SqliteStore::DeleteAll() {
     sqlite3_reset(deleteAll_);
 }
 
+// BEGIN IMMEDIATE takes the write lock at once, so the commit cannot fail for want of it.
+void SqliteStore::BeginTransaction() {
+    std::lock_guard lock(mutex_);
+    if (depth_++ > 0) {
+        return;
+    }
+    open_ = sqlite3_step(begin_) == SQLITE_DONE;
+    if (!open_) {
+        LogFailure("begin");
+    }
+    sqlite3_reset(begin_);
+}
+
+// A commit that fails is rolled back, so later sets are not left waiting in an open transaction.
+void SqliteStore::CommitTransaction() {
+    std::lock_guard lock(mutex_);
+    if (depth_ == 0 || --depth_ > 0 || !open_) {
+        return;
+    }
+    open_ = false;
+    if (sqlite3_step(commit_) != SQLITE_DONE) {
+        LogFailure("commit");
+    }
+    sqlite3_reset(commit_);
+    if (sqlite3_get_autocommit(db_) == 0) {
+        Exec(db_, "ROLLBACK");
+    }
+}
+
 // Opens the file, replacing a damaged one; falls back to memory when no file can be used.
 void SqliteStore::Open() {
     std::error_code ec;
@@ -240,10 +269,12 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& target) {
 }
 
 void SqliteStore::Close() {
-    for (sqlite3_stmt** stmt : {&get_, &set_, &has_, &delete_, &deleteAll_}) {
+    for (sqlite3_stmt** stmt : {&get_, &set_, &has_, &delete_, &deleteAll_, &begin_, &commit_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }
+    depth_ = 0;
+    open_ = false;
     if (db_ != nullptr) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -281,6 +312,8 @@ bool SqliteStore::Prepare() {
         {&has_, "SELECT 1 FROM prefs WHERE key = ?1"},
         {&delete_, "DELETE FROM prefs WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM prefs"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
     };
     for (const auto& [stmt, sql] : statements) {
         if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) != SQLITE_OK) {

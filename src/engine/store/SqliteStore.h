@@ -13,8 +13,9 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The durable backend: an SQLite file in WAL mode. Every set is its own committed transaction
-// before it returns, so a value that was set survives a kill of the process at any moment.
+// The durable backend: an SQLite file in WAL mode. Outside a transaction every set is its own
+// committed transaction before it returns, so a value that was set survives a kill of the
+// process at any moment; inside one, the writes are committed together by the outermost commit.
 // A file that is damaged or not a store is moved aside ("<name>.corrupt-<UTC timestamp>"), an
 // error is logged and a new store is started; if no file can be opened at all the store keeps
 // its values in memory (logged), so a bad save file never stops the game.
@@ -36,7 +37,9 @@ public:
     bool HasKey(std::string_view key) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-    void Save() override {}  // every set is already committed
+    void Save() override {}  // sets outside a transaction are committed as they are made
+    void BeginTransaction() override;
+    void CommitTransaction() override;
 
     const std::filesystem::path& Path() const { return path_; }
     bool IsDurable() const { return durable_; }  // false when running in memory after a failed open
@@ -63,6 +66,10 @@ private:
     sqlite3_stmt* has_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    int depth_ = 0;      // nesting of BeginTransaction calls
+    bool open_ = false;  // whether the outermost begin started a transaction
 };
 
 }  // namespace engine

@@ -113,6 +113,31 @@ TEST_P(KeyValueStoreTest, KeysAreDataNotCode) {
     EXPECT_EQ(store_->GetInt("%"), 1);
 }
 
+TEST_P(KeyValueStoreTest, WritesInsideATransactionReadBackInsideAndAfterTheCommit) {
+    store_->SetInt("kept", 1);
+    {
+        StoreTransaction outer(*store_);
+        store_->SetInt("int", 4);
+        store_->SetFloat("float", 0.25f);
+        {
+            StoreTransaction inner(*store_);
+            store_->SetString("text", "inner");
+            store_->DeleteKey("kept");
+        }
+        EXPECT_EQ(store_->GetString("text"), "inner") << "after the inner commit";
+        EXPECT_FALSE(store_->HasKey("kept"));
+        store_->SetInt("int", 5);
+        EXPECT_EQ(store_->GetInt("int"), 5);
+        EXPECT_EQ(store_->GetFloat("float"), 0.25f);
+    }
+    EXPECT_EQ(store_->GetInt("int"), 5);
+    EXPECT_EQ(store_->GetFloat("float"), 0.25f);
+    EXPECT_EQ(store_->GetString("text"), "inner");
+    EXPECT_FALSE(store_->HasKey("kept"));
+    store_->SetInt("after", 6);
+    EXPECT_EQ(store_->GetInt("after"), 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, KeyValueStoreTest,
                          ::testing::Values(Backend{"Memory", [] { return std::make_shared<MemoryStore>(); }},
                                            Backend{"Sqlite",

@@ -126,6 +126,119 @@ TEST(SqliteStoreTest, EverySetThatReturnedSurvivesAKill) {
     }
 }
 
+// Reads a key through a connection of its own, so only committed writes are seen.
+class OtherConnection {
+public:
+    explicit OtherConnection(const fs::path& path) {
+        sqlite3_open_v2(path.string().c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    }
+    ~OtherConnection() { sqlite3_close(db_); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+
+    // The number of keys that start with the prefix.
+    int64_t Count(const std::string& prefix) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT count(*) FROM prefs WHERE substr(key, 1, length(?1)) = ?1", -1, &stmt,
+                           nullptr);
+        sqlite3_bind_text(stmt, 1, prefix.c_str(), -1, SQLITE_TRANSIENT);
+        const int64_t count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+        sqlite3_finalize(stmt);
+        return count;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST(SqliteStoreTest, OnlyTheOutermostCommitStoresTheWrites) {
+    TempFolder folder;
+    const fs::path path = folder / "prefs.db";
+    auto store = std::make_shared<SqliteStore>(path);
+    store->SetInt("before", 1);
+    OtherConnection other(path);
+    ASSERT_EQ(other.Count("before"), 1);
+
+    PlayerPrefs::SetBackend(store);
+    PlayerPrefs::BeginTransaction();
+    PlayerPrefs::SetInt("outer", 2);
+    {
+        StoreTransaction inner;
+        PlayerPrefs::SetInt("inner", 3);
+    }
+    EXPECT_EQ(other.Count("inner"), 0) << "the inner commit stores nothing";
+    EXPECT_EQ(other.Count("outer"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("inner"), 3);
+    PlayerPrefs::CommitTransaction();
+    EXPECT_EQ(other.Count("inner"), 1);
+    EXPECT_EQ(other.Count("outer"), 1);
+
+    store->SetInt("after", 4);
+    EXPECT_EQ(other.Count("after"), 1) << "a set outside a transaction is committed at once";
+    PlayerPrefs::SetBackend(nullptr);
+}
+
+// A child makes committed sets and a committed transaction, then opens a transaction it never
+// ends and keeps setting inside it until it is killed: none of those writes may be stored.
+TEST(SqliteStoreTest, AKillInsideATransactionKeepsNoneOfItsWrites) {
+    TempFolder folder;
+    const fs::path path = folder / "prefs.db";
+    std::mt19937 rng(20240612u);
+    for (int round = 0; round < 3; ++round) {
+        const std::string prefix = "r" + std::to_string(round) + "_";
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            SqliteStore store(path);
+            for (int32_t i = 0; i < 10; ++i) {
+                store.SetInt(prefix + "before" + std::to_string(i), i);
+            }
+            {
+                StoreTransaction committed(store);
+                for (int32_t i = 0; i < 10; ++i) {
+                    store.SetString(prefix + "committed" + std::to_string(i), TextFor(i));
+                }
+            }
+            StoreTransaction unfinished(store);
+            for (int32_t i = 0; i < 1000000; ++i) {
+                store.SetInt(prefix + "inside" + std::to_string(i), i);
+                store.SetString(prefix + "before" + std::to_string(i % 10), "overwritten");
+                if (write(fds[1], &i, sizeof i) != sizeof i) {
+                    _exit(2);
+                }
+            }
+            _exit(0);  // leaves without committing
+        }
+        close(fds[1]);
+        const int target = std::uniform_int_distribution<int>(20, 3000)(rng);
+        int32_t reported = -1;
+        int32_t value = 0;
+        while (reported + 1 < target && read(fds[0], &value, sizeof value) == sizeof value) {
+            reported = value;
+        }
+        usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 3000)(rng)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
+        ASSERT_GE(reported, 0);
+
+        LogCapture log;
+        SqliteStore store(path);
+        EXPECT_EQ(log.Count(LogType::Error), 0);
+        EXPECT_EQ(OtherConnection(path).Count(prefix + "inside"), 0) << "round " << round;
+        for (int32_t i = 0; i < 10; ++i) {
+            ASSERT_EQ(store.GetInt(prefix + "before" + std::to_string(i), -1), i) << "round " << round;
+            ASSERT_EQ(store.GetString(prefix + "committed" + std::to_string(i)), TextFor(i))
+                << "round " << round;
+        }
+    }
+}
+
 struct Damage {
     std::string name;
     void (*apply)(const fs::path& path);
