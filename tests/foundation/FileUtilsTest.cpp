@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "content/LevelDataUpdater.h"
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/Debug.h"
+#include "engine/store/TempFolder.h"
 #include "framework/GameLog.h"
 #include "framework/Singleton.h"
 #include "platform/NativeDialogs.h"
 
+using engine::testing::TempFolder;
 using game::FileUtils;
 namespace fs = std::filesystem;
 
@@ -49,75 +50,75 @@ protected:
 };
 
 TEST_F(FileUtilsTest, MissingSourcesAreQuietNoOps) {
-    EXPECT_EQ(FileUtils::ReadAllText(folder / "none.txt"), "");
-    EXPECT_FALSE(FileUtils::ReadAllBytes(folder / "none.bin").has_value());
-    FileUtils::DeleteFile(folder / "none.txt");
-    FileUtils::DeleteDirectory(folder / "nodir");
-    FileUtils::CopyFile(folder / "none.txt", folder / "out/copy.txt");
-    EXPECT_FALSE(fs::exists(folder / "out"));
-    FileUtils::CopyDirectoryFiles(folder / "nodir", folder / "made");
-    EXPECT_TRUE(fs::is_directory(folder / "made"));
+    EXPECT_EQ(FileUtils::ReadAllText(folder.PathOf("none.txt")), "");
+    EXPECT_FALSE(FileUtils::ReadAllBytes(folder.PathOf("none.bin")).has_value());
+    FileUtils::DeleteFile(folder.PathOf("none.txt"));
+    FileUtils::DeleteDirectory(folder.PathOf("nodir"));
+    FileUtils::CopyFile(folder.PathOf("none.txt"), folder.PathOf("out/copy.txt"));
+    EXPECT_FALSE(fs::exists(folder.PathOf("out")));
+    FileUtils::CopyDirectoryFiles(folder.PathOf("nodir"), folder.PathOf("made"));
+    EXPECT_TRUE(fs::is_directory(folder.PathOf("made")));
     EXPECT_EQ(Dialogs(), dialogsBefore);
 }
 
 TEST_F(FileUtilsTest, TextsRoundTripInTheirEncodings) {
-    FileUtils::WriteAllText(folder / "plain.txt", "héllo");
-    EXPECT_EQ(FileUtils::GetFileLength(folder / "plain.txt"), 6);
+    FileUtils::WriteAllText(folder.PathOf("plain.txt"), "héllo");
+    EXPECT_EQ(FileUtils::GetFileLength(folder.PathOf("plain.txt")), 6);
     struct Case {
         FileUtils::Encoding encoding;
         int64_t length;
     };
     for (Case c : {Case{FileUtils::Encoding::UTF8, 9}, Case{FileUtils::Encoding::Unicode, 12}}) {
-        FileUtils::Save(folder / "enc.txt", "héllo", c.encoding);
-        EXPECT_EQ(FileUtils::GetFileLength(folder / "enc.txt"), c.length);
-        EXPECT_EQ(FileUtils::ReadAllText(folder / "enc.txt"), "héllo");
+        FileUtils::Save(folder.PathOf("enc.txt"), "héllo", c.encoding);
+        EXPECT_EQ(FileUtils::GetFileLength(folder.PathOf("enc.txt")), c.length);
+        EXPECT_EQ(FileUtils::ReadAllText(folder.PathOf("enc.txt")), "héllo");
     }
-    FileUtils::WriteAllBytes(folder / "data.bin", {1, 2, 3});
-    EXPECT_EQ(FileUtils::ReadAllBytes(folder / "data.bin"), (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_THROW(FileUtils::GetFileLength(folder / "none"), engine::FileNotFoundException);
+    FileUtils::WriteAllBytes(folder.PathOf("data.bin"), {1, 2, 3});
+    EXPECT_EQ(FileUtils::ReadAllBytes(folder.PathOf("data.bin")), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_THROW(FileUtils::GetFileLength(folder.PathOf("none")), engine::FileNotFoundException);
 }
 
 TEST_F(FileUtilsTest, CopyReplacesAnExistingTargetAndLeavesNoTemporaryFile) {
-    FileUtils::WriteAllText(folder / "from.txt", "new");
-    FileUtils::CreateDirectory(folder / "deep/er");
-    FileUtils::WriteAllText(folder / "deep/er/to.txt", "old");
-    FileUtils::CopyFile(folder / "from.txt", folder / "deep/er/to.txt");
-    EXPECT_EQ(FileUtils::ReadAllText(folder / "deep/er/to.txt"), "new");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "deep/er"), fs::directory_iterator()), 1);
+    FileUtils::WriteAllText(folder.PathOf("from.txt"), "new");
+    FileUtils::CreateDirectory(folder.PathOf("deep/er"));
+    FileUtils::WriteAllText(folder.PathOf("deep/er/to.txt"), "old");
+    FileUtils::CopyFile(folder.PathOf("from.txt"), folder.PathOf("deep/er/to.txt"));
+    EXPECT_EQ(FileUtils::ReadAllText(folder.PathOf("deep/er/to.txt")), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.PathOf("deep/er")), fs::directory_iterator()), 1);
 }
 
 TEST_F(FileUtilsTest, DirectoryCopyAndPatternDeleteWalkSubfolders) {
-    FileUtils::CreateDirectory(folder / "src/sub");
-    FileUtils::WriteAllText(folder / "src/one.a", "1");
-    FileUtils::WriteAllText(folder / "src/two.b", "2");
-    FileUtils::WriteAllText(folder / "src/keep.c", "3");
-    FileUtils::WriteAllText(folder / "src/sub/three.a", "4");
-    FileUtils::CopyDirectoryFiles(folder / "src", folder / "dst");
-    EXPECT_EQ(FileUtils::ReadAllText(folder / "dst/sub/three.a"), "4");
+    FileUtils::CreateDirectory(folder.PathOf("src/sub"));
+    FileUtils::WriteAllText(folder.PathOf("src/one.a"), "1");
+    FileUtils::WriteAllText(folder.PathOf("src/two.b"), "2");
+    FileUtils::WriteAllText(folder.PathOf("src/keep.c"), "3");
+    FileUtils::WriteAllText(folder.PathOf("src/sub/three.a"), "4");
+    FileUtils::CopyDirectoryFiles(folder.PathOf("src"), folder.PathOf("dst"));
+    EXPECT_EQ(FileUtils::ReadAllText(folder.PathOf("dst/sub/three.a")), "4");
     EXPECT_TRUE(log.Contains("拷贝文件 --->"));
 
-    EXPECT_EQ(
-        FileUtils::GetFiles(folder / "src", {"*.a", "*.b"}),
-        (std::vector<std::string>{folder / "src/one.a", folder / "src/two.b", folder / "src/sub/three.a"}));
-    FileUtils::DeleteFiles(folder / "src", {});
-    EXPECT_TRUE(fs::exists(folder / "src/one.a"));
-    FileUtils::DeleteFiles(folder / "src", {"*.a", "*.b"});
-    EXPECT_FALSE(fs::exists(folder / "src/one.a"));
-    EXPECT_FALSE(fs::exists(folder / "src/sub/three.a"));
-    EXPECT_TRUE(fs::exists(folder / "src/keep.c"));
-    EXPECT_TRUE(fs::is_directory(folder / "src/sub"));
+    EXPECT_EQ(FileUtils::GetFiles(folder.PathOf("src"), {"*.a", "*.b"}),
+              (std::vector<std::string>{folder.PathOf("src/one.a"), folder.PathOf("src/two.b"),
+                                        folder.PathOf("src/sub/three.a")}));
+    FileUtils::DeleteFiles(folder.PathOf("src"), {});
+    EXPECT_TRUE(fs::exists(folder.PathOf("src/one.a")));
+    FileUtils::DeleteFiles(folder.PathOf("src"), {"*.a", "*.b"});
+    EXPECT_FALSE(fs::exists(folder.PathOf("src/one.a")));
+    EXPECT_FALSE(fs::exists(folder.PathOf("src/sub/three.a")));
+    EXPECT_TRUE(fs::exists(folder.PathOf("src/keep.c")));
+    EXPECT_TRUE(fs::is_directory(folder.PathOf("src/sub")));
 }
 
 TEST_F(FileUtilsTest, DeleteDirectoryRemovesReadOnlyFilesAndNeverFollowsLinks) {
-    FileUtils::CreateDirectory(folder / "outside");
-    FileUtils::CreateDirectory(folder / "tree/sub");
-    FileUtils::WriteAllText(folder / "outside/kept.txt", "kept");
-    FileUtils::WriteAllText(folder / "tree/sub/ro.txt", "ro");
-    fs::permissions(folder / "tree/sub/ro.txt", fs::perms::owner_read);
-    fs::create_directory_symlink(folder / "outside", folder / "tree/link");
-    FileUtils::DeleteDirectory(folder / "tree");
-    EXPECT_FALSE(fs::exists(folder / "tree"));
-    EXPECT_EQ(FileUtils::ReadAllText(folder / "outside/kept.txt"), "kept");
+    FileUtils::CreateDirectory(folder.PathOf("outside"));
+    FileUtils::CreateDirectory(folder.PathOf("tree/sub"));
+    FileUtils::WriteAllText(folder.PathOf("outside/kept.txt"), "kept");
+    FileUtils::WriteAllText(folder.PathOf("tree/sub/ro.txt"), "ro");
+    fs::permissions(folder.PathOf("tree/sub/ro.txt"), fs::perms::owner_read);
+    fs::create_directory_symlink(folder.PathOf("outside"), folder.PathOf("tree/link"));
+    FileUtils::DeleteDirectory(folder.PathOf("tree"));
+    EXPECT_FALSE(fs::exists(folder.PathOf("tree")));
+    EXPECT_EQ(FileUtils::ReadAllText(folder.PathOf("outside/kept.txt")), "kept");
 }
 
 TEST_F(FileUtilsTest, AFullDiskReportsTheFreeSpaceAfterTheStorageDialog) {
@@ -129,12 +130,13 @@ TEST_F(FileUtilsTest, AFullDiskReportsTheFreeSpaceAfterTheStorageDialog) {
 }
 
 TEST_F(FileUtilsTest, NestedFailuresCarryEveryPrefix) {
-    FileUtils::WriteAllText(folder / "blocker", "a file where a folder is wanted");
+    FileUtils::WriteAllText(folder.PathOf("blocker"), "a file where a folder is wanted");
     std::string message =
-        FailureOf([&] { FileUtils::DeleteFiles(std::vector<std::string>{folder / "blocker/x"}); });
+        FailureOf([&] { FileUtils::DeleteFiles(std::vector<std::string>{folder.PathOf("blocker/x")}); });
     EXPECT_EQ(message, "no failure");  // a path below a file is simply not there
 
-    message = FailureOf([&] { FileUtils::CopyFile(folder / "blocker", folder / "blocker/inner/copy"); });
+    message = FailureOf(
+        [&] { FileUtils::CopyFile(folder.PathOf("blocker"), folder.PathOf("blocker/inner/copy")); });
     EXPECT_EQ(message.rfind(".CopyFile(string from, string to) ------>\nCreateDirectory ------>\n", 0), 0u)
         << message;
     EXPECT_TRUE(log.Contains("CreateDirectory is miss  "));
@@ -145,21 +147,21 @@ TEST_F(FileUtilsTest, WritingAReadOnlyFileFailsWithTheOperationsPrefix) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "permission bits do not stop root from writing";
     }
-    FileUtils::WriteAllText(folder / "locked.txt", "old");  // the folder exists already
-    fs::permissions(folder / "locked.txt", fs::perms::owner_read);
-    std::string message = FailureOf([&] { FileUtils::WriteAllText(folder / "locked.txt", "new"); });
+    FileUtils::WriteAllText(folder.PathOf("locked.txt"), "old");  // the folder exists already
+    fs::permissions(folder.PathOf("locked.txt"), fs::perms::owner_read);
+    std::string message = FailureOf([&] { FileUtils::WriteAllText(folder.PathOf("locked.txt"), "new"); });
     EXPECT_EQ(message.rfind("WriteAllText(string path, string info) ------>\nAccess to the path", 0), 0u)
         << message;
-    EXPECT_EQ(FileUtils::ReadAllText(folder / "locked.txt"), "old");
+    EXPECT_EQ(FileUtils::ReadAllText(folder.PathOf("locked.txt")), "old");
 }
 
 TEST_F(FileUtilsTest, AnOrdinaryWriteFailureCarriesThePrefixAndALineBreak) {
-    FileUtils::CreateDirectory(folder / "taken");
+    FileUtils::CreateDirectory(folder.PathOf("taken"));
     std::string message =
-        FailureOf([&] { FileUtils::Save(folder / "taken", "x", FileUtils::Encoding::UTF8); });
+        FailureOf([&] { FileUtils::Save(folder.PathOf("taken"), "x", FileUtils::Encoding::UTF8); });
     EXPECT_EQ(message.rfind("Save(string path, string info, Encoding enconding) ------>\n", 0), 0u)
         << message;
     EXPECT_EQ(message.find("Disk full"), std::string::npos);
     EXPECT_EQ(Dialogs(), dialogsBefore + 1);
-    EXPECT_TRUE(fs::is_directory(folder / "taken"));
+    EXPECT_TRUE(fs::is_directory(folder.PathOf("taken")));
 }

@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/Debug.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/store/TempFolder.h"
 #include "foundation/TypeUtils.h"
 #include "framework/GameLog.h"
 
+using engine::testing::TempFolder;
 using game::PlayerPrefsInterface;
 using game::TypeUtils;
 using IntPair = game::MathUtils::IntPair;
@@ -152,7 +153,7 @@ TEST_F(PlayerPrefsInterfaceTest, RunsOfIndexedKeys) {
 
 TEST_F(PlayerPrefsInterfaceTest, ValuesSurviveARestartOfTheDurableStore) {
     TempFolder folder;
-    std::string file = folder / "prefs.db";
+    std::string file = folder.PathOf("prefs.db");
     {
         engine::PlayerPrefs::SetBackend(std::make_shared<engine::SqliteStore>(file));
         PlayerPrefsInterface<std::string>("name").Write("Ada", 2);

@@ -19,6 +19,9 @@ public:
     }
     ~TempFolder() {
         std::error_code ec;
+        // A test may have made the folder read-only; give it back before removing it.
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
         std::filesystem::remove_all(path_, ec);
     }
     TempFolder(const TempFolder&) = delete;
@@ -26,6 +29,7 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    std::string PathOf(const std::string& name) const { return (path_ / name).string(); }  // as text
 
 private:
     std::filesystem::path path_;
