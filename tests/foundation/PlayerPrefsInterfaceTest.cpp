@@ -16,6 +16,7 @@
 #include "engine/store/TempFolder.h"
 #include "foundation/TypeUtils.h"
 #include "framework/GameLog.h"
+#include "support/StoreFixture.h"
 
 using engine::testing::TempFolder;
 using game::PlayerPrefsInterface;
@@ -28,21 +29,7 @@ struct Unsupported {
 };
 }  // namespace
 
-class PlayerPrefsInterfaceTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        store = std::make_shared<engine::MemoryStore>();
-        engine::PlayerPrefs::SetBackend(store);
-        game::GameLog::m_enabled = true;
-    }
-    void TearDown() override {
-        engine::PlayerPrefs::SetBackend(nullptr);
-        game::GameLog::m_enabled = false;
-    }
-
-    std::shared_ptr<engine::MemoryStore> store;
-    engine::LogCapture log;
-};
+class PlayerPrefsInterfaceTest : public StoreFixture {};
 
 TEST_F(PlayerPrefsInterfaceTest, KeysJoinTheBaseWithIndexOrPostfix) {
     PlayerPrefsInterface<int32_t> score("score");

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "StoreFixture.h"
 #include "engine/runtime/Exceptions.h"
 #include "persistence/CryptoSettings.h"
 #include "persistence/EncodeConfig.h"
+#include "support/StoreFixture.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "StoreFixture.h"
 #include "engine/runtime/Exceptions.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -10,6 +9,7 @@
 #include "persistence/EncodeConfig.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
+#include "support/StoreFixture.h"
 
 namespace game {
 namespace {

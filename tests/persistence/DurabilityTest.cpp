@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "StoreFixture.h"
 #include "engine/store/SqliteStore.h"
 #include "persistence/Persistant.h"
 #include "persistence/PersistantSecured.h"
+#include "support/StoreFixture.h"
 
 namespace game {
 namespace {

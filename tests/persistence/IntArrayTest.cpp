@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "StoreFixture.h"
 #include "persistence/PersistantCollection.h"
+#include "support/StoreFixture.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "StoreFixture.h"
 #include "engine/runtime/Exceptions.h"
 #include "persistence/PersistantDictionary.h"
+#include "support/StoreFixture.h"
 
 namespace game {
 namespace {

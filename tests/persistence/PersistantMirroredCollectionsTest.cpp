@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "StoreFixture.h"
+#include "support/StoreFixture.h"
 
 namespace game {
 namespace {

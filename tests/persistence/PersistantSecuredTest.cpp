@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "StoreFixture.h"
+#include "support/StoreFixture.h"
 
 namespace game {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "StoreFixture.h"
 #include "engine/runtime/Clock.h"
 #include "persistence/PersistantDateTime.h"
 #include "persistence/UserSettings.h"
+#include "support/StoreFixture.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StoreFixture.h"
+#include "support/StoreFixture.h"
 
 namespace game {
 namespace {
