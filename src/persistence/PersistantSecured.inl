@@ -2,7 +2,7 @@
 #pragma once
 #include "engine/runtime/Format.h"
 #include "engine/store/KeyValueStore.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 #include "persistence/SafePrefs.h"
 
 namespace game {
