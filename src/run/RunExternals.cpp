@@ -94,15 +94,26 @@ void RunExternals::SetRecorder(IGameplayRecorder* recorder) {
 
 void RunExternals::OpenView(std::string_view name) {
     RunCallLog::Add("View.Open", name);
+    if (OpenViewHook) {
+        OpenViewHook(name);
+        return;
+    }
     Singleton<ViewModuleManager>::GetInstance().OpenView(name);
 }
 
 void RunExternals::CloseView(std::string_view name) {
     RunCallLog::Add("View.Close", name);
+    if (CloseViewHook) {
+        CloseViewHook(name);
+        return;
+    }
     Singleton<ViewModuleManager>::GetInstance().CloseView(name);
 }
 
 bool RunExternals::IsViewOpen(std::string_view name) {
+    if (IsViewOpenHook) {
+        return IsViewOpenHook(name);
+    }
     return Singleton<ViewModuleManager>::GetInstance().IsViewOpen(name);
 }
 
@@ -117,6 +128,9 @@ void RunExternals::ResetForTests() {
     s_hud = nullptr;
     s_profiler = nullptr;
     s_recorder = nullptr;
+    OpenViewHook = nullptr;
+    CloseViewHook = nullptr;
+    IsViewOpenHook = nullptr;
     ResultFlowShowResult = nullptr;
     StartWelfareMayShow = nullptr;
     StartWelfareMayShowWithoutVideo = nullptr;

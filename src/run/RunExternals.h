@@ -85,6 +85,10 @@ struct RunExternals {
     static void OpenView(std::string_view name);  // name: a literal, as the log keeps it
     static void CloseView(std::string_view name);
     static bool IsViewOpen(std::string_view name);
+    // Unset, the three above go to the view registry.
+    static inline std::function<void(std::string_view)> OpenViewHook;
+    static inline std::function<void(std::string_view)> CloseViewHook;
+    static inline std::function<bool(std::string_view)> IsViewOpenHook;
     static void ShowResult();  // the result flow: saves the attempt and opens the first page
 
     static inline std::function<void()> ResultFlowShowResult;
