@@ -4,10 +4,7 @@
 #include <string>
 
 #include "engine/scene/Math3D.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/scene/Transform.h"
 
 namespace game {
 
@@ -48,6 +45,24 @@ struct DisplayExternals {
 
     static void ResetForTests();  // every hook unset
 };
+
+// Visits every component T of the object and of all below it, depth first, inactive ones too,
+// without building a list: the display does this on frames that must not allocate.
+template <class T, class F>
+void ForEachInTree(engine::Transform* root, F&& visit) {
+    if (root == nullptr) {
+        return;
+    }
+    engine::GameObject* object = root->gameObject();
+    for (int32_t i = 0; i < object->ComponentCount(); ++i) {
+        if (auto* typed = dynamic_cast<T*>(object->GetComponentAt(i))) {
+            visit(*typed);
+        }
+    }
+    for (int32_t i = 0; i < root->childCount(); ++i) {
+        ForEachInTree<T>(root->GetChild(i), visit);
+    }
+}
 
 // The pool types that the display uses, as the pools number them.
 struct DisplayPrefabType {
