@@ -6,8 +6,8 @@
 #include "foundation/GameLog.h"
 #include "foundation/TransformUtils.h"
 #include "render/DisplayExternals.h"
-#include "render/Firework.h"
-#include "render/ParticleRecycler.h"
+#include "render/effects/Firework.h"
+#include "render/effects/ParticleRecycler.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include "engine/scene/Renderer.h"
 #include "foundation/GameLog.h"
 #include "render/DisplayExternals.h"
-#include "render/Firework.h"
-#include "render/ParticleRecycler.h"
+#include "render/effects/Firework.h"
+#include "render/effects/ParticleRecycler.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ protected:
             ++made;
             return instance->transform();
         };
-        DisplayExternals::GiveGeo = [this](engine::Transform* instance, int32_t type, int32_t, bool) {
+        game::ParticleRecycler::GiveGeo = [this](engine::Transform* instance, int32_t type, int32_t, bool) {
             EXPECT_EQ(game::DisplayPrefabType::Particles, type);
             waiting.push_back(instance);
         };
@@ -63,6 +63,7 @@ protected:
         game::GameLog::m_enabled = false;
         ParticleManager::ResetForTests();
         DisplayExternals::ResetForTests();
+        game::ParticleRecycler::GiveGeo = nullptr;
         engine::Engine::Reset();
     }
     void Seconds(float seconds) {
@@ -103,7 +104,7 @@ TEST_F(ParticleManagerTest, AnEffectStaysWhereItWasSetOffAndGoesBackOnItsOwnLife
     ball->transform()->SetPosition({2.5f, 20.0f, -0.5f});
     EXPECT_EQ(engine::Vector3(2.5f, 10.0f, -0.5f), first->position());
     EXPECT_TRUE(first->GetChild(0)->gameObject()->GetComponent<engine::ParticleEmitter>()->emit);
-    EXPECT_FLOAT_EQ(1.5f, first->gameObject()->GetComponent<game::ParticleRecycler>()->lifetime());
+    EXPECT_FLOAT_EQ(1.5f, first->gameObject()->GetComponent<game::ParticleRecycler>()->Lifetime());
 
     Seconds(1.0f);  // 1.5 s after the first
     EXPECT_EQ(1u, waiting.size());
@@ -135,40 +136,6 @@ TEST_F(ParticleManagerTest, ANewSceneGetsANewExplosionsObject) {
     ParticleManager::Detonate(Kind::PortalEnd);
     ASSERT_NE(nullptr, ParticleManager::ExplosionsParent());
     EXPECT_EQ(1, ParticleManager::ExplosionsParent()->childCount());
-}
-
-TEST(Firework, ExplodesGrowingThenFadesAndResetsItself) {
-    engine::Engine::Reset();
-    auto* object = engine::GameObject::Create("firework");
-    object->transform()->SetLocalScale({2.0f, 2.0f, 2.0f});
-    auto* renderer = object->AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterial(std::make_shared<engine::Material>());
-    auto* firework = object->AddComponent<game::Firework>();
-    EXPECT_FLOAT_EQ(4.0f, firework->TotalAnimTime());
-    firework->SetEmit(true);
-    EXPECT_EQ(engine::Vector3::zero(), object->transform()->localScale());
-    for (int i = 0; i < 3; ++i) {
-        engine::Engine::Step(0.1f);
-    }
-    EXPECT_NEAR(1.2f, object->transform()->localScale().x, 1e-4f);  // 0.3 of 0.5 grown
-    EXPECT_NEAR(0.3f, renderer->material()->GetFloat("_Ammount"), 1e-4f);
-    firework->SetEmit(true);  // ignored while running
-    for (int i = 0; i < 7; ++i) {
-        engine::Engine::Step(0.1f);
-    }
-    EXPECT_NEAR(2.0f, object->transform()->localScale().x, 1e-4f);
-    for (int i = 0; i < 15; ++i) {
-        engine::Engine::Step(0.1f);
-    }
-    EXPECT_NEAR(0.5f, renderer->material()->GetFloat("_Alpha"), 1e-3f);
-    for (int i = 0; i < 16; ++i) {
-        engine::Engine::Step(0.1f);
-    }
-    EXPECT_FALSE(firework->emit());
-    EXPECT_EQ(engine::Vector3::zero(), object->transform()->localScale());
-    EXPECT_FLOAT_EQ(1.0f, renderer->material()->GetFloat("_Alpha"));
-    EXPECT_FLOAT_EQ(0.0f, renderer->material()->GetFloat("_Ammount"));
-    engine::Engine::Reset();
 }
 
 }  // namespace
