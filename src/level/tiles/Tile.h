@@ -347,7 +347,6 @@ private:
     void SoundsMainAndAlternative();
     void SetSpread(DangerSpreadType spreadType, int32_t length, bool heat);
     bool ConfigureClassicEnemy();
-    bool ConfigureSpreadEnemy();
     bool ConfigureNamedEnemy();
     void ConfigureRiserChoice();
     void ConfigureBinaryChoice();
