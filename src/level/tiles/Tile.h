@@ -17,7 +17,7 @@
 #include "level/tiles/AnimType.h"
 #include "level/tiles/DangerType.h"
 #include "level/tiles/TileEnums.h"
-#include "render/MaterialName.h"
+#include "render/materials/MaterialName.h"
 
 namespace engine {
 class Animation;

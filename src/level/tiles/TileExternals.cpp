@@ -1,6 +1,16 @@
 #include "level/tiles/TileExternals.h"
 
+#include "render/materials/MaterialManager.h"
+
 namespace game {
+
+std::shared_ptr<engine::Material> TileExternals::Material(MaterialName name) {
+    auto& materials = MaterialManager::Materials();
+    if (!materials.ContainsKey(name)) {
+        return nullptr;
+    }
+    return materials[name];
+}
 
 void TileExternals::ResetForTests() {
     DisableSounds = false;
@@ -26,7 +36,6 @@ void TileExternals::ResetForTests() {
     GenerateFloodLights = nullptr;
     GetGeo = nullptr;
     HoldGeo = nullptr;
-    GetMaterial = nullptr;
 }
 
 }  // namespace game

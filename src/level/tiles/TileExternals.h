@@ -7,7 +7,7 @@
 #include "foundation/IntPair.h"
 #include "level/pools/PrefabID.h"
 #include "level/tiles/TileEnums.h"
-#include "render/MaterialName.h"
+#include "render/materials/MaterialName.h"
 
 namespace engine {
 class AudioClip;
@@ -50,10 +50,9 @@ struct TileExternals {
     static inline std::function<bool()> GenerateBuildings;
     static inline std::function<bool()> GenerateFloodLights;
 
-    // The geometry pools and the shared materials.
+    // The geometry pools.
     static inline std::function<engine::Transform*(const PrefabID& id)> GetGeo;
     static inline std::function<void(engine::Transform* instance, bool hidden)> HoldGeo;
-    static inline std::function<std::shared_ptr<engine::Material>(MaterialName name)> GetMaterial;
 
     static bool IsGameStarted() { return GameStarted && GameStarted(); }
     static bool IsBallSecondFloorRolling() { return BallIsSecondFloorRolling && BallIsSecondFloorRolling(); }
@@ -62,9 +61,7 @@ struct TileExternals {
     static int32_t ThemeNumber() { return CurrentWorldThemeNumber ? CurrentWorldThemeNumber() : 0; }
     static bool Switch(const std::function<bool()>& designSwitch) { return designSwitch && designSwitch(); }
 
-    static std::shared_ptr<engine::Material> Material(MaterialName name) {
-        return GetMaterial ? GetMaterial(name) : nullptr;
-    }
+    static std::shared_ptr<engine::Material> Material(MaterialName name);  // the shared one; none when absent
     static void ResetForTests();  // every hook unset, every flag false
 };
 
