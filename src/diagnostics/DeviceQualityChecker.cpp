@@ -1,41 +1,21 @@
 #include "diagnostics/DeviceQualityChecker.h"
 
-#include <unistd.h>
+#include <algorithm>
 
-#include "persistence/SafePrefs.h"
+#include "engine/scene/Screen.h"
+#include "foundation/FloatCompare.h"
 
 namespace game {
-namespace {
 
-constexpr const char* kUserChoiceKey = "game_rendering_quality";
-
-int64_t SystemMemoryMegabytes() {
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0) {
-        return 0;
+bool DeviceQualityChecker::CanGetPhysicalScreenWidth(float& physicalWidth, float& pixelWidth) {
+    pixelWidth = static_cast<float>(std::min(engine::Screen::width(), engine::Screen::height()));
+    const float dpi = engine::Screen::dpi();
+    if (!mathutils::Approximately(dpi, 0.0f)) {
+        physicalWidth = pixelWidth / dpi;
+        return true;
     }
-    return static_cast<int64_t>(pages) * static_cast<int64_t>(pageSize) / (1024 * 1024);
-}
-
-}  // namespace
-
-DeviceQualityChecker::Quality DeviceQualityChecker::GetDeviceQuality() {
-    if (debugQuality.has_value()) {
-        return *debugQuality;
-    }
-    if (SafePrefs::HasKey(kUserChoiceKey)) {
-        return static_cast<Quality>(SafePrefs::GetInt(kUserChoiceKey, 0));
-    }
-    if (!quality_.has_value()) {
-        quality_ = SystemMemoryMegabytes() > androidHighQualityMemoryMinimum ? Quality::High : Quality::Pour;
-    }
-    return *quality_;
-}
-
-void DeviceQualityChecker::ResetForTests() {
-    debugQuality.reset();
-    quality_.reset();
+    physicalWidth = -1.0f;
+    return false;
 }
 
 }  // namespace game

@@ -1,28 +1,27 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 
 namespace game {
 
-// The device quality level the game scales its work by. So far only the decision and the
-// questions the track asks; the settings page's choice is read from the store.
+enum class DeviceQuality : int32_t { Pour = 0, Low = 1, High = 2 };
+
+// The device's quality level as the display and the run ask for it. The level is chosen by
+// the device detection, which stores it here; until then the device counts as High.
 class DeviceQualityChecker {
 public:
-    enum class Quality : int32_t { Pour = 0, Low = 1, High = 2 };
+    static DeviceQuality GetDeviceQuality() { return quality_; }
+    static bool QualityIsPour() { return quality_ == DeviceQuality::Pour; }
+    static bool QualityIsNotPour() { return quality_ != DeviceQuality::Pour; }
+    static bool QualityIsLow() { return quality_ == DeviceQuality::Low; }
+    static bool QualityIsHigh() { return quality_ == DeviceQuality::High; }
+    static void SetDeviceQuality(DeviceQuality quality) { quality_ = quality; }
 
-    // A debug level, else the user's saved choice, else the memory decision (made once).
-    static Quality GetDeviceQuality();
-    static int32_t GetDeviceQualityAsInt() { return static_cast<int32_t>(GetDeviceQuality()); }
-    static bool QualityIsPour() { return GetDeviceQuality() == Quality::Pour; }
-    static bool QualityIsLow() { return GetDeviceQuality() == Quality::Low; }
-    static bool QualityIsHigh() { return GetDeviceQuality() == Quality::High; }
-
-    static inline std::optional<Quality> debugQuality;
-    static inline int32_t androidHighQualityMemoryMinimum = 1024;  // megabytes
-    static void ResetForTests();                                   // no debug level, no cached decision
+    // pixelWidth: the screen's shorter side in pixels, always set. physicalWidth: that side in
+    // inches when the screen reports its density, else -1 (and the answer is false).
+    static bool CanGetPhysicalScreenWidth(float& physicalWidth, float& pixelWidth);
 
 private:
-    static inline std::optional<Quality> quality_;
+    static inline DeviceQuality quality_ = DeviceQuality::High;
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "level/GameManagerState.h"
 #include "level/pools/GeoBuffer.h"
 #include "level/pools/PrefabPaths.h"
+#include "render/materials/MaterialManager.h"
 
 namespace game {
 
@@ -287,6 +288,11 @@ void BufferManager::RemoveFromTilePool(engine::Transform* key) {
     }
 }
 
+bool BufferManager::ReadQtx() {
+    const MaterialManager* manager = MaterialManager::m_materialManager();
+    return manager != nullptr && manager->IsReadQtx();
+}
+
 bool BufferManager::IfGeoBuffersContain(PrefabName name) {
     return geoBuffers().ContainsKey(name);
 }
@@ -339,8 +345,6 @@ void BufferManager::ResetForTests() {
     totalGeosCreated = 0;
     totalTilesBufferedNow = 0;
     totalTilesDestroyed = 0;
-    IsReadQtx = nullptr;
-    SharedMaterial = nullptr;
     ProgressPercent = nullptr;
     GameManagerState::additionDic.clear();
 }

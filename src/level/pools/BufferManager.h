@@ -95,10 +95,6 @@ public:
     static PoolTable GetLevelBufferByLevel(int32_t levelId);      // empty outside 0..53
     static PrefabType GetPrefabTypeForPrefabName(PrefabName name);  // of the current world's table
 
-    // What the pools ask of the material manager; unset: no world images read from files and
-    // no shared materials.
-    static inline std::function<bool()> IsReadQtx;
-    static inline std::function<std::shared_ptr<engine::Material>(std::string_view materialName)> SharedMaterial;
     // The run's progress 0..1, for the fill error text; unset: 0.
     static inline std::function<float()> ProgressPercent;
 
@@ -117,7 +113,7 @@ public:
     static void ResetForTests();  // no component, tables, catalogue or holding group
 
 private:
-    static bool ReadQtx() { return IsReadQtx && IsReadQtx(); }
+    static bool ReadQtx();  // the material manager reads world images from files
 
     static engine::Ref<BufferManager> m_bufferManager;
     static bool setup;

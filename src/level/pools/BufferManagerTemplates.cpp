@@ -13,6 +13,7 @@
 #include "framework/AssetBundleCache.h"
 #include "level/pools/BufferManager.h"
 #include "level/pools/PrefabPaths.h"
+#include "render/materials/MaterialManager.h"
 
 namespace game {
 namespace {
@@ -72,11 +73,11 @@ BufferManager::Template BufferManager::GetRrefabByEnum(PrefabName name) {
 // Enemy, General and Props materials instead. Templates are data here, so the swap is made on
 // each instance as it is created.
 void BufferManager::ApplyPrefabMaterials(engine::GameObject* instance) {
-    if (instance == nullptr || !SharedMaterial) {
+    if (instance == nullptr) {
         return;
     }
-    static const std::map<std::string, std::string> kSwaps = {
-        {"5_Enemy", "Enemy"}, {"1A_General", "General"}, {"15_mogu", "Props"}};
+    static const std::map<std::string, MaterialName> kSwaps = {
+        {"5_Enemy", MaterialName::Enemy}, {"1A_General", MaterialName::General}, {"15_mogu", MaterialName::Props}};
     std::map<std::string, engine::GameObject*> byName;
     MapByName(instance->transform(), byName);
     for (const auto& [objectName, object] : byName) {
@@ -89,9 +90,7 @@ void BufferManager::ApplyPrefabMaterials(engine::GameObject* instance) {
             if (swap == kSwaps.end()) {
                 continue;
             }
-            if (auto shared = SharedMaterial(swap->second); shared != nullptr) {
-                renderer->SetSharedMaterial(shared);
-            }
+            renderer->SetSharedMaterial(MaterialManager::Materials()[swap->second].Value());
         }
     }
 }

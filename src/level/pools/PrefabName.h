@@ -5,8 +5,27 @@
 
 namespace game {
 
-// The name of an object template. The values are stored in the pool and path lists, so they
-// run from 0 without gaps and are never renumbered.
+// The kind and the name of an object template. The values are stored as numbers in the pool and
+// path lists, so they must never be renumbered.
+enum class PrefabType : int32_t {
+    Ground = 0,
+    Jump = 1,
+    Pickup = 2,
+    Speed = 3,
+    Enemy = 4,
+    Arrow = 5,
+    Particles = 6,
+    Save = 7,
+    Root = 8,
+    Midground = 9,
+    General = 10,
+    LaserTrigger = 11,
+    Bean = 12,
+    BackwardQuery = 13,
+    Debug = 14,
+    Null = 15,
+};
+
 enum class PrefabName : int32_t {
     TileX = 0,
     TileX1 = 1,
@@ -599,7 +618,29 @@ enum class PrefabName : int32_t {
     Null = 588,
 };
 
+inline constexpr int32_t kPrefabNameCount = 589;
+
 }  // namespace game
+
+// clang-format off
+ENGINE_ENUM_NAME_TABLE(game::PrefabType,
+    {game::PrefabType::Ground, "Ground"},
+    {game::PrefabType::Jump, "Jump"},
+    {game::PrefabType::Pickup, "Pickup"},
+    {game::PrefabType::Speed, "Speed"},
+    {game::PrefabType::Enemy, "Enemy"},
+    {game::PrefabType::Arrow, "Arrow"},
+    {game::PrefabType::Particles, "Particles"},
+    {game::PrefabType::Save, "Save"},
+    {game::PrefabType::Root, "Root"},
+    {game::PrefabType::Midground, "Midground"},
+    {game::PrefabType::General, "General"},
+    {game::PrefabType::LaserTrigger, "LaserTrigger"},
+    {game::PrefabType::Bean, "Bean"},
+    {game::PrefabType::BackwardQuery, "BackwardQuery"},
+    {game::PrefabType::Debug, "Debug"},
+    {game::PrefabType::Null, "Null"})
+// clang-format on
 
 // clang-format off
 ENGINE_ENUM_NAME_TABLE(game::PrefabName,

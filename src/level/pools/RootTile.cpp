@@ -1,25 +1,22 @@
 #include "level/pools/RootTile.h"
 
-#include <functional>
+#include "engine/scene/GameObject.h"
+#include "level/tiles/Tile.h"
 
 namespace game {
-namespace {
-
-// Until the tile component lands: a root carries no tile.
-std::function<bool(const engine::GameObject*)> hasTile;
-
-}  // namespace
 
 bool RootTile::Has(const engine::GameObject* root) {
-    return hasTile && hasTile(root);
+    return root != nullptr && root->GetComponent<Tile>() != nullptr;
 }
 
-bool RootTile::IsInUse(const engine::GameObject* /*root*/) {
-    return false;
+bool RootTile::IsInUse(const engine::GameObject* root) {
+    const Tile* tile = root != nullptr ? root->GetComponent<Tile>() : nullptr;
+    return tile != nullptr && tile->IsInUse;
 }
 
-bool RootTile::Reset(engine::GameObject* /*root*/) {
-    return false;
+bool RootTile::Reset(engine::GameObject* root) {
+    Tile* tile = root != nullptr ? root->GetComponent<Tile>() : nullptr;
+    return tile != nullptr && tile->ResetTile();
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ using WorldTheme = LevelDesigner::WorldTheme;
 class WorldThemeTest : public testing::TrackFixture {
 protected:
     void TearDown() override {
-        DeviceQualityChecker::ResetForTests();
+        DeviceQualityChecker::SetDeviceQuality(DeviceQuality::High);
         TrackFixture::TearDown();
     }
     static WorldTheme& World(int32_t number) { return LevelDesigner::worldThemes()[static_cast<size_t>(number - 1)]; }
@@ -72,11 +72,11 @@ TEST_F(WorldThemeTest, NextThemeIndexAndCheckpointPositionsStayWithinTheList) {
 
 TEST_F(WorldThemeTest, World37BuildsItsListByTheDeviceQuality) {
     struct Case {
-        DeviceQualityChecker::Quality quality;
+        DeviceQuality quality;
         size_t themes;
     };
-    for (const Case& c : {Case{DeviceQualityChecker::Quality::High, 33}, Case{DeviceQualityChecker::Quality::Pour, 7}}) {
-        DeviceQualityChecker::debugQuality = c.quality;
+    for (const Case& c : {Case{DeviceQuality::High, 33}, Case{DeviceQuality::Pour, 7}}) {
+        DeviceQualityChecker::SetDeviceQuality(c.quality);
         WorldTheme theme(37);
         ASSERT_EQ(c.themes, theme.themes.size());
         int32_t changes = 0;
