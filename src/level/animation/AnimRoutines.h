@@ -147,6 +147,7 @@ public:
     static void Run(AnimRoutine routine, int32_t rowIndex, int32_t entryIndex, Tile& tile, const AnimArgs& args);
     static Fn Slot(AnimRoutine routine);
     static bool IsBuilt(AnimRoutine routine);          // false while the slot holds the placeholder
+    static Fn SwapSlotForTests(AnimRoutine routine, Fn fn);  // answers the slot's routine before
     static bool NeedsClipPlayer(AnimRoutine routine);  // the clip windows play on the tile's clip player
 
     static void Placeholder(int32_t rowIndex, int32_t entryIndex, Tile& tile, const AnimArgs& args);
