@@ -219,10 +219,13 @@ void Tile::ResetVariables() {
     hitMarginY.reset();
     secondDangerType.reset();
     fakeDangerType.reset();
-    // What configuration sets but a new SetAttributes would not overwrite: left over, the next
-    // use would inherit it (a limited sound, a simulated jump, the old addition, a pickup value).
+    // What configuration and construction set but a new SetAttributes would not overwrite: left
+    // over, the next use would inherit it (a limited sound, a simulated jump, a turret, a parent
+    // link, the old addition, a pickup value).
     hasLimitedAudioPlay = false;
     IsSimulationJump = false;
+    IsTurret = false;
+    IsAnimParent = false;
     AdditionPrefabID = game::PrefabID();
     Value = 0;
     ExtraValuePercent = 0.0f;
