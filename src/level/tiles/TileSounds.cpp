@@ -48,8 +48,9 @@ void Tile::PlaySound() {
         return;
     }
     if (!AudioPlayer) {
-        engine::Debug::LogError("Tile: No Audio Player attached when Has Audio Set to true with danger type: " +
-                                engine::EnumToString(dangerType));
+        engine::Debug::LogError(
+            "Tile: No Audio Player attached when Has Audio Set to true with danger type: " +
+            engine::EnumToString(dangerType));
         return;
     }
     float volume = 0.5f;

@@ -28,24 +28,24 @@ TEST_F(TileConfigurationTest, EachTileTypeGetsItsSetUp) {
     const PrefabID none;
     const TypeCase cases[] = {
         {"ground", Cell{}, GT::Standard, false, false, true, false, false, false, false, false, false, none},
-        {"air", WithValue(TT::Air, TileVal::Ground), GT::Standard, false, false, false, false, false, false, false,
-         false, false, none},
-        {"rotation", WithValue(TT::Rotation, TileVal::Ground), GT::Standard, false, false, false, false, false,
-         false, false, false, false, none},
-        {"jump", WithValue(TT::Jump, TileVal::Jump), GT::Jump, true, true, false, false, false, false, false, false,
-         false, none},
-        {"super jump", WithValue(TT::SuperJump, TileVal::Jump), GT::Jump, true, true, false, false, false, false,
+        {"air", WithValue(TT::Air, TileVal::Ground), GT::Standard, false, false, false, false, false, false,
          false, false, false, none},
-        {"mover", WithValue(TT::Mover, TileVal::Ground), GT::Standard, false, false, false, true, false, true, true,
-         true, true, PrefabID(PT::Arrow, PN::ArrowMover)},
-        {"auto mover", WithValue(TT::MoverAuto, TileVal::Ground), GT::Standard, false, false, false, false, true,
-         true, true, true, true, PrefabID(PT::Arrow, PN::ArrowMoverAuto)},
-        {"red trigger", WithValue(TT::LaserTrigger, TileVal::TriggerRedLaser), GT::Standard, false, false, false,
-         false, false, false, true, false, true, PrefabID(PT::LaserTrigger, PN::TrrigerRedLaser)},
+        {"rotation", WithValue(TT::Rotation, TileVal::Ground), GT::Standard, false, false, false, false,
+         false, false, false, false, false, none},
+        {"jump", WithValue(TT::Jump, TileVal::Jump), GT::Jump, true, true, false, false, false, false, false,
+         false, false, none},
+        {"super jump", WithValue(TT::SuperJump, TileVal::Jump), GT::Jump, true, true, false, false, false,
+         false, false, false, false, none},
+        {"mover", WithValue(TT::Mover, TileVal::Ground), GT::Standard, false, false, false, true, false, true,
+         true, true, true, PrefabID(PT::Arrow, PN::ArrowMover)},
+        {"auto mover", WithValue(TT::MoverAuto, TileVal::Ground), GT::Standard, false, false, false, false,
+         true, true, true, true, true, PrefabID(PT::Arrow, PN::ArrowMoverAuto)},
+        {"red trigger", WithValue(TT::LaserTrigger, TileVal::TriggerRedLaser), GT::Standard, false, false,
+         false, false, false, false, true, false, true, PrefabID(PT::LaserTrigger, PN::TrrigerRedLaser)},
         {"green trigger", WithValue(TT::LaserTrigger, TileVal::TriggerGreenLaser), GT::Standard, false, false,
          false, false, false, false, true, false, true, PrefabID(PT::LaserTrigger, PN::TrrigerGreenLaser)},
-        {"other trigger", WithValue(TT::LaserTrigger, TileVal::Ground), GT::Standard, false, false, false, false,
-         false, false, true, false, true, none},
+        {"other trigger", WithValue(TT::LaserTrigger, TileVal::Ground), GT::Standard, false, false, false,
+         false, false, false, true, false, true, none},
     };
     for (const TypeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,7 +85,8 @@ TEST_F(TileConfigurationTest, ReuseWithoutResetIsReportedAndResetFirst) {
     Tile* tile = Make(WithValue(TT::Mover, TileVal::Ground));
     TileAnimator::Add(tile->Index, AT::Mover);
     Configure(*tile, Cell{});
-    EXPECT_TRUE(log.Contains("TILE: ERROR: Attempting to reuse Tile script that had not been reset!  Resetting now: "));
+    EXPECT_TRUE(log.Contains(
+        "TILE: ERROR: Attempting to reuse Tile script that had not been reset!  Resetting now: "));
     EXPECT_FALSE(tile->IsMover);
     EXPECT_TRUE(tile->CanHaveMiniPickup);
     EXPECT_EQ(TileAnimator::ActiveRowCount(), 0);
@@ -93,8 +94,9 @@ TEST_F(TileConfigurationTest, ReuseWithoutResetIsReportedAndResetFirst) {
 
 TEST_F(TileConfigurationTest, MissingRootIsAnErrorAndTheTileIsStillConfigured) {
     Tile* tile = NewTile();
-    tile->SetAttributes(nullptr, 0.0f, 0, 0, 0, 0.5f, 0.5f, 0.0f, 1, false, TT::Ground, GT::Standard, PK::Null,
-                        TileDangerType::Danger, AT::Null, Direction::Null, TileEdge::Null, std::nullopt);
+    tile->SetAttributes(nullptr, 0.0f, 0, 0, 0, 0.5f, 0.5f, 0.0f, 1, false, TT::Ground, GT::Standard,
+                        PK::Null, TileDangerType::Danger, AT::Null, Direction::Null, TileEdge::Null,
+                        std::nullopt);
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
     EXPECT_TRUE(log.Contains("TILE: ERROR: Received NULL RootTransform for tile"));
     EXPECT_TRUE(tile->IsInUse);
@@ -148,8 +150,9 @@ TEST_F(TileConfigurationTest, UnknownEdgeIsReportedAndSetsNoSide) {
     Tile* tile = Make(cell);
     EXPECT_TRUE(tile->HasEdge);
     EXPECT_FALSE(tile->HasTopEdge || tile->HasBottomEdge || tile->HasLeftEdge || tile->HasRightEdge);
-    EXPECT_TRUE(log.Contains("TILE: ERROR: Tile.ConfigureEdge() encountered unhandled Tile.Edge type of 40 "
-                             "(Flipped: False, Tile: "));
+    EXPECT_TRUE(
+        log.Contains("TILE: ERROR: Tile.ConfigureEdge() encountered unhandled Tile.Edge type of 40 "
+                     "(Flipped: False, Tile: "));
 }
 
 TEST_F(TileConfigurationTest, DirectionMirrorsOnlyOnAFlippedLevel) {
@@ -213,8 +216,9 @@ TEST_F(TileConfigurationTest, PickupEdgeCases) {
     Tile* fallback = Make(unknown);
     EXPECT_EQ(fallback->animType, AT::Pickup);
     EXPECT_EQ(fallback->AdditionPrefabID, PrefabID(PT::Pickup, PN::PickupBig));
-    EXPECT_TRUE(log.Contains("TILE: ERROR: Encountered unhandled pickup type of 42 in Tile.ConfigurePickup()'s "
-                             "case statement.  Check logic"));
+    EXPECT_TRUE(
+        log.Contains("TILE: ERROR: Encountered unhandled pickup type of 42 in Tile.ConfigurePickup()'s "
+                     "case statement.  Check logic"));
 
     Cell hazard = Enemy(TileDangerType::Crusher);
     hazard.pickup = PK::Big;
@@ -227,8 +231,8 @@ TEST_F(TileConfigurationTest, PickupEdgeCases) {
 
 TEST_F(TileConfigurationTest, FragileGroundsAreRecolorableAndTakeNoMiniPickupUnlessIsolated) {
     const std::tuple<GT, TileEdge, bool, bool> cases[] = {
-        {GT::Fragile0, TileEdge::Null, true, false},        {GT::FragileColumn, TileEdge::Null, true, false},
-        {GT::FragileChecker, TileEdge::All, true, true},   {GT::Speed, TileEdge::Null, false, true},
+        {GT::Fragile0, TileEdge::Null, true, false},     {GT::FragileColumn, TileEdge::Null, true, false},
+        {GT::FragileChecker, TileEdge::All, true, true}, {GT::Speed, TileEdge::Null, false, true},
         {GT::Standard, TileEdge::Null, false, true},
     };
     for (const auto& [ground, edge, fragile, miniPickup] : cases) {
@@ -259,14 +263,15 @@ struct BeanCase {
 
 TEST_F(TileConfigurationTest, BeanValuesChooseTheirAddition) {
     const BeanCase cases[] = {
-        {TileVal::EnemySmallBean, 0, true, PrefabID(PT::Bean, PN::EnemySmallBean), AT::Null, true, false, true,
-         false, false, false},
+        {TileVal::EnemySmallBean, 0, true, PrefabID(PT::Bean, PN::EnemySmallBean), AT::Null, true, false,
+         true, false, false, false},
         {TileVal::EnemyBigBean, 0, true, PrefabID(PT::Bean, PN::EnemyBigBean), AT::BigBean, true, false, true,
          false, false, false},
         {TileVal::BeanLv25Accelerate, 0, true, PrefabID(PT::Bean, PN::BeanLv25Accelerate), AT::BigBean, false,
          false, false, false, false, false},
-        {TileVal::BackwardQueryLv26shangpoLeft, 0, true, PrefabID(PT::Enemy, PN::BackwardQueryLv26shangpoLeft),
-         AT::BackwardQueryLv26shangpoLeft, false, false, false, false, false, false},
+        {TileVal::BackwardQueryLv26shangpoLeft, 0, true,
+         PrefabID(PT::Enemy, PN::BackwardQueryLv26shangpoLeft), AT::BackwardQueryLv26shangpoLeft, false,
+         false, false, false, false, false},
         {TileVal::BeanLv28BouncePlate, 62, true, PrefabID(PT::Bean, PN::BeanLv44BouncePlate),
          AT::BeanLv28BouncePlate, false, false, false, true, true, false},
         {TileVal::BeanLv28BouncePlate, 61, true, PrefabID(PT::Bean, PN::BeanLv28BouncePlate),
@@ -275,19 +280,20 @@ TEST_F(TileConfigurationTest, BeanValuesChooseTheirAddition) {
          false, false, false, false, false},
         {TileVal::BeanLv28Button, 52, true, PrefabID(PT::Bean, PN::BeanLv28Button), AT::BeanLv28Button, false,
          false, false, false, false, false},
-        {TileVal::EnemySimulationDie, 0, false, PrefabID(), AT::Null, false, false, false, false, false, true},
-        {TileVal::BeanBack6Tile, 0, true, PrefabID(PT::Bean, PN::BeanBack6Tile), AT::BeanBack6Tile, false, false,
-         false, false, false, true},
-        {TileVal::BeanLv34GiftBox, 0, true, PrefabID(PT::Bean, PN::BeanLv34GiftBox), AT::BeanLv34GiftBox, true,
-         true, false, false, false, false},
-        {TileVal::BeanLv42ClownDown, 0, true, PrefabID(PT::Bean, PN::BeanLv42ClownDown), AT::BeanLv42ClownDown,
-         true, false, false, true, false, true},
-        {TileVal::SimulationGoal, 0, true, PrefabID(PT::Bean, PN::SimulationAirKillBall), AT::Null, true, false,
-         false, false, false, false},
-        {TileVal::BeanLv44ShootBall, 0, true, PrefabID(PT::Bean, PN::BeanLv44ShootBall), AT::BeanLv44ShootBall,
-         false, false, false, true, true, false},
-        {TileVal::EnemyLv46door2MergeBall, 0, true, PrefabID(PT::Bean, PN::EnemyLv46door2), AT::EnemyLv46door2,
-         false, false, false, false, false, false},
+        {TileVal::EnemySimulationDie, 0, false, PrefabID(), AT::Null, false, false, false, false, false,
+         true},
+        {TileVal::BeanBack6Tile, 0, true, PrefabID(PT::Bean, PN::BeanBack6Tile), AT::BeanBack6Tile, false,
+         false, false, false, false, true},
+        {TileVal::BeanLv34GiftBox, 0, true, PrefabID(PT::Bean, PN::BeanLv34GiftBox), AT::BeanLv34GiftBox,
+         true, true, false, false, false, false},
+        {TileVal::BeanLv42ClownDown, 0, true, PrefabID(PT::Bean, PN::BeanLv42ClownDown),
+         AT::BeanLv42ClownDown, true, false, false, true, false, true},
+        {TileVal::SimulationGoal, 0, true, PrefabID(PT::Bean, PN::SimulationAirKillBall), AT::Null, true,
+         false, false, false, false, false},
+        {TileVal::BeanLv44ShootBall, 0, true, PrefabID(PT::Bean, PN::BeanLv44ShootBall),
+         AT::BeanLv44ShootBall, false, false, false, true, true, false},
+        {TileVal::EnemyLv46door2MergeBall, 0, true, PrefabID(PT::Bean, PN::EnemyLv46door2),
+         AT::EnemyLv46door2, false, false, false, false, false, false},
         {TileVal::BeanDouableJumpTile, 0, true, PrefabID(PT::Bean, PN::BeanDouableJumpTile), AT::Null, false,
          false, true, false, false, true},
         {TileVal::Second_Bean_627_Level50_PipeOut, 0, true, PrefabID(PT::Bean, PN::Bean_604_Level50_PipeOut),
@@ -316,8 +322,8 @@ TEST_F(TileConfigurationTest, BackwardQueriesOfTheTwoTeleportValuesOnly) {
     const std::tuple<TileVal, bool, PrefabID, AT> cases[] = {
         {TileVal::BackwardQueryLv26shunyiStart, false,
          PrefabID(PT::BackwardQuery, PN::BackwardQueryLv26shunyiStart), AT::BackwardQueryLv26shunyiStart},
-        {TileVal::BackwardQueryLv26shunyiEnd, false, PrefabID(PT::BackwardQuery, PN::BackwardQueryLv26shunyiEnd),
-         AT::BackwardQueryLv26shunyiStart},
+        {TileVal::BackwardQueryLv26shunyiEnd, false,
+         PrefabID(PT::BackwardQuery, PN::BackwardQueryLv26shunyiEnd), AT::BackwardQueryLv26shunyiStart},
         {TileVal::Ground, true, PrefabID(), AT::Rotation},
     };
     for (const auto& [value, audio, addition, anim] : cases) {
@@ -391,8 +397,8 @@ struct SuperRiserCase {
 
 TEST_F(TileConfigurationTest, SuperRisersBySize) {
     const SuperRiserCase cases[] = {
-        {2, 0, PN::PyramidMid, true, false, 0}, {3, 0, PN::PyramidBig, true, true, 0},
-        {4, 0, PN::Riser, false, false, 2},     {4, 29, PN::Lv10Riser, false, false, 2},
+        {2, 0, PN::PyramidMid, true, false, 0},  {3, 0, PN::PyramidBig, true, true, 0},
+        {4, 0, PN::Riser, false, false, 2},      {4, 29, PN::Lv10Riser, false, false, 2},
         {1, 28, PN::Lv15Riser, false, false, 2},
     };
     for (const SuperRiserCase& c : cases) {
@@ -404,7 +410,8 @@ TEST_F(TileConfigurationTest, SuperRisersBySize) {
         EXPECT_EQ(tile->AdditionPrefabID, PrefabID(PT::Enemy, c.addition));
         EXPECT_EQ(tile->alternateAnim.IsTrue(), c.alternate);
         EXPECT_EQ(tile->alternateAnim.IsSpecialTrue(), c.special);
-        EXPECT_EQ(log.CountContaining("TILE: ERROR: Received unhandled superRiserSize of " + std::to_string(c.size)),
+        EXPECT_EQ(log.CountContaining("TILE: ERROR: Received unhandled superRiserSize of " +
+                                      std::to_string(c.size)),
                   c.messages);
     }
 }

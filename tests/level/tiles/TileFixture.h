@@ -129,9 +129,9 @@ protected:
 
     static void Configure(Tile& tile, const Cell& cell) {
         tile.SetAttributes(tile.gameObject(), 2.0f, cell.index.x, cell.index.y, cell.index.z,
-                           static_cast<float>(cell.index.z) + 0.5f, static_cast<float>(cell.index.y) + 0.5f, 0.0f,
-                           cell.typeVal, cell.flipped, cell.type, cell.ground, cell.pickup, cell.danger, cell.anim,
-                           cell.direction, cell.edge, cell.value);
+                           static_cast<float>(cell.index.z) + 0.5f, static_cast<float>(cell.index.y) + 0.5f,
+                           0.0f, cell.typeVal, cell.flipped, cell.type, cell.ground, cell.pickup, cell.danger,
+                           cell.anim, cell.direction, cell.edge, cell.value);
     }
 
     static void SetSwitch(std::function<bool()>& designSwitch, bool on) {

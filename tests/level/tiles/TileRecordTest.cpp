@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TileFixture.h"
 #include "level/tiles/AnimType.h"
 #include "level/tiles/DangerType.h"
-#include "TileFixture.h"
 
 namespace game {
 namespace {

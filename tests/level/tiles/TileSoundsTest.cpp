@@ -38,7 +38,8 @@ protected:
 // The limiter counts plays per danger type in bursts of real time: two start together, one more
 // only after 0.15 s since the last counted play; movers allow five and a gap of 0.1 s.
 TEST_F(TileSoundsTest, LimiterTimelinePerDangerTypeAndForMovers) {
-    Tile* crushers[] = {Sounding(Enemy(DT::Crusher)), Sounding(Enemy(DT::Crusher)), Sounding(Enemy(DT::Crusher))};
+    Tile* crushers[] = {Sounding(Enemy(DT::Crusher)), Sounding(Enemy(DT::Crusher)),
+                        Sounding(Enemy(DT::Crusher))};
     Tile* laser = Sounding(Enemy(DT::Laser));
     struct Event {
         float advance;  // real seconds before the play
@@ -46,9 +47,9 @@ TEST_F(TileSoundsTest, LimiterTimelinePerDangerTypeAndForMovers) {
         bool sounds;
     };
     const Event timeline[] = {
-        {0.0f, crushers[0], true},  {0.0f, crushers[1], true},  {0.0f, crushers[2], false},
-        {0.0f, laser, true},        {0.1f, crushers[0], false},  {0.1f, crushers[2], true},
-        {0.0f, crushers[0], true},  {0.0f, crushers[1], false},  {0.16f, crushers[1], true},
+        {0.0f, crushers[0], true}, {0.0f, crushers[1], true},  {0.0f, crushers[2], false},
+        {0.0f, laser, true},       {0.1f, crushers[0], false}, {0.1f, crushers[2], true},
+        {0.0f, crushers[0], true}, {0.0f, crushers[1], false}, {0.16f, crushers[1], true},
     };
     int step = 0;
     for (const Event& e : timeline) {
@@ -123,12 +124,15 @@ TEST_F(TileSoundsTest, MissingSoundsAreReported) {
     Tile* ground = Sounding(Cell{});
     ground->PlaySound();
     ground->PlayAltSound();
-    EXPECT_TRUE(log.Contains("TILE: ERROR: Attempt to PlaySound() on a tile WITHOUT a predefined sound effect: "));
-    EXPECT_TRUE(log.Contains("TILE: ERROR: Attempt to PlayAltSound() on a tile WITHOUT a predefined sound effect: "));
+    EXPECT_TRUE(
+        log.Contains("TILE: ERROR: Attempt to PlaySound() on a tile WITHOUT a predefined sound effect: "));
+    EXPECT_TRUE(
+        log.Contains("TILE: ERROR: Attempt to PlayAltSound() on a tile WITHOUT a predefined sound effect: "));
 
     Tile* bean = Make(WithValue(TileType::Bean, TileVal::EnemyBigBean));
     bean->PlaySound();
-    EXPECT_TRUE(log.Contains("Tile: No Audio Player attached when Has Audio Set to true with danger type: Danger"));
+    EXPECT_TRUE(
+        log.Contains("Tile: No Audio Player attached when Has Audio Set to true with danger type: Danger"));
 }
 
 TEST_F(TileSoundsTest, OneOffSoundsPlayOnABorrowedSoundObject) {
@@ -141,9 +145,7 @@ TEST_F(TileSoundsTest, OneOffSoundsPlayOnABorrowedSoundObject) {
         lent.push_back(object);
         return object->transform();
     };
-    TileExternals::GetSound = [clip](AudioName name) {
-        return name == AudioName::Jump ? clip : nullptr;
-    };
+    TileExternals::GetSound = [clip](AudioName name) { return name == AudioName::Jump ? clip : nullptr; };
     Tile* jump = Make(WithValue(TileType::Jump, TileVal::Jump));
     Tile* small = Make(WithValue(TileType::Jump, TileVal::BeanLv34Jump1Tile));
     jump->PlayNewSound(AudioName::Jump);
@@ -162,20 +164,28 @@ TEST_F(TileSoundsTest, OneOffSoundsPlayOnABorrowedSoundObject) {
 
 // Everything configuration can set that a new set-up would not overwrite; after a reset each
 // must be as on a fresh tile.
-#define CONFIGURED_FIELDS(X)                                                                                   \
-    X(hasLimitedAudioPlay) X(IsSecondFloor) X(leftAnimLimit) X(rightAnimLimit) X(leftAnimQueue)              \
-    X(rightAnimQueue) X(hitMarginX) X(hitMarginY) X(movedOffset) X(AdditionPrefabID) X(AdditionOffset)      \
-    X(direction) X(edge) X(HasEdge) X(HasTopEdge) X(HasBottomEdge) X(HasLeftEdge) X(HasRightEdge) X(Value)   \
-    X(ExtraValuePercent) X(fakeType) X(secondDangerType) X(fakeDangerType) X(dangerSpreadType)               \
-    X(dangerSpreadLength) X(IsJump) X(IsSuperJump) X(IsSuccessiveJump) X(IsSimulationJump) X(HasPickup)      \
-    X(HasFakePickup) X(HasStar) X(HasAddition) X(HasAdditionShadow) X(HasAdditionBase) X(HasAudio)           \
-    X(HasAltAudio) X(IsGroundSwitchable) X(IsGroundRecolorable) X(IsAdditionSwitchable) X(IsBeamSwitchable)  \
-    X(IsAnimated) X(IsAnimChild) X(IsAnimParent) X(IsAnimSkipped) X(IsDangerous) X(IsDangerSpreader) X(IsDangerHeatSpreader) \
-    X(IsSlider) X(IsRoller) X(IsFragile) X(IsFallen) X(IsMover) X(IsMoverAuto) X(IsMobileTrigger)            \
-    X(IsSpeeder) X(CanHaveMiniPickup) X(IsIsolated) X(IsGeoHidden) X(IsAirbourne) X(IsFlipped) X(IsTurret)   \
-    X(IsNeedRotation) X(IsStarJumpSlider) X(IsShootBall) X(IsActivated) X(IsMoved) X(IsMoveReplaced)        \
-    X(IsScored) X(IsInUse) X(IsGeoDisplayed) X(IsAdditionDisplayed) X(IsHidden) X(isTrigger) X(yAngleIsInit) \
-    X(isEat) X(isBroken) X(isQuery) X(assignMaterial)
+#define CONFIGURED_FIELDS(X)                                                                                 \
+    X(hasLimitedAudioPlay)                                                                                   \
+    X(IsSecondFloor) X(leftAnimLimit) X(rightAnimLimit) X(leftAnimQueue) X(rightAnimQueue) X(hitMarginX)     \
+        X(hitMarginY) X(movedOffset) X(AdditionPrefabID) X(AdditionOffset) X(direction) X(edge) X(HasEdge)   \
+            X(HasTopEdge) X(HasBottomEdge) X(HasLeftEdge) X(HasRightEdge) X(Value) X(ExtraValuePercent)      \
+                X(fakeType) X(secondDangerType) X(fakeDangerType) X(dangerSpreadType) X(dangerSpreadLength)  \
+                    X(IsJump) X(IsSuperJump) X(IsSuccessiveJump) X(IsSimulationJump) X(HasPickup)            \
+                        X(HasFakePickup) X(HasStar) X(HasAddition) X(HasAdditionShadow) X(HasAdditionBase)   \
+                            X(HasAudio) X(HasAltAudio) X(IsGroundSwitchable) X(IsGroundRecolorable)          \
+                                X(IsAdditionSwitchable) X(IsBeamSwitchable) X(IsAnimated) X(IsAnimChild)     \
+                                    X(IsAnimParent) X(IsAnimSkipped) X(IsDangerous) X(IsDangerSpreader)      \
+                                        X(IsDangerHeatSpreader) X(IsSlider) X(IsRoller) X(IsFragile)         \
+                                            X(IsFallen) X(IsMover) X(IsMoverAuto) X(IsMobileTrigger)         \
+                                                X(IsSpeeder) X(CanHaveMiniPickup) X(IsIsolated)              \
+                                                    X(IsGeoHidden) X(IsAirbourne) X(IsFlipped) X(IsTurret)   \
+                                                        X(IsNeedRotation) X(IsStarJumpSlider) X(IsShootBall) \
+                                                            X(IsActivated) X(IsMoved) X(IsMoveReplaced)      \
+                                                                X(IsScored) X(IsInUse) X(IsGeoDisplayed)     \
+                                                                    X(IsAdditionDisplayed) X(IsHidden)       \
+                                                                        X(isTrigger) X(yAngleIsInit)         \
+                                                                            X(isEat) X(isBroken) X(isQuery)  \
+                                                                                X(assignMaterial)
 
 void ExpectAsFresh(const Tile& tile, const Tile& fresh) {
 #define EXPECT_FIELD(f) EXPECT_TRUE(tile.f == fresh.f) << #f;
