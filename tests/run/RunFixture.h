@@ -275,6 +275,13 @@ protected:
 
     void SetUp() override {
         engine::Engine::Reset();
+        level = RunLevel{};
+        lent.clear();
+        returned.clear();
+        waiting.clear();
+        filled.clear();
+        lent.reserve(4096);
+        returned.reserve(4096);
         engine::Screen::ResetForTests();
         engine::Input::ResetForTests();
         engine::UIPointer::ResetForTests();
@@ -304,7 +311,14 @@ protected:
         GameManager::reclaimPools = [](bool) {};
         GameManager::lendGeo = [this](PrefabID id) { return Lend(id); };
         GameManager::hasTemplate = [](PrefabID) { return true; };
-        GameManager::returnGeo = [this](engine::Transform* instance, PrefabID id, bool) { returned.push_back(id); (void)instance; };
+        GameManager::returnGeo = [this](engine::Transform* instance, PrefabID id, bool) {
+            returned.push_back(id);
+            auto& free = waiting[id.prefabName];
+            if (free.capacity() == 0) {
+                free.reserve(256);
+            }
+            free.push_back(instance);
+        };
         GameManager::SetTrack(&level, &level);
         TileExternals::GetTile = [this](mathutils::IntTrio index) { return level.TileOfIndex(index); };
         FinishManager::LendWall = [] { return engine::GameObject::Create("FinishLine")->transform(); };
@@ -321,6 +335,12 @@ protected:
         engine::Input::ResetForTests();
         engine::PlayerPrefs::SetBackend(nullptr);
         GameLog::m_enabled = false;
+    }
+
+    // A second run in the same test, as a new process over a new store would see it.
+    void Restart() {
+        TearDown();
+        SetUp();
     }
 
     static void ResetRunStatics() {
@@ -372,8 +392,26 @@ protected:
         return *manager;
     }
 
+    // Pools as the game's lend them: filled with a batch of instances on the first request of a
+    // template, then a waiting instance each time.
     engine::Transform* Lend(PrefabID id) {
         lent.push_back(id);
+        auto& free = waiting[id.prefabName];
+        if (free.empty() && filled.insert(id.prefabName).second) {
+            free.reserve(256);
+            for (int i = 0; i < kPoolBatch; ++i) {
+                free.push_back(Make(id));
+            }
+        }
+        if (!free.empty()) {
+            engine::Transform* instance = free.back();
+            free.pop_back();
+            return instance;
+        }
+        return Make(id);
+    }
+
+    engine::Transform* Make(PrefabID id) {
         auto* object = engine::GameObject::Create(engine::EnumToString(id.prefabName));
         if (id == GameManager::BallId) {
             object->AddComponent<Ball>();
@@ -423,12 +461,22 @@ protected:
         Frame(engine::TouchPhase::Began);
         Frame(engine::TouchPhase::Ended);
     }
+    // The scene built, the set-up run, the prompt shown and the first press given.
+    void StartRun() {
+        BuildScene();
+        Frame();
+        FramesUntil([] { return GameInput::m_isListen; });
+        Press();
+    }
 
     RunLevel level;
     GameManager* manager = nullptr;
     engine::Camera* camera = nullptr;
     std::vector<PrefabID> lent;
     std::vector<PrefabID> returned;
+    std::map<PrefabName, std::vector<engine::Transform*>> waiting;
+    std::set<PrefabName> filled;
+    static constexpr int kPoolBatch = 40;
     std::unique_ptr<ConfigTables> tables;
     std::shared_ptr<engine::MemoryStore> store;
 };
