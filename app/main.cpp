@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_app: %s\n", error.what());
         return 1;
     }
-    const auto store = engine::SqliteStore::InstallInDataFolder();
+    const auto store = engine::SqliteStore::InstallInDataFolder(engine::Application::persistentDataPath());
     RegisterSampleComponents();
 
     const auto track = engine::Resources::Load<engine::GameObjectTemplate>("Prefabs/SampleTrack");

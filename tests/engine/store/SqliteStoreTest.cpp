@@ -6,19 +6,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/scene/Debug.h"
+#include "engine/store/KillSeed.h"
 #include "engine/store/TempFolder.h"
 
 namespace engine {
 namespace {
 
+using engine::testing::KillSeed;
 using engine::testing::TempFolder;
 namespace fs = std::filesystem;
 
@@ -79,7 +83,9 @@ TEST(SqliteStoreTest, ValuesSurviveReopening) {
 TEST(SqliteStoreTest, EverySetThatReturnedSurvivesAKill) {
     TempFolder folder;
     const fs::path path = folder / "prefs.db";
-    std::mt19937 rng(20240611u);
+    const uint32_t seed = KillSeed();
+    SCOPED_TRACE("STORE_KILL_SEED=" + std::to_string(seed));
+    std::mt19937 rng(seed);
     for (int round = 0; round < 3; ++round) {
         const std::string prefix = "r" + std::to_string(round) + "_";
         int fds[2];
@@ -178,12 +184,195 @@ TEST(SqliteStoreTest, OnlyTheOutermostCommitStoresTheWrites) {
     PlayerPrefs::SetBackend(nullptr);
 }
 
+// A second connection that holds the store's write lock until it is released.
+class LockHolder {
+public:
+    explicit LockHolder(const fs::path& path) {
+        sqlite3_open_v2(path.string().c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~LockHolder() {
+        Release();
+        sqlite3_close(db_);
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    void Release() {
+        if (held_) {
+            sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+            held_ = false;
+        }
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool held_ = true;
+};
+
+constexpr SqliteStore::Options kShortWait{std::chrono::milliseconds(50)};
+
+TEST(SqliteStoreTest, AWriteWaitsForALockHeldLessThanTheWait) {
+    TempFolder folder;
+    const fs::path path = folder / "prefs.db";
+    SqliteStore store(path, SqliteStore::Options{std::chrono::milliseconds(3000)});
+    LockHolder holder(path);
+    std::thread release([&holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        holder.Release();
+    });
+    LogCapture log;
+    EXPECT_TRUE(store.SetInt("Lives", 3));
+    release.join();
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_EQ(OtherConnection(path).Count("Lives"), 1);
+}
+
+struct LaterWrite {
+    std::string name;
+    void (*write)(std::unique_ptr<SqliteStore>& store);
+};
+
+class SqliteStoreLockTest : public ::testing::TestWithParam<LaterWrite> {};
+
+// Writes made while another connection holds the lock past the wait are reported, answered by
+// reads, and stored together by whatever writes next once the lock is free.
+TEST_P(SqliteStoreLockTest, WritesThatCannotTakeTheLockAreKeptAndStoredLater) {
+    TempFolder folder;
+    const fs::path path = folder / "prefs.db";
+    auto store = std::make_unique<SqliteStore>(path, kShortWait);
+    store->SetInt("Lives", 1);
+    store->SetString("Name", "old");
+    store->SetInt("Gone", 1);
+    {
+        LockHolder holder(path);
+        LogCapture log;
+        EXPECT_FALSE(store->SetInt("Lives", 3));
+        EXPECT_FALSE(store->SetString("Name", "new"));
+        EXPECT_FALSE(store->DeleteKey("Gone"));
+        EXPECT_EQ(log.Count(LogType::Error), 3);
+        EXPECT_EQ(log.CountContaining("database is locked"), 3);
+        EXPECT_EQ(store->GetInt("Lives"), 3);
+        EXPECT_EQ(store->GetString("Name"), "new");
+        EXPECT_FALSE(store->HasKey("Gone"));
+        EXPECT_FALSE(store->Save()) << "still locked";
+        holder.Release();
+        GetParam().write(store);
+    }
+    store.reset();
+    LogCapture log;
+    SqliteStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("Lives"), 3);
+    EXPECT_EQ(reopened.GetString("Name"), "new");
+    EXPECT_FALSE(reopened.HasKey("Gone"));
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SqliteStoreLockTest,
+    ::testing::Values(LaterWrite{"Save", [](std::unique_ptr<SqliteStore>& s) { EXPECT_TRUE(s->Save()); }},
+                      LaterWrite{"NextSet",
+                                 [](std::unique_ptr<SqliteStore>& s) { EXPECT_TRUE(s->SetInt("Next", 1)); }},
+                      LaterWrite{"NextCommit",
+                                 [](std::unique_ptr<SqliteStore>& s) {
+                                     StoreTransaction transaction(*s);
+                                     s->SetInt("Next", 1);
+                                     EXPECT_TRUE(transaction.Commit());
+                                 }},
+                      LaterWrite{"Close", [](std::unique_ptr<SqliteStore>& s) { s.reset(); }}),
+    [](const auto& info) { return info.param.name; });
+
+// A purchase's writes while the lock is held elsewhere: none is stored until all of them are.
+TEST(SqliteStoreTest, ATransactionThatCannotTakeTheLockIsStoredWholeLater) {
+    TempFolder folder;
+    const fs::path path = folder / "prefs.db";
+    SqliteStore store(path, kShortWait);
+    store.SetInt("Gems", 10);
+    OtherConnection other(path);
+    LockHolder holder(path);
+    {
+        LogCapture log;
+        StoreTransaction purchase(store);
+        EXPECT_TRUE(store.SetInt("Gems", 5));
+        EXPECT_TRUE(store.SetInt("Lives", 3));
+        EXPECT_TRUE(store.SetString("Receipt", "r1"));
+        EXPECT_EQ(store.GetInt("Gems"), 5);
+        EXPECT_FALSE(purchase.Commit());
+        EXPECT_TRUE(log.Contains("begin failed: database is locked"));
+    }
+    EXPECT_EQ(other.Count("Lives") + other.Count("Receipt"), 0);
+    EXPECT_EQ(store.GetString("Receipt"), "r1");
+    holder.Release();
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(other.Count("Lives") + other.Count("Receipt"), 2);
+    EXPECT_EQ(SqliteStore(path).GetInt("Gems"), 5);
+}
+
+TEST(SqliteStoreTest, RowsOverTheLengthLimitAreRefusedWithoutWrapping) {
+    struct Case {
+        size_t key;
+        size_t value;
+        int64_t limit;
+        bool fits;
+    };
+    const Case cases[] = {
+        {3, 6, 1000000000, true},
+        {3, (size_t{1} << 32) + 6, 1000000000, false},  // 6 once narrowed to an int
+        {3, size_t{1} << 31, 2147483647, false},        // negative once narrowed
+        {(size_t{1} << 32) + 1, 0, 1000000000, false},
+        {SIZE_MAX, SIZE_MAX, 1000000000, false},
+        {0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SqliteStore::RowFits(c.key, c.value, c.limit), c.fits) << c.key << " + " << c.value;
+    }
+}
+
+TEST(SqliteStoreTest, ValuesAndKeysOverTheLimitAreRefusedAndThePreviousValueStays) {
+    TempFolder folder;
+    const fs::path path = folder / "prefs.db";
+    constexpr int32_t kLimit = 1000;
+    const std::string key = "Name";
+    size_t longest = 0;
+    while (SqliteStore::RowFits(key.size(), longest + 1, kLimit)) {
+        ++longest;
+    }
+    ASSERT_GT(longest, 900u);
+    const std::string atLimit(longest, 'a');
+    {
+        SqliteStore store(path, SqliteStore::Options{std::chrono::milliseconds(2000), kLimit});
+        EXPECT_EQ(store.LengthLimit(), kLimit);
+        EXPECT_TRUE(store.SetString(key, atLimit));
+        EXPECT_EQ(store.GetString(key), atLimit);
+
+        LogCapture log;
+        EXPECT_FALSE(store.SetString(key, std::string(longest + 1, 'b')));
+        EXPECT_EQ(store.GetString(key), atLimit);
+        const std::string longKey(kLimit, 'k');
+        EXPECT_FALSE(store.SetInt(longKey, 1));
+        EXPECT_FALSE(store.HasKey(longKey));
+        EXPECT_EQ(store.GetInt(longKey, 7), 7);
+        EXPECT_EQ(log.CountContaining("refused"), 2);
+        EXPECT_EQ(log.Count(LogType::Error), 2);
+
+        StoreTransaction transaction(store);
+        EXPECT_TRUE(store.SetInt("Lives", 2));
+        EXPECT_FALSE(store.SetString(key, std::string(longest + 1, 'c')));
+        EXPECT_TRUE(transaction.Commit()) << "a refused write leaves the transaction whole";
+    }
+    SqliteStore store(path);
+    EXPECT_EQ(store.GetString(key), atLimit);
+    EXPECT_EQ(store.GetInt("Lives"), 2);
+}
+
 // A child makes committed sets and a committed transaction, then opens a transaction it never
 // ends and keeps setting inside it until it is killed: none of those writes may be stored.
 TEST(SqliteStoreTest, AKillInsideATransactionKeepsNoneOfItsWrites) {
     TempFolder folder;
     const fs::path path = folder / "prefs.db";
-    std::mt19937 rng(20240612u);
+    const uint32_t seed = KillSeed();
+    SCOPED_TRACE("STORE_KILL_SEED=" + std::to_string(seed));
+    std::mt19937 rng(seed);
     for (int round = 0; round < 3; ++round) {
         const std::string prefix = "r" + std::to_string(round) + "_";
         int fds[2];
