@@ -197,8 +197,8 @@ bool SqliteStore::Save() {
 }
 
 // BEGIN IMMEDIATE takes the write lock at once, so later writes cannot fail for want of it.
-// When the lock cannot be had, the transaction's writes are held in memory for the commit;
-// writes kept from before join the transaction either way.
+// When the lock cannot be had, the transaction's writes are held in memory and the commit tries
+// again; writes kept from before join the transaction either way.
 void SqliteStore::BeginTransaction() {
     std::lock_guard lock(mutex_);
     if (depth_++ > 0) {
@@ -207,8 +207,7 @@ void SqliteStore::BeginTransaction() {
     const int rc = Step(begin_);
     sqlite3_reset(begin_);
     if (rc != SQLITE_DONE) {
-        LogFailure("begin", "the transaction's writes are kept to be stored at its commit");
-        transaction_ = Transaction::Held;
+        transaction_ = Transaction::Held;  // the commit reports it if it fails too
         return;
     }
     transaction_ = Transaction::Open;

@@ -17,12 +17,14 @@
 
 #include "engine/scene/Debug.h"
 #include "engine/store/KillSeed.h"
+#include "engine/store/SecondConnection.h"
 #include "engine/store/TempFolder.h"
 
 namespace engine {
 namespace {
 
 using engine::testing::KillSeed;
+using engine::testing::SecondConnection;
 using engine::testing::TempFolder;
 namespace fs = std::filesystem;
 
@@ -132,37 +134,12 @@ TEST(SqliteStoreTest, EverySetThatReturnedSurvivesAKill) {
     }
 }
 
-// Reads a key through a connection of its own, so only committed writes are seen.
-class OtherConnection {
-public:
-    explicit OtherConnection(const fs::path& path) {
-        sqlite3_open_v2(path.string().c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
-    }
-    ~OtherConnection() { sqlite3_close(db_); }
-    OtherConnection(const OtherConnection&) = delete;
-    OtherConnection& operator=(const OtherConnection&) = delete;
-
-    // The number of keys that start with the prefix.
-    int64_t Count(const std::string& prefix) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT count(*) FROM prefs WHERE substr(key, 1, length(?1)) = ?1", -1, &stmt,
-                           nullptr);
-        sqlite3_bind_text(stmt, 1, prefix.c_str(), -1, SQLITE_TRANSIENT);
-        const int64_t count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
-        sqlite3_finalize(stmt);
-        return count;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
 TEST(SqliteStoreTest, OnlyTheOutermostCommitStoresTheWrites) {
     TempFolder folder;
     const fs::path path = folder / "prefs.db";
     auto store = std::make_shared<SqliteStore>(path);
     store->SetInt("before", 1);
-    OtherConnection other(path);
+    SecondConnection other(path);
     ASSERT_EQ(other.Count("before"), 1);
 
     PlayerPrefs::SetBackend(store);
@@ -184,39 +161,14 @@ TEST(SqliteStoreTest, OnlyTheOutermostCommitStoresTheWrites) {
     PlayerPrefs::SetBackend(nullptr);
 }
 
-// A second connection that holds the store's write lock until it is released.
-class LockHolder {
-public:
-    explicit LockHolder(const fs::path& path) {
-        sqlite3_open_v2(path.string().c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~LockHolder() {
-        Release();
-        sqlite3_close(db_);
-    }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-
-    void Release() {
-        if (held_) {
-            sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-            held_ = false;
-        }
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-    bool held_ = true;
-};
-
 constexpr SqliteStore::Options kShortWait{std::chrono::milliseconds(50)};
 
 TEST(SqliteStoreTest, AWriteWaitsForALockHeldLessThanTheWait) {
     TempFolder folder;
     const fs::path path = folder / "prefs.db";
     SqliteStore store(path, SqliteStore::Options{std::chrono::milliseconds(3000)});
-    LockHolder holder(path);
+    SecondConnection holder(path);
+    ASSERT_TRUE(holder.HoldWriteLock());
     std::thread release([&holder] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         holder.Release();
@@ -225,7 +177,7 @@ TEST(SqliteStoreTest, AWriteWaitsForALockHeldLessThanTheWait) {
     EXPECT_TRUE(store.SetInt("Lives", 3));
     release.join();
     EXPECT_EQ(log.Count(LogType::Error), 0);
-    EXPECT_EQ(OtherConnection(path).Count("Lives"), 1);
+    EXPECT_EQ(SecondConnection(path).Count("Lives"), 1);
 }
 
 struct LaterWrite {
@@ -245,7 +197,8 @@ TEST_P(SqliteStoreLockTest, WritesThatCannotTakeTheLockAreKeptAndStoredLater) {
     store->SetString("Name", "old");
     store->SetInt("Gone", 1);
     {
-        LockHolder holder(path);
+        SecondConnection holder(path);
+        ASSERT_TRUE(holder.HoldWriteLock());
         LogCapture log;
         EXPECT_FALSE(store->SetInt("Lives", 3));
         EXPECT_FALSE(store->SetString("Name", "new"));
@@ -288,8 +241,9 @@ TEST(SqliteStoreTest, ATransactionThatCannotTakeTheLockIsStoredWholeLater) {
     const fs::path path = folder / "prefs.db";
     SqliteStore store(path, kShortWait);
     store.SetInt("Gems", 10);
-    OtherConnection other(path);
-    LockHolder holder(path);
+    SecondConnection other(path);
+    SecondConnection holder(path);
+    ASSERT_TRUE(holder.HoldWriteLock());
     {
         LogCapture log;
         StoreTransaction purchase(store);
@@ -298,7 +252,8 @@ TEST(SqliteStoreTest, ATransactionThatCannotTakeTheLockIsStoredWholeLater) {
         EXPECT_TRUE(store.SetString("Receipt", "r1"));
         EXPECT_EQ(store.GetInt("Gems"), 5);
         EXPECT_FALSE(purchase.Commit());
-        EXPECT_TRUE(log.Contains("begin failed: database is locked"));
+        EXPECT_EQ(log.Count(LogType::Error), 1);
+        EXPECT_TRUE(log.Contains("database is locked"));
     }
     EXPECT_EQ(other.Count("Lives") + other.Count("Receipt"), 0);
     EXPECT_EQ(store.GetString("Receipt"), "r1");
@@ -419,7 +374,7 @@ TEST(SqliteStoreTest, AKillInsideATransactionKeepsNoneOfItsWrites) {
         LogCapture log;
         SqliteStore store(path);
         EXPECT_EQ(log.Count(LogType::Error), 0);
-        EXPECT_EQ(OtherConnection(path).Count(prefix + "inside"), 0) << "round " << round;
+        EXPECT_EQ(SecondConnection(path).Count(prefix + "inside"), 0) << "round " << round;
         for (int32_t i = 0; i < 10; ++i) {
             ASSERT_EQ(store.GetInt(prefix + "before" + std::to_string(i), -1), i) << "round " << round;
             ASSERT_EQ(store.GetString(prefix + "committed" + std::to_string(i)), TextFor(i))
