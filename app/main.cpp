@@ -17,6 +17,7 @@
 #include "engine/scene/Time.h"
 #include "engine/store/SqliteStore.h"
 #include "persistence/CryptoUtils.h"
+#include "startup/LayerHooks.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_app: %s\n", error.what());
         return 1;
     }
+    game::InstallLayerHooks();
     const auto store = engine::SqliteStore::InstallInDataFolder(engine::Application::persistentDataPath());
     RegisterSampleComponents();
 
