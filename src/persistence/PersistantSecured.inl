@@ -99,11 +99,12 @@ bool ClassTypePersistantSecured<T>::ReadFromStore() {
     return !IsEqualTo(GetStartingValue());
 }
 
-// The store is read first, so a set made before any read is compared with the stored number.
+// The store is read first, so a set made before any read is compared with the stored number;
+// a number the read clamped is written even when the set does not change it.
 template <class T>
 void ClassTypePersistantSecured<T>::SetInsecured(T newValue) {
     TryLoadValue();
-    if (IsEqualTo(newValue)) {
+    if (IsEqualTo(newValue) && !outOfRangeStoredKey_) {
         return;
     }
     localValue = newValue;

@@ -236,6 +236,12 @@ TEST_F(PersistantSecuredTest, RangedValuesForgedOutOfRangeAreClampedOnReadAndRep
         EXPECT_EQ(log.CountContaining("PRST"), 0);
     }
 
+    Store("lives", 1000, 1000);
+    PersistantSecured::IntRanged setToTheClamp("lives", 0, 5);
+    EXPECT_TRUE(setToTheClamp.SetToMax());
+    EXPECT_EQ(PlayerPrefs::GetInt("lives"), 5);
+    EXPECT_TRUE(PersistantSecured::IntRanged("lives", 0, 5).IsCurrentValueSecure());
+
     PlayerPrefs::SetFloat("share", 3e38f);
     PlayerPrefs::SetString(SecurityString::KeyFor("share"), SecurityString::CalculateSecurityStringFor(
                                                                 PersistantSecured::Float::FloatToIntKey(3e38f)));
