@@ -17,6 +17,7 @@
 #include "engine/scene/Time.h"
 #include "engine/store/SqliteStore.h"
 #include "persistence/CryptoUtils.h"
+#include "startup/LayerHooks.h"
 
 namespace {
 
@@ -112,7 +113,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_app: %s\n", error.what());
         return 1;
     }
-    const auto store = engine::SqliteStore::InstallInDataFolder();
+    game::InstallLayerHooks();
+    const auto store = engine::SqliteStore::InstallInDataFolder(engine::Application::persistentDataPath());
     RegisterSampleComponents();
 
     const auto track = engine::Resources::Load<engine::GameObjectTemplate>("Prefabs/SampleTrack");

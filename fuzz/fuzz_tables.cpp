@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/scene/Debug.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 #include "tables/BallTables.h"
 #include "tables/LanguageTables.h"
 #include "tables/LevelTables.h"

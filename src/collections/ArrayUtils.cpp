@@ -1,10 +1,5 @@
 #include "collections/ArrayUtils.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
-#include "collections/EntryTraits.h"
 
 namespace game {
 
@@ -34,20 +29,5 @@ std::shared_ptr<std::vector<int32_t>> ArrayUtils::CountOutArray(int32_t upTo, in
     }
     return array;
 }
-
-namespace entry {
-
-std::string DemangledName(const std::type_info& info) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
-    if (status != 0 || demangled == nullptr) {
-        return info.name();
-    }
-    std::string name(demangled);
-    std::free(demangled);
-    return name;
-}
-
-}  // namespace entry
 
 }  // namespace game

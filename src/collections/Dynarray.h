@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "collections/ArrayUtils.h"
-#include "collections/EntryTraits.h"
+#include "foundation/EntryTraits.h"
 #include "foundation/Randomizer.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "collections/MultiArray.h"
 #include "engine/runtime/Numeric.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game {
 

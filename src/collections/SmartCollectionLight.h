@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "collections/ArrayUtils.h"
-#include "collections/EntryTraits.h"
-#include "framework/GameLog.h"
+#include "foundation/EntryTraits.h"
+#include "foundation/GameLog.h"
 
 namespace game {
 

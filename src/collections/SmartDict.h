@@ -3,7 +3,7 @@
 #include <string>
 
 #include "collections/List.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game {
 

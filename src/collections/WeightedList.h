@@ -9,7 +9,7 @@
 #include "collections/GeniList.h"
 #include "foundation/MathUtils.h"
 #include "foundation/Randomizer.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "engine/runtime/Format.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game {
 

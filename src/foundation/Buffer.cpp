@@ -5,7 +5,7 @@
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Numeric.h"
 #include "foundation/FloatCompare.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game::mathutils {
 

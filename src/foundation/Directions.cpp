@@ -1,7 +1,7 @@
 #include "foundation/Directions.h"
 
 #include "foundation/MathUtils.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game {
 

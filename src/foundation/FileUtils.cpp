@@ -10,13 +10,11 @@
 #include <fstream>
 #include <system_error>
 
-#include "content/LevelDataUpdater.h"
 #include "engine/runtime/Exceptions.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Utf16.h"
-#include "framework/GameLog.h"
-#include "framework/Singleton.h"
-#include "platform/NativeDialogs.h"
+#include "foundation/GameLog.h"
+#include "foundation/FoundationHooks.h"
 
 namespace game {
 
@@ -62,10 +60,10 @@ auto Guarded(std::string_view prefix, Kind kind, bool logsCreate, Body body) -> 
         if (logsCreate) {
             GameLog::Log("CreateDirectory is miss  " + message);
         }
-        Singleton<NativeDialogs>::GetInstance().ShowStorageDialog();
+        FoundationHooks::ShowStorageDialogNow();
         std::string reported(prefix);
         if (kind == Kind::Write && message.find("Disk full") != std::string::npos) {
-            reported += engine::ToString(Singleton<LevelDataUpdater>::GetInstance().GetFreeStorage());
+            reported += engine::ToString(FoundationHooks::FreeStorage());
             reported += "b    \n";
         } else {
             reported += "\n";

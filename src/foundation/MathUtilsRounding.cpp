@@ -3,7 +3,7 @@
 
 #include "engine/runtime/Numeric.h"
 #include "foundation/MathUtils.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game {
 

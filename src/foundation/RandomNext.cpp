@@ -3,7 +3,7 @@
 #include "engine/runtime/Format.h"
 #include "foundation/MathUtils.h"
 #include "foundation/Randomizer.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game::randomizer {
 

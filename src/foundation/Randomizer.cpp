@@ -4,7 +4,7 @@
 #include "engine/runtime/Numeric.h"
 #include "engine/scene/Random.h"
 #include "foundation/MathUtils.h"
-#include "run/GameManagerConstants.h"
+#include "foundation/GameManagerConstants.h"
 
 namespace game {
 

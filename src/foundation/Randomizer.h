@@ -9,7 +9,7 @@
 #include "engine/scene/Math3D.h"
 #include "foundation/EnumUtils.h"
 #include "foundation/RandomNext.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Math3D.h"
 #include "foundation/SpringUtils.h"
-#include "framework/Vector5.h"
+#include "foundation/Vector5.h"
 
 namespace game {
 

@@ -5,9 +5,8 @@
 #include "engine/runtime/Format.h"
 #include "engine/store/KeyValueStore.h"
 #include "foundation/MathUtils.h"
-#include "framework/GameLog.h"
-#include "framework/Singleton.h"
-#include "ui/LanguageManager.h"
+#include "foundation/GameLog.h"
+#include "foundation/FoundationHooks.h"
 
 namespace game {
 
@@ -17,7 +16,7 @@ constexpr int32_t kMinutesTextId = 35;
 constexpr int32_t kSecondsTextId = 36;
 
 std::string Word(int32_t textId) {
-    return Singleton<LanguageManager>::GetInstance().GetText(textId);
+    return FoundationHooks::Text(textId);
 }
 
 // OLE Automation day: whole days since 1899-12-30; the unset minimum counts as that day.

@@ -1,7 +1,7 @@
-#include "diagnostics/ErrorStrings.h"
+#include "foundation/ErrorStrings.h"
 #include "engine/runtime/Format.h"
 #include "foundation/TransformUtils.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game {
 

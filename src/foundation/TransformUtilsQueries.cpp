@@ -1,13 +1,12 @@
 #include <cctype>
 
-#include "collections/List.h"
-#include "diagnostics/ErrorStrings.h"
+#include "foundation/ErrorStrings.h"
 #include "engine/runtime/Exceptions.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Parse.h"
 #include "engine/runtime/Utf16.h"
 #include "foundation/TransformUtils.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game {
 
@@ -285,7 +284,8 @@ TransformUtils::TransformArray TransformUtils::FindAll(std::string_view transfor
 TransformUtils::TransformArray TransformUtils::SortedSearch(std::string_view transformName,
                                                             Transform* parent) {
     std::vector<Transform*> search = ActiveSearch(Required(parent));
-    ArrayUtils::List<NumberedTransform> matches(static_cast<int32_t>(search.size()));
+    std::vector<NumberedTransform> matches;
+    matches.reserve(search.size());
     for (size_t i = 0; i < search.size(); ++i) {
         std::optional<std::string> rest;
         if (!StartsWith(search[i]->gameObject()->name, transformName, rest)) {
@@ -295,26 +295,26 @@ TransformUtils::TransformArray TransformUtils::SortedSearch(std::string_view tra
         if (!rest.has_value() || !engine::TryParseInt(*rest, number)) {
             number = 1000 + static_cast<int32_t>(i);
         }
-        matches.Add(NumberedTransform(search[i], number));
+        matches.push_back(NumberedTransform(search[i], number));
     }
-    if (matches.IsEmpty()) {
+    if (matches.empty()) {
         return std::nullopt;
     }
-    int32_t n = matches.Length();
+    const int32_t n = static_cast<int32_t>(matches.size());
     for (int32_t pass = 1; pass < n; ++pass) {
         for (int32_t j = 0; j < n - pass; ++j) {
-            NumberedTransform left = matches[j];
-            NumberedTransform right = matches[j + 1];
+            NumberedTransform left = matches[static_cast<size_t>(j)];
+            NumberedTransform right = matches[static_cast<size_t>(j) + 1];
             if (left.Number > right.Number) {
-                matches[j] = right;
-                matches[j + 1] = left;
+                matches[static_cast<size_t>(j)] = right;
+                matches[static_cast<size_t>(j) + 1] = left;
             }
         }
     }
     std::vector<Transform*> result;
     result.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
-        result.push_back(static_cast<NumberedTransform>(matches[i]).Transform);
+        result.push_back(matches[static_cast<size_t>(i)].Transform);
     }
     return result;
 }

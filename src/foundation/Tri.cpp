@@ -1,8 +1,8 @@
 #include "foundation/Tri.h"
 
-#include "diagnostics/ErrorStrings.h"
+#include "foundation/ErrorStrings.h"
 #include "foundation/FloatCompare.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game::mathutils {
 

@@ -6,7 +6,7 @@
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Utf16.h"
 #include "foundation/TypeUtils.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "collections/EntryTraits.h"
+#include "foundation/EntryTraits.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "engine/scene/Ref.h"
 #include "foundation/IntPair.h"
 #include "foundation/MathUtils.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "framework/DataModuleManager.h"
 
 #include "framework/EventDispatcher.h"
-#include "framework/Singleton.h"
+#include "foundation/Singleton.h"
 
 namespace game {
 

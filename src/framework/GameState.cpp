@@ -2,7 +2,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/AppStateMachine.h"
 #include "framework/EventDispatcher.h"
-#include "framework/Singleton.h"
+#include "foundation/Singleton.h"
 #include "framework/ViewModuleManager.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/ui/UIToolkit.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/Singleton.h"
+#include "foundation/Singleton.h"
 #include "framework/XTSPanel.h"
 
 namespace game {

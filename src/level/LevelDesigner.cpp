@@ -1,6 +1,6 @@
 #include "level/LevelDesigner.h"
 
-#include "run/GameManagerState.h"
+#include "level/GameManagerState.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "level/LevelExternals.h"
 
-#include "framework/Singleton.h"
+#include "foundation/Singleton.h"
 #include "framework/ViewModuleManager.h"
 #include "tables/ConfigTables.h"
 

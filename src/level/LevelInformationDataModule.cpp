@@ -9,7 +9,7 @@
 #include "level/LevelExternals.h"
 #include "level/UnlockDataModule.h"
 #include "persistence/EncodeConfig.h"
-#include "run/GameManagerState.h"
+#include "level/GameManagerState.h"
 #include "tables/ConfigTables.h"
 
 namespace game {

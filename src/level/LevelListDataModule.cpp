@@ -6,7 +6,7 @@
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/Singleton.h"
+#include "foundation/Singleton.h"
 #include "level/LoginDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"

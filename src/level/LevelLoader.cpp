@@ -7,7 +7,7 @@
 #include "engine/scene/Debug.h"
 #include "framework/ResourceCache.h"
 #include "level/LevelDesigner.h"
-#include "run/GameManagerState.h"
+#include "level/GameManagerState.h"
 
 namespace game {
 namespace {

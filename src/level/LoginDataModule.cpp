@@ -8,7 +8,7 @@
 
 #include "engine/scene/Debug.h"
 #include "framework/DataModuleManager.h"
-#include "framework/Singleton.h"
+#include "foundation/Singleton.h"
 #include "level/LevelExternals.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/SafePrefs.h"

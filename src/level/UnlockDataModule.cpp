@@ -7,7 +7,7 @@
 #include "engine/scene/Debug.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 #include "level/LevelExternals.h"
 #include "level/WorldProgressStore.h"
 #include "persistence/EncodeConfig.h"

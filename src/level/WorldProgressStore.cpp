@@ -10,7 +10,7 @@
 #include "level/LevelInfo.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/SafePrefs.h"
-#include "run/GameManagerState.h"
+#include "level/GameManagerState.h"
 #include "tables/ConfigTables.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "engine/runtime/Exceptions.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game {
 

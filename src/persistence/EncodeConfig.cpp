@@ -4,7 +4,7 @@
 
 #include "engine/runtime/Exceptions.h"
 #include "engine/store/KeyValueStore.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 #include "persistence/CryptoSettings.h"
 #include "persistence/CryptoUtils.h"
 

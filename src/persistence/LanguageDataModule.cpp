@@ -2,7 +2,7 @@
 
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/Singleton.h"
+#include "foundation/Singleton.h"
 #include "persistence/SafePrefs.h"
 
 namespace game {

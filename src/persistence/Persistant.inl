@@ -1,7 +1,7 @@
 // Template members of the persisted values; included by Persistant.h only.
 #pragma once
 #include "engine/runtime/Format.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 #include "persistence/SafePrefs.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Numeric.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 #include "persistence/SafePrefs.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/runtime/Format.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game {
 

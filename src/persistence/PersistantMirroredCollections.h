@@ -7,7 +7,7 @@
 
 #include "collections/Buffer.h"
 #include "collections/List.h"
-#include "foundation/PlayerPrefsInterface.h"
+#include "persistence/PlayerPrefsInterface.h"
 #include "persistence/PersistantCollection.h"
 
 namespace game {

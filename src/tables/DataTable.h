@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 #include "tables/DataTableRow.h"
 #include "tables/SheetSource.h"
 

@@ -1,6 +1,6 @@
 #include "tables/DataTableRow.h"
 
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "collections/FlagMultiArray.h"
 #include "engine/scene/Debug.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace {
 

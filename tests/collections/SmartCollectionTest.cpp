@@ -9,8 +9,7 @@
 #include "engine/runtime/EnumNames.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Object.h"
-#include "framework/GameLog.h"
-#include "level/SegmentTracker.h"
+#include "foundation/GameLog.h"
 
 namespace collections_test {
 enum class Shade : int32_t { Dark = 0, Light = 1, Unnamed = 7 };
@@ -469,16 +468,6 @@ TEST(SmartCollectionText, TextsOfElementTypes) {
     EXPECT_EQ("1.5, 0.3333333, 1E-05, -2", floats.ToString());
     ArrayUtils::List<bool> bools({true, false});
     EXPECT_EQ("True, False", bools.ToString("0.0"));
-    using game::SegmentTracker;
-    ArrayUtils::List<SegmentTracker::SegmentType> types({SegmentTracker::SegmentType::Level});
-    EXPECT_EQ("Level", types.ToString());
-    ArrayUtils::List<SegmentTracker::SegmentID> ids;
-    SegmentTracker::SegmentID id{3, SegmentTracker::SegmentType::End, 10, 42, 1};
-    ids.Add(id);
-    EXPECT_EQ("42", ids.ToString());
-    EXPECT_EQ(0, ids.IndexOf(id));
-    id.BucketNumber = 2;
-    EXPECT_EQ(-1, ids.IndexOf(id));
     ArrayUtils::List<std::optional<float>> optionals({std::nullopt, 2.5f});
     EXPECT_EQ(", 2.5", optionals.ToString());
     using collections_test::Shade;

@@ -7,8 +7,7 @@
 #include "collections/WeightedList.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Random.h"
-#include "framework/GameLog.h"
-#include "level/SegmentTracker.h"
+#include "foundation/GameLog.h"
 
 namespace {
 
@@ -237,14 +236,6 @@ TEST(WeightedListRandom, GetRandomLeavesTheWindowAndClearPreviousEmptiesIt) {
         Forced forced({1.0f});
         EXPECT_EQ(2, list.GetRandomNext());  // the window was emptied
     }
-}
-
-TEST(WeightedListRandom, SegmentTypesWeighByRepetition) {
-    using Type = game::SegmentTracker::SegmentType;
-    ArrayUtils::WeightedListRandom<Type> types(std::vector<Type>{Type::Level, Type::End, Type::Level});
-    EXPECT_EQ("Level, Level, End", types.ToString());
-    Forced forced({0.5f});
-    EXPECT_EQ(Type::Level, types.GetRandom());  // (3 - 0.6) * 0.5 = 1.2: logical index 1
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Debug.h"
 #include "foundation/MathUtils.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace {
 using game::MathUtils;

@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "content/LevelDataUpdater.h"
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/Debug.h"
 #include "engine/store/TempFolder.h"
-#include "framework/GameLog.h"
-#include "framework/Singleton.h"
-#include "platform/NativeDialogs.h"
+#include "foundation/GameLog.h"
+#include "foundation/FoundationHooks.h"
 
 using engine::testing::TempFolder;
 using game::FileUtils;
@@ -23,18 +21,20 @@ class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game::GameLog::m_enabled = true;
-        game::Singleton<game::LevelDataUpdater>::GetInstance().freeStorageSource = [] {
-            return int64_t{2048};
-        };
+        // What the platform bridges and the content downloads answer at run time.
+        game::FoundationHooks::GetFreeStorage = [] { return 2048.0f; };
+        game::FoundationHooks::ShowStorageDialog = [] { ++dialogRequests; };
         dialogsBefore = Dialogs();
     }
     void TearDown() override {
         game::GameLog::m_enabled = false;
-        game::Singleton<game::LevelDataUpdater>::GetInstance().freeStorageSource = nullptr;
+        game::FoundationHooks::GetFreeStorage = nullptr;
+        game::FoundationHooks::ShowStorageDialog = nullptr;
     }
     static int Dialogs() {
-        return game::Singleton<game::NativeDialogs>::GetInstance().StorageDialogRequests();
+        return dialogRequests;
     }
+    static inline int dialogRequests = 0;
     static std::string FailureOf(const std::function<void()>& operation) {
         try {
             operation();
@@ -126,7 +126,6 @@ TEST_F(FileUtilsTest, AFullDiskReportsTheFreeSpaceAfterTheStorageDialog) {
     EXPECT_EQ(message.rfind("WriteAllBytes(string path, byte[] bytes) ------>2048b    \nDisk full", 0), 0u)
         << message;
     EXPECT_EQ(Dialogs(), dialogsBefore + 1);
-    EXPECT_TRUE(log.Contains("GetLaveMem()----------->long:2048"));
 }
 
 TEST_F(FileUtilsTest, NestedFailuresCarryEveryPrefix) {

@@ -4,7 +4,7 @@
 #include "engine/scene/Debug.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 // A fresh engine whose frame time the test scripts with Frame(dt); frame steps are not capped,
 // and the game log is on and captured.

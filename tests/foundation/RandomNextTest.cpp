@@ -3,7 +3,7 @@
 #include "engine/scene/Debug.h"
 #include "engine/scene/Random.h"
 #include "foundation/Randomizer.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace {
 using game::Randomizer;

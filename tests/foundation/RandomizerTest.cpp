@@ -4,7 +4,7 @@
 #include "engine/scene/Debug.h"
 #include "engine/scene/Random.h"
 #include "foundation/Randomizer.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace test_enums {
 enum class SegmentType { Start = 0, End = 1, Level = 2 };

@@ -9,9 +9,8 @@
 #include "engine/scene/Debug.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
-#include "framework/GameLog.h"
-#include "framework/Singleton.h"
-#include "ui/LanguageManager.h"
+#include "foundation/GameLog.h"
+#include "foundation/FoundationHooks.h"
 
 using engine::DateTime;
 using engine::DateTimeKind;
@@ -27,12 +26,14 @@ protected:
         SetUtc(start);
         engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryStore>());
         game::GameLog::m_enabled = true;
-        auto& language = game::Singleton<game::LanguageManager>::GetInstance();
-        language.SetText(35, "minutes");
-        language.SetText(36, "seconds");
+        // The localisation's texts for the minute and second words.
+        game::FoundationHooks::GetText = [](int32_t id) {
+            return std::string(id == 35 ? "minutes" : id == 36 ? "seconds" : "");
+        };
     }
     void TearDown() override {
         game::GameLog::m_enabled = false;
+        game::FoundationHooks::GetText = nullptr;
         engine::PlayerPrefs::SetBackend(nullptr);
         engine::Clock::SetNowForTests(std::nullopt);
         engine::Clock::SetLocalOffsetForTests(std::nullopt);

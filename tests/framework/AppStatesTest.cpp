@@ -9,7 +9,7 @@
 #include "framework/EventDispatcher.h"
 #include "framework/GameState.h"
 #include "framework/MenuState.h"
-#include "framework/Singleton.h"
+#include "foundation/Singleton.h"
 #include "framework/ViewModuleManager.h"
 
 namespace {

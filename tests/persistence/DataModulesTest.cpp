@@ -5,7 +5,7 @@
 #include "engine/runtime/Exceptions.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/Singleton.h"
+#include "foundation/Singleton.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/Debug.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 // A fresh in-memory store and an open game log for every test; value objects made after a
 // "restart" read the same store as a new process would.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/scene/Debug.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 #include "tables/ConfigTables.h"
 #include "tables/SheetSource.h"
 

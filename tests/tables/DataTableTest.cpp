@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/Debug.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 #include "tables/BallTables.h"
 #include "tables/PropTables.h"
 #include "tables/SheetBytes.h"

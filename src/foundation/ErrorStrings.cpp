@@ -1,4 +1,4 @@
-#include "diagnostics/ErrorStrings.h"
+#include "foundation/ErrorStrings.h"
 
 #include "engine/runtime/Numeric.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "diagnostics/ErrorStrings.h"
+#include "foundation/ErrorStrings.h"
 
 namespace {
 using game::ErrorStrings;

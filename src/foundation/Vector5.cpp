@@ -1,4 +1,4 @@
-#include "framework/Vector5.h"
+#include "foundation/Vector5.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/Singleton.h"
+#include "foundation/Singleton.h"
 
 namespace {
 

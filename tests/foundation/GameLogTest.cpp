@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Debug.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/ModuleRegistrar.h"
+#include "startup/ModuleRegistrar.h"
 
 #include <memory>
 
@@ -6,7 +6,7 @@
 #include "framework/GameDateModule.h"
 #include "framework/GameState.h"
 #include "framework/MenuState.h"
-#include "framework/Singleton.h"
+#include "foundation/Singleton.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LevelInformationDataModule.h"
 #include "level/LevelListDataModule.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/Vector5.h"
+#include "foundation/Vector5.h"
 
 namespace {
 using game::Vector5;

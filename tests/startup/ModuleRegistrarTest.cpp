@@ -1,4 +1,4 @@
-#include "framework/ModuleRegistrar.h"
+#include "startup/ModuleRegistrar.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "framework/GameDateModule.h"
 #include "framework/GameState.h"
 #include "framework/MenuState.h"
-#include "framework/Singleton.h"
+#include "foundation/Singleton.h"
 #include "framework/ViewModuleManager.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"

@@ -1,4 +1,4 @@
-#include "foundation/PlayerPrefsInterface.h"
+#include "persistence/PlayerPrefsInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/store/TempFolder.h"
 #include "foundation/TypeUtils.h"
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 #include "support/StoreFixture.h"
 
 using engine::testing::TempFolder;

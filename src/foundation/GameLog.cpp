@@ -1,4 +1,4 @@
-#include "framework/GameLog.h"
+#include "foundation/GameLog.h"
 
 #include "engine/scene/Debug.h"
 
