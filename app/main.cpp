@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
     game::InstallLayerHooks();
     const auto store = engine::SqliteStore::InstallInDataFolder();
     // The native texture library that ships with the app.
-    engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
+    engine::NativePlugins::InstallTexturePlugin("nativeulmec",
+                                                std::make_shared<engine::HeadlessTexturePlugin>());
     RegisterSampleComponents();
 
     const auto track = engine::Resources::Load<engine::GameObjectTemplate>("Prefabs/SampleTrack");

@@ -31,7 +31,9 @@ protected:
         go->SetActive(true);
         return firework;
     }
-    static engine::Material& Own(const Firework* f) { return *f->GetComponent<engine::Renderer>()->material(); }
+    static engine::Material& Own(const Firework* f) {
+        return *f->GetComponent<engine::Renderer>()->material();
+    }
     static float Scale(const Firework* f) { return f->transform()->localScale().x; }
 
     std::shared_ptr<engine::Material> shared;

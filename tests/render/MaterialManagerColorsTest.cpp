@@ -38,7 +38,8 @@ TEST_F(MaterialManagerColorsTest, InitializeShowsTheStartingSetAtOnce) {
 TEST_F(MaterialManagerColorsTest, InitializeBeforeSetUpWarnsAndGoesOn) {
     MaterialManager::isSetup = false;
     MaterialManager::Initialize(2);
-    EXPECT_TRUE(log.Contains("MTMN: ERROR: Attempt to Initialize() MaterialManager BEFORE it was setup in this scene"));
+    EXPECT_TRUE(log.Contains(
+        "MTMN: ERROR: Attempt to Initialize() MaterialManager BEFORE it was setup in this scene"));
     ExpectColor(camera->backgroundColor, 65, 0, 120);
 }
 
@@ -77,8 +78,8 @@ TEST_F(MaterialManagerColorsTest, AFadeStartedDuringAFadeStartsFromTheOldTarget)
 }
 
 TEST_F(MaterialManagerColorsTest, FogDistancesBlendToWholeNumbers) {
-    MaterialManager::Initialize(1);            // fog 5 to 25
-    MaterialManager::StartRecolorTo(74);       // fog 5 to 40
+    MaterialManager::Initialize(1);       // fog 5 to 25
+    MaterialManager::StartRecolorTo(74);  // fog 5 to 40
     MaterialManager::Recolor(0.5f);
     EXPECT_EQ(engine::RenderSettings::fogEndDistance, 32.0f);  // 32.5 cut towards zero
 }
@@ -164,7 +165,9 @@ TEST_F(MaterialManagerColorsTest, SmartRecolorFadesBetweenTwoWorldsFirstThemes) 
 }
 
 TEST_F(MaterialManagerColorsTest, GettersReadTheSetOfTheirFamily) {
-    MaterialExternals::GetStartingThemeIndexFor = [](int32_t world) { return world == 0 ? 1 : (world == 6 ? 74 : 0); };
+    MaterialExternals::GetStartingThemeIndexFor = [](int32_t world) {
+        return world == 0 ? 1 : (world == 6 ? 74 : 0);
+    };
     MaterialExternals::CurrentWorldThemeIndex = [] { return 74; };
     MaterialExternals::GetNextWorldIndex = [] { return 6; };
     ExpectColor(MaterialManager::GetStartingPrimaryColor(1), 238, 238, 255);
@@ -173,7 +176,8 @@ TEST_F(MaterialManagerColorsTest, GettersReadTheSetOfTheirFamily) {
     ExpectColor(MaterialManager::GetNextStartingGuiDarkColor(), 52, 36, 104);
     EXPECT_FLOAT_EQ(MaterialManager::GetStartingGuiOverlayAlpha(1), 0.65f);
     EXPECT_EQ(MaterialManager::GetCurrentEnergyColors(), MaterialManager::GetCurrentEnergyParticleColors());
-    EXPECT_EQ(MaterialManager::GetCurrentPickupParticleColors(), MaterialManager::colorSets()[74].PickupParticleColors);
+    EXPECT_EQ(MaterialManager::GetCurrentPickupParticleColors(),
+              MaterialManager::colorSets()[74].PickupParticleColors);
 }
 
 TEST_F(MaterialManagerColorsTest, TheBallBlinksThroughTextureSetsAndColours) {

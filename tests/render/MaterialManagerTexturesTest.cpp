@@ -77,8 +77,9 @@ TEST_F(MaterialManagerTexturesTest, ThemeChangesShowTheOtherBufferAndRefillTheHi
         MaterialManager::StartRecolorTo(s.shown);
         MaterialManager::EndRecolor(false);
         EXPECT_EQ(Shown(M::General), s.shown);
-        EXPECT_EQ(engine::GpuTextures::Of(MaterialManager::WorldTextureSet(s.refilled).Get(M::General))->state,
-                  engine::TextureStorage::Fill::Pending);
+        EXPECT_EQ(
+            engine::GpuTextures::Of(MaterialManager::WorldTextureSet(s.refilled).Get(M::General))->state,
+            engine::TextureStorage::Fill::Pending);
         EXPECT_EQ(plugin->calls.back().sync, 0);
         engine::GL::IssuePluginEvent(plugin->GetRenderEventFunc(), 1);  // the frame loop's event
         engine::RenderThread::Run();
@@ -118,7 +119,8 @@ TEST_F(MaterialManagerTexturesTest, ABackdropLoadReadsTwoFilesButShowsTheWholeBu
     EXPECT_EQ(LoadedKinds(), (std::set<std::string>{"Background", "Fragile"}));
     auto& slots = MaterialManager::texturedMaterials();
     for (int32_t k = 0; k < slots.Length(); ++k) {
-        EXPECT_EQ(Mat(slots[k].Value())->mainTexture(), MaterialManager::WorldTextureSet(0).Get(slots[k].Value()));
+        EXPECT_EQ(Mat(slots[k].Value())->mainTexture(),
+                  MaterialManager::WorldTextureSet(0).Get(slots[k].Value()));
     }
     EXPECT_EQ(Shown(M::Pickup), 5);  // the fragile texture
     EXPECT_EQ(Shown(M::General), -1);

@@ -14,7 +14,8 @@ using Fill = engine::TextureStorage::Fill;
 class NativeTextureLoaderTest : public testing::MaterialFixture {
 protected:
     void Write(const std::string& name, int32_t w, int32_t h) {
-        ASSERT_TRUE(engine::PngFile::Write(data.PathOf(name), {w, h, std::vector<uint8_t>(static_cast<size_t>(w * h * 4), 7)}));
+        ASSERT_TRUE(engine::PngFile::Write(data.PathOf(name),
+                                           {w, h, std::vector<uint8_t>(static_cast<size_t>(w * h * 4), 7)}));
     }
     static Fill StateOf(const NativeTextureLoader::TexturePtr& texture) {
         return engine::GpuTextures::Of(texture)->state;

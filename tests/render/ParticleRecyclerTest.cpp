@@ -17,7 +17,8 @@ class ParticleRecyclerTest : public FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        ParticleRecycler::GiveGeo = [this](engine::Transform* instance, int32_t type, int32_t name, bool hide) {
+        ParticleRecycler::GiveGeo = [this](engine::Transform* instance, int32_t type, int32_t name,
+                                           bool hide) {
             givenBack.push_back({instance->gameObject(), type, name, hide});
         };
     }

@@ -34,19 +34,24 @@ TEST_F(WorldColorSetTest, TheShippedTableHasEverySetWithinItsRanges) {
         EXPECT_LE(s.Gloss, 2.0f);
         EXPECT_GE(s.GuiOverlayAlpha, 0.25f);
         EXPECT_LE(s.GuiOverlayAlpha, 0.65f);
-        EXPECT_EQ((*s.PickupParticleColors)[0].r + (*s.PickupParticleColors)[0].g + (*s.PickupParticleColors)[0].b, 3.0f);
+        EXPECT_EQ(
+            (*s.PickupParticleColors)[0].r + (*s.PickupParticleColors)[0].g + (*s.PickupParticleColors)[0].b,
+            3.0f);
     }
     EXPECT_EQ((fogPairs[{5, 45}]), 47);
     EXPECT_EQ((fogPairs[{10, 25}]), 17);
-    for (const auto& pair : {std::pair{5, 25}, std::pair{15, 25}, std::pair{10, 30}, std::pair{20, 25}, std::pair{5, 40}}) {
+    for (const auto& pair :
+         {std::pair{5, 25}, std::pair{15, 25}, std::pair{10, 30}, std::pair{20, 25}, std::pair{5, 40}}) {
         EXPECT_GE(fogPairs[pair], 1);
     }
     EXPECT_EQ(fogPairs.size(), 7u);
     EXPECT_EQ(specularOne, 67);
     EXPECT_EQ(glossTwo, 60);
     for (const auto& [a, b] : {std::pair{4, 20}, std::pair{5, 10}, std::pair{12, 13}, std::pair{18, 19}}) {
-        EXPECT_EQ(sets[static_cast<size_t>(a)].PrimaryColor->color.r, sets[static_cast<size_t>(b)].PrimaryColor->color.r);
-        EXPECT_EQ(sets[static_cast<size_t>(a)].FogColor->color.g, sets[static_cast<size_t>(b)].FogColor->color.g);
+        EXPECT_EQ(sets[static_cast<size_t>(a)].PrimaryColor->color.r,
+                  sets[static_cast<size_t>(b)].PrimaryColor->color.r);
+        EXPECT_EQ(sets[static_cast<size_t>(a)].FogColor->color.g,
+                  sets[static_cast<size_t>(b)].FogColor->color.g);
         EXPECT_EQ(sets[static_cast<size_t>(a)].Gloss, sets[static_cast<size_t>(b)].Gloss);
     }
     EXPECT_EQ(log.CountContaining("MTMN"), 0);
