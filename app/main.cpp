@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     game::InstallLayerHooks();
-    const auto store = engine::SqliteStore::InstallInDataFolder();
+    const auto store = engine::SqliteStore::InstallInDataFolder(engine::Application::persistentDataPath());
     // The native texture library that ships with the app.
     engine::NativePlugins::InstallTexturePlugin("nativeulmec",
                                                 std::make_shared<engine::HeadlessTexturePlugin>());
