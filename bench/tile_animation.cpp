@@ -66,14 +66,15 @@ void BuildTrack() {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             Tile* tile = engine::GameObject::Create("Root")->AddComponent<Tile>();
-            tile->SetAttributes(tile->gameObject(), 0.0f, 0, row, column, column + 0.5f, row + 0.5f, 0.0f, 1, false,
-                                game::TileType::Ground, game::TileGroundType::Standard, game::TilePickupType::Null,
-                                game::TileDangerType::Danger, game::TileAnimType::Null, game::Direction::Null,
-                                game::TileEdge::Null, std::nullopt);
+            tile->SetAttributes(tile->gameObject(), 0.0f, 0, row, column, column + 0.5f, row + 0.5f, 0.0f, 1,
+                                false, game::TileType::Ground, game::TileGroundType::Standard,
+                                game::TilePickupType::Null, game::TileDangerType::Danger,
+                                game::TileAnimType::Null, game::Direction::Null, game::TileEdge::Null,
+                                std::nullopt);
             grid[static_cast<size_t>(row * kColumns + column)] = tile;
             auto type = static_cast<game::TileAnimType>(1 + (row * kColumns + column) * 37 % 465);
-            TileAnimator::Add(IntTrio(0, row, column), type, game::mathutils::Tri(false), game::Direction::Null,
-                              std::nullopt);
+            TileAnimator::Add(IntTrio(0, row, column), type, game::mathutils::Tri(false),
+                              game::Direction::Null, std::nullopt);
         }
     }
 }
@@ -89,8 +90,8 @@ void BM_AnimationFrameStep(benchmark::State& state) {
         TileAnimator::UpdateAnimation();
     }
     state.counters["heap_allocs"] = static_cast<double>(allocations.load() - before);
-    state.counters["per_tile"] =
-        benchmark::Counter(kTiles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_tile"] = benchmark::Counter(
+        kTiles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     TileAnimator::ResetForTests();
     TileExternals::ResetForTests();
     engine::Engine::Reset();
@@ -119,8 +120,8 @@ void BM_ReferenceWalk(benchmark::State& state) {
             }
         }
     }
-    state.counters["per_tile"] =
-        benchmark::Counter(kTiles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_tile"] = benchmark::Counter(
+        kTiles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     TileAnimator::ResetForTests();
     TileExternals::ResetForTests();
     engine::Engine::Reset();
