@@ -539,7 +539,8 @@ constexpr Table MakeTable() {
 constexpr Table kTable = MakeTable();
 const AnimDispatchRow kEmptyRow{};
 
-void RunRow(const AnimDispatchRow& row, const AnimArgs& args, int32_t rowIndex, int32_t entryIndex, Tile& tile) {
+void RunRow(const AnimDispatchRow& row, const AnimArgs& args, int32_t rowIndex, int32_t entryIndex,
+            Tile& tile) {
     if (row.slider == SliderStep::Before) {
         AnimRoutines::Run(AnimRoutine::StepSlider, rowIndex, entryIndex, tile, args);
     }
