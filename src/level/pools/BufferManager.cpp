@@ -7,6 +7,7 @@
 #include "engine/runtime/Exceptions.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Animation.h"
+#include "engine/scene/ComponentFactory.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ParticleEmitter.h"
@@ -17,6 +18,7 @@
 #include "level/GameManagerState.h"
 #include "level/pools/GeoBuffer.h"
 #include "level/pools/PrefabPaths.h"
+#include "level/tiles/Tile.h"
 #include "render/materials/MaterialManager.h"
 
 namespace game {
@@ -69,6 +71,13 @@ void ToggleEmitters(engine::Transform* node, bool enable) {
         if (child->gameObject()->activeInHierarchy()) {
             ToggleEmitters(child, enable);
         }
+    }
+}
+
+// Tile roots name their tile component in their templates.
+void RegisterTemplateComponents() {
+    if (!engine::ComponentFactory::IsRegistered("Tile")) {
+        engine::RegisterComponentType<Tile>("Tile");
     }
 }
 
@@ -185,20 +194,21 @@ void BufferManager::TryToggle(engine::Transform* geoToToggle, bool enable) {
     ToggleEmitters(geoToToggle, enable);
 }
 
+// Walks the table in its order; nothing here adds or removes a pool, so no copy of the names
+// is needed and the reclaim allocates nothing.
 void BufferManager::Reclaim(bool fullReclaim) {
     int32_t step = 0;
     int32_t cycleIndex = 0;
-    std::string key = "Root";
+    PrefabName key = PrefabName::Root;
     try {
-        const std::vector<PrefabName> names = geoBuffers().Keys();
+        PoolTable& table = geoBuffers();
         if (!fullReclaim) {
             step = 2;
             bool found = false;
-            for (PrefabName name : names) {
-                const auto& pool = geoBuffers().Get(name);
+            for (auto& [name, pool] : table) {
                 if (pool != nullptr && pool->IsRootBuffer) {
                     step = 3;
-                    key = NameOf(name);
+                    key = name;
                     pool->ReclaimRoot();
                     found = true;
                     break;
@@ -210,14 +220,16 @@ void BufferManager::Reclaim(bool fullReclaim) {
             }
         }
         step = 5;
-        for (cycleIndex = 0; cycleIndex < static_cast<int32_t>(names.size()); ++cycleIndex) {
-            key = NameOf(names[static_cast<size_t>(cycleIndex)]);
+        cycleIndex = 0;
+        for (auto& [name, pool] : table) {
+            key = name;
             step = 6;
-            geoBuffers().Get(names[static_cast<size_t>(cycleIndex)])->Reclaim(fullReclaim);
+            pool->Reclaim(fullReclaim);
+            ++cycleIndex;
         }
     } catch (const std::exception& failure) {
         throw engine::Exception(engine::Format("===>Reclaim==>{0}==>cycleIndex:{1}==>geoBuffersKey:{2}==>worldNum:{3}==>{4}",
-                                               step, cycleIndex, key, GameManagerState::WorldNum,
+                                               step, cycleIndex, NameOf(key), GameManagerState::WorldNum,
                                                std::string(failure.what())));
     }
 }
@@ -237,6 +249,7 @@ engine::Transform* BufferManager::CreateGeo(const PrefabID& prefabId) {
     if (!*entry) {
         throw engine::NullReferenceException("The template of " + prefabId.ToString() + " was not loaded");
     }
+    RegisterTemplateComponents();
     engine::GameObject* instance = entry->asset->Instantiate();
     if (entry->sharedMaterials) {
         ApplyPrefabMaterials(instance);
