@@ -18,24 +18,42 @@ enum class Space { World, Self };
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 value) { localPosition_ = value; }
+    void SetLocalPosition(Vector3 value) {
+        localPosition_ = value;
+        Invalidate();
+    }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion value);  // normalised on the way in
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 value) { localScale_ = value; }
+    void SetLocalScale(Vector3 value) {
+        localScale_ = value;
+        Invalidate();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 value) { SetLocalRotation(Quaternion::Euler(value)); }
 
-    Vector3 position() const;  // world
+    // World values are kept until this transform or one above it changes.
+    Vector3 position() const {  // world
+        RefreshMatrix();
+        return worldPosition_;
+    }
     void SetPosition(Vector3 value);
-    Quaternion rotation() const;  // world
+    Quaternion rotation() const {  // world
+        if (staleRotation_) {
+            RecomputeRotation();
+        }
+        return worldRotation_;
+    }
     void SetRotation(Quaternion value);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }  // world, each in [0, 360)
     void SetEulerAngles(Vector3 value) { SetRotation(Quaternion::Euler(value)); }
     Vector3 lossyScale() const;  // world scale as far as a scale without skew can tell
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
 
-    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 localToWorldMatrix() const {
+        RefreshMatrix();
+        return world_;
+    }
     Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 point) const;  // local point to world
     Vector3 InverseTransformPoint(Vector3 point) const;
@@ -82,11 +100,43 @@ private:
     Transform() = default;
     void Reparent(Transform* parent, bool worldPositionStays, bool deliverCallbacks);
 
+    // A walk over children_ in progress (innermost first). A change to the list during a walk
+    // first gives every walk without one a copy of the list as it was.
+    struct ChildWalk {
+        ChildWalk* outer = nullptr;
+        std::vector<Transform*> snapshot;
+        bool copied = false;
+    };
+    void WillChangeChildren();
+    // Marks the world values of this transform and everything below it stale. Below a stale
+    // value there are only stale ones, so the walk stops at the first child with both stale.
+    void Invalidate() {
+        if (!staleMatrix_ || !staleRotation_) {
+            InvalidateTree();
+        }
+    }
+    void InvalidateTree();
+    void RefreshMatrix() const {
+        if (staleMatrix_) {
+            RecomputeMatrix();
+        }
+    }
+    void RecomputeMatrix() const;  // the matrix and the position
+    void RecomputeRotation() const;
+
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;  // in sibling order; the objects are owned by the scene runtime
+    ChildWalk* walk_ = nullptr;
+    mutable Matrix4x4 world_;
+    mutable Matrix4x4 worldInverse_;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable bool staleMatrix_ = true;
+    mutable bool staleRotation_ = true;
+    mutable bool inverseStale_ = true;
 };
 
 }  // namespace engine
