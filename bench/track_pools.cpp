@@ -89,11 +89,15 @@ void BM_LendAndGiveBack(benchmark::State& state) {
     const PrefabID ground(PrefabType::Ground, PrefabName::TileO);
     engine::Transform* root = BufferManager::GetGeo(PrefabType::Root, PrefabName::Root);
     root->SetPosition({2.5f, -500.0f, 0.0f});
+    engine::Transform* first = BufferManager::GetGeo(ground);
+    first->SetParent(root, false);  // the root's child list exists from now on
+    BufferManager::GiveGeo(first, ground);
     g_allocations = 0;
     g_counting = true;
     for (auto _ : state) {
         engine::Transform* tile = BufferManager::GetGeo(ground);
         tile->SetParent(root, false);
+        tile->SetLocalPosition({0.0f, 0.0f, 0.0f});
         BufferManager::GiveGeo(tile, ground);
         benchmark::DoNotOptimize(tile);
     }
@@ -108,10 +112,17 @@ BENCHMARK(BM_LendAndGiveBack);
 void BM_ReclaimAfterARun(benchmark::State& state) {
     SetUpWorld1();
     BufferManager::Initialize();
+    engine::Transform* root = BufferManager::GetGeo(PrefabType::Root, PrefabName::Root);
+    root->SetPosition({2.5f, -500.0f, 0.0f});
+    const PrefabID ground(PrefabType::Ground, PrefabName::TileO);
+    BufferManager::GetGeo(ground)->SetParent(root, false);
+    BufferManager::Reclaim(false);  // the root's child list exists from now on
     g_allocations = 0;
     g_counting = true;
     for (auto _ : state) {
-        BufferManager::GetGeo(PrefabType::Root, PrefabName::Root);
+        engine::Transform* tile = BufferManager::GetGeo(ground);  // hangs under a root when reclaimed
+        tile->SetParent(root, false);
+        tile->SetLocalPosition({0.0f, 0.0f, 0.0f});
         BufferManager::Reclaim(false);
     }
     g_counting = false;

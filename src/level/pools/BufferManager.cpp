@@ -62,7 +62,8 @@ engine::Transform* LastNamed(engine::Transform* node, std::string_view name) {
 void ToggleEmitters(engine::Transform* node, bool enable) {
     engine::GameObject* object = node->gameObject();
     for (int32_t i = 0; i < object->ComponentCount(); ++i) {
-        if (auto* emitter = dynamic_cast<engine::ParticleEmitter*>(object->GetComponentAt(i)); emitter != nullptr) {
+        if (auto* emitter = dynamic_cast<engine::ParticleEmitter*>(object->GetComponentAt(i));
+            emitter != nullptr) {
             emitter->emit = enable;
         }
     }
@@ -120,15 +121,17 @@ engine::Transform* BufferManager::GetGeoFromBuffer(const PrefabID& geoType) {
         engine::Transform* instance = pool.Get();
         step = 3;
         if (IsGone(instance)) {
-            GameLog::Log("BFMN: WARNING: Recieved null geo from apparently NON-empty geoBuffer: " + pool.ToString());
+            GameLog::Log("BFMN: WARNING: Recieved null geo from apparently NON-empty geoBuffer: " +
+                         pool.ToString());
             return nullptr;
         }
         return instance;
     } catch (const std::exception& failure) {
         GameLog::Log("BC not get" + NameOf(geoType.prefabName));
-        throw engine::Exception(engine::Format("==>GetGeoFromBuffer==>{0}==>prefabName:{1}==>!geoFound:{2}==>worldNum:{3}==>{4}",
-                                               step, NameOf(geoType.prefabName), std::string(),
-                                               GameManagerState::WorldNum, std::string(failure.what())));
+        throw engine::Exception(
+            engine::Format("==>GetGeoFromBuffer==>{0}==>prefabName:{1}==>!geoFound:{2}==>worldNum:{3}==>{4}",
+                           step, NameOf(geoType.prefabName), std::string(), GameManagerState::WorldNum,
+                           std::string(failure.what())));
     }
 }
 
@@ -136,12 +139,14 @@ void BufferManager::GiveGeo(engine::Transform* givenGeo, const PrefabID& givenGe
     GiveGeo(givenGeo, givenGeoPrefabId, false);
 }
 
-void BufferManager::GiveGeo(engine::Transform* givenGeo, const PrefabID& givenGeoPrefabId, bool hideGivenGeo) {
+void BufferManager::GiveGeo(engine::Transform* givenGeo, const PrefabID& givenGeoPrefabId,
+                            bool hideGivenGeo) {
     GiveGeoToBuffer(givenGeoPrefabId, givenGeo, hideGivenGeo);
 }
 
 bool BufferManager::GiveGeoToBuffer(const PrefabID& geoType, engine::Transform* geoToAdd, bool hideGeo) {
-    const std::shared_ptr<GeoBuffer>& pool = geoBuffers().Get(geoType.prefabName);  // absent: the caller's error
+    const std::shared_ptr<GeoBuffer>& pool =
+        geoBuffers().Get(geoType.prefabName);  // absent: the caller's error
     if (pool != nullptr && pool->Type == geoType) {
         pool->Give(geoToAdd, hideGeo);
         ++totalTilesBufferedNow;
@@ -216,7 +221,8 @@ void BufferManager::Reclaim(bool fullReclaim) {
             }
             if (!found) {
                 step = 4;
-                GameLog::Log("BFMN: ERROR: Was unable to find Tile Root buffer to trigger reclaimation of tiles");
+                GameLog::Log(
+                    "BFMN: ERROR: Was unable to find Tile Root buffer to trigger reclaimation of tiles");
             }
         }
         step = 5;
@@ -228,9 +234,9 @@ void BufferManager::Reclaim(bool fullReclaim) {
             ++cycleIndex;
         }
     } catch (const std::exception& failure) {
-        throw engine::Exception(engine::Format("===>Reclaim==>{0}==>cycleIndex:{1}==>geoBuffersKey:{2}==>worldNum:{3}==>{4}",
-                                               step, cycleIndex, NameOf(key), GameManagerState::WorldNum,
-                                               std::string(failure.what())));
+        throw engine::Exception(engine::Format(
+            "===>Reclaim==>{0}==>cycleIndex:{1}==>geoBuffersKey:{2}==>worldNum:{3}==>{4}", step, cycleIndex,
+            NameOf(key), GameManagerState::WorldNum, std::string(failure.what())));
     }
 }
 
@@ -241,7 +247,8 @@ engine::Transform* BufferManager::CreateGeo(const PrefabID& prefabId) {
     const TemplateMap* kind = catalogue.Find(prefabId.prefabType);
     const Template* entry = kind != nullptr ? kind->Find(prefabId.prefabName) : nullptr;
     if (entry == nullptr) {
-        const std::string text = "BFMN: ERROR: Prefab " + prefabId.ToString() + " is NOT defined in OnEnable()!";
+        const std::string text =
+            "BFMN: ERROR: Prefab " + prefabId.ToString() + " is NOT defined in OnEnable()!";
         GameLog::Log(text);
         engine::Debug::LogError(text);
         entry = &catalogue.Get(PrefabType::Ground).Get(PrefabName::TileO);

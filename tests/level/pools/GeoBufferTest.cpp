@@ -194,8 +194,9 @@ TEST_F(GeoBufferTest, GiveBacksWarnOfNothingAndResetRootsStillInUse) {
     GeoBuffer& pool = Pool(root, 1);
     pool.Fill();
     pool.Give(nullptr, false);
-    EXPECT_TRUE(log.Contains("BFMN: Geo Buffer Warning: Attempt to add null geometry to geoBuffer: Root.Root           : "
-                             "  1,   1"));
+    EXPECT_TRUE(log.Contains(
+        "BFMN: Geo Buffer Warning: Attempt to add null geometry to geoBuffer: Root.Root           : "
+        "  1,   1"));
     EXPECT_EQ(0, pool.TotalActive);
     File(root, Node("Root", {}, {"Tile"}));
     GeoBuffer& roots = Pool(root, 2);
@@ -218,7 +219,8 @@ TEST_F(GeoBufferTest, ResettingTheTilesOfAnUnfilledRootPoolFailsAtItsFirstSlot) 
         pool.ReclaimRoot();
         FAIL() << "expected the ReclaimRoot error";
     } catch (const engine::Exception& failure) {
-        EXPECT_EQ(0u, std::string(failure.what()).find("===>ReclaimRoot==>Name:Root==>cycleIndex:0==>ifStoredGeoNull:True"));
+        EXPECT_EQ(0u, std::string(failure.what())
+                          .find("===>ReclaimRoot==>Name:Root==>cycleIndex:0==>ifStoredGeoNull:True"));
     }
     File(root, Node("Root", {}, {"Tile"}));
     GeoBuffer& roots = Pool(root, 2);

@@ -31,8 +31,9 @@ TEST_F(LendingTest, BothLendingFormsReachOnePoolWhoseKindMustMatch) {
     ASSERT_NE(nullptr, byParts);
     EXPECT_EQ(byParts, BufferManager::GetGeo(ball));
     EXPECT_EQ(nullptr, BufferManager::GetGeo(PrefabID(PrefabType::Ground, PrefabName::Ball)));
-    EXPECT_TRUE(log.Contains("BFMN: WARNING: Unable to find a geoBuffer for 'Ground.Ball' type geometry - please "
-                             "define one to allow buffering of this type of geo)"));
+    EXPECT_TRUE(
+        log.Contains("BFMN: WARNING: Unable to find a geoBuffer for 'Ground.Ball' type geometry - please "
+                     "define one to allow buffering of this type of geo)"));
     EXPECT_EQ(nullptr, BufferManager::GetGeo(PrefabID(PrefabType::General, PrefabName::Ball, true)));
 }
 
@@ -42,15 +43,17 @@ TEST_F(LendingTest, LendingByANameWithoutAPoolRaisesWithItsStep) {
     EXPECT_EQ(0u, message.find("==>GetGeoFromBuffer==>0==>prefabName:Wyrm==>!geoFound:==>worldNum:1==>"));
     EXPECT_TRUE(log.Contains("BC not getWyrm"));
     Pool(PrefabID(PrefabType::Enemy, PrefabName::Riser), 0);
-    EXPECT_EQ(0u, Message([] { BufferManager::GetGeo(PrefabType::Enemy, PrefabName::Riser); })
-                      .find("==>GetGeoFromBuffer==>2==>prefabName:Riser"));
+    EXPECT_EQ(0u, Message([] {
+                      BufferManager::GetGeo(PrefabType::Enemy, PrefabName::Riser);
+                  }).find("==>GetGeoFromBuffer==>2==>prefabName:Riser"));
 }
 
 TEST_F(LendingTest, TheFirstLendFillsAPoolThatWasNeverFilled) {
     BufferManager::GeoBuffer& pool = Pool(ball, 2);
     engine::Transform* lent = BufferManager::GetGeo(ball);
-    EXPECT_TRUE(log.Contains("BFMN: ERROR: Attempt to get geo General.Ball from Buffer before that buffer was filled "
-                             "with geo,  Filling buffer now."));
+    EXPECT_TRUE(
+        log.Contains("BFMN: ERROR: Attempt to get geo General.Ball from Buffer before that buffer was filled "
+                     "with geo,  Filling buffer now."));
     EXPECT_TRUE(pool.IsFilled);
     EXPECT_EQ(pool.Slot(0), lent);
 }
@@ -75,7 +78,8 @@ TEST_F(LendingTest, ARefusedGiveBackIsParkedAndCounted) {
     Pool(ball, 1).Fill();
     engine::GameObject* stray = engine::GameObject::Create("stray");
     stray->transform()->SetPosition({1.0f, 30.0f, 0.0f});
-    EXPECT_TRUE(BufferManager::GiveGeoToBuffer(PrefabID(PrefabType::Enemy, PrefabName::Ball), stray->transform(), false));
+    EXPECT_TRUE(BufferManager::GiveGeoToBuffer(PrefabID(PrefabType::Enemy, PrefabName::Ball),
+                                               stray->transform(), false));
     EXPECT_TRUE(log.Contains("BFMN: Parking unneeded: stray"));
     EXPECT_EQ(BufferManager::BufferedGeoParent(), stray->transform()->parent());
     EXPECT_FLOAT_EQ(Parked().y, stray->transform()->position().y);
@@ -121,7 +125,8 @@ TEST_F(LendingTest, PartialReclaimResetsTheTilesAndTheFullOneParksEverything) {
     BufferManager::SetGeoBuffers(BufferManager::PoolTable());
     BufferManager::geoBuffers().Add(ball.prefabName, std::make_shared<BufferManager::GeoBuffer>(ball, 1));
     BufferManager::Reclaim(false);
-    EXPECT_TRUE(log.Contains("BFMN: ERROR: Was unable to find Tile Root buffer to trigger reclaimation of tiles"));
+    EXPECT_TRUE(
+        log.Contains("BFMN: ERROR: Was unable to find Tile Root buffer to trigger reclaimation of tiles"));
 }
 
 TEST_F(LendingTest, ATemplateMissingFromTheCatalogueIsAnErrorAndTheGroundTileStandsIn) {

@@ -20,10 +20,15 @@ protected:
         Write("BufferInfo/geoBuffer13.txt", "70,2,3\n24,4,1\n");
         Write("BufferInfo/geoBuffer14.txt", "14,4,1\n");  // the base's ground tile under another kind
         std::string paths;
-        for (const auto& [value, path] : std::vector<std::pair<int, std::string>>{
-                 {101, "Core/00_root"}, {14, "Ground/15_O"}, {70, "Pickups/01_pickupBig"},
-                 {17, "Enemies/01_enemyRiser"}, {20, "Enemies/04_enemyCrusher"}, {24, "Enemies/08_enemyRoller"},
-                 {115, "Explosions/1A_pickupExplosion"}, {116, "Explosions/1B_pickupExplosionLight"}}) {
+        for (const auto& [value, path] :
+             std::vector<std::pair<int, std::string>>{{101, "Core/00_root"},
+                                                      {14, "Ground/15_O"},
+                                                      {70, "Pickups/01_pickupBig"},
+                                                      {17, "Enemies/01_enemyRiser"},
+                                                      {20, "Enemies/04_enemyCrusher"},
+                                                      {24, "Enemies/08_enemyRoller"},
+                                                      {115, "Explosions/1A_pickupExplosion"},
+                                                      {116, "Explosions/1B_pickupExplosionLight"}}) {
             paths += std::to_string(value) + "," + path + "\n";
             Write("Base/World/" + path + ".prefab", R"({"type": "GameObject", "name": "T"})");
         }
@@ -52,12 +57,14 @@ protected:
 TEST_F(MergeSplitTest, EnteringAddsUnfilledWorldPoolsAndLeavingTakesExactlyThemAway) {
     std::shared_ptr<BufferManager::GeoBuffer> pickup = BufferManager::geoBuffers().Get(PrefabName::PickupBig);
     Enter(12);
-    EXPECT_EQ((std::vector<PrefabName>{PrefabName::Root, PrefabName::TileO, PrefabName::PickupBig, PrefabName::Riser,
-                                       PrefabName::Crusher, PrefabName::Particles_PickupBig}),
-              PoolNames());
+    EXPECT_EQ(
+        (std::vector<PrefabName>{PrefabName::Root, PrefabName::TileO, PrefabName::PickupBig,
+                                 PrefabName::Riser, PrefabName::Crusher, PrefabName::Particles_PickupBig}),
+        PoolNames());
     EXPECT_FALSE(BufferManager::geoBuffers().Get(PrefabName::Riser)->IsFilled);
     EXPECT_EQ(6, Templates());
-    EXPECT_TRUE(BufferManager::Prefabs().Get(PrefabType::Particles).ContainsKey(PrefabName::Particles_PickupBig));
+    EXPECT_TRUE(
+        BufferManager::Prefabs().Get(PrefabType::Particles).ContainsKey(PrefabName::Particles_PickupBig));
     BufferManager::Initialize();
     engine::Ref<engine::Transform> riser = BufferManager::geoBuffers().Get(PrefabName::Riser)->Slot(0);
     BufferManager::splitBuffers();
@@ -86,12 +93,14 @@ TEST_F(MergeSplitTest, ReEnteringAWorldMakesNewPoolsThatTheNextSetUpFills) {
 
 TEST_F(MergeSplitTest, ANameTheBaseListHoldsKeepsTheBasePoolAndTemplate) {
     std::shared_ptr<BufferManager::GeoBuffer> pickup = BufferManager::geoBuffers().Get(PrefabName::PickupBig);
-    BufferManager::Template pickupTemplate = BufferManager::Prefabs().Get(PrefabType::Pickup).Get(PrefabName::PickupBig);
+    BufferManager::Template pickupTemplate =
+        BufferManager::Prefabs().Get(PrefabType::Pickup).Get(PrefabName::PickupBig);
     EXPECT_THROW(Enter(13), engine::ArgumentException);  // the catalogue holds Pickup.PickupBig already
     EXPECT_EQ(base, PoolNames());
     BufferManager::splitBuffers();
     EXPECT_EQ(pickup, BufferManager::geoBuffers().Get(PrefabName::PickupBig));
-    EXPECT_EQ(pickupTemplate.asset, BufferManager::Prefabs().Get(PrefabType::Pickup).Get(PrefabName::PickupBig).asset);
+    EXPECT_EQ(pickupTemplate.asset,
+              BufferManager::Prefabs().Get(PrefabType::Pickup).Get(PrefabName::PickupBig).asset);
     // Under another kind the template files, but the pool's name clashes: the base pool stays.
     Enter(14);
     EXPECT_TRUE(log.Contains("Buffer Conflict:TileO"));
@@ -108,7 +117,8 @@ TEST_F(MergeSplitTest, EnteringAnotherWorldDropsTheTemplatesOfTheOneBefore) {
     Enter(14);  // without leaving: the templates of world 12 are dropped first
     EXPECT_TRUE(log.Contains("bc === Remove2Enemy Riser"));
     EXPECT_FALSE(BufferManager::Prefabs().Get(PrefabType::Enemy).ContainsKey(PrefabName::Riser));
-    EXPECT_FALSE(BufferManager::Prefabs().Get(PrefabType::Particles).ContainsKey(PrefabName::Particles_PickupBig));
+    EXPECT_FALSE(
+        BufferManager::Prefabs().Get(PrefabType::Particles).ContainsKey(PrefabName::Particles_PickupBig));
 }
 
 TEST_F(MergeSplitTest, TheBuildToolLeavesTheMainScenesPools) {

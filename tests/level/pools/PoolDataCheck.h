@@ -42,14 +42,16 @@ public:
         check.resources_ = resources;
         check.ReadPathLists();
         for (int32_t number = 0; number <= 53; ++number) {
-            const std::filesystem::path file = resources / "BufferInfo" / ("geoBuffer" + std::to_string(number) + ".txt");
+            const std::filesystem::path file =
+                resources / "BufferInfo" / ("geoBuffer" + std::to_string(number) + ".txt");
             if (std::filesystem::exists(file)) {
                 check.CheckList(number);
             }
         }
         check.CheckAcrossLists();
         for (const List& list : check.lists) {
-            if (list.number > 0 && std::filesystem::exists(resources / "Levels" / ("World" + std::to_string(list.number)))) {
+            if (list.number > 0 &&
+                std::filesystem::exists(resources / "Levels" / ("World" + std::to_string(list.number)))) {
                 check.CheckSampleLevels(list);
             }
         }
@@ -117,8 +119,8 @@ private:
             Problem(where + ": " + failure.what());
             return;
         }
-        const bool playable =
-            number == 0 || std::filesystem::exists(resources_ / "Levels" / ("World" + std::to_string(number)));
+        const bool playable = number == 0 || std::filesystem::exists(resources_ / "Levels" /
+                                                                     ("World" + std::to_string(number)));
         for (const PoolLists::Entry& entry : list.entries) {
             CheckEntry(where, entry, playable);
         }
@@ -131,7 +133,8 @@ private:
             Problem(where + ": " + name + " is no template name");
             return;
         }
-        if (!engine::IsDefined(entry.kind) || entry.kind == PrefabType::Speed || entry.kind == PrefabType::Null) {
+        if (!engine::IsDefined(entry.kind) || entry.kind == PrefabType::Speed ||
+            entry.kind == PrefabType::Null) {
             Problem(where + ": " + name + " has a kind the catalogue does not file");
         }
         if (entry.size < 1 || entry.size > 650) {
@@ -148,8 +151,9 @@ private:
     }
 
     static bool TemplateExists(PrefabName name, const std::string& path) {
-        const char* folder = PrefabPaths::prefabPathsNew().ContainsKey(name) ? PrefabPaths::Assets_Perfab_Folder_Name
-                                                                           : PrefabPaths::Resource_Perfab_Folder_Name;
+        const char* folder = PrefabPaths::prefabPathsNew().ContainsKey(name)
+                                 ? PrefabPaths::Assets_Perfab_Folder_Name
+                                 : PrefabPaths::Resource_Perfab_Folder_Name;
         return engine::Resources::Load<engine::GameObjectTemplate>(folder + path) != nullptr;
     }
 
@@ -159,7 +163,8 @@ private:
         for (const List& list : lists) {
             for (size_t i = 0; i < list.entries.size(); ++i) {
                 const PoolLists::Entry& entry = list.entries[i];
-                const std::string where = "list " + std::to_string(list.number) + ": " + engine::EnumToString(entry.name);
+                const std::string where =
+                    "list " + std::to_string(list.number) + ": " + engine::EnumToString(entry.name);
                 auto [known, added] = kinds.emplace(entry.name, entry.kind);
                 if (!added && known->second != entry.kind) {
                     Problem(where + " has another kind than in an earlier list");
@@ -184,11 +189,13 @@ private:
     void CheckSampleLevels(const List& list) {
         std::vector<LevelBucket> buckets;
         for (SegmentType type : {SegmentType::Level, SegmentType::End}) {
-            const auto asset = engine::Resources::Load<engine::TextAsset>(LevelLoader::BucketPath(list.number, type));
+            const auto asset =
+                engine::Resources::Load<engine::TextAsset>(LevelLoader::BucketPath(list.number, type));
             std::optional<LevelBucket> bucket =
                 asset ? LevelLoader::ReadBucketText(asset->text(), list.number, type) : std::nullopt;
             if (!bucket) {
-                Problem("world " + std::to_string(list.number) + ": its " + ToString(type) + " bucket does not read");
+                Problem("world " + std::to_string(list.number) + ": its " + ToString(type) +
+                        " bucket does not read");
                 return;
             }
             buckets.push_back(std::move(*bucket));
@@ -200,8 +207,9 @@ private:
         const int32_t demand = RootDemand(held);
         const int32_t roots = RootPoolSize();
         if (demand > roots) {
-            Problem("world " + std::to_string(list.number) + ": its levels keep up to " + std::to_string(demand) +
-                    " tile roots in use, the root pool holds " + std::to_string(roots));
+            Problem("world " + std::to_string(list.number) + ": its levels keep up to " +
+                    std::to_string(demand) + " tile roots in use, the root pool holds " +
+                    std::to_string(roots));
         }
     }
 

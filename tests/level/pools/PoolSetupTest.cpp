@@ -18,14 +18,16 @@ protected:
         PoolsFixture::SetUp();
         Write("BufferInfo/geoBuffer0.txt", "101,8,3\n14,0,2\n103,10,1\n");
         Write("BufferInfo/geoBuffer3.txt", "17,4,2\n115,6,1\n");
-        Write("PrefabInfo/prefabNameToPath.txt", "101,Core/00_root\n14,Ground/15_O\n103,Core/02_ball\n17,Enemies/01_enemyRiser\n");
+        Write("PrefabInfo/prefabNameToPath.txt",
+              "101,Core/00_root\n14,Ground/15_O\n103,Core/02_ball\n17,Enemies/01_enemyRiser\n");
         Write("PrefabInfo/prefabNameToPathNew.txt",
               "115,Explosions/1A_pickupExplosion\n116,Explosions/1B_pickupExplosionLight\n");
         for (const char* path : {"Core/00_root", "Ground/15_O", "Core/02_ball", "Enemies/01_enemyRiser"}) {
             Write(std::string("Base/World/") + path + ".prefab", R"({"type": "GameObject", "name": "T"})");
         }
         Write("Base/World/Explosions/1A_pickupExplosion.prefab", R"({"type": "GameObject", "name": "Big"})");
-        Write("Base/World/Explosions/1B_pickupExplosionLight.prefab", R"({"type": "GameObject", "name": "Light"})");
+        Write("Base/World/Explosions/1B_pickupExplosionLight.prefab",
+              R"({"type": "GameObject", "name": "Light"})");
     }
     void TearDown() override {
         DeviceQualityChecker::SetDeviceQuality(DeviceQuality::High);
@@ -57,7 +59,8 @@ TEST(PoolLists, PathsAreTakenAsWrittenAndNamedOnce) {
     BufferManager::PathTable paths;
     PoolLists::ParsePathList("103, Core/02_ball,ignored\n", paths);
     EXPECT_EQ(" Core/02_ball", paths.Get(PrefabName::Ball));
-    EXPECT_THROW(PoolLists::ParsePathList("101,Core/00_root\n103,Core/x\n", paths), engine::ArgumentException);
+    EXPECT_THROW(PoolLists::ParsePathList("101,Core/00_root\n103,Core/x\n", paths),
+                 engine::ArgumentException);
     EXPECT_TRUE(paths.ContainsKey(PrefabName::Root));  // the lines before the failure stay
 }
 
@@ -101,8 +104,9 @@ TEST_F(PoolSetupTest, AWorldTemplateThatCannotBeLoadedFailsItsFillAtTheFirstInst
         BufferManager::Initialize();
         FAIL() << "expected the FillBuffer error";
     } catch (const engine::Exception& failure) {
-        EXPECT_EQ(0u, std::string(failure.what()).find("===>FillBuffer==>1==>name:Crusher==>worldNum:4:0==>"
-                                                       "===>GeoBuffer.CreateGeo==>0==>PrefabName:Crusher"));
+        EXPECT_EQ(0u, std::string(failure.what())
+                          .find("===>FillBuffer==>1==>name:Crusher==>worldNum:4:0==>"
+                                "===>GeoBuffer.CreateGeo==>0==>PrefabName:Crusher"));
     }
 }
 

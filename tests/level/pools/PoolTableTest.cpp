@@ -28,8 +28,8 @@ TEST_F(PoolTableTest, ShippedListsGiveTheTablesCountsInTheirOrder) {
         int32_t pools;
         int32_t instances;
     };
-    for (const Case& c : {Case{0, 59, 2470}, Case{1, 12, 190}, Case{13, 8, 142}, Case{26, 19, 203}, Case{-1, 0, 0},
-                          Case{54, 0, 0}}) {
+    for (const Case& c : {Case{0, 59, 2470}, Case{1, 12, 190}, Case{13, 8, 142}, Case{26, 19, 203},
+                          Case{-1, 0, 0}, Case{54, 0, 0}}) {
         const BufferManager::PoolTable table = BufferManager::GetLevelBufferByLevel(c.list);
         EXPECT_EQ(c.pools, table.Count()) << c.list;
         EXPECT_EQ(c.instances, Instances(table)) << c.list;
@@ -56,7 +56,8 @@ TEST_F(PoolTableTest, KindLookupAnswersForTheWorldBeingPlayed) {
     EXPECT_EQ(PrefabType::Bean, BufferManager::GetPrefabTypeForPrefabName(PrefabName::EnemyLv26FirePlace));
     EXPECT_EQ(PrefabType::Enemy, BufferManager::GetPrefabTypeForPrefabName(PrefabName::Root));  // not listed
     GameManagerState::WorldNum = 1;
-    EXPECT_EQ(PrefabType::Particles, BufferManager::GetPrefabTypeForPrefabName(PrefabName::Particles_PickupStar));
+    EXPECT_EQ(PrefabType::Particles,
+              BufferManager::GetPrefabTypeForPrefabName(PrefabName::Particles_PickupStar));
     EXPECT_EQ(PrefabType::Enemy, BufferManager::GetPrefabTypeForPrefabName(PrefabName::EnemyLv26FirePlace));
 }
 
@@ -80,9 +81,12 @@ TEST_F(PoolTableTest, PathTablesHoldTheirMembersAndTheFixedPaths) {
         PrefabName name;
         const char* path;
     };
-    for (const Fixed& f : {Fixed{PrefabName::Root, "Core/00_root"}, Fixed{PrefabName::Ball, "Core/02_ball"},
-                           Fixed{PrefabName::Normal, "Core/07_jump"}, Fixed{PrefabName::MoveJumpLeft, "Core/07_jump 1"},
-                           Fixed{PrefabName::MoveJumpRight, "Core/07_jump 1"}, Fixed{PrefabName::GIFT_08, "Core/08_Gift"},
+    for (const Fixed& f : {Fixed{PrefabName::Root, "Core/00_root"},
+                           Fixed{PrefabName::Ball, "Core/02_ball"},
+                           Fixed{PrefabName::Normal, "Core/07_jump"},
+                           Fixed{PrefabName::MoveJumpLeft, "Core/07_jump 1"},
+                           Fixed{PrefabName::MoveJumpRight, "Core/07_jump 1"},
+                           Fixed{PrefabName::GIFT_08, "Core/08_Gift"},
                            Fixed{PrefabName::PickupStar, "Pickups/02_star"},
                            Fixed{PrefabName::ArrowMover, "Arrows/01_moveArrow"},
                            Fixed{PrefabName::TrrigerRedLaser, "Arrows/01_triggerRedLaser"},
@@ -91,7 +95,8 @@ TEST_F(PoolTableTest, PathTablesHoldTheirMembersAndTheFixedPaths) {
                            Fixed{PrefabName::Particles_PickupStar, "Explosions/1A_pickupExplosion"},
                            Fixed{PrefabName::Particles_PickupStarLight, "Explosions/1B_pickupExplosionLight"},
                            Fixed{PrefabName::Particles_Laser, "Explosions/4_laserExplosion"},
-                           Fixed{PrefabName::TileX, "Ground/01_X"}, Fixed{PrefabName::TileLv10, "Ground/17_R"},
+                           Fixed{PrefabName::TileX, "Ground/01_X"},
+                           Fixed{PrefabName::TileLv10, "Ground/17_R"},
                            Fixed{PrefabName::Riser, "Enemies/01_enemyRiser"},
                            Fixed{PrefabName::SecondFloor_594_Laser, "Enemies/16_enemyLaser"},
                            Fixed{PrefabName::Switcher, "Enemies/18_enemyPillar"},
@@ -102,8 +107,9 @@ TEST_F(PoolTableTest, PathTablesHoldTheirMembersAndTheFixedPaths) {
     EXPECT_EQ("Level32/Enemies/277_Level32_Lever", pack.Get(PrefabName::EnemyLv32VerticalLever));
     EXPECT_EQ("Level37/Enemies/306_Level37_Forward", pack.Get(PrefabName::EnemyLv37Forward5Tile));
     EXPECT_EQ("Level52/Enemies/603_Level50_PipeIn", pack.Get(PrefabName::Bean_603_Level50_PipeIn));
-    for (PrefabName none : {PrefabName::Wyrm, PrefabName::Super, PrefabName::GroundTileLeft, PrefabName::Lv37Pillar,
-                            PrefabName::Second_Enemy_628_Level52_Dapao, PrefabName::Null}) {
+    for (PrefabName none :
+         {PrefabName::Wyrm, PrefabName::Super, PrefabName::GroundTileLeft, PrefabName::Lv37Pillar,
+          PrefabName::Second_Enemy_628_Level52_Dapao, PrefabName::Null}) {
         EXPECT_FALSE(base.ContainsKey(none) || pack.ContainsKey(none));
     }
 }
