@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/GameLog.h"
+#include "engine/scene/Debug.h"
 #include "tables/DataTableRow.h"
 #include "tables/SheetSource.h"
 
@@ -87,7 +87,9 @@ void DataTable<TRow>::ReadRows(std::span<const uint8_t> bytes) {
             m_rowView.push_back(row);
         }
     } catch (const std::exception& error) {
-        GameLog::Log("DTBL: ERROR: " + std::string(prototype->GetSheetName()) + ": " + error.what());
+        // A sheet that does not load is an error whether or not the game log is on.
+        engine::Debug::LogError("DTBL: ERROR: " + std::string(prototype->GetSheetName()) + ": " +
+                                error.what());
     }
 }
 

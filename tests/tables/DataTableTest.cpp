@@ -122,12 +122,12 @@ TEST_F(DataTableTest, UnreadableRecordEndsTheLoadKeepingEarlierRows) {
     }
 }
 
-TEST_F(DataTableTest, ReadErrorsStaySilentWhileTheGameLogIsOff) {
+TEST_F(DataTableTest, LoadFailuresReachTheErrorLogWhileTheGameLogIsOff) {
     GameLog::m_enabled = false;
     Serve(TokensProductRow::kSheetName, SheetBytes().Int(2).Record(TokenRecord(1, "good", 5)));
     const TokensProductConfig config;
-    EXPECT_EQ(config.GetAll().size(), 1u);
-    EXPECT_EQ(log_.Entries().size(), 0u);
+    ASSERT_EQ(log_.Count(engine::LogType::Error), 1);
+    EXPECT_TRUE(log_.Contains("DTBL: ERROR: Prop_tokensproduct"));
 }
 
 TEST_F(DataTableTest, FloatColumnsAreBigEndianSingles) {
