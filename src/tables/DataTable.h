@@ -26,8 +26,14 @@ public:
     virtual int GetKey(const TRow& row) const { return row.GetId(); }
     virtual void BuildIndex();  // a later row with the same key replaces the earlier one
 
-    void Load();                                    // the sheet from the built-in resources
-    void ReadRows(std::span<const uint8_t> bytes);  // the sheet format: row count, then records
+    // The sheet from the built-in resources; false when it is there but refused. A missing sheet
+    // loads nothing and is no failure.
+    bool Load();
+    // The sheet format: an unsigned row count, then exactly that many records and nothing after.
+    // A damaged sheet is refused whole: no row is added, the error log names the sheet and the
+    // reason, LoadError() keeps the reason and the answer is false.
+    bool ReadRows(std::span<const uint8_t> bytes);
+    const std::string& LoadError() const { return loadError_; }  // empty unless the last read was refused
 
     const TRow* GetRow(int key) const;                                     // nullptr when no row has the key
     const std::vector<const TRow*>& GetRows() const { return m_rowView; }  // file order
@@ -43,6 +49,7 @@ private:
     std::vector<std::unique_ptr<TRow>> m_rows;
     std::vector<const TRow*> m_rowView;
     std::unordered_map<int, const TRow*> m_index;
+    std::string loadError_;
 };
 
 template <class TRow>
@@ -54,25 +61,33 @@ void DataTable<TRow>::BuildIndex() {
 }
 
 template <class TRow>
-void DataTable<TRow>::Load() {
+bool DataTable<TRow>::Load() {
     const std::unique_ptr<TRow> prototype = GetRowFactory();
     const std::optional<std::vector<uint8_t>> bytes = SheetSource::Load(prototype->GetSheetName());
     if (!bytes) {
-        return;
+        return true;
     }
-    ReadRows(*bytes);
+    return ReadRows(*bytes);
 }
 
 template <class TRow>
-void DataTable<TRow>::ReadRows(std::span<const uint8_t> bytes) {
+bool DataTable<TRow>::ReadRows(std::span<const uint8_t> bytes) {
     const std::unique_ptr<TRow> prototype = GetRowFactory();
+    std::vector<std::unique_ptr<TRow>> rows;
     try {
         if (bytes.size() > static_cast<size_t>(INT_MAX)) {
             throw SheetFormatError("sheet larger than 2 GB");
         }
-        const int32_t count = SheetReader::ReadIntAt(bytes, 0);
+        SheetReader header(bytes, 0, bytes.size());
+        const uint32_t count = header.ReadUInt32();
+        // Every record takes at least its 2-byte length.
+        if (count > (bytes.size() - 4) / 2) {
+            throw SheetFormatError("row count " + std::to_string(count) + " is more than " +
+                                   std::to_string(bytes.size()) + " bytes can hold");
+        }
+        rows.reserve(count);
         int offset = 4;
-        for (int32_t i = 0; i < count; ++i) {
+        for (uint32_t i = 0; i < count; ++i) {
             std::unique_ptr<DataTableRow> made = prototype->CreateRow();
             TRow* row = dynamic_cast<TRow*>(made.get());
             if (row == nullptr) {
@@ -83,14 +98,25 @@ void DataTable<TRow>::ReadRows(std::span<const uint8_t> bytes) {
                 throw SheetFormatError("record " + std::to_string(i) + " rejected");
             }
             made.release();
-            m_rows.emplace_back(row);
-            m_rowView.push_back(row);
+            rows.emplace_back(row);
+        }
+        if (static_cast<size_t>(offset) != bytes.size()) {
+            throw SheetFormatError(std::to_string(bytes.size() - static_cast<size_t>(offset)) +
+                                   " bytes after the last record at offset " + std::to_string(offset));
         }
     } catch (const std::exception& error) {
         // A sheet that does not load is an error whether or not the game log is on.
-        engine::Debug::LogError("DTBL: ERROR: " + std::string(prototype->GetSheetName()) + ": " +
-                                error.what());
+        loadError_ = error.what();
+        engine::Debug::LogError("DTBL: ERROR: " + std::string(prototype->GetSheetName()) +
+                                ": sheet refused: " + loadError_);
+        return false;
     }
+    for (std::unique_ptr<TRow>& row : rows) {
+        m_rowView.push_back(row.get());
+        m_rows.push_back(std::move(row));
+    }
+    loadError_.clear();
+    return true;
 }
 
 template <class TRow>
