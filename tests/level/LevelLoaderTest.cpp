@@ -127,6 +127,8 @@ TEST_F(LevelLoaderTest, RefusesBadBucketsWithALineNamingWorldTypeAndLine) {
         {"1,1,1,1,1\n#segment\n# only a comment\n", "at line 2: empty segment"},
         {"\n# nothing but a comment\n", "at line 1: no segment"},
         {"#segment freq=1,x\n1,1,1,1,1\n", "at line 1: bad frequencies"},
+        {"#segment freq=1001\n1,1,1,1,1\n", "at line 1: bad frequencies"},
+        {"#segment freq=1,2147483647\n1,1,1,1,1\n", "at line 1: bad frequencies"},
     };
     for (const Case& c : cases) {
         log.Clear();
@@ -134,6 +136,7 @@ TEST_F(LevelLoaderTest, RefusesBadBucketsWithALineNamingWorldTypeAndLine) {
         EXPECT_EQ(log.Count(engine::LogType::Error), 1) << c.text;
         EXPECT_TRUE(log.Contains(c.expected)) << c.text;
     }
+    EXPECT_TRUE(LevelBucket::Read("#segment freq=1000,0\n1,1,1,1,1\n", 4, Type::End, 3));
 }
 
 TEST_F(LevelLoaderTest, LevelBucketsAreDecipheredAndRefusedWhenTheyDoNotDecipher) {
