@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     game::InstallLayerHooks();
-    const auto store = engine::SqliteStore::InstallInDataFolder();
+    const auto store = engine::SqliteStore::InstallInDataFolder(engine::Application::persistentDataPath());
     RegisterSampleComponents();
 
     const auto track = engine::Resources::Load<engine::GameObjectTemplate>("Prefabs/SampleTrack");

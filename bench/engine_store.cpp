@@ -1,4 +1,5 @@
-// Store sets: the durable SQLite backend against the in-memory one.
+// Store sets: the durable SQLite backend against the in-memory one, and a batch of 1,000 sets
+// made one by one (each its own commit) against the same batch grouped in one transaction.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,9 +13,9 @@
 
 namespace {
 
-std::vector<std::string> Keys() {
+std::vector<std::string> Keys(int count) {
     std::vector<std::string> keys;
-    for (int i = 0; i < 256; ++i) {
+    for (int i = 0; i < count; ++i) {
         keys.push_back("Level" + std::to_string(i) + "_Best");
     }
     return keys;
@@ -39,7 +40,7 @@ struct TempStore {
 
 template <typename SetFn>
 void RunSets(benchmark::State& state, engine::KeyValueStore& store, SetFn set) {
-    const auto keys = Keys();
+    const auto keys = Keys(256);
     size_t i = 0;
     for (auto _ : state) {
         set(store, keys[i % keys.size()], static_cast<int32_t>(i));
@@ -77,7 +78,7 @@ void BM_DurableSetString(benchmark::State& state) {
 
 void BM_DurableGetInt(benchmark::State& state) {
     TempStore temp;
-    const auto keys = Keys();
+    const auto keys = Keys(256);
     for (size_t i = 0; i < keys.size(); ++i) {
         temp.store->SetInt(keys[i], static_cast<int32_t>(i));
     }
@@ -87,6 +88,37 @@ void BM_DurableGetInt(benchmark::State& state) {
     }
 }
 
+constexpr int kBatch = 1000;
+
+// What a run's end or a purchase writes: many values at once, each set committed on its own.
+void BM_Durable1000SetsOneByOne(benchmark::State& state) {
+    TempStore temp;
+    const auto keys = Keys(kBatch);
+    int32_t round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (int i = 0; i < kBatch; ++i) {
+            temp.store->SetInt(keys[static_cast<size_t>(i)], round + i);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
+// The same sets grouped in one transaction, committed once.
+void BM_Durable1000SetsInOneTransaction(benchmark::State& state) {
+    TempStore temp;
+    const auto keys = Keys(kBatch);
+    int32_t round = 0;
+    for (auto _ : state) {
+        ++round;
+        engine::StoreTransaction transaction(*temp.store);
+        for (int i = 0; i < kBatch; ++i) {
+            temp.store->SetInt(keys[static_cast<size_t>(i)], round + i);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
 }  // namespace
 
 BENCHMARK(BM_MemorySetInt);
@@ -94,3 +126,5 @@ BENCHMARK(BM_DurableSetInt);
 BENCHMARK(BM_MemorySetString);
 BENCHMARK(BM_DurableSetString);
 BENCHMARK(BM_DurableGetInt);
+BENCHMARK(BM_Durable1000SetsOneByOne)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Durable1000SetsInOneTransaction)->Unit(benchmark::kMillisecond);

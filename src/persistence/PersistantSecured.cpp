@@ -217,6 +217,20 @@ float PersistantSecured::Float::FloatFromIntKey(int32_t intKey) {
                        digits.substr(static_cast<size_t>(code)));
 }
 
+bool PersistantSecured::Float::IsSoundValue(float value) const {
+    return std::isfinite(value);
+}
+
+// The integer keys do not order floats by size, so the candidates are compared as floats.
+int32_t PersistantSecured::Float::ChooseLessExtreme(int32_t first, int32_t second) const {
+    const float a = FloatFromIntKey(first);
+    const float b = FloatFromIntKey(second);
+    if (!std::isfinite(a) || !std::isfinite(b)) {
+        return std::isfinite(a) ? first : second;
+    }
+    return std::fabs(a) < std::fabs(b) ? first : second;
+}
+
 std::string PersistantSecured::Float::GetValueAsString() const {
     return engine::ToString(localValue);
 }
@@ -251,12 +265,17 @@ void PersistantSecured::IntRanged::ConfigureIntRangedSecured(std::string_view ke
 }
 
 void PersistantSecured::IntRanged::SetInsecured(int32_t newValue) {
-    if (newValue <= range.Min) {
-        newValue = range.Min;
-    } else if (newValue >= range.Max) {
-        newValue = range.Max;
+    Int::SetInsecured(ClampToRange(newValue));
+}
+
+int32_t PersistantSecured::IntRanged::ClampToRange(int32_t value) const {
+    if (value <= range.Min) {
+        return range.Min;
     }
-    Int::SetInsecured(newValue);
+    if (value >= range.Max) {
+        return range.Max;
+    }
+    return value;
 }
 
 float PersistantSecured::IntRanged::GetAsPercent() {
@@ -300,12 +319,18 @@ void PersistantSecured::FloatRanged::ConfigureFloatRangedSecured(std::string_vie
 }
 
 void PersistantSecured::FloatRanged::SetInsecured(float newValue) {
-    if (newValue <= range.Min) {
-        newValue = range.Min;
-    } else if (newValue >= range.Max) {
-        newValue = range.Max;
+    Float::SetInsecured(ClampToRange(newValue));
+}
+
+// NaN stays NaN: it fails the check instead.
+float PersistantSecured::FloatRanged::ClampToRange(float value) const {
+    if (value <= range.Min) {
+        return range.Min;
     }
-    Float::SetInsecured(newValue);
+    if (value >= range.Max) {
+        return range.Max;
+    }
+    return value;
 }
 
 float PersistantSecured::FloatRanged::GetAsPercent() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,9 @@ public:
 template <class T>
 class ClassTypePersistantSecured : public ClassTypePersistant {
 public:
-    T Get();               // the checking read: an unmatched number is reset to the less extreme candidate
+    // The checking read: an unmatched number is reset to the less extreme candidate, written
+    // with its check and reported on the error log.
+    T Get();
     bool Set(T newValue);  // answers whether the check text was rewritten
     void Append() { ShiftBy(GetOneValue(), true); }
     void Append(T ammount) { ShiftBy(ammount, true); }
@@ -55,7 +58,10 @@ public:
 protected:
     void WriteToStore() override { WriteValueToStore(); }
     bool ReadFromStore() override;
-    void OnValueChanged() override { valueChangedSinceSecuring = true; }
+    void OnValueChanged() override {
+        valueChangedSinceSecuring = true;
+        outOfRangeStoredKey_.reset();
+    }
 
     virtual void SetInsecured(T newValue);
     virtual T GetOneValue() const = 0;
@@ -70,6 +76,14 @@ protected:
     virtual T ReadValueFromStore() = 0;
     virtual int32_t ToIntKey(T value) const = 0;
     virtual T FromIntKey(int32_t intKey) const = 0;
+    // The ranged types clamp; a value outside the range read from the store fails the check.
+    virtual T ClampToRange(T value) const { return value; }
+    // Whether a number can be kept at all (floats: finite); one that cannot fails the check.
+    virtual bool IsSoundValue(T /*value*/) const { return true; }
+    // The candidate of smaller absolute value, the second on a tie.
+    virtual int32_t ChooseLessExtreme(int32_t first, int32_t second) const {
+        return MathUtils::SmallestInt(first, second);
+    }
 
     void ConfigureSecured(std::string_view key, std::string_view variableName, std::string_view ownerName);
     void ConfigureSecured(std::string_view key, std::string_view variableName, std::string_view ownerName,
@@ -90,6 +104,9 @@ private:
     int32_t GetStartingValueAsIntKey() const { return ToIntKey(GetStartingValue()); }
     void ShiftBy(T ammount, bool ammountIsPositive);
     void Reset() { Set(GetStartingValue()); }
+    void Repair(T value);
+
+    std::optional<int32_t> outOfRangeStoredKey_;  // the int key of a stored number the read clamped
 };
 
 // Encloses the secured value types.
@@ -179,6 +196,8 @@ protected:
     float ReadValueFromStore() override;
     int32_t ToIntKey(float value) const override { return FloatToIntKey(value); }
     float FromIntKey(int32_t intKey) const override { return FloatFromIntKey(intKey); }
+    bool IsSoundValue(float value) const override;
+    int32_t ChooseLessExtreme(int32_t first, int32_t second) const override;  // by value, finite first
 };
 
 class PersistantSecured::IntRanged : public PersistantSecured::Int {
@@ -232,6 +251,7 @@ protected:
                                    std::string_view variableName, std::string_view ownerName,
                                    PersistantNullable<int32_t> startingValueIn);
     void SetInsecured(int32_t newValue) override;
+    int32_t ClampToRange(int32_t value) const override;
 };
 
 class PersistantSecured::IntPercentage : public PersistantSecured::IntRanged {
@@ -301,6 +321,7 @@ protected:
                                      std::string_view variableName, std::string_view ownerName,
                                      PersistantNullable<float> startingValueIn);
     void SetInsecured(float newValue) override;
+    float ClampToRange(float value) const override;
 };
 
 // A fraction from 0 to 1, stepping by 0.01.

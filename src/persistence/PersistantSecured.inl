@@ -1,23 +1,29 @@
 // Template members of the secured values; included by PersistantSecured.h only.
 #pragma once
 #include "engine/runtime/Format.h"
+#include "engine/scene/Debug.h"
 #include "engine/store/KeyValueStore.h"
-#include "foundation/GameLog.h"
 #include "persistence/SafePrefs.h"
 
 namespace game {
 
+// The finding goes to the error log, which is open in every build; the repair writes the kept
+// number and its check together, so the same finding is not made again.
 template <class T>
 T ClassTypePersistantSecured<T>::Get() {
     if (IsCurrentValueInsecure()) {
-        int32_t first = GetAsIntKey();
-        int32_t second = GetExpectedIntKey();
-        int32_t chosen = MathUtils::SmallestInt(first, second);
-        GameLog::Log(
+        const int32_t first = outOfRangeStoredKey_.value_or(GetAsIntKey());
+        const int32_t second = GetExpectedIntKey();
+        int32_t chosen = ChooseLessExtreme(first, second);
+        if (!IsSoundValue(FromIntKey(chosen))) {
+            chosen = GetStartingValueAsIntKey();
+        }
+        const T kept = ClampToRange(FromIntKey(chosen));
+        engine::Debug::LogError(
             engine::Format("PRST: ERROR: Found unsecured persisted int value of {0} for {1} (expected {2}). "
                            "Reseting to {3}",
-                           first, Name(), second, chosen));
-        SetInsecured(FromIntKey(chosen));
+                           first, Name(), second, ToIntKey(kept)));
+        Repair(kept);
     }
     return GetInsecured();
 }
@@ -32,6 +38,9 @@ bool ClassTypePersistantSecured<T>::Set(T newValue) {
 template <class T>
 bool ClassTypePersistantSecured<T>::IsCurrentValueSecure() {
     int32_t key = GetAsIntKey();
+    if (outOfRangeStoredKey_ || !IsSoundValue(localValue)) {
+        return false;
+    }
     bool securityStringWasEmpty = false;
     if (securityString->IsFor(key, securityStringWasEmpty)) {
         return true;
@@ -79,18 +88,23 @@ std::string ClassTypePersistantSecured<T>::ToString(std::string_view format, boo
 template <class T>
 bool ClassTypePersistantSecured<T>::ReadFromStore() {
     if (SafePrefs::HasKey(storeKey())) {
-        localValue = ReadValueFromStore();
+        const T stored = ReadValueFromStore();
+        localValue = ClampToRange(stored);
+        if (ToIntKey(localValue) != ToIntKey(stored)) {
+            outOfRangeStoredKey_ = ToIntKey(stored);
+        }
     } else {
         Reset();
     }
     return !IsEqualTo(GetStartingValue());
 }
 
-// The store is read first, so a set made before any read is compared with the stored number.
+// The store is read first, so a set made before any read is compared with the stored number;
+// a number the read clamped is written even when the set does not change it.
 template <class T>
 void ClassTypePersistantSecured<T>::SetInsecured(T newValue) {
     TryLoadValue();
-    if (IsEqualTo(newValue)) {
+    if (IsEqualTo(newValue) && !outOfRangeStoredKey_) {
         return;
     }
     localValue = newValue;
@@ -141,6 +155,16 @@ int32_t ClassTypePersistantSecured<T>::GetExpectedIntKey() {
         return GetStartingValueAsIntKey();
     }
     return securityString->GetAsInt();
+}
+
+// Writes the number and its check text together, even when the number in memory is already
+// the kept one (a clamped read).
+template <class T>
+void ClassTypePersistantSecured<T>::Repair(T value) {
+    engine::StoreTransaction transaction;
+    localValue = value;
+    SaveValue();
+    SecureCurrentValue();
 }
 
 // The number is taken as stored, without the check, and secured anew.

@@ -37,25 +37,25 @@ std::string SafePrefs::GetString(std::string_view key, std::string_view defaultV
     return engine::PlayerPrefs::GetString(key, defaultValue);
 }
 
-void SafePrefs::SetInt(std::string_view key, int32_t value) {
+bool SafePrefs::SetInt(std::string_view key, int32_t value) {
     if (!m_enabled) {
-        return;
+        return false;
     }
-    engine::PlayerPrefs::SetInt(key, value);
+    return engine::PlayerPrefs::SetInt(key, value);
 }
 
-void SafePrefs::SetFloat(std::string_view key, float value) {
+bool SafePrefs::SetFloat(std::string_view key, float value) {
     if (!m_enabled) {
-        return;
+        return false;
     }
-    engine::PlayerPrefs::SetFloat(key, value);
+    return engine::PlayerPrefs::SetFloat(key, value);
 }
 
-void SafePrefs::SetString(std::string_view key, std::string_view value) {
+bool SafePrefs::SetString(std::string_view key, std::string_view value) {
     if (!m_enabled) {
-        return;
+        return false;
     }
-    engine::PlayerPrefs::SetString(key, value);
+    return engine::PlayerPrefs::SetString(key, value);
 }
 
 bool SafePrefs::HasKey(std::string_view key) {
@@ -65,14 +65,19 @@ bool SafePrefs::HasKey(std::string_view key) {
     return engine::PlayerPrefs::HasKey(key);
 }
 
-void SafePrefs::DeleteKey(std::string_view key) {
+bool SafePrefs::DeleteKey(std::string_view key) {
     if (!m_enabled) {
-        return;
+        return false;
     }
-    engine::PlayerPrefs::DeleteKey(key);
+    return engine::PlayerPrefs::DeleteKey(key);
 }
 
-// Deliberately no work: flushing is the store's own matter.
-void SafePrefs::Save() {}
+// The store's own flush: it writes what it kept when the file was locked.
+bool SafePrefs::Save() {
+    if (!m_enabled) {
+        return false;
+    }
+    return engine::PlayerPrefs::Save();
+}
 
 }  // namespace game

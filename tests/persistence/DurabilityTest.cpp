@@ -4,12 +4,17 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <random>
 
+#include "engine/store/KillSeed.h"
+#include "engine/store/SecondConnection.h"
 #include "engine/store/SqliteStore.h"
 #include "persistence/Persistant.h"
 #include "persistence/PersistantSecured.h"
+#include "persistence/SafePrefs.h"
 #include "support/StoreFixture.h"
 
 namespace game {
@@ -60,10 +65,17 @@ protected:
     std::filesystem::path folder;
 };
 
+// The writer is killed after a random count of reports and a random pause, so the kill falls
+// anywhere inside a set.
 TEST_F(DurabilityTest, EveryReturnedSetSurvivesAKillAndSecuredValuesStillPassTheirCheck) {
-    for (int32_t killAfter : {25, 140, 333}) {
-        SCOPED_TRACE(killAfter);
-        auto path = folder / ("store" + std::to_string(killAfter) + ".db");
+    const uint32_t seed = engine::testing::KillSeed();
+    SCOPED_TRACE("STORE_KILL_SEED=" + std::to_string(seed));
+    std::mt19937 rng(seed);
+    for (int round = 0; round < 3; ++round) {
+        const int32_t killAfter = std::uniform_int_distribution<int32_t>(1, 400)(rng);
+        const auto pause = static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 2000)(rng));
+        SCOPED_TRACE("kill after " + std::to_string(killAfter) + " reports and " + std::to_string(pause) + " us");
+        auto path = folder / ("store" + std::to_string(round) + ".db");
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         pid_t child = fork();
@@ -80,6 +92,7 @@ TEST_F(DurabilityTest, EveryReturnedSetSurvivesAKillAndSecuredValuesStillPassThe
         while (read(fds[0], &value, sizeof value) == sizeof value) {
             lastReported[static_cast<size_t>(value % kKeys)] = value;
             if (++reports == killAfter) {
+                usleep(pause);
                 kill(child, SIGKILL);
                 killed = true;
             }
@@ -102,6 +115,53 @@ TEST_F(DurabilityTest, EveryReturnedSetSurvivesAKillAndSecuredValuesStillPassThe
         EXPECT_EQ(log.CountContaining("PRST"), 0);
         engine::PlayerPrefs::SetBackend(nullptr);
     }
+}
+
+// Another program holds the file's write lock past the store's wait: the sets are reported,
+// this process goes on with them, and the file keeps a whole pair until they are stored.
+TEST_F(DurabilityTest, SetsWhileAnotherConnectionHoldsTheLockAreNeverLostOrTorn) {
+    using engine::testing::SecondConnection;
+    const auto path = folder / "locked.db";
+    const engine::SqliteStore::Options shortWait{std::chrono::milliseconds(50)};
+    const std::string checkKey = SecurityString::KeyFor("gems");
+    engine::PlayerPrefs::SetBackend(std::make_shared<engine::SqliteStore>(path, shortWait));
+    PersistantSecured::Int gems("gems", "Gems", 0);
+    Persistant::Int lives("lives", 0);
+    gems.Set(10);
+    lives.Set(1);
+
+    SecondConnection other(path);
+    ASSERT_TRUE(other.HoldWriteLock());
+    log.Clear();
+    EXPECT_TRUE(gems.Set(25));
+    lives.Set(3);
+    EXPECT_EQ(log.CountContaining("database is locked"), 2);
+    EXPECT_EQ(other.Text("gems").value_or(""), "10");
+    EXPECT_EQ(other.Text(checkKey).value_or(""), SecurityString::CalculateSecurityStringFor(10));
+    EXPECT_EQ(other.Text("lives").value_or(""), "1");
+    EXPECT_EQ(PersistantSecured::Int("gems", "Gems", 0).Get(), 25);
+    EXPECT_EQ(Persistant::Int("lives", 0).Get(), 3);
+
+    other.Release();
+    EXPECT_TRUE(SafePrefs::Save());
+    EXPECT_EQ(other.Text("gems").value_or(""), "25");
+    EXPECT_EQ(other.Text(checkKey).value_or(""), SecurityString::CalculateSecurityStringFor(25));
+    EXPECT_EQ(other.Text("lives").value_or(""), "3");
+
+    // The process ends before the lock is free: what it kept is gone, the stored pair is whole.
+    ASSERT_TRUE(other.HoldWriteLock());
+    EXPECT_TRUE(gems.Set(40));
+    engine::PlayerPrefs::SetBackend(nullptr);
+    EXPECT_TRUE(log.Contains("could not be stored"));
+    other.Release();
+
+    engine::PlayerPrefs::SetBackend(std::make_shared<engine::SqliteStore>(path));
+    log.Clear();
+    PersistantSecured::Int restarted("gems", "Gems", 0);
+    EXPECT_TRUE(restarted.IsCurrentValueSecure());
+    EXPECT_EQ(restarted.Get(), 25);
+    EXPECT_EQ(log.CountContaining("PRST"), 0);
+    engine::PlayerPrefs::SetBackend(nullptr);
 }
 
 }  // namespace

@@ -42,15 +42,16 @@ struct TamperCase {
     std::optional<int32_t> checked;
     int32_t expected;  // the int key the check text encodes, or the start
     int32_t chosen;
-    bool logsAgain;
 };
 
-TEST_F(PersistantSecuredTest, TamperedNumbersResetToTheLessExtremeCandidate) {
+// The kept number is written with its check, so neither this object nor the next process
+// finds it again.
+TEST_F(PersistantSecuredTest, TamperedNumbersAreRepairedToTheLessExtremeCandidate) {
     const TamperCase cases[] = {
-        {500, 120, 120, 120, false},
-        {80, 120, 120, 80, true},
-        {7, std::nullopt, 0, 0, false},
-        {-30, 30, 30, 30, false},  // equal magnitudes: the check text wins
+        {500, 120, 120, 120},
+        {80, 120, 120, 80},
+        {7, std::nullopt, 0, 0},
+        {-30, 30, 30, 30},  // equal magnitudes: the check text wins
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -63,26 +64,26 @@ TEST_F(PersistantSecuredTest, TamperedNumbersResetToTheLessExtremeCandidate) {
                                  std::to_string(c.stored) + " for Score (expected " +
                                  std::to_string(c.expected) + "). Reseting to " + std::to_string(c.chosen)));
         EXPECT_EQ(PlayerPrefs::GetInt("score"), c.chosen);
+        EXPECT_EQ(PlayerPrefs::GetString(SecurityString::KeyFor("score")),
+                  SecurityString::CalculateSecurityStringFor(c.chosen));
         log.Clear();
-        score.Get();
-        EXPECT_EQ(log.CountContaining("PRST"), c.logsAgain ? 1 : 0);
+        EXPECT_EQ(score.Get(), c.chosen);
+        EXPECT_EQ(PersistantSecured::Int("score", "Score", 0).Get(), c.chosen);
+        EXPECT_EQ(log.CountContaining("PRST"), 0);
     }
 }
 
-TEST_F(PersistantSecuredTest, KeptStoredNumberLogsOnEveryReadUntilASetSecuresIt) {
+// The shipped game keeps its own log off; a finding still reaches the error log, once.
+TEST_F(PersistantSecuredTest, AFindingIsReportedOnceOnTheErrorLogWithTheGameLogOff) {
+    GameLog::m_enabled = false;
     Store("score", 80, 120);
     PersistantSecured::Int score("score", "Score", 0);
     for (int read = 0; read < 3; ++read) {
-        log.Clear();
         EXPECT_EQ(score.Get(), 80);
-        EXPECT_EQ(log.CountContaining("PRST: ERROR"), 1);
     }
-    EXPECT_TRUE(score.Set(81));
-    EXPECT_EQ(PlayerPrefs::GetString(SecurityString::KeyFor("score")),
-              SecurityString::CalculateSecurityStringFor(81));
-    log.Clear();
-    EXPECT_EQ(PersistantSecured::Int("score", "Score", 0).Get(), 81);
-    EXPECT_EQ(log.CountContaining("PRST"), 0);
+    EXPECT_TRUE(score.IsCurrentValueSecure());
+    ASSERT_EQ(log.CountContaining("PRST: ERROR"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
 }
 
 TEST_F(PersistantSecuredTest, SetSecuresAndAppendTakesTheStoredNumberWithoutQuestion) {
@@ -161,6 +162,91 @@ TEST_F(PersistantSecuredTest, SecuredFloatsDetectTampering) {
     PersistantSecured::Float01 restarted("f", 0.5f);
     EXPECT_FLOAT_EQ(restarted.Get(), 0.25f);
     EXPECT_TRUE(log.Contains("PRST: ERROR"));
+}
+
+struct FloatTamper {
+    const char* name;
+    float stored;
+    float checked;
+    float kept;
+};
+
+// Float int keys do not order by size, and a number that is not finite is never kept, even
+// with a check text that matches it.
+TEST_F(PersistantSecuredTest, TamperedFloatsKeepTheSmallerFiniteCandidateByValue) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const FloatTamper cases[] = {
+        {"huge", 3e38f, 0.25f, 0.25f},
+        {"huge check", 0.25f, 3e38f, 0.25f},
+        {"largest", 3.402823e38f, -2.5f, -2.5f},
+        {"infinite", kInf, 0.25f, 0.25f},
+        {"minus infinite", -kInf, 12.5f, 12.5f},
+        {"NaN", kNaN, 0.25f, 0.25f},
+        {"infinite check", 0.75f, kInf, 0.75f},
+        {"infinite with its check", kInf, kInf, 0.5f},  // back to the start
+        {"NaN with its check", kNaN, kNaN, 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        log.Clear();
+        PlayerPrefs::SetFloat("f", c.stored);
+        PlayerPrefs::SetString(SecurityString::KeyFor("f"), SecurityString::CalculateSecurityStringFor(
+                                                                PersistantSecured::Float::FloatToIntKey(c.checked)));
+        PersistantSecured::Float value("f", 0.5f);
+        EXPECT_EQ(value.Get(), c.kept);
+        EXPECT_EQ(log.CountContaining("PRST: ERROR"), 1);
+        EXPECT_EQ(PlayerPrefs::GetFloat("f"), c.kept);
+        log.Clear();
+        EXPECT_EQ(PersistantSecured::Float("f", 0.5f).Get(), c.kept);
+        EXPECT_EQ(log.CountContaining("PRST"), 0);
+    }
+}
+
+struct RangeForgery {
+    int32_t stored;
+    int32_t checked;
+    int32_t clamped;  // what a read without the check answers
+    int32_t kept;
+};
+
+// A number outside the range was never written by a set: it is clamped as it is read, even by
+// the reads without the check, and the pair is repaired.
+TEST_F(PersistantSecuredTest, RangedValuesForgedOutOfRangeAreClampedOnReadAndRepaired) {
+    const RangeForgery cases[] = {
+        {1000, 1000, 5, 5},
+        {1000, 3, 5, 3},
+        {1000, 5, 5, 5},  // the check matches the clamped number, yet the stored one was forged
+        {-7, -7, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PlayerPrefs::DeleteAll();
+        log.Clear();
+        Store("lives", c.stored, c.checked);
+        EXPECT_EQ(PersistantSecured::IntRanged("lives", 0, 5).ToString(), std::to_string(c.clamped));
+        PersistantSecured::IntRanged lives("lives", 0, 5);
+        EXPECT_EQ(lives.Get(), c.kept);
+        EXPECT_TRUE(log.Contains("value of " + std::to_string(c.stored) + " for lives (expected " +
+                                 std::to_string(c.checked) + ")"));
+        EXPECT_EQ(PlayerPrefs::GetInt("lives"), c.kept);
+        log.Clear();
+        EXPECT_EQ(PersistantSecured::IntRanged("lives", 0, 5).Get(), c.kept);
+        EXPECT_EQ(log.CountContaining("PRST"), 0);
+    }
+
+    Store("lives", 1000, 1000);
+    PersistantSecured::IntRanged setToTheClamp("lives", 0, 5);
+    EXPECT_TRUE(setToTheClamp.SetToMax());
+    EXPECT_EQ(PlayerPrefs::GetInt("lives"), 5);
+    EXPECT_TRUE(PersistantSecured::IntRanged("lives", 0, 5).IsCurrentValueSecure());
+
+    PlayerPrefs::SetFloat("share", 3e38f);
+    PlayerPrefs::SetString(SecurityString::KeyFor("share"), SecurityString::CalculateSecurityStringFor(
+                                                                PersistantSecured::Float::FloatToIntKey(3e38f)));
+    EXPECT_EQ(PersistantSecured::Float01("share", 0.5f).Get(), 1.0f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("share"), 1.0f);
 }
 
 }  // namespace

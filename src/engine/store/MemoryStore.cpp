@@ -16,16 +16,16 @@ std::string MemoryStore::GetString(std::string_view key, std::string_view defaul
     return Read(key, std::string(defaultValue));
 }
 
-void MemoryStore::SetInt(std::string_view key, int32_t value) {
-    Write(key, value);
+bool MemoryStore::SetInt(std::string_view key, int32_t value) {
+    return Write(key, value);
 }
 
-void MemoryStore::SetFloat(std::string_view key, float value) {
-    Write(key, value);
+bool MemoryStore::SetFloat(std::string_view key, float value) {
+    return Write(key, value);
 }
 
-void MemoryStore::SetString(std::string_view key, std::string_view value) {
-    Write(key, std::string(value));
+bool MemoryStore::SetString(std::string_view key, std::string_view value) {
+    return Write(key, std::string(value));
 }
 
 bool MemoryStore::HasKey(std::string_view key) {
@@ -33,17 +33,19 @@ bool MemoryStore::HasKey(std::string_view key) {
     return values_.find(key) != values_.end();
 }
 
-void MemoryStore::DeleteKey(std::string_view key) {
+bool MemoryStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
     auto it = values_.find(key);
     if (it != values_.end()) {
         values_.erase(it);
     }
+    return true;
 }
 
-void MemoryStore::DeleteAll() {
+bool MemoryStore::DeleteAll() {
     std::lock_guard lock(mutex_);
     values_.clear();
+    return true;
 }
 
 // A value stored under another type answers the default, as the durable store does.
@@ -60,14 +62,15 @@ T MemoryStore::Read(std::string_view key, T defaultValue) {
     return defaultValue;
 }
 
-void MemoryStore::Write(std::string_view key, Value value) {
+bool MemoryStore::Write(std::string_view key, Value value) {
     std::lock_guard lock(mutex_);
     auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::move(value));
-        return;
+        return true;
     }
     it->second = std::move(value);
+    return true;
 }
 
 }  // namespace engine

@@ -35,40 +35,40 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return Backend().GetString(key, defaultValue);
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
-    Backend().SetInt(key, value);
+bool PlayerPrefs::SetInt(std::string_view key, int32_t value) {
+    return Backend().SetInt(key, value);
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) {
-    Backend().SetFloat(key, value);
+bool PlayerPrefs::SetFloat(std::string_view key, float value) {
+    return Backend().SetFloat(key, value);
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    Backend().SetString(key, value);
+bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    return Backend().SetString(key, value);
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
     return Backend().HasKey(key);
 }
 
-void PlayerPrefs::DeleteKey(std::string_view key) {
-    Backend().DeleteKey(key);
+bool PlayerPrefs::DeleteKey(std::string_view key) {
+    return Backend().DeleteKey(key);
 }
 
-void PlayerPrefs::DeleteAll() {
-    Backend().DeleteAll();
+bool PlayerPrefs::DeleteAll() {
+    return Backend().DeleteAll();
 }
 
-void PlayerPrefs::Save() {
-    Backend().Save();
+bool PlayerPrefs::Save() {
+    return Backend().Save();
 }
 
 void PlayerPrefs::BeginTransaction() {
     Backend().BeginTransaction();
 }
 
-void PlayerPrefs::CommitTransaction() {
-    Backend().CommitTransaction();
+bool PlayerPrefs::CommitTransaction() {
+    return Backend().CommitTransaction();
 }
 
 }  // namespace engine

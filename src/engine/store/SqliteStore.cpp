@@ -2,13 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <thread>
 #include <utility>
 
-#include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
 
 namespace engine {
@@ -18,9 +19,25 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 
+// Room left in SQLite's row limit for the record header and the kind column.
+constexpr int64_t kRowOverhead = 32;
+constexpr size_t kNumberBytes = 8;
+
 bool IsDamage(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+bool IsBusy(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Failures that no retry mends: the write is refused instead of kept.
+bool IsRefusal(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_TOOBIG || primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH ||
+           primary == SQLITE_RANGE || primary == SQLITE_MISUSE;
 }
 
 // Runs a statement that needs no parameters, collecting the first column of its first row.
@@ -42,8 +59,9 @@ int Exec(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-void BindKey(sqlite3_stmt* stmt, std::string_view key) {
-    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+// A null pointer would bind SQL NULL; an empty text or blob must stay empty.
+const char* DataOf(std::string_view text) {
+    return text.data() != nullptr ? text.data() : "";
 }
 
 std::string UtcStamp() {
@@ -65,23 +83,36 @@ void MoveIfPresent(const std::filesystem::path& from, const std::filesystem::pat
 
 }  // namespace
 
-SqliteStore::SqliteStore(std::filesystem::path path) : path_(std::move(path)) {
+SqliteStore::SqliteStore(std::filesystem::path path, Options options)
+    : path_(std::move(path)), options_(options) {
     Open();
 }
 
-std::shared_ptr<SqliteStore> SqliteStore::InstallInDataFolder() {
-    auto store =
-        std::make_shared<SqliteStore>(std::filesystem::path(Application::persistentDataPath()) / "prefs.db");
+std::shared_ptr<SqliteStore> SqliteStore::InstallInDataFolder(const std::filesystem::path& dataFolder,
+                                                              Options options) {
+    auto store = std::make_shared<SqliteStore>(dataFolder / "prefs.db", options);
     PlayerPrefs::SetBackend(store);
     return store;
 }
 
+// What is still kept is written one last time; an open transaction is rolled back by the close.
 SqliteStore::~SqliteStore() {
+    {
+        std::lock_guard lock(mutex_);
+        if (depth_ == 0 && HasWaiting() && !WriteWaiting()) {
+            Debug::LogError("Key/value store: closed with " + std::to_string(waiting_.size()) +
+                            " values that could not be stored");
+        }
+    }
     Close();
 }
 
 int32_t SqliteStore::GetInt(std::string_view key, int32_t defaultValue) {
     std::lock_guard lock(mutex_);
+    if (const Value* kept = nullptr; FromWaiting(key, kept)) {
+        const auto* value = kept != nullptr ? std::get_if<int32_t>(kept) : nullptr;
+        return value != nullptr ? *value : defaultValue;
+    }
     sqlite3_stmt* row = Lookup(key, Kind::Int);
     const int32_t value = row != nullptr ? sqlite3_column_int(row, 1) : defaultValue;
     sqlite3_reset(get_);
@@ -90,6 +121,10 @@ int32_t SqliteStore::GetInt(std::string_view key, int32_t defaultValue) {
 
 float SqliteStore::GetFloat(std::string_view key, float defaultValue) {
     std::lock_guard lock(mutex_);
+    if (const Value* kept = nullptr; FromWaiting(key, kept)) {
+        const auto* value = kept != nullptr ? std::get_if<float>(kept) : nullptr;
+        return value != nullptr ? *value : defaultValue;
+    }
     sqlite3_stmt* row = Lookup(key, Kind::Float);
     // Floats are stored widened to double, so the narrowing back is exact. SQLite keeps a NaN
     // as NULL, so a NULL float row is the NaN that was set.
@@ -105,6 +140,10 @@ float SqliteStore::GetFloat(std::string_view key, float defaultValue) {
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) {
     std::lock_guard lock(mutex_);
+    if (const Value* kept = nullptr; FromWaiting(key, kept)) {
+        const auto* value = kept != nullptr ? std::get_if<std::string>(kept) : nullptr;
+        return value != nullptr ? *value : std::string(defaultValue);
+    }
     sqlite3_stmt* row = Lookup(key, Kind::Text);
     std::string value(defaultValue);
     if (row != nullptr) {
@@ -116,44 +155,27 @@ std::string SqliteStore::GetString(std::string_view key, std::string_view defaul
     return value;
 }
 
-void SqliteStore::SetInt(std::string_view key, int32_t value) {
-    std::lock_guard lock(mutex_);
-    BindKey(set_, key);
-    sqlite3_bind_int(set_, 2, static_cast<int>(Kind::Int));
-    sqlite3_bind_int(set_, 3, value);
-    if (sqlite3_step(set_) != SQLITE_DONE) {
-        LogFailure("set");
-    }
-    sqlite3_reset(set_);
+bool SqliteStore::SetInt(std::string_view key, int32_t value) {
+    return Write({Change::Op::Set, key, value});
 }
 
-void SqliteStore::SetFloat(std::string_view key, float value) {
-    std::lock_guard lock(mutex_);
-    BindKey(set_, key);
-    sqlite3_bind_int(set_, 2, static_cast<int>(Kind::Float));
-    sqlite3_bind_double(set_, 3, static_cast<double>(value));
-    if (sqlite3_step(set_) != SQLITE_DONE) {
-        LogFailure("set");
-    }
-    sqlite3_reset(set_);
+bool SqliteStore::SetFloat(std::string_view key, float value) {
+    return Write({Change::Op::Set, key, value});
 }
 
-void SqliteStore::SetString(std::string_view key, std::string_view value) {
-    std::lock_guard lock(mutex_);
-    BindKey(set_, key);
-    sqlite3_bind_int(set_, 2, static_cast<int>(Kind::Text));
-    // Stored as a blob so that any bytes (embedded zeros, invalid UTF-8) read back unchanged.
-    sqlite3_bind_blob(set_, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(set_) != SQLITE_DONE) {
-        LogFailure("set");
-    }
-    sqlite3_reset(set_);
+bool SqliteStore::SetString(std::string_view key, std::string_view value) {
+    return Write({Change::Op::Set, key, value});
 }
 
 bool SqliteStore::HasKey(std::string_view key) {
     std::lock_guard lock(mutex_);
-    BindKey(has_, key);
-    const int rc = sqlite3_step(has_);
+    if (const Value* kept = nullptr; FromWaiting(key, kept)) {
+        return kept != nullptr;
+    }
+    if (!BindKey(has_, key)) {
+        return false;
+    }
+    const int rc = Step(has_);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         LogFailure("read");
     }
@@ -161,50 +183,76 @@ bool SqliteStore::HasKey(std::string_view key) {
     return rc == SQLITE_ROW;
 }
 
-void SqliteStore::DeleteKey(std::string_view key) {
-    std::lock_guard lock(mutex_);
-    BindKey(delete_, key);
-    if (sqlite3_step(delete_) != SQLITE_DONE) {
-        LogFailure("delete");
-    }
-    sqlite3_reset(delete_);
+bool SqliteStore::DeleteKey(std::string_view key) {
+    return Write({Change::Op::Delete, key, 0});
 }
 
-void SqliteStore::DeleteAll() {
-    std::lock_guard lock(mutex_);
-    if (sqlite3_step(deleteAll_) != SQLITE_DONE) {
-        LogFailure("delete");
-    }
-    sqlite3_reset(deleteAll_);
+bool SqliteStore::DeleteAll() {
+    return Write({Change::Op::DeleteAll, {}, 0});
 }
 
-// BEGIN IMMEDIATE takes the write lock at once, so the commit cannot fail for want of it.
+bool SqliteStore::Save() {
+    std::lock_guard lock(mutex_);
+    return depth_ > 0 || WriteWaiting();
+}
+
+// BEGIN IMMEDIATE takes the write lock at once, so later writes cannot fail for want of it.
+// When the lock cannot be had, the transaction's writes are held in memory and the commit tries
+// again; writes kept from before join the transaction either way.
 void SqliteStore::BeginTransaction() {
     std::lock_guard lock(mutex_);
     if (depth_++ > 0) {
         return;
     }
-    open_ = sqlite3_step(begin_) == SQLITE_DONE;
-    if (!open_) {
-        LogFailure("begin");
-    }
+    const int rc = Step(begin_);
     sqlite3_reset(begin_);
-}
-
-// A commit that fails is rolled back, so later sets are not left waiting in an open transaction.
-void SqliteStore::CommitTransaction() {
-    std::lock_guard lock(mutex_);
-    if (depth_ == 0 || --depth_ > 0 || !open_) {
+    if (rc != SQLITE_DONE) {
+        transaction_ = Transaction::Held;  // the commit reports it if it fails too
         return;
     }
-    open_ = false;
-    if (sqlite3_step(commit_) != SQLITE_DONE) {
-        LogFailure("commit");
+    transaction_ = Transaction::Open;
+    if (!ApplyWaiting()) {
+        LogFailure("set", "the transaction's writes are kept to be stored at its commit");
+        Exec(db_, "ROLLBACK");
+        transaction_ = Transaction::Held;
+        return;
     }
+    for (auto& [key, value] : waiting_) {
+        if (value) {
+            journal_.push_back({Change::Op::Set, key, std::move(*value)});
+        } else {
+            journal_.push_back({Change::Op::Delete, key, 0});
+        }
+    }
+    if (waitingDeleteAll_) {
+        journal_.insert(journal_.begin(), KeptChange{Change::Op::DeleteAll, {}, 0});
+    }
+    waiting_.clear();
+    waitingDeleteAll_ = false;
+}
+
+// A commit that fails is rolled back and its writes are kept together for a later one.
+bool SqliteStore::CommitTransaction() {
+    std::lock_guard lock(mutex_);
+    if (depth_ == 0 || --depth_ > 0) {
+        return true;
+    }
+    const Transaction ending = std::exchange(transaction_, Transaction::None);
+    if (ending == Transaction::Held) {
+        return WriteWaiting();
+    }
+    const int rc = Step(commit_);
     sqlite3_reset(commit_);
+    if (rc == SQLITE_DONE) {
+        journal_.clear();
+        return true;
+    }
+    LogFailure("commit", "its writes are kept to be stored later");
     if (sqlite3_get_autocommit(db_) == 0) {
         Exec(db_, "ROLLBACK");
     }
+    KeepJournal();
+    return false;
 }
 
 // Opens the file, replacing a damaged one; falls back to memory when no file can be used.
@@ -234,8 +282,13 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& target) {
         Close();
         return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
     }
-    sqlite3_busy_timeout(db_, 2000);
+    lockDeadline_ = std::chrono::steady_clock::now() + options_.lockWait;
+    sqlite3_busy_handler(db_, &SqliteStore::OnBusy, this);
     sqlite3_extended_result_codes(db_, 1);
+    if (options_.lengthLimit > 0) {
+        sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, options_.lengthLimit);
+    }
+    lengthLimit_ = sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, -1);
     // The file is checked before anything is written to it, so a damaged one is moved aside as found.
     std::string check;
     rc = Exec(db_, "PRAGMA quick_check", &check);
@@ -274,7 +327,8 @@ void SqliteStore::Close() {
         *stmt = nullptr;
     }
     depth_ = 0;
-    open_ = false;
+    transaction_ = Transaction::None;
+    journal_.clear();
     if (db_ != nullptr) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -323,14 +377,53 @@ bool SqliteStore::Prepare() {
     return true;
 }
 
-void SqliteStore::LogFailure(std::string_view what) const {
-    Debug::LogError("Key/value store: " + std::string(what) + " failed: " + sqlite3_errmsg(db_));
+void SqliteStore::LogFailure(std::string_view what, std::string_view outcome) const {
+    std::string message = "Key/value store: " + std::string(what) + " failed: " + sqlite3_errmsg(db_);
+    if (!outcome.empty()) {
+        message += "; " + std::string(outcome);
+    }
+    Debug::LogError(message);
+}
+
+// The busy handler below waits until the deadline set here; the loop retries what SQLite
+// reports busy without waiting (a snapshot that another writer moved on).
+int SqliteStore::Step(sqlite3_stmt* stmt) {
+    lockDeadline_ = std::chrono::steady_clock::now() + options_.lockWait;
+    int rc = sqlite3_step(stmt);
+    while (IsBusy(rc) && std::chrono::steady_clock::now() < lockDeadline_) {
+        sqlite3_reset(stmt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        rc = sqlite3_step(stmt);
+    }
+    return rc;
+}
+
+// Waits a little longer each time, never past the operation's deadline.
+int SqliteStore::OnBusy(void* self, int count) {
+    const auto* store = static_cast<const SqliteStore*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= store->lockDeadline_) {
+        return 0;
+    }
+    const auto pause = std::chrono::milliseconds(1 << std::min(count, 5));
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, store->lockDeadline_ - now));
+    return 1;
+}
+
+// Binds without copying: the key outlives the step. A key longer than a row can hold is in no row.
+bool SqliteStore::BindKey(sqlite3_stmt* stmt, std::string_view key) {
+    if (!RowFits(key.size(), 0, lengthLimit_)) {
+        return false;
+    }
+    return sqlite3_bind_text64(stmt, 1, DataOf(key), key.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
 }
 
 // Steps the get statement; answers it positioned on the row when the key holds that kind.
 sqlite3_stmt* SqliteStore::Lookup(std::string_view key, Kind kind) {
-    BindKey(get_, key);
-    const int rc = sqlite3_step(get_);
+    if (!BindKey(get_, key)) {
+        return nullptr;
+    }
+    const int rc = Step(get_);
     if (rc == SQLITE_ROW && sqlite3_column_int(get_, 0) == static_cast<int>(kind)) {
         return get_;
     }
@@ -338,6 +431,211 @@ sqlite3_stmt* SqliteStore::Lookup(std::string_view key, Kind kind) {
         LogFailure("read");
     }
     return nullptr;
+}
+
+bool SqliteStore::RowFits(size_t keyBytes, size_t valueBytes, int64_t lengthLimit) {
+    if (lengthLimit <= kRowOverhead) {
+        return false;
+    }
+    const auto room = static_cast<uint64_t>(lengthLimit - kRowOverhead);
+    return keyBytes <= room && valueBytes <= room - keyBytes;
+}
+
+// Answers true when what is kept decides the key: `value` is then the kept value, or null when
+// the key was removed.
+bool SqliteStore::FromWaiting(std::string_view key, const Value*& value) const {
+    if (!HasWaiting()) {
+        return false;
+    }
+    const auto it = waiting_.find(key);
+    if (it != waiting_.end()) {
+        value = it->second ? &*it->second : nullptr;
+        return true;
+    }
+    value = nullptr;
+    return waitingDeleteAll_;
+}
+
+// Outside a transaction a write is stored at once, together with whatever is kept waiting.
+bool SqliteStore::Write(const Change& change) {
+    std::lock_guard lock(mutex_);
+    if (change.op == Change::Op::Set) {
+        const size_t bytes = std::holds_alternative<std::string_view>(change.value)
+                                 ? std::get<std::string_view>(change.value).size()
+                                 : kNumberBytes;
+        if (!RowFits(change.key.size(), bytes, lengthLimit_)) {
+            Debug::LogError("Key/value store: set refused: the key and value (" +
+                            std::to_string(change.key.size() + bytes) + " bytes) exceed the store's limit of " +
+                            std::to_string(lengthLimit_ - kRowOverhead) + "; the previous value stays");
+            return false;
+        }
+    } else if (change.op == Change::Op::Delete && !RowFits(change.key.size(), 0, lengthLimit_)) {
+        return true;  // no row holds such a key
+    }
+    if (depth_ > 0) {
+        return WriteInTransaction(change);
+    }
+    if (HasWaiting()) {
+        Keep(change);
+        return WriteWaiting();
+    }
+    const int rc = Apply(change);
+    if (rc == SQLITE_DONE) {
+        return true;
+    }
+    if (IsRefusal(rc)) {
+        LogFailure("set", "the previous value stays");
+        return false;
+    }
+    LogFailure("set", "the value is kept in memory and stored later");
+    Keep(change);
+    return false;
+}
+
+// A write the open transaction cannot take ends it: its writes so far and this one are then
+// held together for the commit.
+bool SqliteStore::WriteInTransaction(const Change& change) {
+    if (transaction_ == Transaction::Held) {
+        Keep(change);
+        return true;
+    }
+    const int rc = Apply(change);
+    if (rc == SQLITE_DONE) {
+        journal_.push_back({change.op, std::string(change.key), CopyOf(change.value)});
+        return true;
+    }
+    if (IsRefusal(rc)) {
+        LogFailure("set", "the previous value stays");
+        return false;
+    }
+    LogFailure("set", "the transaction's writes are kept to be stored at its commit");
+    if (sqlite3_get_autocommit(db_) == 0) {
+        Exec(db_, "ROLLBACK");
+    }
+    KeepJournal();
+    Keep(change);
+    transaction_ = Transaction::Held;
+    return true;
+}
+
+int SqliteStore::Apply(const Change& change) {
+    sqlite3_stmt* stmt = nullptr;
+    switch (change.op) {
+        case Change::Op::DeleteAll:
+            stmt = deleteAll_;
+            break;
+        case Change::Op::Delete:
+            stmt = delete_;
+            BindKey(stmt, change.key);
+            break;
+        case Change::Op::Set:
+            stmt = set_;
+            BindKey(stmt, change.key);
+            if (const auto* i = std::get_if<int32_t>(&change.value)) {
+                sqlite3_bind_int(stmt, 2, static_cast<int>(Kind::Int));
+                sqlite3_bind_int(stmt, 3, *i);
+            } else if (const auto* f = std::get_if<float>(&change.value)) {
+                sqlite3_bind_int(stmt, 2, static_cast<int>(Kind::Float));
+                sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+            } else {
+                // Stored as a blob so that any bytes (embedded zeros, invalid UTF-8) read back unchanged.
+                const auto text = std::get<std::string_view>(change.value);
+                sqlite3_bind_int(stmt, 2, static_cast<int>(Kind::Text));
+                sqlite3_bind_blob64(stmt, 3, DataOf(text), text.size(), SQLITE_STATIC);
+            }
+            break;
+    }
+    const int rc = Step(stmt);
+    sqlite3_reset(stmt);
+    return rc;
+}
+
+void SqliteStore::Keep(const Change& change) {
+    switch (change.op) {
+        case Change::Op::DeleteAll:
+            waiting_.clear();
+            waitingDeleteAll_ = true;
+            return;
+        case Change::Op::Delete:
+            waiting_.insert_or_assign(std::string(change.key), std::nullopt);
+            return;
+        case Change::Op::Set:
+            break;
+    }
+    waiting_.insert_or_assign(std::string(change.key), CopyOf(change.value));
+}
+
+// The journal's writes, in their order, go to what is kept waiting.
+void SqliteStore::KeepJournal() {
+    for (const KeptChange& kept : journal_) {
+        Keep({kept.op, kept.key, ViewOf(kept.value)});
+    }
+    journal_.clear();
+}
+
+// Stores everything kept in one transaction, or nothing.
+bool SqliteStore::WriteWaiting() {
+    if (!HasWaiting()) {
+        return true;
+    }
+    int rc = Step(begin_);
+    sqlite3_reset(begin_);
+    if (rc != SQLITE_DONE) {
+        LogFailure("set", "the values are kept in memory and stored later");
+        return false;
+    }
+    if (!ApplyWaiting()) {
+        LogFailure("set", "the values are kept in memory and stored later");
+        Exec(db_, "ROLLBACK");
+        return false;
+    }
+    rc = Step(commit_);
+    sqlite3_reset(commit_);
+    if (rc != SQLITE_DONE) {
+        LogFailure("commit", "the values are kept in memory and stored later");
+        if (sqlite3_get_autocommit(db_) == 0) {
+            Exec(db_, "ROLLBACK");
+        }
+        return false;
+    }
+    waiting_.clear();
+    waitingDeleteAll_ = false;
+    return true;
+}
+
+// Writes what is kept inside the open transaction; answers whether every write was made.
+bool SqliteStore::ApplyWaiting() {
+    if (waitingDeleteAll_ && Apply({Change::Op::DeleteAll, {}, 0}) != SQLITE_DONE) {
+        return false;
+    }
+    for (const auto& [key, value] : waiting_) {
+        const Change change{value ? Change::Op::Set : Change::Op::Delete, key,
+                            value ? ViewOf(*value) : ValueView(0)};
+        if (Apply(change) != SQLITE_DONE) {
+            return false;
+        }
+    }
+    return true;
+}
+
+SqliteStore::ValueView SqliteStore::ViewOf(const Value& value) {
+    if (const auto* i = std::get_if<int32_t>(&value)) {
+        return *i;
+    }
+    if (const auto* f = std::get_if<float>(&value)) {
+        return *f;
+    }
+    return std::string_view(std::get<std::string>(value));
+}
+
+SqliteStore::Value SqliteStore::CopyOf(const ValueView& value) {
+    if (const auto* i = std::get_if<int32_t>(&value)) {
+        return *i;
+    }
+    if (const auto* f = std::get_if<float>(&value)) {
+        return *f;
+    }
+    return std::string(std::get<std::string_view>(value));
 }
 
 }  // namespace engine

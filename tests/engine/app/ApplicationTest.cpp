@@ -122,12 +122,12 @@ TEST_F(ApplicationTest, StartUpValuesAndSettersForTests) {
 TEST_F(ApplicationTest, TheDurableStoreLivesInTheDataFolder) {
     Application::SetPersistentDataPath((folder_ / "player").string());
     {
-        auto store = SqliteStore::InstallInDataFolder();
+        auto store = SqliteStore::InstallInDataFolder(Application::persistentDataPath());
         EXPECT_EQ(store->Path(), folder_ / "player" / "prefs.db");
         PlayerPrefs::SetInt("LaunchCount", 4);
         PlayerPrefs::SetBackend(nullptr);
     }
-    SqliteStore::InstallInDataFolder();
+    SqliteStore::InstallInDataFolder(Application::persistentDataPath());
     EXPECT_EQ(PlayerPrefs::GetInt("LaunchCount"), 4);
 }
 

@@ -39,10 +39,10 @@ TEST_P(KeyValueStoreTest, AbsentKeysAnswerTheDefault) {
 }
 
 TEST_P(KeyValueStoreTest, ValuesReadBackWithTheirType) {
-    store_->SetInt("int", -2147483647 - 1);
-    store_->SetFloat("float", 0.1f);
-    store_->SetString("text", std::string("caf\xC3\xA9\0x", 7));
-    store_->SetString("empty", "");
+    EXPECT_TRUE(store_->SetInt("int", -2147483647 - 1));
+    EXPECT_TRUE(store_->SetFloat("float", 0.1f));
+    EXPECT_TRUE(store_->SetString("text", std::string("caf\xC3\xA9\0x", 7)));
+    EXPECT_TRUE(store_->SetString("empty", ""));
     EXPECT_EQ(store_->GetInt("int"), -2147483647 - 1);
     EXPECT_EQ(store_->GetFloat("float"), 0.1f);
     EXPECT_EQ(store_->GetString("text"), std::string("caf\xC3\xA9\0x", 7));
@@ -129,6 +129,7 @@ TEST_P(KeyValueStoreTest, WritesInsideATransactionReadBackInsideAndAfterTheCommi
         store_->SetInt("int", 5);
         EXPECT_EQ(store_->GetInt("int"), 5);
         EXPECT_EQ(store_->GetFloat("float"), 0.25f);
+        EXPECT_TRUE(outer.Commit());
     }
     EXPECT_EQ(store_->GetInt("int"), 5);
     EXPECT_EQ(store_->GetFloat("float"), 0.25f);

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-// Backend-independent behaviour lives in KeyValueStoreContract.h; this covers the facade.
+// Backend-independent behaviour lives in KeyValueStoreTest.cpp; this covers the facade.
 class PlayerPrefsTest : public ::testing::Test {
 protected:
     void TearDown() override { PlayerPrefs::SetBackend(nullptr); }

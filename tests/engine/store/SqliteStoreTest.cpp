@@ -6,19 +6,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/scene/Debug.h"
+#include "engine/store/KillSeed.h"
+#include "engine/store/SecondConnection.h"
 #include "engine/store/TempFolder.h"
 
 namespace engine {
 namespace {
 
+using engine::testing::KillSeed;
+using engine::testing::SecondConnection;
 using engine::testing::TempFolder;
 namespace fs = std::filesystem;
 
@@ -79,7 +85,9 @@ TEST(SqliteStoreTest, ValuesSurviveReopening) {
 TEST(SqliteStoreTest, EverySetThatReturnedSurvivesAKill) {
     TempFolder folder;
     const fs::path path = folder / "prefs.db";
-    std::mt19937 rng(20240611u);
+    const uint32_t seed = KillSeed();
+    SCOPED_TRACE("STORE_KILL_SEED=" + std::to_string(seed));
+    std::mt19937 rng(seed);
     for (int round = 0; round < 3; ++round) {
         const std::string prefix = "r" + std::to_string(round) + "_";
         int fds[2];
@@ -126,37 +134,12 @@ TEST(SqliteStoreTest, EverySetThatReturnedSurvivesAKill) {
     }
 }
 
-// Reads a key through a connection of its own, so only committed writes are seen.
-class OtherConnection {
-public:
-    explicit OtherConnection(const fs::path& path) {
-        sqlite3_open_v2(path.string().c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
-    }
-    ~OtherConnection() { sqlite3_close(db_); }
-    OtherConnection(const OtherConnection&) = delete;
-    OtherConnection& operator=(const OtherConnection&) = delete;
-
-    // The number of keys that start with the prefix.
-    int64_t Count(const std::string& prefix) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT count(*) FROM prefs WHERE substr(key, 1, length(?1)) = ?1", -1, &stmt,
-                           nullptr);
-        sqlite3_bind_text(stmt, 1, prefix.c_str(), -1, SQLITE_TRANSIENT);
-        const int64_t count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
-        sqlite3_finalize(stmt);
-        return count;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
 TEST(SqliteStoreTest, OnlyTheOutermostCommitStoresTheWrites) {
     TempFolder folder;
     const fs::path path = folder / "prefs.db";
     auto store = std::make_shared<SqliteStore>(path);
     store->SetInt("before", 1);
-    OtherConnection other(path);
+    SecondConnection other(path);
     ASSERT_EQ(other.Count("before"), 1);
 
     PlayerPrefs::SetBackend(store);
@@ -178,12 +161,173 @@ TEST(SqliteStoreTest, OnlyTheOutermostCommitStoresTheWrites) {
     PlayerPrefs::SetBackend(nullptr);
 }
 
+constexpr SqliteStore::Options kShortWait{std::chrono::milliseconds(50)};
+
+TEST(SqliteStoreTest, AWriteWaitsForALockHeldLessThanTheWait) {
+    TempFolder folder;
+    const fs::path path = folder / "prefs.db";
+    SqliteStore store(path, SqliteStore::Options{std::chrono::milliseconds(3000)});
+    SecondConnection holder(path);
+    ASSERT_TRUE(holder.HoldWriteLock());
+    std::thread release([&holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        holder.Release();
+    });
+    LogCapture log;
+    EXPECT_TRUE(store.SetInt("Lives", 3));
+    release.join();
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_EQ(SecondConnection(path).Count("Lives"), 1);
+}
+
+struct LaterWrite {
+    std::string name;
+    void (*write)(std::unique_ptr<SqliteStore>& store);
+};
+
+class SqliteStoreLockTest : public ::testing::TestWithParam<LaterWrite> {};
+
+// Writes made while another connection holds the lock past the wait are reported, answered by
+// reads, and stored together by whatever writes next once the lock is free.
+TEST_P(SqliteStoreLockTest, WritesThatCannotTakeTheLockAreKeptAndStoredLater) {
+    TempFolder folder;
+    const fs::path path = folder / "prefs.db";
+    auto store = std::make_unique<SqliteStore>(path, kShortWait);
+    store->SetInt("Lives", 1);
+    store->SetString("Name", "old");
+    store->SetInt("Gone", 1);
+    {
+        SecondConnection holder(path);
+        ASSERT_TRUE(holder.HoldWriteLock());
+        LogCapture log;
+        EXPECT_FALSE(store->SetInt("Lives", 3));
+        EXPECT_FALSE(store->SetString("Name", "new"));
+        EXPECT_FALSE(store->DeleteKey("Gone"));
+        EXPECT_EQ(log.Count(LogType::Error), 3);
+        EXPECT_EQ(log.CountContaining("database is locked"), 3);
+        EXPECT_EQ(store->GetInt("Lives"), 3);
+        EXPECT_EQ(store->GetString("Name"), "new");
+        EXPECT_FALSE(store->HasKey("Gone"));
+        EXPECT_FALSE(store->Save()) << "still locked";
+        holder.Release();
+        GetParam().write(store);
+    }
+    store.reset();
+    LogCapture log;
+    SqliteStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("Lives"), 3);
+    EXPECT_EQ(reopened.GetString("Name"), "new");
+    EXPECT_FALSE(reopened.HasKey("Gone"));
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SqliteStoreLockTest,
+    ::testing::Values(LaterWrite{"Save", [](std::unique_ptr<SqliteStore>& s) { EXPECT_TRUE(s->Save()); }},
+                      LaterWrite{"NextSet",
+                                 [](std::unique_ptr<SqliteStore>& s) { EXPECT_TRUE(s->SetInt("Next", 1)); }},
+                      LaterWrite{"NextCommit",
+                                 [](std::unique_ptr<SqliteStore>& s) {
+                                     StoreTransaction transaction(*s);
+                                     s->SetInt("Next", 1);
+                                     EXPECT_TRUE(transaction.Commit());
+                                 }},
+                      LaterWrite{"Close", [](std::unique_ptr<SqliteStore>& s) { s.reset(); }}),
+    [](const auto& info) { return info.param.name; });
+
+// A purchase's writes while the lock is held elsewhere: none is stored until all of them are.
+TEST(SqliteStoreTest, ATransactionThatCannotTakeTheLockIsStoredWholeLater) {
+    TempFolder folder;
+    const fs::path path = folder / "prefs.db";
+    SqliteStore store(path, kShortWait);
+    store.SetInt("Gems", 10);
+    SecondConnection other(path);
+    SecondConnection holder(path);
+    ASSERT_TRUE(holder.HoldWriteLock());
+    {
+        LogCapture log;
+        StoreTransaction purchase(store);
+        EXPECT_TRUE(store.SetInt("Gems", 5));
+        EXPECT_TRUE(store.SetInt("Lives", 3));
+        EXPECT_TRUE(store.SetString("Receipt", "r1"));
+        EXPECT_EQ(store.GetInt("Gems"), 5);
+        EXPECT_FALSE(purchase.Commit());
+        EXPECT_EQ(log.Count(LogType::Error), 1);
+        EXPECT_TRUE(log.Contains("database is locked"));
+    }
+    EXPECT_EQ(other.Count("Lives") + other.Count("Receipt"), 0);
+    EXPECT_EQ(store.GetString("Receipt"), "r1");
+    holder.Release();
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(other.Count("Lives") + other.Count("Receipt"), 2);
+    EXPECT_EQ(SqliteStore(path).GetInt("Gems"), 5);
+}
+
+TEST(SqliteStoreTest, RowsOverTheLengthLimitAreRefusedWithoutWrapping) {
+    struct Case {
+        size_t key;
+        size_t value;
+        int64_t limit;
+        bool fits;
+    };
+    const Case cases[] = {
+        {3, 6, 1000000000, true},
+        {3, (size_t{1} << 32) + 6, 1000000000, false},  // 6 once narrowed to an int
+        {3, size_t{1} << 31, 2147483647, false},        // negative once narrowed
+        {(size_t{1} << 32) + 1, 0, 1000000000, false},
+        {SIZE_MAX, SIZE_MAX, 1000000000, false},
+        {0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SqliteStore::RowFits(c.key, c.value, c.limit), c.fits) << c.key << " + " << c.value;
+    }
+}
+
+TEST(SqliteStoreTest, ValuesAndKeysOverTheLimitAreRefusedAndThePreviousValueStays) {
+    TempFolder folder;
+    const fs::path path = folder / "prefs.db";
+    constexpr int32_t kLimit = 1000;
+    const std::string key = "Name";
+    size_t longest = 0;
+    while (SqliteStore::RowFits(key.size(), longest + 1, kLimit)) {
+        ++longest;
+    }
+    ASSERT_GT(longest, 900u);
+    const std::string atLimit(longest, 'a');
+    {
+        SqliteStore store(path, SqliteStore::Options{std::chrono::milliseconds(2000), kLimit});
+        EXPECT_EQ(store.LengthLimit(), kLimit);
+        EXPECT_TRUE(store.SetString(key, atLimit));
+        EXPECT_EQ(store.GetString(key), atLimit);
+
+        LogCapture log;
+        EXPECT_FALSE(store.SetString(key, std::string(longest + 1, 'b')));
+        EXPECT_EQ(store.GetString(key), atLimit);
+        const std::string longKey(kLimit, 'k');
+        EXPECT_FALSE(store.SetInt(longKey, 1));
+        EXPECT_FALSE(store.HasKey(longKey));
+        EXPECT_EQ(store.GetInt(longKey, 7), 7);
+        EXPECT_EQ(log.CountContaining("refused"), 2);
+        EXPECT_EQ(log.Count(LogType::Error), 2);
+
+        StoreTransaction transaction(store);
+        EXPECT_TRUE(store.SetInt("Lives", 2));
+        EXPECT_FALSE(store.SetString(key, std::string(longest + 1, 'c')));
+        EXPECT_TRUE(transaction.Commit()) << "a refused write leaves the transaction whole";
+    }
+    SqliteStore store(path);
+    EXPECT_EQ(store.GetString(key), atLimit);
+    EXPECT_EQ(store.GetInt("Lives"), 2);
+}
+
 // A child makes committed sets and a committed transaction, then opens a transaction it never
 // ends and keeps setting inside it until it is killed: none of those writes may be stored.
 TEST(SqliteStoreTest, AKillInsideATransactionKeepsNoneOfItsWrites) {
     TempFolder folder;
     const fs::path path = folder / "prefs.db";
-    std::mt19937 rng(20240612u);
+    const uint32_t seed = KillSeed();
+    SCOPED_TRACE("STORE_KILL_SEED=" + std::to_string(seed));
+    std::mt19937 rng(seed);
     for (int round = 0; round < 3; ++round) {
         const std::string prefix = "r" + std::to_string(round) + "_";
         int fds[2];
@@ -230,7 +374,7 @@ TEST(SqliteStoreTest, AKillInsideATransactionKeepsNoneOfItsWrites) {
         LogCapture log;
         SqliteStore store(path);
         EXPECT_EQ(log.Count(LogType::Error), 0);
-        EXPECT_EQ(OtherConnection(path).Count(prefix + "inside"), 0) << "round " << round;
+        EXPECT_EQ(SecondConnection(path).Count(prefix + "inside"), 0) << "round " << round;
         for (int32_t i = 0; i < 10; ++i) {
             ASSERT_EQ(store.GetInt(prefix + "before" + std::to_string(i), -1), i) << "round " << round;
             ASSERT_EQ(store.GetString(prefix + "committed" + std::to_string(i)), TextFor(i))
