@@ -36,7 +36,7 @@ public:
     const std::string& LoadError() const { return loadError_; }  // empty unless the last read was refused
 
     const TRow* GetRow(int key) const;                                     // nullptr when no row has the key
-    const std::vector<const TRow*>& GetRows() const { return m_rowView; }  // file order
+    const std::vector<const TRow*>& GetRows() const { return rowView_; }   // file order
 
 protected:
     DataTable() = default;
@@ -46,17 +46,17 @@ protected:
     }
 
 private:
-    std::vector<std::unique_ptr<TRow>> m_rows;
-    std::vector<const TRow*> m_rowView;
-    std::unordered_map<int, const TRow*> m_index;
+    std::vector<std::unique_ptr<TRow>> rows_;
+    std::vector<const TRow*> rowView_;
+    std::unordered_map<int, const TRow*> index_;
     std::string loadError_;
 };
 
 template <class TRow>
 void DataTable<TRow>::BuildIndex() {
-    m_index.clear();
-    for (const TRow* row : m_rowView) {
-        m_index[GetKey(*row)] = row;
+    index_.clear();
+    for (const TRow* row : rowView_) {
+        index_[GetKey(*row)] = row;
     }
 }
 
@@ -112,8 +112,8 @@ bool DataTable<TRow>::ReadRows(std::span<const uint8_t> bytes) {
         return false;
     }
     for (std::unique_ptr<TRow>& row : rows) {
-        m_rowView.push_back(row.get());
-        m_rows.push_back(std::move(row));
+        rowView_.push_back(row.get());
+        rows_.push_back(std::move(row));
     }
     loadError_.clear();
     return true;
@@ -121,8 +121,8 @@ bool DataTable<TRow>::ReadRows(std::span<const uint8_t> bytes) {
 
 template <class TRow>
 const TRow* DataTable<TRow>::GetRow(int key) const {
-    const auto found = m_index.find(key);
-    return found == m_index.end() ? nullptr : found->second;
+    const auto found = index_.find(key);
+    return found == index_.end() ? nullptr : found->second;
 }
 
 }  // namespace game
