@@ -73,7 +73,7 @@ bool DataTable<TRow>::Load() {
 template <class TRow>
 bool DataTable<TRow>::ReadRows(std::span<const uint8_t> bytes) {
     const std::unique_ptr<TRow> prototype = GetRowFactory();
-    std::vector<std::unique_ptr<TRow>> rows;
+    const size_t kept = rows_.size();
     try {
         if (bytes.size() > static_cast<size_t>(INT_MAX)) {
             throw SheetFormatError("sheet larger than 2 GB");
@@ -85,7 +85,8 @@ bool DataTable<TRow>::ReadRows(std::span<const uint8_t> bytes) {
             throw SheetFormatError("row count " + std::to_string(count) + " is more than " +
                                    std::to_string(bytes.size()) + " bytes can hold");
         }
-        rows.reserve(count);
+        rows_.reserve(kept + count);
+        rowView_.reserve(kept + count);
         int offset = 4;
         for (uint32_t i = 0; i < count; ++i) {
             std::unique_ptr<DataTableRow> made = prototype->CreateRow();
@@ -98,22 +99,22 @@ bool DataTable<TRow>::ReadRows(std::span<const uint8_t> bytes) {
                 throw SheetFormatError("record " + std::to_string(i) + " rejected");
             }
             made.release();
-            rows.emplace_back(row);
+            rows_.emplace_back(row);
+            rowView_.push_back(row);
         }
         if (static_cast<size_t>(offset) != bytes.size()) {
             throw SheetFormatError(std::to_string(bytes.size() - static_cast<size_t>(offset)) +
                                    " bytes after the last record at offset " + std::to_string(offset));
         }
     } catch (const std::exception& error) {
-        // A sheet that does not load is an error whether or not the game log is on.
+        // None of the sheet's rows stays. A sheet that does not load is an error whether or not
+        // the game log is on.
+        rows_.resize(kept);
+        rowView_.resize(kept);
         loadError_ = error.what();
         engine::Debug::LogError("DTBL: ERROR: " + std::string(prototype->GetSheetName()) +
                                 ": sheet refused: " + loadError_);
         return false;
-    }
-    for (std::unique_ptr<TRow>& row : rows) {
-        rowView_.push_back(row.get());
-        rows_.push_back(std::move(row));
     }
     loadError_.clear();
     return true;
