@@ -58,8 +58,8 @@ void BufferManager::DisplayStartingRows(int32_t number) {
 void BufferManager::TryAffectRow(int32_t rowNum, bool /*recordActions*/) {
     TileGrid& grid = GameManagerState::TileBoard;
     if (!grid.HasRow(rowNum)) {
-        GameLog::LogWarning(
-            engine::Format("BFMN: WARNING: WTF - tried to affect a row that didn't exist, specifically {0}", rowNum));
+        GameLog::LogWarning(engine::Format(
+            "BFMN: WARNING: WTF - tried to affect a row that didn't exist, specifically {0}", rowNum));
         return;
     }
     for (int32_t lane = 0; lane < kLanes; ++lane) {

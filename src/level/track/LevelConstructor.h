@@ -66,8 +66,8 @@ public:
     // ---- tile set-up ----
     static void SetupCurrentTile();
     static PrefabName ChooseCurrentPrefabName(float& prefabRotations);
-    static Tile* MakeAsset(int32_t typeVal, float segmentOffset, int32_t segmentNum, int32_t rowNum, int32_t tileNum,
-                           bool tileFlipped, const TileAttributes& attributes);
+    static Tile* MakeAsset(int32_t typeVal, float segmentOffset, int32_t segmentNum, int32_t rowNum,
+                           int32_t tileNum, bool tileFlipped, const TileAttributes& attributes);
     static bool GetsNoGround(TileDangerType dangerType);  // the danger types shown without ground
 
     // ---- sides, corners and rotations ----
@@ -107,8 +107,9 @@ public:
     static void ConnectTiles(Section& tileSection, int32_t segmentNum, int32_t rowNum, int32_t tileNum);
     static Section GetTileSection(IntTrio tileIndex);
     static Section GetSectionAdjacents(const std::vector<Tile*>& tileSection);
-    static Tile* CreateFakeTile(IntTrio oldTileIndex, IntTrio newTileIndex);        // none when either is missing
-    static Tile* CreateFakeGroundTile(IntTrio oldTileIndex, IntTrio newTileIndex);  // none when either is missing
+    static Tile* CreateFakeTile(IntTrio oldTileIndex, IntTrio newTileIndex);  // none when either is missing
+    static Tile* CreateFakeGroundTile(IntTrio oldTileIndex,
+                                      IntTrio newTileIndex);  // none when either is missing
 
     // ---- construction state ----
     static inline engine::Ref<engine::Transform> worldParent;

@@ -30,7 +30,8 @@ void LevelConstructor::ConnectTiles(Section& tileSection, IntTrio currentTileInd
     }
 }
 
-void LevelConstructor::ConnectTiles(Section& tileSection, int32_t segmentNum, int32_t rowNum, int32_t tileNum) {
+void LevelConstructor::ConnectTiles(Section& tileSection, int32_t segmentNum, int32_t rowNum,
+                                    int32_t tileNum) {
     ConnectTiles(tileSection, IntTrio(segmentNum, rowNum, tileNum));
 }
 
@@ -78,8 +79,8 @@ Tile* LevelConstructor::CreateFakeGroundTile(IntTrio oldTileIndex, IntTrio newTi
     if (old == nullptr) {
         return nullptr;
     }
-    Tile* copy = DecideType(static_cast<int32_t>(TileVal::Ground), old->SegmentOffset, newTileIndex.x, newTileIndex.y,
-                            newTileIndex.z, old->IsFlipped);
+    Tile* copy = DecideType(static_cast<int32_t>(TileVal::Ground), old->SegmentOffset, newTileIndex.x,
+                            newTileIndex.y, newTileIndex.z, old->IsFlipped);
     if (copy == nullptr) {
         return nullptr;
     }

@@ -42,8 +42,9 @@ LevelConstructor::SegmentData LevelConstructor::CreateSegment(int32_t segmentsTr
     for (int32_t r = 0; r < rows; ++r) {
         for (int32_t c = 0; c < columns; ++c) {
             const int32_t lane = flipped ? columns - 1 - c : c;
-            currentSegment->Set(r, c,
-                                DecideType(source(rows - 1 - r, lane), segmentOffset, segmentsTravelled, r, c, flipped));
+            currentSegment->Set(
+                r, c,
+                DecideType(source(rows - 1 - r, lane), segmentOffset, segmentsTravelled, r, c, flipped));
         }
     }
     for (int32_t r = 0; r < rows; ++r) {

@@ -131,7 +131,8 @@ void LevelConstructor::SpreadFrom(Tile& s, int32_t a, int32_t i) {
     const int32_t lastColumn = segment.Columns() - 1;
     auto area = [&](bool inLine, bool offLine) {
         for (int32_t row = std::max(a - length, 0); row <= std::min(a + length, lastRow); ++row) {
-            for (int32_t column = std::max(i - length, 0); column <= std::min(i + length, lastColumn); ++column) {
+            for (int32_t column = std::max(i - length, 0); column <= std::min(i + length, lastColumn);
+                 ++column) {
                 const bool line = row == a || column == i;
                 if ((row != a || column != i) && ((line && inLine) || (!line && offLine))) {
                     Force(segment, row, column, heat);
@@ -155,7 +156,8 @@ void LevelConstructor::SpreadFrom(Tile& s, int32_t a, int32_t i) {
                 }
             } else {
                 GameLog::Log(engine::Format(
-                    "LVCN: ERROR: Attempt to spread danger from valid dangerType tile of {0} ({1}), but in unexpected "
+                    "LVCN: ERROR: Attempt to spread danger from valid dangerType tile of {0} ({1}), but in "
+                    "unexpected "
                     "direction of {2}.\nDouble click this message check LevenConstructor.SpreadDangers case "
                     "statement.",
                     engine::EnumToString(s.dangerType), s.ToString(), engine::EnumToString(s.direction)));
@@ -249,8 +251,10 @@ void LevelConstructor::SpreadFrom(Tile& s, int32_t a, int32_t i) {
             break;
         default:
             GameLog::Log(engine::Format(
-                "LVCN: ERROR: Attempt to spread danger from invalid dangerType tile of {0} ({1}), which has a spread "
-                "type of {2}, which has not yet been set up!\n  Double click this message to add this spread type to "
+                "LVCN: ERROR: Attempt to spread danger from invalid dangerType tile of {0} ({1}), which has "
+                "a spread "
+                "type of {2}, which has not yet been set up!\n  Double click this message to add this spread "
+                "type to "
                 "LevenConstructor.SpreadDangers' case statement.",
                 engine::EnumToString(s.dangerType), s.ToString(), engine::EnumToString(s.dangerSpreadType)));
             break;

@@ -57,13 +57,14 @@ std::optional<LevelConstructor::TileAttributes> LevelConstructor::AttributesOf(i
     return row->tile;
 }
 
-Tile* LevelConstructor::DecideType(int32_t tileTypeVal, float segmentOffset, int32_t segmentNum, int32_t rowNum,
-                                   int32_t tileNum, bool tileFlipped) {
+Tile* LevelConstructor::DecideType(int32_t tileTypeVal, float segmentOffset, int32_t segmentNum,
+                                   int32_t rowNum, int32_t tileNum, bool tileFlipped) {
     if (tileTypeVal == static_cast<int32_t>(TileVal::Empty)) {
         return nullptr;
     }
-    const TileDecisionRow* row =
-        tileTypeVal > 0 && tileTypeVal <= kHighestValue ? RowsByValue()[static_cast<size_t>(tileTypeVal)] : nullptr;
+    const TileDecisionRow* row = tileTypeVal > 0 && tileTypeVal <= kHighestValue
+                                     ? RowsByValue()[static_cast<size_t>(tileTypeVal)]
+                                     : nullptr;
     if (row == nullptr) {
         LogUnfound(tileTypeVal);
         return nullptr;
@@ -71,8 +72,8 @@ Tile* LevelConstructor::DecideType(int32_t tileTypeVal, float segmentOffset, int
     Tile* tile = nullptr;
     try {
         using Step = TileDecisionRow::Step;
-        const bool crownRule = row->step == Step::Crown || row->step == Step::CrownHidden ||
-                               row->step == Step::CrownSecondFloor;
+        const bool crownRule =
+            row->step == Step::Crown || row->step == Step::CrownHidden || row->step == Step::CrownSecondFloor;
         const TileAttributes* attributes = &row->tile;
         std::optional<int32_t> crownIndex;
         if (crownRule && CrownBoxManager::IsCrownLevel()) {
@@ -113,9 +114,10 @@ Tile* LevelConstructor::DecideType(int32_t tileTypeVal, float segmentOffset, int
         }
         return tile;
     } catch (const std::exception& failure) {
-        GameLog::Log(engine::Format("Error DTY_UFK - unable to find TileVal number '{0}' (segment {1}, row {2}, "
-                                    "column {3}: {4})",
-                                    tileTypeVal, segmentNum, rowNum, tileNum, std::string(failure.what())));
+        GameLog::Log(
+            engine::Format("Error DTY_UFK - unable to find TileVal number '{0}' (segment {1}, row {2}, "
+                           "column {3}: {4})",
+                           tileTypeVal, segmentNum, rowNum, tileNum, std::string(failure.what())));
         Release(tile);
         return nullptr;
     }

@@ -12,6 +12,18 @@
 #include "level/track/LevelDesigner.h"
 
 namespace game {
+namespace {
+
+// A cell still holds its tile only while the tile's index names that cell: a root that the pool
+// lent again (after a restart far into a level) belongs to another cell by now.
+Tile* Owned(Tile* tile, int32_t segmentNumber, int32_t row, int32_t column) {
+    if (tile == nullptr || !(tile->Index == mathutils::IntTrio(segmentNumber, row, column))) {
+        return nullptr;
+    }
+    return tile;
+}
+
+}  // namespace
 
 void TileGrid::Clear() {
     segments = {};
@@ -50,7 +62,8 @@ void TileGrid::AppendSegment(std::optional<SegmentType> forcedType) {
         }
     }
     if (segmentCount == kSlots) {
-        GameLog::LogWarning("TLGD: WARNING: The track grid ran out of segment space; its segments are shifted down");
+        GameLog::LogWarning(
+            "TLGD: WARNING: The track grid ran out of segment space; its segments are shifted down");
         DropOldestSegment();
     }
     segments[static_cast<size_t>(segmentCount)] = std::move(built.Segment);
@@ -70,9 +83,10 @@ void TileGrid::UpdateForBallRow(int32_t ballRow) {
     int32_t slot = -1;
     int32_t rowInSegment = -1;
     if (!TryLocateRow(ballRow, slot, rowInSegment)) {
-        GameLog::Log(engine::Format(
-            "TLGD: ERROR: Unable to move the track grid to the ball's segment: row {0} is not held ({1} to {2})",
-            ballRow, firstRow, EndRow - 1));
+        GameLog::Log(
+            engine::Format("TLGD: ERROR: Unable to move the track grid to the ball's segment: row {0} is not "
+                           "held ({1} to {2})",
+                           ballRow, firstRow, EndRow - 1));
         return;
     }
     CurrentSlot_ = slot;
@@ -89,7 +103,8 @@ void TileGrid::DropOldestSegment() {
     if (oldest != nullptr) {
         for (int32_t row = 0; row < oldest->Rows(); ++row) {
             for (int32_t column = 0; column < oldest->Columns(); ++column) {
-                if (Tile* tile = oldest->Get(row, column); tile != nullptr) {
+                if (Tile* tile = Owned(oldest->Get(row, column), firstSegmentNumber, row, column);
+                    tile != nullptr) {
                     tile->ResetTile();
                 }
             }
@@ -148,7 +163,8 @@ Tile* TileGrid::Get(int32_t row, int32_t column) const {
     if (!TryLocateCell(row, column, slot, rowInSegment)) {
         return nullptr;
     }
-    return segments[static_cast<size_t>(slot)]->Get(rowInSegment, column);
+    return Owned(segments[static_cast<size_t>(slot)]->Get(rowInSegment, column), firstSegmentNumber + slot,
+                 rowInSegment, column);
 }
 
 bool TileGrid::Has(int32_t row, int32_t column) const {
@@ -170,12 +186,13 @@ const TileSegment* TileGrid::HeldSegment(int32_t segmentNumber) const {
 Tile* TileGrid::Get(int32_t segmentNumber, int32_t row, int32_t column) const {
     const TileSegment* segment = HeldSegment(segmentNumber);
     if (segment == nullptr || !segment->Contains(row, column)) {
-        GameLog::Log(engine::Format(
-            "TLGD: ERROR: No tile at row {0}, column {1} of segment {2} (slot {3}): the segment or cell is not held", row,
-            column, segmentNumber, segmentNumber - firstSegmentNumber));
+        GameLog::Log(
+            engine::Format("TLGD: ERROR: No tile at row {0}, column {1} of segment {2} (slot {3}): the "
+                           "segment or cell is not held",
+                           row, column, segmentNumber, segmentNumber - firstSegmentNumber));
         return nullptr;
     }
-    return segment->Get(row, column);
+    return Owned(segment->Get(row, column), segmentNumber, row, column);
 }
 
 void TileGrid::Set(int32_t segmentNumber, int32_t row, int32_t column, Tile* tile) {
@@ -185,10 +202,11 @@ void TileGrid::Set(int32_t segmentNumber, int32_t row, int32_t column, Tile* til
         held = &segments[static_cast<size_t>(slot)];
     }
     if (held == nullptr || !(*held)->Contains(row, column)) {
-        GameLog::Log(engine::Format(
-            "TLGD: ERROR: Cannot store a tile at row {0}, column {1} of segment {2} (slot {3}): the segment or cell "
-            "is not held",
-            row, column, segmentNumber, slot));
+        GameLog::Log(
+            engine::Format("TLGD: ERROR: Cannot store a tile at row {0}, column {1} of segment {2} (slot "
+                           "{3}): the segment or cell "
+                           "is not held",
+                           row, column, segmentNumber, slot));
         return;
     }
     (*held)->Set(row, column, tile);
@@ -201,7 +219,7 @@ bool TileGrid::IsValidIndex(int32_t segmentNumber, int32_t row, int32_t column) 
 
 bool TileGrid::Has(int32_t segmentNumber, int32_t row, int32_t column) const {
     const TileSegment* segment = HeldSegment(segmentNumber);
-    return segment != nullptr && segment->Get(row, column) != nullptr;
+    return segment != nullptr && Owned(segment->Get(row, column), segmentNumber, row, column) != nullptr;
 }
 
 const TileSegment* TileGrid::GetCurrentSegmentGrid() const {
@@ -210,16 +228,17 @@ const TileSegment* TileGrid::GetCurrentSegmentGrid() const {
         return nullptr;
     }
     if (CurrentSlot_ < 0 || CurrentSlot_ >= kSlots) {
-        GameLog::Log(engine::Format("TLGD: ERROR: The current slot {0} lies outside the slots 0 to {1}", CurrentSlot_,
-                                    kSlots - 1));
+        GameLog::Log(engine::Format("TLGD: ERROR: The current slot {0} lies outside the slots 0 to {1}",
+                                    CurrentSlot_, kSlots - 1));
         return nullptr;
     }
     return segments[static_cast<size_t>(CurrentSlot_)].get();
 }
 
 int32_t TileGrid::GetColumnCount() const {
-    const TileSegment* current =
-        CurrentSlot_ >= 0 && CurrentSlot_ < segmentCount ? segments[static_cast<size_t>(CurrentSlot_)].get() : nullptr;
+    const TileSegment* current = CurrentSlot_ >= 0 && CurrentSlot_ < segmentCount
+                                     ? segments[static_cast<size_t>(CurrentSlot_)].get()
+                                     : nullptr;
     return current != nullptr ? current->Columns() : 5;
 }
 

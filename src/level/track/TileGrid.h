@@ -22,7 +22,7 @@ public:
     static constexpr int32_t kDropRow = 4;  // the ball's row in its segment from which one behind is dropped
 
     // ---- life cycle ----
-    void ResetState();                  // a new run: rows from 0 built and shown
+    void ResetState();                    // a new run: rows from 0 built and shown
     void ResetFromRow(int32_t startRow);  // a checkpoint restart: rows from startRow shown
 
     // ---- building and shrinking ----

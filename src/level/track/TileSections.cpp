@@ -74,7 +74,8 @@ bool LevelConstructor::AreConnected(const Tile* queryTile, const Tile* adjacentT
     return EdgesJoin(*queryTile, *adjacentTile, side);
 }
 
-void LevelConstructor::ConnectTiles(Section& tileSection, const Tile* currentTile, const TileSegment& tileSegment) {
+void LevelConstructor::ConnectTiles(Section& tileSection, const Tile* currentTile,
+                                    const TileSegment& tileSegment) {
     tileSection.push_back(currentTile->Index);
     for (Direction direction : Directions::MainDirections) {
         const IntTrio next = AdjacentIndex(currentTile->Index, direction);

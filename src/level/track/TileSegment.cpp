@@ -13,7 +13,8 @@ Tile* TileSegment::Get(int32_t row, int32_t column) const {
     if (!Contains(row, column)) {
         return nullptr;
     }
-    return cells_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)].Get();
+    return cells_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)]
+        .Get();
 }
 
 void TileSegment::Set(int32_t row, int32_t column, Tile* tile) {

@@ -20,7 +20,7 @@ public:
     bool Contains(int32_t row, int32_t column) const {
         return row >= 0 && row < rows_ && column >= 0 && column < columns_;
     }
-    Tile* Get(int32_t row, int32_t column) const;  // none outside the grid or for a destroyed tile
+    Tile* Get(int32_t row, int32_t column) const;       // none outside the grid or for a destroyed tile
     void Set(int32_t row, int32_t column, Tile* tile);  // ignored outside the grid
 
 private:

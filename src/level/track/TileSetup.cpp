@@ -19,21 +19,60 @@ namespace {
 using D = TileDangerType;
 
 constexpr std::array<D, 49> kNoGround = {
-    D::FloaterAir, D::EnemyFloaterAirFallGround, D::RoadUp, D::EnemyExtendTile1, D::EnemyExtendTile2,
-    D::EnemyExtendTile3, D::EnemyExtendTile4, D::EnemyExtendFictitious, D::EnemyLevel23TileDown, D::TurnTile,
-    D::EnemyTileWhite, D::EnemyTileBlack, D::PickDownLv25Cube, D::PickDownLv25Cube1, D::SimulationJumpTitle,
-    D::EnemyLv25CubeLive, D::EnemyLv25CubeDie, D::EnemyLv25MoveDici, D::EnemyLv26Dici, D::EnemyLv26DaDiShuLife,
-    D::EnemyLv26DaDiShuDie, D::EnemySimulationDie, D::EnemyLv34BigCane, D::EnemyLv37Forward1Tile,
-    D::EnemyLv37Forward2Tile, D::EnemyLv37Forward3Tile, D::EnemyLv37Forward4Tile, D::EnemyLv37Forward5Tile,
-    D::EnemyLv40LeftWall, D::EnemyLv40RightWall, D::EnemyLv40_5TileLeft, D::EnemyLv40_5TileRight,
-    D::EnemyLv40_4TileLeft, D::EnemyLv40_4TileRight, D::EnemyLv40_3TileLeft, D::EnemyLv40_3TileRight,
-    D::EnemyLv40_2TileLeft, D::EnemyLv40_2TileRight, D::EnemyLv44FlyLeft, D::EnemyLv44FlyRight, D::EnemyLv44Yellow,
-    D::EnemyLv44_RightBottom, D::EnemyLv44_LeftBottom, D::EnemyLv44_RightTop, D::EnemyLv44_LeftTop,
-    D::EnemyLv46TileMoveLeft, D::EnemyLv46TileMoveRight, D::EnemyLv46TileMoveForword, D::EnemyLv46TileMoveBack,
+    D::FloaterAir,
+    D::EnemyFloaterAirFallGround,
+    D::RoadUp,
+    D::EnemyExtendTile1,
+    D::EnemyExtendTile2,
+    D::EnemyExtendTile3,
+    D::EnemyExtendTile4,
+    D::EnemyExtendFictitious,
+    D::EnemyLevel23TileDown,
+    D::TurnTile,
+    D::EnemyTileWhite,
+    D::EnemyTileBlack,
+    D::PickDownLv25Cube,
+    D::PickDownLv25Cube1,
+    D::SimulationJumpTitle,
+    D::EnemyLv25CubeLive,
+    D::EnemyLv25CubeDie,
+    D::EnemyLv25MoveDici,
+    D::EnemyLv26Dici,
+    D::EnemyLv26DaDiShuLife,
+    D::EnemyLv26DaDiShuDie,
+    D::EnemySimulationDie,
+    D::EnemyLv34BigCane,
+    D::EnemyLv37Forward1Tile,
+    D::EnemyLv37Forward2Tile,
+    D::EnemyLv37Forward3Tile,
+    D::EnemyLv37Forward4Tile,
+    D::EnemyLv37Forward5Tile,
+    D::EnemyLv40LeftWall,
+    D::EnemyLv40RightWall,
+    D::EnemyLv40_5TileLeft,
+    D::EnemyLv40_5TileRight,
+    D::EnemyLv40_4TileLeft,
+    D::EnemyLv40_4TileRight,
+    D::EnemyLv40_3TileLeft,
+    D::EnemyLv40_3TileRight,
+    D::EnemyLv40_2TileLeft,
+    D::EnemyLv40_2TileRight,
+    D::EnemyLv44FlyLeft,
+    D::EnemyLv44FlyRight,
+    D::EnemyLv44Yellow,
+    D::EnemyLv44_RightBottom,
+    D::EnemyLv44_LeftBottom,
+    D::EnemyLv44_RightTop,
+    D::EnemyLv44_LeftTop,
+    D::EnemyLv46TileMoveLeft,
+    D::EnemyLv46TileMoveRight,
+    D::EnemyLv46TileMoveForword,
+    D::EnemyLv46TileMoveBack,
 };
 
 bool BeanGetsNoGround(D dangerType) {
-    return dangerType == D::BeanBack6Tile || dangerType == D::BeanDouableJumpTile || dangerType == D::BeanLv42ClownDown;
+    return dangerType == D::BeanBack6Tile || dangerType == D::BeanDouableJumpTile ||
+           dangerType == D::BeanLv42ClownDown;
 }
 
 PrefabName JumpPiece(const Tile& tile) {
@@ -201,8 +240,9 @@ PrefabName LevelConstructor::ChooseCurrentPrefabName(float& prefabRotations) {
     CalculateCurrentSides(sides, corners);
     auto turns = [&prefabRotations](int32_t count) { prefabRotations = static_cast<float>(count); };
     auto unexpected = [corners](const char* kind) {
-        GameLog::Log(engine::Format("LVCN: ERROR: unexpected number of emptyCorners for {0}-type tile of: {1} ({2} {3})",
-                                    kind, corners, currentRow, currentCol));
+        GameLog::Log(engine::Format(
+            "LVCN: ERROR: unexpected number of emptyCorners for {0}-type tile of: {1} ({2} {3})", kind,
+            corners, currentRow, currentCol));
     };
     switch (sides) {
         case 0:
@@ -235,7 +275,8 @@ PrefabName LevelConstructor::ChooseCurrentPrefabName(float& prefabRotations) {
                 case 0:
                     return PrefabName::TileT;
                 case 1:
-                    return RotationsForCorner(true) == (side + 2) % 4 ? PrefabName::TileT1b : PrefabName::TileT1a;
+                    return RotationsForCorner(true) == (side + 2) % 4 ? PrefabName::TileT1b
+                                                                      : PrefabName::TileT1a;
                 case 2:
                     return PrefabName::TileT2;
                 default:
@@ -288,9 +329,9 @@ Tile* LevelConstructor::MakeAsset(int32_t typeVal, float segmentOffset, int32_t 
     const float posZ = root->position().z;
     try {
         tile->SetAttributes(root->gameObject(), segmentOffset, segmentNum, rowNum, tileNum, posX, posY, posZ,
-                            typeVal, tileFlipped, attributes.type, attributes.groundType, attributes.pickupType,
-                            attributes.dangerType, attributes.animType, attributes.direction, attributes.edge,
-                            attributes.animValue);
+                            typeVal, tileFlipped, attributes.type, attributes.groundType,
+                            attributes.pickupType, attributes.dangerType, attributes.animType,
+                            attributes.direction, attributes.edge, attributes.animValue);
     } catch (...) {
         tile->ResetTile();  // the root goes back unused: no tile stays in use outside a grid
         BufferManager::GiveGeo(root, PrefabID(PrefabType::Root, PrefabName::Root), true);

@@ -37,7 +37,8 @@ protected:
         root.components.push_back({"Tile", nlohmann::json::object()});
         BufferManager::Catalogue catalogue;
         catalogue.Add(PrefabType::Root, BufferManager::TemplateMap());
-        catalogue.Get(PrefabType::Root).Add(PrefabName::Root, {std::make_shared<engine::GameObjectTemplate>("Root", root), false});
+        catalogue.Get(PrefabType::Root)
+            .Add(PrefabName::Root, {std::make_shared<engine::GameObjectTemplate>("Root", root), false});
         BufferManager::SetPrefabs(std::move(catalogue));
         BufferManager::SetGeoBuffers(BufferManager::PoolTable());
         roots = std::make_shared<BufferManager::GeoBuffer>(PrefabID(PrefabType::Root, PrefabName::Root), 120);
@@ -61,23 +62,12 @@ protected:
 
     // Decides every cell, then sets every tile up, as the segment construction does; the passes
     // run only when asked for.
-    static TileSegment& Build(std::initializer_list<std::initializer_list<TileVal>> rows, bool passes = false) {
-        const int32_t rowCount = static_cast<int32_t>(rows.size());
-        const int32_t columns = static_cast<int32_t>(rows.begin()->size());
-        LevelConstructor::currentSegment = std::make_shared<TileSegment>(rowCount, columns);
-        LevelConstructor::segmentHasMobiles = false;
-        LevelConstructor::segmentHasRisers = false;
-        LevelConstructor::segmentHasDangerSpreaders = false;
-        int32_t r = 0;
-        for (const auto& row : rows) {
-            int32_t c = 0;
-            for (TileVal value : row) {
-                LevelConstructor::currentSegment->Set(r, c, Decide(value, r, c));
-                ++c;
-            }
-            ++r;
-        }
-        for (r = 0; r < rowCount; ++r) {
+    static TileSegment& Build(std::initializer_list<std::initializer_list<TileVal>> rows,
+                              bool passes = false) {
+        Decided(rows);
+        const int32_t rowCount = LevelConstructor::currentSegment->Rows();
+        const int32_t columns = LevelConstructor::currentSegment->Columns();
+        for (int32_t r = 0; r < rowCount; ++r) {
             for (int32_t c = 0; c < columns; ++c) {
                 if (LevelConstructor::currentSegment->Get(r, c) != nullptr) {
                     LevelConstructor::currentRow = r;
@@ -93,7 +83,28 @@ protected:
         }
         return *LevelConstructor::currentSegment;
     }
-    static Tile* At(int32_t row, int32_t column) { return LevelConstructor::currentSegment->Get(row, column); }
+    // Only decides every cell.
+    static TileSegment& Decided(std::initializer_list<std::initializer_list<TileVal>> rows) {
+        const int32_t rowCount = static_cast<int32_t>(rows.size());
+        const int32_t columns = static_cast<int32_t>(rows.begin()->size());
+        LevelConstructor::currentSegment = std::make_shared<TileSegment>(rowCount, columns);
+        LevelConstructor::segmentHasMobiles = false;
+        LevelConstructor::segmentHasRisers = false;
+        LevelConstructor::segmentHasDangerSpreaders = false;
+        int32_t r = 0;
+        for (const auto& row : rows) {
+            int32_t c = 0;
+            for (TileVal value : row) {
+                LevelConstructor::currentSegment->Set(r, c, Decide(value, r, c));
+                ++c;
+            }
+            ++r;
+        }
+        return *LevelConstructor::currentSegment;
+    }
+    static Tile* At(int32_t row, int32_t column) {
+        return LevelConstructor::currentSegment->Get(row, column);
+    }
 
     std::shared_ptr<BufferManager::GeoBuffer> roots;
 };

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelExternals.h"
 #include "level/track/ConstructionFixture.h"
 #include "tables/ConfigTables.h"
 #include "tables/SheetCompiler.h"
 #include "tables/SheetSource.h"
-#include "level/LevelExternals.h"
 
 namespace game {
 namespace {
@@ -47,10 +47,12 @@ protected:
     }
 
     static std::string Text(const LevelConstructor::TileAttributes& a) {
-        auto field = [](const std::string& name, const std::string& fallback) { return name == fallback ? "-" : name; };
+        auto field = [](const std::string& name, const std::string& fallback) {
+            return name == fallback ? "-" : name;
+        };
         std::ostringstream out;
-        out << engine::EnumToString(a.type) << ' ' << field(engine::EnumToString(a.groundType), "Standard") << ' '
-            << field(engine::EnumToString(a.pickupType), "Null") << ' '
+        out << engine::EnumToString(a.type) << ' ' << field(engine::EnumToString(a.groundType), "Standard")
+            << ' ' << field(engine::EnumToString(a.pickupType), "Null") << ' '
             << field(engine::EnumToString(a.dangerType), "Null") << ' '
             << field(engine::EnumToString(a.animType), "Null") << ' '
             << field(engine::EnumToString(a.direction), "Null") << ' '
@@ -114,12 +116,14 @@ TEST_F(TileDecisionTest, EveryTileValueHasExactlyOneOutcome) {
 }
 
 TEST_F(TileDecisionTest, TheDecisionStoresTheCellsPositionAndTheValuesAttributes) {
-    Tile* tile = LevelConstructor::DecideType(static_cast<int32_t>(TileVal::SliderLeft), 40.0f, 3, 2, 4, true);
+    Tile* tile =
+        LevelConstructor::DecideType(static_cast<int32_t>(TileVal::SliderLeft), 40.0f, 3, 2, 4, true);
     ASSERT_NE(nullptr, tile);
     EXPECT_EQ(mathutils::IntTrio(3, 2, 4), tile->Index);
     EXPECT_FLOAT_EQ(4.5f, tile->GetPosition().x);
     EXPECT_FLOAT_EQ(42.5f, tile->GetPosition().y);
-    EXPECT_EQ(Direction::Left, LevelConstructor::AttributesOf(static_cast<int32_t>(TileVal::SliderLeft))->direction);
+    EXPECT_EQ(Direction::Left,
+              LevelConstructor::AttributesOf(static_cast<int32_t>(TileVal::SliderLeft))->direction);
     EXPECT_TRUE(tile->IsFlipped);  // the mirror flag only reaches the tile
     EXPECT_EQ(LevelConstructor::worldParent.Get(), tile->transform()->parent());
     Tile* red = Decide(TileVal::TriggerRedLaser);
@@ -168,8 +172,9 @@ TEST_F(TileDecisionTest, ACellThatFailsGivesItsRootBackAndTheNextCellIsDecided) 
     };
     const int32_t activeBefore = roots->TotalActive;
     EXPECT_EQ(nullptr, Decide(TileVal::EnemyRiser, 7, 3));
-    EXPECT_TRUE(log.Contains("Error DTY_UFK - unable to find TileVal number '21' (segment 0, row 7, column 3: theme "
-                             "lookup broken)"));
+    EXPECT_TRUE(
+        log.Contains("Error DTY_UFK - unable to find TileVal number '21' (segment 0, row 7, column 3: theme "
+                     "lookup broken)"));
     TileExternals::CurrentWorldThemeNumber = nullptr;
     EXPECT_EQ(activeBefore, roots->TotalActive);
     for (int32_t slot = 0; slot < roots->Size; ++slot) {
