@@ -42,9 +42,10 @@ public:
         while (pPathName[n] != 0) {
             ++n;
         }
-        const int32_t result = HeadlessTexturePlugin::SetTextureData(pPathName, nTexId, texLength, texWidth, isSync);
-        calls.push_back({std::vector<uint8_t>(pPathName, pPathName + n + 10), nTexId, texLength, texWidth, isSync,
-                         result});
+        const int32_t result =
+            HeadlessTexturePlugin::SetTextureData(pPathName, nTexId, texLength, texWidth, isSync);
+        calls.push_back({std::vector<uint8_t>(pPathName, pPathName + n + 10), nTexId, texLength, texWidth,
+                         isSync, result});
         return result;
     }
     int32_t TexClear() override {
@@ -96,7 +97,9 @@ protected:
         RepositoryPaths::ResetForTests();
     }
 
-    static engine::Shader* ShaderNamed(const std::string& name) { return engine::Shader::Register("Test/" + name); }
+    static engine::Shader* ShaderNamed(const std::string& name) {
+        return engine::Shader::Register("Test/" + name);
+    }
 
     // The scene settings of a manager, not yet enabled: built-in textures for every theme
     // ("General7" and so on), or, with files, texture file entries "Kind/7.png|w|h".
@@ -190,7 +193,8 @@ protected:
         for (size_t p = 0; p < image.rgba.size(); p += 4) {
             image.rgba[p + 2] = static_cast<uint8_t>(theme);
         }
-        ASSERT_TRUE(engine::PngFile::Write((data.Path() / kind / (std::to_string(theme) + ".png")).string(), image));
+        ASSERT_TRUE(
+            engine::PngFile::Write((data.Path() / kind / (std::to_string(theme) + ".png")).string(), image));
     }
     void WriteThemeFiles(int32_t theme) {
         for (const auto& kind : kKinds) {
@@ -205,7 +209,9 @@ protected:
         }
         return storage->pixels.at(2);
     }
-    static MaterialManager::MaterialPtr Mat(MaterialName name) { return MaterialManager::Materials()[name].Value(); }
+    static MaterialManager::MaterialPtr Mat(MaterialName name) {
+        return MaterialManager::Materials()[name].Value();
+    }
 
     struct KindFields {
         MaterialManager::Textures MaterialManager::*textures;
@@ -216,7 +222,8 @@ protected:
         {&MaterialManager::WorldBallQuadTextures, &MaterialManager::strWorldBallQuads, "BallQuad"},
         {&MaterialManager::WorldGeneralTextures, &MaterialManager::strWorldGenerals, "General"},
         {&MaterialManager::WorldFragileTextures, &MaterialManager::strWorldFragiles, "Fragile"},
-        {&MaterialManager::WorldFragileActiveTextures, &MaterialManager::strWorldFragileActives, "FragileActive"},
+        {&MaterialManager::WorldFragileActiveTextures, &MaterialManager::strWorldFragileActives,
+         "FragileActive"},
         {&MaterialManager::WorldMoverTextures, &MaterialManager::strWorldMovers, "Mover"},
         {&MaterialManager::WorldMoverAutoTextures, &MaterialManager::strWorldMoverAutos, "MoverAuto"},
         {&MaterialManager::WorldEnemyTextures, &MaterialManager::strWorldEnemys, "Enemy"},

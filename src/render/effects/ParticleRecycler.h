@@ -21,7 +21,8 @@ public:
     static inline float DefaultLifetime = 3.0f;
     // Takes a lent object back into the pool of (type, name), out of sight; the geometry pools
     // set it at start-up. Unset, nothing is given back.
-    static inline std::function<void(engine::Transform* instance, int32_t poolType, int32_t poolName, bool hide)>
+    static inline std::function<void(engine::Transform* instance, int32_t poolType, int32_t poolName,
+                                     bool hide)>
         GiveGeo;
 
     void Initialize(int32_t poolName);  // a PrefabName value

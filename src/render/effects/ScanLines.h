@@ -24,7 +24,9 @@ class ImageOverlay : public engine::ImageEffect {
 public:
     static constexpr const char* kShaderName = "Vashmire/ImageOverlay";
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ImageOverlay>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<ImageOverlay>(*this);
+    }
     void Awake() override;
     void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) override;
 
