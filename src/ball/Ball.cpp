@@ -48,6 +48,9 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
 
 // ---- life of the component ----
 
+Ball::Ball() = default;
+Ball::~Ball() = default;
+
 void Ball::Awake() {
     s_current = this;
     EnsureParts();

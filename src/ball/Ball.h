@@ -26,6 +26,9 @@ public:
     using State = BallState;
     using JumpState = BallJumpState;
 
+    Ball();
+    ~Ball() override;
+
     // Set-up and the run's calls.
     void Initialize(float x, float y, float z);  // a run's set-up; z <= -6.5 starts on the second floor
     void Initialize();                           // a new behaviour of the run's ball type
