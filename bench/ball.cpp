@@ -5,6 +5,7 @@
 
 #include "CountedAllocations.h"
 #include "ball/Ball.h"
+#include "ball/BallBase.h"
 #include "ball/BallExternals.h"
 #include "ball/props/PropManager.h"
 #include "ball/props/PropsShield.h"
@@ -63,7 +64,9 @@ private:
     Cell pad_;
 };
 
-void BM_BallStepInARun(benchmark::State& state) {
+// withModel false: the same frame with a behaviour that has no geometry to roll and lean, as the
+// reference for the share of the model's transform work.
+void BallStep(benchmark::State& state, bool withModel) {
     engine::Engine::Reset();
     game::BallExternals::ResetForTests();
     game::BallExternals::SmoothDeltaTime = [] { return 1.0f / 60.0f; };
@@ -73,6 +76,15 @@ void BM_BallStepInARun(benchmark::State& state) {
     ball->track = &track;
     ball->Initialize(2.5f, 2.0f, 0.0f);
     ball->StartRolling();
+    if (ball->Behaviour() == nullptr || ball->Behaviour()->Poly() == nullptr) {
+        state.SkipWithError("the ball's model did not load");
+        return;
+    }
+    if (!withModel) {
+        ball->Behaviour()->m_quality = static_cast<game::DeviceQuality>(3);  // no geometry of its quality
+        ball->Behaviour()->m_poly.Reset();
+        ball->Behaviour()->m_polyParent.Reset();
+    }
     auto& props = game::Singleton<game::PropManager>::GetInstance();
     int32_t frame = 0;
     for (int i = 0; i < 600; ++i) {  // warm up: every state of the cycle has been stepped once
@@ -94,6 +106,14 @@ void BM_BallStepInARun(benchmark::State& state) {
     state.counters["jumps"] = benchmark::Counter(static_cast<double>(track.jumps));
     engine::Engine::Reset();
 }
+void BM_BallStepInARun(benchmark::State& state) {
+    BallStep(state, true);
+}
 BENCHMARK(BM_BallStepInARun);
+
+void BM_BallStepInARunWithoutModel(benchmark::State& state) {
+    BallStep(state, false);
+}
+BENCHMARK(BM_BallStepInARunWithoutModel);
 
 }  // namespace

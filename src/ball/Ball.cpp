@@ -174,6 +174,7 @@ void Ball::Initialize(float x, float y, float z) {
         display_->SetLocalRotation(engine::Quaternion::identity());
     }
     RefreshPosition();
+    transform()->SetPosition(m_position);
     AnimateWorld(Position);
 }
 

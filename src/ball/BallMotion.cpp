@@ -58,6 +58,7 @@ void Ball::UpdateBall() {
     } else {
         AnimateWorld(Position);
     }
+    transform()->SetPosition(m_position);
     CheckPitch();
     Hooks(CurrentTile(), m_position - before);
 }
@@ -65,7 +66,6 @@ void Ball::UpdateBall() {
 void Ball::RefreshPosition() {
     Position = m_position;
     TilePosition = MathUtils::IntPair(TileNum(), RowNum());
-    transform()->SetPosition(m_position);
 }
 
 // ---- entering a state ----
