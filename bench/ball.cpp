@@ -54,7 +54,7 @@ public:
     void TouchFragile(Tile*, float) override {}
     void TouchMover(Tile*, float) override {}
     void JumpFrom(Tile*, bool) override { ++jumps; }
-    bool KillsAtTakeOff(Tile*, engine::Vector3, int32_t&) override { return false; }
+    bool KillsAtTakeOff(Tile*, engine::Vector3, game::TileDangerType&) override { return false; }
 
     engine::Vector3 ballPos;
     int64_t jumps = 0;

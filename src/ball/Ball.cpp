@@ -313,7 +313,7 @@ void Ball::AnimateWorld(engine::Vector3 position) {
 
 // ---- deaths and the end ----
 
-void Ball::Destroy(int32_t /*dangerType*/) {
+void Ball::Destroy(TileDangerType /*dangerType*/) {
     if (m_isDestroyed || m_isDead) {
         return;
     }

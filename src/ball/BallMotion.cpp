@@ -605,7 +605,7 @@ void Ball::Jump(Tile* currentTile, bool forceJump, bool smartJump) {
     if (m_isDead || (!forceJump && !IsFloorState())) {
         return;
     }
-    int32_t danger = 0;
+    TileDangerType danger = TileDangerType::Danger;
     if (currentTile != nullptr && track != nullptr && track->KillsAtTakeOff(currentTile, Position, danger)) {
         if (BallExternals::KillBall) {
             BallExternals::KillBall(danger, false);

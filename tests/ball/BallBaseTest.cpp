@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "BallFixture.h"
+#include "ball/BallLevelHooks.h"
+#include "level/tiles/TileExternals.h"
 #include "engine/scene/Material.h"
 #include "engine/scene/Renderer.h"
 
@@ -81,6 +83,17 @@ TEST_F(BallBaseTest, CloneIsATranslucentCopyOfTheGeometryWithTheBallsEffects) {
     ball->DestroyCloneBall();
     EXPECT_FALSE(base.mIsCloneModle);
     EXPECT_FALSE(base.m_CloneBall);
+}
+
+TEST_F(BallBaseTest, TilesSeeTheRunsBallOnTheSecondFloor) {
+    BallLevelHooks::Install();
+    EXPECT_FALSE(TileExternals::IsBallSecondFloorRolling());
+    track.Ground(0, 10);
+    Ball& b = MakeBall(2.5f, 2.0f, -6.5f);
+    EXPECT_FALSE(TileExternals::IsBallSecondFloorRolling());
+    b.StartRolling();
+    EXPECT_TRUE(TileExternals::IsBallSecondFloorRolling());
+    TileExternals::ResetForTests();
 }
 
 }  // namespace
