@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "BallFixture.h"
+#include "ball/BallComponents.h"
 #include "ball/BallLevelHooks.h"
+#include "engine/scene/ComponentFactory.h"
 #include "level/tiles/TileExternals.h"
 #include "engine/scene/Material.h"
 #include "engine/scene/Renderer.h"
@@ -83,6 +85,16 @@ TEST_F(BallBaseTest, CloneIsATranslucentCopyOfTheGeometryWithTheBallsEffects) {
     ball->DestroyCloneBall();
     EXPECT_FALSE(base.mIsCloneModle);
     EXPECT_FALSE(base.m_CloneBall);
+}
+
+TEST_F(BallBaseTest, TemplatesMayCarryTheBallsComponents) {
+    BallComponents::EnsureRegistered();
+    auto* go = engine::GameObject::Create("Pooled");
+    auto* made = dynamic_cast<Ball*>(engine::AddComponentByName(go, "Ball"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(Ball::Current(), made);
+    EXPECT_NE(go->transform()->Find("BallDisplay"), nullptr);  // its parts are made when the template lacks them
+    EXPECT_NE(engine::AddComponentByName(go, "DisplayBallMono"), nullptr);
 }
 
 TEST_F(BallBaseTest, TilesSeeTheRunsBallOnTheSecondFloor) {
