@@ -175,7 +175,6 @@ void Ball::Initialize(float x, float y, float z) {
     }
     RefreshPosition();
     transform()->SetPosition(m_position);
-    AnimateWorld(Position);
 }
 
 // A new behaviour of the run's ball type; the previous one goes first.
