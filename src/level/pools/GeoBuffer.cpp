@@ -32,8 +32,8 @@ BufferManager::GeoBuffer::GeoBuffer(PrefabID bufferType, int32_t bufferSize,
     ConfigureGeoBuffer(bufferType, bufferSize, worldRestrictions);
 }
 
-void BufferManager::GeoBuffer::ConfigureGeoBuffer(PrefabID bufferType, int32_t bufferSize,
-                                                  const std::optional<std::vector<int32_t>>& worldRestrictions) {
+void BufferManager::GeoBuffer::ConfigureGeoBuffer(
+    PrefabID bufferType, int32_t bufferSize, const std::optional<std::vector<int32_t>>& worldRestrictions) {
     Type = bufferType;
     Size = bufferSize;
     storedGeo.assign(static_cast<size_t>(bufferSize > 0 ? bufferSize : 0), engine::Ref<engine::Transform>());
@@ -71,6 +71,7 @@ void BufferManager::GeoBuffer::Fill() {
     }
     IsFilled = true;
     FewestAvailable = TotalAvailable;
+    lendsSinceReclaim_ = 0;
 }
 
 // One new instance, hidden in the holding group, into the next free slot.
@@ -89,11 +90,12 @@ void BufferManager::GeoBuffer::CreateGeo() {
         storedGeo[static_cast<size_t>(TotalAvailable)] = instance;
         ++TotalAvailable;
     } catch (const std::exception& failure) {
-        throw engine::Exception(engine::Format(
-            "===>GeoBuffer.CreateGeo==>{0}==>PrefabName:{1}==>TotalAvailable:{2}==>storedGeoLength{3}==>worldNum:{4}"
-            "==>{5}",
-            step, engine::EnumToString(Type.prefabName), availableBefore, slots, GameManagerState::WorldNum,
-            std::string(failure.what())));
+        throw engine::Exception(
+            engine::Format("===>GeoBuffer.CreateGeo==>{0}==>PrefabName:{1}==>TotalAvailable:{2}==>"
+                           "storedGeoLength{3}==>worldNum:{4}"
+                           "==>{5}",
+                           step, engine::EnumToString(Type.prefabName), availableBefore, slots,
+                           GameManagerState::WorldNum, std::string(failure.what())));
     }
 }
 
@@ -103,6 +105,10 @@ engine::Transform* BufferManager::GeoBuffer::Get() {
     }
     engine::Transform* instance = storedGeo[static_cast<size_t>(currentIndex.Value)].Get();
     currentIndex.Append();
+    const bool ringCameRound = lendsSinceReclaim_ >= Size;
+    if (!ringCameRound) {
+        ++lendsSinceReclaim_;
+    }
     BufferManager::TryToggle(instance, true);
     ++TotalActive;
     --TotalAvailable;
@@ -118,7 +124,7 @@ engine::Transform* BufferManager::GeoBuffer::Get() {
         if (BufferManager::debugReuseWarnings) {
             GameLog::LogWarning("BFMN: Geo Buffer not large enough - reusing active geo for " + Name);
         }
-        if (!undersizeReported_) {
+        if (ringCameRound && !undersizeReported_) {  // parked where it stood is not in use
             undersizeReported_ = true;
             engine::Debug::LogWarning("BFMN: Geo Buffer not large enough: " + Name + " of " +
                                       std::to_string(Size) + " lent an instance still in use near the ball");
@@ -177,6 +183,7 @@ void BufferManager::GeoBuffer::Reclaim(bool moveOffscreen) {
         BufferManager::HoldGeo(slot.Get(), moveOffscreen);
     }
     currentIndex.Reset();
+    lendsSinceReclaim_ = 0;
 }
 
 void BufferManager::GeoBuffer::ReclaimRoot() {
@@ -189,8 +196,9 @@ void BufferManager::GeoBuffer::ReclaimRoot() {
             throw engine::Exception(engine::Format(
                 "===>ReclaimRoot==>Name:{0}==>cycleIndex:{1}==>ifStoredGeoNull:{2}==>ifGameObjNull:{3}==>"
                 "ifTileNull:{4}==>worldNum:{5}==>{6}",
-                engine::EnumToString(Type.prefabName), static_cast<int32_t>(i), slotEmpty, objectGone, tileMissing,
-                GameManagerState::WorldNum, std::string(engine::NullReferenceException().what())));
+                engine::EnumToString(Type.prefabName), static_cast<int32_t>(i), slotEmpty, objectGone,
+                tileMissing, GameManagerState::WorldNum,
+                std::string(engine::NullReferenceException().what())));
         }
         RootTile::Reset(instance->gameObject());
     }
@@ -216,6 +224,7 @@ void BufferManager::GeoBuffer::Reset() {
     TotalAvailable = 0;
     FewestAvailable = 0;
     undersizeReported_ = false;
+    lendsSinceReclaim_ = 0;
 }
 
 void BufferManager::GeoBuffer::Clear() {
