@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/scene/BuiltinComponents.h"
 #include "engine/scene/Debug.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ std::map<std::string, FieldMap, std::less<>>& Types() {
 }  // namespace
 
 int TemplateFields::Apply(Component& component, std::string_view typeName, const nlohmann::json& fields) {
+    BuiltinComponents::Ensure();
     if (!fields.is_object() || fields.empty()) {
         return 0;
     }
@@ -44,6 +46,7 @@ int TemplateFields::Apply(Component& component, std::string_view typeName, const
 
 void TemplateFields::ClearForTests() {
     Types().clear();
+    BuiltinComponents::Register();  // the engine's own types keep their fields
 }
 
 void TemplateFields::RegisterField(std::string_view typeName, std::string fieldName, AnySetter setter) {

@@ -29,7 +29,7 @@ public:
 
     // Applies every field; answers how many were applied.
     static int Apply(Component& component, std::string_view typeName, const nlohmann::json& fields);
-    static void ClearForTests();
+    static void ClearForTests();  // the engine's own component types keep theirs
 
 private:
     using AnySetter = std::function<void(Component&, const nlohmann::json&)>;

@@ -1,5 +1,7 @@
 #include "engine/scene/ComponentFactory.h"
 
+#include "engine/scene/BuiltinComponents.h"
+
 #include <map>
 #include <utility>
 
@@ -8,6 +10,7 @@ namespace engine {
 namespace {
 std::map<std::string, ComponentFactory::Maker, std::less<>>& Makers() {
     static std::map<std::string, ComponentFactory::Maker, std::less<>> makers;
+    BuiltinComponents::Ensure();
     return makers;
 }
 }  // namespace

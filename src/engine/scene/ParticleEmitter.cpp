@@ -1,0 +1,42 @@
+#include "engine/scene/ParticleEmitter.h"
+
+#include <cmath>
+
+#include "engine/runtime/Numeric.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+
+void ParticleEmitter::Emit() {
+    Emit(FloatToInt(std::floor((minEmission + maxEmission) * 0.5f)));
+}
+
+void ParticleEmitter::Emit(int32_t count) {
+    if (count > 0 && maxEnergy > 0.0f) {
+        lifetimes_.insert(lifetimes_.end(), static_cast<size_t>(count), maxEnergy);
+    }
+}
+
+void ParticleEmitter::Advance(float dt) {
+    if (dt <= 0.0f) {
+        return;
+    }
+    for (float& life : lifetimes_) {
+        life -= dt;
+    }
+    std::erase_if(lifetimes_, [](float life) { return life <= 0.0f; });
+    if (!emit) {
+        pending_ = 0.0f;
+        return;
+    }
+    pending_ += (minEmission + maxEmission) * 0.5f * dt;
+    const int32_t whole = FloatToInt(std::floor(pending_));
+    pending_ -= static_cast<float>(whole);
+    Emit(whole);
+}
+
+void ParticleEmitter::Update() {
+    Advance(Time::deltaTime());
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "level/animation/AnimRoutines.h"
+
+#include <array>
+
+namespace game {
+
+namespace {
+
+constexpr size_t kSlotCount = static_cast<size_t>(AnimRoutine::Count);
+
+// Each family fills its own slots here when it is built.
+constexpr std::array<AnimRoutines::Fn, kSlotCount> MakeSlots() {
+    std::array<AnimRoutines::Fn, kSlotCount> slots{};
+    slots.fill(&AnimRoutines::Placeholder);
+    slots[static_cast<size_t>(AnimRoutine::Nothing)] = &AnimRoutines::DoNothing;
+    return slots;
+}
+
+constexpr std::array<AnimRoutines::Fn, kSlotCount> kSlots = MakeSlots();
+
+}  // namespace
+
+void AnimRoutines::Run(AnimRoutine routine, int32_t rowIndex, int32_t entryIndex, Tile& tile,
+                       const AnimArgs& args) {
+    kSlots[static_cast<size_t>(routine)](rowIndex, entryIndex, tile, args);
+}
+
+AnimRoutines::Fn AnimRoutines::Slot(AnimRoutine routine) {
+    auto i = static_cast<size_t>(routine);
+    return i < kSlotCount ? kSlots[i] : nullptr;
+}
+
+bool AnimRoutines::IsBuilt(AnimRoutine routine) {
+    return Slot(routine) != &Placeholder;
+}
+
+bool AnimRoutines::NeedsClipPlayer(AnimRoutine routine) {
+    switch (routine) {
+        case AnimRoutine::AnimateClipWindow:
+        case AnimRoutine::AnimateNamedClipWindow:
+        case AnimRoutine::AnimateLateClipWindow:
+        case AnimRoutine::AnimateClipWindowFreeze:
+        case AnimRoutine::AnimatorPlayShakeCamerastatic:
+        case AnimRoutine::AnimateParticleClipWindow:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void AnimRoutines::Placeholder(int32_t, int32_t, Tile&, const AnimArgs&) {
+    placeholderSteps += 1;
+}
+
+void AnimRoutines::DoNothing(int32_t, int32_t, Tile&, const AnimArgs&) {}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "engine/scene/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/scene/EngineTest.h"
+#include "engine/scene/Shader.h"
+
+namespace engine {
+namespace {
+
+class RendererTest : public EngineTest {
+protected:
+    MeshRenderer* MakeRenderer(const std::shared_ptr<Material>& material) {
+        auto* renderer = GameObject::Create("r")->AddComponent<MeshRenderer>();
+        renderer->SetSharedMaterial(material);
+        return renderer;
+    }
+    std::shared_ptr<Material> shared_ =
+        std::make_shared<Material>("Tile", Shader::Register("Test/Tile", 2450));
+};
+
+TEST_F(RendererTest, OwnMaterialIsCopiedOnFirstUseAndChangesNoOtherRenderer) {
+    shared_->SetFloat("_Alpha", 1.0f);
+    MeshRenderer* a = MakeRenderer(shared_);
+    MeshRenderer* b = MakeRenderer(shared_);
+
+    std::shared_ptr<Material> own = a->material();
+    ASSERT_NE(shared_, own);
+    EXPECT_EQ("Tile (Instance)", own->name);
+    EXPECT_EQ(own, a->material());  // one copy per renderer
+    EXPECT_EQ(own, a->sharedMaterial());
+    EXPECT_EQ(1, a->instanceCount());
+    own->SetFloat("_Alpha", 0.3f);
+    own->SetRenderQueue(3001);
+    EXPECT_FLOAT_EQ(1.0f, shared_->GetFloat("_Alpha"));
+    EXPECT_EQ(2450, shared_->renderQueue());
+    EXPECT_EQ(shared_, b->sharedMaterial());
+
+    // A copy of the object shares what the original renderer holds but makes its own copy anew.
+    auto* copy = Instantiate(a->gameObject())->GetComponent<MeshRenderer>();
+    EXPECT_EQ(own, copy->sharedMaterial());
+    EXPECT_NE(own, copy->material());
+    EXPECT_FLOAT_EQ(0.3f, a->material()->GetFloat("_Alpha"));
+
+    a->SetSharedMaterial(shared_);  // assigning gives the shared one back
+    EXPECT_EQ(shared_, a->sharedMaterial());
+}
+
+TEST_F(RendererTest, PropertyBlockOverridesWithoutTouchingTheMaterial) {
+    MeshRenderer* renderer = MakeRenderer(shared_);
+    MaterialPropertyBlock block;
+    renderer->GetPropertyBlock(block);
+    EXPECT_TRUE(block.isEmpty());
+    block.SetFloat("_AllPower", 2.0f);
+    block.SetColor("_Color", Color::red());
+    renderer->SetPropertyBlock(block);
+    block.Clear();
+    EXPECT_TRUE(renderer->HasPropertyBlock());
+    EXPECT_FLOAT_EQ(2.0f, renderer->propertyBlock().GetFloat("_AllPower"));
+    EXPECT_FALSE(shared_->HasProperty("_AllPower"));
+    EXPECT_EQ(0, renderer->instanceCount());
+}
+
+TEST_F(RendererTest, MaterialValuesKeywordsAndShaderLookup) {
+    EXPECT_EQ(nullptr, Shader::Find("Test/NeverRegistered"));
+    Shader* shader = Shader::Find("Test/Tile");
+    ASSERT_NE(nullptr, shader);
+    EXPECT_EQ(2450, shared_->renderQueue());
+
+    shared_->EnableKeyword("_ALPHAANIM_ON");
+    shared_->EnableKeyword("_ALPHAANIM_ON");
+    EXPECT_EQ(1u, shared_->shaderKeywords().size());
+    shared_->DisableKeyword("_ALPHAANIM_ON");
+    EXPECT_FALSE(shared_->IsKeywordEnabled("_ALPHAANIM_ON"));
+
+    shared_->SetMainTextureOffset({0.0f, 0.25f});
+    EXPECT_EQ(Vector2(0.0f, 0.25f), shared_->mainTextureOffset());
+    EXPECT_EQ(Vector2::one(), shared_->GetTextureScale("_MainTex"));
+    EXPECT_EQ(Color::clear(), shared_->GetColor("_Unset"));
+
+    Material start("s", shader);
+    Material end("e", shader);
+    start.SetFloat("_Alpha", 0.0f);
+    end.SetFloat("_Alpha", 1.0f);
+    start.SetColor(Color::black());
+    end.SetColor(Color::white());
+    Material mid("m", shader);
+    mid.Lerp(start, end, 0.25f);
+    EXPECT_FLOAT_EQ(0.25f, mid.GetFloat("_Alpha"));
+    EXPECT_FLOAT_EQ(0.25f, mid.color().g);
+}
+
+TEST_F(RendererTest, BoundsFollowTheTransform) {
+    MeshRenderer* renderer = MakeRenderer(shared_);
+    renderer->localBounds = Bounds(Vector3::zero(), {2.0f, 1.0f, 1.0f});
+    renderer->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+    renderer->transform()->SetEulerAngles({0.0f, 90.0f, 0.0f});
+    const Bounds world = renderer->bounds();
+    EXPECT_EQ(Vector3(10.0f, 0.0f, 0.0f), world.center);
+    EXPECT_EQ(Vector3(1.0f, 1.0f, 2.0f), world.size());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Writes data/Resources/Colours/WorldColorSets.txt: the 75 world colour sets.
+
+Sets 0, 1 and 74 are the designers' own. The others are derived from them deterministically
+(a fixed linear congruential generator, no library randomness), within the ranges the sets
+keep: colours 0..255, overlay alpha 0.25..0.65, specular 0.3, 1 or 1.5, gloss 0.1..2, fog
+start 5..20 and fog end 25..45. The fog pairs, specular and gloss values are dealt out in
+the proportions the table has, and sets 4/20, 5/10, 12/13 and 18/19 are identical.
+
+Run: python3 tools/colour-sets/generate.py > data/Resources/Colours/WorldColorSets.txt
+"""
+import colorsys
+
+GIVEN = {
+    0: [249, 183, 79, 250, 129, 48, 248, 183, 79, 248, 183, 79, 117, 207, 220, 117, 207, 220,
+        0, 124, 128, 206, 173, 79, 202, 253, 255, 0, 0, 0, 0.25,
+        255, 255, 255, 90, 255, 255, 55, 200, 255, 255, 47, 4, 255, 47, 4,
+        255, 255, 255, 255, 128, 0, 255, 0, 128, 255, 64, 64, 255, 0, 0,
+        139, 30, 0, 255, 255, 255, 107, 65, 65, 18, 217, 224, 231, 124, 114, 255, 255, 255,
+        0.3, 0.1, 5, 25],
+    1: [238, 238, 255, 234, 134, 191, 241, 211, 242, 241, 211, 242, 235, 134, 192, 235, 134, 192,
+        130, 55, 126, 65, 0, 120, 202, 253, 255, 65, 0, 120, 0.65,
+        255, 255, 255, 100, 255, 255, 204, 68, 255, 125, 76, 171, 175, 131, 255,
+        255, 255, 255, 255, 192, 255, 138, 84, 169, 210, 145, 255, 188, 132, 235,
+        4, 16, 255, 236, 236, 236, 148, 87, 87, 65, 0, 120, 215, 114, 239, 255, 255, 255,
+        1, 0.1, 5, 25],
+    74: [105, 181, 255, 255, 124, 230, 50, 50, 50, 255, 253, 125, 255, 255, 255, 86, 255, 241,
+         52, 36, 104, 117, 163, 215, 255, 255, 255, 0, 0, 0, 0.35,
+         255, 255, 255, 255, 156, 255, 85, 50, 198, 123, 18, 190, 255, 230, 100,
+         255, 255, 255, 255, 128, 0, 255, 0, 128, 255, 64, 64, 255, 0, 0,
+         240, 160, 30, 255, 250, 165, 43, 10, 53, 100, 100, 100, 64, 66, 70, 200, 245, 255,
+         1, 2, 5, 40],
+}
+COPIES = {20: 4, 10: 5, 13: 12, 19: 18}  # copy: original
+ALPHA_AT = 30        # position of the overlay alpha
+PARTICLE_WHITE = 46  # first pickup particle colour (three values)
+TAIL = 79            # specular, gloss, fog start, fog end
+
+
+class Lcg:
+    def __init__(self, seed):
+        self.state = seed & 0xFFFFFFFF
+
+    def next(self):
+        self.state = (self.state * 1664525 + 1013904223) & 0xFFFFFFFF
+        return self.state
+
+    def unit(self):
+        return self.next() / 4294967296.0
+
+    def shuffle(self, items):
+        for i in range(len(items) - 1, 0, -1):
+            j = self.next() % (i + 1)
+            items[i], items[j] = items[j], items[i]
+
+
+def colour_positions():
+    positions = list(range(0, 30, 3)) + list(range(31, 79, 3))
+    return [p for p in positions if p != PARTICLE_WHITE]
+
+
+def derive(index, rng):
+    bases = [GIVEN[0], GIVEN[1], GIVEN[74]]
+    a = bases[index % 3]
+    b = bases[(index // 3) % 3]
+    mix = 0.25 + 0.5 * rng.unit()
+    turn = rng.unit()
+    values = list(a)
+    for p in colour_positions():
+        rgb = [(a[p + k] * (1 - mix) + b[p + k] * mix) / 255.0 for k in range(3)]
+        h, s, v = colorsys.rgb_to_hsv(*rgb)
+        r, g, bl = colorsys.hsv_to_rgb((h + turn) % 1.0, s, v)
+        values[p:p + 3] = [max(0, min(255, int(round(c * 255)))) for c in (r, g, bl)]
+    values[PARTICLE_WHITE:PARTICLE_WHITE + 3] = [255, 255, 255]
+    values[ALPHA_AT] = round(0.25 + 0.4 * rng.unit(), 2)
+    return values
+
+
+def deal(rng, free):
+    """Fog pairs, specular and gloss for the free sets: the table's proportions."""
+    fog = ([(10, 25)] * 17 + [(15, 25)] * 2 + [(10, 30)] * 2 + [(20, 25)] * 2 + [(5, 25)] + [(5, 40)])
+    fog += [(5, 45)] * (len(free) - len(fog))
+    specular = [0.3] * 3 + [1.5] * 4
+    specular += [1] * (len(free) - len(specular))
+    gloss = [0.1, 0.5, 1, 1.5] * 3 + [0.5]
+    gloss += [2] * (len(free) - len(gloss))
+    for items in (fog, specular, gloss):
+        rng.shuffle(items)
+    return fog, specular, gloss
+
+
+def main():
+    rng = Lcg(0x5EED0075)
+    sets = dict(GIVEN)
+    free = [i for i in range(75) if i not in GIVEN and i not in COPIES and i not in COPIES.values()]
+    for i in range(75):
+        if i not in GIVEN and i not in COPIES:
+            sets[i] = derive(i, rng)
+    for original in COPIES.values():
+        sets[original][TAIL:] = [1, 2, 5, 45]
+    fog, specular, gloss = deal(rng, free)
+    for k, i in enumerate(free):
+        sets[i][TAIL:] = [specular[k], gloss[k], fog[k][0], fog[k][1]]
+    for copy, original in COPIES.items():
+        sets[copy] = list(sets[original])
+
+    print("# The 75 world colour sets by theme index: the index, then 83 values in the order")
+    print("# page colours (10 x rgb), overlay alpha, energy high, energy, energy low, pickup")
+    print("# diffuse, pickup rim, five pickup particle colours, ball diffuse, ball specular,")
+    print("# ball specular alt, fade, fog, enemy (each rgb), specular, gloss, fog start, fog end.")
+    print("# Generated by tools/colour-sets/generate.py; sets 0, 1 and 74 are the designers' own.")
+    for i in range(75):
+        print(" ".join([str(i)] + [format_value(v) for v in sets[i]]))
+
+
+def format_value(v):
+    if isinstance(v, float):
+        return ("%g" % v)
+    return str(v)
+
+
+if __name__ == "__main__":
+    main()
