@@ -84,13 +84,13 @@ TEST_F(TrackObjectsTest, ProgressOnlyRisesAndStopsAtDeath) {
 
     ball.position.y = 2.0f;
     FinishManager::Initialize(2.5f);
-    ball.position.y = 30.0f;
+    ball.position.y = 27.0f;
     FinishManager::UpdateGoals();
     FinishManager::OnDeath();
     EXPECT_EQ(events.counts[65], 1);
     ball.position.y = 60.0f;
     FinishManager::UpdateGoals();
-    EXPECT_EQ(FinishManager::ProgressPercentage, 28);
+    EXPECT_EQ(FinishManager::ProgressPercentage, 25);
     EXPECT_GT(FinishManager::ProgressPercent, 0.5f);
 }
 
