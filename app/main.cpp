@@ -7,6 +7,8 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateFields.h"
+#include "engine/device/HeadlessTexturePlugin.h"
+#include "engine/device/RenderThread.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Parse.h"
 #include "engine/scene/Application.h"
@@ -115,6 +117,9 @@ int main(int argc, char** argv) {
     }
     game::InstallLayerHooks();
     const auto store = engine::SqliteStore::InstallInDataFolder(engine::Application::persistentDataPath());
+    // The native texture library that ships with the app.
+    engine::NativePlugins::InstallTexturePlugin("nativeulmec",
+                                                std::make_shared<engine::HeadlessTexturePlugin>());
     RegisterSampleComponents();
 
     const auto track = engine::Resources::Load<engine::GameObjectTemplate>("Prefabs/SampleTrack");
@@ -126,6 +131,7 @@ int main(int argc, char** argv) {
     int32_t frames = 0;
     while (frames < options.frames && !engine::Application::QuitRequested()) {
         engine::Engine::Step(options.dt);
+        engine::RenderThread::Run();  // the render thread's turn: plug-in events issued this frame
         ++frames;
     }
     const auto alive = engine::FindObjectsOfType<engine::Transform>(true).size();

@@ -1,6 +1,9 @@
-// One frame step over 2,000 objects with one component each; "per_object" is the time per object.
+// The frame loop's hot paths over 2,000 objects: a frame step with one component each
+// ("per_object" is the time per object), and 2,000 routines each waiting a frame
+// ("per_routine"). "allocs" is heap allocations per frame.
 #include <benchmark/benchmark.h>
 
+#include "CountedAllocations.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -15,19 +18,49 @@ public:
     float angle = 0.0f;
 };
 
+class Host : public engine::ComponentOf<Host> {};
+
+engine::Routine WaitFrames() {
+    while (true) {
+        co_yield nullptr;
+    }
+}
+
+void ReportPerItem(benchmark::State& state, const char* name, long long allocations) {
+    state.counters[name] = benchmark::Counter(
+        kObjects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
 void BM_FrameStep(benchmark::State& state) {
     engine::Engine::Reset();
     for (int i = 0; i < kObjects; ++i) {
         engine::GameObject::Create("Tile")->AddComponent<Spinner>();
     }
     engine::Engine::Step(0.02f);  // the Start pass happens once, outside the measure
+    const long long before = bench::Allocations();
     for (auto _ : state) {
         engine::Engine::Step(0.02f);
     }
-    state.counters["per_object"] = benchmark::Counter(
-        kObjects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    ReportPerItem(state, "per_object", bench::Allocations() - before);
     engine::Engine::Reset();
 }
 BENCHMARK(BM_FrameStep);
+
+void BM_RoutinesWaitingAFrame(benchmark::State& state) {
+    engine::Engine::Reset();
+    for (int i = 0; i < kObjects; ++i) {
+        engine::GameObject::Create("Tile")->AddComponent<Host>()->StartRoutine(WaitFrames());
+    }
+    engine::Engine::Step(0.02f);
+    const long long before = bench::Allocations();
+    for (auto _ : state) {
+        engine::Engine::Step(0.02f);
+    }
+    ReportPerItem(state, "per_routine", bench::Allocations() - before);
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_RoutinesWaitingAFrame);
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "collections/WeightedList.h"
-#include "level/SegmentTracker.h"
+#include "level/track/SegmentTracker.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "level/LevelDesigner.h"
+#include "level/track/LevelDesigner.h"
 #include "level/LevelExternals.h"
 #include "tables/ConfigTables.h"
 

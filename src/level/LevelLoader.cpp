@@ -6,7 +6,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/Debug.h"
 #include "framework/ResourceCache.h"
-#include "level/LevelDesigner.h"
+#include "level/track/LevelDesigner.h"
 #include "level/GameManagerState.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "level/LevelBucket.h"
-#include "level/SegmentTracker.h"
+#include "level/track/SegmentTracker.h"
 
 namespace game {
 

@@ -3,7 +3,12 @@
 #include "content/LevelDataUpdater.h"
 #include "foundation/FoundationHooks.h"
 #include "foundation/Singleton.h"
+#include "level/GameManagerState.h"
+#include "level/pools/BufferManager.h"
+#include "level/track/LevelDesigner.h"
 #include "platform/NativeDialogs.h"
+#include "render/effects/ParticleRecycler.h"
+#include "render/materials/MaterialExternals.h"
 #include "ui/LanguageManager.h"
 
 namespace game {
@@ -12,6 +17,20 @@ void InstallLayerHooks() {
     FoundationHooks::ShowStorageDialog = [] { Singleton<NativeDialogs>::GetInstance().ShowStorageDialog(); };
     FoundationHooks::GetFreeStorage = [] { return Singleton<LevelDataUpdater>::GetInstance().GetFreeStorage(); };
     FoundationHooks::GetText = [](int32_t textId) { return Singleton<LanguageManager>::GetInstance().GetText(textId); };
+
+    MaterialExternals::GetStartingThemeIndexFor = [](int32_t world) {
+        return LevelDesigner::GetStartingThemeIndexFor(world);
+    };
+    MaterialExternals::GetStartingThemeNumberFor = [](int32_t world) {
+        return LevelDesigner::GetStartingThemeNumberFor(world);
+    };
+    MaterialExternals::CurrentWorldThemeIndex = [] { return LevelDesigner::CurrentWorldThemeIndex(); };
+    MaterialExternals::NextWorldThemeIndex = [] { return LevelDesigner::NextWorldThemeIndex(); };
+    MaterialExternals::GetNextWorldIndex = [] { return GameManagerState::NextWorldIndex(); };
+    ParticleRecycler::GiveGeo = [](engine::Transform* instance, int32_t type, int32_t name, bool hide) {
+        BufferManager::GiveGeo(instance,
+                               PrefabID(static_cast<PrefabType>(type), static_cast<PrefabName>(name)), hide);
+    };
 }
 
 }  // namespace game

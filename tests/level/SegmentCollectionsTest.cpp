@@ -5,7 +5,7 @@
 #include "collections/List.h"
 #include "collections/WeightedList.h"
 #include "engine/scene/Random.h"
-#include "level/SegmentTracker.h"
+#include "level/track/SegmentTracker.h"
 
 // The segment records kept in the game's collections: their texts and equality.
 namespace {
@@ -22,7 +22,7 @@ TEST(SegmentCollections, TextsAndEqualityOfSegmentRecords) {
     ArrayUtils::List<SegmentTracker::SegmentType> types({SegmentTracker::SegmentType::Level});
     EXPECT_EQ("Level", types.ToString());
     ArrayUtils::List<SegmentTracker::SegmentID> ids;
-    SegmentTracker::SegmentID id{3, SegmentTracker::SegmentType::End, 10, 42, 1};
+    SegmentTracker::SegmentID id(3, SegmentTracker::SegmentType::End, 42, 1, 10);
     ids.Add(id);
     EXPECT_EQ("42", ids.ToString());
     EXPECT_EQ(0, ids.IndexOf(id));

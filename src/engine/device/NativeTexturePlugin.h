@@ -19,8 +19,8 @@ public:
 
     // pPathName: the file's path, one byte per character, ending in a zero byte; valid only
     // during the call. texLength and texWidth: the texture's width and height in pixels.
-    virtual int32_t SetTextureData(const uint8_t* pPathName, int32_t nTexId, int32_t texLength, int32_t texWidth,
-                                   int32_t isSync) = 0;
+    virtual int32_t SetTextureData(const uint8_t* pPathName, int32_t nTexId, int32_t texLength,
+                                   int32_t texWidth, int32_t isSync) = 0;
     virtual RenderEventFunc GetRenderEventFunc() = 0;
     virtual int32_t TexClear() = 0;
 };

@@ -17,7 +17,8 @@ bool Begin(png_image& image, const std::string& path) {
         png_image_free(&image);
         return false;
     }
-    if (image.width == 0 || image.height == 0 || image.width > INT32_MAX / 4 || image.height > INT32_MAX / 4) {
+    if (image.width == 0 || image.height == 0 || image.width > INT32_MAX / 4 ||
+        image.height > INT32_MAX / 4) {
         png_image_free(&image);
         return false;
     }

@@ -44,8 +44,4 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ != nullptr && gameObject_->activeInHierarchy();
-}
-
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -12,6 +13,22 @@ namespace engine {
 
 class GameObject;
 class Transform;
+
+namespace detail {
+// Callbacks the frame loop calls for every component whose type has them; a type that keeps
+// the empty base version of one is never called for it.
+enum Callback : uint32_t {
+    kStart = 1u << 0,
+    kFixedUpdate = 1u << 1,
+    kUpdate = 1u << 2,
+    kLateUpdate = 1u << 3,
+    kApplicationPause = 1u << 4,
+    kApplicationFocus = 1u << 5,
+    kApplicationQuit = 1u << 6,
+    kAllCallbacks = (1u << 7) - 1,
+};
+inline constexpr int kPassCount = 3;  // per-frame passes with their own lists: fixed, update, late
+}  // namespace detail
 
 // A behaviour attached to a GameObject. Subclass ComponentOf<T> (below), override the callbacks
 // you need and add it with go->AddComponent<T>(). The engine calls:
@@ -34,8 +51,8 @@ public:
     bool CompareTag(std::string_view value) const;
 
     bool enabled() const { return enabled_; }
-    void SetEnabled(bool value);      // calls OnEnable/OnDisable when that changes the state
-    bool isActiveAndEnabled() const;  // enabled and its object active in the hierarchy
+    void SetEnabled(bool value);             // calls OnEnable/OnDisable when that changes the state
+    inline bool isActiveAndEnabled() const;  // enabled and its object active in the hierarchy
 
     template <class T>
     T* GetComponent() const;  // on the same object
@@ -74,6 +91,10 @@ protected:
     Component(const Component& other);  // copies the enabled flag only: for Clone()
     Component& operator=(const Component&) = delete;
 
+    // The callbacks (detail::Callback bits) this object's type overrides; asked once, when the
+    // component is attached. ComponentOf<T> answers for T exactly; any other type, all of them.
+    virtual uint32_t OverriddenCallbacks() const { return detail::kAllCallbacks; }
+
 private:
     friend class GameObject;
     friend class Transform;
@@ -87,9 +108,48 @@ private:
     bool started_ = false;
     bool destroying_ = false;
     bool pendingDestroy_ = false;
-    int32_t slot_ = -1;  // index in the frame loop's list; -1 when not listed
+    int32_t slot_ = -1;  // index in the frame loop's list of every component; -1 when not listed
+    uint32_t callbacks_ = detail::kAllCallbacks;            // what OverriddenCallbacks() answered
+    int32_t passSlots_[detail::kPassCount] = {-1, -1, -1};  // index in each pass's list
+    bool waitsToStart_ = false;                             // in the list of those waiting to start
+    uint64_t order_ = 0;                                    // listing order, which the passes follow
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
 };
+
+namespace detail {
+// Whether T (or a base below Component) declares its own member `name`: taking its address then
+// names that class. An inaccessible redeclaration counts as one.
+#define ENGINE_DETAIL_OVERRIDES(name, Signature)                   \
+    template <class T>                                             \
+    constexpr bool Overrides_##name() {                            \
+        if constexpr (requires { &T::name; }) {                    \
+            return !std::is_same_v<decltype(&T::name), Signature>; \
+        } else {                                                   \
+            return true;                                           \
+        }                                                          \
+    }
+ENGINE_DETAIL_OVERRIDES(Start, void (Component::*)())
+ENGINE_DETAIL_OVERRIDES(FixedUpdate, void (Component::*)())
+ENGINE_DETAIL_OVERRIDES(Update, void (Component::*)())
+ENGINE_DETAIL_OVERRIDES(LateUpdate, void (Component::*)())
+ENGINE_DETAIL_OVERRIDES(OnApplicationPause, void (Component::*)(bool))
+ENGINE_DETAIL_OVERRIDES(OnApplicationFocus, void (Component::*)(bool))
+ENGINE_DETAIL_OVERRIDES(OnApplicationQuit, void (Component::*)())
+#undef ENGINE_DETAIL_OVERRIDES
+
+// The callbacks T overrides, when self is exactly a T; a type derived from T may override more.
+template <class T>
+uint32_t CallbacksOf(const Component& self) {
+    if (typeid(self) != typeid(T)) {
+        return kAllCallbacks;
+    }
+    return (Overrides_Start<T>() ? kStart : 0u) | (Overrides_FixedUpdate<T>() ? kFixedUpdate : 0u) |
+           (Overrides_Update<T>() ? kUpdate : 0u) | (Overrides_LateUpdate<T>() ? kLateUpdate : 0u) |
+           (Overrides_OnApplicationPause<T>() ? kApplicationPause : 0u) |
+           (Overrides_OnApplicationFocus<T>() ? kApplicationFocus : 0u) |
+           (Overrides_OnApplicationQuit<T>() ? kApplicationQuit : 0u);
+}
+}  // namespace detail
 
 // The CRTP base every component type derives from: it provides Clone() by copy-constructing the
 // derived type, so Instantiate copies any copyable component generically. A component with
@@ -109,6 +169,7 @@ public:
 protected:
     ComponentOf() = default;
     ComponentOf(const ComponentOf&) = default;
+    uint32_t OverriddenCallbacks() const override { return detail::CallbacksOf<T>(*this); }
 };
 
 }  // namespace engine

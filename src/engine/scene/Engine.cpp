@@ -1,5 +1,6 @@
 #include "engine/scene/Engine.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -15,36 +16,88 @@ namespace engine {
 namespace {
 using State = SceneRuntime::State;
 
-// Calls f for every listed component that is started (when asked) and active and enabled.
-// Components listed during the pass wait for the next one.
+enum Pass { kFixedPass = 0, kUpdatePass = 1, kLatePass = 2 };
+
+// One per-frame pass over the components whose type has its callback, in listing order, each
+// when started, enabled and active. Components listed during the pass wait for the next one.
 template <class F>
-void ForEachBehaviour(bool startedOnly, F&& f) {
-    State& s = SceneRuntime::S();
+void RunPass(State& s, Pass pass, const char* callback, F&& f) {
+    std::vector<Component*>& list = s.passes[pass];
+    const size_t count = list.size();
+    if (count == 0) {
+        return;
+    }
     ++s.iterating;
-    size_t count = s.behaviours.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = s.behaviours[i];
-        if (c == nullptr || (startedOnly && !SceneRuntime::Started(c)) || !c->isActiveAndEnabled()) {
+        Component* c = list[i];
+        if (c == nullptr || !SceneRuntime::Live(c)) {
             continue;
         }
-        f(c);
+        SceneRuntime::CallIn(s, c, callback, [c, &f] { f(c); });
     }
     --s.iterating;
 }
 
-void StartPass() {
-    State& s = SceneRuntime::S();
+// The callbacks outside the frame: every component whose type has the callback, when active and enabled.
+template <class F>
+void ForEachBehaviour(State& s, uint32_t callback, const char* name, F&& f) {
     ++s.iterating;
-    // Components added by a Start are started in the same pass.
-    for (size_t i = 0; i < s.behaviours.size(); ++i) {
+    const size_t count = s.behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
         Component* c = s.behaviours[i];
-        if (c == nullptr || SceneRuntime::Started(c) || !c->isActiveAndEnabled()) {
+        if (c == nullptr || (SceneRuntime::Callbacks(c) & callback) == 0 || !c->isActiveAndEnabled()) {
             continue;
         }
-        SceneRuntime::MarkStarted(c);
-        SceneRuntime::Call(c, "Start", [c] { c->Start(); });
+        SceneRuntime::CallIn(s, c, name, [c, &f] { f(c); });
     }
     --s.iterating;
+}
+
+// Starts the waiting components in listing order; one listed by a Start behind the pass's place
+// waits for the next pass, one listed ahead of it starts in this one. A component that is not
+// active and enabled leaves the list until its next OnEnable.
+void StartPass(State& s) {
+    if (s.startingCount == 0) {
+        return;
+    }
+    ++s.iterating;
+    auto& list = s.starting;
+    uint64_t reached = 0;
+    size_t i = 0;
+    uint32_t version = s.startingVersion;
+    while (true) {
+        if (s.startingVersion != version) {  // entries were added: find the place again
+            version = s.startingVersion;
+            i = static_cast<size_t>(
+                std::upper_bound(list.begin(), list.end(), reached,
+                                 [](uint64_t order, const auto& e) { return order < e.first; }) -
+                list.begin());
+        }
+        if (i >= list.size()) {
+            break;
+        }
+        Component* c = list[i].second;
+        reached = list[i].first;
+        ++i;
+        if (c == nullptr) {
+            continue;
+        }
+        if (!c->isActiveAndEnabled()) {
+            if (!SceneRuntime::EnabledCalled(c)) {
+                SceneRuntime::StopWaitingToStart(c);
+            }
+            continue;
+        }
+        SceneRuntime::StopWaitingToStart(c);
+        SceneRuntime::MarkStarted(c);
+        if ((SceneRuntime::Callbacks(c) & detail::kStart) != 0) {
+            SceneRuntime::CallIn(s, c, "Start", [c] { c->Start(); });
+        }
+    }
+    --s.iterating;
+    if (s.iterating == 0) {
+        SceneRuntime::CompactStarting();
+    }
 }
 
 void RunHook(const std::function<void()>& hook) {
@@ -73,23 +126,21 @@ void Engine::Step(float dt) {
     bool startedForFixed = false;
     while (Time::NextFixedStep()) {
         if (!startedForFixed) {
-            StartPass();
+            StartPass(s);
             startedForFixed = true;
         }
         Time::SetInFixedStep(true);
-        ForEachBehaviour(
-            true, [](Component* c) { SceneRuntime::Call(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+        RunPass(s, kFixedPass, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
         Time::SetInFixedStep(false);
     }
 
-    StartPass();
-    ForEachBehaviour(true, [](Component* c) { SceneRuntime::Call(c, "Update", [c] { c->Update(); }); });
+    StartPass(s);
+    RunPass(s, kUpdatePass, "Update", [](Component* c) { c->Update(); });
 
     AsyncOperation::AdvanceScheduled();
     detail::RunRoutinePass();
 
-    ForEachBehaviour(true,
-                     [](Component* c) { SceneRuntime::Call(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+    RunPass(s, kLatePass, "LateUpdate", [](Component* c) { c->LateUpdate(); });
 
     detail::RunEndOfFramePass();
 
@@ -107,9 +158,8 @@ void Engine::Quit() {
         return;
     }
     s.quitting = true;
-    ForEachBehaviour(false, [](Component* c) {
-        SceneRuntime::Call(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
-    });
+    ForEachBehaviour(s, detail::kApplicationQuit, "OnApplicationQuit",
+                     [](Component* c) { c->OnApplicationQuit(); });
     ++s.callDepth;
     for (auto& scene : s.scenes) {
         SceneRuntime::DestroyScene(scene.get());
@@ -122,17 +172,15 @@ void Engine::Quit() {
 }
 
 void Engine::Pause(bool paused) {
-    ForEachBehaviour(false, [paused](Component* c) {
-        SceneRuntime::Call(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
-    });
+    ForEachBehaviour(SceneRuntime::S(), detail::kApplicationPause, "OnApplicationPause",
+                     [paused](Component* c) { c->OnApplicationPause(paused); });
     SceneRuntime::CompactBehaviours();
     SceneRuntime::FlushGraveyard();
 }
 
 void Engine::Focus(bool focused) {
-    ForEachBehaviour(false, [focused](Component* c) {
-        SceneRuntime::Call(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
-    });
+    ForEachBehaviour(SceneRuntime::S(), detail::kApplicationFocus, "OnApplicationFocus",
+                     [focused](Component* c) { c->OnApplicationFocus(focused); });
     SceneRuntime::CompactBehaviours();
     SceneRuntime::FlushGraveyard();
 }

@@ -13,26 +13,41 @@ Scene* CreationScene() {
     return s.creationTarget != nullptr ? s.creationTarget : &SceneManager::GetActiveScene();
 }
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-    std::vector<std::string_view> parts;
-    while (!path.empty()) {
-        size_t slash = path.find('/');
-        std::string_view part = path.substr(0, slash);
-        if (!part.empty()) {
-            parts.push_back(part);
+// How many non-empty segments the path has, up to two (all that Find needs to know).
+int CountSegments(std::string_view path) {
+    int count = 0;
+    bool inSegment = false;
+    for (char ch : path) {
+        if (ch == '/') {
+            inSegment = false;
+        } else if (!inSegment) {
+            inSegment = true;
+            if (++count == 2) {
+                break;
+            }
         }
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
-    return parts;
+    return count;
 }
 
-// Whether the names of node and its ancestors end with parts; fromRoot also demands a root at the start.
-bool PathMatches(const Transform* node, const std::vector<std::string_view>& parts, bool fromRoot) {
-    for (size_t i = parts.size(); i-- > 0;) {
-        if (node == nullptr || node->gameObject()->name != parts[i]) {
+// Whether the names of node and its ancestors end with the path's segments, read from the
+// last one back; fromRoot also demands a root at the start.
+bool PathMatches(const Transform* node, std::string_view path, bool fromRoot) {
+    size_t end = path.size();
+    while (true) {
+        while (end > 0 && path[end - 1] == '/') {
+            --end;
+        }
+        if (end == 0) {
+            break;
+        }
+        const size_t slash = path.rfind('/', end - 1);
+        const size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+        if (node == nullptr || node->gameObject()->name != path.substr(start, end - start)) {
             return false;
         }
         node = node->parent();
+        end = start;
     }
     return !fromRoot || node == nullptr;
 }
@@ -85,36 +100,30 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 }
 
 GameObject* GameObject::Find(std::string_view name) {
-    bool fromRoot = !name.empty() && name.front() == '/';
-    std::vector<std::string_view> parts = SplitPath(name);
-    if (parts.empty()) {
+    const bool fromRoot = !name.empty() && name.front() == '/';
+    const int segments = CountSegments(name);
+    if (segments == 0) {
         return nullptr;
     }
-    bool isPath = parts.size() > 1 || fromRoot;
-    for (GameObject* go : detail::LoadedObjects(false)) {
-        if (isPath ? PathMatches(go->transform(), parts, fromRoot) : go->name == name) {
-            return go;
-        }
+    if (segments > 1 || fromRoot) {
+        return detail::FirstLoadedObject(
+            false, [name, fromRoot](GameObject* go) { return PathMatches(go->transform(), name, fromRoot); });
     }
-    return nullptr;
+    return detail::FirstLoadedObject(false, [name](GameObject* go) { return go->name == name; });
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    for (GameObject* go : detail::LoadedObjects(false)) {
-        if (go->tag == tag) {
-            return go;
-        }
-    }
-    return nullptr;
+    return detail::FirstLoadedObject(false, [tag](GameObject* go) { return go->tag == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> found;
-    for (GameObject* go : detail::LoadedObjects(false)) {
+    detail::FirstLoadedObject(false, [tag, &found](GameObject* go) {
         if (go->tag == tag) {
             found.push_back(go);
         }
-    }
+        return false;
+    });
     return found;
 }
 
@@ -221,20 +230,16 @@ Component* CounterpartIn(const GameObject* copyRoot, const Component* original) 
 }
 
 std::vector<GameObject*> LoadedObjects(bool includeInactive) {
-    SceneRuntime::State& s = SceneRuntime::S();
     std::vector<GameObject*> found;
-    auto collect = [&](const Scene& scene) {
-        for (GameObject* root : scene.GetRootGameObjects()) {
-            for (Transform* t : root->transform()->Walk(includeInactive)) {
-                found.push_back(t->gameObject());
-            }
-        }
-    };
-    for (const auto& scene : s.scenes) {
-        collect(*scene);
-    }
-    collect(*s.kept);
+    FirstLoadedObject(includeInactive, [&found](GameObject* go) {
+        found.push_back(go);
+        return false;
+    });
     return found;
+}
+
+GameObject* VisitLoadedObjects(bool includeInactive, ObjectVisitor visit, void* context) {
+    return SceneRuntime::VisitLoaded(includeInactive, visit, context);
 }
 
 }  // namespace detail

@@ -71,6 +71,8 @@ private:
     friend class Transform;
     friend class Component;
     explicit GameObject(std::string objectName);
+    template <class T>
+    void CollectInChildren(bool includeInactive, std::vector<T*>& found) const;
 
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -118,7 +120,11 @@ T* FindObjectOfType(bool includeInactive = false);  // first component of type T
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
-// ---- templates ----
+// ---- inline and template members ----
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ != nullptr && gameObject_->activeInHierarchy_;
+}
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
@@ -176,13 +182,28 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
-    std::vector<T*> found;
-    for (Transform* node : transform_->Walk(includeInactive)) {
-        for (T* component : node->gameObject()->GetComponents<T>()) {
-            found.push_back(component);
+void GameObject::CollectInChildren(bool includeInactive, std::vector<T*>& found) const {
+    if (!includeInactive && !activeInHierarchy_) {
+        return;
+    }
+    if constexpr (std::is_same_v<T, Transform>) {
+        found.push_back(transform_.get());
+    } else {
+        for (const auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr) {
+                found.push_back(typed);
+            }
         }
     }
+    for (Transform* child : transform_->children_) {
+        child->gameObject()->CollectInChildren<T>(includeInactive, found);
+    }
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    CollectInChildren<T>(includeInactive, found);
     return found;
 }
 
@@ -220,6 +241,19 @@ namespace detail {
 // The component at the same position in the copy as original has in its own object.
 Component* CounterpartIn(const GameObject* copyRoot, const Component* original);
 std::vector<GameObject*> LoadedObjects(bool includeInactive);  // hierarchy order over the loaded scenes
+// Visits the objects of the loaded scenes in place, in hierarchy order, until visit answers
+// true; answers that object (none when visit never did). Visit must not change the hierarchy.
+using ObjectVisitor = bool (*)(void* context, GameObject* object);
+GameObject* VisitLoadedObjects(bool includeInactive, ObjectVisitor visit, void* context);
+template <class F>
+GameObject* FirstLoadedObject(bool includeInactive, F&& visit) {
+    return VisitLoadedObjects(
+        includeInactive,
+        [](void* context, GameObject* object) {
+            return static_cast<bool>((*static_cast<std::remove_reference_t<F>*>(context))(object));
+        },
+        &visit);
+}
 }  // namespace detail
 
 template <class T>
@@ -241,22 +275,29 @@ requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Trans
 
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
-    for (GameObject* object : detail::LoadedObjects(includeInactive)) {
-        if (T* found = object->GetComponent<T>(); found != nullptr) {
-            return found;
-        }
-    }
-    return nullptr;
+    T* found = nullptr;
+    detail::FirstLoadedObject(includeInactive, [&found](GameObject* object) {
+        found = object->GetComponent<T>();
+        return found != nullptr;
+    });
+    return found;
 }
 
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
-    for (GameObject* object : detail::LoadedObjects(includeInactive)) {
-        for (T* component : object->GetComponents<T>()) {
-            found.push_back(component);
+    detail::FirstLoadedObject(includeInactive, [&found](GameObject* object) {
+        if constexpr (std::is_same_v<T, Transform>) {
+            found.push_back(object->transform());
+        } else {
+            for (int32_t i = 0; i < object->ComponentCount(); ++i) {
+                if (auto* typed = dynamic_cast<T*>(object->GetComponentAt(i)); typed != nullptr) {
+                    found.push_back(typed);
+                }
+            }
         }
-    }
+        return false;
+    });
     return found;
 }
 

@@ -58,6 +58,7 @@ public:
 protected:
     RendererOf() = default;
     RendererOf(const RendererOf&) = default;
+    uint32_t OverriddenCallbacks() const override { return detail::CallbacksOf<T>(*this); }
 };
 
 class MeshRenderer : public RendererOf<MeshRenderer> {};

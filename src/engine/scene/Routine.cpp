@@ -14,6 +14,7 @@ namespace detail {
 
 namespace {
 uint64_t g_passSeq = 0;                  // counts routine and end-of-frame passes
+uint64_t g_startSeq = 0;                 // counts started routines
 constexpr double kTimeTolerance = 1e-6;  // sums of float steps land a hair short of the target
 
 void ForgetFromHost(RoutineState& state) {
@@ -28,9 +29,9 @@ void ForgetFromHost(RoutineState& state) {
 }
 
 // A predicate that throws ends its routine, logged like any routine failure.
-bool Check(const std::shared_ptr<RoutineState>& state, const std::function<bool()>& predicate, bool want) {
+bool Check(RoutineState* state, bool want) {
     try {
-        return static_cast<bool>(predicate()) == want;
+        return static_cast<bool>(state->predicate()) == want;
     } catch (const std::exception& e) {
         SceneRuntime::LogException(state->host, "a routine's wait condition", e.what());
     } catch (...) {
@@ -41,32 +42,28 @@ bool Check(const std::shared_ptr<RoutineState>& state, const std::function<bool(
     return false;
 }
 
-bool Due(const std::shared_ptr<RoutineState>& state) {
-    const Wait& wait = state->wait;
-    switch (wait.kind) {
+// Whether the wait is over, for the waits that need no call into game code.
+bool DueWithoutCalls(const RoutineState* state) {
+    switch (state->waitKind) {
         case WaitKind::NextFrame:
             return true;
         case WaitKind::Seconds:
             return Time::preciseTime() + kTimeTolerance >= state->resumeAt;
         case WaitKind::Realtime:
             return Time::preciseRealtime() + kTimeTolerance >= state->resumeAt;
-        case WaitKind::Until:
-            return !wait.predicate || Check(state, wait.predicate, true);
-        case WaitKind::While:
-            return !wait.predicate || Check(state, wait.predicate, false);
         case WaitKind::Async:
-            return wait.operation == nullptr || wait.operation->isDone();
+            return state->operation == nullptr || state->operation->isDone();
         case WaitKind::Nested:
-            return wait.nested == nullptr || wait.nested->ended();  // a stopped nested routine
-        case WaitKind::EndOfFrame:
+            return state->nested == nullptr || state->nested->ended();  // a stopped nested routine
+        default:
             return false;
     }
-    return false;
 }
 
-bool Resumable(const std::shared_ptr<RoutineState>& state) {
-    return !state->ended() && state->waiting && !state->running && !SceneRuntime::PendingDestroy(state->host);
+bool Waiting(const RoutineState* state) {
+    return state->waiting && !state->ended() && !state->running;
 }
+
 }  // namespace
 
 void RoutineState::Stop() {
@@ -74,8 +71,7 @@ void RoutineState::Stop() {
         return;
     }
     stopped = true;
-    waiting = false;
-    wait = Wait{};
+    ClearWait();
     if (!running) {
         DestroyFrame();
     }
@@ -87,13 +83,12 @@ void RoutineState::DestroyFrame() {
     }
 }
 
-void Resume(const std::shared_ptr<RoutineState>& state) {
+void Resume(RoutineState* state) {
     if (state->ended() || state->running || !state->handle) {
         return;
     }
     SceneRuntime::State& s = SceneRuntime::S();
-    state->waiting = false;
-    state->wait = Wait{};
+    state->ClearWait();
     state->running = true;
     ++s.callDepth;
     state->handle.resume();
@@ -124,9 +119,9 @@ void Resume(const std::shared_ptr<RoutineState>& state) {
         return;
     }
     if (auto waiter = state->waiter.lock();
-        waiter != nullptr && waiter->waiting && waiter->wait.kind == WaitKind::Nested &&
-        waiter->wait.nested == state && !SceneRuntime::PendingDestroy(waiter->host)) {
-        Resume(waiter);
+        waiter != nullptr && waiter->waiting && waiter->waitKind == WaitKind::Nested &&
+        waiter->nested.get() == state && !SceneRuntime::PendingDestroy(waiter->host)) {
+        Resume(waiter.get());
     }
 }
 
@@ -135,32 +130,61 @@ std::shared_ptr<RoutineState> Launch(Component* host, Routine routine) {
     state->handle = routine.Release();
     state->handle.promise().state = state.get();
     state->host = host;
+    state->startOrder = ++g_startSeq;
     SceneRuntime::RoutinesOf(host).push_back(state);
     SceneRuntime::S().routines.push_back(state);
-    Resume(state);
+    Resume(state.get());
     return state;
 }
 
-bool SetWait(RoutineState* state, Wait wait) {
+namespace {
+bool Begin(RoutineState* state, WaitKind kind) {
+    state->waitKind = kind;
+    state->waitFrame = Time::frameCount();
+    state->waitPass = g_passSeq;
+    state->waiting = true;
+    return true;
+}
+}  // namespace
+
+bool SetWait(RoutineState* state, WaitKind kind, float seconds) {
     if (state == nullptr) {
         return false;
     }
-    if (wait.kind == WaitKind::Nested) {
-        if (wait.nested == nullptr || wait.nested->ended()) {
-            return false;
-        }
-        wait.nested->waiter = state->weak_from_this();
+    if (kind == WaitKind::Seconds) {
+        state->resumeAt = Time::preciseTime() + static_cast<double>(seconds);
+    } else if (kind == WaitKind::Realtime) {
+        state->resumeAt = Time::preciseRealtime() + static_cast<double>(seconds);
+    } else if (kind == WaitKind::EndOfFrame) {
+        SceneRuntime::S().endOfFrame.push_back(state);
     }
-    state->waitFrame = Time::frameCount();
-    state->waitPass = g_passSeq;
-    if (wait.kind == WaitKind::Seconds) {
-        state->resumeAt = Time::preciseTime() + static_cast<double>(wait.seconds);
-    } else if (wait.kind == WaitKind::Realtime) {
-        state->resumeAt = Time::preciseRealtime() + static_cast<double>(wait.seconds);
+    return Begin(state, kind);
+}
+
+bool SetConditionWait(RoutineState* state, WaitKind kind, std::function<bool()>&& predicate) {
+    if (state == nullptr) {
+        return false;
     }
-    state->wait = std::move(wait);
-    state->waiting = true;
-    return true;
+    state->predicate = std::move(predicate);
+    return Begin(state, kind);
+}
+
+bool SetAsyncWait(RoutineState* state, AsyncOperation* operation, std::shared_ptr<AsyncOperation> keep) {
+    if (state == nullptr) {
+        return false;
+    }
+    state->operation = operation;
+    state->operationKeep = std::move(keep);
+    return Begin(state, WaitKind::Async);
+}
+
+bool SetNestedWait(RoutineState* state, std::shared_ptr<RoutineState> nested) {
+    if (state == nullptr || nested == nullptr || nested->ended()) {
+        return false;
+    }
+    nested->waiter = state->weak_from_this();
+    state->nested = std::move(nested);
+    return Begin(state, WaitKind::Nested);
 }
 
 std::shared_ptr<RoutineState> StartNested(RoutineState* parent, Routine routine) {
@@ -171,38 +195,64 @@ std::shared_ptr<RoutineState> StartNested(RoutineState* parent, Routine routine)
 }
 
 // Routines started during the pass wait for the next one; each one resumes at most once.
+// The routine list only grows during the pass, and its entries keep the routines alive.
 void RunRoutinePass() {
     ++g_passSeq;
     auto& list = SceneRuntime::S().routines;
-    size_t count = list.size();
+    const size_t count = list.size();
+    const int32_t frame = Time::frameCount();
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineState> state = list[i];
-        if (!Resumable(state) || state->wait.kind == WaitKind::EndOfFrame) {
+        RoutineState* state = list[i].get();
+        if (!Waiting(state) || state->waitKind == WaitKind::EndOfFrame || frame <= state->waitFrame) {
             continue;
         }
-        if (Time::frameCount() <= state->waitFrame) {
+        const WaitKind kind = state->waitKind;
+        if (kind == WaitKind::Until || kind == WaitKind::While) {
+            // A condition is game code: asked only of a routine that could resume.
+            if (SceneRuntime::PendingDestroy(state->host) ||
+                (state->predicate && !Check(state, kind == WaitKind::Until))) {
+                continue;
+            }
+        } else if (!DueWithoutCalls(state) || SceneRuntime::PendingDestroy(state->host)) {
             continue;
         }
-        if (Due(state)) {
-            Resume(state);
-        }
+        Resume(state);
     }
 }
 
+// Only the routines that wait for it, in the order they were started.
 void RunEndOfFramePass() {
+    SceneRuntime::State& s = SceneRuntime::S();
     uint64_t pass = ++g_passSeq;
-    auto& list = SceneRuntime::S().routines;
-    size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineState> state = list[i];
-        if (Resumable(state) && state->wait.kind == WaitKind::EndOfFrame && state->waitPass < pass) {
+    if (s.endOfFrame.empty()) {
+        return;
+    }
+    auto& running = s.endOfFrameRunning;
+    running.clear();
+    running.swap(s.endOfFrame);  // waits set from here on are for the next frame
+    auto byStart = [](const RoutineState* a, const RoutineState* b) { return a->startOrder < b->startOrder; };
+    if (!std::is_sorted(running.begin(), running.end(), byStart)) {
+        std::sort(running.begin(), running.end(), byStart);
+    }
+    for (size_t i = 0; i < running.size(); ++i) {
+        RoutineState* state = running[i];
+        if (state->waitKind != WaitKind::EndOfFrame || !Waiting(state)) {
+            continue;  // stopped meanwhile
+        }
+        if (state->waitPass < pass && !SceneRuntime::PendingDestroy(state->host)) {
             Resume(state);
+        } else {
+            s.endOfFrame.push_back(state);  // still waiting
         }
     }
+    running.clear();
 }
 
+// The end-of-frame list may still name a routine that ends here: it goes first.
 void CompactRoutines() {
-    std::erase_if(SceneRuntime::S().routines, [](const auto& state) { return state->ended(); });
+    SceneRuntime::State& s = SceneRuntime::S();
+    std::erase_if(s.endOfFrame, [](const RoutineState* state) { return state->ended(); });
+    std::erase_if(s.routines, [](const auto& state) { return state->ended(); });
 }
 
 }  // namespace detail

@@ -56,33 +56,15 @@ struct WaitWhile {
 namespace detail {
 struct RoutineState;
 
-enum class WaitKind { NextFrame, EndOfFrame, Seconds, Realtime, Until, While, Async, Nested };
-
-struct Wait {
-    WaitKind kind = WaitKind::NextFrame;
-    float seconds = 0.0f;
-    std::function<bool()> predicate;
-    AsyncOperation* operation = nullptr;
-    std::shared_ptr<AsyncOperation> operationKeep;
-    std::shared_ptr<RoutineState> nested;
-};
+enum class WaitKind : uint8_t { NextFrame, EndOfFrame, Seconds, Realtime, Until, While, Async, Nested };
 
 // Records the wait of the running routine; false when nothing needs to be waited for.
-bool SetWait(RoutineState* state, Wait wait);
+// A plain wait (a frame, the end of the frame, seconds) stores a kind and a number only.
+bool SetWait(RoutineState* state, WaitKind kind, float seconds = 0.0f);
+bool SetConditionWait(RoutineState* state, WaitKind kind, std::function<bool()>&& predicate);
+bool SetAsyncWait(RoutineState* state, AsyncOperation* operation, std::shared_ptr<AsyncOperation> keep);
+bool SetNestedWait(RoutineState* state, std::shared_ptr<RoutineState> nested);
 std::shared_ptr<RoutineState> StartNested(RoutineState* parent, Routine routine);
-
-inline Wait MakeWait(WaitKind kind, float seconds = 0.0f, std::function<bool()> predicate = {},
-                     AsyncOperation* operation = nullptr, std::shared_ptr<AsyncOperation> keep = {},
-                     std::shared_ptr<RoutineState> nested = {}) {
-    Wait wait;
-    wait.kind = kind;
-    wait.seconds = seconds;
-    wait.predicate = std::move(predicate);
-    wait.operation = operation;
-    wait.operationKeep = std::move(keep);
-    wait.nested = std::move(nested);
-    return wait;
-}
 
 struct WaitAwaiter {
     bool ready = false;
@@ -129,37 +111,37 @@ public:
         void unhandled_exception() noexcept { error = std::current_exception(); }
 
         detail::WaitAwaiter await_transform(std::nullptr_t) {
-            return Set(detail::MakeWait(detail::WaitKind::NextFrame));
+            return Done(detail::SetWait(state, detail::WaitKind::NextFrame));
         }
         detail::WaitAwaiter await_transform(WaitForNextFrame) {
-            return Set(detail::MakeWait(detail::WaitKind::NextFrame));
+            return Done(detail::SetWait(state, detail::WaitKind::NextFrame));
         }
         detail::WaitAwaiter await_transform(WaitForEndOfFrame) {
-            return Set(detail::MakeWait(detail::WaitKind::EndOfFrame));
+            return Done(detail::SetWait(state, detail::WaitKind::EndOfFrame));
         }
         detail::WaitAwaiter await_transform(WaitForSeconds w) {
-            return Set({detail::WaitKind::Seconds, w.seconds, {}, nullptr, {}, {}});
+            return Done(detail::SetWait(state, detail::WaitKind::Seconds, w.seconds));
         }
         detail::WaitAwaiter await_transform(WaitForSecondsRealtime w) {
-            return Set({detail::WaitKind::Realtime, w.seconds, {}, nullptr, {}, {}});
+            return Done(detail::SetWait(state, detail::WaitKind::Realtime, w.seconds));
         }
         detail::WaitAwaiter await_transform(WaitUntil w) {
-            return Set({detail::WaitKind::Until, 0.0f, std::move(w.predicate), nullptr, {}, {}});
+            return Done(detail::SetConditionWait(state, detail::WaitKind::Until, std::move(w.predicate)));
         }
         detail::WaitAwaiter await_transform(WaitWhile w) {
-            return Set({detail::WaitKind::While, 0.0f, std::move(w.predicate), nullptr, {}, {}});
+            return Done(detail::SetConditionWait(state, detail::WaitKind::While, std::move(w.predicate)));
         }
         detail::WaitAwaiter await_transform(AsyncOperation& op) {
-            return Set({detail::WaitKind::Async, 0.0f, {}, &op, {}, {}});
+            return Done(detail::SetAsyncWait(state, &op, {}));
         }
         template <class Op>
         requires std::derived_from<Op, AsyncOperation> detail::WaitAwaiter await_transform(
             const std::shared_ptr<Op>& op) {
-            return Set({detail::WaitKind::Async, 0.0f, {}, op.get(), op, {}});
+            return Done(detail::SetAsyncWait(state, op.get(), op));
         }
         detail::WaitAwaiter await_transform(Routine&& nested);
         detail::WaitAwaiter await_transform(const RoutineHandle& handle) {
-            return Set({detail::WaitKind::Nested, 0.0f, {}, nullptr, {}, handle.Lock()});
+            return Done(detail::SetNestedWait(state, handle.Lock()));
         }
 
         template <class W>
@@ -168,7 +150,7 @@ public:
         }
 
     private:
-        detail::WaitAwaiter Set(detail::Wait wait) { return {!detail::SetWait(state, std::move(wait))}; }
+        static detail::WaitAwaiter Done(bool waiting) { return {!waiting}; }
     };
 
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
@@ -188,7 +170,7 @@ private:
 
 inline detail::WaitAwaiter Routine::promise_type::await_transform(Routine&& nested) {
     auto child = detail::StartNested(state, std::move(nested));
-    return Set({detail::WaitKind::Nested, 0.0f, {}, nullptr, {}, std::move(child)});
+    return Done(detail::SetNestedWait(state, std::move(child)));
 }
 
 }  // namespace engine

@@ -33,6 +33,8 @@ SceneRuntime::State::~State() {
         state->DestroyFrame();
     }
     routines.clear();
+    endOfFrame.clear();
+    endOfFrameRunning.clear();
     graveyard.clear();
     owned.clear();
 }
@@ -58,14 +60,95 @@ GameObject* SceneRuntime::NewObject(std::string name, Scene* scene) {
 
 void SceneRuntime::Attach(GameObject* go, std::unique_ptr<Component> component) {
     State& s = S();
+    (void)s;
     Component* raw = component.get();
     raw->gameObject_ = go;
     raw->name = go->name;
+    raw->callbacks_ = raw->OverriddenCallbacks();
     go->components_.push_back(std::move(component));
     if (!go->isTemplate_) {
-        raw->slot_ = static_cast<int32_t>(s.behaviours.size());
-        s.behaviours.push_back(raw);
+        List(raw);
     }
+}
+
+namespace {
+constexpr uint32_t kPassCallback[detail::kPassCount] = {detail::kFixedUpdate, detail::kUpdate,
+                                                        detail::kLateUpdate};
+// What being started gates: Start itself and the passes that skip components not yet started.
+constexpr uint32_t kStartGated =
+    detail::kStart | detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate;
+}  // namespace
+
+void SceneRuntime::List(Component* c) {
+    State& s = S();
+    c->order_ = s.nextOrder++;
+    c->slot_ = static_cast<int32_t>(s.behaviours.size());
+    s.behaviours.push_back(c);
+    for (int pass = 0; pass < detail::kPassCount; ++pass) {
+        if ((c->callbacks_ & kPassCallback[pass]) != 0) {
+            c->passSlots_[pass] = static_cast<int32_t>(s.passes[pass].size());
+            s.passes[pass].push_back(c);
+        }
+    }
+}
+
+void SceneRuntime::Unlist(Component* c) {
+    State& s = S();
+    if (c->slot_ < 0) {
+        return;
+    }
+    s.behaviours[static_cast<size_t>(c->slot_)] = nullptr;
+    c->slot_ = -1;
+    for (int pass = 0; pass < detail::kPassCount; ++pass) {
+        if (c->passSlots_[pass] >= 0) {
+            s.passes[pass][static_cast<size_t>(c->passSlots_[pass])] = nullptr;
+            c->passSlots_[pass] = -1;
+        }
+    }
+    StopWaitingToStart(c);
+    s.behavioursDirty = true;
+}
+
+// Kept sorted by listing order, so the start pass runs in the order the passes do.
+void SceneRuntime::WaitToStart(Component* c) {
+    if (c->started_ || c->waitsToStart_ || c->slot_ < 0 || (c->callbacks_ & kStartGated) == 0) {
+        return;
+    }
+    State& s = S();
+    auto& list = s.starting;
+    const std::pair<uint64_t, Component*> entry{c->order_, c};
+    if (list.empty() || list.back().first < c->order_) {
+        list.push_back(entry);
+    } else {
+        auto at = std::lower_bound(list.begin(), list.end(), c->order_,
+                                   [](const auto& e, uint64_t order) { return e.first < order; });
+        list.insert(at, entry);
+    }
+    c->waitsToStart_ = true;
+    ++s.startingCount;
+    ++s.startingVersion;
+}
+
+void SceneRuntime::StopWaitingToStart(Component* c) {
+    if (!c->waitsToStart_) {
+        return;
+    }
+    State& s = S();
+    auto at = std::lower_bound(s.starting.begin(), s.starting.end(), c->order_,
+                               [](const auto& e, uint64_t order) { return e.first < order; });
+    if (at != s.starting.end() && at->second == c) {
+        at->second = nullptr;
+        --s.startingCount;
+    }
+    c->waitsToStart_ = false;
+}
+
+void SceneRuntime::CompactStarting() {
+    State& s = S();
+    if (s.startingCount == s.starting.size()) {
+        return;
+    }
+    std::erase_if(s.starting, [](const auto& e) { return e.second == nullptr; });
 }
 
 void SceneRuntime::AddRoot(Scene* scene, GameObject* go) {
@@ -76,9 +159,11 @@ void SceneRuntime::AddRoot(Scene* scene, GameObject* go) {
 void SceneRuntime::RemoveFromParentOrRoot(GameObject* go) {
     Transform* t = go->transform_.get();
     if (t->parent_ != nullptr) {
+        t->parent_->WillChangeChildren();
         auto& siblings = t->parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), t));
         t->parent_ = nullptr;
+        t->Invalidate();
         return;
     }
     if (go->scene_ != nullptr) {
@@ -97,12 +182,9 @@ void SceneRuntime::SetSceneDeep(GameObject* go, Scene* scene) {
         go->isTemplate_ = isTemplate;
         for (auto& c : go->components_) {
             if (isTemplate && c->slot_ >= 0) {
-                S().behaviours[static_cast<size_t>(c->slot_)] = nullptr;
-                c->slot_ = -1;
-                S().behavioursDirty = true;
+                Unlist(c.get());
             } else if (!isTemplate && c->slot_ < 0) {
-                c->slot_ = static_cast<int32_t>(S().behaviours.size());
-                S().behaviours.push_back(c.get());
+                List(c.get());
             }
         }
     }
@@ -126,6 +208,7 @@ void SceneRuntime::EnableComponent(Component* c) {
     }
     if (c->enabled_ && !c->enabledCalled_ && !c->destroying_ && c->gameObject_->activeInHierarchy_) {
         c->enabledCalled_ = true;
+        WaitToStart(c);
         Call(c, "OnEnable", [c] { c->OnEnable(); });
     }
 }
@@ -138,9 +221,18 @@ void SceneRuntime::DisableComponent(Component* c) {
     Call(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
-// Parents are visited before their children; callbacks may change the hierarchy, so every
-// step works on a snapshot and skips what has been destroyed meanwhile.
+// Parents are visited before their children. Callbacks may change the hierarchy: the children
+// are walked in place, and a walk whose list changes under it goes on over a copy of the list
+// as it was (Transform::WillChangeChildren), skipping what has been destroyed or moved away.
+// Nothing destroyed meanwhile is freed before the walk ends.
 void SceneRuntime::RefreshActive(GameObject* go) {
+    State& s = S();
+    ++s.iterating;
+    RefreshActiveTree(go);
+    --s.iterating;
+}
+
+void SceneRuntime::RefreshActiveTree(GameObject* go) {
     if (go->destroying_) {
         return;
     }
@@ -160,15 +252,21 @@ void SceneRuntime::RefreshActive(GameObject* go) {
             }
         }
     }
-    std::vector<Ref<GameObject>> children;
-    for (Transform* child : go->transform_->children_) {
-        children.emplace_back(child->gameObject_);
-    }
-    for (const auto& child : children) {
-        if (child && !child->destroying_ && child->transform_->parent_ == go->transform_.get()) {
-            RefreshActive(child.Get());
+    Transform* t = go->transform_.get();
+    Transform::ChildWalk walk;
+    walk.outer = t->walk_;
+    t->walk_ = &walk;
+    for (size_t i = 0;; ++i) {
+        const std::vector<Transform*>& children = walk.copied ? walk.snapshot : t->children_;
+        if (i >= children.size()) {
+            break;
+        }
+        Transform* child = children[i];
+        if (child->IsAlive() && !child->gameObject_->destroying_ && child->parent_ == t) {
+            RefreshActiveTree(child->gameObject_);
         }
     }
+    t->walk_ = walk.outer;
 }
 
 namespace {
@@ -228,11 +326,7 @@ void SceneRuntime::DestroyNow(Object* object) {
             Call(c, "OnDestroy", [c] { c->OnDestroy(); });
         }
         c->MarkDestroyed();
-        if (c->slot_ >= 0) {
-            s.behaviours[static_cast<size_t>(c->slot_)] = nullptr;
-            c->slot_ = -1;
-            s.behavioursDirty = true;
-        }
+        Unlist(c);
         auto& list = c->gameObject_->components_;
         auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
         if (it != list.end()) {
@@ -278,11 +372,7 @@ void SceneRuntime::DestroyNow(Object* object) {
             c->destroying_ = true;
             StopRoutinesOf(c.get());
             c->MarkDestroyed();
-            if (c->slot_ >= 0) {
-                s.behaviours[static_cast<size_t>(c->slot_)] = nullptr;
-                c->slot_ = -1;
-                s.behavioursDirty = true;
-            }
+            Unlist(c.get());
         }
         node->transform_->MarkDestroyed();
         node->MarkDestroyed();
@@ -308,6 +398,11 @@ void SceneRuntime::DestroyScene(Scene* scene) {
 // Destroys requested during this pass (by OnDestroy, say) are carried out in the same pass.
 void SceneRuntime::RunDeferredDestroys() {
     State& s = S();
+    if (s.pendingDestroy.empty()) {
+        return;
+    }
+    const bool outer = !s.destroyingQueued;
+    s.destroyingQueued = true;
     while (!s.pendingDestroy.empty()) {
         std::vector<Ref<Object>> batch;
         batch.swap(s.pendingDestroy);
@@ -316,6 +411,9 @@ void SceneRuntime::RunDeferredDestroys() {
                 DestroyNow(ref.Get());
             }
         }
+    }
+    if (outer) {
+        s.destroyingQueued = false;
     }
 }
 
@@ -405,6 +503,19 @@ void SceneRuntime::CompactBehaviours() {
         }
     }
     s.behaviours.resize(out);
+    for (int pass = 0; pass < detail::kPassCount; ++pass) {
+        auto& list = s.passes[pass];
+        out = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
+            if (c != nullptr) {
+                c->passSlots_[pass] = static_cast<int32_t>(out);
+                list[out++] = c;
+            }
+        }
+        list.resize(out);
+    }
+    CompactStarting();
     s.behavioursDirty = false;
 }
 
@@ -420,10 +531,7 @@ void SceneRuntime::FlushGraveyard() {
     }
 }
 
-bool SceneRuntime::PendingDestroy(const Component* c) {
-    if (c->pendingDestroy_ || c->destroying_) {
-        return true;
-    }
+bool SceneRuntime::PendingDestroyAbove(const Component* c) {
     for (const Transform* t = c->gameObject_->transform_.get(); t != nullptr; t = t->parent_) {
         if (t->gameObject_->pendingDestroy_ || t->gameObject_->destroying_) {
             return true;
@@ -486,13 +594,21 @@ void SceneRuntime::ResetAll() {
         state->Stop();
     }
     s.routines.clear();
+    s.endOfFrame.clear();
+    s.endOfFrameRunning.clear();
     --s.callDepth;
     s.inFrame = false;
     s.quitting = false;
     s.iterating = 0;
     FlushGraveyard();
     s.behaviours.clear();
+    for (auto& list : s.passes) {
+        list.clear();
+    }
+    s.starting.clear();
+    s.startingCount = 0;
     s.behavioursDirty = false;
+    s.destroyingQueued = false;
     s.pendingDestroy.clear();
     s.sceneOps.clear();
     s.builders.clear();
@@ -506,6 +622,42 @@ void SceneRuntime::ResetAll() {
     SceneManager::sceneUnloaded.Clear();
     Time::ResetForTests();
     Input::ResetForTests();
+}
+
+namespace {
+GameObject* VisitTree(GameObject* go, bool includeInactive, detail::ObjectVisitor visit, void* context) {
+    if (!includeInactive && !go->activeInHierarchy()) {
+        return nullptr;
+    }
+    if (visit(context, go)) {
+        return go;
+    }
+    Transform* t = go->transform();
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+        if (GameObject* found = VisitTree(t->GetChild(i)->gameObject(), includeInactive, visit, context)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+GameObject* SceneRuntime::VisitLoaded(bool includeInactive, detail::ObjectVisitor visit, void* context) {
+    State& s = S();
+    auto inScene = [&](const Scene& scene) -> GameObject* {
+        for (GameObject* root : scene.roots_) {
+            if (GameObject* found = VisitTree(root, includeInactive, visit, context)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    for (const auto& scene : s.scenes) {
+        if (GameObject* found = inScene(*scene)) {
+            return found;
+        }
+    }
+    return inScene(*s.kept);
 }
 
 void SceneRuntime::LogException(const Component* c, std::string_view where, std::string_view what) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Debug.h"
@@ -37,16 +38,27 @@ public:
         std::unique_ptr<Scene> templates;                // objects outside play
         Scene* active = nullptr;
         Scene* creationTarget = nullptr;     // a scene being built takes the new objects
-        std::vector<Component*> behaviours;  // every component in play, in creation order
+        std::vector<Component*> behaviours;  // every component in play, in listing order
+        // Per pass (fixed step, frame, after frame): the components whose type has that callback,
+        // in listing order. Removed entries are null until the end of the frame.
+        std::vector<Component*> passes[detail::kPassCount];
+        // Enabled components not yet started, by listing order; removed entries are null.
+        std::vector<std::pair<uint64_t, Component*>> starting;
+        size_t startingCount = 0;      // non-null entries of starting
+        uint32_t startingVersion = 0;  // changes whenever an entry is added
+        uint64_t nextOrder = 1;
         bool behavioursDirty = false;
         int32_t iterating = 0;  // passes over behaviours in progress
         int32_t callDepth = 0;  // callbacks and routine steps in progress
         bool inFrame = false;
         bool quitting = false;
         std::vector<Ref<Object>> pendingDestroy;
+        bool destroyingQueued = false;  // the deferred destroys are being carried out
         std::vector<SceneOp> sceneOps;
         std::map<std::string, SceneManager::Builder, std::less<>> builders;
         std::vector<std::shared_ptr<detail::RoutineState>> routines;  // every running routine, in start order
+        std::vector<detail::RoutineState*> endOfFrame;         // routines waiting for the end of the frame
+        std::vector<detail::RoutineState*> endOfFrameRunning;  // the list being resumed
         std::function<void()> inputHook;
 
         State();
@@ -60,6 +72,14 @@ public:
     static void RemoveFromParentOrRoot(GameObject* go);
     static void SetSceneDeep(GameObject* go, Scene* scene);
     static void RefreshActive(GameObject* go);  // recompute below go, delivering callbacks
+    static void RefreshActiveTree(GameObject* go);
+    static void List(Component* c);         // into the frame loop's lists
+    static void Unlist(Component* c);       // out of them
+    static void WaitToStart(Component* c);  // into the start list, unless started or there
+    static void StopWaitingToStart(Component* c);
+    static bool WaitsToStart(const Component* c) { return c->waitsToStart_; }
+    static void CompactStarting();
+    static GameObject* VisitLoaded(bool includeInactive, detail::ObjectVisitor visit, void* context);
     static bool ParentActive(const GameObject* go);
     static void EnableComponent(Component* c);   // Awake if needed, then OnEnable
     static void DisableComponent(Component* c);  // OnDisable if it was delivered OnEnable
@@ -71,10 +91,26 @@ public:
     static void DoLoadScene(const std::string& name, LoadSceneMode mode);
     static bool DoUnloadScene(Scene* scene);
     static void CompactBehaviours();
-    static void FlushGraveyard();                    // frees destroyed objects when no callback is running
-    static bool PendingDestroy(const Component* c);  // it, its object or an ancestor awaits destruction
+    static void FlushGraveyard();  // frees destroyed objects when no callback is running
+    // It, its object or an ancestor awaits destruction. While no destroy is queued, only an
+    // object being destroyed has its own flags set (its descendants' are too), so no walk is needed.
+    static bool PendingDestroy(const Component* c) {
+        if (c->pendingDestroy_ || c->destroying_) {
+            return true;
+        }
+        const State& s = S();
+        return (!s.pendingDestroy.empty() || s.destroyingQueued) && PendingDestroyAbove(c);
+    }
+    static bool PendingDestroyAbove(const Component* c);
     static void StopRoutinesOf(Component* c);
     static bool Started(const Component* c) { return c->started_; }
+    static bool EnabledCalled(const Component* c) { return c->enabledCalled_; }
+    static uint32_t Callbacks(const Component* c) { return c->callbacks_; }
+    static uint64_t Order(const Component* c) { return c->order_; }
+    // Started, enabled and on an object active in the hierarchy: what a pass calls.
+    static bool Live(const Component* c) {
+        return c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_;
+    }
     static void MarkStarted(Component* c) { c->started_ = true; }
     static std::vector<std::shared_ptr<detail::RoutineState>>& RoutinesOf(Component* c) {
         return c->routines_;
@@ -88,7 +124,10 @@ public:
     // Runs f inside an exception boundary: an escaping exception is logged naming the object.
     template <class F>
     static void Call(Component* c, const char* callback, F&& f) {
-        State& s = S();
+        CallIn(S(), c, callback, std::forward<F>(f));
+    }
+    template <class F>
+    static void CallIn(State& s, Component* c, const char* callback, F&& f) {
         ++s.callDepth;
         try {
             f();

@@ -24,24 +24,52 @@ Vector3 ScaleSeenThrough(const Matrix4x4& m, Quaternion rotation, Quaternion loc
 
 void Transform::SetLocalRotation(Quaternion value) {
     localRotation_ = value.normalized();
-}
-
-Vector3 Transform::position() const {
-    return parent_ == nullptr ? localPosition_
-                              : parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_);
+    Invalidate();
 }
 
 void Transform::SetPosition(Vector3 value) {
     localPosition_ = parent_ == nullptr ? value : parent_->worldToLocalMatrix().MultiplyPoint3x4(value);
-}
-
-Quaternion Transform::rotation() const {
-    return parent_ == nullptr ? localRotation_ : (parent_->rotation() * localRotation_).normalized();
+    Invalidate();
 }
 
 void Transform::SetRotation(Quaternion value) {
     localRotation_ = parent_ == nullptr ? value.normalized()
                                         : (Quaternion::Inverse(parent_->rotation()) * value).normalized();
+    Invalidate();
+}
+
+void Transform::InvalidateTree() {
+    stale_ = true;
+    inverseStale_ = true;
+    for (Transform* child : children_) {
+        if (!child->stale_) {
+            child->InvalidateTree();
+        }
+    }
+}
+
+// The same sums in the same order as composing the chain afresh, so a kept value equals a fresh one.
+void Transform::Recompute() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_ == nullptr) {
+        world_ = local;
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+    } else {
+        parent_->Refresh();
+        world_ = parent_->world_ * local;
+        worldPosition_ = parent_->world_.MultiplyPoint3x4(localPosition_);
+        worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
+    }
+    stale_ = false;
+    inverseStale_ = true;
+}
+
+void Transform::WillChangeChildren() {
+    for (ChildWalk* walk = walk_; walk != nullptr && !walk->copied; walk = walk->outer) {
+        walk->snapshot = children_;
+        walk->copied = true;
+    }
 }
 
 Vector3 Transform::lossyScale() const {
@@ -56,13 +84,13 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetRotation(rotation);
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ == nullptr ? local : parent_->localToWorldMatrix() * local;
-}
-
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    return localToWorldMatrix().inverse();
+    Refresh();
+    if (inverseStale_) {
+        worldInverse_ = world_.inverse();
+        inverseStale_ = false;
+    }
+    return worldInverse_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
@@ -145,8 +173,10 @@ void Transform::Reparent(Transform* parent, bool worldPositionStays, bool delive
     if (parent == nullptr) {
         SceneRuntime::AddRoot(scene != nullptr ? scene : &SceneManager::GetActiveScene(), go);
     } else {
+        parent->WillChangeChildren();
         parent_ = parent;
         parent->children_.push_back(this);
+        Invalidate();
         SceneRuntime::SetSceneDeep(go, parent->gameObject_->scene_);
     }
     if (worldPositionStays) {
@@ -160,6 +190,7 @@ void Transform::Reparent(Transform* parent, bool worldPositionStays, bool delive
                 localScale_[i] = std::fabs(seen[i]) > 1e-12f ? worldScale[i] / seen[i] : worldScale[i];
             }
         }
+        Invalidate();
     }
     if (deliverCallbacks) {
         SceneRuntime::RefreshActive(go);
@@ -214,6 +245,7 @@ void MoveWithin(std::vector<T>& list, T item, int32_t index) {
 
 void Transform::SetSiblingIndex(int32_t index) {
     if (parent_ != nullptr) {
+        parent_->WillChangeChildren();
         MoveWithin(parent_->children_, this, index);
     } else if (gameObject_->scene_ != nullptr) {
         MoveWithin(gameObject_->scene_->roots_, gameObject_, index);

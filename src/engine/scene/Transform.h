@@ -18,24 +18,40 @@ enum class Space { World, Self };
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 value) { localPosition_ = value; }
+    void SetLocalPosition(Vector3 value) {
+        localPosition_ = value;
+        Invalidate();
+    }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion value);  // normalised on the way in
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 value) { localScale_ = value; }
+    void SetLocalScale(Vector3 value) {
+        localScale_ = value;
+        Invalidate();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 value) { SetLocalRotation(Quaternion::Euler(value)); }
 
-    Vector3 position() const;  // world
+    // World values are kept until this transform or one above it changes.
+    Vector3 position() const {  // world
+        Refresh();
+        return worldPosition_;
+    }
     void SetPosition(Vector3 value);
-    Quaternion rotation() const;  // world
+    Quaternion rotation() const {  // world
+        Refresh();
+        return worldRotation_;
+    }
     void SetRotation(Quaternion value);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }  // world, each in [0, 360)
     void SetEulerAngles(Vector3 value) { SetRotation(Quaternion::Euler(value)); }
     Vector3 lossyScale() const;  // world scale as far as a scale without skew can tell
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
 
-    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 localToWorldMatrix() const {
+        Refresh();
+        return world_;
+    }
     Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 point) const;  // local point to world
     Vector3 InverseTransformPoint(Vector3 point) const;
@@ -82,11 +98,41 @@ private:
     Transform() = default;
     void Reparent(Transform* parent, bool worldPositionStays, bool deliverCallbacks);
 
+    // A walk over children_ in progress (innermost first). A change to the list during a walk
+    // first gives every walk without one a copy of the list as it was.
+    struct ChildWalk {
+        ChildWalk* outer = nullptr;
+        std::vector<Transform*> snapshot;
+        bool copied = false;
+    };
+    void WillChangeChildren();
+    // Marks the world values of this transform and everything below it stale. A stale transform
+    // has only stale ones below it, so the walk stops at the first stale child.
+    void Invalidate() {
+        if (!stale_) {
+            InvalidateTree();
+        }
+    }
+    void InvalidateTree();
+    void Refresh() const {
+        if (stale_) {
+            Recompute();
+        }
+    }
+    void Recompute() const;
+
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;  // in sibling order; the objects are owned by the scene runtime
+    ChildWalk* walk_ = nullptr;
+    mutable Matrix4x4 world_;
+    mutable Matrix4x4 worldInverse_;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable bool stale_ = true;
+    mutable bool inverseStale_ = true;
 };
 
 }  // namespace engine

@@ -25,8 +25,8 @@ Color255::Ptr Make(int32_t r, int32_t g, int32_t b, int32_t a = 255) {
 Color255::Color255(int32_t red, int32_t green, int32_t blue) : Color255(red, green, blue, 255) {}
 
 Color255::Color255(int32_t red, int32_t green, int32_t blue, int32_t alpha) {
-    Set(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue), static_cast<float>(alpha),
-        kFull);
+    Set(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue),
+        static_cast<float>(alpha), kFull);
 }
 
 Color255::Color255(int32_t red, int32_t green, int32_t blue, float alpha) {

@@ -76,9 +76,9 @@ public:
     static float SaturateChannel(float v, float luminance, float t, bool clamp);
     static engine::Color Saturate(float red, float green, float blue, float alpha, float t, bool clamp);
     static engine::Color Saturate(float red, float green, float blue, float alpha, float t);  // clamped
-    engine::Color Saturate() const;                // t 1, clamped
-    engine::Color Saturate(float t) const;         // clamped
-    engine::Color Saturate(bool clamp) const;      // t 1
+    engine::Color Saturate() const;                                                           // t 1, clamped
+    engine::Color Saturate(float t) const;                                                    // clamped
+    engine::Color Saturate(bool clamp) const;                                                 // t 1
     engine::Color Saturate(float t, bool clamp) const;
     Ptr Saturate255(float t) const;
     Ptr Saturate255(float t, bool clamp) const;

@@ -16,7 +16,8 @@ using M = MaterialName;
 
 struct State {
     engine::Ref<MaterialManager> instance;
-    std::unique_ptr<MaterialManager::MaterialDict> materials = std::make_unique<MaterialManager::MaterialDict>();
+    std::unique_ptr<MaterialManager::MaterialDict> materials =
+        std::make_unique<MaterialManager::MaterialDict>();
     std::vector<TextureSet> worldTextures;
     std::vector<std::vector<std::string>> nameList;
     std::vector<int32_t> widthList;
@@ -51,10 +52,10 @@ constexpr Kind kKinds[8] = {
 
 // The texture kind of each slot of a texture set, in slot order.
 constexpr TextureIdx kSlotKinds[15] = {
-    TextureIdx::BallQuad, TextureIdx::Enemy,  TextureIdx::Fragile,       TextureIdx::General,
-    TextureIdx::Fragile,  TextureIdx::FragileActive, TextureIdx::Mover,  TextureIdx::MoverAuto,
-    TextureIdx::Enemy,    TextureIdx::Enemy,  TextureIdx::Enemy,         TextureIdx::Enemy,
-    TextureIdx::FragileActive, TextureIdx::Fragile, TextureIdx::Background,
+    TextureIdx::BallQuad,      TextureIdx::Enemy,         TextureIdx::Fragile,    TextureIdx::General,
+    TextureIdx::Fragile,       TextureIdx::FragileActive, TextureIdx::Mover,      TextureIdx::MoverAuto,
+    TextureIdx::Enemy,         TextureIdx::Enemy,         TextureIdx::Enemy,      TextureIdx::Enemy,
+    TextureIdx::FragileActive, TextureIdx::Fragile,       TextureIdx::Background,
 };
 
 MaterialManager::TexturePtr Entry(const MaterialManager::Textures& list, size_t i) {
@@ -78,9 +79,10 @@ MaterialManager::MaterialDict& MaterialManager::Materials() {
 }
 
 ArrayUtils::Array<MaterialName>& MaterialManager::texturedMaterials() {
-    static ArrayUtils::Array<MaterialName> slots{M::BallQuad, M::BallTrail, M::Pickup,   M::General,  M::Fragile,
-                                                 M::FragileActive, M::Mover, M::MoverAuto, M::Enemy, M::Laser,
-                                                 M::Portal,  M::Particle,  M::Finish,   M::Midground, M::Background};
+    static ArrayUtils::Array<MaterialName> slots{M::BallQuad, M::BallTrail,     M::Pickup,    M::General,
+                                                 M::Fragile,  M::FragileActive, M::Mover,     M::MoverAuto,
+                                                 M::Enemy,    M::Laser,         M::Portal,    M::Particle,
+                                                 M::Finish,   M::Midground,     M::Background};
     return slots;
 }
 
@@ -204,8 +206,9 @@ void MaterialManager::ReadTextureLists(MaterialManager& m) {
     }
     const size_t records = m.strWorldShowTextures.size();
     if (records > static_cast<size_t>(kWorldCount)) {
-        GameLog::LogWarning("MTMN: WARNING: " + std::to_string(records) + " world image entries; only the first " +
-                            std::to_string(kWorldCount) + " are kept");
+        GameLog::LogWarning("MTMN: WARNING: " + std::to_string(records) +
+                            " world image entries; only the first " + std::to_string(kWorldCount) +
+                            " are kept");
     }
     for (int32_t i = 0; i < static_cast<int32_t>(records) && i < kWorldCount; ++i) {
         m_worldShowQtxPaths()[i] = QtxPathData(m.strWorldShowTextures[static_cast<size_t>(i)]);
@@ -226,8 +229,9 @@ void MaterialManager::BuildTextureSets(MaterialManager& m) {
                 if (list.size() <= i) {
                     list.resize(i + 1);
                 }
-                list[i] = i < 2 ? engine::GpuTextures::Create(S().widthList[kind], S().heightList[kind], false)
-                                : list[1];
+                list[i] = i < 2
+                              ? engine::GpuTextures::Create(S().widthList[kind], S().heightList[kind], false)
+                              : list[1];
             }
         }
         std::vector<TexturePtr> slots;

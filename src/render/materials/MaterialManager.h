@@ -46,10 +46,11 @@ public:
     static MaterialDict& Materials();             // the shared materials by name
     static ArrayUtils::Array<MaterialName>& texturedMaterials();  // the 15 slots of a texture set
     static std::vector<TextureSet>& WorldTextures();              // by theme index
-    static TextureSet WorldTextureSet(int32_t index);  // an index outside WorldTextures logs and reads an empty set
-    static void TrySetup();                            // does nothing while isSetup is set
-    static void ResetByQuality();                      // chooses the shaders for the current device quality
-    static void ApplyTexture(int32_t textureIndex);    // shows a theme's texture set
+    static TextureSet WorldTextureSet(
+        int32_t index);            // an index outside WorldTextures logs and reads an empty set
+    static void TrySetup();        // does nothing while isSetup is set
+    static void ResetByQuality();  // chooses the shaders for the current device quality
+    static void ApplyTexture(int32_t textureIndex);  // shows a theme's texture set
     void OnEnable() override;
 
     // --- colour sets and recolouring ---
@@ -70,9 +71,9 @@ public:
 
     // Page and particle colours of a world's first theme (starting: by 1-based world number;
     // next starting: the run's next world) or of the run's current theme.
-#define MTMN_COLOR_GETTERS(Property, CurrentName)                           \
-    static engine::Color GetStarting##Property(int32_t WorldNum);           \
-    static engine::Color CurrentName();                                     \
+#define MTMN_COLOR_GETTERS(Property, CurrentName)                 \
+    static engine::Color GetStarting##Property(int32_t WorldNum); \
+    static engine::Color CurrentName();                           \
     static engine::Color GetNextStarting##Property();
     MTMN_COLOR_GETTERS(PrimaryColor, GetCurrentPrimaryColor)
     MTMN_COLOR_GETTERS(SecondaryColor, GetCurrentSecondaryColor)
@@ -122,19 +123,21 @@ public:
     static void ResetForTests();  // program start: no instance, nothing set up, every state at its start
 
     // --- scene settings ---
-    MaterialPtr generalMasterMaterial, fragileMasterMaterial, fragileActiveMasterMaterial, moverMasterMaterial,
-        moverAutoMasterMaterial, enemyMasterMaterial, ballMaterial, ballQuadMaterial, ballTrailMaterial,
-        ballInnerMaterial, pickupMaterial, laserMaterial, portalMaterial, particleMaterial, finishMaterial,
-        midgroundMaterial, backgroundMaterial, hudForegroundMaterial, hudBackgroundMaterial, inGameHudMaterial,
-        menuOverlayMaterial, nextWorldRevealMaterial, propMaterial, displayDefaultBallMaterial;
+    MaterialPtr generalMasterMaterial, fragileMasterMaterial, fragileActiveMasterMaterial,
+        moverMasterMaterial, moverAutoMasterMaterial, enemyMasterMaterial, ballMaterial, ballQuadMaterial,
+        ballTrailMaterial, ballInnerMaterial, pickupMaterial, laserMaterial, portalMaterial, particleMaterial,
+        finishMaterial, midgroundMaterial, backgroundMaterial, hudForegroundMaterial, hudBackgroundMaterial,
+        inGameHudMaterial, menuOverlayMaterial, nextWorldRevealMaterial, propMaterial,
+        displayDefaultBallMaterial;
     engine::Shader *unlitShader = nullptr, *unlitBallQuadShader = nullptr, *litBallGeoShader = nullptr,
                    *litPickupShader = nullptr, *litEnemyShader = nullptr, *fullPickupShader = nullptr,
                    *transparentShader = nullptr, *backgroundShaderNormal = nullptr,
                    *backgroundShaderLerped = nullptr, *midgroundShaderNormal = nullptr,
-                   *midgroundShaderLerped = nullptr, *fullBallInnerShader = nullptr, *basicBallInnerShader = nullptr;
+                   *midgroundShaderLerped = nullptr, *fullBallInnerShader = nullptr,
+                   *basicBallInnerShader = nullptr;
     Textures WorldBallQuadTextures, WorldGeneralTextures, WorldFragileTextures, WorldFragileActiveTextures,
-        WorldMoverTextures, WorldMoverAutoTextures, WorldEnemyTextures, WorldBackgroundTextures, WorldShowTextures,
-        WorldThumbnailTextures;
+        WorldMoverTextures, WorldMoverAutoTextures, WorldEnemyTextures, WorldBackgroundTextures,
+        WorldShowTextures, WorldThumbnailTextures;
     std::vector<std::string> strWorldBallQuads, strWorldGenerals, strWorldFragiles, strWorldFragileActives,
         strWorldMovers, strWorldMoverAutos, strWorldEnemys, strWorldBackgrounds, strWorldShowTextures,
         strWorldThumbnailTextures;

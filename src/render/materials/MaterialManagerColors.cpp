@@ -27,7 +27,8 @@ void SetFloat(M name, const char* property, float value) {
 }
 
 // A colour of the to-set, or its blend from the from-set at t.
-Color Pick(const Color255::Ptr WorldColorSet::*field, const WorldColorSet& to, const WorldColorSet* from, float t) {
+Color Pick(const Color255::Ptr WorldColorSet::*field, const WorldColorSet& to, const WorldColorSet* from,
+           float t) {
     return from == nullptr ? (to.*field)->color : (from->*field)->LerpColor(*(to.*field), t);
 }
 
@@ -60,8 +61,8 @@ const WorldColorSet& MaterialManager::ColorSet(int32_t index) {
     const int32_t count = static_cast<int32_t>(sets.size());
     if (index < 0 || index >= count) {
         const int32_t wrapped = MathUtils::Indexed(index, count);
-        GameLog::LogWarning("MTMN: ERROR: there is no colour set " + std::to_string(index) + "; showing set " +
-                            std::to_string(wrapped));
+        GameLog::LogWarning("MTMN: ERROR: there is no colour set " + std::to_string(index) +
+                            "; showing set " + std::to_string(wrapped));
         index = wrapped;
     }
     return sets[static_cast<size_t>(index)];
@@ -69,12 +70,14 @@ const WorldColorSet& MaterialManager::ColorSet(int32_t index) {
 
 void MaterialManager::Initialize(int32_t startingColorNum, engine::Transform* scoreTextTransform) {
     if (!isSetup) {
-        GameLog::LogWarning("MTMN: ERROR: Attempt to Initialize() MaterialManager BEFORE it was setup in this scene");
+        GameLog::LogWarning(
+            "MTMN: ERROR: Attempt to Initialize() MaterialManager BEFORE it was setup in this scene");
     }
     currentColorNum = startingColorNum - 1;
     worldNext() = mathutils::Index(WorldColorSets::kCount, currentColorNum);
     if (scoreTextTransform != nullptr) {
-        score = engine::Ref<engine::TextMesh>(scoreTextTransform->gameObject()->GetComponentInChildren<engine::TextMesh>(true));
+        score = engine::Ref<engine::TextMesh>(
+            scoreTextTransform->gameObject()->GetComponentInChildren<engine::TextMesh>(true));
     }
     EndRecolor(true);
     SetFloat(M::Ball, kAmmount, 0.0f);
@@ -129,7 +132,8 @@ void MaterialManager::Recolor(float transitionPercent, bool /*inversePercent*/) 
 
 void MaterialManager::EndRecolor(bool bStart) {
     lastColorNum = currentColorNum;
-    const int32_t textureIndex = MathUtils::Indexed(currentColorNum, static_cast<int32_t>(WorldTextures().size()));
+    const int32_t textureIndex =
+        MathUtils::Indexed(currentColorNum, static_cast<int32_t>(WorldTextures().size()));
     if (bWorkInSpecTexture && bStart) {
         RunStartLoad(textureIndex);
     } else {
@@ -211,16 +215,16 @@ void MaterialManager::setBallColor(Color c) {
 
 // --- getters: a world's first theme by 1-based number, the run's current theme, the next world ---
 
-#define MTMN_COLOR_GETTER_BODIES(Property, CurrentName)                                                 \
-    Color MaterialManager::GetStarting##Property(int32_t WorldNum) {                                  \
-        return ColorSet(MaterialExternals::StartingThemeIndexFor(WorldNum - 1)).Property->color;      \
-    }                                                                                                 \
-    Color MaterialManager::CurrentName() {                                                            \
-        return ColorSet(MaterialExternals::CurrentThemeIndex()).Property->color;                      \
-    }                                                                                                 \
-    Color MaterialManager::GetNextStarting##Property() {                                              \
+#define MTMN_COLOR_GETTER_BODIES(Property, CurrentName)                                                \
+    Color MaterialManager::GetStarting##Property(int32_t WorldNum) {                                   \
+        return ColorSet(MaterialExternals::StartingThemeIndexFor(WorldNum - 1)).Property->color;       \
+    }                                                                                                  \
+    Color MaterialManager::CurrentName() {                                                             \
+        return ColorSet(MaterialExternals::CurrentThemeIndex()).Property->color;                       \
+    }                                                                                                  \
+    Color MaterialManager::GetNextStarting##Property() {                                               \
         return ColorSet(MaterialExternals::StartingThemeIndexFor(MaterialExternals::NextWorldIndex())) \
-            .Property->color;                                                                         \
+            .Property->color;                                                                          \
     }
 MTMN_COLOR_GETTER_BODIES(PrimaryColor, GetCurrentPrimaryColor)
 MTMN_COLOR_GETTER_BODIES(SecondaryColor, GetCurrentSecondaryColor)
@@ -240,15 +244,15 @@ MTMN_COLOR_GETTER_BODIES(EnergyLowColor, GetCurrentEnergyLowColor)
 #undef MTMN_COLOR_GETTER_BODIES
 
 #define MTMN_FIELD_GETTER_BODIES(Type, Property)                                                       \
-    Type MaterialManager::GetStarting##Property(int32_t WorldNum) {                                  \
-        return ColorSet(MaterialExternals::StartingThemeIndexFor(WorldNum - 1)).Property;            \
-    }                                                                                                \
-    Type MaterialManager::GetCurrent##Property() {                                                   \
-        return ColorSet(MaterialExternals::CurrentThemeIndex()).Property;                            \
-    }                                                                                                \
-    Type MaterialManager::GetNextStarting##Property() {                                              \
+    Type MaterialManager::GetStarting##Property(int32_t WorldNum) {                                    \
+        return ColorSet(MaterialExternals::StartingThemeIndexFor(WorldNum - 1)).Property;              \
+    }                                                                                                  \
+    Type MaterialManager::GetCurrent##Property() {                                                     \
+        return ColorSet(MaterialExternals::CurrentThemeIndex()).Property;                              \
+    }                                                                                                  \
+    Type MaterialManager::GetNextStarting##Property() {                                                \
         return ColorSet(MaterialExternals::StartingThemeIndexFor(MaterialExternals::NextWorldIndex())) \
-            .Property;                                                                               \
+            .Property;                                                                                 \
     }
 MTMN_FIELD_GETTER_BODIES(float, GuiOverlayAlpha)
 MTMN_FIELD_GETTER_BODIES(WorldColorSet::ColorArray, EnergyColors)

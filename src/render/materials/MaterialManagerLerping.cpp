@@ -33,12 +33,12 @@ void SetBackdropShaders(engine::Shader* background, engine::Shader* midground) {
 
 }  // namespace
 
-void MaterialManager::StartSmartLerping(int32_t firstWorldIndex, int32_t secondWorldIndex, bool /*IsReversed*/) {
+void MaterialManager::StartSmartLerping(int32_t firstWorldIndex, int32_t secondWorldIndex,
+                                        bool /*IsReversed*/) {
     int32_t firstSet = MaterialExternals::StartingThemeIndexFor(firstWorldIndex);
     int32_t secondSet = MaterialExternals::StartingThemeIndexFor(secondWorldIndex);
-    GameLog::Log("secondWorldIndex = " + std::to_string(secondWorldIndex) +
-                 "firstTextureIndex = " + std::to_string(firstSet) +
-                 "secondTextureIndex = " + std::to_string(secondSet));
+    GameLog::Log("secondWorldIndex = " + std::to_string(secondWorldIndex) + "firstTextureIndex = " +
+                 std::to_string(firstSet) + "secondTextureIndex = " + std::to_string(secondSet));
     if (secondWorldIndex == kRemappedWorld) {
         firstSet = firstSet == kRemappedFrom ? kRemappedTo : firstSet;
         secondSet = secondSet == kRemappedFrom ? kRemappedTo : secondSet;

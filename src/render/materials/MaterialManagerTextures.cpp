@@ -5,8 +5,8 @@
 
 #include "content/RepositoryPaths.h"
 #include "engine/device/NativeTexturePlugin.h"
-#include "framework/ResourceCache.h"
 #include "foundation/GameLog.h"
+#include "framework/ResourceCache.h"
 #include "render/materials/MaterialExternals.h"
 #include "render/textures/NativeTextureLoader.h"
 
@@ -71,7 +71,8 @@ bool MaterialManager::IsReadQtx() const {
 
 // The full path of a slot's file for a theme; none when the slot has no list, empty when the
 // list has no such entry.
-std::optional<std::string> MaterialManager::SlotFile(MaterialName slot, int32_t textureIndex, bool menuBackground) {
+std::optional<std::string> MaterialManager::SlotFile(MaterialName slot, int32_t textureIndex,
+                                                     bool menuBackground) {
     const auto list = SlotList(slot);
     if (!list) {
         return std::nullopt;
@@ -120,8 +121,9 @@ void RunWalk(const Walk& walk, bool mayFallBack,
                     RunWalk(fallback, false, slotFile, fill);
                     return;
                 }
-                GameLog::LogWarning("MTMN: ERROR: the " + engine::EnumToString(slot) + " texture file of theme " +
-                                    std::to_string(walk.textureIndex) + " is missing too (" + *path + ")");
+                GameLog::LogWarning("MTMN: ERROR: the " + engine::EnumToString(slot) +
+                                    " texture file of theme " + std::to_string(walk.textureIndex) +
+                                    " is missing too (" + *path + ")");
             } else {
                 fill(set.Get(slot), *path, walk.sync);
             }
@@ -135,8 +137,8 @@ void RunWalk(const Walk& walk, bool mayFallBack,
 }  // namespace
 
 void MaterialManager::LoadAndApplyTexture(int32_t textureIndex, int32_t pos, bool isOnlyBackup) {
-    RunWalk(Walk{textureIndex, pos, isOnlyBackup, true, 1, true}, textureIndex != 0, &MaterialManager::SlotFile,
-            &MaterialManager::FillFromFile);
+    RunWalk(Walk{textureIndex, pos, isOnlyBackup, true, 1, true}, textureIndex != 0,
+            &MaterialManager::SlotFile, &MaterialManager::FillFromFile);
 }
 
 void MaterialManager::LoadTexturePre(int32_t textureIndex, int32_t pos) {
@@ -204,7 +206,8 @@ void MaterialManager::SetinitialTextures(int32_t index) {
     }
 }
 
-MaterialManager::TexturePtr MaterialManager::GetTextureByLevelNumber(int32_t levelNumber, MaterialName materialName) {
+MaterialManager::TexturePtr MaterialManager::GetTextureByLevelNumber(int32_t levelNumber,
+                                                                     MaterialName materialName) {
     const int32_t theme = MaterialExternals::StartingThemeNumberFor(levelNumber);
     MaterialManager* m = m_materialManager();
     if (m == nullptr || !m->IsReadQtx()) {
@@ -244,12 +247,14 @@ MaterialManager::TexturePtr MaterialManager::GetTextureByLevelNumber(int32_t lev
             entries = &m->strWorldBackgrounds;
             break;
         default:
-            GameLog::LogWarning("MTMN: WARNING: there are no texture files for " + engine::EnumToString(materialName));
+            GameLog::LogWarning("MTMN: WARNING: there are no texture files for " +
+                                engine::EnumToString(materialName));
             return nullptr;
     }
     const int32_t entry = theme - 1;
-    const std::string text =
-        entry >= 0 && static_cast<size_t>(entry) < entries->size() ? (*entries)[static_cast<size_t>(entry)] : "";
+    const std::string text = entry >= 0 && static_cast<size_t>(entry) < entries->size()
+                                 ? (*entries)[static_cast<size_t>(entry)]
+                                 : "";
     return NativeTextureLoader::LoadTexture(QtxPathData(text));
 }
 

@@ -48,7 +48,9 @@ enum class TextureIdx : int32_t {
 
 }  // namespace game
 
-ENGINE_ENUM_NAMES(game::MaterialName, General, Fragile, FragileActive, Mover, MoverAuto, Enemy, Ball, BallQuad,
-                  BallTrail, BallInner, Pickup, Laser, LaserSafe, Portal, Particle, Finish, Midground, Background,
-                  HudForeground, HudBackground, InGameHud, MenuOverlay, NextWorldReveal, Props, DisplayDefaultBall)
-ENGINE_ENUM_NAMES(game::TextureIdx, BallQuad, General, Fragile, FragileActive, Mover, MoverAuto, Enemy, Background)
+ENGINE_ENUM_NAMES(game::MaterialName, General, Fragile, FragileActive, Mover, MoverAuto, Enemy, Ball,
+                  BallQuad, BallTrail, BallInner, Pickup, Laser, LaserSafe, Portal, Particle, Finish,
+                  Midground, Background, HudForeground, HudBackground, InGameHud, MenuOverlay,
+                  NextWorldReveal, Props, DisplayDefaultBall)
+ENGINE_ENUM_NAMES(game::TextureIdx, BallQuad, General, Fragile, FragileActive, Mover, MoverAuto, Enemy,
+                  Background)

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/assets/TextAsset.h"
-#include "framework/ResourceCache.h"
 #include "foundation/GameLog.h"
+#include "framework/ResourceCache.h"
 
 namespace game {
 
@@ -90,9 +90,9 @@ WorldColorSet::WorldColorSet(const Values& v)
       EnergyLowColor(Rgb(v, 38)) {
     EnergyMidHighColor = EnergyColor->Lerp(*EnergyHighColor, 0.5f);
     EnergyMidLowColor = EnergyColor->Lerp(*EnergyLowColor, 0.5f);
-    EnergyColors = std::make_shared<std::array<engine::Color, 5>>(std::array<engine::Color, 5>{
-        EnergyHighColor->color, EnergyMidHighColor->color, EnergyColor->color, EnergyMidLowColor->color,
-        EnergyLowColor->color});
+    EnergyColors = std::make_shared<std::array<engine::Color, 5>>(
+        std::array<engine::Color, 5>{EnergyHighColor->color, EnergyMidHighColor->color, EnergyColor->color,
+                                     EnergyMidLowColor->color, EnergyLowColor->color});
     EnergyParticleColors = EnergyColors;
     const float energyAlphas[5] = {0.0f, 1.0f, 0.6666f, 0.3333f, 0.0f};
     for (size_t i = 0; i < 5; ++i) {
@@ -130,7 +130,8 @@ std::vector<WorldColorSet> WorldColorSets::Parse(std::string_view text) {
             continue;
         }
         const auto parsed = ParseLine(line);
-        if (!parsed || parsed->first < 0 || parsed->first >= kCount || found[static_cast<size_t>(parsed->first)]) {
+        if (!parsed || parsed->first < 0 || parsed->first >= kCount ||
+            found[static_cast<size_t>(parsed->first)]) {
             GameLog::LogWarning("MTMN: ERROR: world colour set line " + std::to_string(lineNumber) +
                                 " is not a new set index 0 to 74 with 83 values; skipped");
             continue;
@@ -151,11 +152,11 @@ std::vector<WorldColorSet> WorldColorSets::Parse(std::string_view text) {
 
 const WorldColorSet::Values& WorldColorSets::FallbackValues() {
     static const WorldColorSet::Values values = {
-        249, 183, 79,  250, 129, 48,  248, 183, 79,  248, 183, 79,  117, 207, 220, 117, 207,
-        220, 0,   124, 128, 206, 173, 79,  202, 253, 255, 0,   0,   0,   0.25f, 255, 255, 255,
-        90,  255, 255, 55,  200, 255, 255, 47,  4,   255, 47,  4,   255, 255, 255, 255, 128,
-        0,   255, 0,   128, 255, 64,  64,  255, 0,   0,   139, 30,  0,   255, 255, 255, 107,
-        65,  65,  18,  217, 224, 231, 124, 114, 255, 255, 255, 0.3f, 0.1f, 5,   25};
+        249, 183, 79,  250, 129, 48,  248, 183, 79,  248, 183, 79,   117,  207,   220, 117, 207,
+        220, 0,   124, 128, 206, 173, 79,  202, 253, 255, 0,   0,    0,    0.25f, 255, 255, 255,
+        90,  255, 255, 55,  200, 255, 255, 47,  4,   255, 47,  4,    255,  255,   255, 255, 128,
+        0,   255, 0,   128, 255, 64,  64,  255, 0,   0,   139, 30,   0,    255,   255, 255, 107,
+        65,  65,  18,  217, 224, 231, 124, 114, 255, 255, 255, 0.3f, 0.1f, 5,     25};
     return values;
 }
 

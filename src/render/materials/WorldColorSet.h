@@ -74,7 +74,7 @@ public:
 
     static const std::vector<WorldColorSet>& All();
     static std::vector<WorldColorSet> Parse(std::string_view text);  // always kCount sets
-    static const WorldColorSet::Values& FallbackValues();           // the first set's values
+    static const WorldColorSet::Values& FallbackValues();            // the first set's values
 };
 
 }  // namespace game

@@ -18,7 +18,11 @@ constexpr size_t kZeroPadding = 10;
 bool DecodeUtf8(std::string_view text, size_t& at, uint32_t& codePoint) {
     const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
     const uint8_t lead = byte(at);
-    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    size_t length = lead < 0x80           ? 1
+                    : (lead >> 5) == 0x6  ? 2
+                    : (lead >> 4) == 0xE  ? 3
+                    : (lead >> 3) == 0x1E ? 4
+                                          : 0;
     if (length == 0 || at + length > text.size()) {
         return false;
     }
@@ -83,7 +87,8 @@ bool NativeTextureLoader::FillTexture(TexturePtr& texture, const std::string& fu
     return accepted;
 }
 
-bool NativeTextureLoader::SetTextureData(const TexturePtr& texture, const std::string& fullPath, int32_t sync) {
+bool NativeTextureLoader::SetTextureData(const TexturePtr& texture, const std::string& fullPath,
+                                         int32_t sync) {
     const auto bytes = PathBytes(fullPath);
     if (!bytes) {
         GameLog::LogWarning("NTLD: ERROR: the path '" + fullPath +
@@ -92,7 +97,8 @@ bool NativeTextureLoader::SetTextureData(const TexturePtr& texture, const std::s
     }
     engine::NativeTexturePlugin& plugin = engine::NativePlugins::TexturePlugin(dllFileName);
     const int32_t handle = engine::GpuTextures::GetNativeTexturePtr(texture);
-    const int32_t result = plugin.SetTextureData(bytes->data(), handle, texture->width(), texture->height(), sync);
+    const int32_t result =
+        plugin.SetTextureData(bytes->data(), handle, texture->width(), texture->height(), sync);
     if (sync == 1) {
         engine::GL::IssuePluginEvent(plugin.GetRenderEventFunc(), 2);
     }

@@ -22,7 +22,7 @@ public:
 
     static constexpr const char* dllFileName = "nativeulmec";
 
-    static bool HasLocalFile(const QtxPathData& record);  // a file (not a folder) under the data root
+    static bool HasLocalFile(const QtxPathData& record);       // a file (not a folder) under the data root
     static TexturePtr LoadTexture(const QtxPathData& record);  // never none
     // Hands the file to the plug-in for the texture (with sync 1 also issues render event 2)
     // and names the texture after the file; true when the plug-in took it.

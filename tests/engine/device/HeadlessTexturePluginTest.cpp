@@ -23,7 +23,8 @@ PngImage Pattern(int32_t w, int32_t h, uint8_t seed) {
     PngImage image{w, h, {}};
     for (int32_t y = 0; y < h; ++y) {
         for (int32_t x = 0; x < w; ++x) {
-            image.rgba.insert(image.rgba.end(), {static_cast<uint8_t>(x), static_cast<uint8_t>(y), seed, 255});
+            image.rgba.insert(image.rgba.end(),
+                              {static_cast<uint8_t>(x), static_cast<uint8_t>(y), seed, 255});
         }
     }
     return image;
@@ -53,8 +54,8 @@ protected:
     }
     std::string WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
         const std::string path = folder.PathOf(name);
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
     // A PNG whose header is sound but whose image data is damaged.
@@ -131,7 +132,8 @@ TEST_F(HeadlessTexturePluginTest, SizeMustMatchInTheOrderWidthThenHeight) {
     const std::string path = WritePng("p.png", 8, 4);
     EXPECT_EQ(Load(path, texture, 1, 4, 8), HeadlessTexturePlugin::WrongSize);
     auto square = GpuTextures::Create(4, 4, false);
-    EXPECT_EQ(Load(path, square, 1, 8, 4), HeadlessTexturePlugin::WrongSize);  // the file fits, the texture not
+    EXPECT_EQ(Load(path, square, 1, 8, 4),
+              HeadlessTexturePlugin::WrongSize);  // the file fits, the texture not
 }
 
 TEST_F(HeadlessTexturePluginTest, LoadsAheadWaitForEventOneAndTexClearDropsThem) {

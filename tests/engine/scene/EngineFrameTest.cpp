@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene/Debug.h"
 #include "engine/scene/EngineTest.h"
 #include "engine/scene/Input.h"
@@ -202,6 +204,72 @@ TEST_F(EngineFrameTest, ScriptedInputReportsDownAndUpForOneFrame) {
     Engine::Step(0.02f);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_EQ(0, Input::touchCount());
+}
+
+class CountsUpdates : public ComponentOf<CountsUpdates> {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+// Derives from a component type and adds a callback its base does not have.
+class AddsLateUpdate : public CountsUpdates {
+public:
+    int lates = 0;
+    void LateUpdate() override { ++lates; }
+};
+
+class PrivateFixedUpdate : public ComponentOf<PrivateFixedUpdate> {
+public:
+    int fixed = 0;
+
+private:
+    void FixedUpdate() override { ++fixed; }
+};
+
+TEST_F(EngineFrameTest, EveryCallbackATypeHasIsCalledWhereverItIsDeclared) {
+    GameObject* go = GameObject::Create("go");
+    auto* derived = go->AddComponent<AddsLateUpdate>();
+    auto* hidden = go->AddComponent<PrivateFixedUpdate>();
+    StepFrames(2, 0.02f);
+    EXPECT_EQ(2, derived->updates);
+    EXPECT_EQ(2, derived->lates);
+    EXPECT_EQ(2, hidden->fixed);
+}
+
+class RunsInStart : public ComponentOf<RunsInStart> {
+public:
+    std::function<void()> action;
+    void Start() override { action(); }
+};
+
+TEST_F(EngineFrameTest, ComponentsEnabledByAStartStartInListingOrder) {
+    Time::fixedDeltaTime = 1.0f;  // no fixed steps here
+    GameObject* first = GameObject::Create("first");
+    Recorder* before = first->AddComponent<Recorder>();
+    before->label = "before";
+    before->SetEnabled(false);
+    GameObject* middle = GameObject::Create("middle");
+    auto* starter = middle->AddComponent<RunsInStart>();
+    Recorder* after = GameObject::Create("last")->AddComponent<Recorder>();
+    after->label = "after";
+    after->SetEnabled(false);
+    starter->action = [&] {
+        before->SetEnabled(true);  // listed before the starter: its Start waits for the next pass
+        after->SetEnabled(true);   // listed after it: starts in this pass
+        middle->AddComponent<Recorder>()->label = "new";
+    };
+    JournalText();
+    Engine::Step(0.02f);
+    EXPECT_EQ(
+        "before.OnEnable after.OnEnable r.Awake r.OnEnable after.Start new.Start after.Update new.Update "
+        "after.LateUpdate new.LateUpdate",
+        JournalText());
+    Engine::Step(0.02f);
+    EXPECT_EQ(
+        "before.Start before.Update after.Update new.Update before.LateUpdate after.LateUpdate "
+        "new.LateUpdate",
+        JournalText());
 }
 
 }  // namespace

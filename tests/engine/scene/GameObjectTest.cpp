@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/Debug.h"
@@ -203,6 +205,100 @@ TEST_F(GameObjectTest, ComponentTypesAreMadeByRegisteredName) {
     EXPECT_EQ(nullptr, AddComponentByName(go, "NoSuchType"));
     ComponentFactory::Unregister("CounterForTest");
     EXPECT_FALSE(ComponentFactory::IsRegistered("CounterForTest"));
+}
+
+// Runs its action once, from its first OnEnable.
+class OnEnableHook : public ComponentOf<OnEnableHook> {
+public:
+    std::function<void()> action;
+    void OnEnable() override {
+        if (action) {
+            std::function<void()> once = std::move(action);
+            action = nullptr;
+            once();
+        }
+    }
+};
+
+class ActivationWalkTest : public GameObjectTest {
+protected:
+    // An inactive parent "p" with children c0, c1, c2; c0 runs hook when it is first enabled.
+    void Build(std::function<void()> hook) {
+        parent = GameObject::Create("p");
+        parent->SetActive(false);
+        for (int i = 0; i < 3; ++i) {
+            children[i] = GameObject::Create("c" + std::to_string(i));
+            children[i]->transform()->SetParent(parent->transform());
+            children[i]->AddComponent<Recorder>()->label = children[i]->name;
+        }
+        children[0]->AddComponent<OnEnableHook>()->action = std::move(hook);
+    }
+    GameObject* parent = nullptr;
+    GameObject* children[3] = {};
+};
+
+TEST_F(ActivationWalkTest, ChildrenDestroyedAddedOrMovedDuringTheWalkAreEachHandledOnce) {
+    GameObject* late = nullptr;
+    Build([&] {
+        DestroyImmediate(children[1]);
+        late = GameObject::Create("c3");
+        late->SetActive(false);
+        late->AddComponent<Recorder>()->label = "c3";
+        late->transform()->SetParent(parent->transform());
+        late->SetActive(true);
+        children[2]->transform()->SetAsFirstSibling();
+    });
+    parent->SetActive(true);
+    EXPECT_EQ("c0.Awake c0.OnEnable c3.Awake c3.OnEnable c2.Awake c2.OnEnable", JournalText());
+    ASSERT_EQ(3, parent->transform()->childCount());
+    EXPECT_EQ(children[2]->transform(), parent->transform()->GetChild(0));
+    EXPECT_EQ(late->transform(), parent->transform()->GetChild(2));
+
+    parent->SetActive(false);  // the walk in place, with nothing changing
+    EXPECT_EQ("c2.OnDisable c0.OnDisable c3.OnDisable", JournalText());
+}
+
+TEST_F(ActivationWalkTest, SiblingsSwitchedDuringTheWalkKeepTheirNewState) {
+    Build([&] {
+        children[2]->SetActive(false);
+        children[1]->SetActive(false);
+        children[1]->SetActive(true);
+    });
+    parent->SetActive(true);
+    EXPECT_EQ("c0.Awake c0.OnEnable c1.Awake c1.OnEnable", JournalText());
+    EXPECT_TRUE(children[1]->activeInHierarchy());
+    EXPECT_FALSE(children[2]->activeInHierarchy());
+}
+
+TEST_F(ActivationWalkTest, AChildMovedDuringTheWalkIsVisitedInTheOrderTheWalkBeganWith) {
+    Build([&] { children[2]->transform()->SetAsFirstSibling(); });
+    parent->SetActive(true);
+    EXPECT_EQ("c0.Awake c0.OnEnable c1.Awake c1.OnEnable c2.Awake c2.OnEnable", JournalText());
+}
+
+TEST_F(ActivationWalkTest, DestroyingTheParentDuringTheWalkEndsIt) {
+    Build([&] { DestroyImmediate(parent); });
+    parent->SetActive(true);
+    EXPECT_EQ("c0.Awake c0.OnEnable c0.OnDisable c0.OnDestroy", JournalText());
+    EXPECT_EQ(nullptr, GameObject::Find("c2"));
+}
+
+TEST_F(GameObjectTest, FindReadsPathsWithEmptySegmentsAndALeadingSlash) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* a = GameObject::Create("A");
+    a->transform()->SetParent(root->transform());
+    GameObject* deep = GameObject::Create("Deep");
+    deep->transform()->SetParent(a->transform());
+    struct Case {
+        const char* name;
+        GameObject* expected;
+    } cases[] = {
+        {"Root//A", a},       {"Root/A/", a},  {"//Root", root}, {"A/Deep", deep}, {"/Root/A/Deep", deep},
+        {"/A/Deep", nullptr}, {"A/", nullptr}, {"/", nullptr},   {"", nullptr},    {"Root/Deep", nullptr},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.expected, GameObject::Find(c.name)) << c.name;
+    }
 }
 
 }  // namespace

@@ -273,5 +273,30 @@ TEST_F(RoutineTest, ScheduledOperationsAdvanceEachFrameUntilDone) {
     EXPECT_EQ(0, AsyncOperation::ScheduledCount());
 }
 
+Routine FrameThenEndOfFrame(std::vector<std::string>* log, std::string name) {
+    co_yield nullptr;
+    co_yield WaitForEndOfFrame();
+    log->push_back(name);
+}
+
+Routine EndOfFrameOnly(std::vector<std::string>* log, std::string name) {
+    co_yield WaitForEndOfFrame();
+    log->push_back(name);
+    co_yield WaitForEndOfFrame();
+    log->push_back(name + " again");
+}
+
+TEST_F(RoutineTest, EndOfFrameWaitsResumeInStartOrderWhereverTheyBegan) {
+    host->StartRoutine(FrameThenEndOfFrame(&log, "first"));
+    host->StartRoutine(EndOfFrameOnly(&log, "second"));  // begins waiting before the first does
+    GameObject* doomed = GameObject::Create("doomed");
+    doomed->AddComponent<Host>()->StartRoutine(EndOfFrameOnly(&log, "doomed"));
+    Destroy(doomed);
+    Engine::Step(0.02f);
+    EXPECT_EQ((std::vector<std::string>{"first", "second"}), log);
+    Engine::Step(0.02f);
+    EXPECT_EQ((std::vector<std::string>{"first", "second", "second again"}), log);
+}
+
 }  // namespace
 }  // namespace engine

@@ -132,3 +132,102 @@ TEST_F(TransformTest, AParentCannotBecomeItsOwnDescendant) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The world values composed afresh from the local ones, as an uncached transform computes them.
+Matrix4x4 FreshMatrix(const Transform* t) {
+    Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    return t->parent() == nullptr ? local : FreshMatrix(t->parent()) * local;
+}
+Vector3 FreshPosition(const Transform* t) {
+    return t->parent() == nullptr ? t->localPosition()
+                                  : FreshMatrix(t->parent()).MultiplyPoint3x4(t->localPosition());
+}
+Quaternion FreshRotation(const Transform* t) {
+    return t->parent() == nullptr ? t->localRotation()
+                                  : (FreshRotation(t->parent()) * t->localRotation()).normalized();
+}
+void ExpectSameBits(Vector3 expected, Vector3 actual) {
+    EXPECT_EQ(expected.x, actual.x);
+    EXPECT_EQ(expected.y, actual.y);
+    EXPECT_EQ(expected.z, actual.z);
+}
+
+TEST_F(TransformTest, KeptWorldPoseFollowsEveryChangeAboveAndAtTheObject) {
+    Transform* root = GameObject::Create("root")->transform();
+    Transform* other = GameObject::Create("other")->transform();
+    Transform* mid = GameObject::Create("mid")->transform();
+    Transform* leaf = GameObject::Create("leaf")->transform();
+    mid->SetParent(root, false);
+    leaf->SetParent(mid, false);
+    mid->SetLocalPosition({1, 2, 3});
+    leaf->SetLocalPosition({0.5f, 0, -1});
+    other->SetPosition({-4, 0, 9});
+    other->SetEulerAngles({0, 45, 0});
+
+    struct Change {
+        const char* what;
+        void (*apply)(Transform* root, Transform* other, Transform* mid, Transform* leaf);
+    } changes[] = {
+        {"root local position",
+         [](Transform* r, Transform*, Transform*, Transform*) {
+             r->SetLocalPosition({5, 0, 0});
+         }},
+        {"root local rotation",
+         [](Transform* r, Transform*, Transform*, Transform*) {
+             r->SetLocalEulerAngles({0, 30, 10});
+         }},
+        {"root local scale",
+         [](Transform* r, Transform*, Transform*, Transform*) {
+             r->SetLocalScale({2, 1, 0.5f});
+         }},
+        {"mid world position",
+         [](Transform*, Transform*, Transform* m, Transform*) {
+             m->SetPosition({3, 3, 3});
+         }},
+        {"mid world rotation", [](Transform*, Transform*, Transform* m,
+                                  Transform*) { m->SetRotation(Quaternion::Euler(10, 0, 70)); }},
+        {"leaf rotate", [](Transform*, Transform*, Transform*, Transform* l) { l->Rotate(0, 15, 0); }},
+        {"root translate", [](Transform* r, Transform*, Transform*, Transform*) { r->Translate(1, 1, 1); }},
+        {"mid to other, world kept",
+         [](Transform*, Transform* o, Transform* m, Transform*) { m->SetParent(o); }},
+        {"other moves",
+         [](Transform*, Transform* o, Transform*, Transform*) {
+             o->SetLocalPosition({7, 7, 7});
+         }},
+        {"mid to root, local kept",
+         [](Transform* r, Transform*, Transform* m, Transform*) { m->SetParent(r, false); }},
+        {"mid to the scene root",
+         [](Transform*, Transform*, Transform* m, Transform*) { m->SetParent(nullptr); }},
+        {"mid back under root", [](Transform* r, Transform*, Transform* m, Transform*) { m->SetParent(r); }},
+        {"root detaches",
+         [](Transform* r, Transform*, Transform*, Transform*) {
+             r->DetachChildren();
+             r->SetLocalPosition({-1, -1, -1});
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        (void)leaf->position();  // the world values are kept from here
+        (void)mid->rotation();
+        change.apply(root, other, mid, leaf);
+        for (const Transform* t : {root, other, mid, leaf}) {
+            ExpectSameBits(FreshPosition(t), t->position());
+            EXPECT_EQ(FreshRotation(t), t->rotation());
+            ExpectSameBits(FreshMatrix(t).MultiplyPoint3x4({1, 2, 3}), t->TransformPoint({1, 2, 3}));
+            ExpectSameBits(FreshMatrix(t).inverse().MultiplyPoint3x4({1, 2, 3}),
+                           t->InverseTransformPoint({1, 2, 3}));
+        }
+    }
+
+    // A copy starts from the original's pose, then goes its own way.
+    GameObject* copy = Instantiate(leaf->gameObject(), root);
+    ExpectSameBits(FreshPosition(copy->transform()), copy->transform()->position());
+    root->SetLocalPosition({0, 10, 0});
+    ExpectSameBits(FreshPosition(copy->transform()), copy->transform()->position());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,259 @@
+#include "level/pools/GeoBuffer.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/runtime/Exceptions.h"
+#include "engine/runtime/Format.h"
+#include "engine/scene/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/GameLog.h"
+#include "level/GameManagerState.h"
+#include "level/pools/RootTile.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kBufferedTag = "Buffered";
+constexpr float kReuseDistance = 9.0f;  // rows behind the ball from which an instance is in use
+
+bool IsGone(const engine::Transform* transform) {
+    return transform == nullptr || !engine::IsAlive(transform) || !engine::IsAlive(transform->gameObject());
+}
+
+}  // namespace
+
+BufferManager::GeoBuffer::GeoBuffer(PrefabID bufferType, int32_t bufferSize) {
+    ConfigureGeoBuffer(bufferType, bufferSize, std::nullopt);
+}
+
+BufferManager::GeoBuffer::GeoBuffer(PrefabID bufferType, int32_t bufferSize,
+                                    const std::vector<int32_t>& worldRestrictions) {
+    ConfigureGeoBuffer(bufferType, bufferSize, worldRestrictions);
+}
+
+void BufferManager::GeoBuffer::ConfigureGeoBuffer(PrefabID bufferType, int32_t bufferSize,
+                                                  const std::optional<std::vector<int32_t>>& worldRestrictions) {
+    Type = bufferType;
+    Size = bufferSize;
+    storedGeo.assign(static_cast<size_t>(bufferSize > 0 ? bufferSize : 0), engine::Ref<engine::Transform>());
+    HasWorldRestrictions = worldRestrictions.has_value();
+    WorldRestrictions.reset();
+    if (HasWorldRestrictions) {
+        std::vector<int32_t> worlds = *worldRestrictions;
+        if (worlds.size() == 1 && worlds.front() < 0) {  // -w: every world but w
+            const int32_t excluded = -worlds.front();
+            worlds.clear();
+            for (int32_t i = 0; i < 53; ++i) {
+                worlds.push_back(i < excluded ? i : i + 1);
+            }
+        }
+        WorldRestrictions.emplace(worlds);
+    }
+    Name = Type.ToString();
+    currentIndex = MathUtils::Index(Size);
+    returnedIndex = MathUtils::Index(Size);
+    TotalActive = 0;
+    TotalAvailable = 0;
+    FewestAvailable = 0;
+    IsFilled = false;
+    undersizeReported_ = false;
+    IsRootBuffer = Type.prefabType == PrefabType::Root && Type.prefabName == PrefabName::Root;
+}
+
+void BufferManager::GeoBuffer::Fill() {
+    if (IsFilled) {
+        GameLog::Log("BFMN: ERROR: Attempt to reundantly fill already filled buffer: " + Type.ToString());
+        return;
+    }
+    for (int32_t i = 0; i < Size; ++i) {
+        CreateGeo();
+    }
+    IsFilled = true;
+    FewestAvailable = TotalAvailable;
+}
+
+// One new instance, hidden in the holding group, into the next free slot.
+void BufferManager::GeoBuffer::CreateGeo() {
+    const int32_t availableBefore = TotalAvailable;
+    const int32_t slots = static_cast<int32_t>(storedGeo.size());
+    int32_t step = 0;
+    try {
+        engine::Transform* instance = BufferManager::CreateGeo(Type);
+        step = 2;
+        BufferManager::HoldGeo(instance, true);
+        step = 3;
+        if (TotalAvailable < 0 || TotalAvailable >= slots) {
+            throw engine::IndexOutOfRangeException();
+        }
+        storedGeo[static_cast<size_t>(TotalAvailable)] = instance;
+        ++TotalAvailable;
+    } catch (const std::exception& failure) {
+        throw engine::Exception(engine::Format(
+            "===>GeoBuffer.CreateGeo==>{0}==>PrefabName:{1}==>TotalAvailable:{2}==>storedGeoLength{3}==>worldNum:{4}"
+            "==>{5}",
+            step, engine::EnumToString(Type.prefabName), availableBefore, slots, GameManagerState::WorldNum,
+            std::string(failure.what())));
+    }
+}
+
+engine::Transform* BufferManager::GeoBuffer::Get() {
+    if (storedGeo.empty()) {
+        throw engine::IndexOutOfRangeException();
+    }
+    engine::Transform* instance = storedGeo[static_cast<size_t>(currentIndex.Value)].Get();
+    currentIndex.Append();
+    BufferManager::TryToggle(instance, true);
+    ++TotalActive;
+    --TotalAvailable;
+    if (TotalAvailable < FewestAvailable) {
+        FewestAvailable = TotalAvailable;
+    }
+    if (instance == nullptr) {
+        return nullptr;
+    }
+    ReleasePassengers(instance);
+    const float ballRow = static_cast<float>(GameManagerState::BallTilePosition.y);
+    if (instance->position().y > ballRow - kReuseDistance) {
+        if (BufferManager::debugReuseWarnings) {
+            GameLog::LogWarning("BFMN: Geo Buffer not large enough - reusing active geo for " + Name);
+        }
+        if (!undersizeReported_) {
+            undersizeReported_ = true;
+            engine::Debug::LogWarning("BFMN: Geo Buffer not large enough: " + Name + " of " +
+                                      std::to_string(Size) + " lent an instance still in use near the ball");
+        }
+        BufferManager::HoldGeo(instance, true);
+    }
+    return instance;
+}
+
+// Objects that another borrower hung under this instance (tagged "Buffered") stay where they
+// stand, under the holding group, when the instance is lent again.
+void BufferManager::GeoBuffer::ReleasePassengers(engine::Transform* node) {
+    int32_t i = 0;
+    while (i < node->childCount()) {
+        engine::Transform* child = node->GetChild(i);
+        engine::GameObject* object = child->gameObject();
+        if (!object->activeInHierarchy()) {
+            ++i;
+            continue;
+        }
+        if (object->CompareTag(kBufferedTag)) {
+            BufferManager::HoldGeo(child, false);
+            if (i < node->childCount() && node->GetChild(i) == child) {
+                ++i;  // it could not be moved
+            }
+            continue;
+        }
+        ReleasePassengers(child);
+        ++i;
+    }
+}
+
+bool BufferManager::GeoBuffer::Give(engine::Transform* geoToAdd, bool hideGeo) {
+    if (IsGone(geoToAdd)) {
+        GameLog::LogWarning("BFMN: Geo Buffer Warning: Attempt to add null geometry to geoBuffer: " +
+                            GetAsString(true, false));
+        return false;
+    }
+    BufferManager::HoldGeo(geoToAdd, hideGeo);
+    --TotalActive;
+    ++TotalAvailable;
+    returnedIndex.Append();
+    if (IsRootBuffer && RootTile::IsInUse(geoToAdd->gameObject())) {
+        GameLog::LogWarning("BFMN: Geo Buffer recevied non-reset Tile.  Resetting now: (" +
+                            geoToAdd->gameObject()->name + ")");
+        RootTile::Reset(geoToAdd->gameObject());
+    }
+    return false;
+}
+
+void BufferManager::GeoBuffer::Reclaim(bool moveOffscreen) {
+    if (!IsFilled) {
+        return;
+    }
+    for (const auto& slot : storedGeo) {
+        BufferManager::HoldGeo(slot.Get(), moveOffscreen);
+    }
+    currentIndex.Reset();
+}
+
+void BufferManager::GeoBuffer::ReclaimRoot() {
+    for (size_t i = 0; i < storedGeo.size(); ++i) {
+        engine::Transform* instance = storedGeo[i].Unchecked();
+        const bool slotEmpty = instance == nullptr;
+        const bool objectGone = slotEmpty || IsGone(storedGeo[i].Get());
+        const bool tileMissing = objectGone || !RootTile::Has(instance->gameObject());
+        if (slotEmpty || objectGone || tileMissing) {
+            throw engine::Exception(engine::Format(
+                "===>ReclaimRoot==>Name:{0}==>cycleIndex:{1}==>ifStoredGeoNull:{2}==>ifGameObjNull:{3}==>"
+                "ifTileNull:{4}==>worldNum:{5}==>{6}",
+                engine::EnumToString(Type.prefabName), static_cast<int32_t>(i), slotEmpty, objectGone, tileMissing,
+                GameManagerState::WorldNum, std::string(engine::NullReferenceException().what())));
+        }
+        RootTile::Reset(instance->gameObject());
+    }
+}
+
+// Destroys the instances and empties the ring, so that the pool can be filled anew.
+void BufferManager::GeoBuffer::Reset() {
+    if (IsFilled) {
+        currentIndex.Reset();
+        IsFilled = false;
+    }
+    for (auto& slot : storedGeo) {
+        engine::Transform* instance = slot.Get();
+        if (instance != nullptr && engine::IsAlive(instance->gameObject())) {
+            BufferManager::RemoveFromTilePool(instance);
+            engine::Destroy(instance->gameObject());
+        }
+        slot.Reset();
+    }
+    currentIndex.Reset();
+    returnedIndex.Reset();
+    TotalActive = 0;
+    TotalAvailable = 0;
+    FewestAvailable = 0;
+    undersizeReported_ = false;
+}
+
+void BufferManager::GeoBuffer::Clear() {
+    storedGeo.clear();
+    IsFilled = false;
+}
+
+bool BufferManager::GeoBuffer::AppliesToCurrentWorld() const {
+    if (!HasWorldRestrictions) {
+        return true;
+    }
+    return WorldRestrictions->Contains(GameManagerState::WorldNum);
+}
+
+std::string BufferManager::GeoBuffer::GetAsString(bool includeName, bool fullInfo) const {
+    const std::string prefix = includeName ? engine::Format("{0,-20}: ", Name) : std::string();
+    std::string text = IsFilled ? engine::Format("{0}{1,3}, {2,3}", prefix, FewestAvailable, Size)
+                                : engine::Format("{0}{1,3}", prefix, Size);
+    if (fullInfo) {
+        text = engine::Format("{0}\n{1,3}, {2,3}", text, currentIndex.Value, returnedIndex.Value);
+    }
+    return text;
+}
+
+engine::Transform* BufferManager::GeoBuffer::Slot(int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(storedGeo.size())) {
+        return nullptr;
+    }
+    return storedGeo[static_cast<size_t>(index)].Get();
+}
+
+bool BufferManager::GeoBuffer::Holds(const engine::Transform* instance) const {
+    for (const auto& slot : storedGeo) {
+        if (instance != nullptr && slot.Get() == instance) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "render/ParticleManager.h"
+
+#include "engine/runtime/Format.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ParticleEmitter.h"
+#include "foundation/GameLog.h"
+#include "foundation/TransformUtils.h"
+#include "render/DisplayExternals.h"
+#include "render/effects/Firework.h"
+#include "render/effects/ParticleRecycler.h"
+
+namespace game {
+
+void ParticleManager::Initialize(engine::Transform* origin) {
+    particleOrigin_ = origin;
+    isInitialized_ = true;
+}
+
+void ParticleManager::Detonate(int32_t kind) {
+    Detonate(kind, particleOrigin_.Get());
+}
+
+void ParticleManager::Detonate(int32_t kind, engine::Transform* place) {
+    if (!isInitialized_) {
+        GameLog::Log(engine::Format("Error NIN - attempt to call function '{0}.{1}' befores it was full initialized",
+                                    "Detonate", "ParticleManager"));
+        return;
+    }
+    if (!DisplayExternals::Has(DisplayPrefabType::Particles, kind)) {
+        std::string message = "Error DTN_UFE - attempt to detonate undefined explosion type: " + DisplayExternals::NameOf(kind);
+        if (place != nullptr) {
+            message += " at " + place->gameObject()->name;
+        }
+        GameLog::Log(message);
+        return;
+    }
+    engine::Transform* instance = DisplayExternals::Geo(DisplayPrefabType::Particles, kind);
+    if (instance == nullptr) {
+        return;
+    }
+    TransformUtils::Align(instance, place);
+    engine::GameObject* object = instance->gameObject();
+    auto* recycler = object->GetComponent<ParticleRecycler>();
+    if (recycler == nullptr) {
+        recycler = object->AddComponent<ParticleRecycler>();
+    }
+    recycler->Initialize(kind);
+    if (!explosionsParent_) {
+        explosionsParent_ = engine::GameObject::Create("_Explosions")->transform();
+    }
+    instance->SetParent(explosionsParent_.Get(), true);
+    ForEachInTree<engine::ParticleEmitter>(instance, [](engine::ParticleEmitter& emitter) { emitter.emit = true; });
+    ForEachInTree<Firework>(instance, [](Firework& firework) { firework.SetEmit(true); });
+}
+
+void ParticleManager::ResetForTests() {
+    particleOrigin_ = nullptr;
+    explosionsParent_ = nullptr;
+    isInitialized_ = false;
+}
+
+}  // namespace game

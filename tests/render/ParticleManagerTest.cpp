@@ -1,0 +1,141 @@
+#include "render/ParticleManager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/scene/Debug.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ParticleEmitter.h"
+#include "engine/scene/Renderer.h"
+#include "foundation/GameLog.h"
+#include "render/DisplayExternals.h"
+#include "render/effects/Firework.h"
+#include "render/effects/ParticleRecycler.h"
+
+namespace {
+
+using game::DisplayExternals;
+using game::ParticleManager;
+using Kind = game::ParticleManager::Kind;
+
+constexpr float kDt = 0.1f;
+
+// Pools with a particle template for every detonated kind but Heat; each borrow makes a fresh
+// instance when none waits, as the pools do.
+class ParticleManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        ParticleManager::ResetForTests();
+        DisplayExternals::ResetForTests();
+        game::GameLog::m_enabled = true;
+        DisplayExternals::HasTemplate = [](int32_t type, int32_t name) {
+            return type == game::DisplayPrefabType::Particles && name != Kind::Heat;
+        };
+        DisplayExternals::PrefabNameText = [](int32_t name) { return name == Kind::Heat ? "Heat" : "Other"; };
+        DisplayExternals::GetGeo = [this](int32_t, int32_t) {
+            if (!waiting.empty()) {
+                engine::Transform* instance = waiting.back();
+                waiting.pop_back();
+                return instance;
+            }
+            auto* instance = engine::GameObject::Create("effect");
+            if (withEmitter) {
+                auto* child = engine::GameObject::Create("sparks");
+                child->transform()->SetParent(instance->transform());
+                auto* emitter = child->AddComponent<engine::ParticleEmitter>();
+                emitter->emit = false;
+                emitter->maxEnergy = 1.5f;
+            }
+            ++made;
+            return instance->transform();
+        };
+        game::ParticleRecycler::GiveGeo = [this](engine::Transform* instance, int32_t type, int32_t, bool) {
+            EXPECT_EQ(game::DisplayPrefabType::Particles, type);
+            waiting.push_back(instance);
+        };
+        ball = engine::GameObject::Create("Ball");
+        ball->transform()->SetPosition({2.5f, 10.0f, -0.5f});
+    }
+    void TearDown() override {
+        game::GameLog::m_enabled = false;
+        ParticleManager::ResetForTests();
+        DisplayExternals::ResetForTests();
+        game::ParticleRecycler::GiveGeo = nullptr;
+        engine::Engine::Reset();
+    }
+    void Seconds(float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += kDt) {
+            engine::Engine::Step(kDt);
+        }
+    }
+
+    engine::GameObject* ball = nullptr;
+    std::vector<engine::Transform*> waiting;
+    bool withEmitter = true;
+    int made = 0;
+    engine::LogCapture log;
+};
+
+TEST_F(ParticleManagerTest, NothingIsShownBeforeInitialiseOrForAKindWithoutAParticleTemplate) {
+    ParticleManager::Detonate(Kind::Particles_PickupBig);
+    EXPECT_TRUE(log.Contains(
+        "Error NIN - attempt to call function 'Detonate.ParticleManager' befores it was full initialized"));
+    ParticleManager::Initialize(ball->transform());
+    ParticleManager::Detonate(Kind::Heat);
+    EXPECT_TRUE(log.Contains("Error DTN_UFE - attempt to detonate undefined explosion type: Heat at Ball"));
+    EXPECT_EQ(0, made);
+    EXPECT_EQ(nullptr, ParticleManager::ExplosionsParent());
+}
+
+TEST_F(ParticleManagerTest, AnEffectStaysWhereItWasSetOffAndGoesBackOnItsOwnLifetime) {
+    ParticleManager::Initialize(ball->transform());
+    ParticleManager::Detonate(Kind::Particles_PickupBig);
+    Seconds(0.5f);
+    ParticleManager::Detonate(Kind::Particles_PickupBig);  // a second one while the first plays
+    EXPECT_EQ(2, made);
+    engine::Transform* parent = ParticleManager::ExplosionsParent();
+    ASSERT_NE(nullptr, parent);
+    EXPECT_EQ("_Explosions", parent->gameObject()->name);
+    ASSERT_EQ(2, parent->childCount());
+    engine::Transform* first = parent->GetChild(0);
+    ball->transform()->SetPosition({2.5f, 20.0f, -0.5f});
+    EXPECT_EQ(engine::Vector3(2.5f, 10.0f, -0.5f), first->position());
+    EXPECT_TRUE(first->GetChild(0)->gameObject()->GetComponent<engine::ParticleEmitter>()->emit);
+    EXPECT_FLOAT_EQ(1.5f, first->gameObject()->GetComponent<game::ParticleRecycler>()->Lifetime());
+
+    Seconds(1.0f);  // 1.5 s after the first
+    EXPECT_EQ(1u, waiting.size());
+    Seconds(0.5f);
+    EXPECT_EQ(2u, waiting.size());
+    ParticleManager::Detonate(Kind::Particles_PickupCrown);  // the pools lend a waiting one again
+    EXPECT_EQ(2, made);
+    for (int32_t i = 0; i < parent->childCount(); ++i) {  // the recycler is added once and reused
+        EXPECT_EQ(1u, parent->GetChild(i)->gameObject()->GetComponents<game::ParticleRecycler>().size());
+    }
+}
+
+TEST_F(ParticleManagerTest, AnEffectWithoutEmittersGoesBackAfterThreeSeconds) {
+    withEmitter = false;
+    ParticleManager::Initialize(ball->transform());
+    ParticleManager::Detonate(Kind::PortalStart);
+    Seconds(2.9f);
+    EXPECT_TRUE(waiting.empty());
+    Seconds(0.2f);
+    EXPECT_EQ(1u, waiting.size());
+}
+
+TEST_F(ParticleManagerTest, ANewSceneGetsANewExplosionsObject) {
+    ParticleManager::Initialize(ball->transform());
+    ParticleManager::Detonate(Kind::PortalEnd);
+    engine::Transform* parent = ParticleManager::ExplosionsParent();
+    engine::DestroyImmediate(parent->gameObject());
+    waiting.clear();
+    ParticleManager::Detonate(Kind::PortalEnd);
+    ASSERT_NE(nullptr, ParticleManager::ExplosionsParent());
+    EXPECT_EQ(1, ParticleManager::ExplosionsParent()->childCount());
+}
+
+}  // namespace
