@@ -312,7 +312,7 @@ void Ball::AnimateWorld(engine::Vector3 position) {
 
 // ---- deaths and the end ----
 
-void Ball::Destroy(TileDangerType /*dangerType*/) {
+void Ball::Destroy(int32_t /*dangerType*/) {
     if (m_isDestroyed || m_isDead) {
         return;
     }

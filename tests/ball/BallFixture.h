@@ -114,7 +114,7 @@ public:
 
     void Check(Tile* tile, bool clone) {
         if (tile != nullptr && !track_.IsHidden(tile) && HandmadeTrack::ShouldKill(HandmadeTrack::Of(tile), ball_.IsJumping())) {
-            KillBall(HandmadeTrack::Of(tile).dangerCode, clone);
+            KillBall(static_cast<int32_t>(HandmadeTrack::Of(tile).dangerCode), clone);
         }
         if (over) {
             return;
@@ -124,7 +124,7 @@ public:
         }
     }
 
-    void KillBall(TileDangerType danger, bool clone) {
+    void KillBall(int32_t danger, bool clone) {
         ++killCalls;
         if (gameNotDeath || ball_.state == Ball::State::SecondFloorJumping) {
             return;
@@ -267,7 +267,7 @@ protected:
         ball->track = &track;
         ball->Initialize(x, y, z);
         run = std::make_unique<MiniRun>(*ball, track);
-        BallExternals::KillBall = [this](TileDangerType danger, bool clone) { run->KillBall(danger, clone); };
+        BallExternals::KillBall = [this](int32_t danger, bool clone) { run->KillBall(danger, clone); };
         BallExternals::SetGameNotDeath = [this](bool on) { run->gameNotDeath = on; };
         return *ball;
     }
