@@ -127,10 +127,11 @@ void TileAnimator::QueueTile(IntTrio tileIndex, TileAnimType animType, Tri alter
         } else if (IsAlteredOnRequeue(old)) {
             Alter(tileIndex, animType);
         } else {
-            GameLog::Log(engine::Format(
-                "TLAN: WARNING: Tried to add multiple coppies of tile {0} to animatedRows. New animType: {1}, old "
-                "animType {2}",
-                tileIndex.ToString(), TileAnimTypeName(animType), TileAnimTypeName(old)));
+            GameLog::Log(
+                engine::Format("TLAN: WARNING: Tried to add multiple coppies of tile {0} to animatedRows. "
+                               "New animType: {1}, old "
+                               "animType {2}",
+                               tileIndex.ToString(), TileAnimTypeName(animType), TileAnimTypeName(old)));
         }
         return;
     }
@@ -145,9 +146,10 @@ void TileAnimator::AlterEntry(IntTrio tileIndex, TileAnimType animType, std::opt
                               std::optional<Direction> direction, std::optional<float> value) {
     int32_t rowIndex = FindActiveRow(tileIndex.x, tileIndex.y);
     if (rowIndex < 0) {
-        GameLog::Log(engine::Format("TLAN: ERROR: Was unable to find animated tile {0} to alter its AnimType to "
-                                    "{1}\n{2}",
-                                    tileIndex.ToString(), TileAnimTypeName(animType), ListAnimatedTiles()));
+        GameLog::Log(
+            engine::Format("TLAN: ERROR: Was unable to find animated tile {0} to alter its AnimType to "
+                           "{1}\n{2}",
+                           tileIndex.ToString(), TileAnimTypeName(animType), ListAnimatedTiles()));
         return;
     }
     AnimatedRow& row = GetRow(rowIndex);
@@ -192,9 +194,11 @@ void TileAnimator::QueueRemoval(int32_t rowIndex, int32_t entryIndex) {
     if (rowIndex < 0 || rowIndex >= RowCount() || !GetRow(rowIndex).IsValidEntry(entryIndex)) {
         return;
     }
-    AnimatedTileEntry& entry = GetRow(rowIndex).GetEntry(entryIndex);
+    AnimatedRow& row = GetRow(rowIndex);
+    AnimatedTileEntry& entry = row.GetEntry(entryIndex);
     if (!entry.pendingRemoval) {
         entry.pendingRemoval = true;
+        row.markedForRemoval += 1;
         pendingRemovals += 1;
     }
 }
@@ -286,6 +290,13 @@ void TileAnimator::HideAnimation(engine::Animation* animation, TileAnimType anim
         animation->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
     }
     animation->gameObject()->SetActive(false);
+}
+
+AnimatedRow& TileAnimator::BlankRow() {
+    static AnimatedRow blank(-1, -1, -1, false);
+    blank.Reset();
+    blank.EndFrame();
+    return blank;
 }
 
 int32_t TileAnimator::FindActiveRow(int32_t segment, int32_t row) {

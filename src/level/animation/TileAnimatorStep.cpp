@@ -24,7 +24,7 @@ void TileAnimator::UpdateAnimation() {
             break;
         }
         rowIndex = *next;
-        AnimatedRow& row = GetRow(rowIndex);
+        AnimatedRow& row = *animatedRows[static_cast<size_t>(rowIndex)];
         for (int32_t j = 0; j < row.GetEntryCount(); ++j) {
             try {
                 StepEntry(rowIndex, j);
@@ -32,13 +32,14 @@ void TileAnimator::UpdateAnimation() {
                 engine::Debug::LogError(error.what());
             }
         }
-        if (pendingRemovals > 0) {
+        if (row.markedForRemoval > 0) {
             for (int32_t j = row.GetEntryCount() - 1; j >= 0; --j) {
                 if (row.GetEntry(j).pendingRemoval) {
                     RemoveEntry(rowIndex, j);
                 }
             }
-            pendingRemovals = 0;
+            pendingRemovals = std::max(0, pendingRemovals - row.markedForRemoval);
+            row.markedForRemoval = 0;
         }
         row.EndFrame();
     }
@@ -46,14 +47,18 @@ void TileAnimator::UpdateAnimation() {
 }
 
 void TileAnimator::StepEntry(int32_t rowIndex, int32_t entryIndex) {
-    AnimatedRow& row = GetRow(rowIndex);
-    const AnimatedTileEntry& entry = row.GetEntry(entryIndex);
+    const AnimatedRow& row = GetRow(rowIndex);
+    if (!row.IsValidEntry(entryIndex)) {
+        return;
+    }
+    const AnimatedTileEntry& entry = row.entries[static_cast<size_t>(entryIndex)];
     Tile* tile = TileExternals::TileAt(entry.tileIndex);
     if (tile != nullptr && tile->IsHidden) {
         return;
     }
     if (tile == nullptr || !tile->IsInUse) {
-        std::string reason = tile != nullptr ? engine::Format("InUse: {0}", tile->IsInUse) : std::string("NULL");
+        std::string reason =
+            tile != nullptr ? engine::Format("InUse: {0}", tile->IsInUse) : std::string("NULL");
         GameLog::LogWarning(engine::Format(
             "TLAN: Attempt to animate invalid Tile index {0}. Removing tile from animation loop ({1})",
             entry.tileIndex.ToString(), reason));
@@ -92,10 +97,11 @@ void TileAnimator::AnimationPause(bool isPause) {
                 }
                 stage = 6;
             } catch (const std::exception& error) {
-                engine::Debug::LogError(engine::Format(
-                    "==>AnimationPause==>{0}==>isPause:{1}==>IntTrio:{2}==>animatedRows[{3}][{4}]==>worldNum:{5}==>{6}",
-                    stage, isPause, lastIndex.ToString(), rowIndex, entryIndex, GameManagerState::WorldNum,
-                    error.what()));
+                engine::Debug::LogError(
+                    engine::Format("==>AnimationPause==>{0}==>isPause:{1}==>IntTrio:{2}==>animatedRows[{3}][{"
+                                   "4}]==>worldNum:{5}==>{6}",
+                                   stage, isPause, lastIndex.ToString(), rowIndex, entryIndex,
+                                   GameManagerState::WorldNum, error.what()));
             }
         }
     }
