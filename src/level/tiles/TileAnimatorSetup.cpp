@@ -13,7 +13,9 @@
 #include "engine/scene/Renderer.h"
 #include "foundation/GameLog.h"
 #include "foundation/TransformUtils.h"
+#include "level/GameManagerState.h"
 #include "level/animation/TileAnimator.h"
+#include "level/track/LevelDesigner.h"
 #include "level/tiles/CrownBoxManager.h"
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileExternals.h"
@@ -544,6 +546,294 @@ bool ClassicSetUp(Parts& p) {
     }
 }
 
+// The set-ups that take their parts from the pools' part cache of the addition.
+AdditionPartCache* CacheOf(Tile& tile) {
+    if (!tile.m_AdditionTransform) {
+        return nullptr;
+    }
+    auto found = GameManagerState::additionDic.find(tile.m_AdditionTransform.Get());
+    return found == GameManagerState::additionDic.end() ? nullptr : &found->second;
+}
+
+bool IsPlainClipEnemy(A type) {
+    switch (type) {
+        case A::EnemyJumpFromL1: case A::EnemyJumpFromR1: case A::EnemyJumpFromL2: case A::EnemyJumpFromR2:
+        case A::EnemyLeaningRiser: case A::EnemyMiracle: case A::EnemyLeaningTower: case A::EnemyCollapseTower:
+        case A::EnemyTower: case A::EnemyFallHammerL: case A::EnemyFallHammerR: case A::EnemyTombstone:
+        case A::EnemyGhost: case A::EnemyGhostL: case A::EnemyGhostR: case A::EnemyWitchSoup:
+        case A::EnemySkeletonHand: case A::EnemySkeletonL: case A::EnemyPumpkinLantern: case A::EnemyUFO:
+        case A::ChristmasTreeTo3D: case A::SnowManTo3D: case A::ChristmasManTo3D: case A::CakeManTo3D:
+        case A::JingleDoorRing: case A::ChristmasMan3D: case A::SnowMan3D: case A::CakeManToLeft:
+        case A::CakeManToRight: case A::GiftBallnoon: case A::EnemyPendulumL: case A::EnemyPendulumR:
+        case A::EnemyStakesL: case A::EnemyStakesR: case A::EnemyBee: case A::EnemyGamePad: case A::EnemyPlane:
+        case A::EnemyCube1: case A::EnemyCube3Pillar: case A::EnemyCube3: case A::EnemyCube6: case A::EnemyCube9:
+        case A::EnemyCube4: case A::EnemyCubeHob: case A::EnemyCube5: case A::EnemyHalfround: case A::EnemyLv20Roller:
+        case A::EnemyLevel23TileDown: case A::EnemyPoker1: case A::EnemyPoker2Left: case A::EnemyPoker2Right:
+        case A::EnemyPoker3Left: case A::EnemyPoker3Right: case A::EnemyMagicDove: case A::EnemyPoker1Lean:
+        case A::EnemyPokerTree: case A::EnemyPokerTreeSlider: case A::EnemyTileWhite: case A::EnemyTileBlack:
+        case A::EnemyUmbrellaLeft: case A::EnemyUmbrellaRight: case A::EnemyPokerDoor: case A::EnemyBigJoker:
+        case A::EnemySmallJoker: case A::EnemySoldierLeft: case A::EnemySoldierRight: case A::PickDownLv25Cube:
+        case A::PickDownLv25Cube1: case A::EnemyLv25Brigde: case A::EnemyLv25Sound: case A::EnemyLv25XiaoBianLeft:
+        case A::EnemyLv25XiaoBianRight: case A::EnemyLv25Tape: case A::EnemyLv25CubeLive: case A::EnemyLv25CubeDie:
+        case A::EnemyLv25MoveDici: case A::EnemyLv25DownLightning: case A::BeanLv25BrigdeUp:
+        case A::BeanLv25BrigdeDown: case A::EnemyLv25CocountTree: case A::EnemyLv26Pillars1: case A::EnemyLv26Dici:
+        case A::EnemyLv26God2: case A::EnemyLv26DaDiShuDie: case A::EnemyLv26Owl: case A::EnemyLv26Tree:
+        case A::EnemyLv28BlackPlayer: case A::EnemyLv28PlayerLeft: case A::EnemyLv28PlayerRight:
+        case A::BeanLv28SuperJump: case A::BeanLv28Button: case A::EnemyLv26DaDiShuLife:
+        case A::BeanLv28BasketballStandsCenter: case A::EnemyLv30Corpse: case A::EnemyLv30WitchRight:
+        case A::EnemyLv30SpiderDie: case A::EnemyLv30SpiderLife: case A::EnemyLv30Pumpkin: case A::EnemyLv30Vampire2:
+        case A::EnemyLv30WitchLeft: case A::BeanLv30Cobweb: case A::EnemyLv32LightLeft: case A::EnemyLv32LightRight:
+        case A::BeanLv34Jump1Tile: case A::EnemyLv34AirStart: case A::EnemyLv34AirPaintball: case A::EnemyLv34AirBell:
+        case A::EnemyLv34AirSocks: case A::EnemyLv34BigCane: case A::EnemyLv34Lollipop: case A::EnemyLv34Tree1:
+        case A::EnemyLv34SmallCane: case A::BeanLv34GiftBox: case A::EnemyLv37Forward1Tile:
+        case A::EnemyLv37Forward2Tile: case A::EnemyLv37Forward3Tile: case A::EnemyLv37Forward4Tile:
+        case A::EnemyLv37Forward5Tile: case A::EnemyLv37Frisbee: case A::EnemyLv37Pan: case A::EnemyLv37Sound:
+        case A::EnemyLv40Column1: case A::EnemyLv40Column2: case A::EnemyLv40BackTriangle: case A::EnemyLv40Snake:
+        case A::EnemyLv40LeftWall: case A::EnemyLv40RightWall: case A::EnemyLv40_5TileLeft:
+        case A::EnemyLv40_5TileRight: case A::EnemyLv40_4TileLeft: case A::EnemyLv40_4TileRight:
+        case A::EnemyLv40_3TileLeft: case A::EnemyLv40_3TileRight: case A::EnemyLv40_2TileLeft:
+        case A::EnemyLv40_2TileRight: case A::EnemyLv42Column: case A::EnemyLv42Rise: case A::EnemyLv42ClownUp:
+        case A::BeanLv44_Net: case A::BeanLv44_Hand: case A::EnemyLv44SlowPlayer: case A::EnemyLv44QuicklyPlayer:
+        case A::EnemyLv44Flag: case A::EnemyLv44Trophy: case A::EnemyLv44Scoreboard: case A::EnemyLv44Scoreboard02:
+        case A::EnemyLv44Scoreboard03: case A::EnemyLv44Scoreboard04: case A::EnemyLv44Scoreboard05:
+        case A::EnemyLv44Scoreboard06: case A::EnemyLv44Triangular: case A::EnemyLv44FlyLeft:
+        case A::EnemyLv44FlyRight: case A::EnemyLv44Red: case A::EnemyLv44Yellow: case A::EnemyLv46Light1:
+        case A::EnemyLv46Light2: case A::EnemyLv46fan: case A::EnemyLv46DoubleTriangle: case A::EnemyLv46Triangle:
+        case A::EnemyLv46Column1: case A::EnemyLv46Column2: case A::EnemyLv46Column3: case A::EnemyLv46Column4:
+        case A::EnemyLv46Circle: case A::EnemyLv46JiguanNotAnimation: case A::EnemyLv46ColumnLeft:
+        case A::EnemyLv46ColumnRight: case A::EnemyLv46Club1: case A::EnemyLv46Club2: case A::EnemyLv46ClubMoveLeft:
+        case A::EnemyLv46ClubMoveRight: case A::EnemyLv46ClubMoveForword: case A::EnemyLv46ClubMoveBack:
+        case A::EnemyLv46TileMoveLeft: case A::EnemyLv46TileMoveRight: case A::EnemyLv46TileMoveForword:
+        case A::EnemyLv46TileMoveBack: case A::BeanLv48Fly: case A::Enemy_552_Level48sanjiao:
+        case A::Enemy_553_Level48xingxing: case A::Enemy_554_Level48zhuzi: case A::Enemy_558_Level48sanjiao:
+        case A::Enemy_559_Level48sanjiaoLeft: case A::Enemy_560_Level48ClubForward: case A::Enemy_566_Level48dunzi:
+        case A::Enemy_568_Level48dunzi: case A::Enemy_569_Level48dunzi: case A::Enemy_571_Level48Downxing:
+        case A::Enemy_572_Level48lowDunLeft: case A::Enemy_573_Level48lowDunRight:
+        case A::Enemy_574_Level48hightDunLeft: case A::Enemy_575_Level48hightDunRight:
+        case A::Enemy_578_Level48ClockLeft: case A::Enemy_579_Level48ClockRight: case A::Enemy_581_Level48sanjiaoRight:
+        case A::Enemy_595_Level50_sanjiao: case A::Enemy_596_Level50_Monster: case A::Enemy_597_Level50_Dunzi:
+        case A::Enemy_602_Level50_Cake: case A::Bean_604_Level50_PipeOut: case A::Enemy_605_Level50_String_3:
+        case A::Enemy_606_Level50_String_Y: case A::Enemy_607_Level50_String_E: case A::Enemy_608_Level50_String_A:
+        case A::Enemy_609_Level50_String_R: case A::Enemy_610_Level50_String_S: case A::Enemy_629_Level52_Dapao:
+        case A::Enemy_631_Level52_Bianfu: case A::Enemy_641_Level52_Kulou1: case A::Enemy_643_Level52_Kulou2:
+        case A::Enemy_663_Level52_Nanguatang: case A::Enemy_665_Level52_Nanguaguai_Left:
+        case A::Enemy_667_Level52_Nanguaguai_Right: case A::Enemy_669_Level52_Nanguaguai_Forword:
+        // the enemies that also mark cells, with a clip
+        case A::EnemySkeletonR: case A::EnemySkeleton1: case A::EnemySkeleton2: case A::EnemyGhostFormation1:
+        case A::EnemyGhostFormation2: case A::EnemyDoorOpen: case A::EnemyDoorClose: case A::EnemyChrisCard_Tree:
+        case A::EnemyChrisCard_Snowman: case A::EnemyChrisCard_Reindeer: case A::EnemyChrisCard_SantaClaus:
+        case A::EnemyChrisCard_Spirit: case A::EnemyChrisCard_GingerbreadMan: case A::EnemyChrisCard_Environmental:
+        case A::RotateChristmasTree: case A::EnemyLv25SoundLeft: case A::EnemyLv25SoundRight: case A::EnemyLv25AirEye:
+        case A::EnemyLv25Sound3: case A::EnemyLv25Spring: case A::EnemyLv26Door: case A::EnemyLv26Castle:
+        case A::EnemyLv26Pillars2: case A::EnemyLv28Wall: case A::EnemyLv28Wall2: case A::EnemyLv28Doors:
+        case A::EnemyLv28Doors2: case A::EnemyLv30Vampire: case A::EnemyLv32Door: case A::EnemyLv34Lutou:
+        case A::EnemyLv34Door2: case A::EnemyLv37Gear: case A::EnemyLv40Bug: case A::EnemyLv44AD:
+        case A::EnemyLv46JiguanAnimation: case A::Enemy_551_Level48DoorDie: case A::Enemy_565_Level48CenterLeft:
+        case A::Enemy_580_Level48baizhong: case A::Enemy_582_Level48CenterRight: case A::Enemy_601_Level50_DoorDie:
+        case A::EnemyLv26God1: case A::BeanLv28BasketballStandsLeft: case A::BeanLv28BasketballStandsRight:
+        case A::EnemyLv28HatPlayer: case A::EnemyLv28Tyre: case A::EnemyLv30Frankenstein: case A::EnemyLv30Tombstone:
+        case A::EnemyLv30Pumpkin2: case A::EnemyLv30Door: case A::EnemyLv30MoveAfterTile: case A::EnemyLv40PyramidBack:
+        case A::EnemyLv30MoveBeforeTile: case A::EnemyLv32AirWheel: case A::EnemyLv32Cannon: case A::EnemyLv34FirePlace:
+        case A::EnemyLv34Door1: case A::EnemyLv40Door: case A::EnemyLv46door: case A::EnemyLv46door2:
+        case A::Enemy_550_Level48DoorLife: case A::Enemy_600_Level50_Door: case A::EnemyLv34FatherChristmas:
+        case A::EnemyLv34GiftBox2: case A::EnemyLv34LollipopRight: case A::EnemyLv42MonocycleRight:
+        case A::EnemyLv34LollipopLeft: case A::EnemyLv42MonocycleLeft: case A::EnemyLv37RobotLeft:
+        case A::EnemyLv37KeyboardLeft: case A::EnemyLv40PyramidLeft: case A::EnemyLv40_CrossLeft:
+        case A::EnemyLv42PendulumLeft: case A::EnemyLv42TrojanLeft: case A::Enemy_560_Level48ClubLeft:
+        case A::Enemy_577_Level48zhuziRight: case A::EnemyLv37RobotRight: case A::EnemyLv37KeyboardRight:
+        case A::EnemyLv40PyramidRight: case A::EnemyLv40_CrossRight: case A::EnemyLv42PendulumRight:
+        case A::EnemyLv42TrojanRight: case A::Enemy_560_Level48ClubRight: case A::Enemy_567_Level48dunzi:
+        case A::Enemy_576_Level48zhuziLeft: case A::EnemyLv37Door: case A::EnemyLv40Eye: case A::Enemy_556_Level48clockLeft:
+        case A::Enemy_563_Level48Left: case A::Enemy_570_Level48dunzi: case A::EnemyLv40Triangle:
+        case A::EnemyLv42ThreeGlass: case A::EnemyLv42FieryRings: case A::EnemyLv44TriangularLeft:
+        case A::EnemyLv44TriangularRight: case A::Enemy_555_Level48door: case A::Enemy_557_Level48clockRight:
+        case A::Enemy_564_Level48Right: case A::Enemy_598_Level50_ShanziRight: case A::Enemy_599_Level50_ShanziLeft:
+        case A::Enemy_611_Level50_3Years: case A::Enemy_612_Level50_star: case A::Enemy_633_Level52_Guiwawa_Right:
+        case A::Enemy_635_Level52_Guiwawa_Left: case A::Enemy_637_Level52_Nanguaren_Left:
+        case A::Enemy_649_Level52_Hand_Left: case A::Enemy_653_Level52_Dianju_Left:
+        case A::Enemy_639_Level52_Nanguaren_Right: case A::Enemy_651_Level52_Hand_Right:
+        case A::Enemy_655_Level52_Dianju_Right: case A::Enemy_657_Level52_Door1: case A::Enemy_659_Level52_Door2:
+        case A::Enemy_661_Level52_Door3:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Clip(Parts& p, const AdditionPartCache& cache) {
+    p.turned(0.0f, 0.0f, 0.0f);
+    p.tile.newAnimTrasFromAnimation = cache.partAnimation;
+}
+
+void SwitchedOff(engine::ParticleSystem* system) {
+    if (system != nullptr) {
+        system->gameObject()->SetActive(false);
+    }
+}
+
+void CachedSetUp(Parts& p) {
+    Tile& tile = p.tile;
+    AdditionPartCache* cache = CacheOf(tile);
+    if (cache == nullptr) {
+        return;
+    }
+    tile.m_tilePool = cache;
+    engine::Transform* addition = p.addition();
+    auto at = [addition](V3 v) { addition->SetLocalPosition(v); };
+    switch (tile.animType) {
+        case A::EnemyLaser:
+            tile.AnimParticleSystem = cache->particles;
+            SwitchedOff(cache->particles);
+            return;
+        case A::EnemyRedLaserH:
+        case A::EnemyGreenLaserH:
+            tile.m_target = cache->anim;
+            if (cache->anim != nullptr) {
+                cache->anim->SetEulerAngles(V3(0.0f, 0.0f, 90.0f));
+            }
+            tile.AltAnimTransform = cache->altAnim;
+            tile.AnimParticleSystem = cache->particles;
+            SwitchedOff(cache->particles);
+            return;
+        case A::EnemyFloaterAirFallGround:
+            tile.AnimTransform = cache->anim;
+            if (tile.TypeVal == 621) {
+                at(tile.SecondFloorVector3);
+            }
+            return;
+        case A::EnemyRotateFourBlock:
+            p.turned(90.0f, 180.0f, 0.0f);
+            at(V3(0.0f, 0.0f, 0.0f));
+            tile.newAnimTrasFromAnimation = cache->partAnimation;
+            return;
+        case A::EnemyLv9TakeBack:
+            at(V3(0.0f, 0.0f, -1.0f));
+            tile.AnimTransform = cache->anim;
+            return;
+        case A::EnemySnakerLeftMove:
+        case A::EnemySnakerRightMove:
+            tile.newAnimTrasFromAnimation = cache->partAnimation;
+            p.turned(90.0f, 180.0f, 0.0f);
+            at(V3(0.0f, 0.0f, 0.0f));
+            return;
+        case A::EnemyRetroSnaker01:
+        case A::EnemyRetroSnaker02:
+        case A::EnemySnakerWallRight:
+        case A::EnemySnakerWallLeft:
+        case A::EnemySnakerFrontMove:
+        case A::EnemySnakerCoiled01:
+            tile.newAnimTrasFromAnimation = cache->partAnimation;
+            p.turned(90.0f, 180.0f, 0.0f);
+            at(V3(0.0f, 0.0f, tile.animType == A::EnemyRetroSnaker01 ? 0.005f : 0.001f));
+            return;
+        case A::EnemyVerticalCannon:
+            p.turned(-90.0f, 0.0f, 0.0f);
+            at(V3(0.0f, 0.0f, 0.0f));
+            tile.newAnimTrasFromAnimation = cache->partAnimation;
+            return;
+        case A::RoadUp:
+            tile.AnimTransform = cache->parts.empty() ? nullptr : cache->parts.front();
+            return;
+        case A::EnemyPanda:
+            p.turned(90.0f, 180.0f, 0.0f);
+            tile.newAnimTrasFromAnimation = cache->partAnimation;
+            return;
+        case A::EnemyBatSwarm:
+        case A::Fireworks:
+            p.turned(0.0f, 0.0f, 0.0f);
+            tile.TileParticle = cache->particle;
+            return;
+        case A::EnemyExtendTile: {
+            tile.newAnimTrasFromAnimation = cache->partAnimation;
+            if (cache->partAnimation != nullptr) {
+                cache->partAnimation->Play("0");
+            }
+            tile.extendPartices.assign(cache->shrinkParts.begin(), cache->shrinkParts.end());
+            int32_t theme = TileExternals::ThemeNumber();
+            const auto& colours = LevelDesigner::ExtendTileColor();
+            int32_t key = theme >= 34 && theme <= 36 ? theme : theme == 50 || theme == 51 ? 50 : -1;
+            auto colour = colours.find(key);
+            if (colour == colours.end()) {
+                colour = colours.find(-1);
+            }
+            for (engine::Transform* child : cache->shrinkParts) {
+                if (child == nullptr) {
+                    continue;
+                }
+                if (auto* system = child->gameObject()->GetComponent<engine::ParticleSystem>();
+                    system != nullptr && colour != colours.end()) {
+                    system->main().startColor = colour->second;
+                }
+                child->gameObject()->SetActive(false);
+            }
+            return;
+        }
+        case A::TurnTileCenter:
+        case A::TurnTileLeft1:
+        case A::TurnTileLeft2:
+        case A::TurnTileRight1:
+        case A::TurnTileRight2: {
+            Clip(p, *cache);
+            const char* clip = tile.animType == A::TurnTileCenter  ? "center_s"
+                               : tile.animType == A::TurnTileLeft1 ? "left1_s"
+                               : tile.animType == A::TurnTileLeft2 ? "left2_s"
+                               : tile.animType == A::TurnTileRight1 ? "right1_s"
+                                                                    : "right2_s";
+            if (cache->partAnimation != nullptr) {
+                cache->partAnimation->Play(clip);
+            }
+            return;
+        }
+        case A::BackwardQueryLv26shunyiStart:
+        case A::BackwardQueryLv26shunyiEnd:
+            at(V3(0.0f, 0.0f, -0.6f));
+            if (engine::Transform* state = addition->Find("state01")) {
+                state->SetLocalPosition(V3(0.0f, 0.0f, 0.0f));
+            }
+            p.turned(90.0f, 0.0f, 0.0f);
+            return;
+        case A::BeanLv42ClownDown:
+            tile.AnimTransform = cache->anim;
+            tile.AltAnimTransform = cache->altAnim;
+            return;
+        case A::EnemyLv42Circle:
+            tile.AnimTransform = cache->anim;
+            return;
+        case A::EnemyLv44_RightBottom:
+        case A::EnemyLv44_LeftBottom:
+        case A::EnemyLv44_RightTop:
+        case A::EnemyLv44_LeftTop:
+            tile.AltAnimTransform = cache->altAnim;
+            return;
+        case A::ParticlesLv44Lihua:
+            p.turned(0.0f, 0.0f, 0.0f);
+            tile.AnimParticleSystem = cache->particles;
+            return;
+        case A::BeanDouableJumpTile:
+            return;
+        case A::Bean_603_Level50_PipeIn:
+        case A::Enemy_647_Level52_lazhu:
+            Clip(p, *cache);
+            tile.AnimParticleSystem = cache->particles;
+            SwitchedOff(cache->particles);
+            return;
+        case A::Enemy_645_Level52_YanjinrenLeft:
+            Clip(p, *cache);
+            addition->SetLocalScale(tile.TypeVal == 645 ? V3(-1.0f, 1.0f, 1.0f) : V3(1.0f, 1.0f, 1.0f));
+            return;
+        case A::EnemyLv42Door:
+            Clip(p, *cache);
+            tile.AnimParticleSystem = cache->particles;
+            SwitchedOff(cache->particles);
+            return;
+        default:
+            if (IsPlainClipEnemy(tile.animType)) {
+                Clip(p, *cache);
+            }
+            return;
+    }
+}
+
 void Add(std::vector<Mark>& marks, std::initializer_list<std::pair<int32_t, int32_t>> cells, D type = D::Danger) {
     for (auto [r, c] : cells) {
         marks.push_back(Mark{r, c, type});
@@ -892,7 +1182,9 @@ void TileAnimatorSetup::CreateAnimator(Tile& tile) {
                                     engine::EnumToString(tile.animType), tile.ToString()));
     } else {
         Parts parts{tile};
-        ClassicSetUp(parts);
+        if (!ClassicSetUp(parts) || CacheOf(tile) != nullptr) {
+            CachedSetUp(parts);
+        }
         MarkNeighbours(tile);
     }
     if (tile.IsSlider) {

@@ -12,7 +12,11 @@
 #include "foundation/Randomizer.h"
 #include "foundation/TransformUtils.h"
 #include "level/tiles/CrownBoxManager.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/ParticleSystem.h"
+#include "level/GameManagerState.h"
 #include "level/tiles/TileAnimatorSetup.h"
+#include "level/track/LevelDesigner.h"
 #include "render/materials/MaterialManager.h"
 
 namespace game {
@@ -451,6 +455,53 @@ TEST_F(TileAnimatorSetupTest, AnimParentReceivesItsChildsGeometry) {
     ASSERT_TRUE(parent->childrenTileGeos.has_value());
     EXPECT_EQ(parent->childrenTileGeos->size(), 1u);
     EXPECT_TRUE(parent->HasChildGeosDisplayed);
+}
+
+TEST_F(TileAnimatorSetupTest, ExtendTilesTakeTheirThemesColourFromThePartCache) {
+    const auto& colours = LevelDesigner::ExtendTileColor();
+    struct Case {
+        int32_t theme;
+        int32_t entry;
+    };
+    for (const Case& c : std::vector<Case>{{51, 50}, {35, 35}, {7, -1}}) {
+        grid.clear();
+        GameManagerState::additionDic.clear();
+        theme = c.theme;
+        Tile* tile = SetUpWith(TileAnimType::EnemyExtendTile, {});
+        templates[PrefabName::EnemyPlane] = [] {
+            auto* addition = engine::GameObject::Create("addition");
+            auto* part1 = Child(addition->transform(), "part1");
+            part1->gameObject()->AddComponent<engine::Animation>()->AddClip("0", 1.0f);
+            for (int i = 0; i < 2; ++i) {
+                Child(addition->transform(), "tx_shensuo")->gameObject()->AddComponent<engine::ParticleSystem>();
+            }
+            return addition->transform();
+        };
+        TileExternals::GetGeo = [this](const PrefabID& id) -> engine::Transform* {
+            engine::Transform* made = templates[id.prefabName]();
+            if (id.prefabType == PrefabType::Enemy) {
+                AdditionPartCache cache;
+                cache.partAnimation = made->Find("part1")->gameObject()->GetComponent<engine::Animation>();
+                for (int32_t i = 0; i < made->childCount(); ++i) {
+                    if (made->GetChild(i)->gameObject()->name == "tx_shensuo") {
+                        cache.shrinkParts.push_back(made->GetChild(i));
+                    }
+                }
+                GameManagerState::additionDic[made] = cache;
+            }
+            return made;
+        };
+        TileDisplay::Display(*tile);
+        ASSERT_NE(tile->m_tilePool, nullptr);
+        EXPECT_TRUE(tile->newAnimTrasFromAnimation->IsPlaying("0"));
+        ASSERT_EQ(tile->extendPartices.size(), 2u);
+        for (auto& part : tile->extendPartices) {
+            EXPECT_FALSE(part->gameObject()->activeSelf());
+            auto colour = part->gameObject()->GetComponent<engine::ParticleSystem>()->main().startColor;
+            EXPECT_EQ(colour, colours.at(c.entry)) << c.theme;
+        }
+    }
+    GameManagerState::additionDic.clear();
 }
 
 }  // namespace
