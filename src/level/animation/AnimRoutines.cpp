@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "level/animation/HazardSlots.h"
+
 namespace game {
 
 namespace {
@@ -13,6 +15,7 @@ constexpr std::array<AnimRoutines::Fn, kSlotCount> MakeSlots() {
     std::array<AnimRoutines::Fn, kSlotCount> slots{};
     slots.fill(&AnimRoutines::Placeholder);
     slots[static_cast<size_t>(AnimRoutine::Nothing)] = &AnimRoutines::DoNothing;
+    FillHazardSlots(slots);
     return slots;
 }
 

@@ -52,6 +52,7 @@ protected:
     engine::Animation* GiveClips(Tile& tile, std::initializer_list<const char*> clips) {
         engine::Transform* anim = Child(tile.RootTransform.Get(), "anim");
         auto* animation = anim->gameObject()->AddComponent<engine::Animation>();
+        animation->playAutomatically = false;  // only the routines start clips here
         for (const char* clip : clips) {
             animation->AddClip(clip, 1.0f);
         }
@@ -60,7 +61,9 @@ protected:
     }
 
     engine::ParticleSystem* GiveParticles(Tile& tile, const char* name) {
-        return Child(tile.RootTransform.Get(), name)->gameObject()->AddComponent<engine::ParticleSystem>();
+        auto* system = Child(tile.RootTransform.Get(), name)->gameObject()->AddComponent<engine::ParticleSystem>();
+        system->Stop();  // only the routines start particles here
+        return system;
     }
 
     int32_t Queue(Tile& tile, TileAnimType type, mathutils::Tri alternate = mathutils::Tri(false),
