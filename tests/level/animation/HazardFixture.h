@@ -62,7 +62,8 @@ protected:
 
     engine::ParticleSystem* GiveParticles(Tile& tile, const char* name) {
         auto* system = Child(tile.RootTransform.Get(), name)->gameObject()->AddComponent<engine::ParticleSystem>();
-        system->Stop();  // only the routines start particles here
+        system->main().playOnAwake = false;  // only the routines start particles here
+        system->Stop();
         return system;
     }
 
