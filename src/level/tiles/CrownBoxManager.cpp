@@ -24,13 +24,12 @@ void CrownBoxManager::Initialize() {
     if (!IsCrownLevel() || !m_firstTime) {
         return;
     }
-    m_random = std::make_unique<std::mt19937>();
     ResetState();
     m_firstTime = false;
 }
 
 void CrownBoxManager::ResetState() {
-    for (int32_t i = 0; i < SlotCount; ++i) {
+    for (int32_t i = 0; i < kSlots; ++i) {
         m_slots[static_cast<size_t>(i)] = i < 3 ? CrownType::CROWN : i < 5 ? CrownType::BOX : CrownType::NOTHING;
     }
 }
@@ -39,18 +38,17 @@ void CrownBoxManager::PrepareRun() {
     if (!IsCrownLevel()) {
         return;
     }
-    if (!m_random) {  // a crown level prepared before any initialisation
-        Initialize();
-    }
     m_nextSlot = 0;
-    Shuffle(m_slots, SlotCount);
-    if (ResetRewardIcons) {
-        ResetRewardIcons();
+    Shuffle(m_slots, kSlots);
+    if (ResetMoveIcon) {
+        for (int32_t icon = 0; icon < RewardIcons; ++icon) {
+            ResetMoveIcon(icon);
+        }
     }
     MoveBonusCrown();
 }
 
-void CrownBoxManager::Shuffle(std::array<CrownType, SlotCount>& slots, int32_t count) {
+void CrownBoxManager::Shuffle(std::array<CrownType, kSlots>& slots, int32_t count) {
     for (int32_t k = count; k >= 2; --k) {
         int32_t j = RandomBelow(k);
         std::swap(slots[static_cast<size_t>(k - 1)], slots[static_cast<size_t>(j)]);
@@ -62,7 +60,7 @@ void CrownBoxManager::MoveBonusCrown() {
     int32_t b = RandomBelow(5);
     size_t target = b == 0 ? 8 : 9;
     int32_t seen = 0;
-    for (size_t i = 0; i < static_cast<size_t>(SlotCount); ++i) {
+    for (size_t i = 0; i < static_cast<size_t>(kSlots); ++i) {
         if (m_slots[i] == CrownType::CROWN && ++seen == a) {
             std::swap(m_slots[i], m_slots[target]);
             return;
@@ -72,14 +70,14 @@ void CrownBoxManager::MoveBonusCrown() {
 
 CrownBoxManager::CrownType CrownBoxManager::NextSlot(int32_t& index) {
     index = m_nextSlot;
-    if (m_nextSlot >= SlotCount) {
+    if (m_nextSlot >= kSlots) {
         return CrownType::NOTHING;
     }
     return m_slots[static_cast<size_t>(m_nextSlot++)];
 }
 
 CrownBoxManager::CrownType CrownBoxManager::GetSlot(int32_t index) const {
-    if (index < 0 || index >= SlotCount) {
+    if (index < 0 || index >= kSlots) {
         return CrownType::NOTHING;
     }
     return m_slots[static_cast<size_t>(index)];
@@ -90,10 +88,7 @@ bool CrownBoxManager::RollBonus() {
 }
 
 int32_t CrownBoxManager::RandomBelow(int32_t bound) {
-    if (!m_random) {
-        m_random = std::make_unique<std::mt19937>();
-    }
-    return std::uniform_int_distribution<int32_t>(0, bound - 1)(*m_random);
+    return std::uniform_int_distribution<int32_t>(0, bound - 1)(m_random);
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <random>
 
 namespace game {
@@ -14,7 +13,7 @@ public:
     enum class CrownType : int32_t { NOTHING = 0, BOX = 1, CROWN = 2 };
     enum class RewardType : int32_t { BALL = 0, SHIELD = 1 };
 
-    static constexpr int32_t SlotCount = 10;
+    static constexpr int32_t kSlots = 10;
     static constexpr int32_t BonusOdds = 5;  // a box gives a shield one time in five
     static constexpr int32_t RewardIcons = 3;
 
@@ -27,23 +26,23 @@ public:
     CrownType GetSlot(int32_t index) const;
     bool RollBonus();
     void ResetState();
-    void Shuffle(std::array<CrownType, SlotCount>& slots, int32_t count);
+    void Shuffle(std::array<CrownType, kSlots>& slots, int32_t count);
     void MoveBonusCrown();
-
-    const std::array<CrownType, SlotCount>& Slots() const { return m_slots; }
 
     static inline bool s_enabled = true;
     // The level table's kind column of a level (2: crown level); unset, the game's level table.
     static inline std::function<int32_t(int32_t level)> LevelKindOf;
-    static inline std::function<void()> ResetRewardIcons;  // the HUD's three moving icons
+    // The HUD's three moving reward icons (0 crown, 1 ball, 2 shield), set back by PrepareRun.
+    static inline std::function<void(int32_t icon)> ResetMoveIcon;
+
+    std::array<CrownType, kSlots> m_slots{};
+    int32_t m_nextSlot = 0;
+    bool m_firstTime = true;
 
 private:
     int32_t RandomBelow(int32_t bound);  // [0, bound)
 
-    std::array<CrownType, SlotCount> m_slots{};
-    int32_t m_nextSlot = 0;
-    std::unique_ptr<std::mt19937> m_random;
-    bool m_firstTime = true;
+    std::mt19937 m_random;  // the generator's default seed
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@
 #include "level/WorldProgressStore.h"
 #include "level/tiles/TileBallLink.h"
 #include "level/tiles/TileExternals.h"
-#include "level/tiles/TileTrackLink.h"
+#include "level/track/LevelDesigner.h"
 
 namespace game {
 
@@ -113,7 +113,7 @@ void FinishManager::GoalWall::Reset() {
     state = State::Offscreen;
     IsShown = false;
     if (IsFinish()) {
-        StartingDistance = DistanceTo(GoalAsFloat);
+        startingDistance_ = DistanceTo(GoalAsFloat());
     }
 }
 
@@ -126,7 +126,7 @@ void FinishManager::GoalWall::ShowAt(int32_t tileDistance) {
     Distance = IsHighscore ? tileDistance + 2 : tileDistance;
     DistanceAsFloat = static_cast<float>(Distance);
     wallTiles.clear();
-    wall = TileExternals::GetGeo ? TileExternals::GetGeo(prefabID) : nullptr;
+    wall = LendWall ? LendWall() : TileExternals::GetGeo ? TileExternals::GetGeo(prefabID) : nullptr;
     if (wall) {
         engine::Transform* anim = wall->Find("anim");
         if (anim != nullptr) {
@@ -155,7 +155,7 @@ float FinishManager::GoalWall::DistanceAndPercent() const {
     if (IsHighscore) {
         return -1.0f;
     }
-    float d = DistanceTo(GoalAsFloat);
+    float d = DistanceTo(GoalAsFloat());
     WorldProgress(d);
     return d;
 }
@@ -180,7 +180,7 @@ void FinishManager::GoalWall::UpdateGoalWall() {
             }
             break;
         case State::Ready:
-            if (d <= 0.0f && !ballDead) {
+            if (d <= 0.0f && !ballDead_) {
                 state = State::Shattering;
                 shatterTimer = 0.0f;
                 engine::Vector3 ball = TileBallLink::BallPosition();
@@ -189,13 +189,17 @@ void FinishManager::GoalWall::UpdateGoalWall() {
                     tile.SetHitPoint(ball.x - WorldCenter, jumping);
                 }
                 if (IsHighscore) {
-                    if (TileExternals::ApplyScoreFor) {
+                    if (ApplyScoreFor) {
+                        ApplyScoreFor(static_cast<int32_t>(TilePickupType::Big), 0);
+                    } else if (TileExternals::ApplyScoreFor) {
                         TileExternals::ApplyScoreFor(TilePickupType::Big, 0);
                     }
                 } else {
                     SaveProgress(true);
                     SaveProgress(false);
-                    if (TileBallLink::StartEndingWorld) {
+                    if (StartEndingWorld) {
+                        StartEndingWorld();
+                    } else if (TileBallLink::StartEndingWorld) {
                         TileBallLink::StartEndingWorld();
                     }
                 }
@@ -223,8 +227,10 @@ void FinishManager::GoalWall::Clear() {
         for (WallTile& tile : wallTiles) {
             tile.Reset();
         }
-        if (wall && GiveGeo) {
-            GiveGeo(wall.Get(), prefabID);
+        if (wall && ReturnWall) {
+            ReturnWall(wall.Get());
+        } else if (wall && TileExternals::HoldGeo) {
+            TileExternals::HoldGeo(wall.Get(), true);
         }
         wall = nullptr;
         IsShown = false;
@@ -235,79 +241,89 @@ void FinishManager::GoalWall::Clear() {
 // ---- the manager ----
 
 float FinishManager::DistanceTo(float row) {
-    return row - (TileBallLink::BallPosition().y + 1.0f);
+    float ballY = BallForward ? BallForward() : TileBallLink::BallPosition().y;
+    return row - (ballY + 1.0f);
+}
+
+const FinishManager::GoalWall& FinishManager::Finish() {
+    static const GoalWall none(false);
+    return finish_ ? *finish_ : none;
+}
+
+const FinishManager::GoalWall& FinishManager::Highscore() {
+    static const GoalWall none(true);
+    return highscore_ ? *highscore_ : none;
 }
 
 void FinishManager::WorldProgress(float d) {
     // A run set up on the goal itself has no distance to cover: it counts as there.
-    if (StartingDistance == 0.0f) {
-        ProgressPercent = d <= 0.0f ? 1.0f : 0.0f;
+    if (startingDistance_ == 0.0f) {
+        progressPercent_ = d <= 0.0f ? 1.0f : 0.0f;
     } else {
-        ProgressPercent = 1.0f - d / StartingDistance;
+        progressPercent_ = 1.0f - d / startingDistance_;
     }
-    auto a = static_cast<int32_t>(std::floor(ProgressPercent * 100.0f));
-    if (!GoalReached && !ballDead && ProgressPercentage < a) {
-        ProgressPercentage = a;
-        if (ProgressPercentage > 99) {
-            GoalReached = true;
+    auto a = static_cast<int32_t>(std::floor(progressPercent_ * 100.0f));
+    if (!goalReached_ && !ballDead_ && progressPercentage_ < a) {
+        progressPercentage_ = a;
+        if (progressPercentage_ > 99) {
+            goalReached_ = true;
         }
         if (DisplayProgress) {
-            DisplayProgress(ProgressPercentage, ProgressPercent);
+            DisplayProgress(progressPercentage_);
         }
     }
 }
 
 void FinishManager::Initialize(float worldCenterX) {
-    Goal = TileTrackLink::LevelLength();
-    GoalAsFloat = static_cast<float>(Goal);
-    GoalWall::WorldCenter = worldCenterX;
-    ProgressPercent = 0.0f;
-    ProgressPercentage = 0;
-    GoalReached = false;
-    highscore = std::make_unique<GoalWall>(true);
-    finish = std::make_unique<GoalWall>(false);
-    ballDead = false;
+    goal_ = LevelDesigner::WorldLength();
+    WorldCenter = worldCenterX;
+    progressPercent_ = 0.0f;
+    progressPercentage_ = 0;
+    goalReached_ = false;
+    highscore_ = std::make_unique<GoalWall>(true);
+    finish_ = std::make_unique<GoalWall>(false);
+    ballDead_ = false;
 }
 
 void FinishManager::ShowFinishAt(int32_t tileDistance) {
-    if (finish) {
-        finish->ShowAt(tileDistance);
+    if (finish_) {
+        finish_->ShowAt(tileDistance);
     }
 }
 
 void FinishManager::ShowHighscoreAt(int32_t tileDistance) {
-    if (highscore) {
-        highscore->ShowAt(tileDistance);
+    if (highscore_) {
+        highscore_->ShowAt(tileDistance);
     }
 }
 
 void FinishManager::UpdateGoals() {
-    if (highscore) {
-        highscore->UpdateGoalWall();
+    if (highscore_) {
+        highscore_->UpdateGoalWall();
     }
-    if (finish) {
-        finish->UpdateGoalWall();
+    if (finish_) {
+        finish_->UpdateGoalWall();
     }
 }
 
 void FinishManager::Clear() {
-    if (highscore) {
-        highscore->Clear();
+    if (highscore_) {
+        highscore_->Clear();
     }
-    if (finish) {
-        finish->Clear();
+    if (finish_) {
+        finish_->Clear();
     }
 }
 
 void FinishManager::OnDeath() {
     SaveProgress(true);
-    ballDead = true;
+    ballDead_ = true;
 }
 
 void FinishManager::SaveProgress(bool isProgress) {
     if (isProgress) {
         Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(kProgressSaved));
-        WorldProgressStore::RecordRun(GameManagerState::WorldIndex(), ProgressPercentage, true);
+        WorldProgressStore::RecordRun(GameManagerState::WorldIndex(), progressPercentage_, true);
     } else {
         WorldProgressStore::RecordRun(GameManagerState::WorldIndex(), GemsThisGame ? GemsThisGame() : 0,
                                       CrownsThisGame ? CrownsThisGame() : 0);
@@ -322,21 +338,24 @@ bool FinishManager::StartsWith(const std::string& text, const std::string& query
 }
 
 void FinishManager::ResetForTests() {
-    Goal = 0;
-    GoalAsFloat = 0.0f;
-    ProgressPercent = 0.0f;
-    ProgressPercentage = 0;
-    GoalReached = false;
-    StartingDistance = 0.0f;
-    highscore.reset();
-    finish.reset();
-    ballDead = false;
-    GoalWall::WorldCenter = 2.5f;
-    MakeBlockFrames = nullptr;
-    DisplayProgress = nullptr;
-    GiveGeo = nullptr;
+    goal_ = 0;
+    progressPercent_ = 0.0f;
+    progressPercentage_ = 0;
+    goalReached_ = false;
+    startingDistance_ = 0.0f;
+    highscore_.reset();
+    finish_.reset();
+    ballDead_ = false;
+    WorldCenter = 2.5f;
+    BallForward = nullptr;
     GemsThisGame = nullptr;
     CrownsThisGame = nullptr;
+    DisplayProgress = nullptr;
+    StartEndingWorld = nullptr;
+    ApplyScoreFor = nullptr;
+    LendWall = nullptr;
+    ReturnWall = nullptr;
+    MakeBlockFrames = nullptr;
 }
 
 }  // namespace game

@@ -59,8 +59,6 @@ public:
         void Clear();
         bool IsFinish() const { return !IsHighscore; }
 
-        static inline float WorldCenter = 2.5f;
-
         engine::Ref<engine::Transform> wall;
         std::vector<WallTile> wallTiles;
         State state = State::Offscreen;
@@ -96,26 +94,44 @@ public:
     static float DistanceTo(float row);  // rows from just past the ball to the row
     static void WorldProgress(float d);
 
-    static inline int32_t Goal = 0;
-    static inline float GoalAsFloat = 0.0f;
-    static inline float ProgressPercent = 0.0f;
-    static inline int32_t ProgressPercentage = 0;
-    static inline bool GoalReached = false;
-    static inline float StartingDistance = 0.0f;
-    static inline std::unique_ptr<GoalWall> highscore;
-    static inline std::unique_ptr<GoalWall> finish;
-    static inline bool ballDead = false;
+    static int32_t Goal() { return goal_; }
+    static float GoalAsFloat() { return static_cast<float>(goal_); }
+    static float ProgressPercent() { return progressPercent_; }
+    static int32_t ProgressPercentage() { return progressPercentage_; }
+    static bool GoalReached() { return goalReached_; }
+    static float StartingDistance() { return startingDistance_; }
+    static void SetStartingDistance(float distance) { startingDistance_ = distance; }  // a checkpoint's
+    static bool BallDead() { return ballDead_; }
+    static const GoalWall& Finish();
+    static const GoalWall& Highscore();
+
     static inline mathutils::RangeInt highlightRange{1, 10};
     static inline game::PrefabID prefabID{PrefabType::General, PrefabName::FinishLine};
+    static inline float WorldCenter = 2.5f;  // the x of the track's centre line
 
-    // Services of later areas; unset ones do nothing (a level length of 0, no HUD, no frames).
-    static inline std::function<std::unique_ptr<BlockFrames>(engine::Transform* block)> MakeBlockFrames;
-    static inline std::function<void(int32_t percent, float fraction)> DisplayProgress;
-    static inline std::function<void(engine::Transform* wall, const game::PrefabID& id)> GiveGeo;
+    // The run as the finish sees it; unset ones do nothing. The wall object is lent by and
+    // given back to the geometry pools while LendWall and ReturnWall are unset.
+    static inline std::function<float()> BallForward;  // the ball's y
     static inline std::function<int32_t()> GemsThisGame;
     static inline std::function<int32_t()> CrownsThisGame;
+    static inline std::function<void(int32_t percent)> DisplayProgress;
+    static inline std::function<void()> StartEndingWorld;
+    static inline std::function<void(int32_t pickupType, int32_t crownIndex)> ApplyScoreFor;
+    static inline std::function<engine::Transform*()> LendWall;
+    static inline std::function<void(engine::Transform*)> ReturnWall;
+    static inline std::function<std::unique_ptr<BlockFrames>(engine::Transform* block)> MakeBlockFrames;
 
     static void ResetForTests();
+
+private:
+    static inline int32_t goal_ = 0;
+    static inline float progressPercent_ = 0.0f;
+    static inline int32_t progressPercentage_ = 0;
+    static inline bool goalReached_ = false;
+    static inline float startingDistance_ = 0.0f;
+    static inline bool ballDead_ = false;
+    static inline std::unique_ptr<GoalWall> highscore_;
+    static inline std::unique_ptr<GoalWall> finish_;
 };
 
 }  // namespace game

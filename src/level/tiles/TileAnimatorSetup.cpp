@@ -161,6 +161,7 @@ void Laser(Parts& p, bool flood) {
             animator->rndForce = V3(0.0f, 0.0f, 0.0f);
         }
     }
+    // Kept as built: the laser's play step sets its own volume when it sounds.
     int32_t theme = TileExternals::ThemeNumber();
     if (!flood && (theme == 41 || theme == 42)) {
         if (tile.AudioPlayer) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/IntPair.h"
+#include "level/track/LevelDesigner.h"
 
 namespace game {
 
@@ -19,11 +20,11 @@ struct TileTrackLink {
     static inline std::function<std::vector<IntTrio>(IntTrio)> GetTileSection;  // the tile itself included
     static inline std::function<Tile*(IntTrio oldIndex, IntTrio newIndex)> CreateFakeTile;
     static inline std::function<int32_t()> CurrentSegmentRowCount;
-    static inline std::function<int32_t()> WorldLength;  // the current level's length in rows
+    static inline std::function<int32_t()> WorldLength;  // unset: the designer's current level length
 
     static bool Valid(IntTrio index) { return IsValidIndex && IsValidIndex(index); }
     static int32_t SegmentRows() { return CurrentSegmentRowCount ? CurrentSegmentRowCount() : 0; }
-    static int32_t LevelLength() { return WorldLength ? WorldLength() : 0; }
+    static int32_t LevelLength() { return WorldLength ? WorldLength() : LevelDesigner::WorldLength(); }
     static void ResetForTests() {
         IsValidIndex = nullptr;
         SetTile = nullptr;

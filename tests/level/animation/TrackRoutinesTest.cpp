@@ -363,5 +363,25 @@ TEST_F(TrackRoutinesTest, FallerShakesThenDropsAndTilts) {
     }
 }
 
+// The frame step reaches these routines through the dispatch table.
+TEST_F(TrackRoutinesTest, FrameStepRunsTheBuiltRoutines) {
+    Tile* riser = NewTile(mathutils::IntTrio(0, 10, 2));
+    riser->animType = TileAnimType::Riser;
+    riser->AnimPartTransforms.emplace_back(Child(riser->RootTransform.Get(), "part0"));
+    Tile* pad = WithGeo(mathutils::IntTrio(0, 12, 1));
+    Tile* slider = NewTile(mathutils::IntTrio(0, 14, 2));
+    slider->SliderTransform = Child(slider->RootTransform.Get(), "geo");
+    TileAnimator::Add(riser->Index, TileAnimType::Riser);
+    TileAnimator::Add(pad->Index, TileAnimType::Jump);
+    TileAnimator::Add(slider->Index, TileAnimType::RiserSlider);
+    BallAt(14.0f - 5.0f);  // the slider row 5 rows ahead: a quarter sweep
+    TileAnimator::UpdateAnimation();
+    EXPECT_NEAR(riser->AnimPartTransforms[0]->localPosition().y, 0.625f, 1e-5f);  // 1 row ahead: risen
+    EXPECT_NEAR(slider->SliderTransform->position().x, 2.5f - 2.0f * std::sin(6.2831855f * (0.25f + 0.0125f)), 1e-4f);
+    BallAt(15.0f);
+    TileAnimator::UpdateAnimation();
+    EXPECT_EQ(TileAnimator::ActiveRowCount(), 1);  // the riser and the pad have ended; the slider slides on
+}
+
 }  // namespace
 }  // namespace game

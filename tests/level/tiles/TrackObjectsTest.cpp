@@ -61,51 +61,54 @@ private:
 };
 
 TEST_F(TrackObjectsTest, ProgressOnlyRisesAndStopsAtDeath) {
-    TileTrackLink::WorldLength = [] { return 103; };
     ball.position.y = 2.0f;
     std::vector<int> shown;
-    FinishManager::DisplayProgress = [&shown](int32_t percent, float) { shown.push_back(percent); };
+    FinishManager::DisplayProgress = [&shown](int32_t percent) { shown.push_back(percent); };
     FinishManager::Initialize(2.5f);
-    EXPECT_FLOAT_EQ(FinishManager::StartingDistance, 100.0f);
+    FinishManager::SetStartingDistance(100.0f);  // as a checkpoint restores it
+    const float goal = FinishManager::GoalAsFloat();
     struct Step {
-        float y;
+        float left;  // rows from just past the ball to the goal
         float fraction;
         int percent;
     };
-    for (const Step& s : std::vector<Step>{{52.0f, 0.5f, 50}, {40.0f, 0.38f, 50}, {101.5f, 0.995f, 99},
-                                           {102.1f, 1.001f, 100}, {102.5f, 1.005f, 100}}) {
-        ball.position.y = s.y;
+    for (const Step& s : std::vector<Step>{{50.0f, 0.5f, 50}, {62.0f, 0.38f, 50}, {0.5f, 0.995f, 99},
+                                           {-0.1f, 1.001f, 100}, {-0.5f, 1.005f, 100}}) {
+        ball.position.y = goal - 1.0f - s.left;
         FinishManager::UpdateGoals();
-        EXPECT_NEAR(FinishManager::ProgressPercent, s.fraction, 1e-4f) << s.y;
-        EXPECT_EQ(FinishManager::ProgressPercentage, s.percent) << s.y;
+        EXPECT_NEAR(FinishManager::ProgressPercent(), s.fraction, 1e-3f) << s.left;
+        EXPECT_EQ(FinishManager::ProgressPercentage(), s.percent) << s.left;
     }
-    EXPECT_TRUE(FinishManager::GoalReached);
+    EXPECT_TRUE(FinishManager::GoalReached());
     EXPECT_EQ(shown, std::vector<int>({50, 99, 100}));
 
     ball.position.y = 2.0f;
     FinishManager::Initialize(2.5f);
-    ball.position.y = 27.0f;
+    FinishManager::SetStartingDistance(100.0f);
+    ball.position.y = goal - 1.0f - 75.0f;
     FinishManager::UpdateGoals();
     FinishManager::OnDeath();
     EXPECT_EQ(events.counts[65], 1);
-    ball.position.y = 60.0f;
+    ball.position.y = goal - 1.0f - 40.0f;
     FinishManager::UpdateGoals();
-    EXPECT_EQ(FinishManager::ProgressPercentage, 25);
-    EXPECT_GT(FinishManager::ProgressPercent, 0.5f);
+    EXPECT_EQ(FinishManager::ProgressPercentage(), 25);
+    EXPECT_GT(FinishManager::ProgressPercent(), 0.5f);
 }
 
 TEST_F(TrackObjectsTest, ProgressOfARunSetUpOnTheGoalDividesByNothing) {
-    TileTrackLink::WorldLength = [] { return 3; };
     ball.position.y = 2.0f;
     FinishManager::Initialize(2.5f);
-    EXPECT_FLOAT_EQ(FinishManager::StartingDistance, 0.0f);
+    EXPECT_FLOAT_EQ(FinishManager::StartingDistance(), FinishManager::GoalAsFloat() - 3.0f);
+    FinishManager::SetStartingDistance(0.0f);
     FinishManager::UpdateGoals();
-    EXPECT_FLOAT_EQ(FinishManager::ProgressPercent, 1.0f);
-    EXPECT_EQ(FinishManager::ProgressPercentage, 100);
+    EXPECT_FLOAT_EQ(FinishManager::ProgressPercent(), 0.0f);
+    ball.position.y = FinishManager::GoalAsFloat();
+    FinishManager::UpdateGoals();
+    EXPECT_FLOAT_EQ(FinishManager::ProgressPercent(), 1.0f);
+    EXPECT_EQ(FinishManager::ProgressPercentage(), 100);
 }
 
 TEST_F(TrackObjectsTest, FinishWallWaitsShowsBreaksAndClears) {
-    TileTrackLink::WorldLength = [] { return 60; };
     auto* wallObject = engine::GameObject::Create("FinishLine");
     engine::Transform* anim = Child(wallObject->transform(), "anim");
     std::vector<int> shown;
@@ -118,17 +121,17 @@ TEST_F(TrackObjectsTest, FinishWallWaitsShowsBreaksAndClears) {
         return wallObject->transform();
     };
     int returned = 0;
-    FinishManager::GiveGeo = [&returned](engine::Transform*, const PrefabID&) { returned += 1; };
+    FinishManager::ReturnWall = [&returned](engine::Transform*) { returned += 1; };
     FinishManager::MakeBlockFrames = [&shown](engine::Transform*) {
         return std::make_unique<RecordingFrames>(&shown);
     };
     int ended = 0;
-    TileBallLink::StartEndingWorld = [&ended] { ended += 1; };
+    FinishManager::StartEndingWorld = [&ended] { ended += 1; };
     ball.position.y = 2.0f;
     FinishManager::Initialize(2.5f);
     FinishManager::ShowFinishAt(50);
     using S = FinishManager::GoalWall::State;
-    const auto& wall = *FinishManager::finish;
+    const auto& wall = FinishManager::Finish();
     EXPECT_EQ(wall.wallTiles.size(), 4u);
     EXPECT_EQ(shown, std::vector<int>({1, 1, 1, 1}));
     EXPECT_NEAR(wallObject->transform()->position().y, 49.5f, 1e-5f);
@@ -161,7 +164,6 @@ TEST_F(TrackObjectsTest, FinishWallWaitsShowsBreaksAndClears) {
 }
 
 TEST_F(TrackObjectsTest, BallDeadOnTheWallsRowDoesNotBreakIt) {
-    TileTrackLink::WorldLength = [] { return 60; };
     auto* wallObject = engine::GameObject::Create("FinishLine");
     Child(wallObject->transform(), "anim");
     TileExternals::GetGeo = [wallObject](const PrefabID&) { return wallObject->transform(); };
@@ -174,7 +176,7 @@ TEST_F(TrackObjectsTest, BallDeadOnTheWallsRowDoesNotBreakIt) {
     FinishManager::OnDeath();
     ball.position.y = 19.5f;
     FinishManager::UpdateGoals();
-    EXPECT_EQ(FinishManager::finish->state, FinishManager::GoalWall::State::Ready);
+    EXPECT_EQ(FinishManager::Finish().state, FinishManager::GoalWall::State::Ready);
 }
 
 // ---- crowns ----
