@@ -10,7 +10,6 @@
 #include "engine/device/HeadlessTexturePlugin.h"
 #include "engine/device/RenderThread.h"
 #include "engine/runtime/Format.h"
-#include "engine/runtime/Parse.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/Engine.h"
@@ -19,6 +18,7 @@
 #include "engine/scene/Time.h"
 #include "engine/store/SqliteStore.h"
 #include "persistence/CryptoUtils.h"
+#include "startup/AppOptions.h"
 #include "startup/LayerHooks.h"
 
 namespace {
@@ -57,56 +57,22 @@ void RegisterSampleComponents() {
         "Spinner", {TemplateFields::Field("degreesPerSecond", &Spinner::degreesPerSecond)});
 }
 
-struct Options {
-    int32_t frames = 600;
-    float dt = 1.0f / 60.0f;
-    int32_t seed = 1;
-};
-
 int Usage(std::string_view problem) {
-    std::fprintf(stderr,
-                 "game_app: %.*s\nusage: game_app [--data-dir DIR] [--frames N] [--dt S] [--seed N]\n",
-                 static_cast<int>(problem.size()), problem.data());
+    std::fprintf(stderr, "game_app: %.*s\n%.*s\n", static_cast<int>(problem.size()), problem.data(),
+                 static_cast<int>(game::AppOptions::kUsage.size()), game::AppOptions::kUsage.data());
     return 2;
-}
-
-// Reads the flags this program owns; --data-dir is the Application's. Answers 0 or an exit code.
-int ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (flag == "--data-dir") {
-            if (!hasValue) {
-                return Usage("--data-dir needs a folder");
-            }
-            ++i;
-        } else if (flag == "--frames") {
-            if (!hasValue || !engine::TryParseInt(argv[++i], options.frames) || options.frames < 0) {
-                return Usage("--frames needs a count of 0 or more");
-            }
-        } else if (flag == "--dt") {
-            if (!hasValue || !engine::TryParseFloat(argv[++i], options.dt) || !(options.dt > 0.0f)) {
-                return Usage("--dt needs a positive number of seconds");
-            }
-        } else if (flag == "--seed") {
-            if (!hasValue || !engine::TryParseInt(argv[++i], options.seed)) {
-                return Usage("--seed needs a whole number");
-            }
-        } else if (flag.rfind("--data-dir=", 0) != 0) {
-            return Usage("unknown argument " + std::string(flag));
-        }
-    }
-    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (const int code = ParseOptions(argc, argv, options); code != 0) {
-        return code;
+    game::AppOptions options;
+    if (std::string problem; !game::AppOptions::Parse(argc, argv, options, problem)) {
+        return Usage(problem);
     }
-    engine::Application::ParseCommandLine(argc, argv);
+    if (options.dataDir) {
+        engine::Application::SetPersistentDataPath(*options.dataDir);
+    }
     engine::Random::InitState(options.seed);
     // Enciphered values must never fall back to clear text: stop here if DES is unavailable.
     try {

@@ -15,6 +15,7 @@
 #include "level/WorldProgressStore.h"
 #include "level/tiles/TileBallLink.h"
 #include "level/tiles/TileExternals.h"
+#include "level/tiles/TileFrames.h"
 #include "level/track/LevelDesigner.h"
 
 namespace game {
@@ -41,6 +42,13 @@ FinishManager::WallTile::WallTile(engine::Transform* transform_, int32_t number,
       onTopRow(number % 2 == 0) {
     if (MakeBlockFrames) {
         block = MakeBlockFrames(transform_);
+    } else {
+        struct StateFrames : BlockFrames {
+            explicit StateFrames(engine::Transform* root) : frames(root, "state") {}
+            void Show(int32_t frame) override { frames.Show(frame); }
+            TileFrames frames;
+        };
+        block = std::make_unique<StateFrames>(transform_);
     }
     if (block) {
         block->Show(firstFrame + 1);

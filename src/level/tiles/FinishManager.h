@@ -17,7 +17,8 @@ namespace game {
 // finish wall, shattered when the ball reaches it, and the highscore wall (never placed in play).
 class FinishManager {
 public:
-    // The frames of one block: frame n of its "state" children is shown.
+    // The frames of one block: frame n of its "state" children is shown (unset maker: the
+    // renderer's child frame list).
     class BlockFrames {
     public:
         virtual ~BlockFrames() = default;

@@ -17,6 +17,7 @@
 #include "level/tiles/TileAnimatorSetup.h"
 #include "level/tiles/TileExternals.h"
 #include "level/tiles/TileFrameSwitch.h"
+#include "level/tiles/TileFrames.h"
 
 namespace game {
 
@@ -26,7 +27,10 @@ using MN = game::MaterialName;
 using PN = PrefabName;
 
 std::shared_ptr<TileFrameSwitch> Frames(engine::Transform* root, std::string_view prefix) {
-    return TileDisplay::MakeFrames && root != nullptr ? TileDisplay::MakeFrames(root, prefix) : nullptr;
+    if (root == nullptr) {
+        return nullptr;
+    }
+    return TileDisplay::MakeFrames ? TileDisplay::MakeFrames(root, prefix) : TileFrames::Make(root, prefix);
 }
 
 void SetMaterial(engine::Transform* at, MN name) {

@@ -34,8 +34,8 @@ public:
 
     static bool IsFreeStanding(PrefabName additionName);
 
-    // The renderer's child frame list over the descendants of `root` whose names begin with
-    // `prefix`; unset, no switchable frames are built.
+    // The frames over the descendants of `root` whose names begin with `prefix`; unset, the
+    // renderer's child frame list.
     static inline std::function<std::shared_ptr<TileFrameSwitch>(engine::Transform* root, std::string_view prefix)>
         MakeFrames;
     static inline std::function<float()> ProgressPercent;  // the run's progress, for the failure report

@@ -16,6 +16,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "level/GameManagerState.h"
 #include "level/tiles/TileAnimatorSetup.h"
+#include "level/tiles/TileContact.h"
 #include "level/track/LevelDesigner.h"
 #include "render/materials/MaterialManager.h"
 
@@ -220,6 +221,27 @@ TEST_F(TileDisplayTest, SwitchableFramesAndTheirExceptions) {
     beam->CreateTile(PrefabType::Ground, PrefabName::Laser, MN::General, 0.0f);
     TileDisplay::Display(*beam);
     EXPECT_EQ(framesBuilt.back(), "beam:beam");
+}
+
+TEST_F(TileDisplayTest, GroundStatesUseTheRenderersChildFrames) {
+    TileDisplay::MakeFrames = nullptr;
+    templates[PrefabName::TileX] = [] {
+        auto* geo = engine::GameObject::Create("ground");
+        for (const char* name : {"state0", "state1"}) {
+            Child(geo->transform(), name);
+        }
+        return geo->transform();
+    };
+    Tile* tile = NewTile(mathutils::IntTrio(0, 3, 2));
+    tile->animType = TileAnimType::Null;
+    tile->IsGroundSwitchable = true;
+    tile->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+    TileDisplay::Display(*tile);
+    ASSERT_TRUE(tile->tileGroundSwitch);
+    TileContact::SwitchGround(*tile);
+    EXPECT_TRUE(tile->tileGroundSwitch->IsAtLast());
+    EXPECT_LT(tile->m_GeoTransform->Find("state0")->localPosition().x, -50000.0f);
+    EXPECT_GT(tile->m_GeoTransform->Find("state1")->localPosition().x, -50000.0f);
 }
 
 TEST_F(TileDisplayTest, RotatingTilesLeanInTurnAndRecolourOnlyFragile) {
