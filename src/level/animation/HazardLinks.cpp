@@ -1,7 +1,7 @@
 #include "level/animation/HazardLinks.h"
 
 #include <array>
-#include <cstring>
+#include <cstdint>
 
 #include "engine/runtime/Format.h"
 #include "engine/scene/Animation.h"
@@ -16,27 +16,42 @@ namespace game {
 
 namespace {
 
-// The tiles and parts already reported; a ring, so nothing is allocated on the way.
+// The tiles and parts already reported: a fixed open-addressed table, so that neither a report
+// nor a repeated miss allocates inside the frame step.
 struct Reported {
     const Tile* tile = nullptr;
     const char* what = nullptr;
 };
-std::array<Reported, 64> reported_{};
-size_t nextReported_ = 0;
+constexpr size_t kReportSlots = 1024;
+std::array<Reported, kReportSlots> reported_{};
+
+// True the first time the pair is met (and remembered); false once known or the table is full.
+bool Remember(const Tile* tile, const char* what) {
+    auto h = (reinterpret_cast<uintptr_t>(tile) >> 4) ^ (reinterpret_cast<uintptr_t>(what) * 31u);
+    for (size_t probe = 0; probe < kReportSlots; ++probe) {
+        Reported& slot = reported_[(h + probe) % kReportSlots];
+        if (slot.tile == nullptr) {
+            slot = Reported{tile, what};
+            return true;
+        }
+        if (slot.tile == tile && slot.what == what) {
+            return false;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
 void HazardLinks::ReportMissing(const Tile& tile, const char* what, const char* routine) {
-    for (const Reported& r : reported_) {
-        if (r.tile == &tile && r.what != nullptr && std::strcmp(r.what, what) == 0) {
-            return;
-        }
+    if (!Remember(&tile, what)) {
+        return;
     }
-    reported_[nextReported_] = Reported{&tile, what};
-    nextReported_ = (nextReported_ + 1) % reported_.size();
     missingReports_ += 1;
-    GameLog::LogWarning(engine::Format("TLAN: ERROR: {0} of tile {1} has no {2}; it is not animated",
-                                       routine, tile.ToString(), what));
+    if (GameLog::m_enabled) {
+        GameLog::LogWarning(engine::Format("TLAN: ERROR: {0} of tile {1} has no {2}; it is not animated", routine,
+                                           tile.ToString(), what));
+    }
 }
 
 engine::Animation* HazardLinks::Clip(const Tile& tile, const char* routine) {
@@ -101,7 +116,6 @@ void HazardLinks::ResetForTests() {
     PlayScaleTween = nullptr;
     CreateFakeGroundTile = nullptr;
     reported_.fill(Reported{});
-    nextReported_ = 0;
     missingReports_ = 0;
 }
 

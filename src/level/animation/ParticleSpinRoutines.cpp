@@ -74,6 +74,9 @@ void ParticleSpinRoutines::AnimatePickupAirBig(int32_t rowIndex, int32_t entryIn
             entry.AdvanceStage();
         }
         if (pickup == nullptr) {
+            if (!GameLog::m_enabled) {
+                return;  // the warning is written only while logging is on
+            }
             GameLog::LogWarning(engine::Format(
                 "TLAN: DEBUG: Unable to find Pickup to spin on tile {0} (anim tile index {1} with animation {2}, "
                 "tile info {3})",

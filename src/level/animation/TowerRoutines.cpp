@@ -111,8 +111,11 @@ void TowerRoutines::AnimateBuilding(int32_t rowIndex, int32_t entryIndex, Tile& 
             SetHeight(tile.AnimPartTransforms[i].Get(), kHeights[i] * w);
         } else {
             SetHeight(tile.AnimPartTransforms[i].Get(), 0.0f);
-            GameLog::LogWarning(
-                engine::Format("Tile Animator: Warning: Received unhandled case of {0} in RiseBuilding", static_cast<int32_t>(i)));
+            if (GameLog::m_enabled) {
+                GameLog::LogWarning(
+                    engine::Format("Tile Animator: Warning: Received unhandled case of {0} in RiseBuilding",
+                                   static_cast<int32_t>(i)));
+            }
         }
     }
     if (p.passed) {
