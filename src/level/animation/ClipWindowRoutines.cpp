@@ -211,7 +211,7 @@ void ClipWindowRoutines::AnimateParticleClipWindow(int32_t rowIndex, int32_t ent
         if (entry.GetStage() <= 1) {
             H::SetActive(animation, true);
             H::SetActive(particles, true);
-            particles->Play();
+            H::Play(particles);
             animation->Play(args.clip);
             entry.AdvanceStage();
         }
@@ -306,7 +306,7 @@ void ClipWindowRoutines::BreakTileUnderBall(int32_t rowIndex, int32_t, Tile& til
         if (engine::ParticleSystem* system =
                 Particle(tile.TileParticle.Get(), tile, "tile particle", "BreakTileUnderBall")) {
             H::SetActive(system, true);
-            system->Play();
+            H::Play(system);
         }
     }
     if (sound) {
@@ -356,11 +356,12 @@ void ClipWindowRoutines::AnimateEnemyBatSwarm(int32_t rowIndex, int32_t entryInd
     if (args.StopBelow < d) {
         if (TileAnimator::GetRow(rowIndex).IsFirstStep(entryIndex)) {
             H::SetActive(particles, true);
-            particles->Play();
+            H::Play(particles);
             tile.PlaySound();
         }
-    } else if (d < args.StopBelow) {
-        particles->Stop();
+    } else if (d < args.StopBelow && (particles->isPlaying() || H::IsActive(particles))) {
+        // Stopping a stopped, hidden system changes nothing; skipping it keeps the frame light.
+        H::Stop(particles);
         H::SetActive(particles, false);
     }
 }

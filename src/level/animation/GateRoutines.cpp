@@ -52,12 +52,12 @@ void GateRoutines::AnimateBlock(int32_t rowIndex, int32_t entryIndex, Tile& tile
             block->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.0f, -50.0f));
             if (H::Particles(particles, tile, "tile particle", "AnimateOneBlock") != nullptr) {
                 H::SetActive(particles, true);
-                particles->Play();
+                H::Play(particles);
             }
         }
         if (d < -2.0f) {
             if (particles != nullptr) {
-                particles->Stop();
+                H::Stop(particles);
                 H::SetActive(particles, false);
             }
             TileAnimator::HideAnimation(block, TileAnimType::Riser);

@@ -108,6 +108,18 @@ bool HazardLinks::IsActive(engine::ParticleSystem* system) {
     return system != nullptr && system->gameObject()->activeSelf();
 }
 
+void HazardLinks::Play(engine::ParticleSystem* system) {
+    if (system != nullptr) {
+        system->Play(system->transform()->childCount() > 0);
+    }
+}
+
+void HazardLinks::Stop(engine::ParticleSystem* system) {
+    if (system != nullptr) {
+        system->Stop(system->transform()->childCount() > 0);
+    }
+}
+
 void HazardLinks::ResetForTests() {
     restoreAnimDistance = 6;
     BallLane = nullptr;

@@ -46,6 +46,9 @@ public:
     static void SetActive(engine::ParticleSystem* system, bool active);
     static void SetActive(engine::Transform* part, bool active);
     static bool IsActive(engine::ParticleSystem* system);
+    // Play and stop that walk child systems only when there are children to walk.
+    static void Play(engine::ParticleSystem* system);
+    static void Stop(engine::ParticleSystem* system);
 
     static void ResetForTests();
 

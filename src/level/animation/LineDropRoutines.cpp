@@ -34,13 +34,13 @@ void LineDropRoutines::AnimateTetrisDownOneLine(int32_t rowIndex, int32_t entryI
             line->Play("DownPartTwo");
             if (H::Particles(particles, tile, "tile particle", "AnimateTetrisDownOneLine") != nullptr) {
                 H::SetActive(particles, true);
-                particles->Play();
+                H::Play(particles);
             }
             tile.PlayAltSound();
         }
         if (d < -2.0f) {
             if (particles != nullptr) {
-                particles->Stop();
+                H::Stop(particles);
                 H::SetActive(particles, false);
             }
             TileAnimator::HideAnimation(line, TileAnimType::Riser);

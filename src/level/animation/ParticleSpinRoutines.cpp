@@ -46,7 +46,7 @@ void ParticleSpinRoutines::AnimateParticlesLv44Lihua(int32_t rowIndex, int32_t e
             entry.AdvanceStage();
         }
     } else if (entry.GetStage() == 1) {
-        particles->Play();
+        H::Play(particles);
         entry.AdvanceStage();
     }
 }
@@ -142,7 +142,7 @@ void ParticleSpinRoutines::AnimateEnemyLaser(int32_t rowIndex, int32_t, Tile& ti
     if (d > -1.0f && d < 8.0f) {
         if (!H::IsActive(laser)) {
             H::SetActive(laser, true);
-            laser->Play();
+            H::Play(laser);
         }
     } else if (H::IsActive(laser)) {
         H::SetActive(laser, false);
@@ -164,8 +164,8 @@ void ParticleSpinRoutines::AnimateEnemyLv42Door(int32_t rowIndex, int32_t entryI
     if (entry.GetStage() == 0) {
         H::SetActive(animation, true);
         H::SetActive(particles, true);
-        particles->Stop();
-        particles->Play();
+        H::Stop(particles);
+        H::Play(particles);
         entry.AdvanceStage();
     } else if (d > 8.0f && entry.GetStage() == 1) {
         animation->Play("anim1");

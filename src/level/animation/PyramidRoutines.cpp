@@ -144,7 +144,7 @@ void PyramidRoutines::AnimateTesla(int32_t rowIndex, int32_t entryIndex, Tile& t
     const float middle = TileAnimator::teslaMiddleRows;
     const float nearRows = TileAnimator::teslaNearRows;
     if (d < 0.0f) {
-        particles->Stop();
+        H::Stop(particles);
         TileAnimator::QueueRemoval(rowIndex, entryIndex);
         return;
     }
@@ -167,7 +167,7 @@ void PyramidRoutines::AnimateTesla(int32_t rowIndex, int32_t entryIndex, Tile& t
     } else if (d >= nearRows) {
         if (!H::IsActive(particles)) {
             H::SetActive(particles, true);
-            particles->Play();
+            H::Play(particles);
         }
         if (row.ConsumeTrigger(entryIndex)) {
             if (tile.AltAudioPlayer) {

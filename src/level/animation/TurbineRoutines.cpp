@@ -85,14 +85,14 @@ void TurbineRoutines::AnimateRadioTower(int32_t rowIndex, int32_t entryIndex, Ti
         } else if (row.IsFirstStep(entryIndex)) {
             if (H::Particles(particles, tile, "tile particle", "AnimateRadioTower") != nullptr) {
                 H::SetActive(particles, true);
-                particles->Play();
+                H::Play(particles);
             }
         }
     }
     if (d <= -2.0f) {
         if (particles != nullptr) {
-            particles->Clear();
-            particles->Stop();
+            particles->Clear(particles->transform()->childCount() > 0);
+            H::Stop(particles);
             H::SetActive(particles, false);
         }
         TileAnimator::QueueRemoval(rowIndex, entryIndex);
@@ -150,7 +150,7 @@ void TurbineRoutines::AnimateTurret(int32_t rowIndex, int32_t entryIndex, Tile& 
         }
         if (H::Particles(particles, tile, "particle system", "AnimateTurret") != nullptr && !H::IsActive(particles)) {
             H::SetActive(particles, true);
-            particles->Play();
+            H::Play(particles);
         }
         for (int32_t i = 0; i < turret->childCount(); ++i) {
             engine::Transform* child = turret->GetChild(i);

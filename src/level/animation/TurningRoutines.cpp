@@ -93,7 +93,7 @@ void TurningRoutines::AnimateEnemyLaserH(int32_t rowIndex, int32_t, Tile& tile, 
     if (d > -1.0f && d < 10.0f) {
         if (!H::IsActive(laser)) {
             H::SetActive(laser, true);
-            laser->Play();
+            H::Play(laser);
         }
         engine::Transform* aim = tile.AltAnimTransform.Get();
         if (aim == nullptr || !H::CameraGroupPosition) {
