@@ -13,6 +13,7 @@
 #include "foundation/GameManagerConstants.h"
 #include "foundation/Singleton.h"
 #include "persistence/UserSettings.h"
+#include "render/RendererUtilities.h"
 
 namespace game {
 
@@ -47,6 +48,9 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
 }  // namespace
 
 // ---- life of the component ----
+
+Ball::Ball() = default;
+Ball::~Ball() = default;
 
 void Ball::Awake() {
     s_current = this;
@@ -171,7 +175,7 @@ void Ball::Initialize(float x, float y, float z) {
         display_->SetLocalRotation(engine::Quaternion::identity());
     }
     RefreshPosition();
-    AnimateWorld(Position);
+    transform()->SetPosition(m_position);
 }
 
 // A new behaviour of the run's ball type; the previous one goes first.
@@ -402,10 +406,7 @@ void Ball::ShowInvincibleBreathe(float t) {
     if (curve == nullptr || renderer == nullptr) {
         return;
     }
-    engine::MaterialPropertyBlock block;
-    renderer->GetPropertyBlock(block);
-    block.SetFloat("_AllPower", curve->mAnimationCurve.Evaluate(t));
-    renderer->SetPropertyBlock(block);
+    MaterialBlockUtils::SetFloat(*renderer, "_AllPower", curve->mAnimationCurve.Evaluate(t));
 }
 
 void Ball::ShowReviveEffect(bool on) {
