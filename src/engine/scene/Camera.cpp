@@ -10,9 +10,11 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: cameras that outlive static destruction (objects torn down at exit)
+// still unregister themselves from it.
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
 }
 
 float HalfHeightAtUnitDistance(float fieldOfView) {
