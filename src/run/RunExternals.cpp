@@ -131,6 +131,8 @@ void RunExternals::ResetForTests() {
     OpenViewHook = nullptr;
     CloseViewHook = nullptr;
     IsViewOpenHook = nullptr;
+    GetStateMachine = nullptr;
+    NetworkReachable = nullptr;
     ResultFlowShowResult = nullptr;
     StartWelfareMayShow = nullptr;
     StartWelfareMayShowWithoutVideo = nullptr;

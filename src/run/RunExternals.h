@@ -11,6 +11,8 @@ class Transform;
 
 namespace game {
 
+class AppStateMachine;
+
 // The HUD parts the run hands over when it builds the HUD.
 struct HudParts {
     engine::Transform* ScoreText = nullptr;
@@ -91,6 +93,8 @@ struct RunExternals {
     static inline std::function<bool(std::string_view)> IsViewOpenHook;
     static void ShowResult();  // the result flow: saves the attempt and opens the first page
 
+    static inline std::function<AppStateMachine*()> GetStateMachine;  // the game's one state machine
+    static inline std::function<bool()> NetworkReachable;  // unset: reachable
     static inline std::function<void()> ResultFlowShowResult;
     static inline std::function<bool()> StartWelfareMayShow;              // the full may-show check
     static inline std::function<bool()> StartWelfareMayShowWithoutVideo;  // the same without video

@@ -43,8 +43,8 @@ constexpr AnimDispatchRow ClipWindow(float showBelow, float shownAbove, float st
     return row;
 }
 
-constexpr AnimDispatchRow Window(R routine, float showBelow, float shownAbove, float startBelow, float hideBelow,
-                                 std::string_view clip, bool playSound, AT hideType) {
+constexpr AnimDispatchRow Window(R routine, float showBelow, float shownAbove, float startBelow,
+                                 float hideBelow, std::string_view clip, bool playSound, AT hideType) {
     AnimDispatchRow row = ClipWindow(showBelow, shownAbove, startBelow, hideBelow);
     row.routine = routine;
     row.args.clip = clip;
@@ -56,8 +56,8 @@ constexpr AnimDispatchRow Window(R routine, float showBelow, float shownAbove, f
 constexpr AnimDispatchRow Named(float showBelow, float shownAbove, float startBelow, float hideBelow,
                                 std::string_view clip, bool playSound, AT hideType,
                                 SliderStep slider = SliderStep::None) {
-    AnimDispatchRow row =
-        Window(R::AnimateNamedClipWindow, showBelow, shownAbove, startBelow, hideBelow, clip, playSound, hideType);
+    AnimDispatchRow row = Window(R::AnimateNamedClipWindow, showBelow, shownAbove, startBelow, hideBelow,
+                                 clip, playSound, hideType);
     row.slider = slider;
     return row;
 }
@@ -226,9 +226,9 @@ constexpr Table MakeTable() {
     t.Bind(ClipWindow(22.0f, -5.0f, 20.0f, -8.0f), {AT::EnemyGhostFormation1, AT::EnemyGhostFormation2});
     t.Bind(ClipWindow(11.0f, -5.0f, 10.0f, -8.0f), {AT::EnemyPumpkinLantern});
     t.Bind(ClipWindow(19.0f, -5.0f, 3.0f, -8.0f), {AT::EnemyDoorOpen, AT::EnemyDoorClose});
-    t.Bind(ClipWindow(22.0f, -5.0f, 10.0f, -10.0f), {
-             AT::EnemyChrisCard_Tree, AT::EnemyChrisCard_Snowman, AT::EnemyChrisCard_Spirit,
-             AT::EnemyChrisCard_GingerbreadMan, AT::ChristmasMan3D, AT::SnowMan3D});
+    t.Bind(ClipWindow(22.0f, -5.0f, 10.0f, -10.0f),
+           {AT::EnemyChrisCard_Tree, AT::EnemyChrisCard_Snowman, AT::EnemyChrisCard_Spirit,
+            AT::EnemyChrisCard_GingerbreadMan, AT::ChristmasMan3D, AT::SnowMan3D});
     t.Bind(ClipWindow(22.0f, -5.0f, 14.0f, -10.0f), {AT::EnemyChrisCard_Reindeer});
     t.Bind(ClipWindow(22.0f, -5.0f, 9.0f, -10.0f), {AT::EnemyChrisCard_Environmental});
     t.Bind(ClipWindow(22.0f, -5.0f, 11.0f, -10.0f), {AT::EnemyChrisCard_SantaClaus});
@@ -242,11 +242,11 @@ constexpr Table MakeTable() {
     t.Bind(Named(13.0f, -5.0f, 7.0f, -10.0f, "bee", false, AT::TeslaSlider), {AT::EnemyBee});
     t.Bind(Named(20.0f, -13.0f, 13.0f, -5.0f, "gamepad", true, AT::TeslaSlider), {AT::EnemyGamePad});
     t.Bind(Named(20.0f, -13.0f, 13.0f, -5.0f, "plane", true, AT::TeslaSlider), {AT::EnemyPlane});
-    t.Bind(Named(20.0f, -3.0f, 9.0f, -6.0f, "anim1", false, AT::TeslaSlider), {
-             AT::EnemyCube1, AT::EnemyCube3Pillar, AT::EnemyCube3, AT::EnemyCube6, AT::EnemyCube9,
-             AT::EnemyCube4, AT::EnemyHalfround});
-    t.Bind(Named(20.0f, -3.0f, 13.0f, -5.0f, "anim1", false, AT::TeslaSlider), {
-             AT::EnemyCubeHob, AT::EnemyCubeTurn});
+    t.Bind(Named(20.0f, -3.0f, 9.0f, -6.0f, "anim1", false, AT::TeslaSlider),
+           {AT::EnemyCube1, AT::EnemyCube3Pillar, AT::EnemyCube3, AT::EnemyCube6, AT::EnemyCube9,
+            AT::EnemyCube4, AT::EnemyHalfround});
+    t.Bind(Named(20.0f, -3.0f, 13.0f, -5.0f, "anim1", false, AT::TeslaSlider),
+           {AT::EnemyCubeHob, AT::EnemyCubeTurn});
     t.Bind(Named(20.0f, -3.0f, 13.0f, -10.0f, "anim1", false, AT::TeslaSlider), {AT::EnemyCube5});
     t.Bind(Named(20.0f, -3.0f, 11.0f, -13.0f, "anim1", false, AT::TeslaSlider), {AT::EnemyLevel23TileDown});
     t.Bind(Named(18.0f, -3.0f, 4.0f, -10.0f, "center", false, AT::TeslaSlider), {AT::TurnTileCenter});
@@ -256,135 +256,210 @@ constexpr Table MakeTable() {
     t.Bind(Named(18.0f, -3.0f, 4.0f, -10.0f, "right2", false, AT::TeslaSlider), {AT::TurnTileRight2});
     t.Bind(Named(20.0f, -3.0f, 9.5f, -15.0f, "anim1", false, AT::TeslaSlider), {AT::EnemyLv20Roller});
     t.Bind(Named(20.0f, -3.0f, 15.0f, -15.0f, "anim1", false, AT::TeslaSlider), {AT::EnemyPoker1});
-    t.Bind(Named(15.0f, -3.0f, 10.0f, -20.0f, "anim1", false, AT::TeslaSlider), {
-             AT::EnemyPoker2Left, AT::EnemyPoker2Right, AT::EnemyPoker3Left, AT::EnemyPoker3Right,
-             AT::EnemyBigJoker, AT::EnemySmallJoker, AT::EnemyLv25DownLightning});
+    t.Bind(Named(15.0f, -3.0f, 10.0f, -20.0f, "anim1", false, AT::TeslaSlider),
+           {AT::EnemyPoker2Left, AT::EnemyPoker2Right, AT::EnemyPoker3Left, AT::EnemyPoker3Right,
+            AT::EnemyBigJoker, AT::EnemySmallJoker, AT::EnemyLv25DownLightning});
     t.Bind(Named(20.0f, -3.0f, 13.0f, -15.0f, "anim1", false, AT::TeslaSlider), {AT::EnemyMagicDove});
     t.Bind(Named(15.0f, -3.0f, 10.0f, -10.0f, "anim1", false, AT::TeslaSlider), {AT::EnemyPoker1Lean});
     t.Bind(Named(20.0f, -3.0f, 10.0f, -20.0f, "anim1", false, AT::TeslaSlider), {AT::EnemyPokerTree});
-    t.Bind(Named(20.0f, -3.0f, 10.0f, -20.0f, "anim1", false, AT::TeslaSlider, SliderStep::After), {
-             AT::EnemyPokerTreeSlider});
-    t.Bind(Named(18.0f, -3.0f, 5.0f, -11.0f, "anim1", false, AT::TeslaSlider), {
-             AT::EnemyTileWhite, AT::EnemyTileBlack});
-    t.Bind(Named(18.0f, -3.0f, 13.5f, -15.0f, "anim1", false, AT::TeslaSlider), {
-             AT::EnemyUmbrellaLeft, AT::EnemyUmbrellaRight, AT::EnemySoldierLeft, AT::EnemySoldierRight,
-             AT::EnemyLv25SoundLeft, AT::EnemyLv25SoundRight});
+    t.Bind(Named(20.0f, -3.0f, 10.0f, -20.0f, "anim1", false, AT::TeslaSlider, SliderStep::After),
+           {AT::EnemyPokerTreeSlider});
+    t.Bind(Named(18.0f, -3.0f, 5.0f, -11.0f, "anim1", false, AT::TeslaSlider),
+           {AT::EnemyTileWhite, AT::EnemyTileBlack});
+    t.Bind(Named(18.0f, -3.0f, 13.5f, -15.0f, "anim1", false, AT::TeslaSlider),
+           {AT::EnemyUmbrellaLeft, AT::EnemyUmbrellaRight, AT::EnemySoldierLeft, AT::EnemySoldierRight,
+            AT::EnemyLv25SoundLeft, AT::EnemyLv25SoundRight});
     t.Bind(Named(15.0f, -3.0f, 13.0f, -20.0f, "anim1", false, AT::TeslaSlider), {AT::EnemyPokerDoor});
-    t.Bind(Named(18.0f, -3.0f, 11.0f, -20.0f, "anim1", false, AT::TeslaSlider), {
-             AT::PickDownLv25Cube, AT::PickDownLv25Cube1});
-    t.Bind(Named(18.0f, -3.0f, 10.0f, -11.0f, "anim1", false, AT::TeslaSlider), {
-             AT::BeanLv25BrigdeUp, AT::BeanLv25BrigdeDown, AT::EnemyLv25Brigde, AT::EnemyLv25AirEye});
+    t.Bind(Named(18.0f, -3.0f, 11.0f, -20.0f, "anim1", false, AT::TeslaSlider),
+           {AT::PickDownLv25Cube, AT::PickDownLv25Cube1});
+    t.Bind(Named(18.0f, -3.0f, 10.0f, -11.0f, "anim1", false, AT::TeslaSlider),
+           {AT::BeanLv25BrigdeUp, AT::BeanLv25BrigdeDown, AT::EnemyLv25Brigde, AT::EnemyLv25AirEye});
     t.Bind(Named(18.0f, -3.0f, 11.0f, -15.0f, "anim1", false, AT::TeslaSlider), {AT::EnemyLv25Sound});
-    t.Bind(Named(18.0f, -3.0f, 15.0f, -30.0f, "anim1", false, AT::TeslaSlider), {
-             AT::EnemyLv25XiaoBianLeft, AT::EnemyLv25XiaoBianRight, AT::EnemyLv26God1});
-    t.Bind(Named(18.0f, -3.0f, 10.0f, -15.0f, "anim1", false, AT::TeslaSlider), {
-             AT::EnemyLv25Tape, AT::EnemyLv25Sound3, AT::EnemyLv25CocountTree, AT::EnemyLv28BlackPlayer,
-             AT::EnemyLv28HatPlayer, AT::EnemyLv28Tyre, AT::EnemyLv28Doors, AT::EnemyLv28Doors2,
-             AT::EnemyLv30Corpse, AT::EnemyLv30WitchRight, AT::EnemyLv30Pumpkin, AT::EnemyLv30Tombstone,
-             AT::EnemyLv30Vampire, AT::EnemyLv30Pumpkin2, AT::EnemyLv30Vampire2, AT::EnemyLv30WitchLeft,
-             AT::EnemyLv46door, AT::EnemyLv46Column1, AT::EnemyLv46Column2, AT::EnemyLv46Column3,
-             AT::EnemyLv46Column4, AT::EnemyLv46JiguanAnimation});
-    t.Bind(Named(18.0f, 0.0f, 10.0f, -15.0f, "anim1", false, AT::TeslaSlider), {
-             AT::EnemyLv25CubeLive, AT::EnemyLv25CubeDie});
+    t.Bind(Named(18.0f, -3.0f, 15.0f, -30.0f, "anim1", false, AT::TeslaSlider),
+           {AT::EnemyLv25XiaoBianLeft, AT::EnemyLv25XiaoBianRight, AT::EnemyLv26God1});
+    t.Bind(Named(18.0f, -3.0f, 10.0f, -15.0f, "anim1", false, AT::TeslaSlider),
+           {AT::EnemyLv25Tape,           AT::EnemyLv25Sound3,    AT::EnemyLv25CocountTree,
+            AT::EnemyLv28BlackPlayer,    AT::EnemyLv28HatPlayer, AT::EnemyLv28Tyre,
+            AT::EnemyLv28Doors,          AT::EnemyLv28Doors2,    AT::EnemyLv30Corpse,
+            AT::EnemyLv30WitchRight,     AT::EnemyLv30Pumpkin,   AT::EnemyLv30Tombstone,
+            AT::EnemyLv30Vampire,        AT::EnemyLv30Pumpkin2,  AT::EnemyLv30Vampire2,
+            AT::EnemyLv30WitchLeft,      AT::EnemyLv46door,      AT::EnemyLv46Column1,
+            AT::EnemyLv46Column2,        AT::EnemyLv46Column3,   AT::EnemyLv46Column4,
+            AT::EnemyLv46JiguanAnimation});
+    t.Bind(Named(18.0f, 0.0f, 10.0f, -15.0f, "anim1", false, AT::TeslaSlider),
+           {AT::EnemyLv25CubeLive, AT::EnemyLv25CubeDie});
     t.Bind(Named(18.0f, -3.0f, 13.5f, -20.0f, "anim1", false, AT::TeslaSlider), {AT::EnemyLv25MoveDici});
-    t.Bind(Named(18.0f, -3.0f, 7.0f, -15.0f, "anim1", false, AT::TeslaSlider), {
-             AT::EnemyLv25Spring, AT::EnemyLv26Pillars1, AT::EnemyLv26Pillars2, AT::EnemyLv26Dici,
-             AT::EnemyLv26God2, AT::EnemyLv26DaDiShuDie, AT::EnemyLv28PlayerLeft, AT::EnemyLv28PlayerRight});
+    t.Bind(Named(18.0f, -3.0f, 7.0f, -15.0f, "anim1", false, AT::TeslaSlider),
+           {AT::EnemyLv25Spring, AT::EnemyLv26Pillars1, AT::EnemyLv26Pillars2, AT::EnemyLv26Dici,
+            AT::EnemyLv26God2, AT::EnemyLv26DaDiShuDie, AT::EnemyLv28PlayerLeft, AT::EnemyLv28PlayerRight});
     t.Bind(Named(18.0f, -3.0f, 9.0f, -15.0f, "anim1", false, AT::TeslaSlider), {AT::EnemyLv26Door});
-    t.Bind(Named(18.0f, -3.0f, 12.0f, -15.0f, "anim1", false, AT::TeslaSlider), {
-             AT::EnemyLv26Castle, AT::Enemy_554_Level48zhuzi, AT::Enemy_578_Level48ClockLeft,
-             AT::Enemy_579_Level48ClockRight, AT::Enemy_580_Level48baizhong});
-    t.Bind(Named(18.0f, -3.0f, 0.0f, -20.0f, "anim1", false, AT::TeslaSlider), {
-             AT::EnemyLv26DaDiShuLife, AT::BeanLv28Button});
+    t.Bind(Named(18.0f, -3.0f, 12.0f, -15.0f, "anim1", false, AT::TeslaSlider),
+           {AT::EnemyLv26Castle, AT::Enemy_554_Level48zhuzi, AT::Enemy_578_Level48ClockLeft,
+            AT::Enemy_579_Level48ClockRight, AT::Enemy_580_Level48baizhong});
+    t.Bind(Named(18.0f, -3.0f, 0.0f, -20.0f, "anim1", false, AT::TeslaSlider),
+           {AT::EnemyLv26DaDiShuLife, AT::BeanLv28Button});
     t.Bind(Named(18.0f, -3.0f, 10.0f, -20.0f, "anim1", false, AT::TeslaSlider), {AT::EnemyLv26Owl});
-    t.Bind(Named(18.0f, -3.0f, 13.0f, -15.0f, "anim1", false, AT::TeslaSlider), {
-             AT::EnemyLv26Tree, AT::EnemyLv28Wall, AT::BeanLv28SuperJump, AT::Enemy_571_Level48Downxing});
-    t.Bind(Named(18.0f, -3.0f, 10.0f, -15.0f, "", false, AT::TeslaSlider), {
-             AT::BeanLv28BasketballStandsLeft, AT::BeanLv28BasketballStandsRight,
-             AT::BeanLv28BasketballStandsCenter});
+    t.Bind(Named(18.0f, -3.0f, 13.0f, -15.0f, "anim1", false, AT::TeslaSlider),
+           {AT::EnemyLv26Tree, AT::EnemyLv28Wall, AT::BeanLv28SuperJump, AT::Enemy_571_Level48Downxing});
+    t.Bind(Named(18.0f, -3.0f, 10.0f, -15.0f, "", false, AT::TeslaSlider),
+           {AT::BeanLv28BasketballStandsLeft, AT::BeanLv28BasketballStandsRight,
+            AT::BeanLv28BasketballStandsCenter});
     t.Bind(Named(18.0f, -3.0f, 15.0f, -15.0f, "anim1", false, AT::TeslaSlider), {AT::EnemyLv30Frankenstein});
     t.Bind(Named(18.0f, -3.0f, 10.0f, -15.0f, "anim1", true, AT::TeslaSlider), {AT::EnemyLv30Door});
-    t.Bind(Named(18.0f, -3.0f, 5.0f, -15.0f, "anim1", true, AT::TeslaSlider), {
-             AT::EnemyLv30MoveAfterTile, AT::EnemyLv30MoveBeforeTile});
-    t.Bind(Named(18.0f, -3.0f, 8.0f, -15.0f, "anim1", false, AT::TeslaSlider), {
-             AT::BeanLv30Cobweb, AT::EnemyLv40Column1, AT::EnemyLv40Column2, AT::EnemyLv42ThreeGlass,
-             AT::EnemyLv42Rise, AT::EnemyLv42PendulumLeft, AT::EnemyLv42PendulumRight,
-             AT::EnemyLv44SlowPlayer, AT::EnemyLv44AD, AT::EnemyLv44Flag, AT::EnemyLv44Trophy,
-             AT::EnemyLv44TriangularLeft, AT::EnemyLv44TriangularRight, AT::EnemyLv44Red,
-             AT::EnemyLv44Yellow, AT::EnemyLv46Light1, AT::EnemyLv46Light2, AT::EnemyLv46fan,
-             AT::EnemyLv46door2, AT::EnemyLv46DoubleTriangle, AT::EnemyLv46Triangle, AT::EnemyLv46Circle,
-             AT::EnemyLv46ColumnLeft, AT::EnemyLv46ColumnRight, AT::EnemyLv46Club1,
-             AT::Enemy_550_Level48DoorLife, AT::Enemy_551_Level48DoorDie, AT::Enemy_552_Level48sanjiao,
-             AT::Enemy_553_Level48xingxing, AT::Enemy_555_Level48door, AT::Enemy_556_Level48clockLeft,
-             AT::Enemy_557_Level48clockRight, AT::Enemy_558_Level48sanjiao, AT::Enemy_560_Level48ClubForward,
-             AT::Enemy_563_Level48Left, AT::Enemy_564_Level48Right, AT::Enemy_565_Level48CenterLeft,
-             AT::Enemy_566_Level48dunzi, AT::Enemy_567_Level48dunzi, AT::Enemy_568_Level48dunzi,
-             AT::Enemy_569_Level48dunzi, AT::Enemy_570_Level48dunzi, AT::Enemy_576_Level48zhuziLeft,
-             AT::Enemy_577_Level48zhuziRight, AT::Enemy_582_Level48CenterRight,
-             AT::Enemy_595_Level50_sanjiao, AT::Enemy_596_Level50_Monster, AT::Enemy_597_Level50_Dunzi,
-             AT::Enemy_598_Level50_ShanziRight, AT::Enemy_599_Level50_ShanziLeft, AT::Enemy_600_Level50_Door,
-             AT::Enemy_601_Level50_DoorDie, AT::Enemy_602_Level50_Cake, AT::Enemy_605_Level50_String_3,
-             AT::Enemy_606_Level50_String_Y, AT::Enemy_607_Level50_String_E, AT::Enemy_608_Level50_String_A,
-             AT::Enemy_609_Level50_String_R, AT::Enemy_610_Level50_String_S, AT::Enemy_611_Level50_3Years,
-             AT::Enemy_612_Level50_star});
-    t.Bind(Named(18.0f, -3.0f, 10.0f, -15.0f, "anim1", true, AT::EnemyLv32Cannon), {
-             AT::EnemyLv32Door, AT::EnemyLv32LightLeft, AT::EnemyLv32LightRight});
+    t.Bind(Named(18.0f, -3.0f, 5.0f, -15.0f, "anim1", true, AT::TeslaSlider),
+           {AT::EnemyLv30MoveAfterTile, AT::EnemyLv30MoveBeforeTile});
+    t.Bind(Named(18.0f, -3.0f, 8.0f, -15.0f, "anim1", false, AT::TeslaSlider),
+           {AT::BeanLv30Cobweb,
+            AT::EnemyLv40Column1,
+            AT::EnemyLv40Column2,
+            AT::EnemyLv42ThreeGlass,
+            AT::EnemyLv42Rise,
+            AT::EnemyLv42PendulumLeft,
+            AT::EnemyLv42PendulumRight,
+            AT::EnemyLv44SlowPlayer,
+            AT::EnemyLv44AD,
+            AT::EnemyLv44Flag,
+            AT::EnemyLv44Trophy,
+            AT::EnemyLv44TriangularLeft,
+            AT::EnemyLv44TriangularRight,
+            AT::EnemyLv44Red,
+            AT::EnemyLv44Yellow,
+            AT::EnemyLv46Light1,
+            AT::EnemyLv46Light2,
+            AT::EnemyLv46fan,
+            AT::EnemyLv46door2,
+            AT::EnemyLv46DoubleTriangle,
+            AT::EnemyLv46Triangle,
+            AT::EnemyLv46Circle,
+            AT::EnemyLv46ColumnLeft,
+            AT::EnemyLv46ColumnRight,
+            AT::EnemyLv46Club1,
+            AT::Enemy_550_Level48DoorLife,
+            AT::Enemy_551_Level48DoorDie,
+            AT::Enemy_552_Level48sanjiao,
+            AT::Enemy_553_Level48xingxing,
+            AT::Enemy_555_Level48door,
+            AT::Enemy_556_Level48clockLeft,
+            AT::Enemy_557_Level48clockRight,
+            AT::Enemy_558_Level48sanjiao,
+            AT::Enemy_560_Level48ClubForward,
+            AT::Enemy_563_Level48Left,
+            AT::Enemy_564_Level48Right,
+            AT::Enemy_565_Level48CenterLeft,
+            AT::Enemy_566_Level48dunzi,
+            AT::Enemy_567_Level48dunzi,
+            AT::Enemy_568_Level48dunzi,
+            AT::Enemy_569_Level48dunzi,
+            AT::Enemy_570_Level48dunzi,
+            AT::Enemy_576_Level48zhuziLeft,
+            AT::Enemy_577_Level48zhuziRight,
+            AT::Enemy_582_Level48CenterRight,
+            AT::Enemy_595_Level50_sanjiao,
+            AT::Enemy_596_Level50_Monster,
+            AT::Enemy_597_Level50_Dunzi,
+            AT::Enemy_598_Level50_ShanziRight,
+            AT::Enemy_599_Level50_ShanziLeft,
+            AT::Enemy_600_Level50_Door,
+            AT::Enemy_601_Level50_DoorDie,
+            AT::Enemy_602_Level50_Cake,
+            AT::Enemy_605_Level50_String_3,
+            AT::Enemy_606_Level50_String_Y,
+            AT::Enemy_607_Level50_String_E,
+            AT::Enemy_608_Level50_String_A,
+            AT::Enemy_609_Level50_String_R,
+            AT::Enemy_610_Level50_String_S,
+            AT::Enemy_611_Level50_3Years,
+            AT::Enemy_612_Level50_star});
+    t.Bind(Named(18.0f, -3.0f, 10.0f, -15.0f, "anim1", true, AT::EnemyLv32Cannon),
+           {AT::EnemyLv32Door, AT::EnemyLv32LightLeft, AT::EnemyLv32LightRight});
     t.Bind(Named(18.0f, -3.0f, 8.0f, -15.0f, "anim1", true, AT::TeslaSlider), {AT::EnemyLv42ClownUp});
-    t.Bind(Named(18.0f, -3.0f, 8.0f, -15.0f, "anim1", false, AT::EnemyLv32Cannon), {
-             AT::EnemyLv42TrojanLeft, AT::EnemyLv42TrojanRight});
-    t.Bind(Named(18.0f, -3.0f, 8.0f, -15.0f, "anim2", false, AT::TeslaSlider), {
-             AT::EnemyLv44QuicklyPlayer, AT::Enemy_560_Level48ClubLeft});
+    t.Bind(Named(18.0f, -3.0f, 8.0f, -15.0f, "anim1", false, AT::EnemyLv32Cannon),
+           {AT::EnemyLv42TrojanLeft, AT::EnemyLv42TrojanRight});
+    t.Bind(Named(18.0f, -3.0f, 8.0f, -15.0f, "anim2", false, AT::TeslaSlider),
+           {AT::EnemyLv44QuicklyPlayer, AT::Enemy_560_Level48ClubLeft});
     t.Bind(Named(18.0f, -3.0f, 6.0f, -15.0f, "anim1", false, AT::TeslaSlider), {AT::EnemyLv44Scoreboard});
     t.Bind(Named(18.0f, -3.0f, 6.0f, -15.0f, "anim2", false, AT::TeslaSlider), {AT::EnemyLv44Scoreboard02});
     t.Bind(Named(18.0f, -3.0f, 6.0f, -15.0f, "anim3", false, AT::TeslaSlider), {AT::EnemyLv44Scoreboard03});
     t.Bind(Named(18.0f, -3.0f, 6.0f, -15.0f, "anim4", false, AT::TeslaSlider), {AT::EnemyLv44Scoreboard04});
     t.Bind(Named(18.0f, -3.0f, 6.0f, -15.0f, "anim5", false, AT::TeslaSlider), {AT::EnemyLv44Scoreboard05});
     t.Bind(Named(18.0f, -3.0f, 6.0f, -15.0f, "anim6", false, AT::TeslaSlider), {AT::EnemyLv44Scoreboard06});
-    t.Bind(Named(18.0f, -3.0f, 10.0f, -15.0f, "anim1", false, AT::EnemyLv32Cannon), {
-             AT::Enemy_559_Level48sanjiaoLeft, AT::Enemy_572_Level48lowDunLeft,
-             AT::Enemy_573_Level48lowDunRight, AT::Enemy_574_Level48hightDunLeft,
-             AT::Enemy_575_Level48hightDunRight, AT::Enemy_581_Level48sanjiaoRight});
-    t.Bind(Named(18.0f, -3.0f, 8.0f, -15.0f, "anim3", false, AT::TeslaSlider), {
-             AT::Enemy_560_Level48ClubRight});
-    t.Bind(Named(18.0f, -3.0f, 8.0f, -15.0f, "Take 001", false, AT::TeslaSlider), {
-             AT::Enemy_629_Level52_Dapao, AT::Enemy_631_Level52_Bianfu, AT::Enemy_641_Level52_Kulou1,
-             AT::Enemy_643_Level52_Kulou2, AT::Enemy_645_Level52_YanjinrenLeft, AT::Enemy_661_Level52_Door3,
-             AT::Enemy_665_Level52_Nanguaguai_Left, AT::Enemy_667_Level52_Nanguaguai_Right});
-    t.Bind(Named(18.0f, -3.0f, 15.0f, -15.0f, "Take 001", false, AT::TeslaSlider), {
-             AT::Enemy_633_Level52_Guiwawa_Right, AT::Enemy_635_Level52_Guiwawa_Left});
-    t.Bind(Named(18.0f, -3.0f, 12.0f, -15.0f, "Take 001", false, AT::TeslaSlider), {
-             AT::Enemy_637_Level52_Nanguaren_Left, AT::Enemy_639_Level52_Nanguaren_Right});
-    t.Bind(Named(18.0f, -3.0f, 10.0f, -15.0f, "Take 001", false, AT::TeslaSlider), {
-             AT::Enemy_649_Level52_Hand_Left, AT::Enemy_651_Level52_Hand_Right,
-             AT::Enemy_669_Level52_Nanguaguai_Forword});
-    t.Bind(Named(18.0f, -3.0f, 12.0f, -15.0f, "Take 001", true, AT::TeslaSlider), {
-             AT::Enemy_653_Level52_Dianju_Left, AT::Enemy_655_Level52_Dianju_Right});
-    t.Bind(Named(18.0f, -3.0f, 6.0f, -15.0f, "Take 001", false, AT::TeslaSlider), {
-             AT::Enemy_657_Level52_Door1});
-    t.Bind(Named(18.0f, -3.0f, 14.0f, -15.0f, "Take 001", false, AT::TeslaSlider), {
-             AT::Enemy_659_Level52_Door2});
-    t.Bind(Named(18.0f, -3.0f, 5.0f, -15.0f, "Take 001", false, AT::TeslaSlider), {
-             AT::Enemy_663_Level52_Nanguatang});
+    t.Bind(Named(18.0f, -3.0f, 10.0f, -15.0f, "anim1", false, AT::EnemyLv32Cannon),
+           {AT::Enemy_559_Level48sanjiaoLeft, AT::Enemy_572_Level48lowDunLeft,
+            AT::Enemy_573_Level48lowDunRight, AT::Enemy_574_Level48hightDunLeft,
+            AT::Enemy_575_Level48hightDunRight, AT::Enemy_581_Level48sanjiaoRight});
+    t.Bind(Named(18.0f, -3.0f, 8.0f, -15.0f, "anim3", false, AT::TeslaSlider),
+           {AT::Enemy_560_Level48ClubRight});
+    t.Bind(Named(18.0f, -3.0f, 8.0f, -15.0f, "Take 001", false, AT::TeslaSlider),
+           {AT::Enemy_629_Level52_Dapao, AT::Enemy_631_Level52_Bianfu, AT::Enemy_641_Level52_Kulou1,
+            AT::Enemy_643_Level52_Kulou2, AT::Enemy_645_Level52_YanjinrenLeft, AT::Enemy_661_Level52_Door3,
+            AT::Enemy_665_Level52_Nanguaguai_Left, AT::Enemy_667_Level52_Nanguaguai_Right});
+    t.Bind(Named(18.0f, -3.0f, 15.0f, -15.0f, "Take 001", false, AT::TeslaSlider),
+           {AT::Enemy_633_Level52_Guiwawa_Right, AT::Enemy_635_Level52_Guiwawa_Left});
+    t.Bind(Named(18.0f, -3.0f, 12.0f, -15.0f, "Take 001", false, AT::TeslaSlider),
+           {AT::Enemy_637_Level52_Nanguaren_Left, AT::Enemy_639_Level52_Nanguaren_Right});
+    t.Bind(Named(18.0f, -3.0f, 10.0f, -15.0f, "Take 001", false, AT::TeslaSlider),
+           {AT::Enemy_649_Level52_Hand_Left, AT::Enemy_651_Level52_Hand_Right,
+            AT::Enemy_669_Level52_Nanguaguai_Forword});
+    t.Bind(Named(18.0f, -3.0f, 12.0f, -15.0f, "Take 001", true, AT::TeslaSlider),
+           {AT::Enemy_653_Level52_Dianju_Left, AT::Enemy_655_Level52_Dianju_Right});
+    t.Bind(Named(18.0f, -3.0f, 6.0f, -15.0f, "Take 001", false, AT::TeslaSlider),
+           {AT::Enemy_657_Level52_Door1});
+    t.Bind(Named(18.0f, -3.0f, 14.0f, -15.0f, "Take 001", false, AT::TeslaSlider),
+           {AT::Enemy_659_Level52_Door2});
+    t.Bind(Named(18.0f, -3.0f, 5.0f, -15.0f, "Take 001", false, AT::TeslaSlider),
+           {AT::Enemy_663_Level52_Nanguatang});
 
-    t.Bind(Late(18.0f, -3.0f, 8.0f, -15.0f, "anim1"), {
-             AT::EnemyLv34AirStart, AT::EnemyLv34AirPaintball, AT::EnemyLv34AirBell, AT::EnemyLv34AirSocks,
-             AT::EnemyLv34BigCane, AT::EnemyLv34Lollipop, AT::EnemyLv34Tree1, AT::BeanLv34GiftBox,
-             AT::EnemyLv34Lutou, AT::EnemyLv34FirePlace, AT::EnemyLv34Door1, AT::EnemyLv34Door2,
-             AT::EnemyLv34FatherChristmas, AT::EnemyLv34GiftBox2, AT::EnemyLv34LollipopRight,
-             AT::EnemyLv34LollipopLeft, AT::EnemyLv37Frisbee, AT::EnemyLv37Pan, AT::EnemyLv37Sound,
-             AT::EnemyLv37RobotLeft, AT::EnemyLv37RobotRight, AT::EnemyLv37Door, AT::EnemyLv37KeyboardRight,
-             AT::EnemyLv37Gear, AT::EnemyLv37KeyboardLeft, AT::EnemyLv40PyramidBack,
-             AT::EnemyLv40PyramidRight, AT::EnemyLv40PyramidLeft, AT::EnemyLv40Bug, AT::EnemyLv40Door,
-             AT::EnemyLv40Eye, AT::EnemyLv40BackTriangle, AT::EnemyLv40Triangle, AT::EnemyLv40Snake,
-             AT::EnemyLv40LeftWall, AT::EnemyLv40RightWall, AT::EnemyLv40_5TileLeft,
-             AT::EnemyLv40_5TileRight, AT::EnemyLv40_4TileLeft, AT::EnemyLv40_4TileRight,
-             AT::EnemyLv40_3TileLeft, AT::EnemyLv40_3TileRight, AT::EnemyLv40_2TileLeft,
-             AT::EnemyLv40_2TileRight, AT::EnemyLv40_CrossLeft, AT::EnemyLv40_CrossRight,
-             AT::EnemyLv44FlyLeft, AT::EnemyLv44FlyRight});
+    t.Bind(Late(18.0f, -3.0f, 8.0f, -15.0f, "anim1"), {AT::EnemyLv34AirStart,
+                                                       AT::EnemyLv34AirPaintball,
+                                                       AT::EnemyLv34AirBell,
+                                                       AT::EnemyLv34AirSocks,
+                                                       AT::EnemyLv34BigCane,
+                                                       AT::EnemyLv34Lollipop,
+                                                       AT::EnemyLv34Tree1,
+                                                       AT::BeanLv34GiftBox,
+                                                       AT::EnemyLv34Lutou,
+                                                       AT::EnemyLv34FirePlace,
+                                                       AT::EnemyLv34Door1,
+                                                       AT::EnemyLv34Door2,
+                                                       AT::EnemyLv34FatherChristmas,
+                                                       AT::EnemyLv34GiftBox2,
+                                                       AT::EnemyLv34LollipopRight,
+                                                       AT::EnemyLv34LollipopLeft,
+                                                       AT::EnemyLv37Frisbee,
+                                                       AT::EnemyLv37Pan,
+                                                       AT::EnemyLv37Sound,
+                                                       AT::EnemyLv37RobotLeft,
+                                                       AT::EnemyLv37RobotRight,
+                                                       AT::EnemyLv37Door,
+                                                       AT::EnemyLv37KeyboardRight,
+                                                       AT::EnemyLv37Gear,
+                                                       AT::EnemyLv37KeyboardLeft,
+                                                       AT::EnemyLv40PyramidBack,
+                                                       AT::EnemyLv40PyramidRight,
+                                                       AT::EnemyLv40PyramidLeft,
+                                                       AT::EnemyLv40Bug,
+                                                       AT::EnemyLv40Door,
+                                                       AT::EnemyLv40Eye,
+                                                       AT::EnemyLv40BackTriangle,
+                                                       AT::EnemyLv40Triangle,
+                                                       AT::EnemyLv40Snake,
+                                                       AT::EnemyLv40LeftWall,
+                                                       AT::EnemyLv40RightWall,
+                                                       AT::EnemyLv40_5TileLeft,
+                                                       AT::EnemyLv40_5TileRight,
+                                                       AT::EnemyLv40_4TileLeft,
+                                                       AT::EnemyLv40_4TileRight,
+                                                       AT::EnemyLv40_3TileLeft,
+                                                       AT::EnemyLv40_3TileRight,
+                                                       AT::EnemyLv40_2TileLeft,
+                                                       AT::EnemyLv40_2TileRight,
+                                                       AT::EnemyLv40_CrossLeft,
+                                                       AT::EnemyLv40_CrossRight,
+                                                       AT::EnemyLv44FlyLeft,
+                                                       AT::EnemyLv44FlyRight});
     t.Bind(Late(18.0f, -3.0f, 10.0f, -15.0f, "anim1"), {AT::EnemyLv34SmallCane});
     t.Bind(Late(18.0f, -3.0f, 5.0f, -15.0f, "anim1"), {AT::BeanLv44_Hand});
     t.Bind(Late(18.0f, -3.0f, 20.0f, -15.0f, "anim1"), {AT::BeanLv48Fly});
-
 
     // The other routines with values.
     AnimDispatchRow batSwarm = Plain(R::AnimateEnemyBatSwarm);
@@ -409,7 +484,8 @@ constexpr Table MakeTable() {
     t.Bind(wall2, {AT::EnemyLv28Wall2});
     t.Bind(Window(R::AnimateClipWindowFreeze, 18.0f, -3.0f, 10.0f, -15.0f, "anim1", false, AT::TeslaSlider),
            {AT::EnemyLv30SpiderDie, AT::EnemyLv30SpiderLife, AT::EnemyLv32AirWheel});
-    t.Bind(Window(R::AnimatorPlayShakeCamerastatic, 18.0f, -3.0f, 7.0f, -15.0f, "anim1", true, AT::EnemyLv32Cannon),
+    t.Bind(Window(R::AnimatorPlayShakeCamerastatic, 18.0f, -3.0f, 7.0f, -15.0f, "anim1", true,
+                  AT::EnemyLv32Cannon),
            {AT::EnemyLv32Cannon});
     t.Bind(Advance(1), {AT::EnemyLv37Forward1Tile});
     t.Bind(Advance(2), {AT::EnemyLv37Forward2Tile});
@@ -433,13 +509,30 @@ constexpr Table MakeTable() {
     t.Bind(ParticleWindow(18.0f, -5.0f, "Take 001"), {AT::Enemy_647_Level52_lazhu});
 
     // The rows that do nothing: their entries stay queued until the row or the tile is cleared.
-    t.Bind(Plain(R::Nothing),
-           {AT::Wyrm, AT::PickupFloater, AT::Speeder, AT::Save, AT::EnemeyLaserBlock, AT::BigBean,
-            AT::EnemyLv20FlyCube, AT::BackwardQueryLv26shangpoLeft, AT::BackwardQueryLv26shangpoRight,
-            AT::EnemyLv28NetDie, AT::BeanLv28BouncePlate, AT::BeanLv28Net, AT::EnemyLv32VerticalLever,
-            AT::BeanLv32Button, AT::EnemyLv32HorizontalLever, AT::BeanLv34Jump1Tile, AT::BeanLv34FatherChristmaShow,
-            AT::BeanLv34FatherChristmaHide, AT::EnemyLv37GunLun, AT::BeanLv40ShowButton, AT::BeanLv40HideButton,
-            AT::EnemyLv42Column, AT::EnemyLv42FieryRings, AT::BeanLv44ShootBall});
+    t.Bind(Plain(R::Nothing), {AT::Wyrm,
+                               AT::PickupFloater,
+                               AT::Speeder,
+                               AT::Save,
+                               AT::EnemeyLaserBlock,
+                               AT::BigBean,
+                               AT::EnemyLv20FlyCube,
+                               AT::BackwardQueryLv26shangpoLeft,
+                               AT::BackwardQueryLv26shangpoRight,
+                               AT::EnemyLv28NetDie,
+                               AT::BeanLv28BouncePlate,
+                               AT::BeanLv28Net,
+                               AT::EnemyLv32VerticalLever,
+                               AT::BeanLv32Button,
+                               AT::EnemyLv32HorizontalLever,
+                               AT::BeanLv34Jump1Tile,
+                               AT::BeanLv34FatherChristmaShow,
+                               AT::BeanLv34FatherChristmaHide,
+                               AT::EnemyLv37GunLun,
+                               AT::BeanLv40ShowButton,
+                               AT::BeanLv40HideButton,
+                               AT::EnemyLv42Column,
+                               AT::EnemyLv42FieryRings,
+                               AT::BeanLv44ShootBall});
     return t;
 }
 

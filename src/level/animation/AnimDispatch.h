@@ -17,7 +17,7 @@ struct AnimDispatchRow {
     AnimRoutine routine = AnimRoutine::Nothing;
     SliderStep slider = SliderStep::None;
     AnimArgs args;
-    bool worldTest = false;          // StartBelow is startBelowInWorld20 while world 20 is played
+    bool worldTest = false;  // StartBelow is startBelowInWorld20 while world 20 is played
     float startBelowInWorld20 = 0.0f;
 };
 
@@ -28,8 +28,8 @@ public:
     static void Step(TileAnimType animType, int32_t rowIndex, int32_t entryIndex, Tile& tile);
 
     static const AnimDispatchRow& RowOf(TileAnimType animType);  // an AnimType outside 1..465: an empty row
-    static int32_t BindingsOf(TileAnimType animType);  // how many rows of the table name it
-    static bool NeedsClipPlayer(TileAnimType animType);  // its row plays on the tile's clip player
+    static int32_t BindingsOf(TileAnimType animType);            // how many rows of the table name it
+    static bool NeedsClipPlayer(TileAnimType animType);          // its row plays on the tile's clip player
 };
 
 }  // namespace game

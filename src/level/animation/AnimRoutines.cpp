@@ -16,7 +16,7 @@ constexpr std::array<AnimRoutines::Fn, kSlotCount> MakeSlots() {
     return slots;
 }
 
-constexpr std::array<AnimRoutines::Fn, kSlotCount> kSlots = MakeSlots();
+constinit std::array<AnimRoutines::Fn, kSlotCount> kSlots = MakeSlots();
 
 }  // namespace
 
@@ -28,6 +28,13 @@ void AnimRoutines::Run(AnimRoutine routine, int32_t rowIndex, int32_t entryIndex
 AnimRoutines::Fn AnimRoutines::Slot(AnimRoutine routine) {
     auto i = static_cast<size_t>(routine);
     return i < kSlotCount ? kSlots[i] : nullptr;
+}
+
+AnimRoutines::Fn AnimRoutines::SwapSlotForTests(AnimRoutine routine, Fn fn) {
+    auto i = static_cast<size_t>(routine);
+    Fn old = kSlots[i];
+    kSlots[i] = fn;
+    return old;
 }
 
 bool AnimRoutines::IsBuilt(AnimRoutine routine) {

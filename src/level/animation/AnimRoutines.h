@@ -144,9 +144,11 @@ class AnimRoutines {
 public:
     using Fn = void (*)(int32_t rowIndex, int32_t entryIndex, Tile& tile, const AnimArgs& args);
 
-    static void Run(AnimRoutine routine, int32_t rowIndex, int32_t entryIndex, Tile& tile, const AnimArgs& args);
+    static void Run(AnimRoutine routine, int32_t rowIndex, int32_t entryIndex, Tile& tile,
+                    const AnimArgs& args);
     static Fn Slot(AnimRoutine routine);
-    static bool IsBuilt(AnimRoutine routine);          // false while the slot holds the placeholder
+    static bool IsBuilt(AnimRoutine routine);                // false while the slot holds the placeholder
+    static Fn SwapSlotForTests(AnimRoutine routine, Fn fn);  // answers the slot's routine before
     static bool NeedsClipPlayer(AnimRoutine routine);  // the clip windows play on the tile's clip player
 
     static void Placeholder(int32_t rowIndex, int32_t entryIndex, Tile& tile, const AnimArgs& args);
@@ -156,4 +158,30 @@ public:
 
 }  // namespace game
 
-ENGINE_ENUM_NAMES(game::AnimRoutine, Nothing, StepSlider, AnimateJump, AnimateMoveJumpLeft, AnimateMoveJumpRight, AnimateRiser, AnimateCrusher, AnimateBinaryHammer, AnimateBinarySlasher, AnimateBinarySlasherMini, AnimateRoller, AnimateFloater, AnimateTower, AnimateBuilding, AnimateTesla, AnimateTree, AnimatePalmTree, AnimatePyramid, AnimatePillar, AnimateLaser, AnimateFloodLaser, AnimateSpotlight, AnimatePickup, AnimateCollect, AnimateStar, AnimateMover, AnimateFaller, AnimateTurbine, AnimateRadioTower, AnimateTurret, AnimateSwitcher, AnimateTetrisDownOneLine01, AnimateTetrisDownOneLine02, AnimateTetrisDownOneLine03, AnimateTetrisDownOneLine04, AnimateTetrisDownOneLine05, AnimateTetrisDownOneLine06, AnimateTetrisDownOneLine07, AnimateTetrisDownOneLine08, AnimateOneBlockInToOff, AnimateOneBlockOffToInD, AnimateShintoRise, AnimateShintoFall, AnimateEnemyLaser, AnimateEnemyLaserH, AnimateEnemyFloaterAirFallGround, AnimateEnemyRotateFourBlock, AnimateEnemyLv9TakeBack, AnimateEnemyRetroSnaker01, AnimateEnemyRetroSnaker02, AnimateEnemySnakerWall, AnimateEnemySnakerFrontMove, AnimateEnemySnakerCoiled01, AnimateEnemySnakerSideMove, AnimateEnemyVerticalCannon, AnimateRoadUp, AnimateRotation, AnimateEnemyJumpFromL1, AnimateEnemyJumpFromR1, AnimateEnemyJumpFromL2, AnimateEnemyJumpFromR2, AnimateEnemyLeaningRiser, AnimateEnemyMiracle, AnimateEnemyLeaningTower, AnimateEnemyCollapseTower, AnimateEnemyTower, AnimateEnemyFallHammerL, AnimateEnemyFallHammerR, AnimateEnemyTombstone, AnimateEnemyGhost, AnimateEnemyGhostL, AnimateEnemyGhostR, AnimateEnemyUFO, AnimateChristmasManRoller, AnimateEnemyPanda, AnimateEnemyPendulum, AnimateEnemyStakes, AnimateEnemyLv25Gyroscope, AnimateGroundTileBefore, AnimateGroundTileAfter, AnimateBeanLv42ClownDown, AnimateEnemyLv42Door, AnimateBeanLv44Net, AnimatePickupAirBig, AnimateParticlesLv44Lihua, AnimateClipWindow, AnimateNamedClipWindow, AnimateLateClipWindow, AnimateClipWindowFreeze, AnimatorPlayShakeCamerastatic, AnimateParticleClipWindow, AnimateEnemyBatSwarm, AnimateEnemyExtendTile, AnimateEnemyDestroy, AnimateAdditionWindow, AnimateEnemyLv28Wall2, AnimateAdditionAdvance, AnimateEnemyLv42Monocycle, AnimateAltTurn, AnimateClipSlideHome, AnimateAdditionSlideHome)
+ENGINE_ENUM_NAMES(game::AnimRoutine, Nothing, StepSlider, AnimateJump, AnimateMoveJumpLeft,
+                  AnimateMoveJumpRight, AnimateRiser, AnimateCrusher, AnimateBinaryHammer,
+                  AnimateBinarySlasher, AnimateBinarySlasherMini, AnimateRoller, AnimateFloater, AnimateTower,
+                  AnimateBuilding, AnimateTesla, AnimateTree, AnimatePalmTree, AnimatePyramid, AnimatePillar,
+                  AnimateLaser, AnimateFloodLaser, AnimateSpotlight, AnimatePickup, AnimateCollect,
+                  AnimateStar, AnimateMover, AnimateFaller, AnimateTurbine, AnimateRadioTower, AnimateTurret,
+                  AnimateSwitcher, AnimateTetrisDownOneLine01, AnimateTetrisDownOneLine02,
+                  AnimateTetrisDownOneLine03, AnimateTetrisDownOneLine04, AnimateTetrisDownOneLine05,
+                  AnimateTetrisDownOneLine06, AnimateTetrisDownOneLine07, AnimateTetrisDownOneLine08,
+                  AnimateOneBlockInToOff, AnimateOneBlockOffToInD, AnimateShintoRise, AnimateShintoFall,
+                  AnimateEnemyLaser, AnimateEnemyLaserH, AnimateEnemyFloaterAirFallGround,
+                  AnimateEnemyRotateFourBlock, AnimateEnemyLv9TakeBack, AnimateEnemyRetroSnaker01,
+                  AnimateEnemyRetroSnaker02, AnimateEnemySnakerWall, AnimateEnemySnakerFrontMove,
+                  AnimateEnemySnakerCoiled01, AnimateEnemySnakerSideMove, AnimateEnemyVerticalCannon,
+                  AnimateRoadUp, AnimateRotation, AnimateEnemyJumpFromL1, AnimateEnemyJumpFromR1,
+                  AnimateEnemyJumpFromL2, AnimateEnemyJumpFromR2, AnimateEnemyLeaningRiser,
+                  AnimateEnemyMiracle, AnimateEnemyLeaningTower, AnimateEnemyCollapseTower, AnimateEnemyTower,
+                  AnimateEnemyFallHammerL, AnimateEnemyFallHammerR, AnimateEnemyTombstone, AnimateEnemyGhost,
+                  AnimateEnemyGhostL, AnimateEnemyGhostR, AnimateEnemyUFO, AnimateChristmasManRoller,
+                  AnimateEnemyPanda, AnimateEnemyPendulum, AnimateEnemyStakes, AnimateEnemyLv25Gyroscope,
+                  AnimateGroundTileBefore, AnimateGroundTileAfter, AnimateBeanLv42ClownDown,
+                  AnimateEnemyLv42Door, AnimateBeanLv44Net, AnimatePickupAirBig, AnimateParticlesLv44Lihua,
+                  AnimateClipWindow, AnimateNamedClipWindow, AnimateLateClipWindow, AnimateClipWindowFreeze,
+                  AnimatorPlayShakeCamerastatic, AnimateParticleClipWindow, AnimateEnemyBatSwarm,
+                  AnimateEnemyExtendTile, AnimateEnemyDestroy, AnimateAdditionWindow, AnimateEnemyLv28Wall2,
+                  AnimateAdditionAdvance, AnimateEnemyLv42Monocycle, AnimateAltTurn, AnimateClipSlideHome,
+                  AnimateAdditionSlideHome)

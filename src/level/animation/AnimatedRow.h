@@ -31,8 +31,8 @@ public:
     bool IsEmpty() const { return entries.empty(); }
     bool IsValidEntry(int32_t i) const { return i >= 0 && i < GetEntryCount(); }
 
-    bool IsFirstStep(int32_t i);       // true while the latch is unset; arms it in every case
-    bool ConsumeTrigger(int32_t i);    // the latch (false when unset), then false
+    bool IsFirstStep(int32_t i);          // true while the latch is unset; arms it in every case
+    bool ConsumeTrigger(int32_t i);       // the latch (false when unset), then false
     bool FlagChanged(int32_t i, bool b);  // set and different from b; stores b in every case
     bool HasValue(int32_t i) const { return entryValues[static_cast<size_t>(i)].has_value(); }
     bool HasNoValue(int32_t i) const { return !HasValue(i); }

@@ -127,10 +127,11 @@ void TileAnimator::QueueTile(IntTrio tileIndex, TileAnimType animType, Tri alter
         } else if (IsAlteredOnRequeue(old)) {
             Alter(tileIndex, animType);
         } else {
-            GameLog::Log(engine::Format(
-                "TLAN: WARNING: Tried to add multiple coppies of tile {0} to animatedRows. New animType: {1}, old "
-                "animType {2}",
-                tileIndex.ToString(), TileAnimTypeName(animType), TileAnimTypeName(old)));
+            GameLog::Log(
+                engine::Format("TLAN: WARNING: Tried to add multiple coppies of tile {0} to animatedRows. "
+                               "New animType: {1}, old "
+                               "animType {2}",
+                               tileIndex.ToString(), TileAnimTypeName(animType), TileAnimTypeName(old)));
         }
         return;
     }
@@ -145,9 +146,10 @@ void TileAnimator::AlterEntry(IntTrio tileIndex, TileAnimType animType, std::opt
                               std::optional<Direction> direction, std::optional<float> value) {
     int32_t rowIndex = FindActiveRow(tileIndex.x, tileIndex.y);
     if (rowIndex < 0) {
-        GameLog::Log(engine::Format("TLAN: ERROR: Was unable to find animated tile {0} to alter its AnimType to "
-                                    "{1}\n{2}",
-                                    tileIndex.ToString(), TileAnimTypeName(animType), ListAnimatedTiles()));
+        GameLog::Log(
+            engine::Format("TLAN: ERROR: Was unable to find animated tile {0} to alter its AnimType to "
+                           "{1}\n{2}",
+                           tileIndex.ToString(), TileAnimTypeName(animType), ListAnimatedTiles()));
         return;
     }
     AnimatedRow& row = GetRow(rowIndex);

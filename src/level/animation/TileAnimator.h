@@ -41,12 +41,12 @@ public:
     static std::string ListAnimatedTiles();         // "Null", or every row's text on its own line
 
     // ---- the frame step and the pause ----
-    static void UpdateAnimation();            // steps every row with entries, in row order
+    static void UpdateAnimation();             // steps every row with entries, in row order
     static void AnimationPause(bool isPause);  // clip speed 0 (paused) or 1 on every animated tile
     static void StepEntry(int32_t rowIndex, int32_t entryIndex);
 
     // ---- services for the routines (rows and entries addressed by index) ----
-    static void RemoveEntry(int32_t rowIndex, int32_t entryIndex);  // now; nine slider types become Slider
+    static void RemoveEntry(int32_t rowIndex, int32_t entryIndex);   // now; nine slider types become Slider
     static void QueueRemoval(int32_t rowIndex, int32_t entryIndex);  // after the row's step
     static float GetCyclePhase(int32_t rowIndex, float cycleLength, float phaseOffset);
     static void ShakeCameraNear(float strength, std::optional<int32_t> rowIndex, bool withEffect);

@@ -53,7 +53,8 @@ void TileAnimator::StepEntry(int32_t rowIndex, int32_t entryIndex) {
         return;
     }
     if (tile == nullptr || !tile->IsInUse) {
-        std::string reason = tile != nullptr ? engine::Format("InUse: {0}", tile->IsInUse) : std::string("NULL");
+        std::string reason =
+            tile != nullptr ? engine::Format("InUse: {0}", tile->IsInUse) : std::string("NULL");
         GameLog::LogWarning(engine::Format(
             "TLAN: Attempt to animate invalid Tile index {0}. Removing tile from animation loop ({1})",
             entry.tileIndex.ToString(), reason));
@@ -92,10 +93,11 @@ void TileAnimator::AnimationPause(bool isPause) {
                 }
                 stage = 6;
             } catch (const std::exception& error) {
-                engine::Debug::LogError(engine::Format(
-                    "==>AnimationPause==>{0}==>isPause:{1}==>IntTrio:{2}==>animatedRows[{3}][{4}]==>worldNum:{5}==>{6}",
-                    stage, isPause, lastIndex.ToString(), rowIndex, entryIndex, GameManagerState::WorldNum,
-                    error.what()));
+                engine::Debug::LogError(
+                    engine::Format("==>AnimationPause==>{0}==>isPause:{1}==>IntTrio:{2}==>animatedRows[{3}][{"
+                                   "4}]==>worldNum:{5}==>{6}",
+                                   stage, isPause, lastIndex.ToString(), rowIndex, entryIndex,
+                                   GameManagerState::WorldNum, error.what()));
             }
         }
     }

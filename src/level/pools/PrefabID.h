@@ -13,7 +13,8 @@ struct PrefabID {
 
     PrefabID() = default;
     PrefabID(PrefabType type, PrefabName name) : prefabType(type), prefabName(name) {}
-    PrefabID(PrefabType type, PrefabName name, bool isNull) : prefabType(type), prefabName(name), IsNull(isNull) {}
+    PrefabID(PrefabType type, PrefabName name, bool isNull)
+        : prefabType(type), prefabName(name), IsNull(isNull) {}
 
     static const PrefabID Null;  // kind Null, name Null, IsNull set
 

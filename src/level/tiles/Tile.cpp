@@ -140,8 +140,8 @@ constexpr auto kBeanRows = std::to_array<BeanRow>({
     Kept(TV::BeanDouableJumpTile, PT::Bean, PN::BeanDouableJumpTile, Sounds::Off, 1, kGeoHidden),
     Bean(TV::Bean_603_Level50_PipeIn, PT::Bean, PN::Bean_603_Level50_PipeIn, AT::Bean_603_Level50_PipeIn,
          Sounds::Off),
-    Bean(TV::Second_Bean_626_Level50_PipeIn, PT::Bean, PN::Bean_603_Level50_PipeIn, AT::Bean_603_Level50_PipeIn,
-         Sounds::Off),
+    Bean(TV::Second_Bean_626_Level50_PipeIn, PT::Bean, PN::Bean_603_Level50_PipeIn,
+         AT::Bean_603_Level50_PipeIn, Sounds::Off),
     Bean(TV::Bean_604_Level50_PipeOut, PT::Bean, PN::Bean_604_Level50_PipeOut, AT::Bean_604_Level50_PipeOut,
          Sounds::Off),
     Bean(TV::Second_Bean_627_Level50_PipeOut, PT::Bean, PN::Bean_604_Level50_PipeOut,
@@ -159,7 +159,8 @@ void Tile::SetAttributes(engine::GameObject* assetObject, float segmentOffset, i
                          std::optional<float> animValue_) {
     if (IsInUse) {
         GameLog::LogWarning(engine::Format(
-            "TILE: ERROR: Attempting to reuse Tile script that had not been reset!  Resetting now: {0}", ToString()));
+            "TILE: ERROR: Attempting to reuse Tile script that had not been reset!  Resetting now: {0}",
+            ToString()));
         ResetTile();
     }
     TypeVal = typeVal;
@@ -291,10 +292,11 @@ void Tile::ConfigureEdge() {
             HasLeftEdge = HasRightEdge = true;
             break;
         default:
-            GameLog::Log(engine::Format(
-                "TILE: ERROR: Tile.ConfigureEdge() encountered unhandled Tile.Edge type of {0} (Flipped: {1}, "
-                "Tile: {2}).  Check logic",
-                engine::EnumToString(edge), IsFlipped, ToString()));
+            GameLog::Log(
+                engine::Format("TILE: ERROR: Tile.ConfigureEdge() encountered unhandled Tile.Edge type of "
+                               "{0} (Flipped: {1}, "
+                               "Tile: {2}).  Check logic",
+                               engine::EnumToString(edge), IsFlipped, ToString()));
             break;
     }
 }
@@ -526,7 +528,8 @@ void Tile::SetAsDangerous(std::optional<float> hitMarginX_, std::optional<float>
 
 void Tile::Activate(bool on) {
     IsActivated = on;
-    if (IsMobileTrigger && tileAdditionSwitch && IsAdditionSwitchable && on == tileAdditionSwitch->IsAtFirst()) {
+    if (IsMobileTrigger && tileAdditionSwitch && IsAdditionSwitchable &&
+        on == tileAdditionSwitch->IsAtFirst()) {
         tileAdditionSwitch->Next();
     }
 }
@@ -584,12 +587,14 @@ void Tile::MakeSuperRiser(int32_t superRiserSize) {
         SetAddition(PrefabType::Enemy, PrefabName::PyramidBig);
         return;
     }
-    GameLog::Log(engine::Format("TILE: ERROR: Received unhandled superRiserSize of {0} for altRiser - this type "
-                                "has not yet been configure in Tile.MakeSuperRiser()",
-                                superRiserSize));
-    GameLog::Log(engine::Format("TILE: ERROR: Received unhandled superRiserSize of {0} for normal Riser - this "
-                                "type has not yet been configured in Tile.MakeSuperRiser()",
-                                superRiserSize));
+    GameLog::Log(
+        engine::Format("TILE: ERROR: Received unhandled superRiserSize of {0} for altRiser - this type "
+                       "has not yet been configure in Tile.MakeSuperRiser()",
+                       superRiserSize));
+    GameLog::Log(
+        engine::Format("TILE: ERROR: Received unhandled superRiserSize of {0} for normal Riser - this "
+                       "type has not yet been configured in Tile.MakeSuperRiser()",
+                       superRiserSize));
     int32_t theme = TileExternals::ThemeNumber();
     if (IsTheme(theme, {18, 19, 20, 21, 29})) {
         SetAddition(PrefabType::Enemy, PrefabName::Lv10Riser);

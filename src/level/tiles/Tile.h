@@ -95,10 +95,11 @@ public:
     Tile();
 
     // ---- configuration ----
-    void SetAttributes(engine::GameObject* assetObject, float segmentOffset, int32_t segmentNum, int32_t rowNum,
-                       int32_t tileNum, float posX, float posY, float posZ, int32_t typeVal, bool tileFlipped,
-                       Type type, GroundType groundType, PickupType pickupType, DangerType enemyType,
-                       AnimType animType, Direction direction, Edge edge, std::optional<float> animValue);
+    void SetAttributes(engine::GameObject* assetObject, float segmentOffset, int32_t segmentNum,
+                       int32_t rowNum, int32_t tileNum, float posX, float posY, float posZ, int32_t typeVal,
+                       bool tileFlipped, Type type, GroundType groundType, PickupType pickupType,
+                       DangerType enemyType, AnimType animType, Direction direction, Edge edge,
+                       std::optional<float> animValue);
     void ConfigureType();
     void ConfigureEdge();
     void ConfigureEnemy();
@@ -117,7 +118,8 @@ public:
     void ConfigureSave() {}
 
     void SetFakeType(Type newType, DangerType newDangerType);
-    void SetAsDangerous(std::optional<float> hitMarginX, std::optional<float> hitMarginY, DangerType dangerType);
+    void SetAsDangerous(std::optional<float> hitMarginX, std::optional<float> hitMarginY,
+                        DangerType dangerType);
     void Activate(bool on);
     void ActivateFragile();
     void SwitchAddition(bool animSwitch);

@@ -69,10 +69,22 @@ constexpr EnemyRow Spread(EnemyRow row, ST spread, int8_t length, bool heat = fa
     return row;
 }
 
-#define OWN(X, sounds, flags) EnemyRow{DT::X, PN::X, AT::X, sounds, flags}
-#define BORROW(X, addition, anim, sounds, flags) EnemyRow{DT::X, PN::addition, AT::anim, sounds, flags}
-#define KEEP(X, addition, sounds, flags) EnemyRow{DT::X, PN::addition, AT::Null, sounds, (flags) | kKeepAnim}
-#define BARE(X, sounds, flags) EnemyRow{DT::X, PN::Null, AT::Null, sounds, (flags) | kKeepAnim | kNoAddition}
+#define OWN(X, sounds, flags)              \
+    EnemyRow {                             \
+        DT::X, PN::X, AT::X, sounds, flags \
+    }
+#define BORROW(X, addition, anim, sounds, flags)     \
+    EnemyRow {                                       \
+        DT::X, PN::addition, AT::anim, sounds, flags \
+    }
+#define KEEP(X, addition, sounds, flags)                           \
+    EnemyRow {                                                     \
+        DT::X, PN::addition, AT::Null, sounds, (flags) | kKeepAnim \
+    }
+#define BARE(X, sounds, flags)                                               \
+    EnemyRow {                                                               \
+        DT::X, PN::Null, AT::Null, sounds, (flags) | kKeepAnim | kNoAddition \
+    }
 #define OFF(X) OWN(X, Sounds::Off, kNone),
 #define MAIN(X) OWN(X, Sounds::Main, kNone),
 #define BOTH(X) OWN(X, Sounds::MainAndAlt, kNone),
@@ -501,12 +513,13 @@ bool Tile::ConfigureClassicEnemy() {
             PN name = PN::Pillar;
             if (InRange(theme, 12, 14)) {
                 name = PN::Lv8Pillar;
-            } else if (InRange(theme, 15, 17) || InThemes(theme, {37, 38, 58, 59}) || InRange(theme, 64, 66)) {
+            } else if (InRange(theme, 15, 17) || InThemes(theme, {37, 38, 58, 59}) ||
+                       InRange(theme, 64, 66)) {
                 name = PN::Lv9Pillar;
             } else if (InRange(theme, 18, 21) || theme == 29) {
                 name = dangerType == DT::EnemyLeaningGeneralCube3 ? PN::Lv10PillarLaser : PN::Lv10Pillar;
-            } else if (InThemes(theme, {24, 52, 53, 74, 75}) || InRange(theme, 34, 36) || InRange(theme, 47, 49) ||
-                       InRange(theme, 55, 57)) {
+            } else if (InThemes(theme, {24, 52, 53, 74, 75}) || InRange(theme, 34, 36) ||
+                       InRange(theme, 47, 49) || InRange(theme, 55, 57)) {
                 name = PN::Lv10Pillar;
             }
             SetAddition(PrefabType::Enemy, name);
@@ -538,8 +551,9 @@ bool Tile::ConfigureClassicEnemy() {
         case DT::Spotlight:
         case DT::SpotlightSlider: {
             bool slider = dangerType == DT::SpotlightSlider;
-            SetAddition(PrefabType::Enemy,
-                        TileExternals::Switch(TileExternals::GenerateFloodLights) ? PN::FloodLight : PN::Spotlight);
+            SetAddition(PrefabType::Enemy, TileExternals::Switch(TileExternals::GenerateFloodLights)
+                                               ? PN::FloodLight
+                                               : PN::Spotlight);
             animType = SliderOr(slider, AT::Spotlight, AT::SpotlightSlider);
             SoundsOff();
             IsSlider = IsSlider || slider;
@@ -610,8 +624,8 @@ bool Tile::ConfigureClassicEnemy() {
                 name = PN::Lv8Switcher;
             } else if (InRange(theme, 15, 17) || InThemes(theme, {37, 38}) || InRange(theme, 64, 66)) {
                 name = PN::Lv9Switcher;
-            } else if (InRange(theme, 18, 21) || theme == 29 || InRange(theme, 34, 36) || InRange(theme, 47, 49) ||
-                       InThemes(theme, {52, 53}) || InRange(theme, 55, 57)) {
+            } else if (InRange(theme, 18, 21) || theme == 29 || InRange(theme, 34, 36) ||
+                       InRange(theme, 47, 49) || InThemes(theme, {52, 53}) || InRange(theme, 55, 57)) {
                 name = PN::Lv10Pillar;
             }
             SetAddition(PrefabType::Enemy, name);
@@ -657,7 +671,8 @@ bool Tile::ConfigureClassicEnemy() {
             return true;
         }
         case DT::EnemyTombstone:
-            SetAddition(PrefabType::Enemy, Randomizer::FlipACoin() ? PN::EnemyTombstone1 : PN::EnemyTombstone2);
+            SetAddition(PrefabType::Enemy,
+                        Randomizer::FlipACoin() ? PN::EnemyTombstone1 : PN::EnemyTombstone2);
             animType = AT::EnemyTombstone;
             SoundsOff();
             return true;
@@ -673,15 +688,17 @@ bool Tile::ConfigureClassicEnemy() {
             SoundsOff();
             return true;
         case DT::EnemyDestroy3:
-            SetAddition(PrefabType::Enemy, InThemes(theme, {37, 38}) ? PN::EnemyLv20CubeDes : PN::EnemyDestroy3);
+            SetAddition(PrefabType::Enemy,
+                        InThemes(theme, {37, 38}) ? PN::EnemyLv20CubeDes : PN::EnemyDestroy3);
             animType = AT::EnemyDestroyUp;
             SoundsMainOnly();
             return true;
         case DT::SuperJumper:
         case DT::SuperJumperFictitious:
-            SetAddition(PrefabType::Enemy, TypeVal == static_cast<int32_t>(TileVal::EnemySuperJumperFictitious)
-                                               ? PN::SuperJumperFictitious
-                                               : PN::SuperJumper);
+            SetAddition(PrefabType::Enemy,
+                        TypeVal == static_cast<int32_t>(TileVal::EnemySuperJumperFictitious)
+                            ? PN::SuperJumperFictitious
+                            : PN::SuperJumper);
             animType = AT::SuperJumper;
             IsJump = true;
             IsSuperJump = true;
@@ -784,16 +801,18 @@ void Tile::ConfigureBinaryChoice() {
         } else if (TileExternals::Switch(TileExternals::GenerateSlashers)) {
             hammer = false;
         } else {
-            GameLog::Log(engine::Format("TILE: ERROR: Unable to determine Binary type for Enemy Binary {0} based on "
-                                        "LevelDesigner values - check LevelDesigner BinaryMode type values",
-                                        ToString()));
+            GameLog::Log(
+                engine::Format("TILE: ERROR: Unable to determine Binary type for Enemy Binary {0} based on "
+                               "LevelDesigner values - check LevelDesigner BinaryMode type values",
+                               ToString()));
         }
         if (hammer) {
             SetAddition(PrefabType::Enemy, PN::Pounder);
             animType = AT::BinaryHammer;
         } else {
-            SetAddition(PrefabType::Enemy,
-                        InThemes(TileExternals::ThemeNumber(), {27, 28, 32, 33}) ? PN::Lv15Slasher : PN::Slasher);
+            SetAddition(PrefabType::Enemy, InThemes(TileExternals::ThemeNumber(), {27, 28, 32, 33})
+                                               ? PN::Lv15Slasher
+                                               : PN::Slasher);
             animType = AT::BinarySlasher;
         }
     }

@@ -106,15 +106,16 @@ enum class AudioName : int32_t {
 
 }  // namespace game
 
-ENGINE_ENUM_NAMES(game::TileType, Ground, Air, Jump, SuperJump, Enemy, Mover, MoverAuto, LaserTrigger, Rotation, Bean,
-                  BackwardQuery)
+ENGINE_ENUM_NAMES(game::TileType, Ground, Air, Jump, SuperJump, Enemy, Mover, MoverAuto, LaserTrigger,
+                  Rotation, Bean, BackwardQuery)
 ENGINE_ENUM_NAMES(game::TileGroundType, Standard, Jump, Finish, Fragile0, Fragile1, Fragile2, FragileChecker,
                   FragileRow, FragileColumn, Speed, Null)
-ENGINE_ENUM_NAMES(game::TilePickupType, Big, BigFloater, BigSlider, Star, StarFloater, StarSlider, AirBig, AirCrown,
-                  Null)
+ENGINE_ENUM_NAMES(game::TilePickupType, Big, BigFloater, BigSlider, Star, StarFloater, StarSlider, AirBig,
+                  AirCrown, Null)
 ENGINE_ENUM_NAMES(game::TileSecondDangerType, Null, RollOnDeath, JumpToDeath, NotJumpToDeath)
 ENGINE_ENUM_NAMES(game::TileEdge, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight,
-                  BottomLeftRight, TopLeftRight, TopBottomRight, TopBottomLeft, TopBottom, LeftRight, All, Null)
+                  BottomLeftRight, TopLeftRight, TopBottomRight, TopBottomLeft, TopBottom, LeftRight, All,
+                  Null)
 ENGINE_ENUM_NAMES(game::TileDangerSpreadType, OneSide, BothSides, Area, Cross, Corners, Connected, Offset,
                   TopLeftRight, BottomLeftRight, Triangle, Cube6, Cube9, Cube4, Halfround, Roller, Null)
 ENGINE_ENUM_NAMES(game::AudioName, Jump, BallExplode, PickupBig, Goal, Fragile, LaserCharge, LaserFire, Null)

@@ -57,7 +57,9 @@ struct TileExternals {
     static bool IsGameStarted() { return GameStarted && GameStarted(); }
     static bool IsBallSecondFloorRolling() { return BallIsSecondFloorRolling && BallIsSecondFloorRolling(); }
     static Tile* TileAt(mathutils::IntTrio index) { return GetTile ? GetTile(index) : nullptr; }
-    static float SegmentOffset(int32_t segment) { return GetSegmentOffset ? GetSegmentOffset(segment) : 0.0f; }
+    static float SegmentOffset(int32_t segment) {
+        return GetSegmentOffset ? GetSegmentOffset(segment) : 0.0f;
+    }
     static int32_t ThemeNumber() { return CurrentWorldThemeNumber ? CurrentWorldThemeNumber() : 0; }
     static bool Switch(const std::function<bool()>& designSwitch) { return designSwitch && designSwitch(); }
 

@@ -77,9 +77,10 @@ void Tile::AddAdditionPrefabToTile() {
             CanHaveMiniPickup = false;
             break;
         default:
-            GameLog::Log(engine::Format("TILE: ERROR: Attempt to add unexpected addition of {0} to Tile {1} - "
-                                        "check Tile.AddAdditionPrefabToTile() function's logic",
-                                        AdditionPrefabID.ToString(), ToString()));
+            GameLog::Log(
+                engine::Format("TILE: ERROR: Attempt to add unexpected addition of {0} to Tile {1} - "
+                               "check Tile.AddAdditionPrefabToTile() function's logic",
+                               AdditionPrefabID.ToString(), ToString()));
             break;
     }
 }

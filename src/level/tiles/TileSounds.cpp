@@ -48,8 +48,9 @@ void Tile::PlaySound() {
         return;
     }
     if (!AudioPlayer) {
-        engine::Debug::LogError("Tile: No Audio Player attached when Has Audio Set to true with danger type: " +
-                                engine::EnumToString(dangerType));
+        engine::Debug::LogError(
+            "Tile: No Audio Player attached when Has Audio Set to true with danger type: " +
+            engine::EnumToString(dangerType));
         return;
     }
     float volume = 0.5f;
@@ -219,10 +220,13 @@ void Tile::ResetVariables() {
     hitMarginY.reset();
     secondDangerType.reset();
     fakeDangerType.reset();
-    // What configuration sets but a new SetAttributes would not overwrite: left over, the next
-    // use would inherit it (a limited sound, a simulated jump, the old addition, a pickup value).
+    // What configuration and construction set but a new SetAttributes would not overwrite: left
+    // over, the next use would inherit it (a limited sound, a simulated jump, a turret, a parent
+    // link, the old addition, a pickup value).
     hasLimitedAudioPlay = false;
     IsSimulationJump = false;
+    IsTurret = false;
+    IsAnimParent = false;
     AdditionPrefabID = game::PrefabID();
     Value = 0;
     ExtraValuePercent = 0.0f;

@@ -1,0 +1,260 @@
+#include "render/FrameAnim.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "engine/runtime/Format.h"
+#include "engine/runtime/Parse.h"
+#include "foundation/GameLog.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kGroupClass = "Frame(Sequence/SequenceSet ParentClass)";
+
+void LogNotInitialized(std::string_view function) {
+    GameLog::Log(engine::Format("Error NIN - attempt to call function '{0}.{1}' befores it was full initialized",
+                                function, kGroupClass));
+}
+
+void LogNotOverridden(std::string_view function) {
+    GameLog::Log(engine::Format("Error NOR - the function '{0}.{1}' was NOT overriden by a subclass as expected",
+                                "Frames Parent Class", function));
+}
+
+void LogOutOfRange(std::string_view name, int32_t value, int32_t max) {
+    GameLog::Log(engine::Format("Error OOR - recieved a '{0}' with a value of {1} out the expected range of {2} to {3}  {4}",
+                                name, value, 0, max, ""));
+}
+
+bool StartsWithIgnoringCase(std::string_view name, std::string_view prefix) {
+    if (name.size() < prefix.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        const auto a = static_cast<unsigned char>(name[i]);
+        const auto b = static_cast<unsigned char>(prefix[i]);
+        if (std::tolower(a) != std::tolower(b)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---- FrameAnim ----
+
+FrameAnim::Frame::Frame(engine::Transform* t) : transform(t) {}
+
+void FrameAnim::Frame::Show() {
+    if (!hidden) {
+        return;
+    }
+    hidden = false;
+    SetTransformHidden(transform.Get(), false);
+}
+
+void FrameAnim::Frame::Hide() {
+    if (hidden) {
+        return;
+    }
+    hidden = true;
+    SetTransformHidden(transform.Get(), true);
+}
+
+void FrameAnim::SetTransformHidden(engine::Transform* transform, bool hide) {
+    if (transform == nullptr) {
+        return;
+    }
+    engine::Vector3 p = transform->localPosition();
+    if (hide && p.x > HiddenThreshold) {
+        p.x -= HideOffset;
+        transform->SetLocalPosition(p);
+    } else if (!hide && p.x < HiddenThreshold) {
+        p.x += HideOffset;
+        transform->SetLocalPosition(p);
+    }
+}
+
+// ---- FrameGroup ----
+
+void FrameGroup::ShowEntry(int32_t /*index*/) {
+    LogNotOverridden("ShowEntry");
+}
+
+void FrameGroup::HideEntry(int32_t /*index*/) {
+    LogNotOverridden("HideEntry");
+}
+
+void FrameGroup::Show(int32_t n) {
+    if (!isInitialized || isEmpty) {
+        return;
+    }
+    if (n < 0 || n > Count - 1) {
+        LogOutOfRange("Show(number)", n, Count - 1);
+        return;
+    }
+    if (hidden) {
+        hidden = false;
+    } else if (n != current) {
+        HideEntry(current);
+    }
+    ShowEntry(n);
+    current = n;
+}
+
+void FrameGroup::Next() {
+    if (!isInitialized) {
+        LogNotInitialized("Next");
+        return;
+    }
+    if (isEmpty) {
+        return;
+    }
+    if (!hidden) {
+        HideEntry(current);
+    }
+    current = current + 1 >= Count ? 0 : current + 1;
+    ShowEntry(current);
+    hidden = false;
+}
+
+void FrameGroup::Hide() {
+    if (!isInitialized) {
+        LogNotInitialized("Hide");
+        return;
+    }
+    if (isEmpty || hidden) {
+        return;
+    }
+    for (int32_t i = 0; i < Count; ++i) {
+        HideEntry(i);
+    }
+    hidden = true;
+}
+
+bool FrameGroup::IsAtLast() const {
+    if (!isInitialized) {
+        LogNotInitialized("isLast");
+        return false;
+    }
+    return !isEmpty && !hidden && current == Count - 1;
+}
+
+bool FrameGroup::IsAtFirst() const {
+    if (!isInitialized) {
+        LogNotInitialized("isLast");
+        return false;
+    }
+    return !isEmpty && !hidden && current == 0;
+}
+
+// ---- FrameList ----
+
+FrameList::FrameList(std::span<engine::Transform* const> transforms) {
+    Build(transforms);
+}
+
+FrameList::FrameList(std::initializer_list<engine::Transform*> transforms) {
+    Build(std::span<engine::Transform* const>(transforms.begin(), transforms.size()));
+}
+
+void FrameList::Build(std::span<engine::Transform* const> transforms) {
+    isEmpty = true;
+    const bool anyPresent =
+        std::any_of(transforms.begin(), transforms.end(), [](engine::Transform* t) { return t != nullptr; });
+    if (transforms.empty() || !anyPresent) {
+        frames.clear();
+        hidden = false;
+        current = -1;
+        isInitialized = true;
+        return;
+    }
+    isEmpty = false;
+    Count = static_cast<int32_t>(transforms.size());
+    current = 0;
+    frames.clear();
+    frames.reserve(transforms.size());
+    for (engine::Transform* t : transforms) {
+        frames.emplace_back(t);
+    }
+    for (size_t j = 1; j < frames.size(); ++j) {
+        frames[j].Hide();
+    }
+    isInitialized = true;
+}
+
+void FrameList::ShowEntry(int32_t index) {
+    if (index >= 0 && index < static_cast<int32_t>(frames.size())) {
+        frames[static_cast<size_t>(index)].Show();
+    }
+}
+
+void FrameList::HideEntry(int32_t index) {
+    if (index >= 0 && index < static_cast<int32_t>(frames.size())) {
+        frames[static_cast<size_t>(index)].Hide();
+    }
+}
+
+void FrameList::Clear() {
+    for (int32_t i = 0; i < static_cast<int32_t>(frames.size()); ++i) {
+        ShowEntry(i);
+    }
+    frames.clear();
+    hidden = false;
+    current = -1;
+    isInitialized = false;
+}
+
+void FrameList::SyncRotation() {
+    if (current < 0 || current >= static_cast<int32_t>(frames.size())) {
+        return;
+    }
+    const engine::Transform* shown = frames[static_cast<size_t>(current)].GetTransform();
+    if (shown == nullptr) {
+        return;
+    }
+    const engine::Quaternion rotation = shown->localRotation();
+    for (auto& frame : frames) {
+        if (engine::Transform* t = frame.GetTransform(); t != nullptr && t != shown) {
+            t->SetLocalRotation(rotation);
+        }
+    }
+}
+
+// ---- ChildFrameList ----
+
+ChildFrameList::ChildFrameList(engine::Transform* root, std::string_view prefix) {
+    std::vector<ChildFrameEntry> kept;
+    if (root != nullptr) {
+        const std::vector<engine::Transform*> walk = root->Walk(false);
+        for (size_t position = 1; position < walk.size(); ++position) {
+            engine::Transform* node = walk[position];
+            const std::string& name = node->gameObject()->name;
+            if (!StartsWithIgnoringCase(name, prefix)) {
+                continue;
+            }
+            int32_t number = 0;
+            int32_t key = 0;
+            if (engine::TryParseInt(std::string_view(name).substr(prefix.size()), number)) {
+                key = number == INT_MIN ? INT_MAX : (number < 0 ? -number : number);
+            } else {
+                key = 10000 + static_cast<int32_t>(position);
+            }
+            kept.push_back({key, node});
+        }
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const ChildFrameEntry& a, const ChildFrameEntry& b) { return a.key < b.key; });
+    std::vector<engine::Transform*> sorted;
+    sorted.reserve(kept.size());
+    for (const auto& entry : kept) {
+        sorted.push_back(entry.transform);
+    }
+    Build(sorted);
+}
+
+}  // namespace game
