@@ -12,6 +12,8 @@
 #include "level/LevelListDataModule.h"
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
+#include "run/ArchivePointResurrectionDataModule.h"
+#include "run/InSituResurrectionDataModule.h"
 #include "level/UnlockDataModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
@@ -48,6 +50,9 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
     modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
     modules.RegisterModule(std::make_shared<LevelSetDataModule>());          // 29
+    // The run's two revive-offer modules, after every module above whose events they share.
+    modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());
+    modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());
 }
 
 // The 56 view modules, in this order, each on VL_NORMAL in NONE_MUTEX, so that no view ever
