@@ -13,6 +13,11 @@ inline long long Allocations() {
 }
 }  // namespace bench
 
+// The replacements pair malloc with free on purpose; GCC cannot see that they are one family.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size) {
     bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) {

@@ -17,9 +17,9 @@ struct GameManagerState {
     static int32_t WorldIndex() { return WorldNum - 1; }
     static inline TileGrid TileBoard;  // the track grid of the run
 
-    static inline int32_t StartOffset = 0;                    // a debug start row; 0 otherwise
+    static inline int32_t StartOffset = 0;                      // a debug start row; 0 otherwise
     static inline std::optional<SegmentType> DebugSegmentType;  // forces every segment choice when set
-    static inline mathutils::IntPair BallTilePosition;        // the ball's lane (x) and track row (y)
+    static inline mathutils::IntPair BallTilePosition;          // the ball's lane (x) and track row (y)
     static inline AdditionDictionary additionDic;  // the pools' addition records, read by the tiles
     // Index of the world after the current one in the level list; unset: the next world number.
     static inline std::function<int32_t()> GetNextWorldIndex;

@@ -151,6 +151,7 @@ public:
     static inline std::function<void(int32_t)> issueRenderEvent;  // the texture plug-in's render event
     static inline std::function<void()> handleBackKey;             // the back key's step
     static inline std::function<void(bool nextLevel)> endGame;     // a pending end of game
+    static inline std::function<bool(PrefabID)> hasTemplate;        // unset: the pools' template table
     static engine::Transform* GetGeo(PrefabID id);
     static void GiveGeo(engine::Transform* instance, PrefabID id, bool hide);
     static void InstallHooks();  // points the lower areas' hooks at the run

@@ -187,6 +187,9 @@ void GameManager::InstallHooks() {
         GiveGeo(instance, Id(type, name), hide);
     };
     DisplayExternals::HasTemplate = [](int32_t type, int32_t name) {
+        if (hasTemplate) {
+            return hasTemplate(Id(type, name));
+        }
         if (!BufferManager::HasPrefabs()) {
             return false;
         }
@@ -292,6 +295,7 @@ void GameManager::ResetForTests() {
     DebugWorldNum.reset();
     DebugStart.reset();
     lendGeo = nullptr;
+    hasTemplate = nullptr;
     returnGeo = nullptr;
     initializePools = nullptr;
     reclaimPools = nullptr;

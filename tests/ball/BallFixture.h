@@ -203,6 +203,7 @@ protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     void SetUp() override {
+        track = HandmadeTrack();
         engine::Engine::Reset();
         engine::Time::maximumDeltaTime = 100.0f;
         store = std::make_shared<engine::MemoryStore>();

@@ -76,9 +76,7 @@ bool Animation::Play() {
 bool Animation::Play(std::string_view clipName) {
     AnimationState* target = GetState(clipName);
     if (target == nullptr) {
-        Debug::LogWarning("The animation state " + std::string(clipName) +
-                              " could not be played because it couldn't be found!",
-                          gameObject());
+        Debug::LogWarning("Clip player: no clip named \"" + std::string(clipName) + "\"", gameObject());
         return false;
     }
     for (AnimationState& state : states_) {

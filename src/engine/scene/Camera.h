@@ -21,7 +21,7 @@ public:
     float orthographicSize = 5.0f;  // half the view height in world units
     float depth = 0.0f;
     int32_t cullingMask = -1;
-    Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
+    Color backgroundColor = Color::black();
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
 
     float aspect() const;  // width / height of the screen unless set

@@ -106,6 +106,7 @@ private:
     bool awoken_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
     bool started_ = false;
+    bool objectActive_ = false;  // its object's activeInHierarchy, kept here for the frame loop
     bool destroying_ = false;
     bool pendingDestroy_ = false;
     int32_t slot_ = -1;  // index in the frame loop's list of every component; -1 when not listed

@@ -17,6 +17,7 @@ namespace {
 using State = SceneRuntime::State;
 
 enum Pass { kFixedPass = 0, kUpdatePass = 1, kLatePass = 2 };
+constexpr size_t kPrefetchAhead = 8;
 
 // One per-frame pass over the components whose type has its callback, in listing order, each
 // when started, enabled and active. Components listed during the pass wait for the next one.
@@ -28,13 +29,19 @@ void RunPass(State& s, Pass pass, const char* callback, F&& f) {
         return;
     }
     ++s.iterating;
+    ++s.callDepth;  // for the whole pass: between its callbacks no game code runs
     for (size_t i = 0; i < count; ++i) {
+        // The components lie apart in memory: ask for the ones a few places ahead early.
+        if (i + kPrefetchAhead < list.size()) {
+            SceneRuntime::Prefetch(list[i + kPrefetchAhead]);
+        }
         Component* c = list[i];
         if (c == nullptr || !SceneRuntime::Live(c)) {
             continue;
         }
-        SceneRuntime::CallIn(s, c, callback, [c, &f] { f(c); });
+        SceneRuntime::Guarded(c, callback, [c, &f] { f(c); });
     }
+    --s.callDepth;
     --s.iterating;
 }
 

@@ -16,6 +16,7 @@ namespace {
 uint64_t g_passSeq = 0;                  // counts routine and end-of-frame passes
 uint64_t g_startSeq = 0;                 // counts started routines
 constexpr double kTimeTolerance = 1e-6;  // sums of float steps land a hair short of the target
+constexpr size_t kPrefetchAhead = 8;
 
 void ForgetFromHost(RoutineState& state) {
     if (state.host == nullptr) {
@@ -71,6 +72,7 @@ void RoutineState::Stop() {
         return;
     }
     stopped = true;
+    ++SceneRuntime::S().routinesEnded;
     ClearWait();
     if (!running) {
         DestroyFrame();
@@ -112,6 +114,9 @@ void Resume(RoutineState* state) {
     --s.callDepth;
     if (!state->ended()) {
         return;
+    }
+    if (state->finished) {
+        ++s.routinesEnded;
     }
     bool finished = state->finished;
     state->DestroyFrame();
@@ -202,6 +207,13 @@ void RunRoutinePass() {
     const size_t count = list.size();
     const int32_t frame = Time::frameCount();
     for (size_t i = 0; i < count; ++i) {
+        // The states and their frames lie apart in memory: ask for those a few places ahead early.
+        if (i + kPrefetchAhead < count) {
+            __builtin_prefetch(list[i + kPrefetchAhead].get());
+        }
+        if (i + kPrefetchAhead / 2 < count && list[i + kPrefetchAhead / 2]->handle) {
+            __builtin_prefetch(list[i + kPrefetchAhead / 2]->handle.address());
+        }
         RoutineState* state = list[i].get();
         if (!Waiting(state) || state->waitKind == WaitKind::EndOfFrame || frame <= state->waitFrame) {
             continue;
@@ -251,6 +263,10 @@ void RunEndOfFramePass() {
 // The end-of-frame list may still name a routine that ends here: it goes first.
 void CompactRoutines() {
     SceneRuntime::State& s = SceneRuntime::S();
+    if (s.routinesEnded == 0) {
+        return;
+    }
+    s.routinesEnded = 0;
     std::erase_if(s.endOfFrame, [](const RoutineState* state) { return state->ended(); });
     std::erase_if(s.routines, [](const auto& state) { return state->ended(); });
 }

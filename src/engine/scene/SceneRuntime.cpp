@@ -39,11 +39,6 @@ SceneRuntime::State::~State() {
     owned.clear();
 }
 
-SceneRuntime::State& SceneRuntime::S() {
-    static State state;
-    return state;
-}
-
 GameObject* SceneRuntime::NewObject(std::string name, Scene* scene) {
     State& s = S();
     std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
@@ -65,6 +60,7 @@ void SceneRuntime::Attach(GameObject* go, std::unique_ptr<Component> component) 
     raw->gameObject_ = go;
     raw->name = go->name;
     raw->callbacks_ = raw->OverriddenCallbacks();
+    raw->objectActive_ = go->activeInHierarchy_;
     go->components_.push_back(std::move(component));
     if (!go->isTemplate_) {
         List(raw);
@@ -239,6 +235,9 @@ void SceneRuntime::RefreshActiveTree(GameObject* go) {
     bool now = go->activeSelf_ && ParentActive(go) && !go->isTemplate_;
     if (now != go->activeInHierarchy_) {
         go->activeInHierarchy_ = now;
+        for (const auto& c : go->components_) {
+            c->objectActive_ = now;
+        }
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
             if (now) {
@@ -353,6 +352,9 @@ void SceneRuntime::DestroyNow(Object* object) {
             StopRoutinesOf(c);
         }
         node->activeInHierarchy_ = false;
+        for (const auto& c : node->components_) {
+            c->objectActive_ = false;
+        }
     }
     for (GameObject* node : subtree) {
         for (size_t i = 0; i < node->components_.size(); ++i) {

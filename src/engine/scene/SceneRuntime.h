@@ -59,12 +59,16 @@ public:
         std::vector<std::shared_ptr<detail::RoutineState>> routines;  // every running routine, in start order
         std::vector<detail::RoutineState*> endOfFrame;         // routines waiting for the end of the frame
         std::vector<detail::RoutineState*> endOfFrameRunning;  // the list being resumed
+        size_t routinesEnded = 0;  // routines that ended since the list was last compacted
         std::function<void()> inputHook;
 
         State();
         ~State();
     };
-    static State& S();
+    static State& S() {
+        static State state;
+        return state;
+    }
 
     static GameObject* NewObject(std::string name, Scene* scene);
     static void Attach(GameObject* go, std::unique_ptr<Component> component);  // no callbacks
@@ -108,9 +112,13 @@ public:
     static uint32_t Callbacks(const Component* c) { return c->callbacks_; }
     static uint64_t Order(const Component* c) { return c->order_; }
     // Started, enabled and on an object active in the hierarchy: what a pass calls.
-    static bool Live(const Component* c) {
-        return c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_;
+    static void Prefetch(const Component* c) {  // its type and the frame loop's flags
+        if (c != nullptr) {
+            __builtin_prefetch(c);
+            __builtin_prefetch(&c->objectActive_);
+        }
     }
+    static bool Live(const Component* c) { return c->started_ && c->enabled_ && c->objectActive_; }
     static void MarkStarted(Component* c) { c->started_ = true; }
     static std::vector<std::shared_ptr<detail::RoutineState>>& RoutinesOf(Component* c) {
         return c->routines_;
@@ -129,6 +137,12 @@ public:
     template <class F>
     static void CallIn(State& s, Component* c, const char* callback, F&& f) {
         ++s.callDepth;
+        Guarded(c, callback, std::forward<F>(f));
+        --s.callDepth;
+    }
+    // The exception boundary alone, for a caller that keeps callDepth raised itself.
+    template <class F>
+    static void Guarded(Component* c, const char* callback, F&& f) {
         try {
             f();
         } catch (const std::exception& e) {
@@ -136,7 +150,6 @@ public:
         } catch (...) {
             LogException(c, callback, "unknown exception");
         }
-        --s.callDepth;
     }
     static void LogException(const Component* c, std::string_view where, std::string_view what);
 };

@@ -6,35 +6,10 @@ namespace engine {
 
 namespace {
 constexpr float kSmoothing = 0.2f;  // weight of the newest step in the smoothed step
-
-struct State {
-    float deltaTime = 0.0f;
-    float unscaledDeltaTime = 0.0f;
-    float smoothDeltaTime = 0.0f;
-    double time = 0.0;
-    double unscaledTime = 0.0;
-    double realtime = 0.0;
-    double fixedTime = 0.0;
-    int32_t frameCount = 0;
-    bool inFixedStep = false;
-};
-
-State& S() {
-    static State state;
-    return state;
-}
 }  // namespace
 
-float Time::deltaTime() {
-    return S().inFixedStep ? fixedDeltaTime : S().deltaTime;
-}
-
-float Time::unscaledDeltaTime() {
-    return S().unscaledDeltaTime;
-}
-
-float Time::smoothDeltaTime() {
-    return S().smoothDeltaTime;
+Time::State& Time::S() {
+    return state_;
 }
 
 float Time::time() {
@@ -51,10 +26,6 @@ float Time::fixedTime() {
 
 float Time::realtimeSinceStartup() {
     return static_cast<float>(S().realtime);
-}
-
-int32_t Time::frameCount() {
-    return S().frameCount;
 }
 
 bool Time::inFixedTimeStep() {

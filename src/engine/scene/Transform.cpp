@@ -39,30 +39,35 @@ void Transform::SetRotation(Quaternion value) {
 }
 
 void Transform::InvalidateTree() {
-    stale_ = true;
+    staleMatrix_ = true;
+    staleRotation_ = true;
     inverseStale_ = true;
     for (Transform* child : children_) {
-        if (!child->stale_) {
+        if (!child->staleMatrix_ || !child->staleRotation_) {
             child->InvalidateTree();
         }
     }
 }
 
 // The same sums in the same order as composing the chain afresh, so a kept value equals a fresh one.
-void Transform::Recompute() const {
+void Transform::RecomputeMatrix() const {
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_ == nullptr) {
         world_ = local;
         worldPosition_ = localPosition_;
-        worldRotation_ = localRotation_;
     } else {
-        parent_->Refresh();
+        parent_->RefreshMatrix();
         world_ = parent_->world_ * local;
         worldPosition_ = parent_->world_.MultiplyPoint3x4(localPosition_);
-        worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
     }
-    stale_ = false;
+    staleMatrix_ = false;
     inverseStale_ = true;
+}
+
+void Transform::RecomputeRotation() const {
+    worldRotation_ =
+        parent_ == nullptr ? localRotation_ : (parent_->rotation() * localRotation_).normalized();
+    staleRotation_ = false;
 }
 
 void Transform::WillChangeChildren() {
@@ -85,7 +90,7 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    Refresh();
+    RefreshMatrix();
     if (inverseStale_) {
         worldInverse_ = world_.inverse();
         inverseStale_ = false;

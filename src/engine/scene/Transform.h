@@ -34,12 +34,14 @@ public:
 
     // World values are kept until this transform or one above it changes.
     Vector3 position() const {  // world
-        Refresh();
+        RefreshMatrix();
         return worldPosition_;
     }
     void SetPosition(Vector3 value);
     Quaternion rotation() const {  // world
-        Refresh();
+        if (staleRotation_) {
+            RecomputeRotation();
+        }
         return worldRotation_;
     }
     void SetRotation(Quaternion value);
@@ -49,7 +51,7 @@ public:
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
 
     Matrix4x4 localToWorldMatrix() const {
-        Refresh();
+        RefreshMatrix();
         return world_;
     }
     Matrix4x4 worldToLocalMatrix() const;
@@ -106,20 +108,21 @@ private:
         bool copied = false;
     };
     void WillChangeChildren();
-    // Marks the world values of this transform and everything below it stale. A stale transform
-    // has only stale ones below it, so the walk stops at the first stale child.
+    // Marks the world values of this transform and everything below it stale. Below a stale
+    // value there are only stale ones, so the walk stops at the first child with both stale.
     void Invalidate() {
-        if (!stale_) {
+        if (!staleMatrix_ || !staleRotation_) {
             InvalidateTree();
         }
     }
     void InvalidateTree();
-    void Refresh() const {
-        if (stale_) {
-            Recompute();
+    void RefreshMatrix() const {
+        if (staleMatrix_) {
+            RecomputeMatrix();
         }
     }
-    void Recompute() const;
+    void RecomputeMatrix() const;  // the matrix and the position
+    void RecomputeRotation() const;
 
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -131,7 +134,8 @@ private:
     mutable Matrix4x4 worldInverse_;
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
-    mutable bool stale_ = true;
+    mutable bool staleMatrix_ = true;
+    mutable bool staleRotation_ = true;
     mutable bool inverseStale_ = true;
 };
 

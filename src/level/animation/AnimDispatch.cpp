@@ -539,6 +539,20 @@ constexpr Table MakeTable() {
 constexpr Table kTable = MakeTable();
 const AnimDispatchRow kEmptyRow{};
 
+void RunRow(const AnimDispatchRow& row, const AnimArgs& args, int32_t rowIndex, int32_t entryIndex,
+            Tile& tile) {
+    if (row.slider == SliderStep::Before) {
+        AnimRoutines::Run(AnimRoutine::StepSlider, rowIndex, entryIndex, tile, args);
+    }
+    // A clip window never runs on a tile whose set-up gave it no clip player.
+    if (!AnimRoutines::NeedsClipPlayer(row.routine) || tile.newAnimTrasFromAnimation) {
+        AnimRoutines::Run(row.routine, rowIndex, entryIndex, tile, args);
+    }
+    if (row.slider == SliderStep::After) {
+        AnimRoutines::Run(AnimRoutine::StepSlider, rowIndex, entryIndex, tile, args);
+    }
+}
+
 bool IsDispatched(TileAnimType animType) {
     auto i = static_cast<int32_t>(animType);
     return i >= kFirstDispatchedAnimType && i <= kLastDispatchedAnimType;
@@ -551,23 +565,13 @@ void AnimDispatch::Step(TileAnimType animType, int32_t rowIndex, int32_t entryIn
         return;
     }
     const AnimDispatchRow& row = kTable.rows[static_cast<size_t>(animType)];
-    const AnimArgs* args = &row.args;
-    AnimArgs inWorld20;
     if (row.worldTest && GameManagerState::WorldNum == 20) {
-        inWorld20 = row.args;
+        AnimArgs inWorld20 = row.args;
         inWorld20.StartBelow = row.startBelowInWorld20;
-        args = &inWorld20;
+        RunRow(row, inWorld20, rowIndex, entryIndex, tile);
+        return;
     }
-    if (row.slider == SliderStep::Before) {
-        AnimRoutines::Run(AnimRoutine::StepSlider, rowIndex, entryIndex, tile, *args);
-    }
-    // A clip window never runs on a tile whose set-up gave it no clip player.
-    if (!AnimRoutines::NeedsClipPlayer(row.routine) || tile.newAnimTrasFromAnimation) {
-        AnimRoutines::Run(row.routine, rowIndex, entryIndex, tile, *args);
-    }
-    if (row.slider == SliderStep::After) {
-        AnimRoutines::Run(AnimRoutine::StepSlider, rowIndex, entryIndex, tile, *args);
-    }
+    RunRow(row, row.args, rowIndex, entryIndex, tile);
 }
 
 const AnimDispatchRow& AnimDispatch::RowOf(TileAnimType animType) {

@@ -62,6 +62,7 @@ void AnimatedRow::RemoveEntry(int32_t i) {
 }
 
 void AnimatedRow::Reset() {
+    markedForRemoval = 0;
     entries.clear();
     entryFlags.clear();
     entryValues.clear();
@@ -83,7 +84,16 @@ float AnimatedRow::ComputeDistance() const {
     return StartPosition - TileAnimator::BallPos.y;
 }
 
+AnimatedTileEntry& AnimatedRow::Blank() {
+    static AnimatedTileEntry blank;
+    blank = AnimatedTileEntry();
+    return blank;
+}
+
 bool AnimatedRow::IsFirstStep(int32_t i) {
+    if (!IsValidEntry(i)) {
+        return false;
+    }
     auto& flag = entryFlags[static_cast<size_t>(i)];
     bool first = !flag.has_value();
     flag = true;
@@ -91,6 +101,9 @@ bool AnimatedRow::IsFirstStep(int32_t i) {
 }
 
 bool AnimatedRow::ConsumeTrigger(int32_t i) {
+    if (!IsValidEntry(i)) {
+        return false;
+    }
     auto& flag = entryFlags[static_cast<size_t>(i)];
     bool armed = flag.value_or(false);
     flag = false;
@@ -98,6 +111,9 @@ bool AnimatedRow::ConsumeTrigger(int32_t i) {
 }
 
 bool AnimatedRow::FlagChanged(int32_t i, bool b) {
+    if (!IsValidEntry(i)) {
+        return false;
+    }
     auto& flag = entryFlags[static_cast<size_t>(i)];
     bool changed = flag.has_value() && *flag != b;
     flag = b;

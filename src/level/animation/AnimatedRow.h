@@ -24,8 +24,13 @@ public:
     float GetDistance();  // row start minus the ball's forward position, kept for the frame
     float ComputeDistance() const;
 
-    AnimatedTileEntry& GetEntry(int32_t i) { return entries[static_cast<size_t>(i)]; }
-    const AnimatedTileEntry& GetEntry(int32_t i) const { return entries[static_cast<size_t>(i)]; }
+    // Entry i; an index outside the row reads a blank entry.
+    AnimatedTileEntry& GetEntry(int32_t i) {
+        return IsValidEntry(i) ? entries[static_cast<size_t>(i)] : Blank();
+    }
+    const AnimatedTileEntry& GetEntry(int32_t i) const {
+        return IsValidEntry(i) ? entries[static_cast<size_t>(i)] : Blank();
+    }
     int32_t GetEntryCount() const { return static_cast<int32_t>(entries.size()); }
     bool HasEntries() const { return !entries.empty(); }
     bool IsEmpty() const { return entries.empty(); }
@@ -34,15 +39,22 @@ public:
     bool IsFirstStep(int32_t i);          // true while the latch is unset; arms it in every case
     bool ConsumeTrigger(int32_t i);       // the latch (false when unset), then false
     bool FlagChanged(int32_t i, bool b);  // set and different from b; stores b in every case
-    bool HasValue(int32_t i) const { return entryValues[static_cast<size_t>(i)].has_value(); }
+    bool HasValue(int32_t i) const { return GetOptionalValue(i).has_value(); }
     bool HasNoValue(int32_t i) const { return !HasValue(i); }
-    float GetValue(int32_t i) const { return entryValues[static_cast<size_t>(i)].value_or(0.0f); }
-    std::optional<float> GetOptionalValue(int32_t i) const { return entryValues[static_cast<size_t>(i)]; }
-    void SetValue(int32_t i, float v) { entryValues[static_cast<size_t>(i)] = v; }
+    float GetValue(int32_t i) const { return GetOptionalValue(i).value_or(0.0f); }
+    std::optional<float> GetOptionalValue(int32_t i) const {
+        return IsValidEntry(i) ? entryValues[static_cast<size_t>(i)] : std::nullopt;
+    }
+    void SetValue(int32_t i, float v) {
+        if (IsValidEntry(i)) {
+            entryValues[static_cast<size_t>(i)] = v;
+        }
+    }
 
     std::string ToString() const;  // "[EMPTY - ]Row: segment, row @ start - entries"
 
     bool playedThisFrame = false;  // a clip of this row started in this frame
+    int32_t markedForRemoval = 0;  // entries marked to leave after the row's next step
     std::vector<AnimatedTileEntry> entries;
     std::vector<std::optional<bool>> entryFlags;
     std::vector<std::optional<float>> entryValues;
@@ -54,6 +66,7 @@ public:
 
 private:
     void ComputePositions();
+    static AnimatedTileEntry& Blank();
 };
 
 }  // namespace game

@@ -194,9 +194,11 @@ void TileAnimator::QueueRemoval(int32_t rowIndex, int32_t entryIndex) {
     if (rowIndex < 0 || rowIndex >= RowCount() || !GetRow(rowIndex).IsValidEntry(entryIndex)) {
         return;
     }
-    AnimatedTileEntry& entry = GetRow(rowIndex).GetEntry(entryIndex);
+    AnimatedRow& row = GetRow(rowIndex);
+    AnimatedTileEntry& entry = row.GetEntry(entryIndex);
     if (!entry.pendingRemoval) {
         entry.pendingRemoval = true;
+        row.markedForRemoval += 1;
         pendingRemovals += 1;
     }
 }
@@ -288,6 +290,13 @@ void TileAnimator::HideAnimation(engine::Animation* animation, TileAnimType anim
         animation->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
     }
     animation->gameObject()->SetActive(false);
+}
+
+AnimatedRow& TileAnimator::BlankRow() {
+    static AnimatedRow blank(-1, -1, -1, false);
+    blank.Reset();
+    blank.EndFrame();
+    return blank;
 }
 
 int32_t TileAnimator::FindActiveRow(int32_t segment, int32_t row) {

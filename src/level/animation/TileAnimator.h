@@ -52,7 +52,10 @@ public:
     static void ShakeCameraNear(float strength, std::optional<int32_t> rowIndex, bool withEffect);
     static float GetStereoPan(int32_t rowIndex, int32_t entryIndex, float range);
     static void HideAnimation(engine::Animation* animation, TileAnimType animType);
-    static AnimatedRow& GetRow(int32_t rowIndex) { return *animatedRows[static_cast<size_t>(rowIndex)]; }
+    static AnimatedRow& GetRow(int32_t rowIndex) {  // an index outside the rows reads an empty row
+        return rowIndex >= 0 && rowIndex < RowCount() ? *animatedRows[static_cast<size_t>(rowIndex)]
+                                                      : BlankRow();
+    }
     static int32_t RowCount() { return static_cast<int32_t>(animatedRows.size()); }
     static int32_t ActiveRowCount() { return static_cast<int32_t>(activeRows_.size()); }
 
@@ -60,7 +63,9 @@ public:
     static inline engine::Vector3 BallPos;  // written by the ball before every step
     // Every row keyed so far, never dropped; held by pointer so a row stays put while rows are added.
     static inline std::vector<std::unique_ptr<AnimatedRow>> animatedRows;
-    static inline int32_t pendingRemovals = 0;  // entries of the row being stepped marked for removal
+    // Entries marked for removal and not yet removed; each leaves after its row's step, so a
+    // removal never follows a position that another change has shifted.
+    static inline int32_t pendingRemovals = 0;
     static inline AnimatedRow* currentRow = nullptr;
     static inline engine::Animation* currentAnimation = nullptr;
     static inline float rowDistance = 0.0f;
@@ -75,7 +80,8 @@ private:
                           std::optional<float> value, bool computePositions);
     static void AlterEntry(IntTrio tileIndex, TileAnimType animType, std::optional<Tri> alternateAnim,
                            std::optional<Direction> direction, std::optional<float> value);
-    static int32_t FindActiveRow(int32_t segment, int32_t row);  // -1 when no row with entries has the key
+    static int32_t FindActiveRow(int32_t segment, int32_t row);
+    static AnimatedRow& BlankRow();  // -1 when no row with entries has the key
     static void NoteRowFilled(int32_t rowIndex);
     static void NoteRowEmptied(int32_t rowIndex);
 

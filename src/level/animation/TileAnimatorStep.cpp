@@ -24,7 +24,7 @@ void TileAnimator::UpdateAnimation() {
             break;
         }
         rowIndex = *next;
-        AnimatedRow& row = GetRow(rowIndex);
+        AnimatedRow& row = *animatedRows[static_cast<size_t>(rowIndex)];
         for (int32_t j = 0; j < row.GetEntryCount(); ++j) {
             try {
                 StepEntry(rowIndex, j);
@@ -32,13 +32,14 @@ void TileAnimator::UpdateAnimation() {
                 engine::Debug::LogError(error.what());
             }
         }
-        if (pendingRemovals > 0) {
+        if (row.markedForRemoval > 0) {
             for (int32_t j = row.GetEntryCount() - 1; j >= 0; --j) {
                 if (row.GetEntry(j).pendingRemoval) {
                     RemoveEntry(rowIndex, j);
                 }
             }
-            pendingRemovals = 0;
+            pendingRemovals = std::max(0, pendingRemovals - row.markedForRemoval);
+            row.markedForRemoval = 0;
         }
         row.EndFrame();
     }
@@ -46,8 +47,11 @@ void TileAnimator::UpdateAnimation() {
 }
 
 void TileAnimator::StepEntry(int32_t rowIndex, int32_t entryIndex) {
-    AnimatedRow& row = GetRow(rowIndex);
-    const AnimatedTileEntry& entry = row.GetEntry(entryIndex);
+    const AnimatedRow& row = GetRow(rowIndex);
+    if (!row.IsValidEntry(entryIndex)) {
+        return;
+    }
+    const AnimatedTileEntry& entry = row.entries[static_cast<size_t>(entryIndex)];
     Tile* tile = TileExternals::TileAt(entry.tileIndex);
     if (tile != nullptr && tile->IsHidden) {
         return;

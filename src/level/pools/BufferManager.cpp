@@ -7,6 +7,7 @@
 #include "engine/runtime/Exceptions.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Animation.h"
+#include "engine/scene/ComponentFactory.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ParticleEmitter.h"
@@ -17,6 +18,7 @@
 #include "level/GameManagerState.h"
 #include "level/pools/GeoBuffer.h"
 #include "level/pools/PrefabPaths.h"
+#include "level/tiles/Tile.h"
 #include "render/materials/MaterialManager.h"
 
 namespace game {
@@ -60,7 +62,8 @@ engine::Transform* LastNamed(engine::Transform* node, std::string_view name) {
 void ToggleEmitters(engine::Transform* node, bool enable) {
     engine::GameObject* object = node->gameObject();
     for (int32_t i = 0; i < object->ComponentCount(); ++i) {
-        if (auto* emitter = dynamic_cast<engine::ParticleEmitter*>(object->GetComponentAt(i)); emitter != nullptr) {
+        if (auto* emitter = dynamic_cast<engine::ParticleEmitter*>(object->GetComponentAt(i));
+            emitter != nullptr) {
             emitter->emit = enable;
         }
     }
@@ -69,6 +72,13 @@ void ToggleEmitters(engine::Transform* node, bool enable) {
         if (child->gameObject()->activeInHierarchy()) {
             ToggleEmitters(child, enable);
         }
+    }
+}
+
+// Tile roots name their tile component in their templates.
+void RegisterTemplateComponents() {
+    if (!engine::ComponentFactory::IsRegistered("Tile")) {
+        engine::RegisterComponentType<Tile>("Tile");
     }
 }
 
@@ -111,15 +121,17 @@ engine::Transform* BufferManager::GetGeoFromBuffer(const PrefabID& geoType) {
         engine::Transform* instance = pool.Get();
         step = 3;
         if (IsGone(instance)) {
-            GameLog::Log("BFMN: WARNING: Recieved null geo from apparently NON-empty geoBuffer: " + pool.ToString());
+            GameLog::Log("BFMN: WARNING: Recieved null geo from apparently NON-empty geoBuffer: " +
+                         pool.ToString());
             return nullptr;
         }
         return instance;
     } catch (const std::exception& failure) {
         GameLog::Log("BC not get" + NameOf(geoType.prefabName));
-        throw engine::Exception(engine::Format("==>GetGeoFromBuffer==>{0}==>prefabName:{1}==>!geoFound:{2}==>worldNum:{3}==>{4}",
-                                               step, NameOf(geoType.prefabName), std::string(),
-                                               GameManagerState::WorldNum, std::string(failure.what())));
+        throw engine::Exception(
+            engine::Format("==>GetGeoFromBuffer==>{0}==>prefabName:{1}==>!geoFound:{2}==>worldNum:{3}==>{4}",
+                           step, NameOf(geoType.prefabName), std::string(), GameManagerState::WorldNum,
+                           std::string(failure.what())));
     }
 }
 
@@ -127,12 +139,14 @@ void BufferManager::GiveGeo(engine::Transform* givenGeo, const PrefabID& givenGe
     GiveGeo(givenGeo, givenGeoPrefabId, false);
 }
 
-void BufferManager::GiveGeo(engine::Transform* givenGeo, const PrefabID& givenGeoPrefabId, bool hideGivenGeo) {
+void BufferManager::GiveGeo(engine::Transform* givenGeo, const PrefabID& givenGeoPrefabId,
+                            bool hideGivenGeo) {
     GiveGeoToBuffer(givenGeoPrefabId, givenGeo, hideGivenGeo);
 }
 
 bool BufferManager::GiveGeoToBuffer(const PrefabID& geoType, engine::Transform* geoToAdd, bool hideGeo) {
-    const std::shared_ptr<GeoBuffer>& pool = geoBuffers().Get(geoType.prefabName);  // absent: the caller's error
+    const std::shared_ptr<GeoBuffer>& pool =
+        geoBuffers().Get(geoType.prefabName);  // absent: the caller's error
     if (pool != nullptr && pool->Type == geoType) {
         pool->Give(geoToAdd, hideGeo);
         ++totalTilesBufferedNow;
@@ -185,20 +199,21 @@ void BufferManager::TryToggle(engine::Transform* geoToToggle, bool enable) {
     ToggleEmitters(geoToToggle, enable);
 }
 
+// Walks the table in its order; nothing here adds or removes a pool, so no copy of the names
+// is needed and the reclaim allocates nothing.
 void BufferManager::Reclaim(bool fullReclaim) {
     int32_t step = 0;
     int32_t cycleIndex = 0;
-    std::string key = "Root";
+    PrefabName key = PrefabName::Root;
     try {
-        const std::vector<PrefabName> names = geoBuffers().Keys();
+        PoolTable& table = geoBuffers();
         if (!fullReclaim) {
             step = 2;
             bool found = false;
-            for (PrefabName name : names) {
-                const auto& pool = geoBuffers().Get(name);
+            for (auto& [name, pool] : table) {
                 if (pool != nullptr && pool->IsRootBuffer) {
                     step = 3;
-                    key = NameOf(name);
+                    key = name;
                     pool->ReclaimRoot();
                     found = true;
                     break;
@@ -206,19 +221,22 @@ void BufferManager::Reclaim(bool fullReclaim) {
             }
             if (!found) {
                 step = 4;
-                GameLog::Log("BFMN: ERROR: Was unable to find Tile Root buffer to trigger reclaimation of tiles");
+                GameLog::Log(
+                    "BFMN: ERROR: Was unable to find Tile Root buffer to trigger reclaimation of tiles");
             }
         }
         step = 5;
-        for (cycleIndex = 0; cycleIndex < static_cast<int32_t>(names.size()); ++cycleIndex) {
-            key = NameOf(names[static_cast<size_t>(cycleIndex)]);
+        cycleIndex = 0;
+        for (auto& [name, pool] : table) {
+            key = name;
             step = 6;
-            geoBuffers().Get(names[static_cast<size_t>(cycleIndex)])->Reclaim(fullReclaim);
+            pool->Reclaim(fullReclaim);
+            ++cycleIndex;
         }
     } catch (const std::exception& failure) {
-        throw engine::Exception(engine::Format("===>Reclaim==>{0}==>cycleIndex:{1}==>geoBuffersKey:{2}==>worldNum:{3}==>{4}",
-                                               step, cycleIndex, key, GameManagerState::WorldNum,
-                                               std::string(failure.what())));
+        throw engine::Exception(engine::Format(
+            "===>Reclaim==>{0}==>cycleIndex:{1}==>geoBuffersKey:{2}==>worldNum:{3}==>{4}", step, cycleIndex,
+            NameOf(key), GameManagerState::WorldNum, std::string(failure.what())));
     }
 }
 
@@ -229,7 +247,8 @@ engine::Transform* BufferManager::CreateGeo(const PrefabID& prefabId) {
     const TemplateMap* kind = catalogue.Find(prefabId.prefabType);
     const Template* entry = kind != nullptr ? kind->Find(prefabId.prefabName) : nullptr;
     if (entry == nullptr) {
-        const std::string text = "BFMN: ERROR: Prefab " + prefabId.ToString() + " is NOT defined in OnEnable()!";
+        const std::string text =
+            "BFMN: ERROR: Prefab " + prefabId.ToString() + " is NOT defined in OnEnable()!";
         GameLog::Log(text);
         engine::Debug::LogError(text);
         entry = &catalogue.Get(PrefabType::Ground).Get(PrefabName::TileO);
@@ -237,6 +256,7 @@ engine::Transform* BufferManager::CreateGeo(const PrefabID& prefabId) {
     if (!*entry) {
         throw engine::NullReferenceException("The template of " + prefabId.ToString() + " was not loaded");
     }
+    RegisterTemplateComponents();
     engine::GameObject* instance = entry->asset->Instantiate();
     if (entry->sharedMaterials) {
         ApplyPrefabMaterials(instance);

@@ -50,7 +50,8 @@ public:
     static engine::Transform* GetGeoFromBuffer(const PrefabID& geoType);
     static void GiveGeo(engine::Transform* givenGeo, const PrefabID& givenGeoPrefabId);
     static void GiveGeo(engine::Transform* givenGeo, const PrefabID& givenGeoPrefabId, bool hideGivenGeo);
-    static bool GiveGeoToBuffer(const PrefabID& geoType, engine::Transform* geoToAdd, bool hideGeo);  // refused
+    static bool GiveGeoToBuffer(const PrefabID& geoType, engine::Transform* geoToAdd,
+                                bool hideGeo);                         // refused
     static void QueueForDestruction(engine::Transform* geoToDestroy);  // a refused instance is parked
     static void HoldGeo(engine::Transform* geoToHold, bool hideHeldGeo);
     static void ParentToGroup(engine::Transform* geoToParent, bool moveGeo);
@@ -92,7 +93,7 @@ public:
     static const NameToKind& levelPrefabs() { return levelPrefabs_; }
 
     // ---- the built-in pool table ----
-    static PoolTable GetLevelBufferByLevel(int32_t levelId);      // empty outside 0..53
+    static PoolTable GetLevelBufferByLevel(int32_t levelId);        // empty outside 0..53
     static PrefabType GetPrefabTypeForPrefabName(PrefabName name);  // of the current world's table
 
     // The run's progress 0..1, for the fill error text; unset: 0.
@@ -123,8 +124,8 @@ private:
     static std::optional<Catalogue> Prefabs_;
     static PathTable prefabPathsOnLoad_;
     static PoolTable levGeoBuffers_;
-    static NameToKind levelPrefabs_;       // the world's templates with their listed kinds
-    static NameToKind levelFiled_;         // those its entering filed into the catalogue
+    static NameToKind levelPrefabs_;             // the world's templates with their listed kinds
+    static NameToKind levelFiled_;               // those its entering filed into the catalogue
     static std::vector<PrefabName> levelAdded_;  // the world pools its entering added
     static std::optional<PoolTable> TongjiBuffers;
     static int32_t tongjiWorld_;  // the world TongjiBuffers was read for

@@ -19,9 +19,10 @@ namespace game {
 namespace {
 
 constexpr PrefabType kCatalogueKinds[] = {
-    PrefabType::Debug,     PrefabType::Root,          PrefabType::Pickup, PrefabType::Arrow, PrefabType::General,
-    PrefabType::Ground,    PrefabType::Jump,          PrefabType::LaserTrigger, PrefabType::Bean,
-    PrefabType::BackwardQuery, PrefabType::Midground, PrefabType::Particles, PrefabType::Save, PrefabType::Enemy,
+    PrefabType::Debug,   PrefabType::Root,          PrefabType::Pickup,    PrefabType::Arrow,
+    PrefabType::General, PrefabType::Ground,        PrefabType::Jump,      PrefabType::LaserTrigger,
+    PrefabType::Bean,    PrefabType::BackwardQuery, PrefabType::Midground, PrefabType::Particles,
+    PrefabType::Save,    PrefabType::Enemy,
 };
 
 bool IsPickupParticles(PrefabName name) {
@@ -30,8 +31,9 @@ bool IsPickupParticles(PrefabName name) {
 
 // The two pickup particle names share one template, the lighter one on the lowest quality.
 BufferManager::Template PickupParticlesTemplate() {
-    return BufferManager::GetRrefabByEnum(DeviceQualityChecker::QualityIsPour() ? PrefabName::Particles_PickupBigLight
-                                                                                : PrefabName::Particles_PickupBig);
+    return BufferManager::GetRrefabByEnum(DeviceQualityChecker::QualityIsPour()
+                                              ? PrefabName::Particles_PickupBigLight
+                                              : PrefabName::Particles_PickupBig);
 }
 
 void File(BufferManager::TemplateMap& kind, PrefabName name, BufferManager::Template entry) {
@@ -74,7 +76,8 @@ void BufferManager::Initialize() {
         }
     }
     if (totalGeosCreated > 0 && debugPreBuffering) {
-        GameLog::Log(engine::Format("BFMN: DEBUG: PrefBuffered {0} geos of {1} types", totalGeosCreated, applying));
+        GameLog::Log(
+            engine::Format("BFMN: DEBUG: PrefBuffered {0} geos of {1} types", totalGeosCreated, applying));
     }
 }
 
@@ -91,9 +94,9 @@ int32_t BufferManager::FillBuffer(PrefabName name) {
         return pool.Size;
     } catch (const std::exception& failure) {
         const float progress = ProgressPercent ? ProgressPercent() : 0.0f;
-        throw engine::Exception(engine::Format("===>FillBuffer==>{0}==>name:{1}==>worldNum:{2}:{3}==>{4}", step,
-                                               engine::EnumToString(name), GameManagerState::WorldNum, progress,
-                                               std::string(failure.what())));
+        throw engine::Exception(engine::Format("===>FillBuffer==>{0}==>name:{1}==>worldNum:{2}:{3}==>{4}",
+                                               step, engine::EnumToString(name), GameManagerState::WorldNum,
+                                               progress, std::string(failure.what())));
     }
 }
 
@@ -107,7 +110,8 @@ void BufferManager::LoadLevelBuffer(PoolTable& table) {
 
 BufferManager::PoolTable BufferManager::GetLevelBufferByLevelOnLoad(int32_t number) {
     PoolTable table;
-    for (const PoolLists::Entry& entry : PoolLists::ParsePoolList(PoolLists::ReadText(PoolLists::PoolListPath(number)))) {
+    for (const PoolLists::Entry& entry :
+         PoolLists::ParsePoolList(PoolLists::ReadText(PoolLists::PoolListPath(number)))) {
         table.Add(entry.name, std::make_shared<GeoBuffer>(PrefabID(entry.kind, entry.name), entry.size));
     }
     engine::Resources::UnloadUnusedAssets();
@@ -139,11 +143,13 @@ void BufferManager::LoadPrefabByLevel(int32_t number) {
         for (const auto& [name, kind] : GetPrefabNameByLevelOnLoad(0)) {
             TemplateMap* map = Prefabs_->Find(kind);
             if (map == nullptr) {
-                engine::Debug::LogError("Cannot find" + engine::EnumToString(name) + ":" + engine::EnumToString(kind));
+                engine::Debug::LogError("Cannot find" + engine::EnumToString(name) + ":" +
+                                        engine::EnumToString(kind));
                 continue;
             }
-            File(*map, name, kind == PrefabType::Particles && IsPickupParticles(name) ? PickupParticlesTemplate()
-                                                                                      : GetRrefabByEnum(name));
+            File(*map, name,
+                 kind == PrefabType::Particles && IsPickupParticles(name) ? PickupParticlesTemplate()
+                                                                          : GetRrefabByEnum(name));
         }
         return;
     }
@@ -151,7 +157,8 @@ void BufferManager::LoadPrefabByLevel(int32_t number) {
     for (const auto& [name, kind] : levelFiled_) {
         TemplateMap* map = Prefabs_.has_value() ? Prefabs_->Find(kind) : nullptr;
         if (map != nullptr && map->Remove(name)) {
-            engine::Debug::Log("bc === Remove2" + engine::EnumToString(kind) + " " + engine::EnumToString(name));
+            engine::Debug::Log("bc === Remove2" + engine::EnumToString(kind) + " " +
+                               engine::EnumToString(name));
         }
     }
     levelFiled_.Clear();
@@ -161,11 +168,13 @@ void BufferManager::LoadPrefabByLevel(int32_t number) {
     Catalogue& catalogue = Prefabs();
     for (const auto& [name, kind] : levelPrefabs_) {
         if (catalogue.Find(kind) == nullptr) {
-            engine::Debug::LogError("Cannot find" + engine::EnumToString(name) + ":" + engine::EnumToString(kind));
+            engine::Debug::LogError("Cannot find" + engine::EnumToString(name) + ":" +
+                                    engine::EnumToString(kind));
             continue;
         }
         const PrefabType filedAs = IsPickupParticles(name) ? PrefabType::Particles : kind;
-        File(catalogue.Get(filedAs), name, IsPickupParticles(name) ? PickupParticlesTemplate() : GetRrefabByEnum(name));
+        File(catalogue.Get(filedAs), name,
+             IsPickupParticles(name) ? PickupParticlesTemplate() : GetRrefabByEnum(name));
         levelFiled_.Add(name, filedAs);
     }
 }

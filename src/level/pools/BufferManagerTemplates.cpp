@@ -76,8 +76,9 @@ void BufferManager::ApplyPrefabMaterials(engine::GameObject* instance) {
     if (instance == nullptr) {
         return;
     }
-    static const std::map<std::string, MaterialName> kSwaps = {
-        {"5_Enemy", MaterialName::Enemy}, {"1A_General", MaterialName::General}, {"15_mogu", MaterialName::Props}};
+    static const std::map<std::string, MaterialName> kSwaps = {{"5_Enemy", MaterialName::Enemy},
+                                                               {"1A_General", MaterialName::General},
+                                                               {"15_mogu", MaterialName::Props}};
     std::map<std::string, engine::GameObject*> byName;
     MapByName(instance->transform(), byName);
     for (const auto& [objectName, object] : byName) {

@@ -24,7 +24,8 @@ public:
                                        const std::map<PrefabName, int32_t>& /*b*/) {}
     static void CreateAllPrefabCsv() {}
     static void CreateGetBufferToFile(int32_t /*levelId*/, const BufferManager::PoolTable& /*table*/) {}
-    static void CreatePrefabNameToPrefabType(int32_t /*levelId*/, const std::map<PrefabName, int32_t>& /*map*/) {}
+    static void CreatePrefabNameToPrefabType(int32_t /*levelId*/,
+                                             const std::map<PrefabName, int32_t>& /*map*/) {}
     static void Build(int32_t /*levelId*/) { BufferManager::splitBuffers(); }
 
     static inline std::map<PrefabName, int32_t> currentBufferMap;

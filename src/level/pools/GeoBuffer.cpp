@@ -32,8 +32,8 @@ BufferManager::GeoBuffer::GeoBuffer(PrefabID bufferType, int32_t bufferSize,
     ConfigureGeoBuffer(bufferType, bufferSize, worldRestrictions);
 }
 
-void BufferManager::GeoBuffer::ConfigureGeoBuffer(PrefabID bufferType, int32_t bufferSize,
-                                                  const std::optional<std::vector<int32_t>>& worldRestrictions) {
+void BufferManager::GeoBuffer::ConfigureGeoBuffer(
+    PrefabID bufferType, int32_t bufferSize, const std::optional<std::vector<int32_t>>& worldRestrictions) {
     Type = bufferType;
     Size = bufferSize;
     storedGeo.assign(static_cast<size_t>(bufferSize > 0 ? bufferSize : 0), engine::Ref<engine::Transform>());
@@ -89,11 +89,12 @@ void BufferManager::GeoBuffer::CreateGeo() {
         storedGeo[static_cast<size_t>(TotalAvailable)] = instance;
         ++TotalAvailable;
     } catch (const std::exception& failure) {
-        throw engine::Exception(engine::Format(
-            "===>GeoBuffer.CreateGeo==>{0}==>PrefabName:{1}==>TotalAvailable:{2}==>storedGeoLength{3}==>worldNum:{4}"
-            "==>{5}",
-            step, engine::EnumToString(Type.prefabName), availableBefore, slots, GameManagerState::WorldNum,
-            std::string(failure.what())));
+        throw engine::Exception(
+            engine::Format("===>GeoBuffer.CreateGeo==>{0}==>PrefabName:{1}==>TotalAvailable:{2}==>"
+                           "storedGeoLength{3}==>worldNum:{4}"
+                           "==>{5}",
+                           step, engine::EnumToString(Type.prefabName), availableBefore, slots,
+                           GameManagerState::WorldNum, std::string(failure.what())));
     }
 }
 
@@ -189,8 +190,9 @@ void BufferManager::GeoBuffer::ReclaimRoot() {
             throw engine::Exception(engine::Format(
                 "===>ReclaimRoot==>Name:{0}==>cycleIndex:{1}==>ifStoredGeoNull:{2}==>ifGameObjNull:{3}==>"
                 "ifTileNull:{4}==>worldNum:{5}==>{6}",
-                engine::EnumToString(Type.prefabName), static_cast<int32_t>(i), slotEmpty, objectGone, tileMissing,
-                GameManagerState::WorldNum, std::string(engine::NullReferenceException().what())));
+                engine::EnumToString(Type.prefabName), static_cast<int32_t>(i), slotEmpty, objectGone,
+                tileMissing, GameManagerState::WorldNum,
+                std::string(engine::NullReferenceException().what())));
         }
         RootTile::Reset(instance->gameObject());
     }

@@ -25,13 +25,13 @@ public:
 
     void ConfigureGeoBuffer(PrefabID bufferType, int32_t bufferSize,
                             const std::optional<std::vector<int32_t>>& worldRestrictions);
-    void Fill();                                          // creates Size instances; once until Reset
-    engine::Transform* Get();                             // lends the next instance of the ring
+    void Fill();                                           // creates Size instances; once until Reset
+    engine::Transform* Get();                              // lends the next instance of the ring
     bool Give(engine::Transform* geoToAdd, bool hideGeo);  // takes one back; always false
-    void Reclaim(bool moveOffscreen);                     // every instance held, ring back to slot 0
-    void ReclaimRoot();                                   // resets the tile of every slot
-    void Reset();                                         // destroys every instance; fillable again
-    void Clear();                                         // drops the slots, unfilled
+    void Reclaim(bool moveOffscreen);                      // every instance held, ring back to slot 0
+    void ReclaimRoot();                                    // resets the tile of every slot
+    void Reset();                                          // destroys every instance; fillable again
+    void Clear();                                          // drops the slots, unfilled
     bool AppliesToCurrentWorld() const;
     std::string GetAsString(bool includeName, bool fullInfo) const;
     std::string ToString() const { return GetAsString(true, false); }

@@ -27,7 +27,8 @@ std::vector<std::string_view> Fields(std::string_view line) {
 int32_t Number(std::string_view field, std::string_view line) {
     int32_t value = 0;
     if (!engine::TryParseInt(field, value)) {
-        throw engine::FormatException("Input string was not in a correct format: '" + std::string(line) + "'");
+        throw engine::FormatException("Input string was not in a correct format: '" + std::string(line) +
+                                      "'");
     }
     return value;
 }
@@ -41,7 +42,8 @@ std::vector<std::string_view> FieldsOf(std::string_view line, size_t needed) {
 }
 
 void Duplicate(std::string_view line) {
-    throw engine::ArgumentException("An item with the same key has already been added: '" + std::string(line) + "'");
+    throw engine::ArgumentException("An item with the same key has already been added: '" +
+                                    std::string(line) + "'");
 }
 
 }  // namespace

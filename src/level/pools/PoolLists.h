@@ -28,7 +28,7 @@ public:
 
     static std::string PoolListPath(int32_t number);
     static std::vector<std::string_view> Lines(std::string_view text);
-    static std::vector<Entry> ParsePoolList(std::string_view text);  // three fields a line
+    static std::vector<Entry> ParsePoolList(std::string_view text);           // three fields a line
     static BufferManager::NameToKind ParseNameToKind(std::string_view text);  // the first two fields
     // Adds each line to `into`; a name already there fails the read, keeping the lines before.
     static void ParsePathList(std::string_view text, BufferManager::PathTable& into);

@@ -46,7 +46,7 @@ LevelDesigner::Tables& LevelDesigner::tables() {
             {17, Rgba(250, 177, 0, 255)},
         };
         t.extendTileColor = {
-            {-1, Rgba(0, 162, 255, 255)}, {34, Rgba(0, 162, 255, 255)}, {35, Rgba(12, 246, 0, 255)},
+            {-1, Rgba(0, 162, 255, 255)},   {34, Rgba(0, 162, 255, 255)}, {35, Rgba(12, 246, 0, 255)},
             {36, Rgba(200, 200, 200, 200)}, {50, Rgba(130, 68, 98, 255)},
         };
         WorldTable table = WorldTable::LoadBuiltIn();
@@ -262,7 +262,9 @@ int32_t LevelDesigner::GetThemeNumberByWorldNumberAddIndex(int32_t worldNumber, 
     if (!WorldNumberIsValid(worldNumber, static_cast<int32_t>(worldThemes().size()))) {
         return 0;
     }
-    return worldThemes()[static_cast<size_t>(worldNumber - 1)].themes.at(static_cast<size_t>(index)).WorldThemeNumber;
+    return worldThemes()[static_cast<size_t>(worldNumber - 1)]
+        .themes.at(static_cast<size_t>(index))
+        .WorldThemeNumber;
 }
 
 std::string LevelDesigner::GetName(int32_t worldNum) {

@@ -23,11 +23,11 @@ public:
     class WorldRhythm;
 
     static constexpr int32_t MaxDifficulty = 53;
-    static std::string MaxDifficultyAsChar();  // "MAX"
+    static std::string MaxDifficultyAsChar();                         // "MAX"
     static inline MathUtils::Range GlobalVelocityRange{3.75f, 8.0f};  // rows per second
 
-    static const std::map<int32_t, engine::Color>& crownBackData();   // key -1: the fallback entry
-    static const std::map<int32_t, engine::Color>& crownFrontData();  // key -1: the fallback entry
+    static const std::map<int32_t, engine::Color>& crownBackData();    // key -1: the fallback entry
+    static const std::map<int32_t, engine::Color>& crownFrontData();   // key -1: the fallback entry
     static const std::map<int32_t, engine::Color>& ExtendTileColor();  // by theme number; -1 the default
     static std::vector<WorldData>& worldData();                        // index = world number - 1
     static std::vector<std::optional<WorldRhythm>>& worldRhythms();    // empty until InitWorldRhythms

@@ -41,7 +41,8 @@ void SegmentTracker::TryInitialize() {
 }
 
 void SegmentTracker::AddSegment(int32_t number, SegmentType type, int32_t difficulty, int32_t bucketNumber,
-                                int32_t rowsTotal, float offset, int32_t /*bucketsTotal*/, bool /*wasFlipped*/) {
+                                int32_t rowsTotal, float offset, int32_t /*bucketsTotal*/,
+                                bool /*wasFlipped*/) {
     TryInitialize();
     latestSegmentID_ = SegmentID(number, type, difficulty, bucketNumber, rowsTotal);
     segmentQueue_.Add(latestSegmentID_);
@@ -54,7 +55,8 @@ void SegmentTracker::AddSegment(int32_t number, SegmentType type, int32_t diffic
     const int32_t storedAt = segmentOffsets_.LastIndex();
     if (number != storedAt) {
         GameLog::LogWarning(engine::Format(
-            "BTTK: DEBUG: Problem adding Segment Offset - Segment {5}'s offset was stored under index {6}.  Will "
+            "BTTK: DEBUG: Problem adding Segment Offset - Segment {5}'s offset was stored under index {6}.  "
+            "Will "
             "cause issues attempting to use SegmentTracket.GetOffset(int segmentIndex)\n(Segment type {0}, "
             "difficulty {1}, number {2}, length {3} rows and offset {4})",
             ToString(type), difficulty, bucketNumber, rowsTotal, offset, number, storedAt));
@@ -91,9 +93,10 @@ float SegmentTracker::GetSegmentOffset(int32_t segmentNumber) {
     if (segmentOffsets_.ContainsIndex(segmentNumber)) {
         return segmentOffsets_[segmentNumber].Value();
     }
-    GameLog::LogWarning(engine::Format(
-        "SGTK: ERROR: Was unable to find segmentNumber {0} in segmentOffsets, whose indexes range from 0 to {1}",
-        segmentNumber, segmentOffsets_.LastIndex()));
+    GameLog::LogWarning(
+        engine::Format("SGTK: ERROR: Was unable to find segmentNumber {0} in segmentOffsets, whose indexes "
+                       "range from 0 to {1}",
+                       segmentNumber, segmentOffsets_.LastIndex()));
     return 0.0f;
 }
 

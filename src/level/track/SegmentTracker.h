@@ -62,8 +62,8 @@ public:
     static SegmentType LatestSegmentType() { return latestSegmentID_.Type; }
     static int32_t LatestSegmentTypeAsInt() { return static_cast<int32_t>(latestSegmentID_.Type); }
     static std::string LatestSegementIDAsString() { return latestSegmentID_.ToString(); }
-    static SegmentType LastSegmentType();      // Start without a last segment
-    static int32_t LastSegmentTypeAsInt();     // -1 without a last segment
+    static SegmentType LastSegmentType();        // Start without a last segment
+    static int32_t LastSegmentTypeAsInt();       // -1 without a last segment
     static std::string LastSegmentIDAsString();  // "Null" without a last segment
     static SegmentType NextSegmentType();
     static int32_t NextSegmentTypeAsInt();

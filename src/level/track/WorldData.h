@@ -17,19 +17,20 @@ public:
     WorldData(std::string name, std::optional<int32_t> goalLength, float startingVelocityPercent,
               float maxVelocityPercent, float worldPercentForMaxVelocity, float beatLength);
     WorldData(std::string name, std::optional<int32_t> goalLength, float startingVelocityPercent,
-              float maxVelocityPercent, float worldPercentForMaxVelocity, float beatLength, int32_t difficultyMin,
-              int32_t difficultyMax);
+              float maxVelocityPercent, float worldPercentForMaxVelocity, float beatLength,
+              int32_t difficultyMin, int32_t difficultyMax);
     WorldData(std::string name, std::optional<int32_t> goalLength, float startingVelocityPercent,
-              float maxVelocityPercent, float worldPercentForMaxVelocity, float beatLength, int32_t difficultyMin,
-              int32_t difficultyMax, float worldPercentForMaxDifficulty);
+              float maxVelocityPercent, float worldPercentForMaxVelocity, float beatLength,
+              int32_t difficultyMin, int32_t difficultyMax, float worldPercentForMaxDifficulty);
 
-    void ConfigureWorldData(std::string name, std::optional<int32_t> goalLength, float startingVelocityPercent,
-                            float maxVelocityPercent, float worldPercentForMaxVelocity, float beatLength,
+    void ConfigureWorldData(std::string name, std::optional<int32_t> goalLength,
+                            float startingVelocityPercent, float maxVelocityPercent,
+                            float worldPercentForMaxVelocity, float beatLength,
                             std::optional<int32_t> difficultyMin, std::optional<int32_t> difficultyMax,
                             std::optional<float> worldPercentForMaxDifficulty);
     void Reset();  // the latches back to their start state
 
-    float GetVelocity(int32_t rowNum);     // sets the maximum latch past RowOfMaxVelocity
+    float GetVelocity(int32_t rowNum);  // sets the maximum latch past RowOfMaxVelocity
     int32_t GetDifficulty(int32_t rowNum);
     float TimeOf(int32_t rowNum);          // seconds from the level start to the row
     int32_t RowOf(int32_t secondsPlayed);  // the row reached; never sets a latch

@@ -26,7 +26,8 @@ SegmentType LevelDesigner::Period::ChooseSegmentType() {
     return choices->GetRandomNext();
 }
 
-LevelDesigner::WorldRhythm::WorldRhythm(std::vector<Period> rhythmPeriods) : periods(std::move(rhythmPeriods)) {
+LevelDesigner::WorldRhythm::WorldRhythm(std::vector<Period> rhythmPeriods)
+    : periods(std::move(rhythmPeriods)) {
     lastPeriod = static_cast<int32_t>(periods.size()) - 1;
     Reset();
 }

@@ -25,7 +25,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     size_t start = 0;
     while (true) {
         const size_t at = text.find(separator, start);
-        parts.push_back(Trim(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start)));
+        parts.push_back(
+            Trim(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start)));
         if (at == std::string_view::npos) {
             return parts;
         }
@@ -38,31 +39,62 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 }
 
 struct Flags {
-    bool trees = false, towers = false, altGround = false, pyramids = false, palmTrees = false, hammers = false,
-         slashers = false, buildings = false, floodLights = false, filmGrain = false, greenMonitor = false,
-         colorMonitor = false, altPalmTrees = false, teslas = false, retro = false;
+    bool trees = false, towers = false, altGround = false, pyramids = false, palmTrees = false,
+         hammers = false, slashers = false, buildings = false, floodLights = false, filmGrain = false,
+         greenMonitor = false, colorMonitor = false, altPalmTrees = false, teslas = false, retro = false;
 };
 
 bool ParseFlags(std::string_view letters, Flags& flags, std::string& error) {
     for (char letter : letters) {
         bool* flag = nullptr;
         switch (letter) {
-            case 'T': flag = &flags.trees; break;
-            case 'W': flag = &flags.towers; break;
-            case 'G': flag = &flags.altGround; break;
-            case 'Y': flag = &flags.pyramids; break;
-            case 'P': flag = &flags.palmTrees; break;
-            case 'H': flag = &flags.hammers; break;
-            case 'S': flag = &flags.slashers; break;
-            case 'B': flag = &flags.buildings; break;
-            case 'F': flag = &flags.floodLights; break;
-            case 'N': flag = &flags.filmGrain; break;
-            case 'M': flag = &flags.greenMonitor; break;
-            case 'C': flag = &flags.colorMonitor; break;
-            case 'A': flag = &flags.altPalmTrees; break;
-            case 'E': flag = &flags.teslas; break;
-            case 'R': flag = &flags.retro; break;
-            default: break;
+            case 'T':
+                flag = &flags.trees;
+                break;
+            case 'W':
+                flag = &flags.towers;
+                break;
+            case 'G':
+                flag = &flags.altGround;
+                break;
+            case 'Y':
+                flag = &flags.pyramids;
+                break;
+            case 'P':
+                flag = &flags.palmTrees;
+                break;
+            case 'H':
+                flag = &flags.hammers;
+                break;
+            case 'S':
+                flag = &flags.slashers;
+                break;
+            case 'B':
+                flag = &flags.buildings;
+                break;
+            case 'F':
+                flag = &flags.floodLights;
+                break;
+            case 'N':
+                flag = &flags.filmGrain;
+                break;
+            case 'M':
+                flag = &flags.greenMonitor;
+                break;
+            case 'C':
+                flag = &flags.colorMonitor;
+                break;
+            case 'A':
+                flag = &flags.altPalmTrees;
+                break;
+            case 'E':
+                flag = &flags.teslas;
+                break;
+            case 'R':
+                flag = &flags.retro;
+                break;
+            default:
+                break;
         }
         if (flag == nullptr || *flag) {
             error = std::string("unknown or repeated flag letter '") + letter + "'";
@@ -92,7 +124,8 @@ std::optional<LevelDesigner::Theme> ParseTheme(std::string_view entry, std::stri
     const std::string_view rest = Trim(entry.substr(at + 4));
     const size_t blank = rest.find(' ');
     int32_t distance = 0;
-    if (blank == std::string_view::npos || !engine::TryParseInt(rest.substr(0, blank), distance) || distance < 0) {
+    if (blank == std::string_view::npos || !engine::TryParseInt(rest.substr(0, blank), distance) ||
+        distance < 0) {
         error = "a theme distance is not a whole number of 0 or more followed by its flags";
         return std::nullopt;
     }
@@ -100,9 +133,9 @@ std::optional<LevelDesigner::Theme> ParseTheme(std::string_view entry, std::stri
     if (!ParseFlags(Trim(rest.substr(blank + 1)), f, error)) {
         return std::nullopt;
     }
-    return LevelDesigner::Theme(distance, number, 1.0f, f.trees, f.towers, f.altGround, f.pyramids, f.palmTrees,
-                                f.slashers, f.buildings, f.floodLights, f.filmGrain, f.altPalmTrees, f.teslas,
-                                f.retro, f.greenMonitor, f.colorMonitor);
+    return LevelDesigner::Theme(distance, number, 1.0f, f.trees, f.towers, f.altGround, f.pyramids,
+                                f.palmTrees, f.slashers, f.buildings, f.floodLights, f.filmGrain,
+                                f.altPalmTrees, f.teslas, f.retro, f.greenMonitor, f.colorMonitor);
 }
 
 std::optional<LevelDesigner::WorldData> ParseWorld(std::string_view fields, int32_t expectedWorld,
@@ -111,7 +144,8 @@ std::optional<LevelDesigner::WorldData> ParseWorld(std::string_view fields, int3
     int32_t world = 0;
     int32_t goalLength = 0;
     float values[4] = {};
-    bool ok = parts.size() == 6 && engine::TryParseInt(parts[0], world) && engine::TryParseInt(parts[1], goalLength);
+    bool ok = parts.size() == 6 && engine::TryParseInt(parts[0], world) &&
+              engine::TryParseInt(parts[1], goalLength);
     for (size_t i = 0; ok && i < 4; ++i) {
         ok = engine::TryParseFloat(parts[i + 2], values[i]);
     }
@@ -124,7 +158,8 @@ std::optional<LevelDesigner::WorldData> ParseWorld(std::string_view fields, int3
                 " belongs";
         return std::nullopt;
     }
-    return LevelDesigner::WorldData(std::to_string(world), goalLength, values[0], values[1], values[2], values[3]);
+    return LevelDesigner::WorldData(std::to_string(world), goalLength, values[0], values[1], values[2],
+                                    values[3]);
 }
 
 }  // namespace
@@ -171,7 +206,8 @@ std::optional<WorldTable> WorldTable::Parse(std::string_view text, std::string& 
                 continue;
             }
         } else {
-            lineError = expectThemes ? "a \"themes\" line must follow each world line" : "expected a \"world\" line";
+            lineError =
+                expectThemes ? "a \"themes\" line must follow each world line" : "expected a \"world\" line";
         }
         error = "line " + std::to_string(lineNumber) + ": " + lineError;
         return std::nullopt;

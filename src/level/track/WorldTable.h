@@ -20,7 +20,7 @@ namespace game {
 struct WorldTable {
     static constexpr int32_t kWorldCount = 53;
 
-    std::vector<LevelDesigner::WorldData> worlds;    // in world order
+    std::vector<LevelDesigner::WorldData> worlds;   // in world order
     std::vector<LevelDesigner::WorldTheme> themes;  // in world order
 
     static std::optional<WorldTable> Parse(std::string_view text, std::string& error);

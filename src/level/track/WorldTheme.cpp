@@ -56,8 +56,8 @@ LevelDesigner::WorldTheme::WorldTheme(int32_t /*level*/) {
     themes.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         const bool retro = i + 1 < count;  // every theme but the last
-        themes.emplace_back(entries[i].distance, entries[i].number, 1.0f, false, false, false, true, true, true,
-                            true, false, false, true, false, retro);
+        themes.emplace_back(entries[i].distance, entries[i].number, 1.0f, false, false, false, true, true,
+                            true, true, false, false, true, false, retro);
     }
     SetUpPositions();
 }

@@ -11,10 +11,11 @@ namespace game {
 class LevelDesigner::Theme {
 public:
     Theme(int32_t themeTime, int32_t worldThemeNumber, float transitionTime, bool useTrees = false,
-          bool useTowers = false, bool useAltGround = false, bool usePyramids = false, bool usePalmTrees = false,
-          bool useSlashers = false, bool useBuildings = false, bool useFloodLights = false,
-          bool useFilmGrainEffect = false, bool useAltPalmTrees = false, bool useTeslas = false,
-          bool useRetroEffects = false, bool useGreenMonitorEffects = false, bool useColorMonitorEffect = false);
+          bool useTowers = false, bool useAltGround = false, bool usePyramids = false,
+          bool usePalmTrees = false, bool useSlashers = false, bool useBuildings = false,
+          bool useFloodLights = false, bool useFilmGrainEffect = false, bool useAltPalmTrees = false,
+          bool useTeslas = false, bool useRetroEffects = false, bool useGreenMonitorEffects = false,
+          bool useColorMonitorEffect = false);
 
     int32_t WorldThemeNumber = 1;
     int32_t WorldThemeIndex = 0;

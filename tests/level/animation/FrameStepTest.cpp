@@ -43,6 +43,25 @@ TEST_F(FrameStepTest, RemovalsMarkedDuringTheStepRemoveTheirOwnEntries) {
     EXPECT_EQ(TileAnimator::pendingRemovals, 0);
 }
 
+// A mark on another row's entry is carried out after that row's own step.
+TEST_F(FrameStepTest, EntriesMarkedInOtherRowsLeaveAfterTheirOwnRow) {
+    Queued(IntTrio(0, 0, 0), AT::Riser);
+    Queued(IntTrio(0, 1, 0), AT::Tower);
+    Queued(IntTrio(0, 2, 0), AT::Tree);
+    OnRoutine(R::AnimateTower, [](int32_t, int32_t, Tile&) {
+        TileAnimator::QueueRemoval(0, 0);
+        TileAnimator::QueueRemoval(2, 0);
+    });
+    TileAnimator::UpdateAnimation();
+    EXPECT_EQ(RowTypes(0), std::vector<AT>{AT::Riser});
+    EXPECT_TRUE(TileAnimator::GetRow(2).IsEmpty());
+    EXPECT_EQ(TileAnimator::pendingRemovals, 1);
+    actions.clear();
+    TileAnimator::UpdateAnimation();
+    EXPECT_TRUE(TileAnimator::GetRow(0).IsEmpty());
+    EXPECT_EQ(TileAnimator::pendingRemovals, 0);
+}
+
 TEST_F(FrameStepTest, EntriesThatEndTogetherAreRemovedAfterTheRow) {
     Queued(IntTrio(0, 0, 0), AT::Riser);
     Queued(IntTrio(0, 0, 1), AT::Tower);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TileFixture.h"
+#include "engine/scene/ComponentFactory.h"
 #include "level/tiles/AnimType.h"
 #include "level/tiles/DangerType.h"
+#include "level/tiles/TileComponents.h"
 
 namespace game {
 namespace {
@@ -72,6 +74,18 @@ TEST_F(TileRecordTest, TextNamesTemplateRowAndColumn) {
     EXPECT_EQ(tile->ToString(), "Ground.TileX @ (5, 3)");
     tile->CreateEmptyTile();
     EXPECT_EQ(tile->ToString(), "Null @ (5, 3)");
+}
+
+// Pooled roots are built from a template that names the tile, and copied.
+TEST_F(TileRecordTest, TemplatesCanCarryATileByName) {
+    RegisterTileComponents();
+    RegisterTileComponents();
+    auto* root = engine::GameObject::Create("Root");
+    ASSERT_NE(engine::AddComponentByName(root, "Tile"), nullptr);
+    root->GetComponent<Tile>()->rangeRow = 7;
+    engine::GameObject* copy = engine::Instantiate(root);
+    ASSERT_NE(copy->GetComponent<Tile>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<Tile>()->rangeRow, 7);
 }
 
 }  // namespace

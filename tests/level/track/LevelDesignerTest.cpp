@@ -33,8 +33,9 @@ TEST_F(LevelDesignerTest, RhythmPeriodsEndAtTheirTimeAndTheLastNeverEnds) {
         int32_t period;
     };
     WorldRhythm rhythm = ThreePeriods();
-    for (const Case& c : {Case{10.0f, SegmentType::Level, false, 0}, Case{30.0f, SegmentType::End, true, 1},
-                          Case{75.0f, SegmentType::Start, true, 2}, Case{1000.0f, SegmentType::Start, false, 2}}) {
+    for (const Case& c :
+         {Case{10.0f, SegmentType::Level, false, 0}, Case{30.0f, SegmentType::End, true, 1},
+          Case{75.0f, SegmentType::Start, true, 2}, Case{1000.0f, SegmentType::Start, false, 2}}) {
         bool nextPeriod = true;
         EXPECT_EQ(c.type, rhythm.ChooseSegmentType(c.seconds, nextPeriod)) << c.seconds;
         EXPECT_EQ(c.nextPeriod, nextPeriod) << c.seconds;
@@ -116,8 +117,8 @@ TEST_F(LevelDesignerTest, LookupsByWorldAnswerZeroOutsideTheTables) {
         const int32_t answer = c.byIndex ? LevelDesigner::GetStartingThemeIndexFor(c.value)
                                          : LevelDesigner::GetStartingThemeNumberFor(c.value);
         EXPECT_EQ(0, answer);
-        EXPECT_TRUE(log.Contains(std::string("Level Designer: Error: GetStartingThemeFor() was given an invalid ") +
-                                 c.text))
+        EXPECT_TRUE(log.Contains(
+            std::string("Level Designer: Error: GetStartingThemeFor() was given an invalid ") + c.text))
             << c.value;
     }
     EXPECT_EQ(0, LevelDesigner::GetThemeNumberByWorldNumberAddIndex(0, 0));
@@ -157,11 +158,15 @@ TEST_F(LevelDesignerTest, MalformedWorldTablesAreRefusedWithTheLine) {
              Case{"world 1, 500, 0.5, 0.5, 1, 6\n", "complete worlds"},
              Case{"world 2, 500, 0.5, 0.5, 1, 6\n", "line 1: world 2 stands where world 1 belongs"},
              Case{"world 1, 500, 0.5, 0.5, 1\n", "line 1: a world line is not six"},
-             Case{"world 1, 500, 0.5, 0.5, 1, 6\nthemes 1 at 0 HS\n", "line 2: an entry names neither or both"},
-             Case{"world 1, 500, 0.5, 0.5, 1, 6\nthemes 1 at 5 H\n", "line 2: the first theme does not begin"},
-             Case{"world 1, 500, 0.5, 0.5, 1, 6\nthemes 1 at 0 HQ\n", "line 2: unknown or repeated flag letter 'Q'"},
+             Case{"world 1, 500, 0.5, 0.5, 1, 6\nthemes 1 at 0 HS\n",
+                  "line 2: an entry names neither or both"},
+             Case{"world 1, 500, 0.5, 0.5, 1, 6\nthemes 1 at 5 H\n",
+                  "line 2: the first theme does not begin"},
+             Case{"world 1, 500, 0.5, 0.5, 1, 6\nthemes 1 at 0 HQ\n",
+                  "line 2: unknown or repeated flag letter 'Q'"},
              Case{"world 1, 500, 0.5, 0.5, 1, 6\nthemes level\n", "line 2: a theme entry lacks"},
-             Case{"world 1, 500, 0.5, 0.5, 1, 6\nworld 2, 500, 0.5, 0.5, 1, 6\n", "line 2: a \"themes\" line must follow"},
+             Case{"world 1, 500, 0.5, 0.5, 1, 6\nworld 2, 500, 0.5, 0.5, 1, 6\n",
+                  "line 2: a \"themes\" line must follow"},
              Case{"themes 1 at 0 H\n", "line 1: expected a \"world\" line"},
          }) {
         std::string error;

@@ -74,10 +74,12 @@ TEST_F(SegmentTrackerTest, OffsetsAnswerByNumberAndWarnOutsideTheList) {
     Add(1, SegmentType::Level, 10, 10.0f);
     EXPECT_EQ(10.0f, SegmentTracker::GetSegmentOffset(1));
     EXPECT_EQ(0.0f, SegmentTracker::GetSegmentOffset(2));
-    EXPECT_TRUE(log.Contains("SGTK: ERROR: Was unable to find segmentNumber 2 in segmentOffsets, whose indexes range "
-                             "from 0 to 1"));
+    EXPECT_TRUE(
+        log.Contains("SGTK: ERROR: Was unable to find segmentNumber 2 in segmentOffsets, whose indexes range "
+                     "from 0 to 1"));
     Add(5, SegmentType::Level, 10, 20.0f);
-    EXPECT_TRUE(log.Contains("BTTK: DEBUG: Problem adding Segment Offset - Segment 5's offset was stored under index 2."));
+    EXPECT_TRUE(log.Contains(
+        "BTTK: DEBUG: Problem adding Segment Offset - Segment 5's offset was stored under index 2."));
     EXPECT_EQ(20.0f, SegmentTracker::GetSegmentOffset(2));
 }
 

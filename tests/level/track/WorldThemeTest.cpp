@@ -19,7 +19,9 @@ protected:
         DeviceQualityChecker::SetDeviceQuality(DeviceQuality::High);
         TrackFixture::TearDown();
     }
-    static WorldTheme& World(int32_t number) { return LevelDesigner::worldThemes()[static_cast<size_t>(number - 1)]; }
+    static WorldTheme& World(int32_t number) {
+        return LevelDesigner::worldThemes()[static_cast<size_t>(number - 1)];
+    }
 };
 
 struct Step {
@@ -36,7 +38,8 @@ void Walk(WorldTheme& theme, const std::vector<Step>& steps) {
 }
 
 TEST_F(WorldThemeTest, CurrentThemeSwitchesAtTheDistancesInStoredOrder) {
-    Walk(World(1), {{0, false, 0}, {109, false, 0}, {110, true, 1}, {111, false, 1}, {420, true, 4}, {900, false, 4}});
+    Walk(World(1),
+         {{0, false, 0}, {109, false, 0}, {110, true, 1}, {111, false, 1}, {420, true, 4}, {900, false, 4}});
     World(1).Reset();
     Walk(World(1), {{100, false, 0}, {320, true, 3}});  // several passed in one call
     // World 32 lists 360 before 321: both are passed together at 360.
@@ -61,7 +64,7 @@ TEST_F(WorldThemeTest, GeneratingThemeMovesApartFromTheCurrentOne) {
 TEST_F(WorldThemeTest, NextThemeIndexAndCheckpointPositionsStayWithinTheList) {
     WorldTheme& theme = World(1);
     EXPECT_EQ(1, theme.NextWorldThemeIndex());  // theme 2
-    theme.themeIndexCurrent = 4;  // a checkpoint stored on the last theme
+    theme.themeIndexCurrent = 4;                // a checkpoint stored on the last theme
     theme.themeIndexGenerating = 4;
     EXPECT_EQ(0, theme.NextWorldThemeIndex());  // the last theme's own index (theme 1)
     EXPECT_FALSE(theme.ShouldChangeTheme(10000));
@@ -112,7 +115,8 @@ TEST_F(WorldThemeTest, BuiltInListsHoldEveryEntryOfTheTable) {
     EXPECT_EQ(287u, entries);
     // Flags of a few telling entries: world 6's first (S B F N), world 9's second (Y P H B C A).
     const Theme& grain = World(6).themes[0];
-    EXPECT_TRUE(grain.GenerateSlashers && grain.GenerateBuildings && grain.GenerateFloodLights && grain.FilmGrainEffect);
+    EXPECT_TRUE(grain.GenerateSlashers && grain.GenerateBuildings && grain.GenerateFloodLights &&
+                grain.FilmGrainEffect);
     const Theme& monitor = World(9).themes[1];
     EXPECT_EQ(16, monitor.WorldThemeNumber);
     EXPECT_EQ(277, monitor.Distance);

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "BallFixture.h"
+
+namespace game {
+namespace {
+
+using State = Ball::State;
+
+class BallDeathTest : public BallFixture {
+protected:
+    // Ground rows with a hazard at row 9, lane 2, and optionally a pad at row 6 to cross it mid-air.
+    void Hazard(DangerClass danger, bool padBefore) {
+        track.Ground(0, 60);
+        HandCell hazard;
+        hazard.val = TileVal::EnemyRiser;
+        hazard.danger = danger;
+        track.Put(9, 2, hazard);
+        if (padBefore) {
+            HandCell pad;
+            pad.val = TileVal::Jump;
+            pad.isJump = true;
+            track.Put(7, 2, pad);
+        }
+    }
+};
+
+struct DangerCase {
+    const char* name;
+    DangerClass danger;
+    bool killsRolling;
+    bool killsJumping;
+};
+
+class DangerClassTest : public BallDeathTest, public ::testing::WithParamInterface<DangerCase> {};
+
+TEST_P(DangerClassTest, KillsByItsRuleWhileRollingAndWhileJumping) {
+    const DangerCase& c = GetParam();
+    for (const bool jumping : {false, true}) {
+        SetUp();
+        Hazard(c.danger, jumping);
+        MakeBall();
+        run->Press();
+        StepUntil([&] { return run->over || Ball::Position.y > 14.0f; }, 800);
+        EXPECT_EQ(run->over, jumping ? c.killsJumping : c.killsRolling) << (jumping ? "jumping" : "rolling");
+        if (run->over) {
+            EXPECT_EQ(ball->state, State::Exploding);
+            EXPECT_EQ(ball->RowNum(), 9);
+        }
+        TearDown();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, DangerClassTest,
+                         ::testing::Values(DangerCase{"KillsWhenNotJumping", DangerClass::NotJumping, true, false},
+                                           DangerCase{"KillsAlways", DangerClass::Always, true, true},
+                                           DangerCase{"KillsNever", DangerClass::Never, false, false},
+                                           DangerCase{"KillsWhenJumping", DangerClass::Jumping, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BallDeathTest, CollisionExplodesOnceAndDriftsOnForFiveSeconds) {
+    int shakes = 0;
+    float force = 0.0f;
+    BallExternals::ShakeCamera = [&](float f, bool effect) {
+        ++shakes;
+        force = f;
+        EXPECT_TRUE(effect);
+    };
+    Hazard(DangerClass::NotJumping, false);
+    Ball& b = MakeBall();
+    RecordingBall& rec = Record();
+    run->Press();
+    StepUntil([&] { return run->over; }, 800);
+    ASSERT_EQ(b.state, State::Exploding);
+    EXPECT_EQ(rec.hooks.back(), "DeathEnter COLLIDE");
+    EXPECT_EQ(shakes, 1);
+    EXPECT_FLOAT_EQ(force, 0.5f);
+    EXPECT_FALSE(Ball::IsTrackable);
+    EXPECT_FLOAT_EQ(b.QuadGroup->localPosition().x, -100000.0f);  // the geometry is hidden
+
+    const float y = Ball::Position.y;
+    run->Frame();
+    EXPECT_GT(Ball::Position.y, y);  // the plain ball drifts on
+    EXPECT_EQ(rec.Count("DeathUpdate COLLIDE"), 1);
+    b.Destroy(21);
+    b.Fall();
+    EXPECT_EQ(rec.Count("DeathEnter COLLIDE"), 1);
+    EXPECT_EQ(rec.Count("DeathEnter FALLING"), 0);
+    run->Frames(5 * 60 - 2);
+    EXPECT_EQ(b.state, State::Exploding);
+    run->Frames(2);
+    EXPECT_EQ(b.state, State::Exploded);
+}
+
+TEST_F(BallDeathTest, BehaviourThatDoesNotDropKeepsTheBallInPlace) {
+    Hazard(DangerClass::NotJumping, false);
+    Ball& b = MakeBall();
+    RecordingBall& rec = Record();
+    rec.deadToNotDrop = true;
+    run->Press();
+    StepUntil([&] { return run->over; }, 800);
+    const float y = Ball::Position.y;
+    run->Frames(10);
+    EXPECT_FLOAT_EQ(Ball::Position.y, y);
+    EXPECT_EQ(b.state, State::Exploding);
+}
+
+TEST_F(BallDeathTest, ShieldAbsorbsOneContactForHalfASecond) {
+    Hazard(DangerClass::NotJumping, false);
+    HandCell second;
+    second.val = TileVal::EnemyRiser;
+    second.danger = DangerClass::NotJumping;
+    track.Put(20, 2, second);
+    Ball& b = MakeBall();
+    const int32_t shields = PropUtil::Get_Shield();
+    PropsShield::UseShield();
+    run->Press();
+    StepUntil([&] { return b.RowNum() == 10; }, 800);
+    EXPECT_FALSE(run->over);
+    EXPECT_EQ(PropUtil::Get_Shield(), shields - 1);
+    EXPECT_EQ(PropsShield::m_state, 2);
+    run->Frames(31);
+    EXPECT_EQ(PropsShield::m_state, 0);
+    StepUntil([&] { return run->over; }, 800);
+    EXPECT_EQ(b.RowNum(), 20);
+    EXPECT_EQ(b.state, State::Exploding);
+}
+
+TEST_F(BallDeathTest, DeadlyPadKillsAtTakeOffUnlessAShieldIsInUse) {
+    for (const bool shielded : {false, true}) {
+        SetUp();
+        track.Ground(0, 40);
+        HandCell pad;
+        pad.val = TileVal::Jump;
+        pad.isJump = true;
+        pad.danger = DangerClass::NotJumping;
+        track.Put(6, 2, pad);
+        Ball& b = MakeBall();
+        if (shielded) {
+            PropsShield::UseShield();
+        }
+        run->Press();
+        StepUntil([&] { return b.RowPercent() >= 0.5f && b.RowNum() == 6; }, 400);
+        EXPECT_GE(run->killCalls, 1);
+        if (shielded) {
+            EXPECT_EQ(b.state, State::Jumping);
+            EXPECT_FALSE(run->over);
+        } else {
+            EXPECT_EQ(b.state, State::Exploding);
+            EXPECT_EQ(track.Cell(6, 2)->jumps, 0);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(BallDeathTest, FragileAndMoverTilesStartOnceUnderARollingBall) {
+    track.Ground(0, 40);
+    HandCell fragile;
+    fragile.fragile = true;
+    track.Put(5, 2, fragile);
+    track.Put(8, 2, fragile);  // jumped over
+    HandCell mover;
+    mover.mover = true;
+    track.Put(12, 2, mover);
+    HandCell pad;
+    pad.val = TileVal::Jump;
+    pad.isJump = true;
+    track.Put(6, 2, pad);
+    Ball& b = MakeBall();
+    run->Press();
+    StepUntil([&] { return b.RowNum() == 14; }, 800);
+    EXPECT_EQ(track.Cell(5, 2)->fragileTouches, 1);
+    EXPECT_EQ(track.Cell(8, 2)->fragileTouches, 0);
+    EXPECT_EQ(track.Cell(12, 2)->moverTouches, 1);
+    EXPECT_GT(track.Cell(8, 2)->pickups, 0);  // pickups are tried in the air too
+
+    track.Cell(20, 2)->fallen = true;
+    StepUntil([&] { return run->over; }, 400);
+    EXPECT_EQ(b.state, State::Falling);
+    EXPECT_EQ(b.RowNum(), 20);
+}
+
+TEST_F(BallDeathTest, DeathNoticesShowOnlyInADebugBuild) {
+    int notice = -1;
+    BallExternals::SetGUIShowText = [&notice](int32_t n) { notice = n; };
+    track.Ground(0, 10);
+    Ball& b = MakeBall();
+    b.Fall();
+#ifdef NDEBUG
+    EXPECT_EQ(notice, -1);
+#else
+    EXPECT_EQ(notice, 2);
+#endif
+}
+
+}  // namespace
+}  // namespace game

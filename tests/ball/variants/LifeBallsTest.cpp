@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "VariantFixture.h"
+#include "ball/variants/FloatBall.h"
+#include "ball/variants/MummyBall.h"
+#include "ball/variants/NanguaBall.h"
+#include "ball/variants/PlainBalls.h"
+#include "ball/variants/SnowBall.h"
+#include "engine/scene/Material.h"
+#include "engine/scene/Renderer.h"
+
+// The balls that survive one mishap of their own (mummy, pumpkin, float), the snow ball's death
+// and the plain balls' trial count.
+namespace game {
+namespace {
+
+using State = Ball::State;
+
+class LifeBallsTest : public VariantFixture {};
+
+TEST_F(LifeBallsTest, MummyLifeTakesOneContactAndTurnsTheLookDead) {
+    Hazard(9);
+    Hazard(40);
+    MummyBall& mummy = Play<MummyBall>(BallType::MummyBall);
+    EXPECT_TRUE(mummy.m_hasLife);
+    EXPECT_TRUE(Aside(mummy.m_roleLife.Get()));  // dead look until the draw is revealed
+    run->Frames(70);
+    EXPECT_FALSE(Aside(mummy.m_roleLife.Get()));
+    EXPECT_TRUE(Aside(mummy.m_roleDie.Get()));
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_start_success")->playCount(), 1);
+    EXPECT_NEAR(mummy.m_bandageMaterial->mainTextureOffset().x, 1.0f, 0.05f);
+    run->Press();
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_run")->playCount(), 1);  // High quality
+    RollTo(12);
+    EXPECT_FALSE(run->over);
+    EXPECT_FALSE(mummy.m_hasLife);
+    EXPECT_EQ(vibrations, 1);
+    EXPECT_TRUE(Aside(mummy.m_roleLife.Get()));
+    RollTo(41);
+    EXPECT_TRUE(run->over);
+    run->Frame();
+    EXPECT_TRUE(Aside(ball->Behaviour()->Poly()));  // the death effect replaces the model
+    EXPECT_EQ(BallPart<engine::ParticleSystem>("tx_dead")->playCount(), 1);
+    run->Frames(5);
+    EXPECT_EQ(BallPart<engine::ParticleSystem>("tx_dead")->playCount(), 1);
+}
+
+TEST_F(LifeBallsTest, MummyWithoutLivesLeftWaitsWithoutItsStartEffect) {
+    BallExternals::OutOfLives = [] { return true; };
+    MummyBall& mummy = Play<MummyBall>(BallType::MummyBall);
+    run->Frames(90);
+    EXPECT_EQ(mummy.m_bandageTime, 0.0f);
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_start_success")->playCount(), 0);
+    run->Press();
+    EXPECT_FALSE(Aside(mummy.m_roleLife.Get()));
+}
+
+TEST_F(LifeBallsTest, PumpkinShellBreaksOnceAndAFallStillKills) {
+    Hazard(9);
+    Hazard(11);
+    NanguaBall& pumpkin = Play<NanguaBall>(BallType::NanguaBall);
+    EXPECT_FLOAT_EQ(pumpkin.m_rotationSpeed, 1.5f);
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_run")->playCount(), 1);
+    run->Press();
+    RollTo(12);
+    EXPECT_FALSE(run->over);
+    EXPECT_FALSE(pumpkin.m_hasShield);
+    EXPECT_EQ(Part<engine::Animation>("level_52_juesegua01")->lastPlayed(), "NanguaBall_Death");
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_hit")->playCount(), 1);
+    ball->ShowCloneBall();  // a clone made after the break shows the broken shell
+    ASSERT_TRUE(pumpkin.m_cloneAnimation);
+    EXPECT_EQ(pumpkin.m_cloneAnimation->lastPlayed(), "NanguaBall_Death");
+
+    track.Clear(20);
+    RollTo(21);
+    EXPECT_EQ(ball->state, State::Falling);
+}
+
+TEST_F(LifeBallsTest, PumpkinLowQualityLeavesTheRunEffectAlone) {
+    DeviceQualityChecker::SetDeviceQuality(DeviceQuality::Low);
+    Play<NanguaBall>(BallType::NanguaBall);
+    EXPECT_EQ(ball->Behaviour()->Poly()->name, "BallGeo_LowPoly");
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_run")->playCount(), 0);
+}
+
+TEST_F(LifeBallsTest, FloatLiftCatchesTheFirstFallOnly) {
+    track.Clear(10);
+    track.Clear(30);
+    FloatBall& lift = Play<FloatBall>(BallType::FloatBall);
+    EXPECT_TRUE(lift.m_canFloat);
+    run->Frame();
+    EXPECT_EQ(Part<engine::ParticleSystem>("lv40_glow_05")->playCount(), 1);
+    run->Frames(5);
+    EXPECT_EQ(Part<engine::ParticleSystem>("lv40_glow_05")->playCount(), 1);
+    run->Press();
+    RollTo(12);
+    EXPECT_FALSE(run->over);  // lifted over the gap
+    EXPECT_FALSE(lift.m_canFloat);
+    EXPECT_EQ(Part<engine::AudioSource>("Broken_Sound")->playCount(), 1);
+    EXPECT_EQ(Part<engine::Animation>("level40_shengjiachong")->lastPlayed(), "FloatBall02");
+    RollTo(31);
+    EXPECT_TRUE(run->over);
+    EXPECT_EQ(ball->RowNum(), 30);
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode("KEY_BALL_TRIAL_9", "0"), "1");
+}
+
+TEST_F(LifeBallsTest, FloatDebugSwitchCatchesEveryFallAndContact) {
+    std::vector<int32_t> notices;
+    BallExternals::SetGUIShowText = [&](int32_t n) { notices.push_back(n); };
+    DebugSettings::m_changeRole = true;
+    track.Clear(10);
+    track.Clear(30);
+    Hazard(50);
+    Play<FloatBall>(BallType::FloatBall);
+    run->Press();
+    RollTo(60);
+#ifdef NDEBUG
+    EXPECT_TRUE(run->over);  // the cheat is off in a release build
+#else
+    EXPECT_FALSE(run->over);
+    EXPECT_EQ(notices, (std::vector<int32_t>{2, 0, 2, 0, 1, 0}));
+#endif
+}
+
+TEST_F(LifeBallsTest, FloatTextureFollowsThemesFiftyEightAndFiftyNine) {
+    FloatBall& lift = Play<FloatBall>(BallType::FloatBall);
+    auto material = Part<engine::MeshRenderer>("shengjiaqiu08")->sharedMaterial();
+    track.theme = 58;
+    run->Frame();
+    EXPECT_EQ(material->mainTexture(), lift.m_theme58Texture);
+    track.theme = 12;
+    run->Frame();
+    EXPECT_EQ(material->mainTexture(), lift.m_theme58Texture);
+    track.theme = 59;
+    run->Frame();
+    EXPECT_EQ(material->mainTexture(), lift.m_theme59Texture);
+    EXPECT_EQ(lift.m_appliedThemeNumber, 59);
+}
+
+TEST_F(LifeBallsTest, SnowBallSwapsItsModelForTheBurstOnCollisionOnly) {
+    for (const bool collide : {true, false}) {
+        SetUp();
+        if (collide) {
+            Hazard(9);
+        } else {
+            track.Clear(9);
+        }
+        SnowBall& snow = Play<SnowBall>(BallType::SnowBall);
+        EXPECT_FLOAT_EQ(snow.m_rotationSpeed, 2.0f);
+        run->Press();
+        RollTo(10);
+        const float y = Ball::Position.y;
+        run->Frames(3);
+        auto* burst = BallPart<engine::ParticleSystem>("Tx_Dead");
+        EXPECT_EQ(burst->playCount(), collide ? 1 : 0);
+        EXPECT_EQ(Aside(ball->Behaviour()->Poly()), collide);
+        if (collide) {
+            EXPECT_FLOAT_EQ(Ball::Position.y, y);  // stays where it died
+        }
+        EXPECT_EQ(EncodeConfig::GetConfigUnecode("KEY_BALL_TRIAL_7", "0"), "1");
+        TearDown();
+    }
+}
+
+TEST_F(LifeBallsTest, SnowCloneIsDrawnAtThreeQuarters) {
+    Play<SnowBall>(BallType::SnowBall);
+    ball->ShowCloneBall();
+    EXPECT_FLOAT_EQ(ball->Behaviour()->m_CloneBall->transform()->localScale().x, 0.75f);
+}
+
+struct PlainCase {
+    BallType type;
+    const char* stateKey;
+};
+
+class PlainBallTest : public VariantFixture, public ::testing::WithParamInterface<PlainCase> {};
+
+TEST_P(PlainBallTest, RollsWithItsRowAndCountsATrialAtEveryDeath) {
+    const PlainCase& c = GetParam();
+    Play<PlainBall>(c.type);
+    EXPECT_EQ(ball->Behaviour()->m_data.m_ballType, c.type);
+    EXPECT_FLOAT_EQ(ball->Behaviour()->m_rotationSpeed, ball->Behaviour()->m_data.m_ballRow->GetRotationSpeed());
+    ball->Destroy(21);
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(c.stateKey, "0"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PlainBallTest,
+                         ::testing::Values(PlainCase{BallType::Basketball, "KEY_BALL_TRIAL_3"},
+                                           PlainCase{BallType::EyeBall, "KEY_BALL_TRIAL_5"},
+                                           PlainCase{BallType::MechanicsBall, "KEY_BALL_TRIAL_6"},
+                                           PlainCase{BallType::SoundBall, "KEY_BALL_TRIAL_8"},
+                                           PlainCase{BallType::ClownBall, "KEY_BALL_TRIAL_10"},
+                                           PlainCase{BallType::FootBall, "KEY_BALL_TRIAL_11"}));
+
+}  // namespace
+}  // namespace game

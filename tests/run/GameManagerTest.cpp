@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "RunFixture.h"
+#include "ball/BallBase.h"
+#include "level/objects/CrownBoxManager.h"
+#include "persistence/PlayerDataModule.h"
+
+namespace game {
+namespace {
+
+using GameManagerTest = RunFixture;
+
+// A profiler with the premium purchase.
+class PremiumProfiler final : public IPlayerProfiler {
+public:
+    void OnGameplayStart() override {}
+    void OnGameplayEnd() override {}
+    void OnDeath() override {}
+    void OnRecordingStart() override {}
+    void OnTutorial() override {}
+    int32_t TutorialNumber() const override { return 0; }
+    int32_t GameNumber() const override { return 0; }
+    bool HavePurchasedPremium() const override { return true; }
+};
+
+TEST_F(GameManagerTest, DeathsAreTakenByShieldsAndCostALifeOnlyWhenTheyShould) {
+    struct Case {
+        const char* name;
+        bool shield;
+        bool premium;
+        bool clone;
+        bool fall;
+        bool dies;
+        int32_t livesTaken;
+    };
+    const Case cases[] = {
+        {"collision", false, false, false, false, true, 1},
+        {"fall", false, false, false, true, true, 1},
+        {"shielded collision", true, false, false, false, false, 0},
+        {"shielded fall", true, false, false, true, true, 1},  // the shield guards collisions only
+        {"premium", false, true, false, false, true, 0},
+        {"clone", false, false, true, false, true, 0},
+    };
+    PremiumProfiler premium;
+    for (const Case& c : cases) {
+        Restart();
+        if (c.premium) {
+            RunExternals::SetProfiler(&premium);
+        }
+        StartRun();
+        if (c.shield) {
+            PropsShield::UseShieldFree();
+        }
+        const int32_t lives = PropUtil::Get_Ball();
+        if (c.fall) {
+            GameManager::FallToDeath(c.clone);
+        } else {
+            GameManager::KillBall(static_cast<int32_t>(TileDangerType::Danger), c.clone);
+        }
+        EXPECT_EQ(c.dies, GameManager::GameOver) << c.name;
+        EXPECT_EQ(c.livesTaken, lives - PropUtil::Get_Ball()) << c.name;
+        if (c.shield && !c.fall) {
+            EXPECT_EQ(2, PropsShield::m_state) << c.name;  // triggered: absorbing
+        }
+        if (c.dies) {
+            EXPECT_TRUE(RunCallLog::Contains("Music.Stop")) << c.name;
+            Frames(92);
+            EXPECT_TRUE(RunCallLog::Contains("ResultFlow.ShowResult")) << c.name;
+        }
+    }
+}
+
+TEST_F(GameManagerTest, NoDeathWhileTheCushionIsOpenOrTheNoDeathSwitchesAreOn) {
+    StartRun();
+    GameManager::m_archivingCushion->OnStart(3.0f);
+    GameManager::KillBall(0, false);
+    EXPECT_FALSE(GameManager::GameOver);
+    GameManager::archivingType = EArchivingType::InSitu;
+    GameManager::FallToDeath(false);
+    EXPECT_FALSE(GameManager::GameOver);
+    GameManager::m_archivingCushion->Refresh();
+    GameManager::Game_Not_Death = true;
+    GameManager::KillBall(0, false);
+    GameManager::FallToDeath(false);
+    EXPECT_FALSE(GameManager::GameOver);
+    GameManager::Game_Not_Death = false;
+    GameManager::FallToDeath(false);  // the first test after them applies
+    EXPECT_TRUE(GameManager::GameOver);
+}
+
+// A missing ball must not crash a death: the run's bookkeeping still ends the run.
+TEST_F(GameManagerTest, ADeathWithoutABallEndsTheRunWithoutCrashing) {
+    StartRun();
+    Ball* ball = GameManager::theBall();
+    ASSERT_NE(nullptr, ball);
+    engine::DestroyImmediate(ball->gameObject());
+    EXPECT_EQ(nullptr, GameManager::theBall());
+    const int32_t lives = PropUtil::Get_Ball();
+    GameManager::KillBall(0, false);
+    EXPECT_TRUE(GameManager::GameOver);
+    EXPECT_EQ(lives - 1, PropUtil::Get_Ball());
+    Frames(100);  // the frame loop goes on without a ball
+    EXPECT_TRUE(RunCallLog::Contains("ResultFlow.ShowResult"));
+}
+
+// A ball moved on by more than a row in one frame still reaches the checkpoint of a row it skipped.
+TEST_F(GameManagerTest, ACheckpointInARowSkippedBetweenFramesIsStillReached) {
+    StartRun();
+    Ball* ball = GameManager::theBall();
+    ASSERT_NE(nullptr, ball);
+    FramesUntil([] { return Ball::Position.y >= 18.0f; });
+    for (int i = 0; i < 4 && Ball::Position.y < 23.0f; ++i) {
+        ball->SetVelocity(150.0f);  // 2.5 rows in the next frame
+        Frame();
+    }
+    ASSERT_GE(Ball::Position.y, 21.0f);
+    ASSERT_NE(nullptr, GameManager::m_archivingController->m_currentArchivingData());
+    EXPECT_EQ(20, GameManager::m_archivingController->m_currentArchivingData()->m_rowNumber);
+}
+
+TEST_F(GameManagerTest, TheLowestQualityTurnsNoPostEffectOnAndHasNoMidground) {
+    DeviceQualityChecker::SetDeviceQuality(DeviceQuality::Pour);
+    BuildScene();
+    Frame();
+    EXPECT_FALSE(Tile::isFilmGrain || Tile::isGreenEffect || Tile::isColorEffect || Tile::isRetroEffect);
+    EXPECT_FALSE(MidgroundManager::isInitialized);
+}
+
+TEST_F(GameManagerTest, PressesStartNothingWhileADialogIsOpenOrThePlayerIsOutOfLives) {
+    BuildScene();
+    Frame();
+    FramesUntil([] { return GameInput::m_isListen; });
+    GameManager::isDialogShow = true;
+    Press();
+    EXPECT_FALSE(GameManager::GameStarted);
+    GameManager::isDialogShow = false;
+
+    Restart();
+    PropUtil::Set_Ball(0);
+    BuildScene();
+    Frame();
+    FramesUntil([] { return GameInput::m_isListen; });
+    EXPECT_TRUE(GameManager::PausedStart);
+    EXPECT_EQ(1, RunCallLog::Count("View.Open", "ResultCountDownViewModule"));
+    EXPECT_TRUE(RunCallLog::Contains("GameHud.ShowGetLives"));
+    RunExternals::IsViewOpenHook = [](std::string_view) { return false; };
+    Press();
+    EXPECT_FALSE(GameManager::GameStarted);
+}
+
+TEST_F(GameManagerTest, CrownPlacesOfACrownLevelScoreByTheirSlot) {
+    GameManager::StoreWorldNum(10);  // a crown level of the shipped level table
+    StartRun();
+    ASSERT_TRUE(CrownBoxManager::IsCrownLevel());
+    auto& slots = GameManager::m_CrownRandom.m_slots;
+    slots[0] = CrownBoxManager::CrownType::CROWN;
+    slots[1] = CrownBoxManager::CrownType::NOTHING;
+    slots[2] = CrownBoxManager::CrownType::BOX;
+    GameManager::ApplyScoreFor(TilePickupType::Star, 0);
+    EXPECT_EQ(1, GameManager::CrownsThisGame);
+    EXPECT_EQ(1, RunCallLog::LastValue("GameHud.DisplayCrowns"));
+    GameManager::ApplyScoreFor(TilePickupType::StarFloater, 1);  // an empty slot: nothing at all
+    EXPECT_EQ(1, GameManager::CrownsThisGame);
+    EXPECT_EQ(0, Lent(PrefabName::Particles_PickupBox));
+    PropsShield::UseShieldFree();  // a shield runs already: a box's shield counts for the attempt
+    for (int box = 0; box < 40; ++box) {
+        GameManager::ApplyScoreFor(TilePickupType::AirCrown, 2);
+    }
+    EXPECT_EQ(40, GameManager::ShieldThisGame + GameManager::BallThisGame);
+    EXPECT_GT(GameManager::ShieldThisGame, 0);
+    EXPECT_GT(GameManager::BallThisGame, GameManager::ShieldThisGame);
+    EXPECT_EQ(40, Lent(PrefabName::Particles_PickupBox));
+    GameManager::ApplyScoreFor(TilePickupType::Big, 0);  // a gem is a gem everywhere
+    EXPECT_EQ(1, GameManager::GemsThisGame);
+}
+
+TEST_F(GameManagerTest, SmallQueriesAnswerAsTheyShould) {
+    struct Case {
+        int32_t n;
+        const char* text;
+    };
+    for (const Case c : {Case{-1, "MIN"}, Case{0, "A"}, Case{25, "Z"}, Case{26, "MAX"}}) {
+        EXPECT_EQ(c.text, GameManager::IntToChar(c.n));
+    }
+    struct Screen {
+        int32_t width;
+        int32_t height;
+        int32_t setWidth;
+        int32_t setHeight;
+    };
+    for (const Screen s : {Screen{1440, 2560, 1281, 2275}, Screen{1080, 1920, 1080, 1920}}) {
+        engine::Screen::SetResolution(s.width, s.height);
+        GameManager manager;
+        manager.setDesignContentScale();
+        EXPECT_EQ(s.setWidth, engine::Screen::width());
+        EXPECT_EQ(s.setHeight, engine::Screen::height());
+        if (s.setWidth != s.width) {
+            manager.setDesignContentScale();
+            EXPECT_EQ(1280, engine::Screen::width());  // one pixel back again
+        }
+    }
+}
+
+TEST_F(GameManagerTest, TheEndOfALevelHandsOverAtOnceAndMarksItCompletedOnce) {
+    level.endRow = 45;  // beyond the rows the set-up builds
+    StartRun();
+    FramesUntil([] { return GameManager::endOfRunDone; });
+    EXPECT_TRUE(GameManager::GameOver);
+    EXPECT_EQ(1, RunCallLog::Count("ResultFlow.ShowResult"));
+    EXPECT_FALSE(RunCallLog::Contains("Music.Stop"));  // the end does not stop the music
+    EXPECT_EQ(1, level.endAppended);
+    EXPECT_TRUE(GameManager::portalPlaced);
+    PlayerDataModule players;
+    EXPECT_TRUE(players.IsWorldOver(kWorld));
+    EXPECT_EQ(1, GameManager::EnterLevelNum());
+}
+
+}  // namespace
+}  // namespace game

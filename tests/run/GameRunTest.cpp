@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "RunFixture.h"
+#include "level/WorldProgressStore.h"
+#include "level/animation/AnimRoutines.h"
+
+namespace game {
+namespace {
+
+std::set<int32_t> s_animatedLanes;  // lanes of the animated tiles that the frame loop stepped
+
+// A level of 90 rows with gems at rows 10 and 15, animated tiles at row 12, a gap at row 30
+// and the checkpoints of world 7 at rows 20 and 40.
+class GameRunTest : public RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        level.Gem(10, 2);
+        level.Gem(15, 2);
+        level.Animate(12, 1);
+        level.Animate(12, 3);
+        level.Gap(30);
+    }
+};
+
+TEST_F(GameRunTest, SetUpHoldsTheStartUntilThePromptAndTheFirstPress) {
+    BuildScene();
+    Frame();  // creation: the set-up runs on the first frame
+    EXPECT_TRUE(GameManager::runReady);
+    EXPECT_FALSE(GameManager::GameStarted);
+    EXPECT_TRUE(GameManager::PortalStart);  // world 7 is not the tap-prompt level
+    EXPECT_EQ(1, Lent(PrefabName::Portal));
+    EXPECT_TRUE(GameManager::portalPlaced);
+    EXPECT_FLOAT_EQ(engine::Time::maximumDeltaTime, GameManagerConstants::maxDeltaTime);
+    EXPECT_TRUE(RunCallLog::Contains("GameHud.Initialize"));
+    ASSERT_NE(nullptr, GameManager::theBall());
+    EXPECT_EQ(engine::Vector3(2.5f, 2.0f, -0.5f), Ball::Position);
+    EXPECT_EQ(1, level.resets);
+    EXPECT_EQ(RunLevel::kAhead, level.highestBuilt);  // rows built ahead of the ball
+    ASSERT_NE(nullptr, GameManager::m_archivingController);
+    EXPECT_EQ(2, GameManager::m_archivingController->CheckpointCount());
+    EXPECT_EQ(2u, ArchivingController::m_objects.size());
+
+    Press();  // before the prompt the input does not listen
+    EXPECT_FALSE(GameManager::GameStarted);
+    FramesUntil([] { return GameInput::m_isListen; });
+    EXPECT_EQ(1, RunCallLog::Count("View.Open", "MainViewModule"));
+    EXPECT_TRUE(GameManager::backKeyEnabled);
+    Press();
+    EXPECT_TRUE(GameManager::GameStarted);
+    EXPECT_TRUE(RunCallLog::Contains("Music.PlayScencGameMusic"));
+    EXPECT_EQ(1, RunCallLog::Count("View.Close", "PromptViewModule"));
+    Press();  // a second press only asks the HUD's buttons
+    EXPECT_EQ(2, RunCallLog::Count("GameHud.CheckButtons") + RunCallLog::Count("GameHud.OnGameplayStart"));
+}
+
+TEST_F(GameRunTest, ARunCountsItsPickupsReachesACheckpointDiesRevivesInPlaceAndEnds) {
+    BuildScene();
+    Frame();
+    FramesUntil([] { return GameInput::m_isListen; });
+    Frame(engine::TouchPhase::Began, 360.0f);
+    ASSERT_TRUE(GameManager::GameStarted);
+    // Steer to lane 2 and hold the finger still there.
+    for (int i = 0; i < 20; ++i) {
+        Frame(engine::TouchPhase::Stationary, 360.0f);
+    }
+
+    s_animatedLanes.clear();
+    const auto previous = AnimRoutines::SwapSlotForTests(AnimRoutine::AnimateJump,
+                                                         [](int32_t, int32_t, Tile& tile, const AnimArgs&) {
+                                                             s_animatedLanes.insert(tile.Index.z);
+                                                         });
+    FramesUntil([] { return Ball::Position.y >= 21.0f; });
+    AnimRoutines::SwapSlotForTests(AnimRoutine::AnimateJump, previous);
+    EXPECT_EQ((std::set<int32_t>{1, 3}), s_animatedLanes);  // both queued tiles were stepped
+    EXPECT_EQ(0, TileAnimator::ActiveRowCount());  // dropped once their row fell behind
+    EXPECT_EQ(2, GameManager::GemsThisGame);
+    EXPECT_EQ(2, GemsManager::GetGemsCollected());
+    EXPECT_FLOAT_EQ(2.0f, ScoreManager::Vita);
+    EXPECT_EQ(2, Lent(PrefabName::Particles_PickupBig));
+    EXPECT_EQ(2, Lent(PrefabName::PickupText));
+    EXPECT_GT(level.displayedRows, 15);
+    EXPECT_EQ(level.displayedRows, level.segmentSteps);
+
+    const ArchivingData* checkpoint = GameManager::m_archivingController->m_currentArchivingData();
+    ASSERT_NE(nullptr, checkpoint);
+    EXPECT_EQ(20, checkpoint->m_rowNumber);
+    EXPECT_GT(checkpoint->m_time, 2.0f);  // the music position when it was reached
+
+    const int32_t livesBefore = LivesManager::LivesLeft();
+    FramesUntil([] { return GameManager::GameOver; });
+    EXPECT_EQ(30, GameManager::BallRowNum());
+    EXPECT_EQ(livesBefore - 1, LivesManager::LivesLeft());
+    EXPECT_TRUE(RunCallLog::Contains("Music.Stop"));
+    EXPECT_TRUE(GameManager::worldNeedsClear);
+    const ArchivingInSituData* snapshot = GameManager::m_archivingController->m_archivingInSituData();
+    ASSERT_NE(nullptr, snapshot);
+    EXPECT_EQ(29, snapshot->m_rowNumber);  // the last safe tile before the gap
+    EXPECT_FLOAT_EQ(2.5f, snapshot->m_position.x);
+
+    const int hand = FramesUntil([] { return RunCallLog::Contains("ResultFlow.ShowResult"); });
+    EXPECT_EQ(91, hand);  // the first frame after 1.5 s of game over
+    EXPECT_EQ(1, GameManager::EnterLevelNum());
+
+    // The in-place revive: the run resumes on the snapshot's tile, paused until the press.
+    level.Fill(30);
+    GameManager::archivingType = EArchivingType::InSitu;
+    GameManager::ArchivingEndGame(false);
+    EXPECT_TRUE(GameManager::runReady);
+    EXPECT_EQ(26, level.lastResetRow.value_or(-1));
+    EXPECT_NEAR(29.5f, Ball::Position.y, 1e-4f);
+    Frame();
+    EXPECT_TRUE(GameManager::GamePaused);
+    FramesUntil([] { return GameInput::m_isListen; });
+    Frame(engine::TouchPhase::Began, 360.0f);
+    EXPECT_FALSE(GameManager::GamePaused);
+    EXPECT_TRUE(GameManager::m_archivingCushion->IsOpen());
+    EXPECT_NEAR(snapshot->m_time, MusicPlayer::mInstance().GetTime(), 0.05f);
+    EXPECT_EQ(1, GameManager::m_archivingController->m_currentArchivingIndex + 1);  // the checkpoint is kept
+
+    FramesUntil([] { return GameManager::endOfRunDone; }, 3000);
+    EXPECT_TRUE(GameManager::GameOver);
+    EXPECT_EQ(2, RunCallLog::Count("ResultFlow.ShowResult"));
+    EXPECT_EQ(2, GameManager::EnterLevelNum());
+    EXPECT_EQ(livesBefore - 1, LivesManager::LivesLeft());  // a completed level takes no life
+    EXPECT_EQ(1, GameManager::m_archivingController->m_currentArchivingIndex);  // the second reached too
+    EXPECT_GT(FinishManager::ProgressPercentage(), 0);
+    EXPECT_EQ(FinishManager::ProgressPercentage(), WorldProgressStore::GetLastPercent(kWorld - 1));
+}
+
+}  // namespace
+}  // namespace game
