@@ -62,7 +62,7 @@ int ParseOptions(int argc, char** argv, HeadlessRun::Options& options) {
             }
             const std::string_view value = argv[++i];
             if (value == "fail") {
-                options.skill = 0.0f;
+                options.failing = true;
             } else if (!engine::TryParseFloat(value, options.skill) || options.skill < 0.0f || options.skill > 1.0f) {
                 return Usage("--skill needs 0..1 or fail");
             }
@@ -117,9 +117,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_app: the start-up never reached the menu\n");
         return 1;
     }
-    std::printf("game: launched, menu state entered after %d frames; playing level %d (seed %d, step %.4f s, skill %.2f)\n",
+    std::printf("game: launched, menu state entered after %d frames; playing level %d (seed %d, step %.4f s, skill %s)\n",
                 run.result().menuFrames, options.level, options.seed, static_cast<double>(options.dt),
-                static_cast<double>(options.skill));
+                options.failing ? "fail" : engine::Format("{0:0.00}", options.skill).c_str());
     std::fflush(stdout);
 
     const bool terminal = isatty(fileno(stdout)) != 0;

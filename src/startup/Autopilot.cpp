@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/scene/Input.h"
+#include "engine/scene/Time.h"
 #include "run/GameInput.h"
 #include "run/GameManager.h"
 
@@ -22,7 +23,8 @@ void Touch(engine::TouchPhase phase, float x) {
 
 }  // namespace
 
-Autopilot::Autopilot(float skill, uint32_t seed) : skill_(skill), state_(seed * 2654435761u + 1u) {}
+Autopilot::Autopilot(float skill, uint32_t seed, bool failing)
+    : skill_(failing ? 1.0f : skill), failing_(failing), state_(seed * 2654435761u + 1u) {}
 
 float Autopilot::Draw() {
     state_ = state_ * 1664525u + 1013904223u;
@@ -62,14 +64,20 @@ void Autopilot::Step() {
         Touch(engine::TouchPhase::Began, GameInput::screenWidth / 2.0f);
         down_ = true;
         ++presses_;
+        played_ = 0.0f;
+        return;
+    }
+    played_ += engine::Time::smoothDeltaTime();
+    if (failing_ && played_ > kFailAfterSeconds) {
+        Touch(engine::TouchPhase::Moved, GameInput::ScreenX(-2.0f) + GameInput::inputOffset);
         return;
     }
     const engine::Vector3 ball = GameManager::BallPosition();
     const int32_t lane = std::clamp(static_cast<int32_t>(std::floor(ball.x)), 0, kLanes - 1);
-    if (skill_ > 0.0f && Draw() < skill_) {
+    if (Draw() < skill_) {
         targetLane_ = ChooseLane(GameManager::BallRowNum(), lane);
     }
-    const float target = skill_ > 0.0f ? static_cast<float>(targetLane_) + 0.5f : ball.x;
+    const float target = static_cast<float>(targetLane_) + 0.5f;
     Touch(engine::TouchPhase::Moved, GameInput::ScreenX(target) + GameInput::inputOffset);
 }
 

@@ -10,6 +10,9 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
 #include "level/objects/FinishManager.h"
+#include "level/pools/BufferManager.h"
+#include "render/CameraControl.h"
+#include "render/materials/MaterialManager.h"
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/GameManager.h"
 #include "run/InSituResurrectionDataModule.h"
@@ -35,7 +38,7 @@ bool MenuReady() {
 }  // namespace
 
 HeadlessRun::HeadlessRun(Options options)
-    : options_(options), pilot_(options.skill, static_cast<uint32_t>(options.seed)), revivesLeft_(options.revives) {}
+    : options_(options), pilot_(options.skill, static_cast<uint32_t>(options.seed), options.failing), revivesLeft_(options.revives) {}
 
 HeadlessRun::~HeadlessRun() {
     RunExternals::OpenViewHook = nullptr;
@@ -58,9 +61,25 @@ void HeadlessRun::InstallPageRecorder() {
 
 bool HeadlessRun::Boot() {
     InstallPageRecorder();
-    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->AddComponent<engine::Camera>();
+    track_.Install();
+    // The camera rig the game camera expects: group, shake holder, camera; and the backdrop.
+    auto* group = engine::GameObject::Create("CameraGroup");
+    auto* holder = engine::GameObject::Create("ShakeHolder");
+    holder->transform()->SetParent(group->transform());
+    auto* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform()->SetParent(holder->transform());
+    CameraControl::SetMainCamera(cameraObject->AddComponent<engine::Camera>());
+    CameraControl::SetBackground(engine::GameObject::Create("Background")->transform());
+    for (engine::GameObject* kept : {group, engine::GameObject::Find("Background")}) {
+        engine::DontDestroyOnLoad(kept);
+    }
+    // The first scene's permanent holders of the geometry pools and the shared materials.
+    for (engine::GameObject* holder : {engine::GameObject::Create("BufferManager"), engine::GameObject::Create("MaterialManager")}) {
+        engine::DontDestroyOnLoad(holder);
+    }
+    engine::GameObject::Find("BufferManager")->AddComponent<BufferManager>();
+    engine::GameObject::Find("MaterialManager")->AddComponent<MaterialManager>();
     engine::GameObject* switcherObject = engine::GameObject::Create("SceneSwitcher");
     SceneSwitcher* switcher = switcherObject->AddComponent<SceneSwitcher>();
     switcher->mainSceneNameListToLoad = {"Prefabs/MainScene"};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "startup/Autopilot.h"
+#include "startup/SampleTrack.h"
 
 namespace engine {
 class GameObject;
@@ -29,6 +30,7 @@ public:
         int32_t seed = 1;
         float dt = 1.0f / 60.0f;
         float skill = 1.0f;
+        bool failing = false;  // the pilot that steers off the track
         int32_t revives = 2;         // revive offers taken at most
         int32_t maxFrames = 60 * 900;  // a safety stop
     };
@@ -77,6 +79,7 @@ private:
 
     Options options_;
     Autopilot pilot_;
+    SampleTrack track_;
     Result result_;
     std::set<std::string> open_;
     int32_t frame_ = 0;
