@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/device/HeadlessTexturePlugin.h"
-#include "engine/device/NativeTexturePlugin.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Parse.h"
 #include "engine/scene/Application.h"
@@ -17,8 +15,6 @@
 #include "engine/store/SqliteStore.h"
 #include "persistence/CryptoUtils.h"
 #include "startup/HeadlessRun.h"
-#include "startup/LayerHooks.h"
-#include "startup/ShellWiring.h"
 
 namespace {
 
@@ -105,11 +101,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_app: %s\n", error.what());
         return 1;
     }
-    game::InstallLayerHooks();
-    game::InstallShellWiring();
+    HeadlessRun::PrepareProcess();
     const auto store = engine::SqliteStore::InstallInDataFolder(engine::Application::persistentDataPath());
-    // The native texture library that ships with the app.
-    engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 
     HeadlessRun run(options);
     const auto wallStart = std::chrono::steady_clock::now();

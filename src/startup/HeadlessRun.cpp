@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "ball/props/PropUtil.h"
+#include "engine/device/HeadlessTexturePlugin.h"
+#include "engine/device/NativeTexturePlugin.h"
 #include "engine/device/RenderThread.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
+#include "foundation/Singleton.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
 #include "level/objects/FinishManager.h"
 #include "level/pools/BufferManager.h"
 #include "render/CameraControl.h"
@@ -24,6 +29,8 @@
 #include "run/SceneSwitcher.h"
 #include "run/ViewCalls.h"
 #include "startup/GameLaunger.h"
+#include "startup/LayerHooks.h"
+#include "startup/ShellWiring.h"
 
 namespace game {
 namespace {
@@ -37,10 +44,20 @@ bool MenuReady() {
 
 }  // namespace
 
+void HeadlessRun::PrepareProcess() {
+    InstallLayerHooks();
+    InstallShellWiring();
+    engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
+}
+
 HeadlessRun::HeadlessRun(Options options)
     : options_(options), pilot_(options.skill, static_cast<uint32_t>(options.seed), options.failing), revivesLeft_(options.revives) {}
 
 HeadlessRun::~HeadlessRun() {
+    if (pauseAnswer_) {
+        Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE,
+                                                                 pauseAnswer_.get());
+    }
     RunExternals::OpenViewHook = nullptr;
     RunExternals::CloseViewHook = nullptr;
     RunExternals::IsViewOpenHook = nullptr;
@@ -57,6 +74,16 @@ void HeadlessRun::InstallPageRecorder() {
     RunExternals::IsViewOpenHook = [this](std::string_view name) { return open_.contains(std::string(name)); };
     ViewCalls::CloseAllViewsHook = [this] { open_.clear(); };
     RunExternals::ResultFlowShowResult = [this] { OnShowResult(); };
+    // The in-game overlay's answer to a pause request: the run, the music and the pause panel.
+    class PauseAnswer final : public IEventHandler {
+    public:
+        void HandleEvent(const EventMessage&) override {
+            GameManager::PauseGame();
+            MusicPlayer::mInstance().Pause();
+        }
+    };
+    pauseAnswer_ = std::make_unique<PauseAnswer>();
+    Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, pauseAnswer_.get());
 }
 
 bool HeadlessRun::Boot() {
@@ -95,7 +122,7 @@ bool HeadlessRun::Boot() {
 }
 
 void HeadlessRun::StepFrame() {
-    if (MenuController::Current() == nullptr) {
+    if (pilotActive_ && MenuController::Current() == nullptr) {
         pilot_.Step();
     }
     engine::Engine::Step(options_.dt);
@@ -115,8 +142,39 @@ HeadlessRun::Progress HeadlessRun::Snapshot() const {
     return p;
 }
 
-HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>& report) {
+void HeadlessRun::Launch() {
     LevelLauncher::EnterLevel(options_.level);
+}
+
+int32_t HeadlessRun::StepUntil(const std::function<bool()>& condition, int32_t limit) {
+    int32_t n = 0;
+    while (!condition() && n < limit) {
+        StepFrame();
+        ++n;
+    }
+    return n;
+}
+
+void HeadlessRun::PressEscape() {
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    StepFrame();
+    engine::Input::SetKey(engine::KeyCode::Escape, false);
+    StepFrame();
+}
+
+void HeadlessRun::ResetResult() {
+    const bool menu = result_.reachedMenu;
+    const int32_t menuFrames = result_.menuFrames;
+    result_ = Result{};
+    result_.reachedMenu = menu;
+    result_.menuFrames = menuFrames;
+    revivesLeft_ = options_.revives;
+    pendingRevive_ = 0;
+    wasOver_ = false;
+}
+
+HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>& report) {
+    Launch();
     const int32_t start = frame_;
     while (!result_.handedOver && frame_ - start < options_.maxFrames) {
         StepFrame();

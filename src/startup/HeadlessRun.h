@@ -8,6 +8,7 @@
 
 #include "startup/Autopilot.h"
 #include "startup/SampleTrack.h"
+#include "framework/IEventHandler.h"
 
 namespace engine {
 class GameObject;
@@ -61,12 +62,21 @@ public:
         std::vector<std::string> resultPages;  // what the result flow would open
     };
 
+    // The process's wiring before the first run: the layers' hooks, the shell's and the native
+    // texture library that ships with the app.
+    static void PrepareProcess();
     explicit HeadlessRun(Options options);
     ~HeadlessRun();
 
     bool Boot();           // the launcher's objects and start, up to the ready menu; false if it never gets there
     Result Play(const std::function<void(const Progress&)>& report);  // launches the level and plays it out
     void StepFrame();      // one frame: the pilot's touch, the engine, the render thread
+    void Launch();         // the chosen level through the level launcher, from the ready menu
+    int32_t StepUntil(const std::function<bool()>& condition, int32_t limit);  // frames stepped
+    void PressEscape();    // a frame with the back key down, then one with it up
+    void SetPilotActive(bool active) { pilotActive_ = active; }
+    void SetPilot(float skill, bool failing) { pilot_ = Autopilot(skill, static_cast<uint32_t>(options_.seed), failing); }
+    void ResetResult();    // a new attempt's counters and pages; the revive allowance again
     Progress Snapshot() const;
 
     const std::set<std::string>& openPages() const { return open_; }
@@ -87,6 +97,8 @@ private:
     int32_t pendingRevive_ = 0;  // 1 checkpoint, 2 in place
     int32_t lastDeaths_ = 0;
     bool wasOver_ = false;
+    bool pilotActive_ = true;
+    std::unique_ptr<IEventHandler> pauseAnswer_;
 };
 
 }  // namespace game
