@@ -12,11 +12,11 @@
 #include "level/LevelListDataModule.h"
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
-#include "run/ArchivePointResurrectionDataModule.h"
-#include "run/InSituResurrectionDataModule.h"
 #include "level/UnlockDataModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
+#include "run/ArchivePointResurrectionDataModule.h"
+#include "run/InSituResurrectionDataModule.h"
 
 namespace game {
 
@@ -43,16 +43,15 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<GameDateModule>());      // 3
     modules.RegisterModule(std::make_shared<PlayerDataModule>());    // 4
     modules.RegisterModule(std::make_shared<LanguageDataModule>());  // 5
-    // Of 6 to 29 only the level data modules are built so far; the others take their places
-    // between them as their areas land.
+    // Of 6 to 29 only the level data modules and the two revive-offer modules are built so far;
+    // the others take their places between them as their areas land.
     modules.RegisterModule(std::make_shared<LoginDataModule>());             // 6
     modules.RegisterModule(std::make_shared<LevelListDataModule>());         // 8
+    modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());  // 19
+    modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
     modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
     modules.RegisterModule(std::make_shared<LevelSetDataModule>());          // 29
-    // The run's two revive-offer modules, after every module above whose events they share.
-    modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());
-    modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());
 }
 
 // The 56 view modules, in this order, each on VL_NORMAL in NONE_MUTEX, so that no view ever

@@ -9,6 +9,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "foundation/Singleton.h"
+#include "framework/DataModuleManager.h"
+#include "framework/EventDispatcher.h"
 #include "framework/RoutineSlots.h"
 #include "level/objects/FinishManager.h"
 #include "persistence/CryptoUtils.h"
@@ -42,8 +44,22 @@ protected:
         run = std::make_unique<HeadlessRun>(HeadlessRun::Options{});
         booted = run->Boot();
     }
+    // The app registered every module once; later tests of this process register their own,
+    // so no listener of the app's modules may stay behind.
     static void TearDownTestSuite() {
         run.reset();
+        game::EventDispatcher& events = game::Singleton<game::EventDispatcher>::GetInstance();
+        for (const int32_t id : std::vector<int32_t>(events.Keys().begin(), events.Keys().end())) {
+            events.Remove(id);
+        }
+        auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
+        for (const std::string& name : std::vector<std::string>(modules.Keys().begin(), modules.Keys().end())) {
+            modules.Remove(name);
+        }
+        auto& states = game::Singleton<game::ModuleRegistrar>::GetInstance();
+        for (const std::string& name : std::vector<std::string>(states.Keys().begin(), states.Keys().end())) {
+            states.Remove(name);
+        }
         engine::Engine::Reset();
         engine::PlayerPrefs::SetBackend(nullptr);
     }
