@@ -12,8 +12,14 @@
 namespace game {
 
 bool TopViewModule::LevelReady() {
-    const auto* login = Singleton<DataModuleManager>::GetInstance().GetModule<LoginDataModule>("LoginDataModule");
-    if (login == nullptr || login->IsBaseLevel(level)) {
+    bool builtIn = true;
+    if (IsBaseLevel) {
+        builtIn = IsBaseLevel(level);
+    } else if (const auto* login =
+                   Singleton<DataModuleManager>::GetInstance().GetModule<LoginDataModule>("LoginDataModule")) {
+        builtIn = login->IsBaseLevel(level);
+    }
+    if (builtIn) {
         return true;
     }
     const GameMusicPlayer* music = GameMusicPlayer::Instance();
@@ -58,6 +64,7 @@ void TopViewModule::ResetForTests() {
     showing = false;
     level = 0;
     finished_ = nullptr;
+    IsBaseLevel = nullptr;
 }
 
 }  // namespace game

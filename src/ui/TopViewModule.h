@@ -18,6 +18,7 @@ public:
     static inline std::string label;  // per cent plus 0 to 8, at most 99, then "%"
     static inline bool showing = false;
     static inline int32_t level = 0;
+    static inline std::function<bool(int32_t)> IsBaseLevel;  // unset: the level module answers
 
     static void ResetForTests();
 
