@@ -1,6 +1,7 @@
 #include "startup/HeadlessRun.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "ball/props/PropUtil.h"
 #include "engine/device/HeadlessTexturePlugin.h"
@@ -30,6 +31,7 @@
 #include "run/ViewCalls.h"
 #include "startup/GameLaunger.h"
 #include "startup/LayerHooks.h"
+#include "startup/ModuleRegistrar.h"
 #include "startup/ShellWiring.h"
 
 namespace game {
@@ -87,6 +89,7 @@ void HeadlessRun::InstallPageRecorder() {
 }
 
 bool HeadlessRun::Boot() {
+    const auto launched = std::chrono::steady_clock::now();
     InstallPageRecorder();
     track_.Install();
     // The camera rig the game camera expects: group, shake holder, camera; and the backdrop.
@@ -113,8 +116,13 @@ bool HeadlessRun::Boot() {
     switcher->mainSceneNameListToDestroy = {"MainScene"};
     engine::DontDestroyOnLoad(switcherObject);
     engine::GameObject::Create("GameLaunger")->AddComponent<GameLaunger>();
+    auto& states = Singleton<ModuleRegistrar>::GetInstance();
     for (int32_t i = 0; i < kBootFrames && !MenuReady(); ++i) {
         StepFrame();
+        if (result_.launchToMenuStateMs == 0.0 && states.IsCurrentState(AppStateNames::MenuState)) {
+            result_.launchToMenuStateMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count();
+        }
     }
     result_.reachedMenu = MenuReady();
     result_.menuFrames = frame_;

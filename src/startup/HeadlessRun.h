@@ -58,6 +58,7 @@ public:
         int32_t frames = 0;
         float simulatedSeconds = 0.0f;
         int32_t menuFrames = 0;  // frames from the launch to the ready menu
+        double launchToMenuStateMs = 0.0;  // wall time from the launch to the menu state
         std::vector<std::string> pagesOpened;  // in order
         std::vector<std::string> resultPages;  // what the result flow would open
     };
@@ -81,6 +82,7 @@ public:
 
     const std::set<std::string>& openPages() const { return open_; }
     Result& result() { return result_; }
+    const SampleTrack& track() const { return track_; }
 
 private:
     void InstallPageRecorder();

@@ -1,6 +1,7 @@
 #include "startup/SampleTrack.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "ball/Ball.h"
 #include "ball/BallBase.h"
@@ -67,6 +68,7 @@ void SampleTrack::LayOut() {
     layout_.clear();
     const int32_t length = std::max(LevelDesigner::WorldLength(), 40);
     for (int32_t segment = 0; static_cast<int32_t>(layout_.size()) < length && segment < 400; ++segment) {
+        const auto started = std::chrono::steady_clock::now();
         LevelLoader::ChooseSegment(segment, 0.0f);
         const SegmentTiles& tiles = LevelLoader::ChosenSegmentTiles();
         for (int32_t row = 0; row < tiles.GetLength(0); ++row) {
@@ -76,6 +78,8 @@ void SampleTrack::LayOut() {
             }
             layout_.push_back(cells);
         }
+        longestSegment_ = std::max(
+            longestSegment_, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     }
     layout_.resize(static_cast<size_t>(length));
     endRow_ = length;

@@ -72,6 +72,7 @@ public:
 
     int32_t endRow() const { return endRow_; }
     int32_t rowsLaidOut() const { return static_cast<int32_t>(layout_.size()); }
+    double longestSegmentSeconds() const { return longestSegment_; }  // choosing and laying one segment
 
 private:
     static constexpr int32_t kUnbuilt = -1;
@@ -92,6 +93,7 @@ private:
     int32_t firstRow_ = 0;
     int32_t highestBuilt_ = -1;
     bool made_ = false;
+    double longestSegment_ = 0.0;
     std::map<PrefabName, std::vector<engine::Transform*>> free_;
 };
 
