@@ -6,14 +6,15 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/runtime/Format.h"
-#include "engine/runtime/Parse.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Random.h"
 #include "engine/store/SqliteStore.h"
 #include "persistence/CryptoUtils.h"
+#include "startup/AppOptions.h"
 #include "startup/HeadlessRun.h"
 
 namespace {
@@ -21,60 +22,9 @@ namespace {
 using game::HeadlessRun;
 
 int Usage(std::string_view problem) {
-    std::fprintf(stderr,
-                 "game_app: %.*s\n"
-                 "usage: game_app [--data-dir DIR] [--level N] [--seed N] [--dt S] [--skill 0..1|fail]\n"
-                 "                [--revives N] [--max-frames N]\n",
-                 static_cast<int>(problem.size()), problem.data());
+    std::fprintf(stderr, "game_app: %.*s\n%.*s\n", static_cast<int>(problem.size()), problem.data(),
+                 static_cast<int>(game::AppOptions::kUsage.size()), game::AppOptions::kUsage.data());
     return 2;
-}
-
-// Reads the flags this program owns; --data-dir is the Application's. Answers 0 or an exit code.
-int ParseOptions(int argc, char** argv, HeadlessRun::Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (flag == "--data-dir") {
-            if (!hasValue) {
-                return Usage("--data-dir needs a folder");
-            }
-            ++i;
-        } else if (flag == "--level") {
-            if (!hasValue || !engine::TryParseInt(argv[++i], options.level) || options.level < 1) {
-                return Usage("--level needs a level number of 1 or more");
-            }
-        } else if (flag == "--seed") {
-            if (!hasValue || !engine::TryParseInt(argv[++i], options.seed)) {
-                return Usage("--seed needs a whole number");
-            }
-        } else if (flag == "--dt") {
-            if (!hasValue || !engine::TryParseFloat(argv[++i], options.dt) || !(options.dt > 0.0f) ||
-                options.dt > 0.25f) {
-                return Usage("--dt needs a frame step above 0 and at most 0.25 s");
-            }
-        } else if (flag == "--skill") {
-            if (!hasValue) {
-                return Usage("--skill needs 0..1 or fail");
-            }
-            const std::string_view value = argv[++i];
-            if (value == "fail") {
-                options.failing = true;
-            } else if (!engine::TryParseFloat(value, options.skill) || options.skill < 0.0f || options.skill > 1.0f) {
-                return Usage("--skill needs 0..1 or fail");
-            }
-        } else if (flag == "--revives") {
-            if (!hasValue || !engine::TryParseInt(argv[++i], options.revives) || options.revives < 0) {
-                return Usage("--revives needs a count of 0 or more");
-            }
-        } else if (flag == "--max-frames") {
-            if (!hasValue || !engine::TryParseInt(argv[++i], options.maxFrames) || options.maxFrames < 1) {
-                return Usage("--max-frames needs a count of 1 or more");
-            }
-        } else if (flag.rfind("--data-dir=", 0) != 0) {
-            return Usage("unknown argument " + std::string(flag));
-        }
-    }
-    return 0;
 }
 
 std::string Join(const std::vector<std::string>& names) {
@@ -88,11 +38,13 @@ std::string Join(const std::vector<std::string>& names) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    HeadlessRun::Options options;
-    if (const int code = ParseOptions(argc, argv, options); code != 0) {
-        return code;
+    game::AppOptions options;
+    if (std::string problem; !game::AppOptions::Parse(argc, argv, options, problem)) {
+        return Usage(problem);
     }
-    engine::Application::ParseCommandLine(argc, argv);
+    if (options.dataDir) {
+        engine::Application::SetPersistentDataPath(*options.dataDir);
+    }
     engine::Random::InitState(options.seed);
     // Enciphered values must never fall back to clear text: stop here if DES is unavailable.
     try {
@@ -104,7 +56,17 @@ int main(int argc, char** argv) {
     HeadlessRun::PrepareProcess();
     const auto store = engine::SqliteStore::InstallInDataFolder(engine::Application::persistentDataPath());
 
-    HeadlessRun run(options);
+    HeadlessRun::Options runOptions;
+    runOptions.level = options.level;
+    runOptions.seed = options.seed;
+    runOptions.dt = options.dt;
+    runOptions.skill = options.skill;
+    runOptions.failing = options.failing;
+    runOptions.revives = options.revives;
+    if (options.frames > 0) {
+        runOptions.maxFrames = options.frames;
+    }
+    HeadlessRun run(runOptions);
     const auto wallStart = std::chrono::steady_clock::now();
     if (!run.Boot()) {
         std::fprintf(stderr, "game_app: the start-up never reached the menu\n");

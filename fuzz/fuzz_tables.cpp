@@ -1,11 +1,14 @@
-// libFuzzer target for the sheet reader: the first byte picks a row type, the rest is a sheet.
+// libFuzzer target for the sheet reader: every input is read as a sheet of each of the 18 row
+// types, so a seed of one sheet also reaches the readers of all the others.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "engine/scene/Debug.h"
 #include "foundation/GameLog.h"
+#include "tables/ActivityTables.h"
 #include "tables/BallTables.h"
+#include "tables/CountryListTables.h"
 #include "tables/LanguageTables.h"
 #include "tables/LevelTables.h"
 #include "tables/PropTables.h"
@@ -21,16 +24,25 @@ void SheetSource::SetLoader(Loader) {}
 
 namespace {
 
+// A sheet is taken whole or refused whole with a reason; every kept row's key is in the index.
 template <class Table>
 void Exercise(std::span<const uint8_t> sheet) {
     Table table;
-    table.ReadRows(sheet);
+    const bool loaded = table.ReadRows(sheet);
+    if (!loaded && (!table.GetRows().empty() || table.LoadError().empty())) {
+        __builtin_trap();
+    }
     table.BuildIndex();
     for (const auto* row : table.GetRows()) {
         if (table.GetRow(table.GetKey(*row)) == nullptr) {
-            __builtin_trap();  // every row's key must be in the index
+            __builtin_trap();
         }
     }
+}
+
+template <class... Tables>
+void ExerciseAll(std::span<const uint8_t> sheet) {
+    (Exercise<Tables>(sheet), ...);
 }
 
 }  // namespace
@@ -42,26 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)quiet;
-    if (size == 0) {
-        return 0;
-    }
-    const std::span<const uint8_t> sheet(data + 1, size - 1);
-    switch (data[0] % 5) {
-        case 0:
-            Exercise<game::TokensProductTable>(sheet);  // int, text, int
-            break;
-        case 1:
-            Exercise<game::BallsTable>(sheet);  // floats among texts
-            break;
-        case 2:
-            Exercise<game::LanguageTable>(sheet);  // many texts
-            break;
-        case 3:
-            Exercise<game::LevelTable>(sheet);  // ints only
-            break;
-        default:
-            Exercise<game::LevelExperienceTable>(sheet);  // every column type
-            break;
-    }
+    using namespace game;
+    ExerciseAll<ActivityRewardTable, BallsTable, BallMessageTable, CountryListTable, LanguageTable,
+                LanguageCnTable, LogogramTable, LevelTable, LevelAttributeTable, LevelExperienceTable,
+                LevelListTable, LevelUnlimitedTable, PropUnlockTable, PropTable, PropProductTable,
+                CnProductTable, GiftTable, TokensProductTable>(std::span<const uint8_t>(data, size));
     return 0;
 }

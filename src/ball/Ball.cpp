@@ -48,6 +48,9 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
 
 // ---- life of the component ----
 
+Ball::Ball() = default;
+Ball::~Ball() = default;
+
 void Ball::Awake() {
     s_current = this;
     EnsureParts();
@@ -171,7 +174,7 @@ void Ball::Initialize(float x, float y, float z) {
         display_->SetLocalRotation(engine::Quaternion::identity());
     }
     RefreshPosition();
-    AnimateWorld(Position);
+    transform()->SetPosition(m_position);
 }
 
 // A new behaviour of the run's ball type; the previous one goes first.
@@ -309,7 +312,7 @@ void Ball::AnimateWorld(engine::Vector3 position) {
 
 // ---- deaths and the end ----
 
-void Ball::Destroy(int32_t /*dangerType*/) {
+void Ball::Destroy(TileDangerType /*dangerType*/) {
     if (m_isDestroyed || m_isDead) {
         return;
     }

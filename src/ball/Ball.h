@@ -26,6 +26,9 @@ public:
     using State = BallState;
     using JumpState = BallJumpState;
 
+    Ball();
+    ~Ball() override;
+
     // Set-up and the run's calls.
     void Initialize(float x, float y, float z);  // a run's set-up; z <= -6.5 starts on the second floor
     void Initialize();                           // a new behaviour of the run's ball type
@@ -37,7 +40,7 @@ public:
     void SetTargetHorizontalWorldXPos(float x) { m_targetX = x; }
     void Jump(Tile* currentTile, bool forceJump, bool smartJump);
     void EndJump();
-    void Destroy(int32_t dangerType);  // the collision death
+    void Destroy(TileDangerType dangerType);  // the collision death
     void Fall();                       // the falling death
     void StartFakingWorldAnimations();
     void StartWorldEnd(int32_t length);

@@ -20,16 +20,6 @@ engine::GameObject* ObjectOf(const engine::Ref<engine::Transform>& t) {
     return t ? t->gameObject() : nullptr;
 }
 
-float SignedDegrees(float degrees) {
-    float d = std::fmod(degrees, 360.0f);
-    if (d > 180.0f) {
-        d -= 360.0f;
-    } else if (d < -180.0f) {
-        d += 360.0f;
-    }
-    return d;
-}
-
 }  // namespace
 
 engine::GameObject* BallBase::Poly() {
@@ -100,8 +90,9 @@ void BallBase::OnBallRotationUpdate(engine::Vector3 ballPostion, engine::Vector3
     if (up.y < 0.0f) {
         up.y = -up.y;  // a target behind is mirrored ahead
     }
-    const engine::Quaternion towards = engine::Quaternion::LookRotation(engine::Vector3::forward(), up);
-    float z = SignedDegrees(towards.eulerAngles().z);
+    // The z angle of the rotation whose forward is the world forward and whose up points along
+    // `up`, the same as LookRotation(forward, up).eulerAngles().z without building it.
+    float z = std::atan2(-up.x, up.y) * (180.0f / 3.14159265358979f);
     if (z > MaxLeanDegrees) {
         z = MaxLeanDegrees;
     } else if (z < -MaxLeanDegrees) {

@@ -5,6 +5,7 @@
 
 #include "ball/Ball.h"
 #include "ball/BallBase.h"
+#include "ball/BallComponents.h"
 #include "ball/BallExternals.h"
 #include "ball/display/AnimationCurveForBall.h"
 #include "ball/display/DisplayBallMono.h"
@@ -107,7 +108,7 @@ std::unique_ptr<BallSkin> MakeSkin(BallType type, engine::GameObject* model, Dev
 }
 
 engine::GameObject* InstantiateModel(const BallRow& row) {
-    AnimationCurveForBall::EnsureRegistered();
+    BallComponents::EnsureRegistered();
     const auto model = ResourceCache::Load<engine::GameObjectTemplate>(row.GetModelPath());
     if (!model) {
         GameLog::Log("BALL: ERROR: no ball model at \"" + row.GetModelPath() + "\"");

@@ -49,23 +49,23 @@ void Ball::UpdateBall() {
     if (state != m_steppedState) {
         RunEntry(state);  // a tile or query wrote the state since the last step
     }
+    if (m_fakeWorld) {
+        m_fakeY += m_fakeSpeed * dt;
+    }
     const engine::Vector3 before = m_position;
     StepState(dt);
     RefreshPosition();
-    if (m_fakeWorld) {
-        m_fakeY += m_fakeSpeed * dt;
-        AnimateWorld({m_position.x, m_fakeY, m_position.z});
-    } else {
-        AnimateWorld(Position);
-    }
+    transform()->SetPosition(m_position);
     CheckPitch();
     Hooks(CurrentTile(), m_position - before);
 }
 
+// The position of this frame for everyone who reads it, the tile animations included, before the
+// ball meets the tile under it.
 void Ball::RefreshPosition() {
     Position = m_position;
     TilePosition = MathUtils::IntPair(TileNum(), RowNum());
-    transform()->SetPosition(m_position);
+    AnimateWorld(m_fakeWorld ? engine::Vector3{m_position.x, m_fakeY, m_position.z} : Position);
 }
 
 // ---- entering a state ----
@@ -605,7 +605,7 @@ void Ball::Jump(Tile* currentTile, bool forceJump, bool smartJump) {
     if (m_isDead || (!forceJump && !IsFloorState())) {
         return;
     }
-    int32_t danger = 0;
+    TileDangerType danger = TileDangerType::Danger;
     if (currentTile != nullptr && track != nullptr && track->KillsAtTakeOff(currentTile, Position, danger)) {
         if (BallExternals::KillBall) {
             BallExternals::KillBall(danger, false);

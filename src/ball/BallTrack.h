@@ -3,6 +3,7 @@
 
 #include "engine/scene/Math3D.h"
 #include "level/TileVal.h"
+#include "level/tiles/DangerType.h"
 
 namespace game {
 
@@ -47,7 +48,7 @@ public:
     virtual void TouchMover(Tile* tile, float ballY) = 0;    // starts the mover
     virtual void JumpFrom(Tile* tile, bool playJumpSound) = 0;
     // A deadly take-off: the tile can kill, is not hidden and kills a ball that is not jumping.
-    virtual bool KillsAtTakeOff(Tile* tile, engine::Vector3 ballPosition, int32_t& dangerType) = 0;
+    virtual bool KillsAtTakeOff(Tile* tile, engine::Vector3 ballPosition, TileDangerType& dangerType) = 0;
 };
 
 }  // namespace game

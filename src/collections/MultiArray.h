@@ -31,7 +31,7 @@ private:
     void InitializeMultiIndexer(const std::vector<int32_t>& dimensions);
     bool IsValid(int32_t singleIndex) const { return singleIndex >= 0 && singleIndex < size_; }
 
-    std::vector<int32_t> dimensionBases_;
+    std::vector<int32_t> dimensionBases;
     int32_t dimension_ = 0;
     std::vector<int32_t> dimensions_;
     int32_t size_ = 0;

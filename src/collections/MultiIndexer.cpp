@@ -21,24 +21,24 @@ void ArrayUtils::MultiIndexer::InitializeMultiIndexer(const std::vector<int32_t>
         GameLog::Log("ARUT:  MTIN: Received zero indexes for configuring a multi-dimensional collection");
         dimension_ = 1;
         dimensions_ = {1};
-        dimensionBases_ = {1};
+        dimensionBases = {1};
         size_ = 1;
         return;
     }
     dimensions_ = dimensions;
     dimension_ = static_cast<int32_t>(dimensions.size());
-    dimensionBases_.assign(dimensions.size(), 1);
+    dimensionBases.assign(dimensions.size(), 1);
     for (int32_t k = 0; k + 1 < dimension_; ++k) {
-        dimensionBases_[k + 1] = engine::WrapMul(dimensionBases_[k], dimensions[k]);
+        dimensionBases[k + 1] = engine::WrapMul(dimensionBases[k], dimensions[k]);
     }
-    size_ = engine::WrapMul(dimensionBases_.back(), dimensions.back());
+    size_ = engine::WrapMul(dimensionBases.back(), dimensions.back());
 }
 
 int32_t ArrayUtils::MultiIndexer::ToIndex(const std::vector<int32_t>& indices) const {
     int32_t index = 0;
-    const size_t count = std::min(indices.size(), dimensionBases_.size());
+    const size_t count = std::min(indices.size(), dimensionBases.size());
     for (size_t k = 0; k < count; ++k) {
-        index = engine::WrapAdd(index, engine::WrapMul(indices[k], dimensionBases_[k]));
+        index = engine::WrapAdd(index, engine::WrapMul(indices[k], dimensionBases[k]));
     }
     return index;
 }
@@ -49,7 +49,7 @@ std::vector<int32_t> ArrayUtils::MultiIndexer::ToIndices(int32_t singleIndex) co
     std::vector<int32_t> indices(static_cast<size_t>(dimension_), 0);
     int32_t remainder = singleIndex;
     for (int32_t k = dimension_ - 1; k >= 0; --k) {
-        const int32_t base = dimensionBases_[k];
+        const int32_t base = dimensionBases[k];
         if (base > 0 && remainder >= base) {
             const int32_t times = remainder / base;
             indices[k] += times;
@@ -67,7 +67,7 @@ bool ArrayUtils::MultiIndexer::CanGetIndex(const std::vector<int32_t>& indices, 
         }
         GameLog::Log("ARUT: CTMC: Problem with received single index: " + std::to_string(singleIndex) +
                      ",\n  which is outside the range of this array (whose indexes are 0 to " +
-                     std::to_string(size_ - 1) + ")\n  dimensionBases: " + IntArrayToString(dimensionBases_));
+                     std::to_string(size_ - 1) + ")\n  dimensionBases: " + IntArrayToString(dimensionBases));
         return false;
     }
     if (static_cast<int32_t>(indices.size()) != dimension_) {
@@ -83,7 +83,7 @@ bool ArrayUtils::MultiIndexer::CanGetIndex(const std::vector<int32_t>& indices, 
     GameLog::Log("ARUT: CTMC: Problem converting indices: " + IntArrayToString(indices) + " indexes to a " +
                  std::to_string(dimension_) + "-dimensional index: " + std::to_string(singleIndex) +
                  ",\n  which is outside the range of this array (whose indexes are 0 to " +
-                 std::to_string(size_ - 1) + ")\n  dimensionBases: " + IntArrayToString(dimensionBases_));
+                 std::to_string(size_ - 1) + ")\n  dimensionBases: " + IntArrayToString(dimensionBases));
     return false;
 }
 

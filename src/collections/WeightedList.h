@@ -67,7 +67,7 @@ public:
     explicit WeightedListRandom(int32_t startingSize) {
         this->InitializeSmartCollection(startingSize, startFull, classCode, className);
     }
-    WeightedListRandom(int32_t startingSize, int32_t previousSize) : previousSize_(previousSize) {
+    WeightedListRandom(int32_t startingSize, int32_t previousSize) : previousSize(previousSize) {
         this->InitializeSmartCollection(startingSize, startFull, classCode, className);
     }
     explicit WeightedListRandom(const std::vector<T>& startingValues) : WeightedListRandom() {
@@ -79,7 +79,7 @@ public:
     int32_t GetRandomIndex();
     T GetRandomNext();
     void ClearPrevious();
-    std::optional<int32_t> PreviousSize() const { return previousSize_; }
+    std::optional<int32_t> PreviousSize() const { return previousSize; }
     const Buffer<int32_t>* Previous() const { return previous.get(); }  // the window, oldest first
 
 protected:
@@ -93,7 +93,7 @@ private:
     }
 
     std::unique_ptr<Buffer<int32_t>> previous;
-    std::optional<int32_t> previousSize_;
+    std::optional<int32_t> previousSize;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -143,10 +143,10 @@ int32_t ArrayUtils::ClassTypeWeightedCollection<T>::SmartAdd(const std::vector<T
 template <class T>
 void ArrayUtils::WeightedListRandom<T>::OnInitialize(const std::vector<T>* /*startingValues*/) {
     this->indexList = std::make_unique<List<int32_t>>();
-    if (!previousSize_.has_value()) {
-        previousSize_ = MathUtils::HalfIntCeiled(this->startingSize());
+    if (!previousSize.has_value()) {
+        previousSize = MathUtils::HalfIntCeiled(this->startingSize());
     }
-    previous = std::make_unique<Buffer<int32_t>>(*previousSize_);
+    previous = std::make_unique<Buffer<int32_t>>(*previousSize);
 }
 
 template <class T>

@@ -227,7 +227,7 @@ std::string IntFloat::ToString() const {
 // ---- IntFloatSort ----
 
 IntFloatSort::IntFloatSort(int32_t length)
-    : Length(length), sortedArray_(static_cast<size_t>(length < 0 ? 0 : length)) {}
+    : Length(length), sortedArray(static_cast<size_t>(length < 0 ? 0 : length)) {}
 
 IntFloatSort::IntFloatSort(const std::vector<float>& orderedFloatValues)
     : IntFloatSort(static_cast<int32_t>(orderedFloatValues.size())) {
@@ -241,14 +241,14 @@ IntFloatSort::IntFloatSort(const std::vector<float>& orderedFloatValues)
 // pass each other, so ties keep their insertion order.
 void IntFloatSort::Add(float nextFloat) {
     int32_t next = lastIndex_ + 1;
-    if (next < 0 || static_cast<size_t>(next) >= sortedArray_.size()) {
+    if (next < 0 || static_cast<size_t>(next) >= sortedArray.size()) {
         throw engine::IndexOutOfRangeException();
     }
     lastIndex_ = next;
-    sortedArray_[static_cast<size_t>(next)] = IntFloat(next, nextFloat);
+    sortedArray[static_cast<size_t>(next)] = IntFloat(next, nextFloat);
     for (int32_t k = lastIndex_; k >= 1; --k) {
-        IntFloat& before = sortedArray_[static_cast<size_t>(k - 1)];
-        IntFloat& after = sortedArray_[static_cast<size_t>(k)];
+        IntFloat& before = sortedArray[static_cast<size_t>(k - 1)];
+        IntFloat& after = sortedArray[static_cast<size_t>(k)];
         if (before.floatValue > after.floatValue) {
             std::swap(before, after);
         }
@@ -260,12 +260,12 @@ int32_t IntFloatSort::operator[](int32_t index) const {
     if (!ContainsIndex(index)) {
         return -1;
     }
-    return sortedArray_[static_cast<size_t>(index)].intValue;
+    return sortedArray[static_cast<size_t>(index)].intValue;
 }
 
 bool IntFloatSort::ContainsIndex(int32_t queryIndex) const {
     return queryIndex >= 0 && queryIndex <= lastIndex_ &&
-           static_cast<size_t>(queryIndex) < sortedArray_.size();
+           static_cast<size_t>(queryIndex) < sortedArray.size();
 }
 
 void IntFloatSort::Clear() {
@@ -276,7 +276,7 @@ void IntFloatSort::Clear() {
 std::vector<int32_t> IntFloatSort::GetAsArray() const {
     std::vector<int32_t> result;
     for (int32_t i = 0; ContainsIndex(i); ++i) {
-        result.push_back(sortedArray_[static_cast<size_t>(i)].intValue);
+        result.push_back(sortedArray[static_cast<size_t>(i)].intValue);
     }
     return result;
 }
@@ -294,7 +294,7 @@ std::string IntFloatSort::ToString(std::string_view elementSpacer) const {
         if (i > 0) {
             text += elementSpacer;
         }
-        text += sortedArray_[static_cast<size_t>(i)].ToString();
+        text += sortedArray[static_cast<size_t>(i)].ToString();
     }
     return text;
 }

@@ -179,7 +179,7 @@ public:
     bool IsEmpty = true;
 
 private:
-    std::vector<IntFloat> sortedArray_;
+    std::vector<IntFloat> sortedArray;
     int32_t lastIndex_ = -1;
 };
 

@@ -13,15 +13,15 @@ public:
 
 private:
     // Never destroyed: managers outlive every static that might still reach them at exit.
-    static inline T* s_instance = nullptr;
+    static inline T* instance_ = nullptr;
 };
 
 template <class T>
 T& Singleton<T>::GetInstance() {
-    if (s_instance == nullptr) {
-        s_instance = new T();
+    if (instance_ == nullptr) {
+        instance_ = new T();
     }
-    return *s_instance;
+    return *instance_;
 }
 
 }  // namespace game

@@ -13,8 +13,8 @@ void GameState::Enter() {
 }
 
 void GameState::ReEnter() {
-    if (!m_controller && m_controllerBuilder) {
-        m_controller = m_controllerBuilder();
+    if (!controller_ && m_controllerBuilder) {
+        controller_ = m_controllerBuilder();
     }
     if (ViewPool* pool = Singleton<ViewModuleManager>::GetInstance().GetViewPool()) {
         SetActive(
@@ -25,11 +25,11 @@ void GameState::ReEnter() {
 }
 
 void GameState::Exit() {
-    if (m_controller) {
+    if (controller_) {
         if (m_controllerDestroyer) {
             m_controllerDestroyer();
         }
-        m_controller = nullptr;
+        controller_ = nullptr;
     }
     Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_GAME_ESC, this);
 }
@@ -39,7 +39,7 @@ std::string GameState::GetName() const {
 }
 
 void GameState::HandleEvent(const EventMessage& message) {
-    Forward(m_controller, message);
+    Forward(controller_, message);
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ public:
     static inline std::function<void()> m_controllerDestroyer;
 
 private:
-    engine::Ref<engine::Component> m_controller;
+    engine::Ref<engine::Component> controller_;
 };
 
 }  // namespace game

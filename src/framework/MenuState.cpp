@@ -14,8 +14,8 @@ void MenuState::Enter() {
             {pool->m_mainView.Get(), pool->m_reslutUI.Get(), pool->m_prompt.Get(), pool->m_Turorial.Get()},
             false);
     }
-    if (!m_controller && m_controllerBuilder) {
-        m_controller = m_controllerBuilder();
+    if (!controller_ && m_controllerBuilder) {
+        controller_ = m_controllerBuilder();
     }
     EventDispatcher& dispatcher = Singleton<EventDispatcher>::GetInstance();
     dispatcher.AddListener(LocalMessageType::CC_REFRESH_GAMETYPE, this);
@@ -23,11 +23,11 @@ void MenuState::Enter() {
 }
 
 void MenuState::Exit() {
-    if (m_controller) {
+    if (controller_) {
         if (m_controllerDestroyer) {
             m_controllerDestroyer();
         }
-        m_controller = nullptr;
+        controller_ = nullptr;
     }
     EventDispatcher& dispatcher = Singleton<EventDispatcher>::GetInstance();
     dispatcher.RemoveListener(LocalMessageType::CC_REFRESH_GAMETYPE, this);
@@ -39,7 +39,7 @@ std::string MenuState::GetName() const {
 }
 
 void MenuState::HandleEvent(const EventMessage& message) {
-    Forward(m_controller, message);
+    Forward(controller_, message);
 }
 
 }  // namespace game

@@ -20,29 +20,29 @@ std::string_view PoolItem::TemplatePath(EPoolName name) {
 }
 
 void PoolItem::Awake() {
-    m_outs.clear();
-    m_waits.clear();
+    outs_.clear();
+    waits_.clear();
     std::string kind = gameObject()->name;
     if (auto at = kind.find("Pool"); at != std::string::npos) {
         kind.erase(at, 4);
     }
     engine::TryParseEnum(kind, poolName);
-    m_template = ResourceCache::Load<engine::GameObjectTemplate>(TemplatePath(poolName));
+    template_ = ResourceCache::Load<engine::GameObjectTemplate>(TemplatePath(poolName));
 }
 
 // Objects destroyed while they waited are dropped rather than handed out.
 engine::GameObject* PoolItem::Out() {
-    std::erase_if(m_waits, [](const engine::Ref<engine::GameObject>& waiting) { return !waiting; });
+    std::erase_if(waits_, [](const engine::Ref<engine::GameObject>& waiting) { return !waiting; });
     engine::GameObject* object = nullptr;
-    if (!m_waits.empty()) {
-        object = m_waits.front().Get();
-        m_waits.erase(m_waits.begin());
+    if (!waits_.empty()) {
+        object = waits_.front().Get();
+        waits_.erase(waits_.begin());
         object->SetActive(true);
-    } else if (m_template != nullptr) {
-        object = m_template->Instantiate(transform());
+    } else if (template_ != nullptr) {
+        object = template_->Instantiate(transform());
     }
     if (object != nullptr) {
-        m_outs.emplace_back(object);
+        outs_.emplace_back(object);
     }
     return object;
 }
@@ -52,14 +52,14 @@ void PoolItem::In(engine::GameObject* object) {
         return;
     }
     auto lent =
-        std::find_if(m_outs.begin(), m_outs.end(),
+        std::find_if(outs_.begin(), outs_.end(),
                      [object](const engine::Ref<engine::GameObject>& out) { return out.Get() == object; });
-    if (lent != m_outs.end()) {
-        m_outs.erase(lent);
+    if (lent != outs_.end()) {
+        outs_.erase(lent);
     }
     object->transform()->SetParent(transform());
     object->SetActive(false);
-    m_waits.emplace_back(object);
+    waits_.emplace_back(object);
 }
 
 }  // namespace game

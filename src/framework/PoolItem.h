@@ -26,9 +26,9 @@ public:
     EPoolName poolName = EPoolName::ArchiveWall;
 
 private:
-    std::vector<engine::Ref<engine::GameObject>> m_outs;
-    std::vector<engine::Ref<engine::GameObject>> m_waits;
-    std::shared_ptr<engine::GameObjectTemplate> m_template;
+    std::vector<engine::Ref<engine::GameObject>> outs_;
+    std::vector<engine::Ref<engine::GameObject>> waits_;
+    std::shared_ptr<engine::GameObjectTemplate> template_;
 };
 
 }  // namespace game

@@ -19,45 +19,45 @@ public:
 
     T& Get();      // the next item, existing (onReuse) or new (onCreate)
     void Reset();  // cursor back to 0; the items stay
-    int32_t Count() const { return static_cast<int32_t>(items_.size()); }
+    int32_t Count() const { return static_cast<int32_t>(items.size()); }
 
 private:
-    std::vector<std::unique_ptr<T>> items_;
-    int32_t cursor_ = 0;
-    Callback onReuse_;
-    Callback onCreate_;
+    std::vector<std::unique_ptr<T>> items;
+    int32_t cursor = 0;
+    Callback onReuse;
+    Callback onCreate;
 };
 
 template <class T>
 ReusePool<T>::ReusePool(int32_t capacity, Callback onReuse, Callback onCreate)
-    : onReuse_(std::move(onReuse)), onCreate_(std::move(onCreate)) {
+    : onReuse(std::move(onReuse)), onCreate(std::move(onCreate)) {
     if (capacity > 0) {
-        items_.reserve(static_cast<size_t>(capacity));
+        items.reserve(static_cast<size_t>(capacity));
     }
 }
 
 template <class T>
 T& ReusePool<T>::Get() {
-    if (cursor_ < Count()) {
-        T& item = *items_[static_cast<size_t>(cursor_)];
-        ++cursor_;
-        if (onReuse_) {
-            onReuse_(item);
+    if (cursor < Count()) {
+        T& item = *items[static_cast<size_t>(cursor)];
+        ++cursor;
+        if (onReuse) {
+            onReuse(item);
         }
         return item;
     }
-    items_.push_back(std::make_unique<T>());
-    T& item = *items_.back();
-    ++cursor_;
-    if (onCreate_) {
-        onCreate_(item);
+    items.push_back(std::make_unique<T>());
+    T& item = *items.back();
+    ++cursor;
+    if (onCreate) {
+        onCreate(item);
     }
     return item;
 }
 
 template <class T>
 void ReusePool<T>::Reset() {
-    cursor_ = 0;
+    cursor = 0;
 }
 
 }  // namespace game

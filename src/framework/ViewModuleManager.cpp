@@ -218,8 +218,8 @@ void ViewModuleManager::ResetLayerDepths() {
 }
 
 void ViewModuleManager::SetViewComponentEnabled(std::string_view name, bool enabled) {
-    auto it = m_viewComponents.find(name);
-    if (it != m_viewComponents.end() && it->second) {
+    auto it = viewComponents_.find(name);
+    if (it != viewComponents_.end() && it->second) {
         it->second->SetEnabled(enabled);
     }
 }

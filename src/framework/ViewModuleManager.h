@@ -78,7 +78,7 @@ private:
     NameTable<engine::Ref<engine::GameObject>> m_viewObjects;
     NameTable<bool> m_openFlags;
     NameTable<bool> m_enabledOnlyWhileOpen;
-    NameTable<engine::Ref<engine::Component>> m_viewComponents;                 // the component-form views
+    NameTable<engine::Ref<engine::Component>> viewComponents_;                  // the component-form views
     std::vector<std::pair<MutexType, std::vector<std::string>>> m_mutexGroups;  // in first-use order
     std::vector<std::pair<ViewLayer, std::vector<std::string>>> m_layerViews;   // in first-use order
     std::array<int32_t, 2> m_layerDepths = m_layerStartDepths;
@@ -99,7 +99,7 @@ void ViewModuleManager::RegisterView(bool enabledOnlyWhileOpen, MutexType group)
     }
     const std::string name = component->GetName();
     m_enabledOnlyWhileOpen[name] = enabledOnlyWhileOpen;
-    m_viewComponents[name] = engine::Ref<engine::Component>(component);
+    viewComponents_[name] = engine::Ref<engine::Component>(component);
     // The root object owns the component; the registry only refers to it.
     StoreAndSubscribe(std::shared_ptr<IViewModule>(std::shared_ptr<void>(), component));
     AddToMutexGroup(group, name);

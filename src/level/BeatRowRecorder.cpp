@@ -10,19 +10,19 @@ void BeatRowRecorder::StartRecording() {
     if (!m_enabled) {
         return;
     }
-    s_rows.clear();
-    s_recording = true;
+    rows_.clear();
+    recording_ = true;
 }
 
 void BeatRowRecorder::RecordRow(int32_t row) {
-    if (m_enabled && s_recording) {
-        s_rows.push_back(row);
+    if (m_enabled && recording_) {
+        rows_.push_back(row);
     }
 }
 
 void BeatRowRecorder::EndRecording() {
     if (m_enabled) {
-        s_recording = false;
+        recording_ = false;
     }
 }
 
@@ -31,7 +31,7 @@ void BeatRowRecorder::WriteRecordedRows() {
         return;
     }
     std::string text = "BTRR: Recorded rows:";
-    for (int32_t row : s_rows) {
+    for (int32_t row : rows_) {
         text += " " + std::to_string(row);
     }
     engine::Debug::Log(text);

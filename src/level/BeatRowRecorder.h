@@ -12,13 +12,13 @@ public:
     static void RecordRow(int32_t row);
     static void EndRecording();
     static void WriteRecordedRows();  // to the engine log
-    static const std::vector<int32_t>& RecordedRows() { return s_rows; }
+    static const std::vector<int32_t>& RecordedRows() { return rows_; }
 
     static inline bool m_enabled = false;
 
 private:
-    static inline bool s_recording = false;
-    static inline std::vector<int32_t> s_rows;
+    static inline bool recording_ = false;
+    static inline std::vector<int32_t> rows_;
 };
 
 }  // namespace game

@@ -74,7 +74,8 @@ bool ReadFrequencies(std::string_view header, std::vector<int32_t>& frequencies)
     list = list.substr(0, end);
     for (std::string_view token : Tokens(list)) {
         const std::optional<int32_t> weight = ParseNumber(token);
-        if (!weight || *weight < 0) {
+        // A pick list holds one entry per unit of weight: an unbounded weight is unbounded memory.
+        if (!weight || *weight < 0 || *weight > LevelBucket::kMaxFrequency) {
             return false;
         }
         frequencies.push_back(*weight);

@@ -35,9 +35,10 @@ private:
 //
 // Text form: one row a line, five tile numbers separated by commas or blanks; the first line of
 // a segment is its far end, the row built last. A line starting with "#segment" begins a new
-// segment; "freq=" on it gives the segment's weight in worlds 1, 2, ... (comma-separated, 0
-// leaves it out of that world, a missing world weighs 1). Rows before the first such line form a
-// segment of their own. Other lines starting with '#' and blank lines are skipped.
+// segment; "freq=" on it gives the segment's weight in worlds 1, 2, ... (comma-separated, 0 to
+// kMaxFrequency; 0 leaves it out of that world, a missing world weighs 1). Rows before the
+// first such line form a segment of their own. Other lines starting with '#' and blank lines
+// are skipped.
 class LevelBucket {
 public:
     struct Segment {
@@ -64,6 +65,7 @@ public:
     static constexpr std::string_view kSegmentHeader = "#segment";
     static constexpr int32_t kLanes = 5;
     static constexpr int32_t kWorlds = 53;
+    static constexpr int32_t kMaxFrequency = 1000;
 
 private:
     ArrayUtils::WeightedListRandom<int32_t>& PicksOf(int32_t worldIndex);

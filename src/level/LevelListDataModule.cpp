@@ -49,31 +49,31 @@ void LevelListDataModule::HandleEvent(const EventMessage& message) {
         return;
     }
     if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LEVELLISTVIE_SHOWNEWLEVEL)) {
-        m_hintShown = true;
+        hintShown_ = true;
         EncodeConfig::setConfig(HintCountKey(), std::to_string(engine::WrapAdd(GetHintShowCount(), 1)));
     }
 }
 
 void LevelListDataModule::Rebuild() {
-    m_lists.clear();
-    m_worldNodes.clear();
+    lists_.clear();
+    worldNodes_.clear();
     for (const LevelListRow* row : LevelExternals::Tables().GetLevelListConfig().GetAll()) {
-        m_lists.emplace_back(row->GetCol1(), SplitLevels(row->GetCol3()));
+        lists_.emplace_back(row->GetCol1(), SplitLevels(row->GetCol3()));
     }
     const int32_t language = LoginDataModule::CurrentLanguage();
     for (const WorldNodeInfo& node : LevelExternals::WorldNodes()) {
         if (language != -1 && node.m_HideLanguage == language) {
             continue;
         }
-        m_worldNodes[node.m_levelNumber] = node;
+        worldNodes_[node.m_levelNumber] = node;
     }
 }
 
 std::vector<int32_t> LevelListDataModule::GetAllLevelIds() const {
     std::vector<int32_t> ids;
-    for (const auto& [listId, levels] : m_lists) {
+    for (const auto& [listId, levels] : lists_) {
         for (int32_t level : levels) {
-            if (m_worldNodes.contains(level)) {
+            if (worldNodes_.contains(level)) {
                 ids.push_back(level);
             }
         }
@@ -82,12 +82,12 @@ std::vector<int32_t> LevelListDataModule::GetAllLevelIds() const {
 }
 
 const WorldNodeInfo* LevelListDataModule::GetWorldNode(int32_t level) const {
-    const auto found = m_worldNodes.find(level);
-    return found == m_worldNodes.end() ? nullptr : &found->second;
+    const auto found = worldNodes_.find(level);
+    return found == worldNodes_.end() ? nullptr : &found->second;
 }
 
 const std::vector<int32_t>* LevelListDataModule::GetListLevels(int32_t listId) const {
-    for (const auto& [id, levels] : m_lists) {
+    for (const auto& [id, levels] : lists_) {
         if (id == listId) {
             return &levels;
         }
@@ -98,7 +98,7 @@ const std::vector<int32_t>* LevelListDataModule::GetListLevels(int32_t listId) c
 bool LevelListDataModule::CanShowListHint() const {
     const auto* player =
         Singleton<DataModuleManager>::GetInstance().GetModule<PlayerDataModule>("PlayerDataModule");
-    if ((player != nullptr && player->GetFlag()) || m_hintShown) {
+    if ((player != nullptr && player->GetFlag()) || hintShown_) {
         return false;
     }
     return GetHintShowCount() < kMaxHintShows;

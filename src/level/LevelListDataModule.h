@@ -30,9 +30,9 @@ public:
     static constexpr int32_t kMaxHintShows = 3;
 
 private:
-    std::vector<std::pair<int32_t, std::vector<int32_t>>> m_lists;  // list id -> levels, row order
-    std::map<int32_t, WorldNodeInfo> m_worldNodes;
-    bool m_hintShown = false;
+    std::vector<std::pair<int32_t, std::vector<int32_t>>> lists_;  // list id -> levels, row order
+    std::map<int32_t, WorldNodeInfo> worldNodes_;
+    bool hintShown_ = false;
 };
 
 }  // namespace game

@@ -20,11 +20,11 @@ int32_t DifficultyOf(SegmentTracker::SegmentType type, int32_t worldNum) {
 
 bool LevelLoader::ReadLevelBuckets(bool /*fromCheckpoint*/, int32_t /*startRow*/) {
     const int32_t worldNum = GameManagerState::WorldNum;
-    if (worldNum == s_readWorld) {
-        return s_readComplete;
+    if (worldNum == readWorld_) {
+        return readComplete_;
     }
-    s_read.clear();
-    s_readWorld = worldNum;
+    read_.clear();
+    readWorld_ = worldNum;
     bool complete = true;
     for (SegmentType type : {SegmentType::Start, SegmentType::Level, SegmentType::End}) {
         const std::string path = BucketPath(worldNum, type);
@@ -43,34 +43,34 @@ bool LevelLoader::ReadLevelBuckets(bool /*fromCheckpoint*/, int32_t /*startRow*/
             complete = complete && type == SegmentType::Start;
             continue;
         }
-        s_read.push_back(std::move(*bucket));
+        read_.push_back(std::move(*bucket));
     }
-    s_readComplete = complete;
+    readComplete_ = complete;
     return complete;
 }
 
 void LevelLoader::LoadLevelBuckets(bool fromCheckpoint, int32_t startRow) {
-    s_fromCheckpoint = fromCheckpoint;
-    s_startRow = fromCheckpoint ? startRow : 0;
-    s_loaded.clear();
-    for (const LevelBucket& bucket : s_read) {
+    fromCheckpoint_ = fromCheckpoint;
+    startRow_ = fromCheckpoint ? startRow : 0;
+    loaded_.clear();
+    for (const LevelBucket& bucket : read_) {
         std::vector<LevelBucket::Segment> segments;
         segments.reserve(static_cast<size_t>(bucket.Length()));
         for (int32_t i = 0; i < bucket.Length(); ++i) {
             segments.push_back(bucket.Get(i));
         }
-        s_loaded.emplace_back(bucket.Type(), bucket.Difficulty(), std::move(segments));
+        loaded_.emplace_back(bucket.Type(), bucket.Difficulty(), std::move(segments));
     }
 }
 
 void LevelLoader::Reset() {
-    s_chosenTiles = SegmentTiles();
-    s_chosenType = SegmentType::Start;
-    s_chosenDifficulty = 0;
-    s_chosenIndex = 0;
-    s_chosenBucketLength = 0;
-    s_chosenStart = 0;
-    for (LevelBucket& bucket : s_loaded) {
+    chosenTiles_ = SegmentTiles();
+    chosenType_ = SegmentType::Start;
+    chosenDifficulty_ = 0;
+    chosenIndex_ = 0;
+    chosenBucketLength_ = 0;
+    chosenStart_ = 0;
+    for (LevelBucket& bucket : loaded_) {
         bucket.ClearPrevious();
     }
 }
@@ -86,12 +86,12 @@ void LevelLoader::ChooseSegment(int32_t segmentsTravelled, float /*segmentOffset
     } else {
         choice = LevelDesigner::GetSegmentChoice(segmentsTravelled, endRow);
     }
-    s_chosenType = choice.Type;
-    s_chosenDifficulty = choice.Difficulty;
-    s_chosenStart = endRow;
+    chosenType_ = choice.Type;
+    chosenDifficulty_ = choice.Difficulty;
+    chosenStart_ = endRow;
 
     LevelBucket* bucket = nullptr;
-    for (LevelBucket& candidate : s_loaded) {
+    for (LevelBucket& candidate : loaded_) {
         if (candidate.Type() == choice.Type && candidate.Difficulty() == choice.Difficulty) {
             bucket = &candidate;
             break;
@@ -103,18 +103,18 @@ void LevelLoader::ChooseSegment(int32_t segmentsTravelled, float /*segmentOffset
         engine::Debug::LogError("LVLD: ERROR: No segment for " + choice.ToString() + " (" +
                                 choice.TypeAsString() + " difficulty " + choice.DifficultyAsString() +
                                 ") in world " + std::to_string(GameManagerState::WorldNum));
-        s_chosenTiles = SegmentTiles(1, LevelBucket::kLanes);
-        s_chosenIndex = 0;
-        s_chosenBucketLength = bucket == nullptr ? 0 : bucket->Length();
+        chosenTiles_ = SegmentTiles(1, LevelBucket::kLanes);
+        chosenIndex_ = 0;
+        chosenBucketLength_ = bucket == nullptr ? 0 : bucket->Length();
         return;
     }
-    s_chosenIndex = index;
-    s_chosenBucketLength = bucket->Length();
-    s_chosenTiles = bucket->Get(index).tiles;
+    chosenIndex_ = index;
+    chosenBucketLength_ = bucket->Length();
+    chosenTiles_ = bucket->Get(index).tiles;
 }
 
 const LevelBucket* LevelLoader::GetBucket(SegmentType type, int32_t difficulty) {
-    for (const LevelBucket& bucket : s_loaded) {
+    for (const LevelBucket& bucket : loaded_) {
         if (bucket.Type() == type && bucket.Difficulty() == difficulty) {
             return &bucket;
         }
@@ -142,12 +142,12 @@ std::optional<LevelBucket> LevelLoader::ReadBucketText(std::string_view stored, 
 }
 
 void LevelLoader::ClearForTests() {
-    s_read.clear();
-    s_readWorld = 0;
-    s_readComplete = false;
-    s_loaded.clear();
-    s_fromCheckpoint = false;
-    s_startRow = 0;
+    read_.clear();
+    readWorld_ = 0;
+    readComplete_ = false;
+    loaded_.clear();
+    fromCheckpoint_ = false;
+    startRow_ = 0;
     Reset();
 }
 

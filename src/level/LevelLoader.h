@@ -26,17 +26,17 @@ public:
     static void ChooseSegment(int32_t segmentsTravelled, float segmentOffset,
                               std::optional<SegmentType> forcedType = std::nullopt);
 
-    static int32_t ChosenSegmentBucketLength() { return s_chosenBucketLength; }
+    static int32_t ChosenSegmentBucketLength() { return chosenBucketLength_; }
     static bool ChosenSegmentCanFlip() { return false; }
-    static int32_t ChosenSegmentLength() { return s_chosenTiles.GetLength(0); }
-    static int32_t ChosenSegmentWidth() { return s_chosenTiles.GetLength(1); }
-    static const SegmentTiles& ChosenSegmentTiles() { return s_chosenTiles; }
-    static SegmentType ChosenType() { return s_chosenType; }
-    static int32_t ChosenDifficulty() { return s_chosenDifficulty; }
-    static int32_t ChosenSegmentIndex() { return s_chosenIndex; }
-    static int32_t ChosenSegmentStart() { return s_chosenStart; }  // track row where it begins
-    static bool LoadedFromCheckpoint() { return s_fromCheckpoint; }
-    static int32_t LoadedStartRow() { return s_startRow; }
+    static int32_t ChosenSegmentLength() { return chosenTiles_.GetLength(0); }
+    static int32_t ChosenSegmentWidth() { return chosenTiles_.GetLength(1); }
+    static const SegmentTiles& ChosenSegmentTiles() { return chosenTiles_; }
+    static SegmentType ChosenType() { return chosenType_; }
+    static int32_t ChosenDifficulty() { return chosenDifficulty_; }
+    static int32_t ChosenSegmentIndex() { return chosenIndex_; }
+    static int32_t ChosenSegmentStart() { return chosenStart_; }  // track row where it begins
+    static bool LoadedFromCheckpoint() { return fromCheckpoint_; }
+    static int32_t LoadedStartRow() { return startRow_; }
 
     static const LevelBucket* GetBucket(SegmentType type, int32_t difficulty);  // of the loaded set
     static std::string BucketPath(int32_t worldNum, SegmentType type);
@@ -48,18 +48,18 @@ public:
     static constexpr const char* kBucketFolder = "Levels/World";
 
 private:
-    static inline std::vector<LevelBucket> s_read;
-    static inline int32_t s_readWorld = 0;  // 0: nothing read yet
-    static inline bool s_readComplete = false;
-    static inline std::vector<LevelBucket> s_loaded;
-    static inline SegmentTiles s_chosenTiles;
-    static inline SegmentType s_chosenType = SegmentType::Start;
-    static inline int32_t s_chosenDifficulty = 0;
-    static inline int32_t s_chosenIndex = 0;
-    static inline int32_t s_chosenBucketLength = 0;
-    static inline int32_t s_chosenStart = 0;
-    static inline bool s_fromCheckpoint = false;
-    static inline int32_t s_startRow = 0;
+    static inline std::vector<LevelBucket> read_;
+    static inline int32_t readWorld_ = 0;  // 0: nothing read yet
+    static inline bool readComplete_ = false;
+    static inline std::vector<LevelBucket> loaded_;
+    static inline SegmentTiles chosenTiles_;
+    static inline SegmentType chosenType_ = SegmentType::Start;
+    static inline int32_t chosenDifficulty_ = 0;
+    static inline int32_t chosenIndex_ = 0;
+    static inline int32_t chosenBucketLength_ = 0;
+    static inline int32_t chosenStart_ = 0;
+    static inline bool fromCheckpoint_ = false;
+    static inline int32_t startRow_ = 0;
 };
 
 }  // namespace game

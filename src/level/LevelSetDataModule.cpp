@@ -52,7 +52,7 @@ int32_t RequiredPercent(ELevelInSetState state) {
 }  // namespace
 
 LevelSetDataModule::LevelSetDataModule() {
-    m_levelSets[ELevelSetName::HalloWeen] = {
+    levelSets_[ELevelSetName::HalloWeen] = {
         {0, 53, ELevelInSetState::Enable, 1},    {1, 52, ELevelInSetState::Pre_Level_Percent30, 2},
         {2, 31, ELevelInSetState::Time_1min, 3}, {3, 12, ELevelInSetState::Pre_Level_Percent20, 4},
         {4, 11, ELevelInSetState::Time_1min, 5}, {5, 30, ELevelInSetState::Pre_Level_Percent10, 6},

@@ -38,7 +38,7 @@ public:
     void SubscribeEvents(EventDispatcher& dispatcher) override;  // 87 and 4
     void HandleEvent(const EventMessage& message) override;
 
-    const SetMap& GetLevelSets() const { return m_levelSets; }  // the same object on every call
+    const SetMap& GetLevelSets() const { return levelSets_; }  // the same object on every call
     bool ContainsLevel(int32_t level) const;
     void RefreshLevelStates();
     bool AreAllLevelsUnlocked() const;
@@ -51,27 +51,27 @@ public:
     ELevelInSetState GetLevelInSetState(int32_t level) const;
     void SetLevelInSetState(int32_t level, ELevelInSetState state) const;
     int32_t GetUnlockAllPrice() const;
-    void SetSelectedLevel(int32_t order) { m_selectedLevel = order; }
-    int32_t GetSelectedLevel() const { return m_selectedLevel; }
+    void SetSelectedLevel(int32_t order) { selectedLevel_ = order; }
+    int32_t GetSelectedLevel() const { return selectedLevel_; }
 
-    static void SetOpenType(ELevelSetOpenType type) { s_openType = type; }
-    static ELevelSetOpenType GetOpenType() { return s_openType; }
-    static void SetOpenRequested(bool requested) { s_openRequested = requested; }
-    static bool GetOpenRequested() { return s_openRequested; }
+    static void SetOpenType(ELevelSetOpenType type) { openType_ = type; }
+    static ELevelSetOpenType GetOpenType() { return openType_; }
+    static void SetOpenRequested(bool requested) { openRequested_ = requested; }
+    static bool GetOpenRequested() { return openRequested_; }
 
     static constexpr int32_t kAllLevelsProduct = 7;
     static constexpr int64_t kWaitSeconds = 60;
 
 private:
-    const std::vector<LevelSetEntry>& Entries() const { return m_levelSets.at(ELevelSetName::HalloWeen); }
+    const std::vector<LevelSetEntry>& Entries() const { return levelSets_.at(ELevelSetName::HalloWeen); }
     const LevelSetEntry* FindByLevel(int32_t level) const;
     void EnableEntry(const LevelSetEntry& entry) const;
     void AdvanceWaitingEntry(size_t index);
 
-    SetMap m_levelSets;
-    int32_t m_selectedLevel = 0;
-    static inline ELevelSetOpenType s_openType = ELevelSetOpenType::First;
-    static inline bool s_openRequested = false;
+    SetMap levelSets_;
+    int32_t selectedLevel_ = 0;
+    static inline ELevelSetOpenType openType_ = ELevelSetOpenType::First;
+    static inline bool openRequested_ = false;
 };
 
 }  // namespace game

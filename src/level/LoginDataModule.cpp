@@ -55,18 +55,18 @@ float Channel(const nlohmann::json& color, const char* name) {
 LoginDataModule::LoginDataModule() {
     for (const LevelTableRow* row : LevelExternals::Tables().GetLevelConfig().GetAll()) {
         if (row->GetCol4() == 1) {
-            m_baseLevels.push_back(row->GetCol2());
+            baseLevels_.push_back(row->GetCol2());
         } else {
-            m_downloadLevels.push_back(row->GetCol2());
+            downloadLevels_.push_back(row->GetCol2());
         }
     }
-    for (int32_t level : m_baseLevels) {
+    for (int32_t level : baseLevels_) {
         SetLevelFlag(level, 1);
     }
 }
 
 bool LoginDataModule::IsBaseLevel(int32_t level) const {
-    return Contains(m_baseLevels, level);
+    return Contains(baseLevels_, level);
 }
 
 bool LoginDataModule::IsLevelFlagSet(int32_t level) const {
@@ -87,7 +87,7 @@ std::vector<int32_t> LoginDataModule::GetFlaggedLevels(bool all) const {
         }
         return flagged;
     }
-    for (int32_t level : m_downloadLevels) {
+    for (int32_t level : downloadLevels_) {
         if (IsLevelFlagSet(level)) {
             flagged.push_back(level);
         }
@@ -97,7 +97,7 @@ std::vector<int32_t> LoginDataModule::GetFlaggedLevels(bool all) const {
 
 // Pieces that are not whole numbers are skipped.
 void LoginDataModule::LoadExclusionList() {
-    s_exclusionList.clear();
+    exclusionList_.clear();
     const std::string text =
         LevelExternals::GetExclusionList ? LevelExternals::GetExclusionList() : std::string();
     size_t start = 0;
@@ -110,7 +110,7 @@ void LoginDataModule::LoadExclusionList() {
         int32_t level = 0;
         auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), level);
         if (!piece.empty() && ec == std::errc() && ptr == piece.data() + piece.size()) {
-            s_exclusionList.push_back(level);
+            exclusionList_.push_back(level);
         }
         start = end + 1;
     }
@@ -129,11 +129,11 @@ std::vector<int32_t> LoginDataModule::GetVisibleLevelNumbers(bool includeHiddenL
         if (!listed) {
             continue;
         }
-        if (!Contains(s_exclusionList, node.m_levelNumber)) {
+        if (!Contains(exclusionList_, node.m_levelNumber)) {
             visible.push_back(node.m_levelNumber);
         }
         for (int32_t child : node.m_childLevNums) {
-            if (!Contains(s_exclusionList, child)) {
+            if (!Contains(exclusionList_, child)) {
                 visible.push_back(child);
             }
         }
@@ -142,7 +142,7 @@ std::vector<int32_t> LoginDataModule::GetVisibleLevelNumbers(bool includeHiddenL
 }
 
 void LoginDataModule::LoadRecommendList() {
-    s_recommendList.clear();
+    recommendList_.clear();
     const std::string json =
         LevelExternals::GetLevelListJson ? LevelExternals::GetLevelListJson() : std::string();
     if (json.empty()) {
@@ -158,7 +158,7 @@ void LoginDataModule::LoadRecommendList() {
                 entry.SetColor(Channel(*color, "r"), Channel(*color, "g"), Channel(*color, "b"),
                                Channel(*color, "a"));
             }
-            s_recommendList.push_back(std::move(entry));
+            recommendList_.push_back(std::move(entry));
         }
     } catch (const std::exception& error) {
         engine::Debug::Log(std::string("InitYouTubeRecommendList Json Error : ") + error.what());
@@ -166,7 +166,7 @@ void LoginDataModule::LoadRecommendList() {
 }
 
 bool LoginDataModule::TryGetRecommendEntry(int32_t levelId, LevelListEntry& entry) {
-    for (const LevelListEntry& candidate : s_recommendList) {
+    for (const LevelListEntry& candidate : recommendList_) {
         if (candidate.id == levelId) {
             entry = candidate;
             return true;
@@ -183,8 +183,8 @@ int32_t LoginDataModule::CurrentLanguage() {
 }
 
 void LoginDataModule::ResetForTests() {
-    s_exclusionList.clear();
-    s_recommendList.clear();
+    exclusionList_.clear();
+    recommendList_.clear();
 }
 
 }  // namespace game

@@ -18,21 +18,21 @@ public:
     void SubscribeEvents(EventDispatcher&) override {}
     void HandleEvent(const EventMessage&) override {}
 
-    const std::vector<int32_t>& BaseLevels() const { return m_baseLevels; }
-    const std::vector<int32_t>& DownloadLevels() const { return m_downloadLevels; }
+    const std::vector<int32_t>& BaseLevels() const { return baseLevels_; }
+    const std::vector<int32_t>& DownloadLevels() const { return downloadLevels_; }
     bool IsBaseLevel(int32_t level) const;
     bool IsLevelFlagSet(int32_t level) const;
     void SetLevelFlag(int32_t level, int32_t value) const;
     std::vector<int32_t> GetFlaggedLevels(bool all) const;  // all: 1 to 53; else the download list
 
     static void LoadExclusionList();  // caches the server's comma-separated level list
-    static const std::vector<int32_t>& GetExclusionList() { return s_exclusionList; }
+    static const std::vector<int32_t>& GetExclusionList() { return exclusionList_; }
     // The world list's levels in order, each node's level then its child levels, without the
     // excluded levels and the nodes hidden in the current language; hide-list nodes on request.
     static std::vector<int32_t> GetVisibleLevelNumbers(bool includeHiddenList);
     static void LoadRecommendList();
     static bool TryGetRecommendEntry(int32_t levelId, LevelListEntry& entry);
-    static const std::vector<LevelListEntry>& GetRecommendList() { return s_recommendList; }
+    static const std::vector<LevelListEntry>& GetRecommendList() { return recommendList_; }
     static int32_t CurrentLanguage();  // the language module's index; -1 without the module
 
     static std::string FlagKey(int32_t level) { return "IsPerfectForLevel" + std::to_string(level); }
@@ -40,11 +40,11 @@ public:
     static void ResetForTests();  // no exclusions, no recommend entries
 
 private:
-    std::vector<int32_t> m_baseLevels;
-    std::vector<int32_t> m_downloadLevels;
+    std::vector<int32_t> baseLevels_;
+    std::vector<int32_t> downloadLevels_;
 
-    static inline std::vector<int32_t> s_exclusionList;
-    static inline std::vector<LevelListEntry> s_recommendList;
+    static inline std::vector<int32_t> exclusionList_;
+    static inline std::vector<LevelListEntry> recommendList_;
 };
 
 }  // namespace game

@@ -63,7 +63,7 @@ std::optional<eLockState> KindState(int32_t kind) {
 
 }  // namespace
 
-UnlockDataModule::UnlockDataModule() : m_unlockCountSetting(10), m_unlockTimeSetting(120) {}
+UnlockDataModule::UnlockDataModule() : unlockCountSetting_(10), unlockTimeSetting_(120) {}
 
 void UnlockDataModule::SubscribeEvents(EventDispatcher& dispatcher) {
     dispatcher.AddListener(LocalMessageType::CC_OPEN_UNLOCK_VIEW, this);

@@ -42,8 +42,8 @@ public:
 
     int32_t GetPendingLevel() const { return m_Current_Level_Number; }
     int32_t GetPendingNodeIndex() const { return m_Current_Level; }
-    int32_t GetUnlockCountSetting() const { return m_unlockCountSetting; }  // seconds before the clock
-    int32_t GetUnlockTimeSetting() const { return m_unlockTimeSetting; }    // seconds of the clock
+    int32_t GetUnlockCountSetting() const { return unlockCountSetting_; }  // seconds before the clock
+    int32_t GetUnlockTimeSetting() const { return unlockTimeSetting_; }    // seconds of the clock
 
     static inline const std::map<int32_t, float> m_passThresholds = {{49, 0.62f}};  // level -> fraction
     static inline const std::map<int32_t, float> m_trialWorlds = {{49, 0.62f}};     // world -> fraction
@@ -59,8 +59,8 @@ private:
 
     int32_t m_Current_Level_Number = -1;
     int32_t m_Current_Level = 0;
-    int32_t m_unlockCountSetting = 0;
-    int32_t m_unlockTimeSetting = 0;
+    int32_t unlockCountSetting_ = 0;
+    int32_t unlockTimeSetting_ = 0;
 };
 
 }  // namespace game

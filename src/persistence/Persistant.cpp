@@ -40,10 +40,10 @@ bool ClassTypePersistant::HasValue() {
 
 void ClassTypePersistant::ConfigurePersistant(std::string_view key, std::string_view variableName,
                                               std::string_view ownerName) {
-    m_name = DisplayName(key, variableName, ownerName);
-    m_storeKey = std::string(key);
+    name_ = DisplayName(key, variableName, ownerName);
+    storeKey_ = std::string(key);
     hasNoLocalValue = true;
-    Persistant::RegisterKey(key, m_name);
+    Persistant::RegisterKey(key, name_);
 }
 
 // Marked loaded before the read, so a write made by the read itself does not read again.
@@ -64,11 +64,11 @@ void ClassTypePersistant::SaveValue() {
 }
 
 std::string ClassTypePersistant::GetDebugWritingString(std::string_view valueText) const {
-    return engine::Format("Writing {0} for {1} under the key '{2}'", valueText, m_name, m_storeKey);
+    return engine::Format("Writing {0} for {1} under the key '{2}'", valueText, name_, storeKey_);
 }
 
 std::string ClassTypePersistant::GetDebugReadingString(std::string_view valueText) const {
-    return engine::Format("Read {0} for {1} under the key '{2}'", valueText, m_name, m_storeKey);
+    return engine::Format("Read {0} for {1} under the key '{2}'", valueText, name_, storeKey_);
 }
 
 // --- Persistant ---

@@ -32,7 +32,7 @@ public:
     ClassTypePersistant& operator=(const ClassTypePersistant&) = delete;
     virtual ~ClassTypePersistant() = default;
 
-    const std::string& Name() const { return m_name; }
+    const std::string& Name() const { return name_; }
     bool HasValue();  // a stored value existed at the first read, or a write happened since
 
 protected:
@@ -43,7 +43,7 @@ protected:
     void ConfigurePersistant(std::string_view key, std::string_view variableName, std::string_view ownerName);
     bool TryLoadValue();  // true when already loaded; else reads now and answers false
     void SaveValue();
-    const std::string& storeKey() const { return m_storeKey; }
+    const std::string& storeKey() const { return storeKey_; }
     // Debug texts about one write or read of the value, given as text.
     std::string GetDebugWritingString(std::string_view valueText) const;
     std::string GetDebugReadingString(std::string_view valueText) const;
@@ -52,8 +52,8 @@ protected:
     bool hasNoLocalValue = true;
 
 private:
-    std::string m_name;
-    std::string m_storeKey;
+    std::string name_;
+    std::string storeKey_;
 };
 
 template <class T>

@@ -70,7 +70,7 @@ public:
     Element operator[](int32_t index) { return Element(this, index); }
     T GetLast() { return Get(-1); }
     T GetLast(bool& found) { return Get(-1, found); }
-    int32_t Length() const { return m_length; }  // does not load
+    int32_t Length() const { return length_; }  // does not load
     bool IsNull();
     bool IsNotNull() { return !IsNull(); }
     bool Contains(const T& value);
@@ -140,7 +140,7 @@ private:
     bool AdjustIndex(int32_t& index) const;  // false when invalid
     void OnChanged();
 
-    int32_t m_length = 0;
+    int32_t length_ = 0;
 };
 
 class PersistantCollection::IntArray : public PersistantCollection::ClassTypePersistantArray<int32_t> {

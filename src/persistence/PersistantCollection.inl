@@ -55,7 +55,7 @@ bool PersistantCollection::ClassTypePersistantArray<T>::Contains(const T& value,
     if (!values) {
         return false;
     }
-    for (int32_t i = 0; i < m_length; ++i) {
+    for (int32_t i = 0; i < length_; ++i) {
         if (IsEqualTo(value, i)) {
             foundAtIndex = i;
             return true;
@@ -68,7 +68,7 @@ template <class T>
 T PersistantCollection::ClassTypePersistantArray<T>::GetSum() {
     TryLoadValue();
     T sum = GetZeroValue();
-    for (int32_t i = 0; values && i < m_length; ++i) {
+    for (int32_t i = 0; values && i < length_; ++i) {
         sum = GetSummed(sum, i);
     }
     return sum;
@@ -77,14 +77,14 @@ T PersistantCollection::ClassTypePersistantArray<T>::GetSum() {
 template <class T>
 float PersistantCollection::ClassTypePersistantArray<T>::GetAverage() {
     TryLoadValue();
-    if (!values || m_length == 0) {
+    if (!values || length_ == 0) {
         return 0.0f;
     }
     float sum = 0.0f;
-    for (int32_t i = 0; i < m_length; ++i) {
+    for (int32_t i = 0; i < length_; ++i) {
         sum += GetValueAsFloat(i);
     }
-    return sum / static_cast<float>(m_length);
+    return sum / static_cast<float>(length_);
 }
 
 template <class T>
@@ -98,11 +98,11 @@ std::string PersistantCollection::ClassTypePersistantArray<T>::ToString() {
     if (!values) {
         return "Null";
     }
-    if (m_length == 0) {
+    if (length_ == 0) {
         return "Empty";
     }
     std::string text;
-    for (int32_t i = 0; i < m_length; ++i) {
+    for (int32_t i = 0; i < length_; ++i) {
         text += (i > 0 ? ", " : "") + GetValueAsString(i, "");
     }
     return text;
@@ -114,7 +114,7 @@ std::string PersistantCollection::ClassTypePersistantArray<T>::ToString(int32_t 
     if (!values) {
         return "Null";
     }
-    if (index < 0 || index >= m_length) {
+    if (index < 0 || index >= length_) {
         return "Invalid";
     }
     return GetValueAsString(index, "");
@@ -123,9 +123,9 @@ std::string PersistantCollection::ClassTypePersistantArray<T>::ToString(int32_t 
 template <class T>
 void PersistantCollection::ClassTypePersistantArray<T>::Set(const std::vector<T>& newValues, bool force) {
     TryLoadValue();
-    if (!force && static_cast<int32_t>(newValues.size()) == m_length) {
+    if (!force && static_cast<int32_t>(newValues.size()) == length_) {
         bool equal = true;
-        for (int32_t i = 0; i < m_length && equal; ++i) {
+        for (int32_t i = 0; i < length_ && equal; ++i) {
             equal = values && IsEqualTo(newValues[static_cast<size_t>(i)], i);
         }
         if (equal) {
@@ -133,7 +133,7 @@ void PersistantCollection::ClassTypePersistantArray<T>::Set(const std::vector<T>
         }
     }
     values = std::make_shared<std::vector<T>>(newValues);
-    m_length = static_cast<int32_t>(newValues.size());
+    length_ = static_cast<int32_t>(newValues.size());
     OnChanged();
 }
 
@@ -183,7 +183,7 @@ void PersistantCollection::ClassTypePersistantArray<T>::Push(const T& value) {
         Set(std::vector<T>{value});
         return;
     }
-    int32_t n = m_length + 1;
+    int32_t n = length_ + 1;
     int32_t start = 0;
     if (maximumLength && *maximumLength < n) {
         start = n - *maximumLength;
@@ -191,7 +191,7 @@ void PersistantCollection::ClassTypePersistantArray<T>::Push(const T& value) {
     }
     std::vector<T> next;
     next.reserve(static_cast<size_t>(n));
-    for (int32_t i = start; i < m_length; ++i) {
+    for (int32_t i = start; i < length_; ++i) {
         next.push_back((*values)[static_cast<size_t>(i)]);
     }
     next.push_back(value);
@@ -227,11 +227,11 @@ bool PersistantCollection::ClassTypePersistantArray<T>::ContainsOrPush(const T& 
 template <class T>
 void PersistantCollection::ClassTypePersistantArray<T>::Sort(bool ascending) {
     TryLoadValue();
-    if (isSorted || !values || m_length < 2) {
+    if (isSorted || !values || length_ < 2) {
         return;
     }
-    for (int32_t pass = 0; pass < m_length - 1; ++pass) {
-        for (int32_t a = 0; a < m_length - 1; ++a) {
+    for (int32_t pass = 0; pass < length_ - 1; ++pass) {
+        for (int32_t a = 0; a < length_ - 1; ++a) {
             bool inOrder = !IsOutOfOrder(a);
             if (inOrder != ascending) {
                 std::swap((*values)[static_cast<size_t>(a)], (*values)[static_cast<size_t>(a + 1)]);
@@ -248,11 +248,11 @@ void PersistantCollection::ClassTypePersistantArray<T>::Delete() {
     if (!values) {
         return;
     }
-    for (int32_t i = 0; i < m_length; ++i) {
+    for (int32_t i = 0; i < length_; ++i) {
         SafePrefs::DeleteKey(GetElementKey(i));
     }
     values.reset();
-    m_length = 0;
+    length_ = 0;
     isSorted = false;
     SafePrefs::DeleteKey(storeKey());
 }
@@ -263,10 +263,10 @@ void PersistantCollection::ClassTypePersistantArray<T>::WriteToStore() {
     if (!values) {
         return;
     }
-    for (int32_t i = 0; i < m_length; ++i) {
+    for (int32_t i = 0; i < length_; ++i) {
         WriteValueToStore(GetElementKey(i), i);
     }
-    SafePrefs::SetInt(storeKey(), m_length);
+    SafePrefs::SetInt(storeKey(), length_);
 }
 
 // A stored count below 1 reads as empty; one above the limit is refused before anything is allocated.
@@ -277,7 +277,7 @@ bool PersistantCollection::ClassTypePersistantArray<T>::ReadFromStore() {
     }
     int32_t stored = SafePrefs::GetInt(storeKey());
     if (stored < 1) {
-        m_length = values ? m_length : 0;
+        length_ = values ? length_ : 0;
         return true;
     }
     if (stored > kMaximumStoredLength) {
@@ -289,8 +289,8 @@ bool PersistantCollection::ClassTypePersistantArray<T>::ReadFromStore() {
     if (!values || static_cast<int32_t>(values->size()) != stored) {
         values = std::make_shared<std::vector<T>>(static_cast<size_t>(stored));
     }
-    m_length = stored;
-    for (int32_t i = 0; i < m_length; ++i) {
+    length_ = stored;
+    for (int32_t i = 0; i < length_; ++i) {
         ReadValueFromStore(GetElementKey(i), i);
     }
     return true;
@@ -319,9 +319,9 @@ std::string PersistantCollection::ClassTypePersistantArray<T>::GetElementKey(int
 template <class T>
 bool PersistantCollection::ClassTypePersistantArray<T>::AdjustIndex(int32_t& index) const {
     if (index < 0) {
-        index = engine::WrapAdd(index, m_length);
+        index = engine::WrapAdd(index, length_);
     }
-    return values && index >= 0 && index < m_length;
+    return values && index >= 0 && index < length_;
 }
 
 template <class T>

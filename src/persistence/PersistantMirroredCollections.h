@@ -22,18 +22,18 @@ class Mirrored : public Base {
 protected:
     using Storage = std::vector<T>;
 
-    explicit Mirrored(std::string_view key) : storeInterface(std::string(key)) {}
+    explicit Mirrored(std::string_view key) : storeInterface_(std::string(key)) {}
 
     void OnInitialize(const Storage* startingValues) override {
-        storeInterface.ReadStartingValues(*this->values, startingValues);
+        storeInterface_.ReadStartingValues(*this->values, startingValues);
     }
     void PreChange(int32_t index, const T& value) override {
-        storeInterface.WriteNew(value, *this->values, index);
+        storeInterface_.WriteNew(value, *this->values, index);
     }
     // Reset keeps the stored copy; Clear and a removal of every entry delete it.
     void PreClear(bool removeEntries) override {
         if (removeEntries && this->values) {
-            storeInterface.RemoveAll(*this->values);
+            storeInterface_.RemoveAll(*this->values);
         }
     }
     // The later entries moved down are rewritten and the keys of the vacated entries deleted,
@@ -43,22 +43,22 @@ protected:
             return;  // emptied: the clear hook has deleted every key
         }
         WriteEntries(indexRemoved);
-        storeInterface.RemoveLast(totalRemoved, this->length() + totalRemoved);
+        storeInterface_.RemoveLast(totalRemoved, this->length() + totalRemoved);
     }
     // An insert moves the later entries up, and a buffer's full window moves every entry down.
     void OnAdd(int32_t indexAdded, bool /*addedToEnd*/) override {
-        WriteEntries(windowMoved ? 0 : indexAdded);
-        windowMoved = false;
+        WriteEntries(windowMoved_ ? 0 : indexAdded);
+        windowMoved_ = false;
     }
 
     void WriteEntries(int32_t from) {
         for (int32_t k = from < 0 ? 0 : from; k < this->length() && k < this->size(); ++k) {
-            storeInterface.Write((*this->values)[static_cast<size_t>(k)], k);
+            storeInterface_.Write((*this->values)[static_cast<size_t>(k)], k);
         }
     }
 
-    PlayerPrefsInterface<T> storeInterface;
-    bool windowMoved = false;
+    PlayerPrefsInterface<T> storeInterface_;
+    bool windowMoved_ = false;
 };
 
 }  // namespace persistence_detail
@@ -120,7 +120,7 @@ public:
 
 protected:
     bool ShouldExtend() override {
-        this->windowMoved = true;
+        this->windowMoved_ = true;
         return ArrayUtils::Buffer<T>::ShouldExtend();
     }
 

@@ -26,7 +26,7 @@ public:
     explicit PlayerPrefsInterface(std::string playerPrefsKey);
     PlayerPrefsInterface(std::string playerPrefsKey, Type startingValue);
 
-    const Type& DefaultValue() const { return defaultValue; }
+    const Type& DefaultValue() const { return defaultValue_; }
     const std::string& Key() const { return key; }
     // Public so that owners and their tests can name the exact entries a value lives in.
     static std::string ToKey(const std::string& baseKey, std::string_view keyPostfix) {
@@ -95,7 +95,7 @@ private:
     }
 
     std::string key;
-    Type defaultValue{};
+    Type defaultValue_{};
 };
 
 template <class Type>
@@ -116,7 +116,7 @@ template <class Type>
 void PlayerPrefsInterface<Type>::ConfigurePlayerPrefsInterface(std::string playerPrefsKey,
                                                                Type startingValue) {
     key = std::move(playerPrefsKey);
-    defaultValue = std::move(startingValue);
+    defaultValue_ = std::move(startingValue);
 }
 
 template <class Type>
@@ -166,7 +166,7 @@ template <class Type>
 Type PlayerPrefsInterface<Type>::ReadFromValstore(const std::string& playerPrefsKey, bool& wasFound) const {
     wasFound = CanFindInValstore(playerPrefsKey);
     if (!wasFound) {
-        return defaultValue;
+        return defaultValue_;
     }
     if constexpr (typeutils::IsKnownKind<Type>) {
         switch (this->storedType) {
@@ -273,7 +273,7 @@ std::vector<Type>& PlayerPrefsInterface<Type>::ReadStartingValues(
         } else if (i < startingValues->size()) {
             array[i] = (*startingValues)[i];
         } else {
-            array[i] = defaultValue;
+            array[i] = defaultValue_;
         }
     }
     return array;

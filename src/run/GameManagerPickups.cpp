@@ -249,7 +249,7 @@ bool GameManager::HasInternet() {
 }
 
 int32_t GameManager::GetDistanceToNextSafeTile() {
-    std::optional<int32_t> maybe;
+    int32_t maybe = -1;  // the first distance of a run of maybe-safe rows, -1 when none
     const int32_t row = BallRowNum();
     for (int32_t distance = kLookAheadStart; distance <= kLookAheadMax && track_ != nullptr; ++distance) {
         bool safe = false;
@@ -266,18 +266,18 @@ int32_t GameManager::GetDistanceToNextSafeTile() {
             return distance;
         }
         if (maybeSafe) {
-            if (!maybe.has_value()) {
+            if (maybe < 0) {
                 maybe = distance;
             }
         } else {
-            maybe.reset();
+            maybe = -1;
         }
     }
     GameLog::Log(engine::Format(
         "GMMN: ERROR: GameManager.GetDistanceToNextSafeTile() was unable to find any safe tiles within the maximum "
         "distance of {0} tiles - default to normal jumping distance of {1} tiles.  Sorry :S",
         kLookAheadMax, JumpDistance));
-    return maybe.value_or(JumpDistance);
+    return maybe >= 0 ? maybe : JumpDistance;
 }
 
 void GameManager::HandleProp(std::string_view propName, int32_t state) {

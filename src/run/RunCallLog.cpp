@@ -16,8 +16,13 @@ std::vector<RunCallLog::Call>& Log() {
 
 }  // namespace
 
+// A full log forgets its older half, so that a long run never grows it.
 void RunCallLog::Add(std::string_view what, std::string_view detail, int32_t value) {
-    Log().push_back({what, detail, value});
+    auto& log = Log();
+    if (log.size() == log.capacity()) {
+        log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(log.size() / 2));
+    }
+    log.push_back({what, detail, value});
 }
 
 int32_t RunCallLog::Count(std::string_view what, std::string_view detail) {

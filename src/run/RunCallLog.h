@@ -6,8 +6,8 @@
 namespace game {
 
 // What the run asked of the pages and services that are not built yet: each stand-in notes its
-// calls here (a literal name and one number), so that tests can see them. The storage is kept
-// between clears, so noting a call allocates only when the log outgrows its reserve.
+// calls here (a literal name and one number), so that tests can see them. The storage is made
+// once; a full log drops its older half, so noting a call never allocates.
 class RunCallLog {
 public:
     struct Call {

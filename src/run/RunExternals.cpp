@@ -3,6 +3,7 @@
 #include "foundation/Singleton.h"
 #include "framework/ViewModuleManager.h"
 #include "run/RunCallLog.h"
+#include "run/ScoreManager.h"
 
 namespace game {
 namespace {
@@ -10,7 +11,11 @@ namespace {
 // The HUD until the in-game views install theirs: it shows nothing and notes what it was asked.
 class StandInHud final : public IGameHud {
 public:
-    void Initialize(const HudParts&) override { RunCallLog::Add("GameHud.Initialize"); }
+    // The HUD's set-up starts the run's score and vita counters.
+    void Initialize(const HudParts&) override {
+        RunCallLog::Add("GameHud.Initialize");
+        ScoreManager::Initialize();
+    }
     void HideHud() override { RunCallLog::Add("GameHud.HideHud"); }
     void ShowHud() override { RunCallLog::Add("GameHud.ShowHud"); }
     void ActiveMainUI(bool on) override { RunCallLog::Add("GameHud.ActiveMainUI", on ? 1 : 0); }

@@ -6,6 +6,7 @@
 #include "level/GameManagerState.h"
 #include "level/pools/BufferManager.h"
 #include "level/track/LevelDesigner.h"
+#include "level/track/TrackHooks.h"
 #include "platform/NativeDialogs.h"
 #include "render/effects/ParticleRecycler.h"
 #include "render/materials/MaterialExternals.h"
@@ -31,6 +32,7 @@ void InstallLayerHooks() {
         BufferManager::GiveGeo(instance,
                                PrefabID(static_cast<PrefabType>(type), static_cast<PrefabName>(name)), hide);
     };
+    InstallTrackHooks();
 }
 
 }  // namespace game

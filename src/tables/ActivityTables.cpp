@@ -3,15 +3,15 @@
 namespace game {
 
 bool ActivityRewardRow::ParseFields(SheetReader& reader) {
-    m_col1 = ReadInt(reader);
-    m_col2 = ReadString(reader);
-    m_col3 = ReadInt(reader);
-    m_col4 = ReadInt(reader);
-    m_col5 = ReadInt(reader);
-    m_col6 = ReadInt(reader);
-    m_col7 = ReadInt(reader);
-    m_col8 = ReadInt(reader);
-    m_col9 = ReadInt(reader);
+    col1_ = ReadInt(reader);
+    col2_ = ReadString(reader);
+    col3_ = ReadInt(reader);
+    col4_ = ReadInt(reader);
+    col5_ = ReadInt(reader);
+    col6_ = ReadInt(reader);
+    col7_ = ReadInt(reader);
+    col8_ = ReadInt(reader);
+    col9_ = ReadInt(reader);
     return true;
 }
 

@@ -22,27 +22,27 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<ActivityRewardRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_col1; }
-    int32_t GetCol1() const { return m_col1; }
-    const std::string& GetCol2() const { return m_col2; }
-    int32_t GetCol3() const { return m_col3; }
-    int32_t GetCol4() const { return m_col4; }
-    int32_t GetCol5() const { return m_col5; }
-    int32_t GetCol6() const { return m_col6; }
-    int32_t GetCol7() const { return m_col7; }
-    int32_t GetCol8() const { return m_col8; }
-    int32_t GetCol9() const { return m_col9; }
+    int32_t GetId() const { return col1_; }
+    int32_t GetCol1() const { return col1_; }
+    const std::string& GetCol2() const { return col2_; }
+    int32_t GetCol3() const { return col3_; }
+    int32_t GetCol4() const { return col4_; }
+    int32_t GetCol5() const { return col5_; }
+    int32_t GetCol6() const { return col6_; }
+    int32_t GetCol7() const { return col7_; }
+    int32_t GetCol8() const { return col8_; }
+    int32_t GetCol9() const { return col9_; }
 
 private:
-    int32_t m_col1 = 0;
-    std::string m_col2;
-    int32_t m_col3 = 0;
-    int32_t m_col4 = 0;
-    int32_t m_col5 = 0;
-    int32_t m_col6 = 0;
-    int32_t m_col7 = 0;
-    int32_t m_col8 = 0;
-    int32_t m_col9 = 0;
+    int32_t col1_ = 0;
+    std::string col2_;
+    int32_t col3_ = 0;
+    int32_t col4_ = 0;
+    int32_t col5_ = 0;
+    int32_t col6_ = 0;
+    int32_t col7_ = 0;
+    int32_t col8_ = 0;
+    int32_t col9_ = 0;
 };
 
 class ActivityRewardTable final : public DataTable<ActivityRewardRow> {
@@ -53,10 +53,10 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class ActivityRewardConfig {
 public:
-    const std::vector<const ActivityRewardRow*>& GetAll() const { return m_table.GetRows(); }  // file order
+    const std::vector<const ActivityRewardRow*>& GetAll() const { return table_.GetRows(); }  // file order
 
 private:
-    ActivityRewardTable m_table;
+    ActivityRewardTable table_;
 };
 
 }  // namespace game

@@ -3,17 +3,17 @@
 namespace game {
 
 bool BallRow::ParseFields(SheetReader& reader) {
-    m_col1 = ReadInt(reader);
-    m_col2 = ReadString(reader);
-    m_col3 = ReadString(reader);
-    m_col4 = ReadFloat(reader);
-    m_col5 = ReadFloat(reader);
-    m_col6 = ReadString(reader);
-    m_col7 = ReadString(reader);
-    m_col8 = ReadString(reader);
-    m_col9 = ReadInt(reader);
-    m_col10 = ReadInt(reader);
-    m_col11 = ReadInt(reader);
+    col1_ = ReadInt(reader);
+    col2_ = ReadString(reader);
+    col3_ = ReadString(reader);
+    col4_ = ReadFloat(reader);
+    col5_ = ReadFloat(reader);
+    col6_ = ReadString(reader);
+    col7_ = ReadString(reader);
+    col8_ = ReadString(reader);
+    col9_ = ReadInt(reader);
+    col10_ = ReadInt(reader);
+    col11_ = ReadInt(reader);
     return true;
 }
 
@@ -22,14 +22,14 @@ BallsTable::BallsTable() {
 }
 
 bool BallMessageRow::ParseFields(SheetReader& reader) {
-    m_col1 = ReadInt(reader);
-    m_col2 = ReadString(reader);
-    m_col3 = ReadInt(reader);
-    m_col4 = ReadInt(reader);
-    m_col5 = ReadInt(reader);
-    m_col6 = ReadString(reader);
-    m_col7 = ReadInt(reader);
-    m_col8 = ReadInt(reader);
+    col1_ = ReadInt(reader);
+    col2_ = ReadString(reader);
+    col3_ = ReadInt(reader);
+    col4_ = ReadInt(reader);
+    col5_ = ReadInt(reader);
+    col6_ = ReadString(reader);
+    col7_ = ReadInt(reader);
+    col8_ = ReadInt(reader);
     return true;
 }
 

@@ -21,40 +21,40 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<BallRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_col1; }
-    const std::string& GetModelPath() const { return m_col3; }
-    float GetRotationSpeed() const { return m_col4; }
-    float GetPassivePropValue() const { return m_col5; }
-    const std::string& GetProbabilityText() const { return m_col6; }
-    const std::string& GetStateKey() const { return m_col7; }
-    const std::string& GetLevelList() const { return m_col8; }
-    int32_t GetTrialLimit() const { return m_col9; }
-    int32_t GetKind() const { return m_col10; }
-    int32_t GetPropId() const { return m_col11; }
-    int32_t GetCol1() const { return m_col1; }
-    const std::string& GetCol2() const { return m_col2; }
-    const std::string& GetCol3() const { return m_col3; }
-    float GetCol4() const { return m_col4; }
-    float GetCol5() const { return m_col5; }
-    const std::string& GetCol6() const { return m_col6; }
-    const std::string& GetCol7() const { return m_col7; }
-    const std::string& GetCol8() const { return m_col8; }
-    int32_t GetCol9() const { return m_col9; }
-    int32_t GetCol10() const { return m_col10; }
-    int32_t GetCol11() const { return m_col11; }
+    int32_t GetId() const { return col1_; }
+    const std::string& GetModelPath() const { return col3_; }
+    float GetRotationSpeed() const { return col4_; }
+    float GetPassivePropValue() const { return col5_; }
+    const std::string& GetProbabilityText() const { return col6_; }
+    const std::string& GetStateKey() const { return col7_; }
+    const std::string& GetLevelList() const { return col8_; }
+    int32_t GetTrialLimit() const { return col9_; }
+    int32_t GetKind() const { return col10_; }
+    int32_t GetPropId() const { return col11_; }
+    int32_t GetCol1() const { return col1_; }
+    const std::string& GetCol2() const { return col2_; }
+    const std::string& GetCol3() const { return col3_; }
+    float GetCol4() const { return col4_; }
+    float GetCol5() const { return col5_; }
+    const std::string& GetCol6() const { return col6_; }
+    const std::string& GetCol7() const { return col7_; }
+    const std::string& GetCol8() const { return col8_; }
+    int32_t GetCol9() const { return col9_; }
+    int32_t GetCol10() const { return col10_; }
+    int32_t GetCol11() const { return col11_; }
 
 private:
-    int32_t m_col1 = 0;
-    std::string m_col2;
-    std::string m_col3;
-    float m_col4 = 0.0f;
-    float m_col5 = 0.0f;
-    std::string m_col6;
-    std::string m_col7;
-    std::string m_col8;
-    int32_t m_col9 = 0;
-    int32_t m_col10 = 0;
-    int32_t m_col11 = 0;
+    int32_t col1_ = 0;
+    std::string col2_;
+    std::string col3_;
+    float col4_ = 0.0f;
+    float col5_ = 0.0f;
+    std::string col6_;
+    std::string col7_;
+    std::string col8_;
+    int32_t col9_ = 0;
+    int32_t col10_ = 0;
+    int32_t col11_ = 0;
 };
 
 class BallsTable final : public DataTable<BallRow> {
@@ -65,11 +65,11 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class BallsConfig {
 public:
-    const BallRow* GetRow(int id) const { return m_table.GetRow(id); }               // nullptr when absent
-    const std::vector<const BallRow*>& GetAll() const { return m_table.GetRows(); }  // file order
+    const BallRow* GetRow(int id) const { return table_.GetRow(id); }               // nullptr when absent
+    const std::vector<const BallRow*>& GetAll() const { return table_.GetRows(); }  // file order
 
 private:
-    BallsTable m_table;
+    BallsTable table_;
 };
 
 // "Balls_ballMessage": 3 ball type, 4 name text id, 5 description text id, 6 icon sprite, 7 display order, 8
@@ -82,25 +82,25 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<BallMessageRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_col1; }
-    int32_t GetCol1() const { return m_col1; }
-    const std::string& GetCol2() const { return m_col2; }
-    int32_t GetCol3() const { return m_col3; }
-    int32_t GetCol4() const { return m_col4; }
-    int32_t GetCol5() const { return m_col5; }
-    const std::string& GetCol6() const { return m_col6; }
-    int32_t GetCol7() const { return m_col7; }
-    int32_t GetCol8() const { return m_col8; }
+    int32_t GetId() const { return col1_; }
+    int32_t GetCol1() const { return col1_; }
+    const std::string& GetCol2() const { return col2_; }
+    int32_t GetCol3() const { return col3_; }
+    int32_t GetCol4() const { return col4_; }
+    int32_t GetCol5() const { return col5_; }
+    const std::string& GetCol6() const { return col6_; }
+    int32_t GetCol7() const { return col7_; }
+    int32_t GetCol8() const { return col8_; }
 
 private:
-    int32_t m_col1 = 0;
-    std::string m_col2;
-    int32_t m_col3 = 0;
-    int32_t m_col4 = 0;
-    int32_t m_col5 = 0;
-    std::string m_col6;
-    int32_t m_col7 = 0;
-    int32_t m_col8 = 0;
+    int32_t col1_ = 0;
+    std::string col2_;
+    int32_t col3_ = 0;
+    int32_t col4_ = 0;
+    int32_t col5_ = 0;
+    std::string col6_;
+    int32_t col7_ = 0;
+    int32_t col8_ = 0;
 };
 
 class BallMessageTable final : public DataTable<BallMessageRow> {
@@ -111,11 +111,11 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class BallMessageConfig {
 public:
-    const BallMessageRow* GetRow(int id) const { return m_table.GetRow(id); }  // nullptr when absent
-    const std::vector<const BallMessageRow*>& GetAll() const { return m_table.GetRows(); }  // file order
+    const BallMessageRow* GetRow(int id) const { return table_.GetRow(id); }  // nullptr when absent
+    const std::vector<const BallMessageRow*>& GetAll() const { return table_.GetRows(); }  // file order
 
 private:
-    BallMessageTable m_table;
+    BallMessageTable table_;
 };
 
 }  // namespace game

@@ -13,75 +13,75 @@ T& MadeOnce(std::unique_ptr<T>& slot) {
 }  // namespace
 
 LevelTableConfig& ConfigTables::GetLevelConfig() {
-    return MadeOnce(m_levelTableConfig);
+    return MadeOnce(levelTableConfig_);
 }
 
 LevelAttributeConfig& ConfigTables::GetLevelAttributeConfig() {
-    return MadeOnce(m_levelAttributeConfig);
+    return MadeOnce(levelAttributeConfig_);
 }
 
 LevelExperienceConfig& ConfigTables::GetLevelExperienceConfig() {
-    return MadeOnce(m_levelExperienceConfig);
+    return MadeOnce(levelExperienceConfig_);
 }
 
 LevelListConfig& ConfigTables::GetLevelListConfig() {
-    return MadeOnce(m_levelListConfig);
+    return MadeOnce(levelListConfig_);
 }
 
 LevelUnlimitedTableHolder& ConfigTables::GetLevelUnlimitedTableHolder() {
-    return MadeOnce(m_levelUnlimitedTableHolder);
+    return MadeOnce(levelUnlimitedTableHolder_);
 }
 
 PropUnlockTableHolder& ConfigTables::GetPropUnlockTableHolder() {
-    return MadeOnce(m_propUnlockTableHolder);
+    return MadeOnce(propUnlockTableHolder_);
 }
 
 PropConfig& ConfigTables::GetPropConfig() {
-    return MadeOnce(m_propConfig);
+    return MadeOnce(propConfig_);
 }
 
 PropProductTableHolder& ConfigTables::GetPropProductTableHolder() {
-    return MadeOnce(m_propProductTableHolder);
+    return MadeOnce(propProductTableHolder_);
 }
 
 CnProductConfig& ConfigTables::GetCnProductConfig() {
-    return MadeOnce(m_cnProductConfig);
+    return MadeOnce(cnProductConfig_);
 }
 
 GiftConfig& ConfigTables::GetGiftConfig() {
-    return MadeOnce(m_giftConfig);
+    return MadeOnce(giftConfig_);
 }
 
 TokensProductConfig& ConfigTables::GetTokensProductConfig() {
-    return MadeOnce(m_tokensProductConfig);
+    return MadeOnce(tokensProductConfig_);
 }
 
 BallsConfig& ConfigTables::GetBallsConfig() {
-    return MadeOnce(m_ballsConfig);
+    return MadeOnce(ballsConfig_);
 }
 
 BallMessageConfig& ConfigTables::GetBallMessageConfig() {
-    return MadeOnce(m_ballMessageConfig);
+    return MadeOnce(ballMessageConfig_);
 }
 
 ActivityRewardConfig& ConfigTables::GetActivityRewardConfig() {
-    return MadeOnce(m_activityRewardConfig);
+    return MadeOnce(activityRewardConfig_);
 }
 
 CountryListConfig& ConfigTables::GetCountryListConfig() {
-    return MadeOnce(m_countryListConfig);
+    return MadeOnce(countryListConfig_);
 }
 
 LanguageConfig& ConfigTables::GetLanguageConfig() {
-    return MadeOnce(m_languageConfig);
+    return MadeOnce(languageConfig_);
 }
 
 LanguageCnConfig& ConfigTables::GetLanguageCnConfig() {
-    return MadeOnce(m_languageCnConfig);
+    return MadeOnce(languageCnConfig_);
 }
 
 LogogramTableHolder& ConfigTables::GetLogogramTableHolder() {
-    return MadeOnce(m_logogramTableHolder);
+    return MadeOnce(logogramTableHolder_);
 }
 
 }  // namespace game

@@ -34,24 +34,24 @@ public:
     LogogramTableHolder& GetLogogramTableHolder();
 
 private:
-    std::unique_ptr<LevelTableConfig> m_levelTableConfig;
-    std::unique_ptr<LevelAttributeConfig> m_levelAttributeConfig;
-    std::unique_ptr<LevelExperienceConfig> m_levelExperienceConfig;
-    std::unique_ptr<LevelListConfig> m_levelListConfig;
-    std::unique_ptr<LevelUnlimitedTableHolder> m_levelUnlimitedTableHolder;
-    std::unique_ptr<PropUnlockTableHolder> m_propUnlockTableHolder;
-    std::unique_ptr<PropConfig> m_propConfig;
-    std::unique_ptr<PropProductTableHolder> m_propProductTableHolder;
-    std::unique_ptr<CnProductConfig> m_cnProductConfig;
-    std::unique_ptr<GiftConfig> m_giftConfig;
-    std::unique_ptr<TokensProductConfig> m_tokensProductConfig;
-    std::unique_ptr<BallsConfig> m_ballsConfig;
-    std::unique_ptr<BallMessageConfig> m_ballMessageConfig;
-    std::unique_ptr<ActivityRewardConfig> m_activityRewardConfig;
-    std::unique_ptr<CountryListConfig> m_countryListConfig;
-    std::unique_ptr<LanguageConfig> m_languageConfig;
-    std::unique_ptr<LanguageCnConfig> m_languageCnConfig;
-    std::unique_ptr<LogogramTableHolder> m_logogramTableHolder;
+    std::unique_ptr<LevelTableConfig> levelTableConfig_;
+    std::unique_ptr<LevelAttributeConfig> levelAttributeConfig_;
+    std::unique_ptr<LevelExperienceConfig> levelExperienceConfig_;
+    std::unique_ptr<LevelListConfig> levelListConfig_;
+    std::unique_ptr<LevelUnlimitedTableHolder> levelUnlimitedTableHolder_;
+    std::unique_ptr<PropUnlockTableHolder> propUnlockTableHolder_;
+    std::unique_ptr<PropConfig> propConfig_;
+    std::unique_ptr<PropProductTableHolder> propProductTableHolder_;
+    std::unique_ptr<CnProductConfig> cnProductConfig_;
+    std::unique_ptr<GiftConfig> giftConfig_;
+    std::unique_ptr<TokensProductConfig> tokensProductConfig_;
+    std::unique_ptr<BallsConfig> ballsConfig_;
+    std::unique_ptr<BallMessageConfig> ballMessageConfig_;
+    std::unique_ptr<ActivityRewardConfig> activityRewardConfig_;
+    std::unique_ptr<CountryListConfig> countryListConfig_;
+    std::unique_ptr<LanguageConfig> languageConfig_;
+    std::unique_ptr<LanguageCnConfig> languageCnConfig_;
+    std::unique_ptr<LogogramTableHolder> logogramTableHolder_;
 };
 
 }  // namespace game

@@ -3,9 +3,9 @@
 namespace game {
 
 bool CountryListRow::ParseFields(SheetReader& reader) {
-    m_col1 = ReadInt(reader);
-    m_col2 = ReadString(reader);
-    m_col3 = ReadString(reader);
+    col1_ = ReadInt(reader);
+    col2_ = ReadString(reader);
+    col3_ = ReadString(reader);
     return true;
 }
 

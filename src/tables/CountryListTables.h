@@ -21,15 +21,15 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<CountryListRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_col1; }
-    int32_t GetCol1() const { return m_col1; }
-    const std::string& GetCol2() const { return m_col2; }
-    const std::string& GetCol3() const { return m_col3; }
+    int32_t GetId() const { return col1_; }
+    int32_t GetCol1() const { return col1_; }
+    const std::string& GetCol2() const { return col2_; }
+    const std::string& GetCol3() const { return col3_; }
 
 private:
-    int32_t m_col1 = 0;
-    std::string m_col2;
-    std::string m_col3;
+    int32_t col1_ = 0;
+    std::string col2_;
+    std::string col3_;
 };
 
 class CountryListTable final : public DataTable<CountryListRow> {
@@ -40,11 +40,11 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class CountryListConfig {
 public:
-    const CountryListRow* GetRow(int id) const { return m_table.GetRow(id); }  // nullptr when absent
-    const std::vector<const CountryListRow*>& GetAll() const { return m_table.GetRows(); }  // file order
+    const CountryListRow* GetRow(int id) const { return table_.GetRow(id); }  // nullptr when absent
+    const std::vector<const CountryListRow*>& GetAll() const { return table_.GetRows(); }  // file order
 
 private:
-    CountryListTable m_table;
+    CountryListTable table_;
 };
 
 }  // namespace game

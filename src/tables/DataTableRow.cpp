@@ -19,6 +19,12 @@ int DataTableRow::Parse(std::span<const uint8_t> bytes, int offset) {
     if (!ParseFields(columns)) {
         return -1;
     }
+    // A length that does not match the columns means the record is not what this row reads.
+    if (columns.Offset() != columns.End()) {
+        throw SheetFormatError("record of length " + std::to_string(length) + " at offset " +
+                               std::to_string(offset) + " holds " + std::to_string(columns.Offset() - start) +
+                               " bytes of columns");
+    }
     return static_cast<int>(columns.Offset());
 }
 

@@ -10,7 +10,7 @@
 namespace game {
 
 // The base of every sheet row. A record is a 2-byte big-endian length (the number of column
-// bytes that follow) and then the row's columns in order; the columns may not run past it.
+// bytes that follow) and then the row's columns in order, which fill it exactly.
 class DataTableRow {
 public:
     virtual ~DataTableRow() = default;
@@ -20,7 +20,8 @@ public:
     virtual bool ParseFields(SheetReader& reader) = 0;            // true when the record is accepted
 
     // Reads the record at offset; answers the offset just after its columns, or -1 when
-    // ParseFields rejects it. Throws SheetFormatError when the record cannot be read.
+    // ParseFields rejects it. Throws SheetFormatError when the record cannot be read or its
+    // columns do not end exactly at its length.
     int Parse(std::span<const uint8_t> bytes, int offset);
 
 protected:

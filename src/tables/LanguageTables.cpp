@@ -3,20 +3,20 @@
 namespace game {
 
 bool LanguageRow::ParseFields(SheetReader& reader) {
-    m_Id = ReadInt(reader);
-    m_SpareText = ReadString(reader);
-    m_English = ReadString(reader);
-    m_Spanish = ReadString(reader);
-    m_ChineseSimplified = ReadString(reader);
-    m_ChineseTraditional = ReadString(reader);
-    m_Japanese = ReadString(reader);
-    m_French = ReadString(reader);
-    m_German = ReadString(reader);
-    m_Italian = ReadString(reader);
-    m_Dutch = ReadString(reader);
-    m_Russian = ReadString(reader);
-    m_Arabic = ReadString(reader);
-    m_Korean = ReadString(reader);
+    id_ = ReadInt(reader);
+    spareText_ = ReadString(reader);
+    english_ = ReadString(reader);
+    spanish_ = ReadString(reader);
+    chineseSimplified_ = ReadString(reader);
+    chineseTraditional_ = ReadString(reader);
+    japanese_ = ReadString(reader);
+    french_ = ReadString(reader);
+    german_ = ReadString(reader);
+    italian_ = ReadString(reader);
+    dutch_ = ReadString(reader);
+    russian_ = ReadString(reader);
+    arabic_ = ReadString(reader);
+    korean_ = ReadString(reader);
     return true;
 }
 
@@ -25,20 +25,20 @@ LanguageTable::LanguageTable() {
 }
 
 bool LanguageCnRow::ParseFields(SheetReader& reader) {
-    m_Id = ReadInt(reader);
-    m_SpareText = ReadString(reader);
-    m_English = ReadString(reader);
-    m_Spanish = ReadString(reader);
-    m_ChineseSimplified = ReadString(reader);
-    m_ChineseTraditional = ReadString(reader);
-    m_Japanese = ReadString(reader);
-    m_French = ReadString(reader);
-    m_German = ReadString(reader);
-    m_Italian = ReadString(reader);
-    m_Dutch = ReadString(reader);
-    m_Russian = ReadString(reader);
-    m_Arabic = ReadString(reader);
-    m_Korean = ReadString(reader);
+    id_ = ReadInt(reader);
+    spareText_ = ReadString(reader);
+    english_ = ReadString(reader);
+    spanish_ = ReadString(reader);
+    chineseSimplified_ = ReadString(reader);
+    chineseTraditional_ = ReadString(reader);
+    japanese_ = ReadString(reader);
+    french_ = ReadString(reader);
+    german_ = ReadString(reader);
+    italian_ = ReadString(reader);
+    dutch_ = ReadString(reader);
+    russian_ = ReadString(reader);
+    arabic_ = ReadString(reader);
+    korean_ = ReadString(reader);
     return true;
 }
 
@@ -47,12 +47,12 @@ LanguageCnTable::LanguageCnTable() {
 }
 
 bool LogogramRow::ParseFields(SheetReader& reader) {
-    m_col1 = ReadInt(reader);
-    m_col2 = ReadString(reader);
-    m_col3 = ReadInt(reader);
-    m_col4 = ReadString(reader);
-    m_col5 = ReadString(reader);
-    m_col6 = ReadString(reader);
+    col1_ = ReadInt(reader);
+    col2_ = ReadString(reader);
+    col3_ = ReadInt(reader);
+    col4_ = ReadString(reader);
+    col5_ = ReadString(reader);
+    col6_ = ReadString(reader);
     return true;
 }
 

@@ -21,37 +21,37 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<LanguageRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_Id; }
-    int32_t Id() const { return m_Id; }
-    const std::string& SpareText() const { return m_SpareText; }
-    const std::string& English() const { return m_English; }
-    const std::string& Spanish() const { return m_Spanish; }
-    const std::string& ChineseSimplified() const { return m_ChineseSimplified; }
-    const std::string& ChineseTraditional() const { return m_ChineseTraditional; }
-    const std::string& Japanese() const { return m_Japanese; }
-    const std::string& French() const { return m_French; }
-    const std::string& German() const { return m_German; }
-    const std::string& Italian() const { return m_Italian; }
-    const std::string& Dutch() const { return m_Dutch; }
-    const std::string& Russian() const { return m_Russian; }
-    const std::string& Arabic() const { return m_Arabic; }
-    const std::string& Korean() const { return m_Korean; }
+    int32_t GetId() const { return id_; }
+    int32_t Id() const { return id_; }
+    const std::string& SpareText() const { return spareText_; }
+    const std::string& English() const { return english_; }
+    const std::string& Spanish() const { return spanish_; }
+    const std::string& ChineseSimplified() const { return chineseSimplified_; }
+    const std::string& ChineseTraditional() const { return chineseTraditional_; }
+    const std::string& Japanese() const { return japanese_; }
+    const std::string& French() const { return french_; }
+    const std::string& German() const { return german_; }
+    const std::string& Italian() const { return italian_; }
+    const std::string& Dutch() const { return dutch_; }
+    const std::string& Russian() const { return russian_; }
+    const std::string& Arabic() const { return arabic_; }
+    const std::string& Korean() const { return korean_; }
 
 private:
-    int32_t m_Id = 0;
-    std::string m_SpareText;
-    std::string m_English;
-    std::string m_Spanish;
-    std::string m_ChineseSimplified;
-    std::string m_ChineseTraditional;
-    std::string m_Japanese;
-    std::string m_French;
-    std::string m_German;
-    std::string m_Italian;
-    std::string m_Dutch;
-    std::string m_Russian;
-    std::string m_Arabic;
-    std::string m_Korean;
+    int32_t id_ = 0;
+    std::string spareText_;
+    std::string english_;
+    std::string spanish_;
+    std::string chineseSimplified_;
+    std::string chineseTraditional_;
+    std::string japanese_;
+    std::string french_;
+    std::string german_;
+    std::string italian_;
+    std::string dutch_;
+    std::string russian_;
+    std::string arabic_;
+    std::string korean_;
 };
 
 class LanguageTable final : public DataTable<LanguageRow> {
@@ -62,10 +62,10 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class LanguageConfig {
 public:
-    const LanguageRow* GetById(int id) const { return m_table.GetRow(id); }  // nullptr when absent
+    const LanguageRow* GetById(int id) const { return table_.GetRow(id); }  // nullptr when absent
 
 private:
-    LanguageTable m_table;
+    LanguageTable table_;
 };
 
 // "LanguageCn_languagetable": the columns of LanguageRow.
@@ -77,37 +77,37 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<LanguageCnRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_Id; }
-    int32_t Id() const { return m_Id; }
-    const std::string& SpareText() const { return m_SpareText; }
-    const std::string& English() const { return m_English; }
-    const std::string& Spanish() const { return m_Spanish; }
-    const std::string& ChineseSimplified() const { return m_ChineseSimplified; }
-    const std::string& ChineseTraditional() const { return m_ChineseTraditional; }
-    const std::string& Japanese() const { return m_Japanese; }
-    const std::string& French() const { return m_French; }
-    const std::string& German() const { return m_German; }
-    const std::string& Italian() const { return m_Italian; }
-    const std::string& Dutch() const { return m_Dutch; }
-    const std::string& Russian() const { return m_Russian; }
-    const std::string& Arabic() const { return m_Arabic; }
-    const std::string& Korean() const { return m_Korean; }
+    int32_t GetId() const { return id_; }
+    int32_t Id() const { return id_; }
+    const std::string& SpareText() const { return spareText_; }
+    const std::string& English() const { return english_; }
+    const std::string& Spanish() const { return spanish_; }
+    const std::string& ChineseSimplified() const { return chineseSimplified_; }
+    const std::string& ChineseTraditional() const { return chineseTraditional_; }
+    const std::string& Japanese() const { return japanese_; }
+    const std::string& French() const { return french_; }
+    const std::string& German() const { return german_; }
+    const std::string& Italian() const { return italian_; }
+    const std::string& Dutch() const { return dutch_; }
+    const std::string& Russian() const { return russian_; }
+    const std::string& Arabic() const { return arabic_; }
+    const std::string& Korean() const { return korean_; }
 
 private:
-    int32_t m_Id = 0;
-    std::string m_SpareText;
-    std::string m_English;
-    std::string m_Spanish;
-    std::string m_ChineseSimplified;
-    std::string m_ChineseTraditional;
-    std::string m_Japanese;
-    std::string m_French;
-    std::string m_German;
-    std::string m_Italian;
-    std::string m_Dutch;
-    std::string m_Russian;
-    std::string m_Arabic;
-    std::string m_Korean;
+    int32_t id_ = 0;
+    std::string spareText_;
+    std::string english_;
+    std::string spanish_;
+    std::string chineseSimplified_;
+    std::string chineseTraditional_;
+    std::string japanese_;
+    std::string french_;
+    std::string german_;
+    std::string italian_;
+    std::string dutch_;
+    std::string russian_;
+    std::string arabic_;
+    std::string korean_;
 };
 
 class LanguageCnTable final : public DataTable<LanguageCnRow> {
@@ -118,10 +118,10 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class LanguageCnConfig {
 public:
-    const LanguageCnRow* GetById(int id) const { return m_table.GetRow(id); }  // nullptr when absent
+    const LanguageCnRow* GetById(int id) const { return table_.GetRow(id); }  // nullptr when absent
 
 private:
-    LanguageCnTable m_table;
+    LanguageCnTable table_;
 };
 
 // "Language_logogramtable": id, name, LanguageType value, language code, shown name, note.
@@ -133,21 +133,21 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<LogogramRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_col1; }
-    int32_t GetCol1() const { return m_col1; }
-    const std::string& GetCol2() const { return m_col2; }
-    int32_t GetCol3() const { return m_col3; }
-    const std::string& GetCol4() const { return m_col4; }
-    const std::string& GetCol5() const { return m_col5; }
-    const std::string& GetCol6() const { return m_col6; }
+    int32_t GetId() const { return col1_; }
+    int32_t GetCol1() const { return col1_; }
+    const std::string& GetCol2() const { return col2_; }
+    int32_t GetCol3() const { return col3_; }
+    const std::string& GetCol4() const { return col4_; }
+    const std::string& GetCol5() const { return col5_; }
+    const std::string& GetCol6() const { return col6_; }
 
 private:
-    int32_t m_col1 = 0;
-    std::string m_col2;
-    int32_t m_col3 = 0;
-    std::string m_col4;
-    std::string m_col5;
-    std::string m_col6;
+    int32_t col1_ = 0;
+    std::string col2_;
+    int32_t col3_ = 0;
+    std::string col4_;
+    std::string col5_;
+    std::string col6_;
 };
 
 class LogogramTable final : public DataTable<LogogramRow> {
@@ -158,10 +158,10 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class LogogramTableHolder {
 public:
-    const std::vector<const LogogramRow*>& GetAll() const { return m_table.GetRows(); }  // file order
+    const std::vector<const LogogramRow*>& GetAll() const { return table_.GetRows(); }  // file order
 
 private:
-    LogogramTable m_table;
+    LogogramTable table_;
 };
 
 }  // namespace game

@@ -3,14 +3,14 @@
 namespace game {
 
 bool LevelTableRow::ParseFields(SheetReader& reader) {
-    m_col1 = ReadInt(reader);
-    m_col2 = ReadInt(reader);
-    m_col3 = ReadInt(reader);
-    m_col4 = ReadInt(reader);
-    m_col5 = ReadInt(reader);
-    m_col6 = ReadInt(reader);
-    m_col7 = ReadInt(reader);
-    m_col8 = ReadInt(reader);
+    col1_ = ReadInt(reader);
+    col2_ = ReadInt(reader);
+    col3_ = ReadInt(reader);
+    col4_ = ReadInt(reader);
+    col5_ = ReadInt(reader);
+    col6_ = ReadInt(reader);
+    col7_ = ReadInt(reader);
+    col8_ = ReadInt(reader);
     return true;
 }
 
@@ -19,18 +19,18 @@ LevelTable::LevelTable() {
 }
 
 bool LevelAttributeRow::ParseFields(SheetReader& reader) {
-    m_col1 = ReadInt(reader);
-    m_col2 = ReadInt(reader);
-    m_col3 = ReadString(reader);
-    m_col4 = ReadString(reader);
-    m_col5 = ReadString(reader);
-    m_col6 = ReadString(reader);
-    m_col7 = ReadString(reader);
-    m_col8 = ReadInt(reader);
-    m_col9 = ReadInt(reader);
-    m_col10 = ReadInt(reader);
-    m_col11 = ReadInt(reader);
-    m_col12 = ReadInt(reader);
+    col1_ = ReadInt(reader);
+    col2_ = ReadInt(reader);
+    col3_ = ReadString(reader);
+    col4_ = ReadString(reader);
+    col5_ = ReadString(reader);
+    col6_ = ReadString(reader);
+    col7_ = ReadString(reader);
+    col8_ = ReadInt(reader);
+    col9_ = ReadInt(reader);
+    col10_ = ReadInt(reader);
+    col11_ = ReadInt(reader);
+    col12_ = ReadInt(reader);
     return true;
 }
 
@@ -39,19 +39,19 @@ LevelAttributeTable::LevelAttributeTable() {
 }
 
 bool LevelExperienceRow::ParseFields(SheetReader& reader) {
-    m_col1 = ReadInt(reader);
-    m_col2 = ReadString(reader);
-    m_col3 = ReadInt(reader);
-    m_col4 = ReadFloat(reader);
-    m_col5 = ReadInt(reader);
-    m_col6 = ReadString(reader);
-    m_col7 = ReadString(reader);
-    m_col8 = ReadString(reader);
-    m_col9 = ReadString(reader);
-    m_col10 = ReadString(reader);
-    m_col11 = ReadString(reader);
-    m_col12 = ReadInt(reader);
-    m_col13 = ReadInt(reader);
+    col1_ = ReadInt(reader);
+    col2_ = ReadString(reader);
+    col3_ = ReadInt(reader);
+    col4_ = ReadFloat(reader);
+    col5_ = ReadInt(reader);
+    col6_ = ReadString(reader);
+    col7_ = ReadString(reader);
+    col8_ = ReadString(reader);
+    col9_ = ReadString(reader);
+    col10_ = ReadString(reader);
+    col11_ = ReadString(reader);
+    col12_ = ReadInt(reader);
+    col13_ = ReadInt(reader);
     return true;
 }
 
@@ -60,9 +60,9 @@ LevelExperienceTable::LevelExperienceTable() {
 }
 
 bool LevelListRow::ParseFields(SheetReader& reader) {
-    m_col1 = ReadInt(reader);
-    m_col2 = ReadString(reader);
-    m_col3 = ReadString(reader);
+    col1_ = ReadInt(reader);
+    col2_ = ReadString(reader);
+    col3_ = ReadString(reader);
     return true;
 }
 
@@ -71,10 +71,10 @@ LevelListTable::LevelListTable() {
 }
 
 bool LevelUnlimitedRow::ParseFields(SheetReader& reader) {
-    m_col1 = ReadInt(reader);
-    m_col2 = ReadString(reader);
-    m_col3 = ReadInt(reader);
-    m_col4 = ReadInt(reader);
+    col1_ = ReadInt(reader);
+    col2_ = ReadString(reader);
+    col3_ = ReadInt(reader);
+    col4_ = ReadInt(reader);
     return true;
 }
 

@@ -22,25 +22,25 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<LevelTableRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_col1; }
-    int32_t GetCol1() const { return m_col1; }
-    int32_t GetCol2() const { return m_col2; }
-    int32_t GetCol3() const { return m_col3; }
-    int32_t GetCol4() const { return m_col4; }
-    int32_t GetCol5() const { return m_col5; }
-    int32_t GetCol6() const { return m_col6; }
-    int32_t GetCol7() const { return m_col7; }
-    int32_t GetCol8() const { return m_col8; }
+    int32_t GetId() const { return col1_; }
+    int32_t GetCol1() const { return col1_; }
+    int32_t GetCol2() const { return col2_; }
+    int32_t GetCol3() const { return col3_; }
+    int32_t GetCol4() const { return col4_; }
+    int32_t GetCol5() const { return col5_; }
+    int32_t GetCol6() const { return col6_; }
+    int32_t GetCol7() const { return col7_; }
+    int32_t GetCol8() const { return col8_; }
 
 private:
-    int32_t m_col1 = 0;
-    int32_t m_col2 = 0;
-    int32_t m_col3 = 0;
-    int32_t m_col4 = 0;
-    int32_t m_col5 = 0;
-    int32_t m_col6 = 0;
-    int32_t m_col7 = 0;
-    int32_t m_col8 = 0;
+    int32_t col1_ = 0;
+    int32_t col2_ = 0;
+    int32_t col3_ = 0;
+    int32_t col4_ = 0;
+    int32_t col5_ = 0;
+    int32_t col6_ = 0;
+    int32_t col7_ = 0;
+    int32_t col8_ = 0;
 };
 
 class LevelTable final : public DataTable<LevelTableRow> {
@@ -51,11 +51,11 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class LevelTableConfig {
 public:
-    const LevelTableRow* GetRow(int id) const { return m_table.GetRow(id); }  // nullptr when absent
-    const std::vector<const LevelTableRow*>& GetAll() const { return m_table.GetRows(); }  // file order
+    const LevelTableRow* GetRow(int id) const { return table_.GetRow(id); }  // nullptr when absent
+    const std::vector<const LevelTableRow*>& GetAll() const { return table_.GetRows(); }  // file order
 
 private:
-    LevelTable m_table;
+    LevelTable table_;
 };
 
 // "Levels_LevelAttribute": id, level number, five colours (RRGGBBAA), font size, name text id, type, wall
@@ -68,34 +68,34 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<LevelAttributeRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_col1; }
-    int32_t GetLevelNumber() const { return m_col2; }
-    int32_t GetCol1() const { return m_col1; }
-    int32_t GetCol2() const { return m_col2; }
-    const std::string& GetCol3() const { return m_col3; }
-    const std::string& GetCol4() const { return m_col4; }
-    const std::string& GetCol5() const { return m_col5; }
-    const std::string& GetCol6() const { return m_col6; }
-    const std::string& GetCol7() const { return m_col7; }
-    int32_t GetCol8() const { return m_col8; }
-    int32_t GetCol9() const { return m_col9; }
-    int32_t GetCol10() const { return m_col10; }
-    int32_t GetCol11() const { return m_col11; }
-    int32_t GetCol12() const { return m_col12; }
+    int32_t GetId() const { return col1_; }
+    int32_t GetLevelNumber() const { return col2_; }
+    int32_t GetCol1() const { return col1_; }
+    int32_t GetCol2() const { return col2_; }
+    const std::string& GetCol3() const { return col3_; }
+    const std::string& GetCol4() const { return col4_; }
+    const std::string& GetCol5() const { return col5_; }
+    const std::string& GetCol6() const { return col6_; }
+    const std::string& GetCol7() const { return col7_; }
+    int32_t GetCol8() const { return col8_; }
+    int32_t GetCol9() const { return col9_; }
+    int32_t GetCol10() const { return col10_; }
+    int32_t GetCol11() const { return col11_; }
+    int32_t GetCol12() const { return col12_; }
 
 private:
-    int32_t m_col1 = 0;
-    int32_t m_col2 = 0;
-    std::string m_col3;
-    std::string m_col4;
-    std::string m_col5;
-    std::string m_col6;
-    std::string m_col7;
-    int32_t m_col8 = 0;
-    int32_t m_col9 = 0;
-    int32_t m_col10 = 0;
-    int32_t m_col11 = 0;
-    int32_t m_col12 = 0;
+    int32_t col1_ = 0;
+    int32_t col2_ = 0;
+    std::string col3_;
+    std::string col4_;
+    std::string col5_;
+    std::string col6_;
+    std::string col7_;
+    int32_t col8_ = 0;
+    int32_t col9_ = 0;
+    int32_t col10_ = 0;
+    int32_t col11_ = 0;
+    int32_t col12_ = 0;
 };
 
 class LevelAttributeTable final : public DataTable<LevelAttributeRow> {
@@ -106,13 +106,13 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class LevelAttributeConfig {
 public:
-    const LevelAttributeRow* GetRow(int id) const { return m_table.GetRow(id); }  // nullptr when absent
+    const LevelAttributeRow* GetRow(int id) const { return table_.GetRow(id); }  // nullptr when absent
     const std::vector<const LevelAttributeRow*>& GetAllRows() const {
-        return m_table.GetRows();
+        return table_.GetRows();
     }  // file order
 
 private:
-    LevelAttributeTable m_table;
+    LevelAttributeTable table_;
 };
 
 // "Levels_LevelExperience": level information: 3 level, 4 pass threshold, 5 fragments, 6 7 pictures, 8 9
@@ -127,35 +127,35 @@ public:
     }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_col1; }
-    int32_t GetCol1() const { return m_col1; }
-    const std::string& GetCol2() const { return m_col2; }
-    int32_t GetCol3() const { return m_col3; }
-    float GetCol4() const { return m_col4; }
-    int32_t GetCol5() const { return m_col5; }
-    const std::string& GetCol6() const { return m_col6; }
-    const std::string& GetCol7() const { return m_col7; }
-    const std::string& GetCol8() const { return m_col8; }
-    const std::string& GetCol9() const { return m_col9; }
-    const std::string& GetCol10() const { return m_col10; }
-    const std::string& GetCol11() const { return m_col11; }
-    int32_t GetCol12() const { return m_col12; }
-    int32_t GetCol13() const { return m_col13; }
+    int32_t GetId() const { return col1_; }
+    int32_t GetCol1() const { return col1_; }
+    const std::string& GetCol2() const { return col2_; }
+    int32_t GetCol3() const { return col3_; }
+    float GetCol4() const { return col4_; }
+    int32_t GetCol5() const { return col5_; }
+    const std::string& GetCol6() const { return col6_; }
+    const std::string& GetCol7() const { return col7_; }
+    const std::string& GetCol8() const { return col8_; }
+    const std::string& GetCol9() const { return col9_; }
+    const std::string& GetCol10() const { return col10_; }
+    const std::string& GetCol11() const { return col11_; }
+    int32_t GetCol12() const { return col12_; }
+    int32_t GetCol13() const { return col13_; }
 
 private:
-    int32_t m_col1 = 0;
-    std::string m_col2;
-    int32_t m_col3 = 0;
-    float m_col4 = 0.0f;
-    int32_t m_col5 = 0;
-    std::string m_col6;
-    std::string m_col7;
-    std::string m_col8;
-    std::string m_col9;
-    std::string m_col10;
-    std::string m_col11;
-    int32_t m_col12 = 0;
-    int32_t m_col13 = 0;
+    int32_t col1_ = 0;
+    std::string col2_;
+    int32_t col3_ = 0;
+    float col4_ = 0.0f;
+    int32_t col5_ = 0;
+    std::string col6_;
+    std::string col7_;
+    std::string col8_;
+    std::string col9_;
+    std::string col10_;
+    std::string col11_;
+    int32_t col12_ = 0;
+    int32_t col13_ = 0;
 };
 
 class LevelExperienceTable final : public DataTable<LevelExperienceRow> {
@@ -166,11 +166,11 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class LevelExperienceConfig {
 public:
-    const LevelExperienceRow* GetRow(int id) const { return m_table.GetRow(id); }  // nullptr when absent
-    const std::vector<const LevelExperienceRow*>& GetAll() const { return m_table.GetRows(); }  // file order
+    const LevelExperienceRow* GetRow(int id) const { return table_.GetRow(id); }  // nullptr when absent
+    const std::vector<const LevelExperienceRow*>& GetAll() const { return table_.GetRows(); }  // file order
 
 private:
-    LevelExperienceTable m_table;
+    LevelExperienceTable table_;
 };
 
 // "Levels_LevelList": id, name, level numbers joined by '-'.
@@ -182,15 +182,15 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<LevelListRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_col1; }
-    int32_t GetCol1() const { return m_col1; }
-    const std::string& GetCol2() const { return m_col2; }
-    const std::string& GetCol3() const { return m_col3; }
+    int32_t GetId() const { return col1_; }
+    int32_t GetCol1() const { return col1_; }
+    const std::string& GetCol2() const { return col2_; }
+    const std::string& GetCol3() const { return col3_; }
 
 private:
-    int32_t m_col1 = 0;
-    std::string m_col2;
-    std::string m_col3;
+    int32_t col1_ = 0;
+    std::string col2_;
+    std::string col3_;
 };
 
 class LevelListTable final : public DataTable<LevelListRow> {
@@ -201,11 +201,11 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class LevelListConfig {
 public:
-    const LevelListRow* GetRow(int id) const { return m_table.GetRow(id); }  // nullptr when absent
-    const std::vector<const LevelListRow*>& GetAll() const { return m_table.GetRows(); }  // file order
+    const LevelListRow* GetRow(int id) const { return table_.GetRow(id); }  // nullptr when absent
+    const std::vector<const LevelListRow*>& GetAll() const { return table_.GetRows(); }  // file order
 
 private:
-    LevelListTable m_table;
+    LevelListTable table_;
 };
 
 // "Levels_LevelUnlimited": id, name, 3 price in diamonds, 4 level number.
@@ -217,17 +217,17 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<LevelUnlimitedRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_col1; }
-    int32_t GetCol1() const { return m_col1; }
-    const std::string& GetCol2() const { return m_col2; }
-    int32_t GetCol3() const { return m_col3; }
-    int32_t GetCol4() const { return m_col4; }
+    int32_t GetId() const { return col1_; }
+    int32_t GetCol1() const { return col1_; }
+    const std::string& GetCol2() const { return col2_; }
+    int32_t GetCol3() const { return col3_; }
+    int32_t GetCol4() const { return col4_; }
 
 private:
-    int32_t m_col1 = 0;
-    std::string m_col2;
-    int32_t m_col3 = 0;
-    int32_t m_col4 = 0;
+    int32_t col1_ = 0;
+    std::string col2_;
+    int32_t col3_ = 0;
+    int32_t col4_ = 0;
 };
 
 class LevelUnlimitedTable final : public DataTable<LevelUnlimitedRow> {
@@ -238,11 +238,11 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class LevelUnlimitedTableHolder {
 public:
-    const LevelUnlimitedRow* GetById(int id) const { return m_table.GetRow(id); }  // nullptr when absent
-    const std::vector<const LevelUnlimitedRow*>& GetAll() const { return m_table.GetRows(); }  // file order
+    const LevelUnlimitedRow* GetById(int id) const { return table_.GetRow(id); }  // nullptr when absent
+    const std::vector<const LevelUnlimitedRow*>& GetAll() const { return table_.GetRows(); }  // file order
 
 private:
-    LevelUnlimitedTable m_table;
+    LevelUnlimitedTable table_;
 };
 
 // A pair of integers that a user makes from an unlimited-level row: (row id, price in diamonds).

@@ -3,16 +3,16 @@
 namespace game {
 
 bool UnlockRow::ParseFields(SheetReader& reader) {
-    m_col1 = ReadInt(reader);
-    m_col2 = ReadString(reader);
-    m_col3 = ReadString(reader);
-    m_col4 = ReadInt(reader);
-    m_col5 = ReadInt(reader);
-    m_col6 = ReadInt(reader);
-    m_col7 = ReadInt(reader);
-    m_col8 = ReadInt(reader);
-    m_col9 = ReadInt(reader);
-    m_col10 = ReadInt(reader);
+    col1_ = ReadInt(reader);
+    col2_ = ReadString(reader);
+    col3_ = ReadString(reader);
+    col4_ = ReadInt(reader);
+    col5_ = ReadInt(reader);
+    col6_ = ReadInt(reader);
+    col7_ = ReadInt(reader);
+    col8_ = ReadInt(reader);
+    col9_ = ReadInt(reader);
+    col10_ = ReadInt(reader);
     return true;
 }
 
@@ -21,11 +21,11 @@ PropUnlockTable::PropUnlockTable() {
 }
 
 bool PropRow::ParseFields(SheetReader& reader) {
-    m_col1 = ReadInt(reader);
-    m_col2 = ReadString(reader);
-    m_col3 = ReadString(reader);
-    m_col4 = ReadString(reader);
-    m_col5 = ReadInt(reader);
+    col1_ = ReadInt(reader);
+    col2_ = ReadString(reader);
+    col3_ = ReadString(reader);
+    col4_ = ReadString(reader);
+    col5_ = ReadInt(reader);
     return true;
 }
 
@@ -34,17 +34,17 @@ PropTable::PropTable() {
 }
 
 bool ProductRow::ParseFields(SheetReader& reader) {
-    m_col1 = ReadInt(reader);
-    m_col2 = ReadString(reader);
-    m_col3 = ReadString(reader);
-    m_col4 = ReadInt(reader);
-    m_col5 = ReadInt(reader);
-    m_col6 = ReadInt(reader);
-    m_col7 = ReadString(reader);
-    m_col8 = ReadString(reader);
-    m_col9 = ReadInt(reader);
-    m_col10 = ReadString(reader);
-    m_col11 = ReadString(reader);
+    col1_ = ReadInt(reader);
+    col2_ = ReadString(reader);
+    col3_ = ReadString(reader);
+    col4_ = ReadInt(reader);
+    col5_ = ReadInt(reader);
+    col6_ = ReadInt(reader);
+    col7_ = ReadString(reader);
+    col8_ = ReadString(reader);
+    col9_ = ReadInt(reader);
+    col10_ = ReadString(reader);
+    col11_ = ReadString(reader);
     return true;
 }
 
@@ -53,17 +53,17 @@ PropProductTable::PropProductTable() {
 }
 
 bool CnProductRow::ParseFields(SheetReader& reader) {
-    m_col1 = ReadInt(reader);
-    m_col2 = ReadString(reader);
-    m_col3 = ReadString(reader);
-    m_col4 = ReadInt(reader);
-    m_col5 = ReadInt(reader);
-    m_col6 = ReadInt(reader);
-    m_col7 = ReadString(reader);
-    m_col8 = ReadString(reader);
-    m_col9 = ReadInt(reader);
-    m_col10 = ReadString(reader);
-    m_col11 = ReadString(reader);
+    col1_ = ReadInt(reader);
+    col2_ = ReadString(reader);
+    col3_ = ReadString(reader);
+    col4_ = ReadInt(reader);
+    col5_ = ReadInt(reader);
+    col6_ = ReadInt(reader);
+    col7_ = ReadString(reader);
+    col8_ = ReadString(reader);
+    col9_ = ReadInt(reader);
+    col10_ = ReadString(reader);
+    col11_ = ReadString(reader);
     return true;
 }
 
@@ -72,23 +72,23 @@ CnProductTable::CnProductTable() {
 }
 
 bool GiftRow::ParseFields(SheetReader& reader) {
-    m_col1 = ReadInt(reader);
-    m_col2 = ReadString(reader);
-    m_col3 = ReadString(reader);
-    m_col4 = ReadInt(reader);
-    m_col5 = ReadInt(reader);
-    m_col6 = ReadString(reader);
-    m_col7 = ReadInt(reader);
-    m_col8 = ReadInt(reader);
-    m_col9 = ReadString(reader);
-    m_col10 = ReadInt(reader);
-    m_col11 = ReadInt(reader);
-    m_col12 = ReadString(reader);
-    m_col13 = ReadInt(reader);
-    m_col14 = ReadInt(reader);
-    m_col15 = ReadString(reader);
-    m_col16 = ReadInt(reader);
-    m_col17 = ReadInt(reader);
+    col1_ = ReadInt(reader);
+    col2_ = ReadString(reader);
+    col3_ = ReadString(reader);
+    col4_ = ReadInt(reader);
+    col5_ = ReadInt(reader);
+    col6_ = ReadString(reader);
+    col7_ = ReadInt(reader);
+    col8_ = ReadInt(reader);
+    col9_ = ReadString(reader);
+    col10_ = ReadInt(reader);
+    col11_ = ReadInt(reader);
+    col12_ = ReadString(reader);
+    col13_ = ReadInt(reader);
+    col14_ = ReadInt(reader);
+    col15_ = ReadString(reader);
+    col16_ = ReadInt(reader);
+    col17_ = ReadInt(reader);
     return true;
 }
 
@@ -97,9 +97,9 @@ GiftTable::GiftTable() {
 }
 
 bool TokensProductRow::ParseFields(SheetReader& reader) {
-    m_col1 = ReadInt(reader);
-    m_col2 = ReadString(reader);
-    m_col3 = ReadInt(reader);
+    col1_ = ReadInt(reader);
+    col2_ = ReadString(reader);
+    col3_ = ReadInt(reader);
     return true;
 }
 

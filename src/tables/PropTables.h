@@ -22,29 +22,29 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<UnlockRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_col1; }
-    int32_t GetCol1() const { return m_col1; }
-    const std::string& GetCol2() const { return m_col2; }
-    const std::string& GetCol3() const { return m_col3; }
-    int32_t GetCol4() const { return m_col4; }
-    int32_t GetCol5() const { return m_col5; }
-    int32_t GetCol6() const { return m_col6; }
-    int32_t GetCol7() const { return m_col7; }
-    int32_t GetCol8() const { return m_col8; }
-    int32_t GetCol9() const { return m_col9; }
-    int32_t GetCol10() const { return m_col10; }
+    int32_t GetId() const { return col1_; }
+    int32_t GetCol1() const { return col1_; }
+    const std::string& GetCol2() const { return col2_; }
+    const std::string& GetCol3() const { return col3_; }
+    int32_t GetCol4() const { return col4_; }
+    int32_t GetCol5() const { return col5_; }
+    int32_t GetCol6() const { return col6_; }
+    int32_t GetCol7() const { return col7_; }
+    int32_t GetCol8() const { return col8_; }
+    int32_t GetCol9() const { return col9_; }
+    int32_t GetCol10() const { return col10_; }
 
 private:
-    int32_t m_col1 = 0;
-    std::string m_col2;
-    std::string m_col3;
-    int32_t m_col4 = 0;
-    int32_t m_col5 = 0;
-    int32_t m_col6 = 0;
-    int32_t m_col7 = 0;
-    int32_t m_col8 = 0;
-    int32_t m_col9 = 0;
-    int32_t m_col10 = 0;
+    int32_t col1_ = 0;
+    std::string col2_;
+    std::string col3_;
+    int32_t col4_ = 0;
+    int32_t col5_ = 0;
+    int32_t col6_ = 0;
+    int32_t col7_ = 0;
+    int32_t col8_ = 0;
+    int32_t col9_ = 0;
+    int32_t col10_ = 0;
 };
 
 class PropUnlockTable final : public DataTable<UnlockRow> {
@@ -55,11 +55,11 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class PropUnlockTableHolder {
 public:
-    const UnlockRow* GetById(int id) const { return m_table.GetRow(id); }              // nullptr when absent
-    const std::vector<const UnlockRow*>& GetAll() const { return m_table.GetRows(); }  // file order
+    const UnlockRow* GetById(int id) const { return table_.GetRow(id); }              // nullptr when absent
+    const std::vector<const UnlockRow*>& GetAll() const { return table_.GetRows(); }  // file order
 
 private:
-    PropUnlockTable m_table;
+    PropUnlockTable table_;
 };
 
 // "Prop_prop": id, name, count key, init-flag key, initial count.
@@ -71,19 +71,19 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<PropRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_col1; }
-    int32_t GetCol1() const { return m_col1; }
-    const std::string& GetCol2() const { return m_col2; }
-    const std::string& GetCol3() const { return m_col3; }
-    const std::string& GetCol4() const { return m_col4; }
-    int32_t GetCol5() const { return m_col5; }
+    int32_t GetId() const { return col1_; }
+    int32_t GetCol1() const { return col1_; }
+    const std::string& GetCol2() const { return col2_; }
+    const std::string& GetCol3() const { return col3_; }
+    const std::string& GetCol4() const { return col4_; }
+    int32_t GetCol5() const { return col5_; }
 
 private:
-    int32_t m_col1 = 0;
-    std::string m_col2;
-    std::string m_col3;
-    std::string m_col4;
-    int32_t m_col5 = 0;
+    int32_t col1_ = 0;
+    std::string col2_;
+    std::string col3_;
+    std::string col4_;
+    int32_t col5_ = 0;
 };
 
 class PropTable final : public DataTable<PropRow> {
@@ -94,11 +94,11 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class PropConfig {
 public:
-    const PropRow* GetById(int id) const { return m_table.GetRow(id); }              // nullptr when absent
-    const std::vector<const PropRow*>& GetAll() const { return m_table.GetRows(); }  // file order
+    const PropRow* GetById(int id) const { return table_.GetRow(id); }              // nullptr when absent
+    const std::vector<const PropRow*>& GetAll() const { return table_.GetRows(); }  // file order
 
 private:
-    PropTable m_table;
+    PropTable table_;
 };
 
 // "Prop_product": id, name, description, prop id, count, gift id (-1: none), store product id, icon, kind,
@@ -111,34 +111,34 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<ProductRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_col1; }
-    int32_t GetAmount() const { return m_col5; }
-    const std::string& GetProductId() const { return m_col7; }
-    const std::string& GetPriceText() const { return m_col10; }
-    int32_t GetCol1() const { return m_col1; }
-    const std::string& GetCol2() const { return m_col2; }
-    const std::string& GetCol3() const { return m_col3; }
-    int32_t GetCol4() const { return m_col4; }
-    int32_t GetCol5() const { return m_col5; }
-    int32_t GetCol6() const { return m_col6; }
-    const std::string& GetCol7() const { return m_col7; }
-    const std::string& GetCol8() const { return m_col8; }
-    int32_t GetCol9() const { return m_col9; }
-    const std::string& GetCol10() const { return m_col10; }
-    const std::string& GetCol11() const { return m_col11; }
+    int32_t GetId() const { return col1_; }
+    int32_t GetAmount() const { return col5_; }
+    const std::string& GetProductId() const { return col7_; }
+    const std::string& GetPriceText() const { return col10_; }
+    int32_t GetCol1() const { return col1_; }
+    const std::string& GetCol2() const { return col2_; }
+    const std::string& GetCol3() const { return col3_; }
+    int32_t GetCol4() const { return col4_; }
+    int32_t GetCol5() const { return col5_; }
+    int32_t GetCol6() const { return col6_; }
+    const std::string& GetCol7() const { return col7_; }
+    const std::string& GetCol8() const { return col8_; }
+    int32_t GetCol9() const { return col9_; }
+    const std::string& GetCol10() const { return col10_; }
+    const std::string& GetCol11() const { return col11_; }
 
 private:
-    int32_t m_col1 = 0;
-    std::string m_col2;
-    std::string m_col3;
-    int32_t m_col4 = 0;
-    int32_t m_col5 = 0;
-    int32_t m_col6 = 0;
-    std::string m_col7;
-    std::string m_col8;
-    int32_t m_col9 = 0;
-    std::string m_col10;
-    std::string m_col11;
+    int32_t col1_ = 0;
+    std::string col2_;
+    std::string col3_;
+    int32_t col4_ = 0;
+    int32_t col5_ = 0;
+    int32_t col6_ = 0;
+    std::string col7_;
+    std::string col8_;
+    int32_t col9_ = 0;
+    std::string col10_;
+    std::string col11_;
 };
 
 class PropProductTable final : public DataTable<ProductRow> {
@@ -149,11 +149,11 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class PropProductTableHolder {
 public:
-    const ProductRow* GetById(int id) const { return m_table.GetRow(id); }              // nullptr when absent
-    const std::vector<const ProductRow*>& GetAll() const { return m_table.GetRows(); }  // file order
+    const ProductRow* GetById(int id) const { return table_.GetRow(id); }              // nullptr when absent
+    const std::vector<const ProductRow*>& GetAll() const { return table_.GetRows(); }  // file order
 
 private:
-    PropProductTable m_table;
+    PropProductTable table_;
 };
 
 // "Prop_cnproduct": the columns of ProductRow.
@@ -165,34 +165,34 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<CnProductRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_col1; }
-    int32_t GetAmount() const { return m_col5; }
-    const std::string& GetProductId() const { return m_col7; }
-    const std::string& GetPriceText() const { return m_col10; }
-    int32_t GetCol1() const { return m_col1; }
-    const std::string& GetCol2() const { return m_col2; }
-    const std::string& GetCol3() const { return m_col3; }
-    int32_t GetCol4() const { return m_col4; }
-    int32_t GetCol5() const { return m_col5; }
-    int32_t GetCol6() const { return m_col6; }
-    const std::string& GetCol7() const { return m_col7; }
-    const std::string& GetCol8() const { return m_col8; }
-    int32_t GetCol9() const { return m_col9; }
-    const std::string& GetCol10() const { return m_col10; }
-    const std::string& GetCol11() const { return m_col11; }
+    int32_t GetId() const { return col1_; }
+    int32_t GetAmount() const { return col5_; }
+    const std::string& GetProductId() const { return col7_; }
+    const std::string& GetPriceText() const { return col10_; }
+    int32_t GetCol1() const { return col1_; }
+    const std::string& GetCol2() const { return col2_; }
+    const std::string& GetCol3() const { return col3_; }
+    int32_t GetCol4() const { return col4_; }
+    int32_t GetCol5() const { return col5_; }
+    int32_t GetCol6() const { return col6_; }
+    const std::string& GetCol7() const { return col7_; }
+    const std::string& GetCol8() const { return col8_; }
+    int32_t GetCol9() const { return col9_; }
+    const std::string& GetCol10() const { return col10_; }
+    const std::string& GetCol11() const { return col11_; }
 
 private:
-    int32_t m_col1 = 0;
-    std::string m_col2;
-    std::string m_col3;
-    int32_t m_col4 = 0;
-    int32_t m_col5 = 0;
-    int32_t m_col6 = 0;
-    std::string m_col7;
-    std::string m_col8;
-    int32_t m_col9 = 0;
-    std::string m_col10;
-    std::string m_col11;
+    int32_t col1_ = 0;
+    std::string col2_;
+    std::string col3_;
+    int32_t col4_ = 0;
+    int32_t col5_ = 0;
+    int32_t col6_ = 0;
+    std::string col7_;
+    std::string col8_;
+    int32_t col9_ = 0;
+    std::string col10_;
+    std::string col11_;
 };
 
 class CnProductTable final : public DataTable<CnProductRow> {
@@ -203,11 +203,11 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class CnProductConfig {
 public:
-    const CnProductRow* GetById(int id) const { return m_table.GetRow(id); }  // nullptr when absent
-    const std::vector<const CnProductRow*>& GetAll() const { return m_table.GetRows(); }  // file order
+    const CnProductRow* GetById(int id) const { return table_.GetRow(id); }  // nullptr when absent
+    const std::vector<const CnProductRow*>& GetAll() const { return table_.GetRows(); }  // file order
 
 private:
-    CnProductTable m_table;
+    CnProductTable table_;
 };
 
 // "Prop_gift": id, name, then five (icon, prop id, count) triples; prop id -1 marks an empty pair.
@@ -219,43 +219,43 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<GiftRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_col1; }
-    int32_t GetCol1() const { return m_col1; }
-    const std::string& GetCol2() const { return m_col2; }
-    const std::string& GetCol3() const { return m_col3; }
-    int32_t GetCol4() const { return m_col4; }
-    int32_t GetCol5() const { return m_col5; }
-    const std::string& GetCol6() const { return m_col6; }
-    int32_t GetCol7() const { return m_col7; }
-    int32_t GetCol8() const { return m_col8; }
-    const std::string& GetCol9() const { return m_col9; }
-    int32_t GetCol10() const { return m_col10; }
-    int32_t GetCol11() const { return m_col11; }
-    const std::string& GetCol12() const { return m_col12; }
-    int32_t GetCol13() const { return m_col13; }
-    int32_t GetCol14() const { return m_col14; }
-    const std::string& GetCol15() const { return m_col15; }
-    int32_t GetCol16() const { return m_col16; }
-    int32_t GetCol17() const { return m_col17; }
+    int32_t GetId() const { return col1_; }
+    int32_t GetCol1() const { return col1_; }
+    const std::string& GetCol2() const { return col2_; }
+    const std::string& GetCol3() const { return col3_; }
+    int32_t GetCol4() const { return col4_; }
+    int32_t GetCol5() const { return col5_; }
+    const std::string& GetCol6() const { return col6_; }
+    int32_t GetCol7() const { return col7_; }
+    int32_t GetCol8() const { return col8_; }
+    const std::string& GetCol9() const { return col9_; }
+    int32_t GetCol10() const { return col10_; }
+    int32_t GetCol11() const { return col11_; }
+    const std::string& GetCol12() const { return col12_; }
+    int32_t GetCol13() const { return col13_; }
+    int32_t GetCol14() const { return col14_; }
+    const std::string& GetCol15() const { return col15_; }
+    int32_t GetCol16() const { return col16_; }
+    int32_t GetCol17() const { return col17_; }
 
 private:
-    int32_t m_col1 = 0;
-    std::string m_col2;
-    std::string m_col3;
-    int32_t m_col4 = 0;
-    int32_t m_col5 = 0;
-    std::string m_col6;
-    int32_t m_col7 = 0;
-    int32_t m_col8 = 0;
-    std::string m_col9;
-    int32_t m_col10 = 0;
-    int32_t m_col11 = 0;
-    std::string m_col12;
-    int32_t m_col13 = 0;
-    int32_t m_col14 = 0;
-    std::string m_col15;
-    int32_t m_col16 = 0;
-    int32_t m_col17 = 0;
+    int32_t col1_ = 0;
+    std::string col2_;
+    std::string col3_;
+    int32_t col4_ = 0;
+    int32_t col5_ = 0;
+    std::string col6_;
+    int32_t col7_ = 0;
+    int32_t col8_ = 0;
+    std::string col9_;
+    int32_t col10_ = 0;
+    int32_t col11_ = 0;
+    std::string col12_;
+    int32_t col13_ = 0;
+    int32_t col14_ = 0;
+    std::string col15_;
+    int32_t col16_ = 0;
+    int32_t col17_ = 0;
 };
 
 class GiftTable final : public DataTable<GiftRow> {
@@ -266,11 +266,11 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class GiftConfig {
 public:
-    const GiftRow* GetById(int id) const { return m_table.GetRow(id); }              // nullptr when absent
-    const std::vector<const GiftRow*>& GetAll() const { return m_table.GetRows(); }  // file order
+    const GiftRow* GetById(int id) const { return table_.GetRow(id); }              // nullptr when absent
+    const std::vector<const GiftRow*>& GetAll() const { return table_.GetRows(); }  // file order
 
 private:
-    GiftTable m_table;
+    GiftTable table_;
 };
 
 // "Prop_tokensproduct": id, name, price in diamonds.
@@ -282,16 +282,16 @@ public:
     std::unique_ptr<DataTableRow> CreateRow() const override { return std::make_unique<TokensProductRow>(); }
     bool ParseFields(SheetReader& reader) override;
 
-    int32_t GetId() const { return m_col1; }
-    int32_t GetAmount() const { return m_col3; }
-    int32_t GetCol1() const { return m_col1; }
-    const std::string& GetCol2() const { return m_col2; }
-    int32_t GetCol3() const { return m_col3; }
+    int32_t GetId() const { return col1_; }
+    int32_t GetAmount() const { return col3_; }
+    int32_t GetCol1() const { return col1_; }
+    const std::string& GetCol2() const { return col2_; }
+    int32_t GetCol3() const { return col3_; }
 
 private:
-    int32_t m_col1 = 0;
-    std::string m_col2;
-    int32_t m_col3 = 0;
+    int32_t col1_ = 0;
+    std::string col2_;
+    int32_t col3_ = 0;
 };
 
 class TokensProductTable final : public DataTable<TokensProductRow> {
@@ -302,11 +302,11 @@ public:
 // Made by ConfigTables on first request; owns its table, loaded when this is made.
 class TokensProductConfig {
 public:
-    const TokensProductRow* GetById(int id) const { return m_table.GetRow(id); }  // nullptr when absent
-    const std::vector<const TokensProductRow*>& GetAll() const { return m_table.GetRows(); }  // file order
+    const TokensProductRow* GetById(int id) const { return table_.GetRow(id); }  // nullptr when absent
+    const std::vector<const TokensProductRow*>& GetAll() const { return table_.GetRows(); }  // file order
 
 private:
-    TokensProductTable m_table;
+    TokensProductTable table_;
 };
 
 }  // namespace game

@@ -26,12 +26,16 @@ uint16_t SheetReader::ReadUInt16() {
     return value;
 }
 
-int32_t SheetReader::ReadInt() {
+uint32_t SheetReader::ReadUInt32() {
     Require(4, "an integer");
     const uint32_t value = (uint32_t{bytes_[offset_]} << 24) | (uint32_t{bytes_[offset_ + 1]} << 16) |
                            (uint32_t{bytes_[offset_ + 2]} << 8) | uint32_t{bytes_[offset_ + 3]};
     offset_ += 4;
-    return std::bit_cast<int32_t>(value);
+    return value;
+}
+
+int32_t SheetReader::ReadInt() {
+    return std::bit_cast<int32_t>(ReadUInt32());
 }
 
 float SheetReader::ReadFloat() {
@@ -59,11 +63,6 @@ std::optional<std::string> SheetReader::ReadText() {
         return std::nullopt;
     }
     return std::string(reinterpret_cast<const char*>(text.data()), text.size());
-}
-
-int32_t SheetReader::ReadIntAt(std::span<const uint8_t> bytes, size_t offset) {
-    SheetReader reader(bytes, offset, bytes.size());
-    return reader.ReadInt();
 }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.

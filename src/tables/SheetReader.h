@@ -20,6 +20,7 @@ public:
     SheetReader(std::span<const uint8_t> bytes, size_t offset, size_t end);
 
     int32_t ReadInt();                      // 4 bytes
+    uint32_t ReadUInt32();                  // 4 bytes
     uint16_t ReadUInt16();                  // 2 bytes
     float ReadFloat();                      // 4-byte IEEE single
     std::optional<std::string> ReadText();  // 2-byte length counting itself, then UTF-8; none when not UTF-8
@@ -27,7 +28,6 @@ public:
     size_t Offset() const { return offset_; }
     size_t End() const { return end_; }
 
-    static int32_t ReadIntAt(std::span<const uint8_t> bytes, size_t offset);  // throws when short
     static bool IsValidUtf8(std::span<const uint8_t> text);
 
 private:

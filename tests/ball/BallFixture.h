@@ -124,7 +124,7 @@ public:
         }
     }
 
-    void KillBall(int32_t danger, bool clone) {
+    void KillBall(TileDangerType danger, bool clone) {
         ++killCalls;
         if (gameNotDeath || ball_.state == Ball::State::SecondFloorJumping) {
             return;
@@ -267,7 +267,7 @@ protected:
         ball->track = &track;
         ball->Initialize(x, y, z);
         run = std::make_unique<MiniRun>(*ball, track);
-        BallExternals::KillBall = [this](int32_t danger, bool clone) { run->KillBall(danger, clone); };
+        BallExternals::KillBall = [this](TileDangerType danger, bool clone) { run->KillBall(danger, clone); };
         BallExternals::SetGameNotDeath = [this](bool on) { run->gameNotDeath = on; };
         return *ball;
     }

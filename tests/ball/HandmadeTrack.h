@@ -27,7 +27,7 @@ struct HandCell {
     bool airborne = false;
     bool fallen = false;
     DangerClass danger = DangerClass::None;
-    int32_t dangerCode = 21;
+    TileDangerType dangerCode = TileDangerType::Riser;
 
     int pickups = 0;
     int fragileTouches = 0;
@@ -138,7 +138,7 @@ public:
         ++c.jumps;
         c.jumpSounds += playJumpSound ? 1 : 0;
     }
-    bool KillsAtTakeOff(Tile* tile, engine::Vector3, int32_t& dangerType) override {
+    bool KillsAtTakeOff(Tile* tile, engine::Vector3, TileDangerType& dangerType) override {
         const HandCell& c = Of(tile);
         dangerType = c.dangerCode;
         return !c.hidden && c.danger != DangerClass::None && ShouldKill(c, false);

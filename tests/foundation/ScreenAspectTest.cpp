@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Application.h"
 #include "engine/scene/Screen.h"
+#include "engine/store/TempFolder.h"
 
 TEST(ScreenAspectTest, RatiosFollowTheScreenAtConstruction) {
     struct Case {
@@ -21,4 +23,17 @@ TEST(ScreenAspectTest, RatiosFollowTheScreenAtConstruction) {
         EXPECT_FLOAT_EQ(shape.AspectOverReference(), c.aspectOverReference);
     }
     engine::Screen::ResetForTests();
+}
+
+// The paths are fixed on first use, under the data folder of that moment.
+TEST(DebugLogPathsTest, PathsLieUnderTheDataFolderAndStayFixed) {
+    engine::testing::TempFolder folder;
+    engine::Application::SetPersistentDataPath(folder.Path().string());
+    const std::string data = engine::Application::persistentDataPath();
+    EXPECT_EQ(game::DebugLogPaths::ResourcesFolder(), data + "/ANDROID/Resources/");
+    EXPECT_EQ(game::DebugLogPaths::LogFile(), data + "/ANDROID/outLog.txt");
+    engine::Application::SetPersistentDataPath((folder.Path() / "later").string());
+    EXPECT_EQ(game::DebugLogPaths::ResourcesFolder(), data + "/ANDROID/Resources/");
+    EXPECT_EQ(game::DebugLogPaths::LogFile(), data + "/ANDROID/outLog.txt");
+    engine::Application::ResetForTests();
 }

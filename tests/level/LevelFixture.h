@@ -12,11 +12,11 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "foundation/GameLog.h"
+#include "level/GameManagerState.h"
 #include "level/LevelExternals.h"
 #include "level/WorldProgressStore.h"
-#include "level/GameManagerState.h"
+#include "sheetc/SheetCompiler.h"
 #include "tables/ConfigTables.h"
-#include "tables/SheetCompiler.h"
 #include "tables/SheetSource.h"
 
 namespace game {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "LevelFixture.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Random.h"
+#include "engine/store/TempFolder.h"
 #include "level/TileVal.h"
 #include "persistence/CryptoSettings.h"
 #include "persistence/CryptoUtils.h"
@@ -37,9 +40,20 @@ protected:
         engine::Resources::ResetForTests();
         LevelFixture::TearDown();
     }
-    static std::filesystem::path TestData() {
-        return std::filesystem::path(GAME_SOURCE_DIR) / "tests/level/data";
+    // The handmade world 2: its End bucket as committed, its Level bucket enciphered here from
+    // the clear source, as the build enciphers the shipped ones.
+    std::filesystem::path TestData() {
+        namespace fs = std::filesystem;
+        const fs::path source = fs::path(GAME_SOURCE_DIR) / "tests/level/data";
+        fs::copy(source / "Levels", data_ / "Levels", fs::copy_options::recursive);
+        std::ifstream in(source / "clear/World2-Level.txt", std::ios::binary);
+        const std::string clear((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(data_ / "Levels/World2/Level.txt", std::ios::binary)
+            << CryptoUtils::DesEncrypt(clear, CryptoSettings::Key(), CryptoSettings::Iv());
+        return data_.Path();
     }
+
+    engine::testing::TempFolder data_;
 };
 
 TEST(TileValTest, MembersAreTheNumbersZeroTo671WithoutTheSevenGaps) {
@@ -113,6 +127,8 @@ TEST_F(LevelLoaderTest, RefusesBadBucketsWithALineNamingWorldTypeAndLine) {
         {"1,1,1,1,1\n#segment\n# only a comment\n", "at line 2: empty segment"},
         {"\n# nothing but a comment\n", "at line 1: no segment"},
         {"#segment freq=1,x\n1,1,1,1,1\n", "at line 1: bad frequencies"},
+        {"#segment freq=1001\n1,1,1,1,1\n", "at line 1: bad frequencies"},
+        {"#segment freq=1,2147483647\n1,1,1,1,1\n", "at line 1: bad frequencies"},
     };
     for (const Case& c : cases) {
         log.Clear();
@@ -120,6 +136,7 @@ TEST_F(LevelLoaderTest, RefusesBadBucketsWithALineNamingWorldTypeAndLine) {
         EXPECT_EQ(log.Count(engine::LogType::Error), 1) << c.text;
         EXPECT_TRUE(log.Contains(c.expected)) << c.text;
     }
+    EXPECT_TRUE(LevelBucket::Read("#segment freq=1000,0\n1,1,1,1,1\n", 4, Type::End, 3));
 }
 
 TEST_F(LevelLoaderTest, LevelBucketsAreDecipheredAndRefusedWhenTheyDoNotDecipher) {

@@ -4,6 +4,11 @@
 #include <cstdlib>
 #include <new>
 
+// The replacements pair malloc with free on purpose; GCC cannot see that they are one family.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace {
 
 std::atomic<int64_t> g_allocations{0};

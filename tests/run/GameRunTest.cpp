@@ -76,7 +76,7 @@ TEST_F(GameRunTest, ARunCountsItsPickupsReachesACheckpointDiesRevivesInPlaceAndE
     EXPECT_EQ(0, TileAnimator::ActiveRowCount());  // dropped once their row fell behind
     EXPECT_EQ(2, GameManager::GemsThisGame);
     EXPECT_EQ(2, GemsManager::GetGemsCollected());
-    EXPECT_FLOAT_EQ(2.0f, ScoreManager::Vita);
+    EXPECT_FLOAT_EQ(2.0f, ScoreManager::Vita);  // counted from 0 at the HUD's set-up
     EXPECT_EQ(2, Lent(PrefabName::Particles_PickupBig));
     EXPECT_EQ(2, Lent(PrefabName::PickupText));
     EXPECT_GT(level.displayedRows, 15);

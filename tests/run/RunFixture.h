@@ -45,6 +45,7 @@
 #include "level/tiles/TileExternals.h"
 #include "level/track/LevelDesigner.h"
 #include "render/CameraControl.h"
+#include "render/CameraPostEffectManager.h"
 #include "render/CollectionTextAnimator.h"
 #include "render/DisplayExternals.h"
 #include "render/MidgroundManager.h"
@@ -382,6 +383,7 @@ protected:
         cameraObject->tag = "MainCamera";
         cameraObject->transform()->SetParent(holder->transform());
         camera = cameraObject->AddComponent<engine::Camera>();
+        cameraObject->AddComponent<CameraPostEffectManager>();
         auto* background = engine::GameObject::Create("Background");
         auto* managerObject = engine::GameObject::Create("GameManager");
         manager = managerObject->AddComponent<GameManager>();

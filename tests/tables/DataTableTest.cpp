@@ -81,14 +81,9 @@ TEST_F(DataTableTest, UndecodableTextIsLoggedAndReadAsEmptyWhileTheRowStays) {
     EXPECT_EQ(log_.CountContaining("not UTF-8"), 1);
 }
 
-struct BrokenCase {
-    const char* name;
-    SheetBytes bytes;
-    size_t rowsKept;
-};
-
-// Each sheet holds one good row and then damage; the good row survives and the damage is logged.
-TEST_F(DataTableTest, UnreadableRecordEndsTheLoadKeepingEarlierRows) {
+// Each sheet is damaged somewhere: the whole sheet is refused, none of its rows is kept, and
+// the error log and the caller both get the sheet's name and the reason.
+TEST_F(DataTableTest, ADamagedSheetIsRefusedWholeWithItsReason) {
     const SheetBytes good = TokenRecord(1, "good", 5);
     SheetBytes textTooShort;
     textTooShort.Int(2).U16(1).Int(9);
@@ -96,38 +91,77 @@ TEST_F(DataTableTest, UnreadableRecordEndsTheLoadKeepingEarlierRows) {
     textPastRecord.Int(2).U16(40).Raw({'a', 'b'}).Int(9);
     SheetBytes missingColumn;
     missingColumn.Int(2).Text("short");
-    const BrokenCase cases[] = {
-        {"row count beyond the data", SheetBytes().Int(3).Record(good), 1},
-        {"record header cut", SheetBytes().Int(2).Record(good).Raw({0x00}), 1},
-        {"record length past the end",
-         SheetBytes().Int(2).Record(good).Record(TokenRecord(2, "cut", 7)).Cut(3), 1},
-        {"text length below 2", SheetBytes().Int(2).Record(good).Record(textTooShort), 1},
-        {"text running past its record", SheetBytes().Int(2).Record(good).Record(textPastRecord), 1},
-        {"columns overrun the record", SheetBytes().Int(2).Record(good).Record(missingColumn), 1},
-        {"bad row in the middle",
-         SheetBytes().Int(3).Record(good).Record(missingColumn).Record(TokenRecord(3, "x", 1)), 1},
-        {"row count cut", SheetBytes().Raw({0x00, 0x00}), 0},
-        {"empty file", SheetBytes(), 0},
+    SheetBytes slack = TokenRecord(2, "slack", 7);
+    slack.Raw({0x00, 0x00});
+    struct Case {
+        const char* name;
+        SheetBytes bytes;
+        const char* reason;
     };
-    for (const BrokenCase& test : cases) {
+    const Case cases[] = {
+        {"row count beyond the data", SheetBytes().Int(3).Record(good).Record(good), "ends inside a length"},
+        {"row count with its top bit set", SheetBytes().Int(INT32_MIN + 1).Record(good),
+         "row count 2147483649 is more than"},
+        {"row count of all ones", SheetBytes().Int(-1), "row count 4294967295 is more than"},
+        {"row count one short", SheetBytes().Int(1).Record(good).Record(good), "bytes after the last record"},
+        {"row count zero with records", SheetBytes().Int(0).Record(good), "bytes after the last record"},
+        {"bytes after the last record", SheetBytes().Int(1).Record(good).Raw({0x00}),
+         "1 bytes after the last record"},
+        {"record length larger than its columns", SheetBytes().Int(2).Record(good).Record(slack),
+         "holds 15 bytes of columns"},
+        {"record header cut", SheetBytes().Int(2).Record(good).Record(good).Cut(good.Bytes().size() + 1),
+         "ends inside a length"},
+        {"record length past the end",
+         SheetBytes().Int(2).Record(good).Record(TokenRecord(2, "cut", 7)).Cut(3), "runs past the data"},
+        {"text length below 2", SheetBytes().Int(2).Record(good).Record(textTooShort),
+         "text length 1 below 2"},
+        {"text running past its record", SheetBytes().Int(2).Record(good).Record(textPastRecord),
+         "runs past the data"},
+        {"columns overrun the record", SheetBytes().Int(2).Record(good).Record(missingColumn),
+         "ends inside an integer"},
+        {"bad row in the middle",
+         SheetBytes().Int(3).Record(good).Record(missingColumn).Record(TokenRecord(3, "x", 1)),
+         "ends inside an integer"},
+        {"row count cut", SheetBytes().Raw({0x00, 0x00}), "ends inside an integer"},
+        {"empty file", SheetBytes(), "ends inside an integer"},
+    };
+    for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         log_.Clear();
         Serve(TokensProductRow::kSheetName, test.bytes);
         const TokensProductConfig config;
-        EXPECT_EQ(config.GetAll().size(), test.rowsKept);
-        if (test.rowsKept > 0) {
-            EXPECT_NE(config.GetById(1), nullptr);
-        }
-        EXPECT_EQ(log_.CountContaining("DTBL: ERROR: Prop_tokensproduct"), 1);
+        EXPECT_TRUE(config.GetAll().empty());
+        EXPECT_EQ(config.GetById(1), nullptr);
+        ASSERT_EQ(log_.Count(engine::LogType::Error), 1);
+        EXPECT_TRUE(log_.Contains("DTBL: ERROR: Prop_tokensproduct: sheet refused: "));
+        EXPECT_TRUE(log_.Contains(test.reason)) << log_.Entries()[0].message;
+
+        TokensProductTable table;
+        EXPECT_FALSE(table.ReadRows(test.bytes.Bytes()));
+        EXPECT_TRUE(table.GetRows().empty());
+        EXPECT_NE(table.LoadError().find(test.reason), std::string::npos) << table.LoadError();
     }
 }
 
-TEST_F(DataTableTest, ReadErrorsStaySilentWhileTheGameLogIsOff) {
+TEST_F(DataTableTest, AnExactSheetLoadsAndReportsSuccess) {
+    const SheetBytes sheet =
+        SheetBytes().Int(2).Record(TokenRecord(1, "a", 5)).Record(TokenRecord(2, "b", 6));
+    TokensProductTable table;
+    EXPECT_TRUE(table.Load()) << "a missing sheet is no failure";
+    EXPECT_TRUE(table.ReadRows(sheet.Bytes()));
+    EXPECT_EQ(table.GetRows().size(), 2u);
+    EXPECT_EQ(table.LoadError(), "");
+    EXPECT_TRUE(table.ReadRows(SheetBytes().Int(0).Bytes())) << "an empty sheet is whole";
+    EXPECT_EQ(log_.Entries().size(), 0u);
+}
+
+TEST_F(DataTableTest, LoadFailuresReachTheErrorLogWhileTheGameLogIsOff) {
     GameLog::m_enabled = false;
     Serve(TokensProductRow::kSheetName, SheetBytes().Int(2).Record(TokenRecord(1, "good", 5)));
     const TokensProductConfig config;
-    EXPECT_EQ(config.GetAll().size(), 1u);
-    EXPECT_EQ(log_.Entries().size(), 0u);
+    EXPECT_TRUE(config.GetAll().empty());
+    ASSERT_EQ(log_.Count(engine::LogType::Error), 1);
+    EXPECT_TRUE(log_.Contains("DTBL: ERROR: Prop_tokensproduct"));
 }
 
 TEST_F(DataTableTest, FloatColumnsAreBigEndianSingles) {

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "tables/SheetCompiler.h"
+#include "sheetc/SheetCompiler.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {

@@ -44,6 +44,14 @@ public:
 
     void OnEnable() override;  // the single instance reads the path lists and the base templates
 
+    // ---- row display: the row 25 ahead of the ball is shown, built first when needed ----
+    static constexpr int32_t kLeadingRows = 25;
+    static int32_t GetLeadingRow();
+    static void DisplayRow();
+    static void DisplayRow(int32_t rowNumToDisplay);
+    static void DisplayStartingRows(int32_t number);  // from that row up to the leading row
+    static void TryAffectRow(int32_t rowNum, bool recordActions);
+
     // ---- lending and reclaiming ----
     static engine::Transform* GetGeo(PrefabType prefabType, PrefabName prefabName);
     static engine::Transform* GetGeo(const PrefabID& prefabType, bool res = false);

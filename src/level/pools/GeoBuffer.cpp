@@ -71,6 +71,7 @@ void BufferManager::GeoBuffer::Fill() {
     }
     IsFilled = true;
     FewestAvailable = TotalAvailable;
+    lendsSinceReclaim_ = 0;
 }
 
 // One new instance, hidden in the holding group, into the next free slot.
@@ -104,6 +105,10 @@ engine::Transform* BufferManager::GeoBuffer::Get() {
     }
     engine::Transform* instance = storedGeo[static_cast<size_t>(currentIndex.Value)].Get();
     currentIndex.Append();
+    const bool ringCameRound = lendsSinceReclaim_ >= Size;
+    if (!ringCameRound) {
+        ++lendsSinceReclaim_;
+    }
     BufferManager::TryToggle(instance, true);
     ++TotalActive;
     --TotalAvailable;
@@ -119,7 +124,7 @@ engine::Transform* BufferManager::GeoBuffer::Get() {
         if (BufferManager::debugReuseWarnings) {
             GameLog::LogWarning("BFMN: Geo Buffer not large enough - reusing active geo for " + Name);
         }
-        if (!undersizeReported_) {
+        if (ringCameRound && !undersizeReported_) {  // parked where it stood is not in use
             undersizeReported_ = true;
             engine::Debug::LogWarning("BFMN: Geo Buffer not large enough: " + Name + " of " +
                                       std::to_string(Size) + " lent an instance still in use near the ball");
@@ -178,6 +183,7 @@ void BufferManager::GeoBuffer::Reclaim(bool moveOffscreen) {
         BufferManager::HoldGeo(slot.Get(), moveOffscreen);
     }
     currentIndex.Reset();
+    lendsSinceReclaim_ = 0;
 }
 
 void BufferManager::GeoBuffer::ReclaimRoot() {
@@ -218,6 +224,7 @@ void BufferManager::GeoBuffer::Reset() {
     TotalAvailable = 0;
     FewestAvailable = 0;
     undersizeReported_ = false;
+    lendsSinceReclaim_ = 0;
 }
 
 void BufferManager::GeoBuffer::Clear() {

@@ -64,6 +64,7 @@ private:
     MathUtils::Index currentIndex{0};
     MathUtils::Index returnedIndex{0};
     bool undersizeReported_ = false;
+    int32_t lendsSinceReclaim_ = 0;  // a slot is lent again only once the ring has come round
 };
 
 }  // namespace game

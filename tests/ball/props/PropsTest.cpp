@@ -134,6 +134,14 @@ TEST_F(PropsTest, SettersPostTheirPropIdExceptTheSilentOnes) {
     EXPECT_EQ(PropUtil::Super_Heart(), 3);
 }
 
+TEST_F(PropsTest, CountWrittenInTheClearIsNotTaken) {
+    PropUtil::Set_Diamond(5);
+    engine::PlayerPrefs::SetString(tables->GetPropConfig().GetById(PropUtil::ID_DIAMOND)->GetCol3(), "99999");
+    EXPECT_EQ(PropUtil::Get_Diamond(), 0);
+    engine::PlayerPrefs::SetString(tables->GetPropConfig().GetById(PropUtil::ID_BALL)->GetCol3(), "99999");
+    EXPECT_EQ(PropUtil::Get_Ball(), 10);
+}
+
 TEST_F(PropsTest, PremiumPlayersKeepTheirBallCount) {
     BallExternals::HavePurchasedPremium = [] { return true; };
     const int32_t before = PropUtil::Get_Ball();

@@ -1,4 +1,4 @@
-#include "tables/SheetCompiler.h"
+#include "sheetc/SheetCompiler.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "sheetc/SheetCompiler.h"
 #include "tables/PropTables.h"
-#include "tables/SheetCompiler.h"
 #include "tables/SheetSource.h"
 
 namespace game {

@@ -1,0 +1,264 @@
+// The three passes over a newly set-up segment: moving sections, large risers, danger spread.
+#include <algorithm>
+
+#include "engine/runtime/EnumNames.h"
+#include "engine/runtime/Format.h"
+#include "foundation/GameLog.h"
+#include "level/tiles/Tile.h"
+#include "level/track/LevelConstructor.h"
+#include "level/track/LevelDesigner.h"
+
+namespace game {
+namespace {
+
+using D = TileDangerType;
+using Spread = TileDangerSpreadType;
+
+constexpr int32_t kOpenLaser = 100;  // a laser that meets no turret before the row ends
+
+// Makes the tile dangerous when it exists and is not dangerous yet.
+void Mark(const TileSegment& segment, int32_t row, int32_t column, D type) {
+    Tile* tile = segment.Get(row, column);
+    if (tile != nullptr && tile->IsNotDangerous()) {
+        tile->SetAsDangerous(std::nullopt, std::nullopt, type);
+    }
+}
+
+// Makes the tile dangerous whatever it was.
+void Force(const TileSegment& segment, int32_t row, int32_t column, D type) {
+    if (Tile* tile = segment.Get(row, column); tile != nullptr) {
+        tile->SetAsDangerous(std::nullopt, std::nullopt, type);
+    }
+}
+
+void Sides(const TileSegment& segment, int32_t row, int32_t column, D type) {
+    Mark(segment, row, column - 1, type);
+    Mark(segment, row, column + 1, type);
+}
+
+}  // namespace
+
+void LevelConstructor::TryColorMobileSections() {
+    if (!segmentHasMobiles || LevelDesigner::GenerateAltGround() || currentSegment == nullptr) {
+        return;
+    }
+    const TileSegment& segment = *currentSegment;
+    Section section;
+    for (int32_t row = 0; row < segment.Rows(); ++row) {
+        for (int32_t column = 0; column < segment.Columns(); ++column) {
+            Tile* mobile = segment.Get(row, column);
+            if (mobile == nullptr || !mobile->IsMobile()) {
+                continue;
+            }
+            const bool isRegularMover = mobile->IsMover;
+            if (mobile->IsIsolated) {
+                MakeMobile(row, column, isRegularMover);
+                continue;
+            }
+            section.clear();
+            ConnectTiles(section, mobile, segment);
+            for (const IntTrio& index : section) {
+                MakeMobile(index.y, index.z, isRegularMover);
+            }
+        }
+    }
+}
+
+void LevelConstructor::MakeMobile(int32_t rowNum, int32_t tileNum, bool isRegularMover) {
+    Tile* tile = currentSegment != nullptr ? currentSegment->Get(rowNum, tileNum) : nullptr;
+    if (tile == nullptr) {
+        return;
+    }
+    MaterialName material = MaterialName::MoverAuto;
+    if (isRegularMover) {
+        tile->SetAsMover();
+        material = MaterialName::Mover;
+    } else {
+        tile->SetAsMoverAuto();
+    }
+    tile->ChangePrefabTypeTo(PrefabType::Ground, material);
+}
+
+bool LevelConstructor::IsRiser(const Tile* queryTile) {
+    return queryTile != nullptr && queryTile->dangerType == D::Riser;
+}
+
+// Four risers in a square become one large riser on the square's first tile.
+void LevelConstructor::TryBlockRisers() {
+    if (!segmentHasRisers || !LevelDesigner::GeneratePyramids() || currentSegment == nullptr) {
+        return;
+    }
+    const TileSegment& segment = *currentSegment;
+    for (int32_t a = 0; a < segment.Rows(); ++a) {
+        for (int32_t i = 0; i < segment.Columns(); ++i) {
+            Tile* riser = segment.Get(a, i);
+            if (!IsRiser(riser) || a + 1 >= segment.Rows() || i + 1 >= segment.Columns()) {
+                continue;
+            }
+            Tile* right = segment.Get(a, i + 1);
+            Tile* ahead = segment.Get(a + 1, i);
+            Tile* diagonal = segment.Get(a + 1, i + 1);
+            if (IsRiser(right) && IsRiser(ahead) && IsRiser(diagonal)) {
+                riser->MakeSuperRiser(2);
+                right->HideRiser();
+                ahead->HideRiser();
+                diagonal->HideRiser();
+            }
+        }
+    }
+}
+
+void LevelConstructor::TrySpreadDangers() {
+    if (!segmentHasDangerSpreaders || currentSegment == nullptr) {
+        return;
+    }
+    const TileSegment& segment = *currentSegment;
+    for (int32_t a = 0; a < segment.Rows(); ++a) {
+        for (int32_t i = 0; i < segment.Columns(); ++i) {
+            Tile* spreader = segment.Get(a, i);
+            if (spreader != nullptr && spreader->IsDangerSpreader && spreader->dangerSpreadLength >= 1) {
+                SpreadFrom(*spreader, a, i);
+            }
+        }
+    }
+}
+
+void LevelConstructor::SpreadFrom(Tile& s, int32_t a, int32_t i) {
+    const TileSegment& segment = *currentSegment;
+    const int32_t length = s.dangerSpreadLength;
+    const D heat = s.IsDangerHeatSpreader ? D::Heat : D::Danger;
+    const int32_t lastRow = segment.Rows() - 1;
+    const int32_t lastColumn = segment.Columns() - 1;
+    auto area = [&](bool inLine, bool offLine) {
+        for (int32_t row = std::max(a - length, 0); row <= std::min(a + length, lastRow); ++row) {
+            for (int32_t column = std::max(i - length, 0); column <= std::min(i + length, lastColumn);
+                 ++column) {
+                const bool line = row == a || column == i;
+                if ((row != a || column != i) && ((line && inLine) || (!line && offLine))) {
+                    Force(segment, row, column, heat);
+                }
+            }
+        }
+    };
+    switch (s.dangerSpreadType) {
+        case Spread::OneSide:
+            if (s.direction == Direction::Left) {
+                for (int32_t column = std::max(i - length, 0); column <= i - 1; ++column) {
+                    if (Tile* tile = segment.Get(a, column); tile != nullptr && tile->IsNotDangerous()) {
+                        tile->SetAsDangerous(std::nullopt, 0.125f, D::Danger);
+                    }
+                }
+            } else if (s.direction == Direction::Right) {
+                for (int32_t column = i + 1; column <= std::min(i + length, lastColumn); ++column) {
+                    if (Tile* tile = segment.Get(a, column); tile != nullptr && tile->IsNotDangerous()) {
+                        tile->SetAsDangerous(std::nullopt, 0.125f, D::Danger);
+                    }
+                }
+            } else {
+                GameLog::Log(engine::Format(
+                    "LVCN: ERROR: Attempt to spread danger from valid dangerType tile of {0} ({1}), but in "
+                    "unexpected "
+                    "direction of {2}.\nDouble click this message check LevenConstructor.SpreadDangers case "
+                    "statement.",
+                    engine::EnumToString(s.dangerType), s.ToString(), engine::EnumToString(s.direction)));
+            }
+            break;
+        case Spread::Area:
+            area(true, true);
+            break;
+        case Spread::Cross:
+            area(true, false);
+            break;
+        case Spread::Corners:
+            area(false, true);
+            break;
+        case Spread::Connected: {
+            const int32_t step = s.direction == Direction::Left ? -1 : 1;
+            int32_t laser = kOpenLaser;
+            for (int32_t column = i + step, count = 1; column >= 0 && column <= lastColumn;
+                 column += step, ++count) {
+                Tile* tile = segment.Get(a, column);
+                if (tile != nullptr && (tile->dangerType == D::Turret || tile->AdditionOffset.has_value())) {
+                    laser = count;
+                    break;
+                }
+                if (tile != nullptr) {
+                    step < 0 ? Mark(segment, a, column, heat) : Force(segment, a, column, heat);
+                }
+            }
+            s.turret_laser_z_scale = static_cast<float>(laser);
+            break;
+        }
+        case Spread::Offset: {
+            if (s.direction != Direction::Left && s.direction != Direction::Right) {
+                break;
+            }
+            const int32_t behind = s.direction == Direction::Left ? i + 1 : i - 1;
+            const int32_t ahead = s.direction == Direction::Left ? i - 1 : i + 1;
+            const Tile* back = segment.Get(a, behind);
+            if (back == nullptr || back->TypeVal != s.TypeVal) {  // also past the segment's edge
+                Force(segment, a, i, D::Null);
+            }
+            Mark(segment, a, ahead, heat);
+            break;
+        }
+        case Spread::TopLeftRight:
+            Force(segment, a, i, D::FloaterAir);
+            Sides(segment, a, i, D::TallTree);
+            break;
+        case Spread::BottomLeftRight:
+            Force(segment, a, i, D::Danger);
+            Sides(segment, a, i, D::Danger);
+            break;
+        case Spread::Triangle:
+            Force(segment, a, i, D::FloaterAir);
+            Sides(segment, a, i, D::Riser);
+            break;
+        case Spread::Cube6:
+            Force(segment, a, i, D::FloaterAir);
+            Sides(segment, a, i, D::Riser);
+            if (a >= 2) {
+                Mark(segment, a - 1, i, D::FloaterAir);
+                Mark(segment, a - 2, i, D::Riser);
+            }
+            break;
+        case Spread::Cube9:
+        case Spread::Halfround: {
+            const bool cube = s.dangerSpreadType == Spread::Cube9;
+            Force(segment, a, i, D::TallTree);
+            for (int32_t side : {-1, 1}) {
+                if (segment.Contains(a, i + side)) {  // the outer cell only beside an inner one
+                    Mark(segment, a, i + side, cube ? D::FloaterAir : D::TallTree);
+                    Mark(segment, a, i + 2 * side, cube ? D::TallTree : D::Riser);
+                }
+            }
+            break;
+        }
+        case Spread::Cube4:
+            Force(segment, a, i, D::TallTree);
+            Mark(segment, a, i - 1, D::Riser);
+            Mark(segment, a + 1, i - 1, D::Riser);
+            break;
+        case Spread::Roller:
+            Force(segment, a, i, D::Riser);
+            if (s.direction == Direction::Left) {
+                Mark(segment, a, i - 2, D::Riser);
+                Mark(segment, a, i + 1, D::Riser);
+            } else {
+                Mark(segment, a, i - 1, D::Riser);
+                Mark(segment, a, i + 2, D::Riser);
+            }
+            break;
+        default:
+            GameLog::Log(engine::Format(
+                "LVCN: ERROR: Attempt to spread danger from invalid dangerType tile of {0} ({1}), which has "
+                "a spread "
+                "type of {2}, which has not yet been set up!\n  Double click this message to add this spread "
+                "type to "
+                "LevenConstructor.SpreadDangers' case statement.",
+                engine::EnumToString(s.dangerType), s.ToString(), engine::EnumToString(s.dangerSpreadType)));
+            break;
+    }
+}
+
+}  // namespace game

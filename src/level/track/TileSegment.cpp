@@ -1,0 +1,26 @@
+#include "level/track/TileSegment.h"
+
+#include "level/tiles/Tile.h"
+
+namespace game {
+
+TileSegment::TileSegment(int32_t rows, int32_t columns)
+    : rows_(rows > 0 ? rows : 0),
+      columns_(columns > 0 ? columns : 0),
+      cells_(static_cast<size_t>(rows_) * static_cast<size_t>(columns_)) {}
+
+Tile* TileSegment::Get(int32_t row, int32_t column) const {
+    if (!Contains(row, column)) {
+        return nullptr;
+    }
+    return cells_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)]
+        .Get();
+}
+
+void TileSegment::Set(int32_t row, int32_t column, Tile* tile) {
+    if (Contains(row, column)) {
+        cells_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)] = tile;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "startup/AppOptions.h"
+
+#include "engine/runtime/Parse.h"
+
+namespace game {
+
+namespace {
+constexpr std::string_view kDataDirFlag = "--data-dir";
+}  // namespace
+
+bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& options, std::string& problem) {
+    options = AppOptions{};
+    problem.clear();
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (flag == kDataDirFlag || flag.starts_with(std::string(kDataDirFlag) + "=")) {
+            std::string_view folder;
+            if (flag.size() > kDataDirFlag.size()) {
+                folder = flag.substr(kDataDirFlag.size() + 1);
+            } else if (hasValue) {
+                folder = argv[++i];
+            }
+            // An empty folder would silently mean the default one.
+            if (folder.empty()) {
+                problem = "--data-dir needs a folder";
+                return false;
+            }
+            options.dataDir = std::string(folder);
+        } else if (flag == "--frames") {
+            if (!hasValue || !engine::TryParseInt(argv[++i], options.frames) || options.frames < 0) {
+                problem = "--frames needs a count of 0 or more";
+                return false;
+            }
+        } else if (flag == "--dt") {
+            if (!hasValue || !engine::TryParseFloat(argv[++i], options.dt) || !(options.dt > 0.0f)) {
+                problem = "--dt needs a positive number of seconds";
+                return false;
+            }
+        } else if (flag == "--seed") {
+            if (!hasValue || !engine::TryParseInt(argv[++i], options.seed)) {
+                problem = "--seed needs a whole number";
+                return false;
+            }
+        } else if (flag == "--level") {
+            if (!hasValue || !engine::TryParseInt(argv[++i], options.level) || options.level < 1) {
+                problem = "--level needs a level number of 1 or more";
+                return false;
+            }
+        } else if (flag == "--skill") {
+            const std::string_view value = hasValue ? std::string_view(argv[++i]) : std::string_view();
+            if (value == "fail") {
+                options.failing = true;
+            } else if (!engine::TryParseFloat(value, options.skill) || !(options.skill >= 0.0f && options.skill <= 1.0f)) {
+                problem = "--skill needs 0..1 or fail";
+                return false;
+            }
+        } else if (flag == "--revives") {
+            if (!hasValue || !engine::TryParseInt(argv[++i], options.revives) || options.revives < 0) {
+                problem = "--revives needs a count of 0 or more";
+                return false;
+            }
+        } else {
+            problem = "unknown argument " + std::string(flag);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "BallFixture.h"
+#include "ball/BallComponents.h"
+#include "ball/BallLevelHooks.h"
+#include "engine/scene/ComponentFactory.h"
+#include "level/tiles/TileExternals.h"
+#include "engine/scene/Material.h"
+#include "engine/scene/Renderer.h"
+
+namespace game {
+namespace {
+
+class BallBaseTest : public BallFixture {};
+
+// The lean of the model's parent: the z angle of a rotation facing the world forward whose up
+// points at the steering target, within 60 degrees either way.
+TEST_F(BallBaseTest, LeansTowardsTheSteeringWithinSixtyDegrees) {
+    track.Ground(0, 10);
+    MakeBall();
+    BallBase& base = *ball->Behaviour();
+    engine::Transform* lean = base.PolyParent()->transform();
+    for (const float vx : {0.0f, 0.1f, -0.1f, 0.3f, -0.45f, 2.0f, -3.0f}) {
+        const engine::Vector3 from = lean->position();
+        const engine::Vector3 at{Ball::Position.x, Ball::Position.y, 0.0f};
+        engine::Vector3 up = engine::Vector3(at.x + vx, at.y + 0.5f, 0.0f) - from;
+        const engine::Quaternion look = engine::Quaternion::LookRotation(engine::Vector3::forward(), up);
+        float expected = std::fmod(look.eulerAngles().z + 180.0f, 360.0f) - 180.0f;
+        expected = std::clamp(expected, -60.0f, 60.0f);
+        base.OnBallRotationUpdate(at, {vx, 0.0f, 0.0f});
+        float z = lean->eulerAngles().z;
+        z = z > 180.0f ? z - 360.0f : z;
+        EXPECT_NEAR(z, expected, 1e-3f) << vx;
+    }
+}
+
+TEST_F(BallBaseTest, RollsByTheForwardTravelUnlessRotationIsOff) {
+    track.Ground(0, 10);
+    MakeBall();
+    BallBase& base = *ball->Behaviour();
+    engine::Transform* poly = base.Poly()->transform();
+    const engine::Quaternion start = poly->localRotation();
+    base.OnBallRotationUpdate(Ball::Position, {0.0f, 0.1f, 0.0f});
+    EXPECT_NEAR(engine::Quaternion::Angle(start, poly->localRotation()), 5.0f * base.m_rotationSpeed, 1e-2f);
+    base.m_isCanRotation = false;
+    const engine::Quaternion rolled = poly->localRotation();
+    base.OnBallRotationUpdate(Ball::Position, {0.0f, 0.1f, 0.0f});
+    EXPECT_NEAR(engine::Quaternion::Angle(rolled, poly->localRotation()), 0.0f, 1e-3f);
+}
+
+TEST_F(BallBaseTest, PolyIsTheGeometryOfTheQuality) {
+    for (const auto& [quality, name] : {std::pair{DeviceQuality::Pour, "BallQuad"},
+                                        std::pair{DeviceQuality::Low, "BallGeo_LowPoly"},
+                                        std::pair{DeviceQuality::High, "BallGeo_HighPoly"}}) {
+        DeviceQualityChecker::SetDeviceQuality(quality);
+        track.Ground(0, 10);
+        MakeBall();
+        EXPECT_EQ(ball->Behaviour()->Poly()->name, name);
+        EXPECT_EQ(ball->Behaviour()->PolyParent(), ball->Behaviour()->Poly()->transform()->parent()->gameObject());
+    }
+}
+
+TEST_F(BallBaseTest, CloneIsATranslucentCopyOfTheGeometryWithTheBallsEffects) {
+    track.Ground(0, 10);
+    MakeBall(1.0f);
+    ball->ShowCloneBall();
+    BallBase& base = *ball->Behaviour();
+    ASSERT_TRUE(base.m_CloneBall);
+    EXPECT_EQ(base.m_CloneBall->name, "CloneBall");
+    EXPECT_TRUE(base.mIsCloneModle);
+    auto* renderer = base.m_CloneBall->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_FLOAT_EQ(renderer->sharedMaterial()->GetFloat("_Alpha"), 0.3f);
+    EXPECT_TRUE(renderer->sharedMaterial()->IsKeywordEnabled("_ALPHAANIM_ON"));
+    EXPECT_FLOAT_EQ(base.Poly()->GetComponent<engine::MeshRenderer>()->sharedMaterial()->GetFloat("_Alpha"), 0.0f);
+    ball->m_tempBallPos = engine::Vector3::zero();
+    ball->mJumpState = Ball::JumpState::SuperJump;
+    base.UpdateCloneBall(Ball::Position, ball->mJumpState, Ball::State::FlyBalling);
+    EXPECT_TRUE(base.m_CloneBallSuperJump->activeSelf());
+    EXPECT_TRUE(base.m_CloneBallFly->activeSelf());
+    EXPECT_FLOAT_EQ(base.m_CloneBall->transform()->localPosition().x, 4.0f);
+    ball->DestroyCloneBall();
+    EXPECT_FALSE(base.mIsCloneModle);
+    EXPECT_FALSE(base.m_CloneBall);
+}
+
+TEST_F(BallBaseTest, TemplatesMayCarryTheBallsComponents) {
+    BallComponents::EnsureRegistered();
+    auto* go = engine::GameObject::Create("Pooled");
+    auto* made = dynamic_cast<Ball*>(engine::AddComponentByName(go, "Ball"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(Ball::Current(), made);
+    EXPECT_NE(go->transform()->Find("BallDisplay"), nullptr);  // its parts are made when the template lacks them
+    EXPECT_NE(engine::AddComponentByName(go, "DisplayBallMono"), nullptr);
+}
+
+TEST_F(BallBaseTest, TilesSeeTheRunsBallOnTheSecondFloor) {
+    BallLevelHooks::Install();
+    EXPECT_FALSE(TileExternals::IsBallSecondFloorRolling());
+    track.Ground(0, 10);
+    Ball& b = MakeBall(2.5f, 2.0f, -6.5f);
+    EXPECT_FALSE(TileExternals::IsBallSecondFloorRolling());
+    b.StartRolling();
+    EXPECT_TRUE(TileExternals::IsBallSecondFloorRolling());
+    TileExternals::ResetForTests();
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/Randomizer.h"
+#include "level/GameManagerState.h"
+#include "level/LevelLoader.h"
+#include "level/pools/BufferManager.h"
+#include "level/pools/GeoBuffer.h"
+#include "level/tiles/Tile.h"
+#include "level/track/LevelConstructor.h"
+#include "level/track/TrackFixture.h"
+
+namespace game {
+namespace {
+
+// The sample world 1 built and shown row by row as a run does, on the shipped pools, templates
+// and level buckets.
+class TrackRunTest : public testing::TrackFixture {
+protected:
+    void SetUp() override {
+        TrackFixture::SetUp();
+        engine::Engine::Reset();
+        engine::Resources::ResetForTests();
+        BufferManager::ResetForTests();
+        LevelConstructor::ResetForTests();
+        LevelLoader::ClearForTests();
+        SegmentTracker::Reset();
+        engine::GameObject::Create("Pools")->AddComponent<BufferManager>();
+        BufferManager::Initialize();
+        BufferManager::mergeBuffers();
+        BufferManager::Initialize();
+        for (const auto& [name, pool] : BufferManager::geoBuffers()) {
+            for (int32_t slot = 0; slot < pool->Size; ++slot) {
+                poolOf[pool->Slot(slot)] = name;
+            }
+        }
+        ASSERT_TRUE(LevelLoader::ReadLevelBuckets());
+    }
+    void TearDown() override {
+        BufferManager::ResetForTests();
+        LevelConstructor::ResetForTests();
+        LevelLoader::ClearForTests();
+        engine::Engine::Reset();
+        TrackFixture::TearDown();
+    }
+
+    void StartRun(int32_t seed) {
+        Randomizer::SeedRandom(seed);
+        LevelDesigner::Reset();
+        LevelLoader::LoadLevelBuckets();
+        GameManagerState::BallTilePosition = {2, 2};
+        GameManagerState::TileBoard.ResetState();
+    }
+
+    static void NewRow(int32_t row) {
+        GameManagerState::BallTilePosition.y = row;
+        BufferManager::DisplayRow();
+        GameManagerState::TileBoard.UpdateForBallRow(row);
+        SegmentTracker::OnMoveForward();
+    }
+
+    // Every tile in use is the grid's tile at its index, every grid tile is a pooled root held
+    // once, and every shown piece is its pool's, hung under its tile's root and lent to one tile.
+    void CheckInvariants(int32_t ballRow, int32_t firstShown = 0) {
+        const TileGrid& grid = GameManagerState::TileBoard;
+        ASSERT_GE(grid.CurrentSlot(), 0);
+        ASSERT_LE(grid.SegmentCount(), TileGrid::kSlots);
+        const BufferManager::GeoBuffer& roots = *BufferManager::geoBuffers().Get(PrefabName::Root);
+        for (int32_t slot = 0; slot < roots.Size; ++slot) {
+            const Tile* tile = roots.Slot(slot)->gameObject()->GetComponent<Tile>();
+            if (tile->IsInUse) {
+                ASSERT_EQ(tile, grid.Get(tile->Index))
+                    << "row " << ballRow << ": a tile in use outside the grid";
+            }
+        }
+        std::set<const Tile*> tiles;
+        std::set<const engine::Transform*> pieces;
+        for (int32_t row = grid.FirstRow(); row < grid.GetEndRow(); ++row) {
+            for (int32_t lane = 0; lane < 5; ++lane) {
+                const Tile* tile = grid.Get(row, lane);
+                if (tile == nullptr) {
+                    continue;
+                }
+                ASSERT_TRUE(tiles.insert(tile).second) << "row " << row << ": one root held twice";
+                ASSERT_EQ(PrefabName::Root, poolOf.at(tile->transform()));
+                const bool inView = row >= firstShown && row <= ballRow + BufferManager::kLeadingRows;
+                ASSERT_EQ(inView, tile->IsGeoDisplayed)
+                    << "row " << row << " lane " << lane << " ball " << ballRow << " index " << tile->Index.x
+                    << "," << tile->Index.y << "," << tile->Index.z << " in use " << tile->IsInUse << " end "
+                    << grid.GetEndRow() << " last " << grid.GetLastWorldRow();
+                if (engine::Transform* ground = tile->GeoTransform();
+                    inView && ground != nullptr && ground->parent() == tile->transform()) {
+                    ASSERT_TRUE(pieces.insert(ground).second) << "row " << row << ": one piece lent twice";
+                    ASSERT_EQ(tile->PrefabID.prefabName, poolOf.at(ground));
+                }
+            }
+        }
+    }
+
+    std::map<const engine::Transform*, PrefabName> poolOf;
+};
+
+TEST_F(TrackRunTest, ASampleLevelIsBuiltAndShownRowByRowWithinItsPools) {
+    for (int32_t seed : {1, 7}) {
+        SCOPED_TRACE(seed);
+        log.Clear();
+        StartRun(seed);
+        CheckInvariants(2);
+        int32_t row = 2;
+        for (; GameManagerState::TileBoard.IsRowBeforeWorldEnd(row + 1); ++row) {
+            NewRow(row + 1);
+            CheckInvariants(row + 1);
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+        const TileGrid& grid = GameManagerState::TileBoard;
+        EXPECT_TRUE(grid.EndSegmentAppended());
+        EXPECT_EQ(grid.GetEndRow() - 1, grid.GetLastWorldRow());
+        EXPECT_GE(grid.GetLastWorldRow(), LevelDesigner::WorldLength());
+        EXPECT_GT(SegmentTracker::CurrentSegmentCount(), 10);
+        for (const auto& entry : log.Entries()) {
+            EXPECT_EQ(std::string::npos, entry.message.find("not large enough")) << entry.message;
+        }
+        EXPECT_FALSE(log.Contains("WTF"));
+        EXPECT_FALSE(log.Contains("DTY_UFK"));
+        EXPECT_EQ(0, log.Count(engine::LogType::Error))
+            << (log.Entries().empty() ? "" : log.Entries().back().message);
+        BufferManager::Reclaim(false);  // the end of the run: every tile reset
+        const BufferManager::GeoBuffer& roots = *BufferManager::geoBuffers().Get(PrefabName::Root);
+        for (int32_t slot = 0; slot < roots.Size; ++slot) {
+            EXPECT_FALSE(roots.Slot(slot)->gameObject()->GetComponent<Tile>()->IsInUse);
+        }
+    }
+}
+
+// The data check of the shipped pools against the sample level: whatever order the segments
+// come in, no pool hands out an instance still in use near the ball.
+TEST_F(TrackRunTest, ThePoolsOfWorld1HoldWhatItsSampleLevelShowsInAnyOrder) {
+    for (int32_t seed = 2; seed <= 9; ++seed) {
+        log.Clear();
+        StartRun(seed);
+        for (int32_t row = 3; GameManagerState::TileBoard.IsRowBeforeWorldEnd(row); ++row) {
+            NewRow(row);
+        }
+        for (const auto& entry : log.Entries()) {
+            EXPECT_EQ(std::string::npos, entry.message.find("not large enough"))
+                << seed << ": " << entry.message;
+        }
+        BufferManager::Reclaim(false);
+    }
+}
+
+TEST_F(TrackRunTest, ARestartFarIntoTheLevelShowsTheRowsAroundTheBall) {
+    StartRun(3);
+    GameManagerState::BallTilePosition = {2, 300};
+    GameManagerState::TileBoard.ResetFromRow(297);
+    const TileGrid& grid = GameManagerState::TileBoard;
+    for (int32_t row = 297; row <= 325; ++row) {
+        ASSERT_TRUE(grid.HasRow(row)) << row;
+        for (int32_t lane = 0; lane < 5; ++lane) {
+            if (const Tile* tile = grid.Get(row, lane); tile != nullptr) {
+                EXPECT_TRUE(tile->IsGeoDisplayed) << row;
+            }
+        }
+    }
+    EXPECT_FALSE(log.Contains("WTF"));
+    EXPECT_EQ(0, grid.FirstRow());  // rebuilt from the level start
+    // The segments before the restart row go as the ball moves on; their roots, lent again to
+    // later cells meanwhile, keep the tiles of those cells.
+    for (int32_t row = 301; row <= 320; ++row) {
+        NewRow(row);
+        CheckInvariants(row, 297);  // the rows before the restart row are built, not shown
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_EQ(0, grid.CurrentSlot());
+}
+
+TEST_F(TrackRunTest, TheGridLocatesRowsAndAnswersNotHeldOutsideThem) {
+    const TileGrid fresh;
+    EXPECT_EQ(nullptr, fresh.GetCurrentSegmentGrid());  // before a reset: logged, none
+    EXPECT_EQ(nullptr, fresh.Get(0, 0));
+    TileGrid& grid = GameManagerState::TileBoard;
+    StartRun(5);
+    EXPECT_EQ(nullptr, grid.Get(-1, 0));
+    EXPECT_EQ(nullptr, grid.Get(0, 5));
+    EXPECT_EQ(nullptr, grid.Get(grid.GetEndRow(), 0));
+    EXPECT_FALSE(grid.Has(grid.GetEndRow() + 10, 2));
+    EXPECT_EQ(nullptr, grid.Get(mathutils::IntTrio(99, 0, 0)));
+    EXPECT_FALSE(grid.IsValidIndex(mathutils::IntTrio(0, -1, 0)));
+    int32_t slot = -1;
+    int32_t rowInSegment = -1;
+    ASSERT_TRUE(grid.TryLocateRow(grid.GetEndRow() - 1, slot, rowInSegment));
+    EXPECT_EQ(grid.SegmentCount() - 1, slot);
+    int32_t ahead = -1;
+    ASSERT_TRUE(grid.TryGetRowsAround(grid.GetEndRow() - 1, ahead, rowInSegment));
+    EXPECT_EQ(0, ahead);
+    EXPECT_FALSE(grid.TryGetRowsAround(grid.GetEndRow(), ahead, rowInSegment));
+    EXPECT_EQ(-1, ahead);
+    // The ball deep into the second segment drops the first; rows 0 to 3 of it do not.
+    const int32_t second = grid.SlotGrid(0)->Rows();
+    for (int32_t row = 3; row < second + 4; ++row) {
+        NewRow(row);
+    }
+    EXPECT_EQ(0, grid.FirstRow());  // rows 0 to 3 of the second segment keep the first
+    NewRow(second + 4);
+    EXPECT_EQ(1, grid.SegmentsBuilt() - grid.SegmentCount());
+    EXPECT_EQ(second, grid.FirstRow());
+    EXPECT_EQ(0, grid.CurrentSlot());
+    grid.UpdateForBallRow(-5);  // not held: logged, nothing changes
+    EXPECT_EQ(0, grid.CurrentSlot());
+    EXPECT_TRUE(log.Contains("TLGD: ERROR: Unable to move the track grid"));
+}
+
+}  // namespace
+}  // namespace game
