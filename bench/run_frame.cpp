@@ -35,8 +35,6 @@
 #include "run/GameManager.h"
 #include "run/RunTrack.h"
 #include "tables/ConfigTables.h"
-#include "tables/SheetCompiler.h"
-#include "tables/SheetSource.h"
 
 namespace {
 
@@ -77,7 +75,7 @@ public:
     void Clear() override { built_ = first_ - 1; }
     bool CanKillBall(const Tile&) const override { return false; }
     bool IsHidden(const Tile&) const override { return false; }
-    bool ShouldKillBall(Tile&, bool, engine::Vector3, int32_t&) override { return false; }
+    bool ShouldKillBall(Tile&, bool, engine::Vector3, TileDangerType&) override { return false; }
     bool IsLaserTriggerPending(const Tile&) const override { return false; }
     void TriggerLaser(Tile&) override {}
     bool IsBeanPending(const Tile&) const override { return false; }
@@ -105,7 +103,7 @@ public:
     void TouchFragile(Tile*, float) override {}
     void TouchMover(Tile*, float) override {}
     void JumpFrom(Tile*, bool) override {}
-    bool KillsAtTakeOff(Tile*, engine::Vector3, int32_t&) override { return false; }
+    bool KillsAtTakeOff(Tile*, engine::Vector3, TileDangerType&) override { return false; }
 
 private:
     void Build(int32_t last) {
@@ -162,15 +160,6 @@ struct Scene {
         g_waiting.clear();
         store = std::make_shared<engine::MemoryStore>();
         engine::PlayerPrefs::SetBackend(store);
-        SheetSource::SetLoader([](std::string_view name) -> std::optional<std::vector<uint8_t>> {
-            std::ifstream in(std::filesystem::path(GAME_SOURCE_DIR) / "data" / "tables" / (std::string(name) + ".txt"));
-            if (!in) {
-                return std::nullopt;
-            }
-            std::stringstream text;
-            text << in.rdbuf();
-            return SheetCompiler::Compile(text.str(), std::string(name) + ".txt");
-        });
         tables = std::make_unique<ConfigTables>();
         LevelExternals::SetTablesForTests(tables.get());
         GameManager::ResetForTests();
@@ -222,7 +211,6 @@ struct Scene {
         engine::Engine::Reset();
         GameManager::ResetForTests();
         LevelExternals::ResetForTests();
-        SheetSource::SetLoader({});
         engine::PlayerPrefs::SetBackend(nullptr);
     }
 };

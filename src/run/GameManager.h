@@ -16,8 +16,10 @@
 #include "engine/scene/Transform.h"
 #include "foundation/GameManagerConstants.h"
 #include "foundation/IntPair.h"
+#include "level/GameManagerState.h"
 #include "level/objects/CrownBoxManager.h"
 #include "level/pools/PrefabID.h"
+#include "level/tiles/DangerType.h"
 #include "level/tiles/TileEnums.h"
 #include "run/ArchivingController.h"
 #include "run/ArchivingCushion.h"
@@ -89,7 +91,7 @@ public:
     static void UpdateBallVelocity();
 
     // ---- death and the end of a run ----
-    static void KillBall(int32_t dangerType, bool cloneBall);
+    static void KillBall(TileDangerType dangerType, bool cloneBall);
     static void FallToDeath(bool cloneBall);
     static void OnBallDied(bool cloneBall);
     static void OnGameplayEnd();
@@ -141,7 +143,7 @@ public:
     static float BallDistance();
 
     // ---- the built track, the pools and the world outside the run ----
-    static void SetTrack(RunTrack* track, BallTrack* ballTrack);  // none: no tiles
+    static void SetTrack(RunTrack* track, BallTrack* ballTrack);  // none: the game's track
     static RunTrack* Track() { return track_; }
     // The geometry pools; unset, the game's pools lend and take back.
     static inline std::function<engine::Transform*(PrefabID)> lendGeo;
@@ -176,7 +178,7 @@ public:
     static inline bool currentTileValid = false;
     static inline Tile* cloneCurrentTile = nullptr;
     static inline int32_t lastRowNum = 0;
-    static inline std::vector<engine::Vector3> mOutTileDanger;
+    static inline std::vector<engine::Vector3>& mOutTileDanger = GameManagerState::mOutTileDanger;
     static inline float gameOverTimer = 0.0f;
     static inline bool endOfRunDone = false;
     static inline bool pendingEndGame = false;
@@ -231,8 +233,8 @@ private:
     engine::Routine PauseNextFrame();
 
     static inline engine::Ref<Ball> theBall_;
-    static inline RunTrack* track_ = nullptr;
-    static inline BallTrack* ballTrack_ = nullptr;
+    static RunTrack* track_;
+    static BallTrack* ballTrack_;
 };
 
 }  // namespace game

@@ -66,7 +66,7 @@ std::map<std::string, std::string> RecordingMetaData(int32_t percent, int32_t ge
 }  // namespace
 
 // A run without a ball still dies: only the ball's own part of the death is skipped.
-void GameManager::KillBall(int32_t dangerType, bool cloneBall) {
+void GameManager::KillBall(TileDangerType dangerType, bool cloneBall) {
     Ball* ball = theBall_.Get();
     if (Not_Death || Game_Not_Death || (ball != nullptr && ball->state == Ball::State::SecondFloorJumping) ||
         (m_archivingCushion && m_archivingCushion->IsOpen())) {

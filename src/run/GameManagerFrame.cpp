@@ -255,7 +255,7 @@ void GameManager::CheckTileUnderBall(Tile* tile, bool cloneBall) {
         return;
     }
     if (tile != nullptr && track_->CanKillBall(*tile) && !track_->IsHidden(*tile)) {
-        int32_t danger = 0;
+        TileDangerType danger = TileDangerType::Danger;
         if (track_->ShouldKillBall(*tile, ball->IsJumping(), BallPosition(), danger)) {
             TileExternals::debugBallKilled = true;
             KillBall(danger, cloneBall);
@@ -289,7 +289,7 @@ bool GameManager::CheckTallTreeHit() {
         const bool leftEdge = mathutils::Approximately(danger.x, 0.5f) && ball.x <= 0.0f;
         const bool rightEdge = mathutils::Approximately(danger.x, 4.5f) && ball.x >= 5.0f;
         if (leftEdge || rightEdge) {
-            KillBall(static_cast<int32_t>(TileDangerType::TallTree), false);
+            KillBall(TileDangerType::TallTree, false);
             killed = true;
         }
     }

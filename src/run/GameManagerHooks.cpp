@@ -24,6 +24,7 @@
 #include "run/LivesManager.h"
 #include "run/MusicPlayer.h"
 #include "run/RunExternals.h"
+#include "run/TrackAdapter.h"
 
 namespace game {
 namespace {
@@ -74,6 +75,9 @@ ArchivingController::RunFigures Figures() {
 
 }  // namespace
 
+RunTrack* GameManager::track_ = &TrackAdapter::Instance();
+BallTrack* GameManager::ballTrack_ = &TrackAdapter::Instance();
+
 engine::Transform* GameManager::GetGeo(PrefabID id) {
     return lendGeo ? lendGeo(id) : BufferManager::GetGeo(id);
 }
@@ -90,8 +94,8 @@ void GameManager::GiveGeo(engine::Transform* instance, PrefabID id, bool hide) {
 }
 
 void GameManager::SetTrack(RunTrack* track, BallTrack* ballTrack) {
-    track_ = track;
-    ballTrack_ = ballTrack;
+    track_ = track != nullptr ? track : &TrackAdapter::Instance();
+    ballTrack_ = ballTrack != nullptr ? ballTrack : &TrackAdapter::Instance();
     if (Ball* ball = theBall_.Get()) {
         ball->track = ballTrack;
     }
@@ -140,7 +144,7 @@ void GameManager::InstallHooks() {
     GameInput::ballX = [] { return Ball::Position.x; };
 
     BallExternals::SmoothDeltaTime = [] { return SmoothedDeltaTime(); };
-    BallExternals::KillBall = [](int32_t danger, bool clone) { KillBall(danger, clone); };
+    BallExternals::KillBall = [](TileDangerType danger, bool clone) { KillBall(danger, clone); };
     BallExternals::OnWorldEnd = [] { OnWorldEnd(); };
     BallExternals::SetGameNotDeath = [](bool on) { Game_Not_Death = on; };
     BallExternals::DisableSounds = [] { return DisableSounds; };
@@ -209,6 +213,8 @@ void GameManager::InstallHooks() {
     MaterialExternals::NextWorldThemeIndex = [] { return LevelDesigner::NextWorldThemeIndex(); };
     MaterialExternals::GetNextWorldIndex = [] { return GetNextWorldIndex(); };
     GameManagerState::GetNextWorldIndex = [] { return GetNextWorldIndex(); };
+    GameManagerState::SetWorldEnd = [](int32_t rows, int32_t endRow) { SetWorldEnd(rows, endRow); };
+    GameManagerState::NextCrownSlot = [](int32_t& index) { return m_CrownRandom.NextSlot(index); };
     BufferManager::ProgressPercent = [] { return FinishManager::ProgressPercent(); };
 
     FinishManager::BallForward = [] { return Ball::Position.y; };
@@ -303,8 +309,8 @@ void GameManager::ResetForTests() {
     handleBackKey = nullptr;
     endGame = nullptr;
     theBall_ = nullptr;
-    track_ = nullptr;
-    ballTrack_ = nullptr;
+    track_ = &TrackAdapter::Instance();
+    ballTrack_ = &TrackAdapter::Instance();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/scene/Math3D.h"
+#include "level/tiles/DangerType.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ public:
     virtual bool CanKillBall(const Tile& tile) const = 0;
     virtual bool IsHidden(const Tile& tile) const = 0;
     virtual bool ShouldKillBall(Tile& tile, bool ballIsJumping, engine::Vector3 ballPosition,
-                                int32_t& dangerType) = 0;
+                                TileDangerType& dangerType) = 0;
     virtual bool IsLaserTriggerPending(const Tile& tile) const = 0;  // a laser trigger not yet triggered
     virtual void TriggerLaser(Tile& tile) = 0;  // hides its laser, switches its addition off, sounds
     virtual bool IsBeanPending(const Tile& tile) const = 0;  // a bean not yet eaten

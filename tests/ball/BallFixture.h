@@ -32,7 +32,7 @@
 #include "level/LevelExternals.h"
 #include "persistence/EncodeConfig.h"
 #include "tables/ConfigTables.h"
-#include "tables/SheetCompiler.h"
+#include "sheetc/SheetCompiler.h"
 #include "tables/SheetSource.h"
 
 namespace game {

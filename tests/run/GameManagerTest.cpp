@@ -55,7 +55,7 @@ TEST_F(GameManagerTest, DeathsAreTakenByShieldsAndCostALifeOnlyWhenTheyShould) {
         if (c.fall) {
             GameManager::FallToDeath(c.clone);
         } else {
-            GameManager::KillBall(static_cast<int32_t>(TileDangerType::Danger), c.clone);
+            GameManager::KillBall(TileDangerType::Danger, c.clone);
         }
         EXPECT_EQ(c.dies, GameManager::GameOver) << c.name;
         EXPECT_EQ(c.livesTaken, lives - PropUtil::Get_Ball()) << c.name;
@@ -73,14 +73,14 @@ TEST_F(GameManagerTest, DeathsAreTakenByShieldsAndCostALifeOnlyWhenTheyShould) {
 TEST_F(GameManagerTest, NoDeathWhileTheCushionIsOpenOrTheNoDeathSwitchesAreOn) {
     StartRun();
     GameManager::m_archivingCushion->OnStart(3.0f);
-    GameManager::KillBall(0, false);
+    GameManager::KillBall(TileDangerType::Danger, false);
     EXPECT_FALSE(GameManager::GameOver);
     GameManager::archivingType = EArchivingType::InSitu;
     GameManager::FallToDeath(false);
     EXPECT_FALSE(GameManager::GameOver);
     GameManager::m_archivingCushion->Refresh();
     GameManager::Game_Not_Death = true;
-    GameManager::KillBall(0, false);
+    GameManager::KillBall(TileDangerType::Danger, false);
     GameManager::FallToDeath(false);
     EXPECT_FALSE(GameManager::GameOver);
     GameManager::Game_Not_Death = false;
@@ -96,7 +96,7 @@ TEST_F(GameManagerTest, ADeathWithoutABallEndsTheRunWithoutCrashing) {
     engine::DestroyImmediate(ball->gameObject());
     EXPECT_EQ(nullptr, GameManager::theBall());
     const int32_t lives = PropUtil::Get_Ball();
-    GameManager::KillBall(0, false);
+    GameManager::KillBall(TileDangerType::Danger, false);
     EXPECT_TRUE(GameManager::GameOver);
     EXPECT_EQ(lives - 1, PropUtil::Get_Ball());
     Frames(100);  // the frame loop goes on without a ball

@@ -62,7 +62,7 @@
 #include "run/ScoreManager.h"
 #include "content/ServerConfigs.h"
 #include "tables/ConfigTables.h"
-#include "tables/SheetCompiler.h"
+#include "sheetc/SheetCompiler.h"
 #include "tables/SheetSource.h"
 
 namespace game {
@@ -150,8 +150,8 @@ public:
     }
     bool CanKillBall(const Tile& tile) const override { return tile.IsDangerous; }
     bool IsHidden(const Tile& tile) const override { return tile.IsHidden; }
-    bool ShouldKillBall(Tile& tile, bool jumping, engine::Vector3, int32_t& danger) override {
-        danger = static_cast<int32_t>(tile.dangerType);
+    bool ShouldKillBall(Tile& tile, bool jumping, engine::Vector3, TileDangerType& danger) override {
+        danger = tile.dangerType;
         return tile.IsDangerous && !jumping;
     }
     bool IsLaserTriggerPending(const Tile&) const override { return false; }
@@ -196,7 +196,7 @@ public:
     void TouchFragile(Tile*, float) override {}
     void TouchMover(Tile*, float) override {}
     void JumpFrom(Tile*, bool) override {}
-    bool KillsAtTakeOff(Tile*, engine::Vector3, int32_t&) override { return false; }
+    bool KillsAtTakeOff(Tile*, engine::Vector3, TileDangerType&) override { return false; }
 
     Tile* TileOfIndex(mathutils::IntTrio index) const { return TileAt(index.y, index.z); }
 

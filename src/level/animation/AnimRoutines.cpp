@@ -2,6 +2,11 @@
 
 #include <array>
 
+#include "level/animation/JumpRoutines.h"
+#include "level/animation/MoverRoutines.h"
+#include "level/animation/PickupRoutines.h"
+#include "level/animation/RiserRoutines.h"
+
 namespace game {
 
 namespace {
@@ -13,6 +18,16 @@ constexpr std::array<AnimRoutines::Fn, kSlotCount> MakeSlots() {
     std::array<AnimRoutines::Fn, kSlotCount> slots{};
     slots.fill(&AnimRoutines::Placeholder);
     slots[static_cast<size_t>(AnimRoutine::Nothing)] = &AnimRoutines::DoNothing;
+    slots[static_cast<size_t>(AnimRoutine::StepSlider)] = &RiserRoutines::StepSlider;
+    slots[static_cast<size_t>(AnimRoutine::AnimateRiser)] = &RiserRoutines::AnimateRiser;
+    slots[static_cast<size_t>(AnimRoutine::AnimateJump)] = &JumpRoutines::AnimateJump;
+    slots[static_cast<size_t>(AnimRoutine::AnimateMoveJumpLeft)] = &JumpRoutines::AnimateMoveJumpLeft;
+    slots[static_cast<size_t>(AnimRoutine::AnimateMoveJumpRight)] = &JumpRoutines::AnimateMoveJumpRight;
+    slots[static_cast<size_t>(AnimRoutine::AnimatePickup)] = &PickupRoutines::AnimatePickup;
+    slots[static_cast<size_t>(AnimRoutine::AnimateStar)] = &PickupRoutines::AnimateStar;
+    slots[static_cast<size_t>(AnimRoutine::AnimateCollect)] = &PickupRoutines::AnimateCollect;
+    slots[static_cast<size_t>(AnimRoutine::AnimateMover)] = &MoverRoutines::AnimateMover;
+    slots[static_cast<size_t>(AnimRoutine::AnimateFaller)] = &MoverRoutines::AnimateFaller;
     return slots;
 }
 

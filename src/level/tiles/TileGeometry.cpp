@@ -1,6 +1,7 @@
 #include "engine/runtime/Format.h"
 #include "foundation/GameLog.h"
 #include "level/tiles/Tile.h"
+#include "level/tiles/TileDisplay.h"
 #include "level/tiles/TileExternals.h"
 
 namespace game {
@@ -86,18 +87,11 @@ void Tile::AddAdditionPrefabToTile() {
 }
 
 void Tile::Display() {
-    // The geometry itself comes from the pools' row display; until then only the state moves on.
-    if (IsGeoDisplayed) {
-        return;
-    }
-    IsGeoDisplayed = true;
+    TileDisplay::Display(*this);
 }
 
 void Tile::ApplyRotationParent() {
-    if (!IsNeedRotation || !IsAnimChild) {
-        return;
-    }
-    // Handing the child's geometry to its parent comes with the display work.
+    TileDisplay::ApplyRotationParent(*this);
 }
 
 void Tile::ConfigureAnimChild(int32_t animParentTileNum) {

@@ -9,7 +9,7 @@
 #include "level/LevelExternals.h"
 #include "level/track/ConstructionFixture.h"
 #include "tables/ConfigTables.h"
-#include "tables/SheetCompiler.h"
+#include "sheetc/SheetCompiler.h"
 #include "tables/SheetSource.h"
 
 namespace game {

@@ -1,11 +1,10 @@
-#include "level/objects/CrownBoxManager.h"
+#include "level/tiles/CrownBoxManager.h"
 
 #include <utility>
 
 #include "level/GameManagerState.h"
 #include "level/LevelExternals.h"
 #include "tables/ConfigTables.h"
-#include "tables/LevelTables.h"
 
 namespace game {
 
@@ -13,7 +12,11 @@ bool CrownBoxManager::IsCrownLevel() {
     if (!s_enabled) {
         return false;
     }
-    const LevelTableRow* row = LevelExternals::Tables().GetLevelConfig().GetRow(GameManagerState::WorldNum);
+    int32_t level = GameManagerState::WorldNum;
+    if (LevelKindOf) {
+        return LevelKindOf(level) == 2;
+    }
+    const LevelTableRow* row = LevelExternals::Tables().GetLevelConfig().GetRow(level);
     return row != nullptr && row->GetCol7() == 2;
 }
 
@@ -27,7 +30,7 @@ void CrownBoxManager::Initialize() {
 
 void CrownBoxManager::ResetState() {
     for (int32_t i = 0; i < kSlots; ++i) {
-        m_slots[static_cast<size_t>(i)] = i < 3 ? CrownType::CROWN : (i < 5 ? CrownType::BOX : CrownType::NOTHING);
+        m_slots[static_cast<size_t>(i)] = i < 3 ? CrownType::CROWN : i < 5 ? CrownType::BOX : CrownType::NOTHING;
     }
 }
 
@@ -38,7 +41,7 @@ void CrownBoxManager::PrepareRun() {
     m_nextSlot = 0;
     Shuffle(m_slots, kSlots);
     if (ResetMoveIcon) {
-        for (int32_t icon = 0; icon < 3; ++icon) {
+        for (int32_t icon = 0; icon < RewardIcons; ++icon) {
             ResetMoveIcon(icon);
         }
     }
@@ -47,18 +50,19 @@ void CrownBoxManager::PrepareRun() {
 
 void CrownBoxManager::Shuffle(std::array<CrownType, kSlots>& slots, int32_t count) {
     for (int32_t k = count; k >= 2; --k) {
-        const int32_t j = RandomBelow(k);
+        int32_t j = RandomBelow(k);
         std::swap(slots[static_cast<size_t>(k - 1)], slots[static_cast<size_t>(j)]);
     }
 }
 
 void CrownBoxManager::MoveBonusCrown() {
-    const int32_t nth = RandomBetween(1, 4);
-    const int32_t target = RandomBelow(5) == 0 ? 8 : 9;
+    int32_t a = 1 + RandomBelow(3);
+    int32_t b = RandomBelow(5);
+    size_t target = b == 0 ? 8 : 9;
     int32_t seen = 0;
-    for (int32_t i = 0; i < kSlots; ++i) {
-        if (m_slots[static_cast<size_t>(i)] == CrownType::CROWN && ++seen == nth) {
-            std::swap(m_slots[static_cast<size_t>(i)], m_slots[static_cast<size_t>(target)]);
+    for (size_t i = 0; i < static_cast<size_t>(kSlots); ++i) {
+        if (m_slots[i] == CrownType::CROWN && ++seen == a) {
+            std::swap(m_slots[i], m_slots[target]);
             return;
         }
     }
@@ -73,21 +77,18 @@ CrownBoxManager::CrownType CrownBoxManager::NextSlot(int32_t& index) {
 }
 
 CrownBoxManager::CrownType CrownBoxManager::GetSlot(int32_t index) const {
-    if (index < 0 || index > kSlots - 1) {
+    if (index < 0 || index >= kSlots) {
         return CrownType::NOTHING;
     }
     return m_slots[static_cast<size_t>(index)];
 }
 
 bool CrownBoxManager::RollBonus() {
-    return RandomBelow(5) == 0;
+    return RandomBelow(BonusOdds) == 0;
 }
 
 int32_t CrownBoxManager::RandomBelow(int32_t bound) {
-    if (bound <= 1) {
-        return 0;
-    }
-    return static_cast<int32_t>(m_random() % static_cast<uint32_t>(bound));
+    return std::uniform_int_distribution<int32_t>(0, bound - 1)(m_random);
 }
 
 }  // namespace game

@@ -1,0 +1,530 @@
+#include "level/tiles/TileDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "TrackTileFixture.h"
+#include "engine/scene/Material.h"
+#include "engine/scene/Renderer.h"
+#include "foundation/Randomizer.h"
+#include "foundation/TransformUtils.h"
+#include "level/tiles/CrownBoxManager.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/ParticleSystem.h"
+#include "level/GameManagerState.h"
+#include "level/tiles/TileAnimatorSetup.h"
+#include "level/tiles/TileContact.h"
+#include "level/track/LevelDesigner.h"
+#include "render/materials/MaterialManager.h"
+
+namespace game {
+namespace {
+
+using MN = game::MaterialName;
+using V3 = engine::Vector3;
+
+class TileDisplayTest : public TrackTileFixture {
+protected:
+    void SetUp() override {
+        TrackTileFixture::SetUp();
+        for (MN name : {MN::General, MN::Fragile, MN::FragileActive, MN::Mover, MN::MoverAuto}) {
+            auto material = std::make_shared<engine::Material>(engine::EnumToString(name), nullptr);
+            MaterialManager::Materials().Add(name, material);
+            materials[name] = material;
+        }
+        TileExternals::GetGeo = [this](const PrefabID& id) -> engine::Transform* {
+            lent.push_back(id.prefabName);
+            auto found = templates.find(id.prefabName);
+            return found == templates.end() ? nullptr : found->second();
+        };
+        TileDisplay::MakeFrames = [this](engine::Transform* root, std::string_view prefix) {
+            framesBuilt.push_back(root->gameObject()->name + ":" + std::string(prefix));
+            return std::make_shared<CountingSwitch>(2);
+        };
+    }
+    void TearDown() override {
+        MaterialManager::Materials().Clear();
+        TileDisplay::MakeFrames = nullptr;
+        CrownBoxManager::LevelKindOf = nullptr;
+        TrackTileFixture::TearDown();
+    }
+
+    // A ground geometry with a renderer; an addition with shadow, base, sound and the given parts.
+    void Templates(const std::vector<std::string>& additionParts = {}) {
+        templates[PrefabName::TileX] = [] {
+            auto* geo = engine::GameObject::Create("ground");
+            geo->AddComponent<engine::MeshRenderer>();
+            return geo->transform();
+        };
+        templates[PrefabName::EnemyPlane] = [additionParts] {
+            auto* addition = engine::GameObject::Create("addition");
+            for (const char* name : {"shadow", "shadow2", "base"}) {
+                Child(addition->transform(), name)->gameObject()->AddComponent<engine::MeshRenderer>();
+            }
+            for (const std::string& name : additionParts) {
+                engine::Transform* parent = addition->transform();
+                size_t slash = 0;
+                std::string path = name;
+                while ((slash = path.find('/')) != std::string::npos) {
+                    parent = TransformUtils::Find(path.substr(0, slash), addition->transform());
+                    path = path.substr(slash + 1);
+                }
+                Child(parent, path)->SetLocalPosition(V3(0.3f, 0.0f, 0.0f));
+            }
+            return addition->transform();
+        };
+    }
+
+    Tile* Shown(MN material, bool withAddition = true) {
+        Tile* tile = NewTile(mathutils::IntTrio(0, 3, 2));
+        tile->animType = TileAnimType::Null;
+        tile->CreateTile(PrefabType::Ground, PrefabName::TileX, material, 1.0f);
+        if (withAddition) {
+            tile->AddToTile(PrefabType::Enemy, PrefabName::EnemyPlane);
+            tile->HasAdditionShadow = true;
+            tile->HasAdditionBase = true;
+        }
+        TileDisplay::Display(*tile);
+        return tile;
+    }
+
+    std::shared_ptr<engine::Material> MaterialOf(engine::Transform* at) const {
+        return at->gameObject()->GetComponent<engine::Renderer>()->sharedMaterial();
+    }
+
+    std::map<PrefabName, std::function<engine::Transform*()>> templates;
+    std::map<MN, std::shared_ptr<engine::Material>> materials;
+    std::vector<PrefabName> lent;
+    std::vector<std::string> framesBuilt;
+};
+
+TEST_F(TileDisplayTest, MaterialsByTheTilesMaterialName) {
+    struct Case {
+        MN name;
+        std::optional<MN> ground;
+        std::optional<MN> shadow;
+        std::optional<MN> base;
+        bool reported;
+    };
+    const std::vector<Case> cases = {
+        {MN::General, MN::General, MN::General, MN::General, false},
+        {MN::Fragile, MN::Fragile, MN::Fragile, MN::Fragile, false},
+        {MN::FragileActive, std::nullopt, std::nullopt, std::nullopt, true},
+        {MN::Mover, MN::Mover, MN::Mover, MN::General, false},
+        {MN::MoverAuto, MN::MoverAuto, MN::MoverAuto, MN::General, false},
+        {MN::Enemy, std::nullopt, std::nullopt, std::nullopt, true},
+    };
+    Templates();
+    for (const Case& c : cases) {
+        log.Clear();
+        Tile* tile = Shown(c.name);
+        auto expect = [this](std::optional<MN> name) { return name ? materials[*name] : nullptr; };
+        EXPECT_EQ(MaterialOf(tile->m_GeoTransform.Get()), expect(c.ground)) << engine::EnumToString(c.name);
+        engine::Transform* addition = tile->m_AdditionTransform.Get();
+        EXPECT_EQ(MaterialOf(addition->Find("shadow")), expect(c.shadow));
+        EXPECT_EQ(MaterialOf(addition->Find("shadow2")), expect(c.shadow));
+        EXPECT_EQ(MaterialOf(addition->Find("base")), expect(c.base));
+        EXPECT_EQ(Logged("TILE: ERROR: Found unexpected addition shadow on ground material type"), c.reported);
+        EXPECT_EQ(Logged("TILE: ERROR: Found unexpected addition base on ground material type"), c.reported);
+    }
+    TileExternals::DisableMaterialSwitching = true;
+    Tile* plain = Shown(MN::General);
+    EXPECT_EQ(MaterialOf(plain->m_GeoTransform.Get()), nullptr);
+}
+
+TEST_F(TileDisplayTest, DisplayPlacesGroundAndAdditionOnce) {
+    Templates({"sound"});
+    Tile* tile = NewTile(mathutils::IntTrio(0, 3, 2));
+    tile->animType = TileAnimType::Null;
+    tile->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 1.0f);
+    tile->AddToTile(PrefabType::Enemy, PrefabName::EnemyPlane);
+    tile->IsSecondFloor = true;
+    tile->SecondFloorVector3 = V3(0.0f, 0.0f, -6.0f);
+    tile->HasAudio = true;
+    tile->HasAltAudio = true;
+    tile->AdditionOffset = 1;
+    tile->RootTransform->SetLocalEulerAngles(V3(10.0f, 0.0f, 0.0f));
+    TileDisplay::Display(*tile);
+    TileDisplay::Display(*tile);
+    EXPECT_EQ(lent, std::vector<PrefabName>({PrefabName::TileX, PrefabName::EnemyPlane}));
+    EXPECT_EQ(tile->m_GeoTransform->parent(), tile->RootTransform.Get());
+    EXPECT_EQ(tile->m_GeoTransform->localPosition().z, -6.0f);
+    EXPECT_LT(engine::Quaternion::Angle(tile->m_GeoTransform->rotation(), engine::Quaternion::Euler(V3(0, 0, -90))),
+              0.01f);
+    EXPECT_EQ(tile->m_AdditionTransform->parent(), tile->m_GeoTransform.Get());
+    EXPECT_NEAR(tile->m_AdditionTransform->position().x, 3.0f, 1e-5f);  // moved one unit along x
+    EXPECT_FALSE(tile->AudioPlayer);  // "sound" has no audio source
+    EXPECT_TRUE(Logged("TILE: ERROR: Attempt to find audio source on a tile which didn't have an audio transform"));
+    EXPECT_TRUE(Logged("TILE: ERROR: Attempt to find audio alternate source on a tile which didn't have"));
+}
+
+TEST_F(TileDisplayTest, FreeStandingAdditionHangsUnderTheRoot) {
+    Templates();
+    templates[PrefabName::RoadUp] = templates[PrefabName::EnemyPlane];
+    Tile* tile = NewTile(mathutils::IntTrio(0, 3, 2));
+    tile->animType = TileAnimType::Null;
+    tile->CreateEmptyTile();
+    tile->AddToTile(PrefabType::Enemy, PrefabName::RoadUp);
+    tile->m_GeoTransform = Child(tile->RootTransform.Get(), "old ground");
+    TileDisplay::Display(*tile);
+    EXPECT_FALSE(tile->m_GeoTransform);
+    EXPECT_EQ(tile->m_AdditionTransform->parent(), tile->RootTransform.Get());
+    EXPECT_EQ(lent, std::vector<PrefabName>({PrefabName::RoadUp}));
+
+    Tile* missing = NewTile(mathutils::IntTrio(0, 4, 2));
+    missing->animType = TileAnimType::Null;
+    missing->CreateEmptyTile();
+    missing->AddToTile(PrefabType::Enemy, PrefabName::EnemyCube1);
+    TileDisplay::Display(*missing);
+    EXPECT_TRUE(Logged("TILE: ERROR: Recieved null addition transform for"));
+}
+
+TEST_F(TileDisplayTest, SwitchableFramesAndTheirExceptions) {
+    Templates();
+    Tile* mover = NewTile(mathutils::IntTrio(0, 3, 1));
+    mover->animType = TileAnimType::Null;
+    mover->IsGroundSwitchable = true;
+    mover->IsMover = true;
+    mover->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::Mover, 0.0f);
+    TileDisplay::Display(*mover);
+    EXPECT_FALSE(mover->IsGroundSwitchable);
+    EXPECT_FALSE(mover->tileGroundSwitch);
+
+    Tile* trigger = NewTile(mathutils::IntTrio(0, 3, 2));
+    trigger->animType = TileAnimType::Null;
+    trigger->IsMobileTrigger = true;
+    trigger->direction = Direction::Right;  // 2 -> one quarter turn, as its ground
+    trigger->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 1.0f);
+    trigger->AddToTile(PrefabType::Enemy, PrefabName::EnemyPlane);
+    TileDisplay::Display(*trigger);
+    EXPECT_TRUE(trigger->IsAdditionSwitchable);
+    EXPECT_LT(engine::Quaternion::Angle(trigger->m_AdditionTransform->localRotation(), engine::Quaternion::identity()),
+              0.01f);
+    EXPECT_EQ(framesBuilt, std::vector<std::string>({"addition:state"}));
+    EXPECT_FALSE(TileDisplay::IsAdditionSwitched(*trigger));
+    trigger->tileAdditionSwitch->ShowLast();
+    EXPECT_TRUE(TileDisplay::IsAdditionSwitched(*trigger));
+    trigger->IsAdditionSwitchable = false;
+    EXPECT_FALSE(TileDisplay::IsAdditionSwitched(*trigger));
+
+    Tile* beam = NewTile(mathutils::IntTrio(0, 4, 2));
+    beam->animType = TileAnimType::Null;
+    beam->IsBeamSwitchable = true;
+    templates[PrefabName::Laser] = [] {
+        auto* geo = engine::GameObject::Create("ground");
+        Child(Child(geo->transform(), "body"), "beam");
+        return geo->transform();
+    };
+    beam->CreateTile(PrefabType::Ground, PrefabName::Laser, MN::General, 0.0f);
+    TileDisplay::Display(*beam);
+    EXPECT_EQ(framesBuilt.back(), "beam:beam");
+}
+
+TEST_F(TileDisplayTest, GroundStatesUseTheRenderersChildFrames) {
+    TileDisplay::MakeFrames = nullptr;
+    templates[PrefabName::TileX] = [] {
+        auto* geo = engine::GameObject::Create("ground");
+        for (const char* name : {"state0", "state1"}) {
+            Child(geo->transform(), name);
+        }
+        return geo->transform();
+    };
+    Tile* tile = NewTile(mathutils::IntTrio(0, 3, 2));
+    tile->animType = TileAnimType::Null;
+    tile->IsGroundSwitchable = true;
+    tile->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+    TileDisplay::Display(*tile);
+    ASSERT_TRUE(tile->tileGroundSwitch);
+    TileContact::SwitchGround(*tile);
+    EXPECT_TRUE(tile->tileGroundSwitch->IsAtLast());
+    EXPECT_LT(tile->m_GeoTransform->Find("state0")->localPosition().x, -50000.0f);
+    EXPECT_GT(tile->m_GeoTransform->Find("state1")->localPosition().x, -50000.0f);
+}
+
+TEST_F(TileDisplayTest, RotatingTilesLeanInTurnAndRecolourOnlyFragile) {
+    Templates();
+    Randomizer::count = 0;
+    std::vector<float> angles;
+    for (int32_t column : {0, 1}) {
+        Tile* tile = NewTile(mathutils::IntTrio(0, 3, column));
+        tile->animType = TileAnimType::Rotation;
+        tile->IsNeedRotation = true;
+        tile->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+        TileDisplay::Display(*tile);
+        angles.push_back(tile->yAngle.value_or(0.0f));
+    }
+    EXPECT_EQ(angles[0], -angles[1]);
+    EXPECT_EQ(std::abs(angles[0]), 30.0f);
+
+    Tile* fragile = Shown(MN::Fragile, false);
+    fragile->IsGroundRecolorable = true;
+    fragile->IsFragile = true;
+    TileDisplay::RecolorGround(*fragile);
+    EXPECT_EQ(MaterialOf(fragile->m_GeoTransform.Get()), materials[MN::FragileActive]);
+    fragile->IsFragile = false;
+    TileDisplay::RecolorGround(*fragile);
+    EXPECT_TRUE(Logged("TILE: ERROR: Attempt to recolor non-fragile tile"));
+}
+
+TEST_F(TileDisplayTest, AFailingDisplayIsReportedWithItsStepAndTheRowGoesOn) {
+    Templates();
+    TileExternals::GetGeo = [](const PrefabID&) -> engine::Transform* { throw std::runtime_error("pool broke"); };
+    Tile* first = NewTile(mathutils::IntTrio(0, 3, 0));
+    first->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+    Tile* second = NewTile(mathutils::IntTrio(0, 3, 1));
+    second->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+    Tile* row[2] = {first, second};
+    TileDisplay::DisplayRow(row, 2);
+    EXPECT_EQ(log.CountContaining("Tile.Display==>2==>BallKilled:False==>worldNum:1==>percent:0==>ifBallKilled:False"
+                                  "==>pool broke"),
+              2);
+    EXPECT_TRUE(Logged("display = "));
+    EXPECT_TRUE(first->IsGeoDisplayed);
+    EXPECT_TRUE(second->IsGeoDisplayed);
+}
+
+// ---- animator set-up ----
+
+class TileAnimatorSetupTest : public TileDisplayTest {
+protected:
+    Tile* SetUpWith(TileAnimType type, const std::vector<std::string>& parts, mathutils::IntTrio index = {0, 3, 2}) {
+        Templates(parts);
+        Tile* tile = NewTile(index);
+        tile->animType = type;
+        tile->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+        tile->AddToTile(PrefabType::Enemy, PrefabName::EnemyPlane);
+        return tile;
+    }
+
+    bool Queued(const Tile& tile) const {
+        for (int32_t r = 0; r < TileAnimator::RowCount(); ++r) {
+            AnimatedRow& row = TileAnimator::GetRow(r);
+            for (int32_t e = 0; e < row.GetEntryCount(); ++e) {
+                if (row.GetEntry(e).tileIndex == tile.Index) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(TileAnimatorSetupTest, EveryDisplayedAnimatedTileIsQueuedWithItsPose) {
+    struct Case {
+        TileAnimType type;
+        bool logged;
+        bool keepsPose;
+    };
+    const std::vector<Case> cases = {
+        {TileAnimType::Jump, true, false},     {TileAnimType::Slider, true, false},
+        {TileAnimType::Riser, false, false},   {TileAnimType::Pyramid, false, true},
+        {TileAnimType::Wyrm, false, false},    {TileAnimType::EnemyUFO, false, false},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        grid.clear();
+        TileAnimator::ResetForTests();
+        Tile* tile = SetUpWith(c.type, {"anim", "altAnim", "part0", "part1"});
+        tile->IsAirbourne = true;
+        TileDisplay::Display(*tile);
+        EXPECT_TRUE(tile->IsAnimated) << engine::EnumToString(c.type);
+        EXPECT_TRUE(Queued(*tile));
+        EXPECT_EQ(Logged("TILE: ERROR: Unexpected AnimType of " + engine::EnumToString(c.type)), c.logged);
+        if (tile->AnimTransform) {
+            bool posed = engine::Quaternion::Angle(tile->AnimTransform->rotation(),
+                                                   engine::Quaternion::Euler(V3(270.0f, 0.0f, 0.0f))) < 0.01f &&
+                         tile->AnimTransform->localPosition().x == 0.0f;
+            EXPECT_EQ(posed, !c.keepsPose) << engine::EnumToString(c.type);
+        }
+    }
+}
+
+TEST_F(TileAnimatorSetupTest, RiserPartsStartFlatAndAirborneShadowsHide) {
+    Tile* crusher = SetUpWith(TileAnimType::Crusher, {"anim", "altAnim", "shadow0", "part0"});
+    crusher->IsAirbourne = true;
+    TileDisplay::Display(*crusher);
+    ASSERT_TRUE(crusher->ShadowTransform);
+    EXPECT_LT(crusher->ShadowTransform->localPosition().x, -50000.0f);
+
+    Tile* riser = SetUpWith(TileAnimType::Riser, {"part0", "part1", "part2"}, {0, 5, 2});
+    TileDisplay::Display(*riser);
+    ASSERT_EQ(riser->AnimPartTransforms.size(), 3u);
+    for (auto& part : riser->AnimPartTransforms) {
+        EXPECT_EQ(part->localPosition().y, 0.0f);
+    }
+}
+
+TEST_F(TileAnimatorSetupTest, PillarsPlaceTheirPartsAroundTheSafeGap) {
+    struct Case {
+        TileDangerType danger;
+        std::optional<float> value;
+        std::vector<float> heights;  // parts 0 to 4; NaN: hidden
+        int hidden;
+    };
+    const float hidden = -1000.0f;
+    const std::vector<Case> cases = {
+        {TileDangerType::PillarSafe, 2.0f, {0.0f, hidden, -3.0f, -4.0f, -2.0f}, 1},
+        {TileDangerType::Pillar, std::nullopt, {0.0f, -1.0f, -2.0f, -3.0f, hidden}, 4},
+    };
+    for (const Case& c : cases) {
+        grid.clear();
+        Tile* tile = SetUpWith(TileAnimType::Pillar, {"part0", "part1", "part2", "part3", "part4"});
+        tile->dangerType = c.danger;
+        tile->animValue = c.value;
+        TileDisplay::Display(*tile);
+        ASSERT_EQ(tile->AnimPartTransforms.size(), 5u);
+        for (size_t i = 0; i < 5; ++i) {
+            engine::Transform* part = tile->AnimPartTransforms[i].Get();
+            if (static_cast<int>(i) == c.hidden) {
+                EXPECT_LT(part->localPosition().x, -50000.0f) << i;
+            } else {
+                EXPECT_FLOAT_EQ(part->localPosition().y, c.heights[i]) << engine::EnumToString(c.danger) << " " << i;
+            }
+        }
+    }
+}
+
+TEST_F(TileAnimatorSetupTest, StarsShowBoxesOnCrownLevels) {
+    for (bool crownLevel : {true, false}) {
+        grid.clear();
+        CrownBoxManager::LevelKindOf = [crownLevel](int32_t) { return crownLevel ? 2 : 0; };
+        Tile* tile = SetUpWith(TileAnimType::Star, {"pickup", "pickup/crownpart", "pickup/boxpart"});
+        tile->HasStar = true;
+        TileDisplay::Display(*tile);
+        ASSERT_TRUE(tile->PickupTransform);
+        EXPECT_EQ(tile->PickupTransform->Find("boxpart")->gameObject()->activeSelf(), crownLevel);
+        EXPECT_EQ(tile->PickupTransform->Find("crownpart")->gameObject()->activeSelf(), !crownLevel);
+    }
+}
+
+TEST_F(TileAnimatorSetupTest, EnemiesMarkTheCellsTheyReach) {
+    struct Case {
+        TileAnimType type;
+        mathutils::IntTrio at;
+        bool secondFloor;
+        std::vector<std::pair<int32_t, int32_t>> marked;  // (row, column)
+        TileDangerType danger;
+        std::optional<TileSecondDangerType> second;
+    };
+    const std::vector<Case> cases = {
+        {TileAnimType::EnemyDoorOpen, {0, 3, 2}, false, {{3, 0}, {3, 4}, {4, 1}, {4, 3}}, TileDangerType::EnemyLv32LightLeft,
+         std::nullopt},
+        {TileAnimType::EnemyLv25Spring, {0, 0, 4}, false, {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}},
+         TileDangerType::Danger, std::nullopt},
+        {TileAnimType::EnemyLv30MoveBeforeTile, {0, 1, 0}, false, {}, TileDangerType::Danger, std::nullopt},  // row -1
+        {TileAnimType::Enemy_633_Level52_Guiwawa_Right, {0, 3, 2}, true, {{4, 1}}, TileDangerType::Danger,
+         TileSecondDangerType::NotJumpToDeath},
+        {TileAnimType::EnemyRetroSnaker01, {0, 3, 2}, false, {}, TileDangerType::Danger, std::nullopt},  // not cached
+        {TileAnimType::EnemyLv26FirePlace, {0, 3, 2}, false, {{3, 2}}, TileDangerType::Danger, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        grid.clear();
+        for (int32_t r = 0; r < 7; ++r) {
+            for (int32_t col = 0; col < 5; ++col) {
+                Tile* cell = NewTile(mathutils::IntTrio(0, r, col));
+                cell->dangerType = TileDangerType::Null;
+            }
+        }
+        Tile* enemy = SetUpWith(c.type, {"state01", "state01/blue_fire", "state01/red_fire"}, c.at);
+        enemy->IsSecondFloor = c.secondFloor;
+        enemy->dangerType = TileDangerType::Null;
+        TileDisplay::Display(*enemy);
+        for (int32_t r = 0; r < 7; ++r) {
+            for (int32_t col = 0; col < 5; ++col) {
+                Tile* cell = TileExternals::TileAt(mathutils::IntTrio(0, r, col));
+                bool marked = std::find(c.marked.begin(), c.marked.end(), std::make_pair(r, col)) != c.marked.end();
+                if (c.second) {
+                    EXPECT_EQ(cell->secondDangerType == c.second, marked) << r << ", " << col;
+                    EXPECT_EQ(cell->dangerType, TileDangerType::Null);
+                } else {
+                    EXPECT_EQ(cell->dangerType == c.danger && cell->IsDangerous, marked)
+                        << engine::EnumToString(c.type) << " " << r << ", " << col;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(TileAnimatorSetupTest, FirePlaceBurnsBlueOnlyInTheme43) {
+    for (int32_t t : {43, 44}) {
+        grid.clear();
+        theme = t;
+        Tile* tile = SetUpWith(TileAnimType::EnemyLv26FirePlace, {"state01", "state01/blue_fire", "state01/red_fire"});
+        TileDisplay::Display(*tile);
+        engine::Transform* state = tile->m_AdditionTransform->Find("state01");
+        EXPECT_EQ(state->Find("blue_fire")->gameObject()->activeSelf(), t == 43);
+        EXPECT_EQ(state->Find("red_fire")->gameObject()->activeSelf(), t != 43);
+    }
+}
+
+TEST_F(TileAnimatorSetupTest, AnimParentReceivesItsChildsGeometry) {
+    Templates();
+    Tile* parent = NewTile(mathutils::IntTrio(0, 3, 0));
+    parent->animType = TileAnimType::Null;
+    parent->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+    TileDisplay::Display(*parent);
+    Tile* child = NewTile(mathutils::IntTrio(0, 3, 1));
+    child->animType = TileAnimType::RiserSlider;
+    child->IsSlider = true;
+    child->ConfigureAnimChild(0);
+    child->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+    TileDisplay::Display(*child);
+    EXPECT_EQ(child->animType, TileAnimType::Riser);
+    EXPECT_EQ(child->m_GeoTransform->parent(), parent->m_GeoTransform.Get());
+    ASSERT_TRUE(parent->childrenTileGeos.has_value());
+    EXPECT_EQ(parent->childrenTileGeos->size(), 1u);
+    EXPECT_TRUE(parent->HasChildGeosDisplayed);
+}
+
+TEST_F(TileAnimatorSetupTest, ExtendTilesTakeTheirThemesColourFromThePartCache) {
+    const auto& colours = LevelDesigner::ExtendTileColor();
+    struct Case {
+        int32_t theme;
+        int32_t entry;
+    };
+    for (const Case& c : std::vector<Case>{{51, 50}, {35, 35}, {7, -1}}) {
+        grid.clear();
+        GameManagerState::additionDic.clear();
+        theme = c.theme;
+        Tile* tile = SetUpWith(TileAnimType::EnemyExtendTile, {});
+        templates[PrefabName::EnemyPlane] = [] {
+            auto* addition = engine::GameObject::Create("addition");
+            auto* part1 = Child(addition->transform(), "part1");
+            part1->gameObject()->AddComponent<engine::Animation>()->AddClip("0", 1.0f);
+            for (int i = 0; i < 2; ++i) {
+                Child(addition->transform(), "tx_shensuo")->gameObject()->AddComponent<engine::ParticleSystem>();
+            }
+            return addition->transform();
+        };
+        TileExternals::GetGeo = [this](const PrefabID& id) -> engine::Transform* {
+            engine::Transform* made = templates[id.prefabName]();
+            if (id.prefabType == PrefabType::Enemy) {
+                AdditionPartCache cache;
+                cache.partAnimation = made->Find("part1")->gameObject()->GetComponent<engine::Animation>();
+                for (int32_t i = 0; i < made->childCount(); ++i) {
+                    if (made->GetChild(i)->gameObject()->name == "tx_shensuo") {
+                        cache.shrinkParts.push_back(made->GetChild(i));
+                    }
+                }
+                GameManagerState::additionDic[made] = cache;
+            }
+            return made;
+        };
+        TileDisplay::Display(*tile);
+        ASSERT_NE(tile->m_tilePool, nullptr);
+        EXPECT_TRUE(tile->newAnimTrasFromAnimation->IsPlaying("0"));
+        ASSERT_EQ(tile->extendPartices.size(), 2u);
+        for (auto& part : tile->extendPartices) {
+            EXPECT_FALSE(part->gameObject()->activeSelf());
+            auto colour = part->gameObject()->GetComponent<engine::ParticleSystem>()->main().startColor;
+            EXPECT_EQ(colour, colours.at(c.entry)) << c.theme;
+        }
+    }
+    GameManagerState::additionDic.clear();
+}
+
+}  // namespace
+}  // namespace game
