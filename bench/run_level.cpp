@@ -1,8 +1,9 @@
 // A headless run of the densest sample level, launched from the menu and played by the
 // autopilot to its result: one frame of game logic (input, rows, the tiles under the ball, the
 // animation step, the ball, the props, the camera) as median and 99th percentile, heap
-// allocations per steady frame, the longest segment construction, the launch to the menu
-// state, and simulated seconds per wall second.
+// allocations per steady frame, the longest frame that constructed a segment (the segment's
+// construction with the rest of that frame's logic), the launch to the menu state, and
+// simulated seconds per wall second.
 #include <benchmark/benchmark.h>
 
 // GCC 12 pairs the counting operator delete with the wrong new once both are inlined here.
@@ -17,6 +18,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "persistence/CryptoUtils.h"
+#include "level/GameManagerState.h"
 #include "run/GameManager.h"
 #include "startup/HeadlessRun.h"
 
@@ -53,14 +55,19 @@ void BM_LevelOneHeadless(benchmark::State& state) {
         long long steadyAllocations = 0;
         int32_t steadyFrames = 0;
         int32_t playFrames = 0;
+        double segmentFrameMax = 0.0;  // frames in which the grid appended a segment
         const auto playStart = Clock::now();
         int32_t frames = 0;
         while (!run.result().handedOver && frames < 20000) {
             const bool playing = game::GameManager::GameStarted && !game::GameManager::GameOver;
+            const int32_t endRowBefore = game::GameManagerState::TileBoard.GetEndRow();
             const long long allocationsBefore = bench::Allocations();
             const auto t0 = Clock::now();
             run.StepFrame();
             const auto t1 = Clock::now();
+            if (game::GameManagerState::TileBoard.GetEndRow() != endRowBefore) {
+                segmentFrameMax = std::max(segmentFrameMax, Ms(t1 - t0));
+            }
             ++frames;
             if (playing) {
                 frameMs.push_back(Ms(t1 - t0));
@@ -75,7 +82,7 @@ void BM_LevelOneHeadless(benchmark::State& state) {
         state.counters["frame_p99_ms"] = Percentile(frameMs, 0.99);
         state.counters["allocs_per_steady_frame"] =
             steadyFrames > 0 ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0;
-        state.counters["segment_max_ms"] = run.track().longestSegmentSeconds() * 1000.0;
+        state.counters["segment_frame_max_ms"] = segmentFrameMax;
         state.counters["launch_to_menu_ms"] = run.result().launchToMenuStateMs;
         state.counters["sim_per_wall"] =
             wallSeconds > 0.0 ? static_cast<double>(frames) * (1.0 / 60.0) / wallSeconds : 0.0;

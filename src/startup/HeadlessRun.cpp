@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "ball/Ball.h"
+#include "ball/BallBase.h"
 #include "ball/props/PropUtil.h"
 #include "engine/device/HeadlessTexturePlugin.h"
 #include "engine/device/NativeTexturePlugin.h"
@@ -91,7 +93,14 @@ void HeadlessRun::InstallPageRecorder() {
 bool HeadlessRun::Boot() {
     const auto launched = std::chrono::steady_clock::now();
     InstallPageRecorder();
-    track_.Install();
+    // The shipped ball template carries no ball component yet: the loop gives it one.
+    GameManager::lendGeo = [](PrefabID id) {
+        engine::Transform* instance = BufferManager::GetGeo(id);
+        if (instance != nullptr && id == GameManager::BallId && instance->gameObject()->GetComponent<Ball>() == nullptr) {
+            instance->gameObject()->AddComponent<Ball>();
+        }
+        return instance;
+    };
     // The camera rig the game camera expects: group, shake holder, camera; and the backdrop.
     auto* group = engine::GameObject::Create("CameraGroup");
     auto* holder = engine::GameObject::Create("ShakeHolder");

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "startup/Autopilot.h"
-#include "startup/SampleTrack.h"
 #include "framework/IEventHandler.h"
 
 namespace engine {
@@ -82,7 +81,6 @@ public:
 
     const std::set<std::string>& openPages() const { return open_; }
     Result& result() { return result_; }
-    const SampleTrack& track() const { return track_; }
 
 private:
     void InstallPageRecorder();
@@ -91,7 +89,6 @@ private:
 
     Options options_;
     Autopilot pilot_;
-    SampleTrack track_;
     Result result_;
     std::set<std::string> open_;
     int32_t frame_ = 0;
