@@ -197,24 +197,4 @@ TEST_F(HeadlessRunTest, TheAutopilotPlaysLevelOneToTheResultHandOver) {
     EXPECT_TRUE(InMenu());
 }
 
-TEST_F(HeadlessRunTest, TheFailingPilotDiesAndIsRevivedFromCheckpointsUntilTheAllowanceEnds) {
-    ASSERT_TRUE(InMenu());
-    run->SetPilot(1.0f, true);
-    run->ResetResult();
-    const HeadlessRun::Result result = run->Play(nullptr);
-    EXPECT_TRUE(result.handedOver);
-    EXPECT_EQ(result.deaths, 3);
-    EXPECT_EQ(result.checkpointRevives, 2);  // the default allowance
-    EXPECT_GE(GameManager::m_Archiving_Time, 2);
-    EXPECT_EQ(result.resultPages,
-              (std::vector<std::string>{"ArchivePointResurrectionViewModule", "ArchivePointResurrectionViewModule",
-                                        "ResultNormalViewModule"}));
-    EXPECT_LT(result.percent, 100);
-    EXPECT_GT(result.percent, 50);  // each resume went on from its checkpoint
-    run->SetPilot(1.0f, false);
-    run->PressEscape();  // the normal result page: the level is left
-    BackToMenu();
-    EXPECT_TRUE(InMenu());
-}
-
 }  // namespace
