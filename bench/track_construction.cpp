@@ -19,6 +19,7 @@
 #include "level/pools/BufferManager.h"
 #include "level/track/LevelConstructor.h"
 #include "level/track/LevelDesigner.h"
+#include "level/track/TrackHooks.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void SetUpWorld1(const fs::path& extraRoot = {}) {
     LevelLoader::ClearForTests();
     GameManagerState::WorldNum = 1;
     game::LevelDesigner::InitWorldRhythms();
+    game::InstallTrackHooks();
     engine::GameObject::Create("Pools")->AddComponent<BufferManager>();
     BufferManager::Initialize();
     BufferManager::mergeBuffers();

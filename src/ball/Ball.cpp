@@ -13,6 +13,7 @@
 #include "foundation/GameManagerConstants.h"
 #include "foundation/Singleton.h"
 #include "persistence/UserSettings.h"
+#include "render/RendererUtilities.h"
 
 namespace game {
 
@@ -312,7 +313,7 @@ void Ball::AnimateWorld(engine::Vector3 position) {
 
 // ---- deaths and the end ----
 
-void Ball::Destroy(TileDangerType /*dangerType*/) {
+void Ball::Destroy(int32_t /*dangerType*/) {
     if (m_isDestroyed || m_isDead) {
         return;
     }
@@ -405,10 +406,7 @@ void Ball::ShowInvincibleBreathe(float t) {
     if (curve == nullptr || renderer == nullptr) {
         return;
     }
-    engine::MaterialPropertyBlock block;
-    renderer->GetPropertyBlock(block);
-    block.SetFloat("_AllPower", curve->mAnimationCurve.Evaluate(t));
-    renderer->SetPropertyBlock(block);
+    MaterialBlockUtils::SetFloat(*renderer, "_AllPower", curve->mAnimationCurve.Evaluate(t));
 }
 
 void Ball::ShowReviveEffect(bool on) {

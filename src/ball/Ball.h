@@ -40,7 +40,7 @@ public:
     void SetTargetHorizontalWorldXPos(float x) { m_targetX = x; }
     void Jump(Tile* currentTile, bool forceJump, bool smartJump);
     void EndJump();
-    void Destroy(TileDangerType dangerType);  // the collision death
+    void Destroy(int32_t dangerType);  // the collision death; a TileDangerType value
     void Fall();                       // the falling death
     void StartFakingWorldAnimations();
     void StartWorldEnd(int32_t length);

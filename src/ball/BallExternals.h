@@ -3,8 +3,6 @@
 #include <functional>
 #include <string_view>
 
-#include "level/tiles/DangerType.h"
-
 namespace game {
 
 // What the ball and the props ask of higher areas (the run, the pages, the platform bridges).
@@ -13,7 +11,7 @@ namespace game {
 struct BallExternals {
     // The game manager.
     static inline std::function<float()> SmoothDeltaTime;          // the run's smoothed frame time
-    static inline std::function<void(TileDangerType danger, bool clone)> KillBall;  // a deadly contact
+    static inline std::function<void(int32_t danger, bool clone)> KillBall;  // a TileDangerType value  // a deadly contact
     static inline std::function<void()> OnWorldEnd;               // the run-out is over
     static inline std::function<void(bool)> SetGameNotDeath;      // the run's no-death flag
     static inline std::function<bool()> DisableSounds;            // the game manager's mute switch

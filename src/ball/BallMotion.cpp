@@ -608,7 +608,7 @@ void Ball::Jump(Tile* currentTile, bool forceJump, bool smartJump) {
     TileDangerType danger = TileDangerType::Danger;
     if (currentTile != nullptr && track != nullptr && track->KillsAtTakeOff(currentTile, Position, danger)) {
         if (BallExternals::KillBall) {
-            BallExternals::KillBall(danger, false);
+            BallExternals::KillBall(static_cast<int32_t>(danger), false);
         }
         const auto& props = Singleton<PropManager>::GetInstance();
         const bool shielded = PropsShield::IsUseingShield() || props.IsUsing(PropPassiveShield::kName) ||

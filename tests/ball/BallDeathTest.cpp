@@ -82,7 +82,7 @@ TEST_F(BallDeathTest, CollisionExplodesOnceAndDriftsOnForFiveSeconds) {
     run->Frame();
     EXPECT_GT(Ball::Position.y, y);  // the plain ball drifts on
     EXPECT_EQ(rec.Count("DeathUpdate COLLIDE"), 1);
-    b.Destroy(TileDangerType::Riser);
+    b.Destroy(static_cast<int32_t>(TileDangerType::Riser));
     b.Fall();
     EXPECT_EQ(rec.Count("DeathEnter COLLIDE"), 1);
     EXPECT_EQ(rec.Count("DeathEnter FALLING"), 0);

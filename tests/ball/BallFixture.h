@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -82,7 +83,16 @@ public:
 // props, the kill and fall tests of the tile under the ball (and the clone's), and the velocity.
 class MiniRun {
 public:
-    MiniRun(Ball& ball, HandmadeTrack& track) : ball_(ball), track_(track) {}
+    // The kill test of a tile under the ball: (tile, ball jumping, out danger) -> kills.
+    using KillTest = std::function<bool(Tile*, bool, int32_t&)>;
+
+    MiniRun(Ball& ball, BallTrack& track) : ball_(ball), track_(track) {
+        shouldKill = [](Tile* tile, bool jumping, int32_t& danger) {
+            const HandCell& cell = HandmadeTrack::Of(tile);
+            danger = static_cast<int32_t>(cell.dangerCode);
+            return HandmadeTrack::ShouldKill(cell, jumping);
+        };
+    }
 
     void Frame() {
         ball_.UpdateBall();
@@ -113,8 +123,9 @@ public:
     }
 
     void Check(Tile* tile, bool clone) {
-        if (tile != nullptr && !track_.IsHidden(tile) && HandmadeTrack::ShouldKill(HandmadeTrack::Of(tile), ball_.IsJumping())) {
-            KillBall(HandmadeTrack::Of(tile).dangerCode, clone);
+        int32_t danger = 0;
+        if (tile != nullptr && !track_.IsHidden(tile) && shouldKill && shouldKill(tile, ball_.IsJumping(), danger)) {
+            KillBall(danger, clone);
         }
         if (over) {
             return;
@@ -124,7 +135,7 @@ public:
         }
     }
 
-    void KillBall(TileDangerType danger, bool clone) {
+    void KillBall(int32_t danger, bool clone) {
         ++killCalls;
         if (gameNotDeath || ball_.state == Ball::State::SecondFloorJumping) {
             return;
@@ -190,10 +201,11 @@ public:
     bool followVelocity = false;
     int killCalls = 0;
     int livesTaken = 0;
+    KillTest shouldKill;
 
 private:
     Ball& ball_;
-    HandmadeTrack& track_;
+    BallTrack& track_;
 };
 
 // A fresh engine, store and tables (the shipped sheets), the ball's hooks reset and a ball on a
@@ -267,7 +279,7 @@ protected:
         ball->track = &track;
         ball->Initialize(x, y, z);
         run = std::make_unique<MiniRun>(*ball, track);
-        BallExternals::KillBall = [this](TileDangerType danger, bool clone) { run->KillBall(danger, clone); };
+        BallExternals::KillBall = [this](int32_t danger, bool clone) { run->KillBall(danger, clone); };
         BallExternals::SetGameNotDeath = [this](bool on) { run->gameNotDeath = on; };
         return *ball;
     }

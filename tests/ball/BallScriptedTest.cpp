@@ -76,7 +76,7 @@ TEST_F(BallScriptedTest, DoubleJumpBeanReachesTheSecondFloorAndFallsBackDown) {
     const float y0 = Ball::Position.y;
     run->Frame();
     EXPECT_EQ(rec.Count("JumpEnter super"), 1);
-    run->KillBall(TileDangerType::Riser, false);  // killing is ignored meanwhile
+    run->KillBall(static_cast<int32_t>(TileDangerType::Riser), false);  // killing is ignored meanwhile
     EXPECT_FALSE(run->over);
     StepUntil([&] { return b.state == State::SecondFloorRolling; }, 400);
     EXPECT_NEAR(Ball::Position.y - y0, 8.0f, 0.11f);

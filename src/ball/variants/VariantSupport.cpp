@@ -8,6 +8,7 @@
 #include "engine/scene/Renderer.h"
 #include "persistence/UserSettings.h"
 #include "render/FrameAnim.h"
+#include "render/RendererUtilities.h"
 
 namespace game::variant {
 
@@ -89,13 +90,9 @@ engine::GameObject* AtPath(engine::GameObject* root, std::string_view path) {
 }
 
 void SetBlockFloat(engine::Renderer* renderer, std::string_view property, float value) {
-    if (renderer == nullptr) {
-        return;
+    if (renderer != nullptr) {
+        MaterialBlockUtils::SetFloat(*renderer, property, value);
     }
-    engine::MaterialPropertyBlock block;
-    renderer->GetPropertyBlock(block);
-    block.SetFloat(property, value);
-    renderer->SetPropertyBlock(block);
 }
 
 void SetUniformScale(engine::GameObject* part, float s) {

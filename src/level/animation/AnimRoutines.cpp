@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "level/animation/HazardSlots.h"
 #include "level/animation/JumpRoutines.h"
 #include "level/animation/MoverRoutines.h"
 #include "level/animation/PickupRoutines.h"
@@ -18,6 +19,7 @@ constexpr std::array<AnimRoutines::Fn, kSlotCount> MakeSlots() {
     std::array<AnimRoutines::Fn, kSlotCount> slots{};
     slots.fill(&AnimRoutines::Placeholder);
     slots[static_cast<size_t>(AnimRoutine::Nothing)] = &AnimRoutines::DoNothing;
+    FillHazardSlots(slots);
     slots[static_cast<size_t>(AnimRoutine::StepSlider)] = &RiserRoutines::StepSlider;
     slots[static_cast<size_t>(AnimRoutine::AnimateRiser)] = &RiserRoutines::AnimateRiser;
     slots[static_cast<size_t>(AnimRoutine::AnimateJump)] = &JumpRoutines::AnimateJump;

@@ -21,6 +21,9 @@ void Spin(Tile& tile, float degreesPerSecond) {
 }
 
 void MissingPickup(const char* what, const char* info, int32_t rowIndex, int32_t entryIndex, const Tile& tile) {
+    if (!GameLog::m_enabled) {
+        return;  // the text is only built for a log that is on: the step allocates nothing
+    }
     const AnimatedTileEntry& entry = TileAnimator::GetRow(rowIndex).GetEntry(entryIndex);
     GameLog::LogWarning(engine::Format("TLAN: DEBUG: Unable to find Pickup to {0} on tile {1} (anim tile index {2} "
                                        "with animation {3}, {4} {5})",

@@ -5,8 +5,8 @@
 #include "level/GameManagerState.h"
 #include "level/pools/BufferManager.h"
 #include "level/tiles/Tile.h"
+#include "level/tiles/TileDisplay.h"
 #include "level/track/LevelDesigner.h"
-#include "level/track/TileDisplay.h"
 
 namespace game {
 namespace {
@@ -62,16 +62,11 @@ void BufferManager::TryAffectRow(int32_t rowNum, bool /*recordActions*/) {
             "BFMN: WARNING: WTF - tried to affect a row that didn't exist, specifically {0}", rowNum));
         return;
     }
+    Tile* tiles[kLanes];
     for (int32_t lane = 0; lane < kLanes; ++lane) {
-        Tile* tile = grid.Get(rowNum, lane);
-        if (tile == nullptr) {
-            continue;
-        }
-        tile->ApplyRotationParent();
-        if (tile->IsGeoNotDisplayed()) {
-            TileDisplay::Show(*tile);
-        }
+        tiles[lane] = grid.Get(rowNum, lane);
     }
+    TileDisplay::DisplayRow(tiles, kLanes);  // per tile: its rotation parent, then its geometry once
 }
 
 }  // namespace game

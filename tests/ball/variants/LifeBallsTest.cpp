@@ -180,7 +180,7 @@ TEST_P(PlainBallTest, RollsWithItsRowAndCountsATrialAtEveryDeath) {
     Play<PlainBall>(c.type);
     EXPECT_EQ(ball->Behaviour()->m_data.m_ballType, c.type);
     EXPECT_FLOAT_EQ(ball->Behaviour()->m_rotationSpeed, ball->Behaviour()->m_data.m_ballRow->GetRotationSpeed());
-    ball->Destroy(TileDangerType::Riser);
+    ball->Destroy(static_cast<int32_t>(TileDangerType::Riser));
     EXPECT_EQ(EncodeConfig::GetConfigUnecode(c.stateKey, "0"), "1");
 }
 

@@ -87,7 +87,7 @@ TEST_F(ShieldBallTest, ThirdDeathSwitchesANonOwnerToTheDefaultBall) {
         std::vector<std::string> counts;
         for (int death = 0; death < 4; ++death) {
             ball->Initialize(2.5f, 2.0f, 0.0f);
-            ball->Destroy(TileDangerType::Riser);
+            ball->Destroy(static_cast<int32_t>(TileDangerType::Riser));
             counts.push_back(Stored(kDeaths));
         }
         EXPECT_EQ(counts, (std::vector<std::string>{"1", "2", "4", "4"}));

@@ -13,8 +13,10 @@
 #include "level/pools/BufferManager.h"
 #include "level/pools/GeoBuffer.h"
 #include "level/tiles/Tile.h"
+#include "level/tiles/TileExternals.h"
 #include "level/track/LevelConstructor.h"
 #include "level/track/TrackFixture.h"
+#include "level/track/TrackHooks.h"
 
 namespace game {
 namespace {
@@ -31,6 +33,7 @@ protected:
         LevelConstructor::ResetForTests();
         LevelLoader::ClearForTests();
         SegmentTracker::Reset();
+        InstallTrackHooks();
         engine::GameObject::Create("Pools")->AddComponent<BufferManager>();
         BufferManager::Initialize();
         BufferManager::mergeBuffers();
@@ -43,6 +46,7 @@ protected:
         ASSERT_TRUE(LevelLoader::ReadLevelBuckets());
     }
     void TearDown() override {
+        TileExternals::ResetForTests();
         BufferManager::ResetForTests();
         LevelConstructor::ResetForTests();
         LevelLoader::ClearForTests();
@@ -97,6 +101,7 @@ protected:
                 if (engine::Transform* ground = tile->GeoTransform();
                     inView && ground != nullptr && ground->parent() == tile->transform()) {
                     ASSERT_TRUE(pieces.insert(ground).second) << "row " << row << ": one piece lent twice";
+                    ++piecesSeen;
                     ASSERT_EQ(tile->PrefabID.prefabName, poolOf.at(ground));
                 }
             }
@@ -104,6 +109,7 @@ protected:
     }
 
     std::map<const engine::Transform*, PrefabName> poolOf;
+    int64_t piecesSeen = 0;
 };
 
 TEST_F(TrackRunTest, ASampleLevelIsBuiltAndShownRowByRowWithinItsPools) {
@@ -121,6 +127,7 @@ TEST_F(TrackRunTest, ASampleLevelIsBuiltAndShownRowByRowWithinItsPools) {
             }
         }
         const TileGrid& grid = GameManagerState::TileBoard;
+        EXPECT_GT(piecesSeen, 0);  // the shown tiles hang their ground pieces under their roots
         EXPECT_TRUE(grid.EndSegmentAppended());
         EXPECT_EQ(grid.GetEndRow() - 1, grid.GetLastWorldRow());
         EXPECT_GE(grid.GetLastWorldRow(), LevelDesigner::WorldLength());

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HazardFixture.h"
+#include "diagnostics/DeviceQualityChecker.h"
+#include "level/animation/RollerRoutines.h"
+#include "level/animation/TowerRoutines.h"
+
+namespace game {
+namespace {
+
+// Rollers and floaters; towers, buildings and trees: growth in windows of the ball's distance.
+class GrowthRoutinesTest : public HazardFixture {
+protected:
+    void TearDown() override {
+        DeviceQualityChecker::SetDeviceQuality(DeviceQuality::High);
+        HazardFixture::TearDown();
+    }
+
+    void Parts(Tile& tile, int n, float y = -1.0f) {
+        tile.AnimPartTransforms.clear();
+        for (int i = 0; i < n; ++i) {
+            engine::Transform* part = Child(tile.RootTransform.Get(), "part" + std::to_string(i));
+            part->SetLocalPosition(engine::Vector3(0.0f, y, 0.0f));
+            tile.AnimPartTransforms.emplace_back(part);
+        }
+    }
+    float Y(Tile& tile, size_t i) { return tile.AnimPartTransforms[i]->localPosition().y; }
+};
+
+float Signed(float a) {
+    return a > 180.0f ? a - 360.0f : a;
+}
+
+TEST_F(GrowthRoutinesTest, RollerSweepsAsASliderAndRolls) {
+    Tile* tile = Hazard(2);
+    tile->SliderTransform = Child(tile->RootTransform.Get(), "roller");
+    tile->AltAnimTransform = Child(tile->SliderTransform.Get(), "roll");
+    int32_t row = Queue(*tile, TileAnimType::Roller);
+    StepAt(RollerRoutines::AnimateRoller, row, *tile, 0.0f);
+    EXPECT_NEAR(tile->SliderTransform->position().x, 2.5f, 1e-4f);
+    EXPECT_NEAR(Signed(tile->AltAnimTransform->localEulerAngles().z), 0.0f, 1e-3f);
+    StepAt(RollerRoutines::AnimateChristmasManRoller, row, *tile, 5.0f);  // a quarter sweep
+    EXPECT_NEAR(tile->SliderTransform->position().x, 0.5f, 1e-3f);
+    EXPECT_NEAR(tile->AltAnimTransform->localRotation().eulerAngles().z, 180.0f, 1e-2f);
+}
+
+TEST_F(GrowthRoutinesTest, FloaterMovesTurnsFoldsAndEnds) {
+    struct Frame {
+        float d;
+        float z;
+        float angle;  // the body's world x angle, 0..360
+        bool removed;
+        float shadow;
+    };
+    const std::vector<Frame> frames = {
+        {10.5f, 9.0f, 0.0f, false, 0.46f},  // untouched
+        {10.0f, 0.0f, 270.0f, false, 0.46f}, {6.5f, -1.0f, 0.0f, false, 0.46f},
+        {3.0f, -2.0f, 90.0f, false, 0.46f},   {2.5f, -2.0f, 90.0f, false, 0.46f},
+        {1.5f, -2.0f, 90.0f + 7.5f, false, 0.73f}, {0.9f, -2.0f, 90.0f, true, 1.0f},
+    };
+    Tile* tile = Hazard();
+    tile->AnimTransform = Child(tile->RootTransform.Get(), "body");
+    tile->AnimTransform->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 9.0f));
+    tile->ShadowAltTransform = Child(tile->RootTransform.Get(), "shadow");
+    tile->ShadowAltTransform->SetLocalScale(engine::Vector3(0.46f, 0.46f, 0.46f));
+    Parts(*tile, 2);
+    int32_t row = Queue(*tile, TileAnimType::Floater);
+    for (const Frame& f : frames) {
+        StepAt(RollerRoutines::AnimateFloater, row, *tile, f.d);
+        EXPECT_NEAR(tile->AnimTransform->localPosition().z, f.z, 1e-3f) << f.d;
+        if (f.d <= 10.0f && f.d != 6.5f) {
+            float x = tile->AnimTransform->rotation().eulerAngles().x;
+            engine::Vector3 forward = tile->AnimTransform->rotation() * engine::Vector3(0.0f, 0.0f, 1.0f);
+            engine::Vector3 expected = engine::Quaternion::Euler(engine::Vector3(f.angle, 0.0f, 0.0f)) *
+                                       engine::Vector3(0.0f, 0.0f, 1.0f);
+            EXPECT_NEAR((forward - expected).magnitude(), 0.0f, 1e-3f) << f.d << " angle " << x;
+        }
+        EXPECT_EQ(Removing(row), f.removed) << f.d;
+        EXPECT_NEAR(tile->ShadowAltTransform->localScale().x, f.shadow, 1e-3f) << f.d;
+    }
+    EXPECT_EQ(Sounds(*tile), 1);
+}
+
+TEST_F(GrowthRoutinesTest, TowerPartsRiseInStagesAndTheHeadFollowsTheBall) {
+    struct Case {
+        float d;
+        std::vector<float> heights;  // parts 0..3; -1 untouched
+        bool sound;
+    };
+    const std::vector<Case> cases = {
+        {8.66f, {-1.0f, -1.0f, -1.0f, -1.0f}, false},
+        {8.65f, {0.01f, -1.0f, -1.0f, -1.0f}, false},
+        {2.0f, {0.5f, 0.5f, 0.5f, 0.25f}, true},
+    };
+    for (const Case& c : cases) {
+        TileAnimator::ResetForTests();
+        Tile* tile = Hazard(2);
+        Parts(*tile, 17);
+        int32_t row = Queue(*tile, TileAnimType::Tower);
+        StepAt(TowerRoutines::AnimateTower, row, *tile, c.d);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(Y(*tile, i), c.heights[i], 1e-3f) << c.d << " part " << i;
+        }
+        EXPECT_EQ(Sounds(*tile), c.sound ? 1 : 0) << c.d;
+        EXPECT_FALSE(Removing(row));
+    }
+    // Level with the ball: the head looks straight at it; the branches are open.
+    TileAnimator::ResetForTests();
+    Tile* tile = Hazard(2);
+    Parts(*tile, 17);
+    ball.position.x = tile->AnimPartTransforms[16]->position().x;
+    int32_t row = Queue(*tile, TileAnimType::Tower);
+    StepAt(TowerRoutines::AnimateTower, row, *tile, 3.0f);
+    EXPECT_NEAR(Signed(tile->AnimPartTransforms[16]->localEulerAngles().y), 0.0f, 1e-3f);
+    EXPECT_NEAR(Signed(tile->AnimPartTransforms[4]->localEulerAngles().z), 0.0f, 1e-3f);
+    ball.position.x += 5.0f;
+    StepAt(TowerRoutines::AnimateTower, row, *tile, 3.0f);
+    float turned = Signed(tile->AnimPartTransforms[16]->localEulerAngles().y);
+    EXPECT_GT(std::fabs(turned), 10.0f);
+    EXPECT_LE(std::fabs(turned), 90.0f + 1e-3f);
+}
+
+TEST_F(GrowthRoutinesTest, BuildingTreeAndPalmFinishInTheirWindows) {
+    struct Case {
+        const char* name;
+        AnimRoutines::Fn routine;
+        int parts;
+        mathutils::Tri flag;
+        float d;
+        std::vector<float> heights;  // of the first parts
+        bool removed;
+        int sounds;
+    };
+    const std::vector<Case> cases = {
+        {"building far", TowerRoutines::AnimateBuilding, 5, mathutils::Tri(false), 12.5f, {-1.0f, -1.0f}, false, 0},
+        {"building done", TowerRoutines::AnimateBuilding, 5, mathutils::Tri(false), 5.9f, {0.685f, 0.88f, 0.505f, 1.559f, 0.723f}, true, 1},
+        {"building extra", TowerRoutines::AnimateBuilding, 6, mathutils::Tri(false), 5.9f, {0.685f, 0.88f, 0.505f, 1.559f, 0.723f, 0.0f}, true, 1},
+        {"tree done", TowerRoutines::AnimateTree, 3, mathutils::Tri(false), 2.6f, {0.3f, 0.3f, 0.3f}, true, 1},
+        {"tree far", TowerRoutines::AnimateTree, 3, mathutils::Tri(false), 12.7f, {-1.0f}, false, 0},
+        {"palm trunk", TowerRoutines::AnimatePalmTree, 12, mathutils::Tri(false), 5.0f, {0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.0f}, false, 1},
+        {"palm done", TowerRoutines::AnimatePalmTree, 12, mathutils::Tri(false), 2.0f, {0.2f, 0.2f}, true, 1},
+    };
+    for (const Case& c : cases) {
+        TileAnimator::ResetForTests();
+        Tile* tile = Hazard();
+        tile->AnimTransform = Child(tile->RootTransform.Get(), "trunk");
+        Parts(*tile, c.parts);
+        int32_t row = Queue(*tile, TileAnimType::Building, c.flag);
+        StepAt(c.routine, row, *tile, c.d);
+        for (size_t i = 0; i < c.heights.size(); ++i) {
+            EXPECT_NEAR(Y(*tile, i), c.heights[i], 1e-3f) << c.name << " part " << i;
+        }
+        EXPECT_EQ(Removing(row), c.removed) << c.name;
+        EXPECT_EQ(Sounds(*tile), c.sounds) << c.name;
+    }
+    EXPECT_TRUE(Logged("Tile Animator: Warning: Received unhandled case of 5 in RiseBuilding"));
+}
+
+TEST_F(GrowthRoutinesTest, TreeTrunkRisesLastOnThePlainTreeAndFirstOnTheSpecial) {
+    struct Case {
+        mathutils::Tri flag;
+        float d;
+        float trunk;  // -1 untouched
+        int sounds;
+    };
+    mathutils::Tri special;
+    special.SetIsSpecialTrue(true);
+    const std::vector<Case> cases = {
+        // plain with 3 parts: the trunk waits for the last 2/5 of the window (p >= 0.6)
+        {mathutils::Tri(false), 7.0f, -1.0f, 0},
+        {mathutils::Tri(false), 6.6f, -2.0f, 1},
+        {special, 12.0f, -2.0f, 0},  // the trunk moves from the start; parts after a quarter
+        {special, 10.0f, -2.0f, 1},
+    };
+    for (const Case& c : cases) {
+        TileAnimator::ResetForTests();
+        Tile* tile = Hazard();
+        tile->AnimTransform = Child(tile->RootTransform.Get(), "trunk");
+        tile->AnimTransform->SetLocalPosition(engine::Vector3(0.0f, -1.0f, 0.0f));
+        Parts(*tile, 3);
+        int32_t row = Queue(*tile, TileAnimType::Tree, c.flag);
+        StepAt(TowerRoutines::AnimateTree, row, *tile, c.d);
+        float y = tile->AnimTransform->localPosition().y;
+        if (c.trunk == -1.0f) {
+            EXPECT_EQ(y, -1.0f) << c.d;
+        } else if (c.trunk == 0.0f) {
+            EXPECT_NEAR(y, 0.0f, 1e-3f) << c.d;
+        } else {
+            EXPECT_NE(y, -1.0f) << c.d;
+        }
+        EXPECT_EQ(Sounds(*tile), c.sounds) << c.d;
+    }
+}
+
+}  // namespace
+}  // namespace game
