@@ -20,6 +20,7 @@
 #include "level/objects/CrownBoxManager.h"
 #include "level/pools/PrefabID.h"
 #include "level/tiles/DangerType.h"
+#include "level/tiles/TileBallLink.h"
 #include "level/tiles/TileEnums.h"
 #include "run/ArchivingController.h"
 #include "run/ArchivingCushion.h"
@@ -184,7 +185,7 @@ public:
     static inline bool pendingEndGame = false;
     static inline bool worldNeedsClear = false;
     static inline bool Not_Death = false;
-    static inline bool Game_Not_Death = false;
+    static inline bool& Game_Not_Death = TileBallLink::Game_Not_Death;  // the tiles set it too
     static inline bool Not_Archiving = false;
     static inline bool isDialogShow = false;
     static inline std::unique_ptr<ArchivingController> m_archivingController;
@@ -229,6 +230,7 @@ private:
     static void UpdateUnlockByProgress();
     static void ApplyInSituRestore();
     static void PublishState();  // the lower areas' copies of the run's flags
+    static void ResetBallWideFlags();
     engine::Routine PromptAfterDelay(bool afterCheckpoint);
     engine::Routine PauseNextFrame();
 

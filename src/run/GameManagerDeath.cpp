@@ -93,7 +93,7 @@ void GameManager::KillBall(TileDangerType dangerType, bool cloneBall) {
     }
     if (behaviour == nullptr || !props.IsUsing(PropPassiveShield::kName)) {
         if (ball != nullptr) {
-            ball->Destroy(dangerType);
+            ball->Destroy(static_cast<int32_t>(dangerType));
         }
         OnBallDied(cloneBall);
         return;

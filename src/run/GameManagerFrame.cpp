@@ -15,6 +15,7 @@
 #include "level/objects/FinishManager.h"
 #include "level/tiles/DangerType.h"
 #include "level/tiles/Tile.h"
+#include "level/tiles/TileBallLink.h"
 #include "level/tiles/TileExternals.h"
 #include "level/LevelExternals.h"
 #include "level/track/LevelDesigner.h"
@@ -237,7 +238,7 @@ void GameManager::OnNewRow() {
     }
     if (track_ != nullptr) {
         track_->SegmentMoveForward();
-        if (Ball::IsLv4OHiddenMode) {
+        if (Ball::IsLv4OHiddenMode || TileBallLink::IsLv4OHiddenMode) {
             const int32_t ahead = BallRowNum() + 6;
             for (int32_t lane = 0; lane < track_->LaneCount(); ++lane) {
                 Tile* tile = track_->IsValidIndex(ahead, lane) ? track_->TileAt(ahead, lane) : nullptr;

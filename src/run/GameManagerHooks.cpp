@@ -1,4 +1,7 @@
 #include <cmath>
+#include <string_view>
+
+#include "engine/runtime/Numeric.h"
 
 #include "ball/Ball.h"
 #include "ball/BallExternals.h"
@@ -8,6 +11,7 @@
 #include "level/GameManagerState.h"
 #include "level/objects/FinishManager.h"
 #include "level/pools/BufferManager.h"
+#include "level/tiles/TileBallLink.h"
 #include "level/tiles/TileExternals.h"
 #include "level/track/LevelDesigner.h"
 #include "level/track/WorldTheme.h"
@@ -61,6 +65,214 @@ void SetCameraFloor(float z) {
     }
 }
 
+// The ball's fields that tiles write for its state machine.
+float GetBallField(TileBallField field) {
+    const Ball* ball = Ball::Current();
+    if (ball == nullptr) {
+        return 0.0f;
+    }
+    switch (field) {
+        case TileBallField::mBallSpeedcoefficient:
+            return ball->mBallSpeedcoefficient;
+        case TileBallField::mChangeBallXPostion:
+            return ball->mChangeBallXPostion;
+        case TileBallField::mChangeBallYPostion:
+            return ball->mChangeBallYPostion;
+        case TileBallField::mBackTileRow:
+            return static_cast<float>(ball->mBackTileRow);
+        case TileBallField::mBackTileNumber:
+            return static_cast<float>(ball->mBackTileNumber);
+        case TileBallField::mIsBackJumping:
+            return ball->mIsBackJumping ? 1.0f : 0.0f;
+        case TileBallField::mRevserBallNumber:
+            return static_cast<float>(ball->mRevserBallNumber);
+        case TileBallField::mTempTime:
+            return ball->mTempTime;
+        case TileBallField::mPauseBall:
+            return ball->mPauseBall ? 1.0f : 0.0f;
+        case TileBallField::mShangPoLeftScaleBall:
+            return ball->mShangPoLeftScaleBall ? 1.0f : 0.0f;
+        case TileBallField::mShangPoRightScaleBall:
+            return ball->mShangPoRightScaleBall ? 1.0f : 0.0f;
+        case TileBallField::inSuperJump:
+            return ball->inSuperJump ? 1.0f : 0.0f;
+    }
+    return 0.0f;
+}
+
+void SetBallField(TileBallField field, float value) {
+    Ball* ball = Ball::Current();
+    if (ball == nullptr) {
+        return;
+    }
+    const int32_t whole = engine::FloatToInt(value);
+    const bool on = value != 0.0f;
+    switch (field) {
+        case TileBallField::mBallSpeedcoefficient:
+            ball->mBallSpeedcoefficient = value;
+            break;
+        case TileBallField::mChangeBallXPostion:
+            ball->mChangeBallXPostion = value;
+            break;
+        case TileBallField::mChangeBallYPostion:
+            ball->mChangeBallYPostion = value;
+            break;
+        case TileBallField::mBackTileRow:
+            ball->mBackTileRow = whole;
+            break;
+        case TileBallField::mBackTileNumber:
+            ball->mBackTileNumber = whole;
+            break;
+        case TileBallField::mIsBackJumping:
+            ball->mIsBackJumping = on;
+            break;
+        case TileBallField::mRevserBallNumber:
+            ball->mRevserBallNumber = whole;
+            break;
+        case TileBallField::mTempTime:
+            ball->mTempTime = value;
+            break;
+        case TileBallField::mPauseBall:
+            ball->mPauseBall = on;
+            break;
+        case TileBallField::mShangPoLeftScaleBall:
+            ball->mShangPoLeftScaleBall = on;
+            break;
+        case TileBallField::mShangPoRightScaleBall:
+            ball->mShangPoRightScaleBall = on;
+            break;
+        case TileBallField::inSuperJump:
+            ball->inSuperJump = on;
+            break;
+    }
+}
+
+void PlayBallSound(TileBallSound sound) {
+    Ball* ball = Ball::Current();
+    if (ball == nullptr) {
+        return;
+    }
+    engine::AudioSource* source = nullptr;
+    switch (sound) {
+        case TileBallSound::AccelerateSound:
+            source = ball->AccelerateSound;
+            break;
+        case TileBallSound::DecelerationSound:
+            source = ball->DecelerationSound;
+            break;
+        case TileBallSound::SuccessiveJumperSound:
+            source = ball->SuccessiveJumperSound;
+            break;
+        case TileBallSound::TeleportingSound:
+            source = ball->TeleportingSound;
+            break;
+    }
+    if (source != nullptr) {
+        source->Play();
+    }
+}
+
+void ShowBallEffect(const char* effect, bool on) {
+    Ball* ball = Ball::Current();
+    if (ball == nullptr) {
+        return;
+    }
+    const std::string_view name = effect;
+    if (name == "XunYun") {
+        ball->ShowXunYunEffects(on);
+    } else if (name == "CloneBall") {
+        if (on) {
+            ball->ShowCloneBall();
+        } else {
+            ball->DestroyCloneBall();
+        }
+    } else if (name == "CollapsingForce") {
+        ball->ShowCollapsingForce();
+    } else if (name == "Gift") {
+        ball->ShowGift(on);
+    }
+}
+
+// The tiles' view of the ball and of the run: the ball's state and fields, the deaths, the
+// input's reversal and carry, the camera and the snapshot's replayed states.
+void InstallTileBallLink() {
+    TileBallLink::GetState = [] {
+        const Ball* ball = Ball::Current();
+        return ball != nullptr ? static_cast<TileBallState>(ball->state) : TileBallState::Rolling;
+    };
+    TileBallLink::SetState = [](TileBallState state) {
+        if (Ball* ball = Ball::Current()) {
+            ball->state = static_cast<Ball::State>(state);
+        }
+    };
+    TileBallLink::GetJumpState = [] {
+        const Ball* ball = Ball::Current();
+        return ball != nullptr ? static_cast<TileBallJumpState>(ball->mJumpState) : TileBallJumpState::Normal;
+    };
+    TileBallLink::SetJumpState = [](TileBallJumpState state) {
+        if (Ball* ball = Ball::Current()) {
+            ball->mJumpState = static_cast<Ball::JumpState>(state);
+        }
+    };
+    TileBallLink::IsJumping = [] {
+        const Ball* ball = Ball::Current();
+        return ball != nullptr && ball->IsJumping();
+    };
+    TileBallLink::Position = [] { return Ball::Position; };
+    TileBallLink::LocalHeight = [] {
+        const Ball* ball = Ball::Current();
+        return ball != nullptr ? ball->LocalPosition().z : 0.0f;
+    };
+    TileBallLink::RowNum = [] {
+        const Ball* ball = Ball::Current();
+        return ball != nullptr ? ball->RowNum() : 0;
+    };
+    TileBallLink::GetField = GetBallField;
+    TileBallLink::SetField = SetBallField;
+    TileBallLink::SetTempBallPos = [](engine::Vector3 position) {
+        if (Ball* ball = Ball::Current()) {
+            ball->m_tempBallPos = position;
+        }
+    };
+    TileBallLink::PlayBallSound = PlayBallSound;
+    TileBallLink::Jump = [](Tile* tile, bool forceJump, bool smartJump) {
+        if (Ball* ball = Ball::Current()) {
+            ball->Jump(tile, forceJump, smartJump);
+        }
+    };
+    TileBallLink::EndJump = [] {
+        if (Ball* ball = Ball::Current()) {
+            ball->EndJump();
+        }
+    };
+    TileBallLink::ShowEffect = ShowBallEffect;
+    TileBallLink::EnterSnowManMode = [] {
+        if (Ball* ball = Ball::Current()) {
+            ball->m_snowManModeChanger.EnterSnowManMode();
+        }
+    };
+    TileBallLink::KillBall = [](TileDangerType danger, bool clone) { GameManager::KillBall(danger, clone); };
+    TileBallLink::FallToDeath = [](bool clone) { GameManager::FallToDeath(clone); };
+    TileBallLink::StartEndingWorld = [] { GameManager::StartEndingWorld(); };
+    TileBallLink::Detonate = [](PrefabName kind) { ParticleManager::Detonate(kind); };
+    TileBallLink::IsSoundOn = [] { return UserSettings::IsSoundOn(); };
+    TileBallLink::ChangeMouseXPos = [](bool isStart) { GameInput::ChangeMouseXPos(isStart); };
+    TileBallLink::ToggleReverse = [] { GameInput::m_IsReverse = !GameInput::m_IsReverse; };
+    TileBallLink::IsReverse = [] { return GameInput::m_IsReverse; };
+    TileBallLink::ArchiveReverseState = [](bool add) {
+        if (add) {
+            ArchivingInSituData::AddState(EBallState::reverse);
+        } else {
+            ArchivingInSituData::RemoveState(EBallState::reverse);
+        }
+    };
+    TileBallLink::SwitchCameraState = [](int32_t state) {
+        CameraControl::SwitchCameraState(static_cast<CameraControl::CameraState>(state));
+    };
+    TileBallLink::PlaceCameraAtFloor = SetCameraFloor;
+    TileBallLink::ProgressPercent = [] { return FinishManager::ProgressPercent(); };
+}
+
 ArchivingController::RunFigures Figures() {
     ArchivingController::RunFigures figures;
     figures.musicTime = MusicPlayer::mInstance().GetTime();
@@ -75,8 +287,8 @@ ArchivingController::RunFigures Figures() {
 
 }  // namespace
 
-RunTrack* GameManager::track_ = &TrackAdapter::Instance();
-BallTrack* GameManager::ballTrack_ = &TrackAdapter::Instance();
+RunTrack* GameManager::track_ = nullptr;
+BallTrack* GameManager::ballTrack_ = nullptr;
 
 engine::Transform* GameManager::GetGeo(PrefabID id) {
     return lendGeo ? lendGeo(id) : BufferManager::GetGeo(id);
@@ -95,7 +307,7 @@ void GameManager::GiveGeo(engine::Transform* instance, PrefabID id, bool hide) {
 
 void GameManager::SetTrack(RunTrack* track, BallTrack* ballTrack) {
     track_ = track != nullptr ? track : &TrackAdapter::Instance();
-    ballTrack_ = ballTrack != nullptr ? ballTrack : &TrackAdapter::Instance();
+    ballTrack_ = ballTrack != nullptr ? ballTrack : &TrackAdapter::BallView();
     if (Ball* ball = theBall_.Get()) {
         ball->track = ballTrack;
     }
@@ -129,6 +341,12 @@ float GameManager::BallDistance() {
     return ball != nullptr ? ball->Distance() : 0.0f;
 }
 
+// The ball-wide flags that the ball and the tiles each keep: a set-up clears both copies.
+void GameManager::ResetBallWideFlags() {
+    TileBallLink::breakEnable = Ball::breakEnable;
+    TileBallLink::IsLv4OHiddenMode = Ball::IsLv4OHiddenMode;
+}
+
 void GameManager::PublishState() {
     GameManagerState::WorldNum = WorldNum();
     GameManagerState::BallTilePosition = Ball::TilePosition;
@@ -144,7 +362,7 @@ void GameManager::InstallHooks() {
     GameInput::ballX = [] { return Ball::Position.x; };
 
     BallExternals::SmoothDeltaTime = [] { return SmoothedDeltaTime(); };
-    BallExternals::KillBall = [](TileDangerType danger, bool clone) { KillBall(danger, clone); };
+    BallExternals::KillBall = [](int32_t danger, bool clone) { KillBall(static_cast<TileDangerType>(danger), clone); };
     BallExternals::OnWorldEnd = [] { OnWorldEnd(); };
     BallExternals::SetGameNotDeath = [](bool on) { Game_Not_Death = on; };
     BallExternals::DisableSounds = [] { return DisableSounds; };
@@ -242,6 +460,7 @@ void GameManager::InstallHooks() {
             ball->ShowXunYunEffects(shown);
         }
     };
+    InstallTileBallLink();
     CameraControl::SetTarget(&s_ballTarget);
     if (GameManager* manager = thisScript.Get()) {
         CameraControl::SetMainCamera(manager->m_mainCamera.Get());
@@ -309,8 +528,8 @@ void GameManager::ResetForTests() {
     handleBackKey = nullptr;
     endGame = nullptr;
     theBall_ = nullptr;
-    track_ = &TrackAdapter::Instance();
-    ballTrack_ = &TrackAdapter::Instance();
+    track_ = nullptr;
+    ballTrack_ = nullptr;
 }
 
 }  // namespace game

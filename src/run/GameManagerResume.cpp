@@ -96,6 +96,9 @@ void GameManager::ArchivingRestart(bool) {
 }
 
 void GameManager::SetUpRunFromCheckpoint() {
+    if (track_ == nullptr) {
+        SetTrack(nullptr, nullptr);
+    }
     if (!LevelExternals::TowerRun() && archivingType == EArchivingType::ArchivingPoint) {
         m_Archiving_Time = engine::WrapAdd(m_Archiving_Time, 1);
     }
@@ -162,6 +165,7 @@ void GameManager::SetUpRunFromCheckpoint() {
         ball->Initialize(point.position.x, point.position.y, secondFloor ? -6.5f : 0.0f);
         ballActive = true;
         lastRowNum = ball->RowNum();
+        ResetBallWideFlags();
     }
     FinishManager::Initialize(2.5f);
     if (track_ != nullptr) {

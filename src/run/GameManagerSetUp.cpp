@@ -151,6 +151,9 @@ void GameManager::OnApplicationFocus(bool focused) {
 // ---- set-up ----
 
 void GameManager::SetUpRun() {
+    if (track_ == nullptr) {
+        SetTrack(nullptr, nullptr);  // the game's own track
+    }
     ArchivingInSituData::stateList.clear();
     archivingType = EArchivingType::None;
     m_Archiving_Time = 0;
@@ -222,6 +225,7 @@ void GameManager::SetUpRun() {
         ball->Initialize(2.5f, DebugStart.has_value() ? 0.0f : static_cast<float>(StartingRowOffset), 0.0f);
         ballActive = true;
         lastRowNum = ball->RowNum();
+        ResetBallWideFlags();
     } else {
         ballActive = false;
         lastRowNum = 0;

@@ -1,9 +1,14 @@
 #include "run/TrackAdapter.h"
 
+#include "ball/GridBallTrack.h"
+#include "engine/scene/Animation.h"
+#include "foundation/FloatCompare.h"
 #include "level/GameManagerState.h"
-#include "level/animation/TileAnimator.h"
 #include "level/pools/BufferManager.h"
-#include "level/track/LevelDesigner.h"
+#include "level/tiles/Beans.h"
+#include "level/tiles/Tile.h"
+#include "level/tiles/TileContact.h"
+#include "level/tiles/TileMovement.h"
 #include "level/track/SegmentTracker.h"
 
 namespace game {
@@ -13,11 +18,34 @@ TileGrid& Grid() {
     return GameManagerState::TileBoard;
 }
 
+// The transition clip of a tile's addition: the clip player's first state.
+engine::AnimationState* TransitionOf(const Tile& tile) {
+    engine::Animation* clips = tile.newAnimTrasFromAnimation.Get();
+    return clips != nullptr ? clips->GetStateAt(0) : nullptr;
+}
+
 }  // namespace
 
 TrackAdapter& TrackAdapter::Instance() {
     static TrackAdapter adapter;
     return adapter;
+}
+
+BallTrack& TrackAdapter::BallView() {
+    static GridBallTrack view = [] {
+        GridBallTrack::contacts.TryPickup = [](Tile& tile, bool rolling, bool jumping) {
+            return TileContact::TryPickup(tile, rolling, jumping);
+        };
+        GridBallTrack::contacts.Fragment = [](Tile& tile, float ballY) { TileMovement::Fragment(tile, ballY, false); };
+        GridBallTrack::contacts.Move = [](Tile& tile, float ballY) { TileMovement::Move(tile, ballY); };
+        GridBallTrack::contacts.Jump = [](Tile& tile) { TileContact::Jump(tile); };
+        GridBallTrack::contacts.KillsAtTakeOff = [](Tile& tile, engine::Vector3 position, TileDangerType& danger) {
+            return TileContact::CanKillBall(tile) && !tile.IsHidden &&
+                   TileContact::ShouldKillBall(tile, false, position, danger);
+        };
+        return GridBallTrack(GameManagerState::TileBoard);
+    }();
+    return view;
 }
 
 void TrackAdapter::Reset() {
@@ -57,24 +85,52 @@ int32_t TrackAdapter::LaneCount() const {
 }
 
 bool TrackAdapter::CanKillBall(const Tile& tile) const {
-    return tile.IsDangerous;
+    return TileContact::CanKillBall(tile);
 }
 
 bool TrackAdapter::IsHidden(const Tile& tile) const {
     return tile.IsHidden;
 }
 
-bool TrackAdapter::ShouldKillBall(Tile& tile, bool ballIsJumping, engine::Vector3, TileDangerType& dangerType) {
-    dangerType = tile.dangerType;
-    return tile.IsDangerous && !ballIsJumping;
+bool TrackAdapter::ShouldKillBall(Tile& tile, bool ballIsJumping, engine::Vector3 ballPosition,
+                                  TileDangerType& dangerType) {
+    return TileContact::ShouldKillBall(tile, ballIsJumping, ballPosition, dangerType);
+}
+
+bool TrackAdapter::IsLaserTriggerPending(const Tile& tile) const {
+    return tile.type == TileType::LaserTrigger && !tile.isTrigger;
+}
+
+void TrackAdapter::TriggerLaser(Tile& tile) {
+    TileContact::HidenMatchTriggerLaser(tile);
+    tile.SwitchAddition(false);
+    if (tile.AudioPlayer) {
+        tile.PlaySound();
+    }
+}
+
+bool TrackAdapter::IsBeanPending(const Tile& tile) const {
+    return tile.type == TileType::Bean && !tile.isEat;
+}
+
+void TrackAdapter::EatBean(Tile& tile) {
+    Beans::EatBean(tile);
+}
+
+bool TrackAdapter::IsQueryPending(const Tile& tile) const {
+    return tile.type == TileType::BackwardQuery && !tile.isQuery;
+}
+
+void TrackAdapter::QueryEnd(Tile& tile) {
+    TileContact::QueryEnd(tile);
 }
 
 bool TrackAdapter::IsSafe(const Tile& tile) const {
-    return !tile.IsDangerous && tile.IsNotFallen() && tile.IsNotAirbourne();
+    return TileContact::IsSafe(tile);
 }
 
 bool TrackAdapter::IsMaybeSafe(const Tile& tile) const {
-    return !tile.IsDangerous && tile.IsFragile;
+    return TileContact::IsMaybeSafe(tile);
 }
 
 bool TrackAdapter::IsSolid(const Tile& tile, bool ballOnSecondFloor) const {
@@ -88,64 +144,27 @@ void TrackAdapter::ShowHidden(Tile& tile) {
     tile.HideRoot(false);
 }
 
-BallTileFacts TrackAdapter::Facts(const Tile* tile) const {
-    BallTileFacts facts;
-    if (tile == nullptr) {
-        return facts;
-    }
-    facts.typeVal = static_cast<TileVal>(tile->TypeVal);
-    facts.isJump = tile->IsJump;
-    facts.isSuperJump = tile->IsSuperJump;
-    facts.isSuccessiveJump = tile->IsSuccessiveJump;
-    facts.isSecondFloor = tile->IsSecondFloor;
-    facts.isUntouchedFragile = tile->IsFragile && tile->IsNotActivated();
-    facts.isUntouchedMover = tile->IsMobileTrigger && tile->IsNotActivated() && tile->IsNotMoved();
-    return facts;
-}
-
-int32_t TrackAdapter::LaneOf(const Tile* tile) const {
-    return tile != nullptr ? tile->TileIndex() : -1;
-}
-
-bool TrackAdapter::TileIsSolid(int32_t row, int32_t lane, bool secondFloorRolling) const {
-    const Tile* tile = TileAt(row, lane);
-    return tile != nullptr && IsSolid(*tile, secondFloorRolling);
-}
-
-bool TrackAdapter::IsRowBeforeWorldEnd(int32_t row) const {
-    return Grid().IsRowBeforeWorldEnd(row);
-}
-
-int32_t TrackAdapter::LastWorldRow() const {
-    return Grid().GetLastWorldRow();
-}
-
-float TrackAdapter::VelocityMin() const {
-    return LevelDesigner::VelocityMin();
-}
-
-float TrackAdapter::GetVelocity(int32_t row) const {
-    return LevelDesigner::GetVelocity(row);
-}
-
-int32_t TrackAdapter::CurrentWorldThemeNumber() const {
-    return LevelDesigner::CurrentWorldThemeNumber();
-}
-
-void TrackAdapter::SetAnimatorBallPos(engine::Vector3 position) {
-    TileAnimator::BallPos = position;
-}
-
-bool TrackAdapter::TryPickup(Tile* tile, bool ballIsRolling, bool ballIsJumping) {
-    if (tile == nullptr || !tile->HasPickup || tile->IsScored || !(ballIsRolling || ballIsJumping)) {
+bool TrackAdapter::TransitionTime(const Tile& tile, float& time) const {
+    const engine::AnimationState* transition = TransitionOf(tile);
+    if (transition == nullptr) {
         return false;
     }
-    tile->ScorePickup();
+    time = transition->time;
     return true;
 }
 
-bool TrackAdapter::KillsAtTakeOff(Tile* tile, engine::Vector3 ballPosition, TileDangerType& dangerType) {
-    return tile != nullptr && !tile->IsHidden && ShouldKillBall(*tile, false, ballPosition, dangerType);
+void TrackAdapter::RestoreTransition(Tile& tile, float time) {
+    engine::Animation* clips = tile.newAnimTrasFromAnimation.Get();
+    if (clips == nullptr) {
+        return;
+    }
+    clips->Stop();
+    if (mathutils::Approximately(time, 0.0f)) {
+        return;
+    }
+    for (int32_t i = 0; engine::AnimationState* state = clips->GetStateAt(i); ++i) {
+        state->time = time;
+    }
 }
 
 }  // namespace game
