@@ -1,7 +1,7 @@
 # The two commands: `make run` builds and runs the game headless; `make test` builds and runs every test.
 .PHONY: run test bootstrap bench format
 
-FRAMES ?= 600
+RUN_ARGS ?=
 
 bootstrap:
 	@scripts/bootstrap
@@ -9,7 +9,7 @@ bootstrap:
 run: bootstrap
 	cmake --preset release
 	cmake --build --preset release --target game_app
-	./build/release/app/game_app --frames $(FRAMES) --data-dir ./build/release/player-data
+	./build/release/app/game_app --data-dir ./build/release/player-data $(RUN_ARGS)
 
 test: bootstrap
 	cmake --preset dev

@@ -1,66 +1,38 @@
-// The game's executable. Until the launcher exists it boots the engine, builds the sample track
-// from its object template, steps frames headless and prints a one-line summary.
+// The game's executable: boots the launcher headless, enters the menu, launches a level and
+// lets the autopilot play it to the result hand-over, printing its progress and the outcome.
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/assets/GameObjectTemplate.h"
-#include "engine/assets/Resources.h"
-#include "engine/assets/TemplateFields.h"
-#include "engine/device/HeadlessTexturePlugin.h"
-#include "engine/device/RenderThread.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Application.h"
-#include "engine/scene/ComponentFactory.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Random.h"
-#include "engine/scene/Time.h"
 #include "engine/store/SqliteStore.h"
 #include "persistence/CryptoUtils.h"
 #include "startup/AppOptions.h"
-#include "startup/LayerHooks.h"
+#include "startup/HeadlessRun.h"
 
 namespace {
 
-// Moves the track towards the camera, wrapping after its length.
-class TrackScroller : public engine::ComponentOf<TrackScroller> {
-public:
-    float speed = 1.0f;
-    float length = 100.0f;
-
-    void Update() override {
-        engine::Vector3 p = transform()->localPosition();
-        p.z -= speed * engine::Time::deltaTime();
-        if (p.z < -length) {
-            p.z += length;
-        }
-        transform()->SetLocalPosition(p);
-    }
-};
-
-class Spinner : public engine::ComponentOf<Spinner> {
-public:
-    float degreesPerSecond = 90.0f;
-
-    void Update() override { transform()->Rotate(0.0f, degreesPerSecond * engine::Time::deltaTime(), 0.0f); }
-};
-
-void RegisterSampleComponents() {
-    using engine::TemplateFields;
-    engine::RegisterComponentType<TrackScroller>("TrackScroller");
-    engine::RegisterComponentType<Spinner>("Spinner");
-    TemplateFields::Register<TrackScroller>("TrackScroller",
-                                            {TemplateFields::Field("speed", &TrackScroller::speed),
-                                             TemplateFields::Field("length", &TrackScroller::length)});
-    TemplateFields::Register<Spinner>(
-        "Spinner", {TemplateFields::Field("degreesPerSecond", &Spinner::degreesPerSecond)});
-}
+using game::HeadlessRun;
 
 int Usage(std::string_view problem) {
     std::fprintf(stderr, "game_app: %.*s\n%.*s\n", static_cast<int>(problem.size()), problem.data(),
                  static_cast<int>(game::AppOptions::kUsage.size()), game::AppOptions::kUsage.data());
     return 2;
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& name : names) {
+        text += text.empty() ? name : ", " + name;
+    }
+    return text.empty() ? "none" : text;
 }
 
 }  // namespace
@@ -81,31 +53,58 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_app: %s\n", error.what());
         return 1;
     }
-    game::InstallLayerHooks();
+    HeadlessRun::PrepareProcess();
     const auto store = engine::SqliteStore::InstallInDataFolder(engine::Application::persistentDataPath());
-    // The native texture library that ships with the app.
-    engine::NativePlugins::InstallTexturePlugin("nativeulmec",
-                                                std::make_shared<engine::HeadlessTexturePlugin>());
-    RegisterSampleComponents();
 
-    const auto track = engine::Resources::Load<engine::GameObjectTemplate>("Prefabs/SampleTrack");
-    if (!track) {
-        std::fprintf(stderr, "game_app: the sample template Prefabs/SampleTrack is missing\n");
+    HeadlessRun::Options runOptions;
+    runOptions.level = options.level;
+    runOptions.seed = options.seed;
+    runOptions.dt = options.dt;
+    runOptions.skill = options.skill;
+    runOptions.failing = options.failing;
+    runOptions.revives = options.revives;
+    if (options.frames > 0) {
+        runOptions.maxFrames = options.frames;
+    }
+    HeadlessRun run(runOptions);
+    const auto wallStart = std::chrono::steady_clock::now();
+    if (!run.Boot()) {
+        std::fprintf(stderr, "game_app: the start-up never reached the menu\n");
         return 1;
     }
-    track->Instantiate();
-    int32_t frames = 0;
-    while (frames < options.frames && !engine::Application::QuitRequested()) {
-        engine::Engine::Step(options.dt);
-        engine::RenderThread::Run();  // the render thread's turn: plug-in events issued this frame
-        ++frames;
+    std::printf("game: launched, menu state entered after %d frames; playing level %d (seed %d, step %.4f s, skill %s)\n",
+                run.result().menuFrames, options.level, options.seed, static_cast<double>(options.dt),
+                options.failing ? "fail" : engine::Format("{0:0.00}", options.skill).c_str());
+    std::fflush(stdout);
+
+    const bool terminal = isatty(fileno(stdout)) != 0;
+    auto lastPrint = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    bool printedProgress = false;
+    const auto result = run.Play([&](const HeadlessRun::Progress& p) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastPrint < std::chrono::milliseconds(250)) {
+            return;
+        }
+        lastPrint = now;
+        const std::string line =
+            engine::Format("  {0,6:0.0} s  {1,3}%  gems {2}  crowns {3}  lives {4}  music {5:0.0} s", p.simulatedSeconds,
+                           p.percent, p.gems, p.crowns, p.lives, p.musicSeconds);
+        std::printf(terminal ? "\r%s   " : "%s\n", line.c_str());
+        std::fflush(stdout);
+        printedProgress = true;
+    });
+    if (terminal && printedProgress) {
+        std::printf("\n");
     }
-    const auto alive = engine::FindObjectsOfType<engine::Transform>(true).size();
-    const std::string summary =
-        engine::Format("game: {0} frames, {1:0.00} simulated seconds, {2} objects alive, store {3}{4}",
-                       frames, engine::Time::realtimeSinceStartup(), static_cast<int32_t>(alive),
-                       store->Path().string(), store->IsDurable() ? "" : " (in memory)");
-    std::printf("%s\n", summary.c_str());
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::printf("game: level %d %s at %d%%: gems %d, crowns %d, lives %d, deaths %d, revives %d (checkpoint %d, in place %d)\n",
+                options.level, result.handedOver ? "handed over to the result flow" : "stopped before the result flow",
+                result.percent, result.gems, result.crowns, result.lives, result.deaths,
+                result.checkpointRevives + result.inSituRevives, result.checkpointRevives, result.inSituRevives);
+    std::printf("game: result pages that would open: %s\n", Join(result.resultPages).c_str());
+    std::printf("game: %d frames, %.1f simulated s in %.2f wall s, store %s%s\n", result.frames,
+                static_cast<double>(result.simulatedSeconds), wall, store->Path().string().c_str(),
+                store->IsDurable() ? "" : " (in memory)");
     engine::Engine::Quit();
-    return 0;
+    return result.handedOver ? 0 : 1;
 }

@@ -42,6 +42,24 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& options, s
                 problem = "--seed needs a whole number";
                 return false;
             }
+        } else if (flag == "--level") {
+            if (!hasValue || !engine::TryParseInt(argv[++i], options.level) || options.level < 1) {
+                problem = "--level needs a level number of 1 or more";
+                return false;
+            }
+        } else if (flag == "--skill") {
+            const std::string_view value = hasValue ? std::string_view(argv[++i]) : std::string_view();
+            if (value == "fail") {
+                options.failing = true;
+            } else if (!engine::TryParseFloat(value, options.skill) || !(options.skill >= 0.0f && options.skill <= 1.0f)) {
+                problem = "--skill needs 0..1 or fail";
+                return false;
+            }
+        } else if (flag == "--revives") {
+            if (!hasValue || !engine::TryParseInt(argv[++i], options.revives) || options.revives < 0) {
+                problem = "--revives needs a count of 0 or more";
+                return false;
+            }
         } else {
             problem = "unknown argument " + std::string(flag);
             return false;

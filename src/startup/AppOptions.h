@@ -9,16 +9,21 @@ namespace game {
 // The executable's command line, read once. Every flag takes its value as the next argument;
 // --data-dir also takes the "--data-dir=DIR" form.
 struct AppOptions {
-    int32_t frames = 600;
+    int32_t frames = 0;  // the most frames the level is played; 0: up to the result hand-over
     float dt = 1.0f / 60.0f;
     int32_t seed = 1;
     std::optional<std::string> dataDir;  // none: the default data folder
+    int32_t level = 1;
+    float skill = 1.0f;    // the autopilot's, 0..1
+    bool failing = false;  // --skill fail: the pilot that steers off the track
+    int32_t revives = 2;   // revive offers taken at most
 
     // The options, or false with the problem that makes the line a usage error.
     static bool Parse(int argc, const char* const* argv, AppOptions& options, std::string& problem);
 
     static constexpr std::string_view kUsage =
-        "usage: game_app [--data-dir DIR] [--frames N] [--dt S] [--seed N]";
+        "usage: game_app [--data-dir DIR] [--level N] [--seed N] [--dt S] [--skill 0..1|fail]\n"
+        "                [--revives N] [--frames N]";
 };
 
 }  // namespace game

@@ -15,6 +15,8 @@
 #include "level/UnlockDataModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
+#include "run/ArchivePointResurrectionDataModule.h"
+#include "run/InSituResurrectionDataModule.h"
 
 namespace game {
 
@@ -41,10 +43,12 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<GameDateModule>());      // 3
     modules.RegisterModule(std::make_shared<PlayerDataModule>());    // 4
     modules.RegisterModule(std::make_shared<LanguageDataModule>());  // 5
-    // Of 6 to 29 only the level data modules are built so far; the others take their places
-    // between them as their areas land.
+    // Of 6 to 29 only the level data modules and the two revive-offer modules are built so far;
+    // the others take their places between them as their areas land.
     modules.RegisterModule(std::make_shared<LoginDataModule>());             // 6
     modules.RegisterModule(std::make_shared<LevelListDataModule>());         // 8
+    modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());  // 19
+    modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
     modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
     modules.RegisterModule(std::make_shared<LevelSetDataModule>());          // 29

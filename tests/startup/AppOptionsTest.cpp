@@ -17,8 +17,12 @@ TEST(AppOptionsTest, ReadsEveryFlagOnceWithDefaultsForTheRest) {
     AppOptions options;
     std::string problem;
     ASSERT_TRUE(Parse({}, options, problem));
-    EXPECT_EQ(options.frames, 600);
+    EXPECT_EQ(options.frames, 0);
     EXPECT_FLOAT_EQ(options.dt, 1.0f / 60.0f);
+    EXPECT_EQ(options.level, 1);
+    EXPECT_FLOAT_EQ(options.skill, 1.0f);
+    EXPECT_FALSE(options.failing);
+    EXPECT_EQ(options.revives, 2);
     EXPECT_EQ(options.seed, 1);
     EXPECT_FALSE(options.dataDir);
 
@@ -31,7 +35,14 @@ TEST(AppOptionsTest, ReadsEveryFlagOnceWithDefaultsForTheRest) {
 
     ASSERT_TRUE(Parse({"--data-dir=/tmp/x y"}, options, problem));
     EXPECT_EQ(options.dataDir, "/tmp/x y");
-    EXPECT_EQ(options.frames, 600) << "a second parse starts from the defaults";
+    EXPECT_EQ(options.frames, 0) << "a second parse starts from the defaults";
+
+    ASSERT_TRUE(Parse({"--level", "3", "--skill", "0.25", "--revives", "0"}, options, problem));
+    EXPECT_EQ(options.level, 3);
+    EXPECT_FLOAT_EQ(options.skill, 0.25f);
+    EXPECT_EQ(options.revives, 0);
+    ASSERT_TRUE(Parse({"--skill", "fail"}, options, problem));
+    EXPECT_TRUE(options.failing);
 }
 
 TEST(AppOptionsTest, BadLinesAreUsageErrorsNamingTheProblem) {
@@ -50,6 +61,10 @@ TEST(AppOptionsTest, BadLinesAreUsageErrorsNamingTheProblem) {
         {{"--dt", "0"}, "--dt needs a positive number of seconds"},
         {{"--dt", "NaN"}, "--dt needs a positive number of seconds"},
         {{"--seed", "1.5"}, "--seed needs a whole number"},
+        {{"--level", "0"}, "--level needs a level number of 1 or more"},
+        {{"--skill", "1.5"}, "--skill needs 0..1 or fail"},
+        {{"--skill"}, "--skill needs 0..1 or fail"},
+        {{"--revives", "-1"}, "--revives needs a count of 0 or more"},
         {{"--data-directory", "a"}, "unknown argument --data-directory"},
         {{"extra"}, "unknown argument extra"},
     };

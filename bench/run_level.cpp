@@ -1,0 +1,96 @@
+// A headless run of the densest sample level, launched from the menu and played by the
+// autopilot to its result: one frame of game logic (input, rows, the tiles under the ball, the
+// animation step, the ball, the props, the camera) as median and 99th percentile, heap
+// allocations per steady frame, the longest frame that constructed a segment (the segment's
+// construction with the rest of that frame's logic), the launch to the menu state, and
+// simulated seconds per wall second.
+#include <benchmark/benchmark.h>
+
+// GCC 12 pairs the counting operator delete with the wrong new once both are inlined here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "CountedAllocations.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+#include "persistence/CryptoUtils.h"
+#include "level/GameManagerState.h"
+#include "run/GameManager.h"
+#include "startup/HeadlessRun.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::sort(values.begin(), values.end());
+    const size_t at = std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5));
+    return values[at];
+}
+
+void BM_LevelOneHeadless(benchmark::State& state) {
+    engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryStore>());
+    game::CryptoUtils::Initialize();
+    game::HeadlessRun::PrepareProcess();
+    for (auto _ : state) {
+        game::HeadlessRun run(game::HeadlessRun::Options{});
+        if (!run.Boot()) {
+            state.SkipWithError("the start-up never reached the menu");
+            return;
+        }
+        run.Launch();
+        std::vector<double> frameMs;
+        frameMs.reserve(8000);
+        long long steadyAllocations = 0;
+        int32_t steadyFrames = 0;
+        int32_t playFrames = 0;
+        double segmentFrameMax = 0.0;  // frames in which the grid appended a segment
+        const auto playStart = Clock::now();
+        int32_t frames = 0;
+        while (!run.result().handedOver && frames < 20000) {
+            const bool playing = game::GameManager::GameStarted && !game::GameManager::GameOver;
+            const int32_t endRowBefore = game::GameManagerState::TileBoard.GetEndRow();
+            const long long allocationsBefore = bench::Allocations();
+            const auto t0 = Clock::now();
+            run.StepFrame();
+            const auto t1 = Clock::now();
+            if (game::GameManagerState::TileBoard.GetEndRow() != endRowBefore) {
+                segmentFrameMax = std::max(segmentFrameMax, Ms(t1 - t0));
+            }
+            ++frames;
+            if (playing) {
+                frameMs.push_back(Ms(t1 - t0));
+                if (++playFrames > 120) {  // the first two seconds warm the pools and rings
+                    steadyAllocations += bench::Allocations() - allocationsBefore;
+                    ++steadyFrames;
+                }
+            }
+        }
+        const double wallSeconds = Ms(Clock::now() - playStart) / 1000.0;
+        state.counters["frame_median_ms"] = Percentile(frameMs, 0.5);
+        state.counters["frame_p99_ms"] = Percentile(frameMs, 0.99);
+        state.counters["allocs_per_steady_frame"] =
+            steadyFrames > 0 ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0;
+        state.counters["segment_frame_max_ms"] = segmentFrameMax;
+        state.counters["launch_to_menu_ms"] = run.result().launchToMenuStateMs;
+        state.counters["sim_per_wall"] =
+            wallSeconds > 0.0 ? static_cast<double>(frames) * (1.0 / 60.0) / wallSeconds : 0.0;
+        state.counters["percent"] = run.Snapshot().percent;
+    }
+}
+BENCHMARK(BM_LevelOneHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

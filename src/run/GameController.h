@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "framework/IEventHandler.h"
+
+namespace game {
+
+// Lives on the object "GameController" while the game state is current; leaves a run for the
+// menu when CC_GAME_ESC arrives: the run's objects are cleared, the loading overlay runs its
+// 0.4 s tween and then the scene goes back to the menu.
+class GameController : public engine::ComponentOf<GameController>, public IEventHandler {
+public:
+    static GameController* Builder();
+    void DestroyLocal();
+    void HandleEvent(const EventMessage& message) override;
+    void ExitGame();
+    void OnExitTweenFinished();
+
+    static void InstallHooks();  // the game state builds and destroys controllers through here
+    static GameController* Current() { return s_current.Get(); }
+
+    static constexpr float kExitTweenSeconds = 0.4f;
+    static inline std::function<void()> ClearTowerRun;  // the tower data module's run flag
+
+private:
+    engine::Routine ExitTween();
+    engine::Routine CloseLoadingAtEndOfFrame();
+    static inline engine::Ref<GameController> s_current;
+};
+
+}  // namespace game

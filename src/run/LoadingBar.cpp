@@ -1,0 +1,50 @@
+#include "run/LoadingBar.h"
+
+#include "engine/runtime/Format.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "foundation/GameLog.h"
+
+namespace game {
+
+void LoadingBar::Start() {
+    m_renderers = gameObject()->GetComponentsInChildren<engine::Renderer>(true);
+    if (m_renderers.empty()) {
+        m_active = false;
+        GameLog::Log(engine::Format(
+            "LDBR: ERROR: LoadingBar was unable to find any renderers on {0} or it's children", gameObject()->name));
+        return;
+    }
+    m_active = true;
+    SetAmount(0.0f);
+    m_timeLeft = EstimatedLoadingTime;
+    m_loadRequested = false;
+}
+
+void LoadingBar::Update() {
+    if (!m_active) {
+        return;
+    }
+    if (m_loadRequested) {
+        engine::SceneManager::LoadScene(firstSceneName);
+        return;
+    }
+    m_timeLeft -= engine::Time::smoothDeltaTime();
+    if (m_timeLeft <= 0.0f) {
+        m_loadRequested = true;
+        SetAmount(1.0f);
+        return;
+    }
+    SetAmount(EstimatedLoadingTime != 0.0f ? 1.0f - m_timeLeft / EstimatedLoadingTime : 1.0f);
+}
+
+void LoadingBar::SetAmount(float amount) {
+    for (engine::Renderer* renderer : m_renderers) {
+        if (auto material = renderer->material()) {
+            material->SetFloat("_Ammount", amount);
+        }
+    }
+}
+
+}  // namespace game

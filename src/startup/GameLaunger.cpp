@@ -1,0 +1,256 @@
+#include "startup/GameLaunger.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "content/Constants.h"
+#include "content/LevelDownloadConfig.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/runtime/Parse.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/store/KeyValueStore.h"
+#include "foundation/GameLog.h"
+#include "foundation/Singleton.h"
+#include "framework/DataModuleManager.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/ViewModuleManager.h"
+#include "framework/ViewPool.h"
+#include "level/LevelExternals.h"
+#include "level/LoginDataModule.h"
+#include "level/track/LevelDesigner.h"
+#include "persistence/CryptoUtils.h"
+#include "persistence/EncodeConfig.h"
+#include "persistence/PlayerDataModule.h"
+#include "run/RunClock.h"
+#include "startup/ModuleRegistrar.h"
+#include "tables/ConfigTables.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kSuffixBase64 = "VWxtZWNHYW1lcy9Wb3N0cmVsLw==";
+
+// "true" or "false" in any case, blanks around ignored; a missing text is false; anything
+// else is no boolean.
+std::optional<bool> ReadBool(const std::optional<std::string>& text) {
+    if (!text) {
+        return false;
+    }
+    bool value = false;
+    if (!engine::TryParseBool(*text, value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int HexByte(std::string_view hex, size_t at) {
+    if (at + 2 > hex.size()) {
+        return 0;
+    }
+    int value = 0;
+    for (size_t i = at; i < at + 2; ++i) {
+        const char c = hex[i];
+        value <<= 4;
+        if (c >= '0' && c <= '9') {
+            value |= c - '0';
+        } else if (c >= 'a' && c <= 'f') {
+            value |= c - 'a' + 10;
+        } else if (c >= 'A' && c <= 'F') {
+            value |= c - 'A' + 10;
+        }
+    }
+    return value;
+}
+
+int RoundChannel(float channel) {
+    return static_cast<int>(std::nearbyint(static_cast<double>(channel) * 255.0));  // halves to even
+}
+
+}  // namespace
+
+void GameLaunger::OnEnable() {
+    if (m_gameLaunger && m_gameLaunger.Get() != this) {
+        duplicate_ = true;
+        engine::Destroy(gameObject());
+        return;
+    }
+    if (m_gameLaunger.Get() == this) {
+        return;
+    }
+    m_gameLaunger = this;
+    engine::DontDestroyOnLoad(gameObject());
+    GameLog::m_enabled = m_debugEnable;
+    ApplyDownloadSettings();
+}
+
+std::string GameLaunger::GetResourcePathSuffix() {
+    const auto bytes = CryptoUtils::FromBase64(kSuffixBase64);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+// The content address from the configuration only when it is an https address.
+void GameLaunger::ApplyDownloadSettings() {
+    LevelDownloadConfig::baseVersion = versionData;
+    const Constants* config = constants.Get();
+    const std::string dataUrl = config != nullptr ? config->dataURL.value_or("") : "";
+    if (useNewURI && dataUrl.rfind("https://", 0) == 0) {
+        LevelDownloadConfig::contentBaseUrl = dataUrl + GetResourcePathSuffix();
+        return;
+    }
+    if (useNewURI) {
+        GameLog::LogWarning("LNCH: WARNING: the configured data address is not https; the built-in one stays");
+    }
+    LevelDownloadConfig::contentBaseUrl = builtInContentUrl;
+}
+
+// A field that is no boolean keeps its value; the fields after it are still read.
+void GameLaunger::UpdateConstants() {
+    const Constants* config = constants.Get();
+    const std::optional<std::string> none;
+    if (const auto more = ReadBool(config != nullptr ? config->MoreGames : none)) {
+        isMoreGames = *more;
+    } else {
+        GameLog::LogWarning("LNCH: WARNING: MoreGames is not a boolean; kept");
+    }
+    if (const auto uri = ReadBool(config != nullptr ? config->UseNewURI : none)) {
+        useNewURI = *uri;
+    } else {
+        GameLog::LogWarning("LNCH: WARNING: UseNewURI is not a boolean; kept");
+    }
+    ApplyDownloadSettings();
+}
+
+void GameLaunger::Start() {
+    if (duplicate_ || started_) {
+        return;
+    }
+    started_ = true;
+    if (services.InitCollections) {
+        services.InitCollections();
+    }
+    if (services.InitDiamondSpending) {
+        services.InitDiamondSpending();
+    }
+    LoginDataModule::LoadExclusionList();
+    ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    views.SetRoot(m_root.Get());
+    RefreshLevelData();
+    views.SetViewPool(m_viewPool.Get());
+    ModuleRegistrar& registrar = Singleton<ModuleRegistrar>::GetInstance();
+    registrar.RegisterAll();
+    if (services.InitFromSystemLanguage) {
+        services.InitFromSystemLanguage();
+    }
+    if (services.InitializeAds) {
+        services.InitializeAds();
+    }
+    DataModuleManager& modules = Singleton<DataModuleManager>::GetInstance();
+    if (auto* players = modules.GetModule<PlayerDataModule>("PlayerDataModule")) {
+        players->RefreshSameDay();
+        const std::string version = players->GetAppVersion();
+        if (version.empty()) {
+            m_Is_New_User = true;
+            engine::PlayerPrefs::SetInt("result_play_times", 0);
+        }
+        if (version.empty() || version != m_appVersion) {
+            players->SetAppVersion(m_appVersion);
+            EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME, RunClock::NowText());
+        }
+        players->SetLoginTimes(players->ReadCounter() + 1);
+    }
+    EventDispatcher& events = Singleton<EventDispatcher>::GetInstance();
+    events.Dispatch(EventMessage(LocalMessageType::CC_REFRESH_PROPSDATAMODULE));
+    events.Dispatch(EventMessage(LocalMessageType::CC_GAME_START_INIT));
+    AnalysisJson();
+    registrar.ChangeState(AppStateNames::MenuState);
+    LevelDesigner::InitWorldRhythms();
+    if (const auto bytes = LocalizationData(); bytes && services.LoadLocalization) {
+        services.LoadLocalization(*bytes);
+    }
+    ChooseLanguage();
+    engine::Screen::sleepTimeout = engine::SleepTimeout::NeverSleep;
+}
+
+void GameLaunger::RefreshLevelData() {
+    m_worlds.clear();
+    for (const LevelAttributeRow* row : LevelExternals::Tables().GetLevelAttributeConfig().GetAllRows()) {
+        WorldNode node;
+        node.m_levelNumber = row->GetLevelNumber();
+        node.m_skinColors = SkinColors{HexToColor(row->GetCol3()), HexToColor(row->GetCol4()), HexToColor(row->GetCol5()),
+                                       HexToColor(row->GetCol6()), HexToColor(row->GetCol7())};
+        node.m_skinFonts = SkinFonts{row->GetCol8(), row->GetCol9()};
+        node.m_levelType = row->GetCol10();
+        node.m_LevelDifficulty = row->GetCol11();
+        node.m_HideLanguage = row->GetCol12();
+        m_worlds.push_back(node);
+    }
+}
+
+void GameLaunger::SwitchToSceneMenu() {
+    Singleton<ModuleRegistrar>::GetInstance().ChangeState(AppStateNames::MenuState);
+}
+
+void GameLaunger::ChooseLanguage() {
+    std::string name = systemLanguage;
+    const std::string cached = engine::PlayerPrefs::GetString("cache_language", "");
+    if (!cached.empty()) {
+        name = cached;
+    }
+    for (const std::string& entry : localizeConfig) {
+        if (!name.empty() && entry.find(name) != std::string::npos) {
+            currentLanguage = name;
+            engine::PlayerPrefs::SetString("cache_language", name);
+            return;
+        }
+    }
+    currentLanguage = "English";
+    if (services.ScheduleNotifications) {
+        services.ScheduleNotifications();
+    }
+}
+
+void GameLaunger::AnalysisJson() {
+    GameLog::Log("homePage GetHomePageData start!!!");
+    if (services.HomePageData) {
+        services.HomePageData();
+    }
+}
+
+engine::Color GameLaunger::HexToColor(std::string_view hex) {
+    return engine::Color{HexByte(hex, 0) / 255.0f, HexByte(hex, 2) / 255.0f, HexByte(hex, 4) / 255.0f,
+                         HexByte(hex, 6) / 255.0f};
+}
+
+std::string GameLaunger::ColorToHex(float r, float g, float b, float a) {
+    char text[9];
+    std::snprintf(text, sizeof(text), "%02X%02X%02X%02X", RoundChannel(r) & 0xFF, RoundChannel(g) & 0xFF,
+                  RoundChannel(b) & 0xFF, RoundChannel(a) & 0xFF);
+    return text;
+}
+
+bool GameLaunger::HasInternet() {
+    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+std::optional<std::vector<uint8_t>> GameLaunger::LocalizationData() {
+    const auto text = engine::Resources::Load<engine::TextAsset>("Localization");
+    if (!text) {
+        return std::nullopt;
+    }
+    const std::string_view bytes = text->text();
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+void GameLaunger::ResetForTests() {
+    m_gameLaunger = nullptr;
+    m_Is_New_User = false;
+    currentLanguage.clear();
+    systemLanguage = "English";
+    services = Services{};
+}
+
+}  // namespace game

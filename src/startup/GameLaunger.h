@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Math3D.h"
+#include "engine/scene/Ref.h"
+#include "ui/WorldNode.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class Constants;
+class ViewPool;
+
+// The component on the first scene's object "GameLaunger": one for the app's life. Its start
+// brings the game's services up in a fixed order, records the launch, enters "MenuState" and
+// chooses the interface language.
+class GameLaunger : public engine::ComponentOf<GameLaunger> {
+public:
+    static inline engine::Ref<GameLaunger> m_gameLaunger;
+    engine::Ref<Constants> constants;
+    engine::Ref<engine::GameObject> m_root;
+    engine::Ref<ViewPool> m_viewPool;
+    bool m_debugEnable = false;
+    std::string m_appVersion = "1.0.1";
+    std::string versionData = "1.80.0";
+    int32_t levelCount = 0;
+    static inline bool m_Is_New_User = false;
+    bool isMoreGames = false;
+    bool useNewURI = false;
+    bool isMenu = false;
+    std::vector<std::string> localizeConfig{
+        "English#English", "French#French", "German#Germany", "Spanish#Spanish",
+        "Italian#Italian", "Dutch#Dutch", "Arabic#Arabic", "Russian#Russian",
+        "Japanese#Japanese", "Korean#Korean", "ChineseSimplified#ChineseSimplified",
+        "ChineseTraditional#ChineseTraditional"};
+    std::vector<WorldNode> m_worlds;  // the world list RefreshLevelData fills
+
+    void OnEnable() override;
+    void Start() override;
+
+    void RefreshLevelData();
+    void UpdateConstants();
+    void SwitchToSceneMenu();
+    void ChooseLanguage();
+    void ApplyDownloadSettings();
+    void AnalysisJson();
+    static engine::Color HexToColor(std::string_view hex);
+    static std::string ColorToHex(float r, float g, float b, float a);
+    static bool HasInternet();
+    static std::optional<std::vector<uint8_t>> LocalizationData();
+    static std::string GetResourcePathSuffix();
+
+    bool started() const { return started_; }
+
+    // The platform's device language in English ("German", "ChineseSimplified"...), the UI
+    // toolkit's current language and the services of areas not built here.
+    static inline std::string systemLanguage = "English";
+    static inline std::string currentLanguage;
+    static inline std::string builtInContentUrl = "https://cdn.ulmecgames.com/oskelt/";
+    struct Services {
+        std::function<void()> InitCollections;
+        std::function<void()> InitDiamondSpending;
+        std::function<void()> InitFromSystemLanguage;
+        std::function<void()> InitializeAds;
+        std::function<void()> ScheduleNotifications;
+        std::function<void()> HomePageData;  // the native home-page data handed to the home page
+        std::function<void(const std::vector<uint8_t>&)> LoadLocalization;
+    };
+    static inline Services services;
+
+    static void ResetForTests();
+
+private:
+    bool started_ = false;
+    bool duplicate_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,279 @@
+#include "startup/HeadlessRun.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "ball/Ball.h"
+#include "ball/BallBase.h"
+#include "ball/props/PropUtil.h"
+#include "engine/device/HeadlessTexturePlugin.h"
+#include "engine/device/NativeTexturePlugin.h"
+#include "engine/device/RenderThread.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Time.h"
+#include "foundation/Singleton.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "level/objects/FinishManager.h"
+#include "level/pools/BufferManager.h"
+#include "render/CameraControl.h"
+#include "render/materials/MaterialManager.h"
+#include "run/ArchivePointResurrectionDataModule.h"
+#include "run/GameManager.h"
+#include "run/InSituResurrectionDataModule.h"
+#include "run/LevelLauncher.h"
+#include "run/LivesManager.h"
+#include "run/MenuController.h"
+#include "run/MusicPlayer.h"
+#include "run/RunExternals.h"
+#include "run/SceneSwitcher.h"
+#include "run/ViewCalls.h"
+#include "startup/GameLaunger.h"
+#include "startup/LayerHooks.h"
+#include "startup/ModuleRegistrar.h"
+#include "startup/ShellWiring.h"
+
+namespace game {
+namespace {
+
+constexpr int32_t kBootFrames = 60 * 30;
+
+bool MenuReady() {
+    const MenuController* menu = MenuController::Current();
+    return menu != nullptr && menu->m_gameType == MenuController::GameType::Ready;
+}
+
+}  // namespace
+
+void HeadlessRun::PrepareProcess() {
+    InstallLayerHooks();
+    InstallShellWiring();
+    engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
+}
+
+HeadlessRun::HeadlessRun(Options options)
+    : options_(options), pilot_(options.skill, static_cast<uint32_t>(options.seed), options.failing), revivesLeft_(options.revives) {}
+
+HeadlessRun::~HeadlessRun() {
+    if (pauseAnswer_) {
+        Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE,
+                                                                 pauseAnswer_.get());
+    }
+    RunExternals::OpenViewHook = nullptr;
+    RunExternals::CloseViewHook = nullptr;
+    RunExternals::IsViewOpenHook = nullptr;
+    RunExternals::ResultFlowShowResult = nullptr;
+    ViewCalls::CloseAllViewsHook = nullptr;
+}
+
+void HeadlessRun::InstallPageRecorder() {
+    RunExternals::OpenViewHook = [this](std::string_view name) {
+        open_.insert(std::string(name));
+        result_.pagesOpened.emplace_back(name);
+    };
+    RunExternals::CloseViewHook = [this](std::string_view name) { open_.erase(std::string(name)); };
+    RunExternals::IsViewOpenHook = [this](std::string_view name) { return open_.contains(std::string(name)); };
+    ViewCalls::CloseAllViewsHook = [this] { open_.clear(); };
+    RunExternals::ResultFlowShowResult = [this] { OnShowResult(); };
+    // The in-game overlay's answer to a pause request: the run, the music and the pause panel.
+    class PauseAnswer final : public IEventHandler {
+    public:
+        void HandleEvent(const EventMessage&) override {
+            GameManager::PauseGame();
+            MusicPlayer::mInstance().Pause();
+        }
+    };
+    pauseAnswer_ = std::make_unique<PauseAnswer>();
+    Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, pauseAnswer_.get());
+}
+
+bool HeadlessRun::Boot() {
+    const auto launched = std::chrono::steady_clock::now();
+    InstallPageRecorder();
+    // The shipped ball template carries no ball component yet: the loop gives it one.
+    GameManager::lendGeo = [](PrefabID id) {
+        engine::Transform* instance = BufferManager::GetGeo(id);
+        if (instance != nullptr && id == GameManager::BallId && instance->gameObject()->GetComponent<Ball>() == nullptr) {
+            instance->gameObject()->AddComponent<Ball>();
+        }
+        return instance;
+    };
+    // The camera rig the game camera expects: group, shake holder, camera; and the backdrop.
+    auto* group = engine::GameObject::Create("CameraGroup");
+    auto* holder = engine::GameObject::Create("ShakeHolder");
+    holder->transform()->SetParent(group->transform());
+    auto* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform()->SetParent(holder->transform());
+    CameraControl::SetMainCamera(cameraObject->AddComponent<engine::Camera>());
+    CameraControl::SetBackground(engine::GameObject::Create("Background")->transform());
+    for (engine::GameObject* kept : {group, engine::GameObject::Find("Background")}) {
+        engine::DontDestroyOnLoad(kept);
+    }
+    // The first scene's permanent holders of the geometry pools and the shared materials.
+    for (engine::GameObject* holder : {engine::GameObject::Create("BufferManager"), engine::GameObject::Create("MaterialManager")}) {
+        engine::DontDestroyOnLoad(holder);
+    }
+    engine::GameObject::Find("BufferManager")->AddComponent<BufferManager>();
+    engine::GameObject::Find("MaterialManager")->AddComponent<MaterialManager>();
+    engine::GameObject* switcherObject = engine::GameObject::Create("SceneSwitcher");
+    SceneSwitcher* switcher = switcherObject->AddComponent<SceneSwitcher>();
+    switcher->mainSceneNameListToLoad = {"Prefabs/MainScene"};
+    switcher->mainSceneNameListToDestroy = {"MainScene"};
+    engine::DontDestroyOnLoad(switcherObject);
+    engine::GameObject::Create("GameLaunger")->AddComponent<GameLaunger>();
+    auto& states = Singleton<ModuleRegistrar>::GetInstance();
+    for (int32_t i = 0; i < kBootFrames && !MenuReady(); ++i) {
+        StepFrame();
+        if (result_.launchToMenuStateMs == 0.0 && states.IsCurrentState(AppStateNames::MenuState)) {
+            result_.launchToMenuStateMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count();
+        }
+    }
+    result_.reachedMenu = MenuReady();
+    result_.menuFrames = frame_;
+    return result_.reachedMenu;
+}
+
+void HeadlessRun::StepFrame() {
+    if (pilotActive_ && MenuController::Current() == nullptr) {
+        pilot_.Step();
+    }
+    engine::Engine::Step(options_.dt);
+    engine::RenderThread::Run();
+    ++frame_;
+}
+
+HeadlessRun::Progress HeadlessRun::Snapshot() const {
+    Progress p;
+    p.frame = frame_;
+    p.simulatedSeconds = static_cast<float>(frame_) * options_.dt;
+    p.percent = FinishManager::ProgressPercentage();
+    p.gems = GameManager::GemsThisGame;
+    p.crowns = GameManager::CrownsThisGame;
+    p.lives = LivesManager::LivesLeft();
+    p.musicSeconds = MusicPlayer::mInstance().GetTime();
+    return p;
+}
+
+void HeadlessRun::Launch() {
+    LevelLauncher::EnterLevel(options_.level);
+}
+
+int32_t HeadlessRun::StepUntil(const std::function<bool()>& condition, int32_t limit) {
+    int32_t n = 0;
+    while (!condition() && n < limit) {
+        StepFrame();
+        ++n;
+    }
+    return n;
+}
+
+void HeadlessRun::PressEscape() {
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    StepFrame();
+    engine::Input::SetKey(engine::KeyCode::Escape, false);
+    StepFrame();
+}
+
+void HeadlessRun::ResetResult() {
+    const bool menu = result_.reachedMenu;
+    const int32_t menuFrames = result_.menuFrames;
+    result_ = Result{};
+    result_.reachedMenu = menu;
+    result_.menuFrames = menuFrames;
+    revivesLeft_ = options_.revives;
+    pendingRevive_ = 0;
+    wasOver_ = false;
+}
+
+HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>& report) {
+    Launch();
+    const int32_t start = frame_;
+    while (!result_.handedOver && frame_ - start < options_.maxFrames) {
+        StepFrame();
+        result_.launched = result_.launched || GameManager::runReady;
+        const bool over = GameManager::GameOver && FinishManager::ProgressPercentage() < 100;
+        if (over && !wasOver_) {
+            ++result_.deaths;
+        }
+        wasOver_ = over;
+        TakePendingRevive();
+        if (report) {
+            report(Snapshot());
+        }
+    }
+    const Progress last = Snapshot();
+    result_.percent = last.percent;
+    result_.gems = GameManager::GemsThisGame;
+    result_.crowns = GameManager::CrownsThisGame;
+    result_.lives = last.lives;
+    result_.frames = frame_;
+    result_.simulatedSeconds = last.simulatedSeconds;
+    return result_;
+}
+
+// What the end-of-run router would open: a checkpoint revive when a checkpoint close behind
+// was reached, else an in-place revive that can be paid, else the normal result. While the
+// allowance lasts the pilot takes the offer on the next frame.
+void HeadlessRun::OnShowResult() {
+    const int32_t percent = FinishManager::ProgressPercentage();
+    const ArchivingController* controller = GameManager::m_archivingController.get();
+    const ArchivingData* checkpoint = controller != nullptr ? controller->m_currentArchivingData() : nullptr;
+    if (percent < 100 && revivesLeft_ > 0) {
+        if (checkpoint != nullptr && percent - static_cast<int32_t>(checkpoint->m_progress * 100.0f) < 10 &&
+            (GameManager::m_Archiving_Time < ArchivePointResurrectionDataModule::MaxCheckpointRevives() ||
+             GameManager::Not_Archiving) &&
+            ArchivePointResurrectionDataModule::CanOfferCheckpointRevive()) {
+            RunExternals::OpenView("ArchivePointResurrectionViewModule");
+            result_.resultPages.emplace_back("ArchivePointResurrectionViewModule");
+            pendingRevive_ = 1;
+            return;
+        }
+        if (controller != nullptr && controller->m_archivingInSituData() != nullptr &&
+            (PropUtil::Super_Heart() >= InSituResurrectionDataModule::GetPriceMultiplier() ||
+             InSituResurrectionDataModule::CheckRevivePrivilege())) {
+            RunExternals::OpenView("InSituResurrectionViewModule");
+            result_.resultPages.emplace_back("InSituResurrectionViewModule");
+            pendingRevive_ = 2;
+            return;
+        }
+    }
+    const char* page = percent >= 100 ? "ResultLevelViewModule" : "ResultNormalViewModule";
+    RunExternals::OpenView(page);
+    result_.resultPages.emplace_back(page);
+    result_.handedOver = true;
+}
+
+void HeadlessRun::TakePendingRevive() {
+    if (pendingRevive_ == 0) {
+        return;
+    }
+    --revivesLeft_;
+    if (pendingRevive_ == 1) {
+        RunExternals::CloseView("ArchivePointResurrectionViewModule");
+        PropUtil::Set_Fuhuo(std::max(0, PropUtil::Get_Fuhuo() - ArchivePointResurrectionDataModule::GetReviveCostForUseCount()));
+        ++ArchivePointResurrectionDataModule::m_reviveCount;
+        RunState::archivingType = EArchivingType::ArchivingPoint;
+        ++result_.checkpointRevives;
+    } else {
+        RunExternals::CloseView("InSituResurrectionViewModule");
+        if (InSituResurrectionDataModule::CheckRevivePrivilege()) {
+            --InSituResurrectionDataModule::m_privilegeRevivesLeft;
+        } else {
+            PropUtil::Set_SuperHeart(PropUtil::Super_Heart() - InSituResurrectionDataModule::GetPriceMultiplier());
+            InSituResurrectionDataModule::m_reviveCount = std::min(InSituResurrectionDataModule::m_reviveCount + 1, 3);
+        }
+        LivesManager::RechargeLives(1);
+        RunState::archivingType = EArchivingType::InSitu;
+        ++result_.inSituRevives;
+    }
+    pendingRevive_ = 0;
+    wasOver_ = false;
+    GameManager::ArchivingEndGame(false);
+}
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "startup/Autopilot.h"
+#include "framework/IEventHandler.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class GameLaunger;
+class SceneSwitcher;
+
+// The executable's main loop: the launcher starts, the start-up sequence runs to the menu
+// state, the chosen level is launched, the autopilot plays it headless while the music clock
+// advances with the frames, and the run ends at the result hand-over. Pages are not built:
+// the loop records which would open. A revive offer the result flow would make is taken while
+// the allowance of revives lasts, to show checkpoint and in-place resumes.
+class HeadlessRun {
+public:
+    struct Options {
+        int32_t level = 1;
+        int32_t seed = 1;
+        float dt = 1.0f / 60.0f;
+        float skill = 1.0f;
+        bool failing = false;  // the pilot that steers off the track
+        int32_t revives = 2;         // revive offers taken at most
+        int32_t maxFrames = 60 * 900;  // a safety stop
+    };
+    struct Progress {
+        int32_t frame = 0;
+        float simulatedSeconds = 0.0f;
+        int32_t percent = 0;
+        int32_t gems = 0;
+        int32_t crowns = 0;
+        int32_t lives = 0;
+        float musicSeconds = 0.0f;
+    };
+    struct Result {
+        bool reachedMenu = false;
+        bool launched = false;
+        bool handedOver = false;  // the result flow was reached
+        int32_t percent = 0;
+        int32_t gems = 0;
+        int32_t crowns = 0;
+        int32_t lives = 0;
+        int32_t deaths = 0;
+        int32_t checkpointRevives = 0;
+        int32_t inSituRevives = 0;
+        int32_t frames = 0;
+        float simulatedSeconds = 0.0f;
+        int32_t menuFrames = 0;  // frames from the launch to the ready menu
+        double launchToMenuStateMs = 0.0;  // wall time from the launch to the menu state
+        std::vector<std::string> pagesOpened;  // in order
+        std::vector<std::string> resultPages;  // what the result flow would open
+    };
+
+    // The process's wiring before the first run: the layers' hooks, the shell's and the native
+    // texture library that ships with the app.
+    static void PrepareProcess();
+    explicit HeadlessRun(Options options);
+    ~HeadlessRun();
+
+    bool Boot();           // the launcher's objects and start, up to the ready menu; false if it never gets there
+    Result Play(const std::function<void(const Progress&)>& report);  // launches the level and plays it out
+    void StepFrame();      // one frame: the pilot's touch, the engine, the render thread
+    void Launch();         // the chosen level through the level launcher, from the ready menu
+    int32_t StepUntil(const std::function<bool()>& condition, int32_t limit);  // frames stepped
+    void PressEscape();    // a frame with the back key down, then one with it up
+    void SetPilotActive(bool active) { pilotActive_ = active; }
+    void SetPilot(float skill, bool failing) { pilot_ = Autopilot(skill, static_cast<uint32_t>(options_.seed), failing); }
+    void ResetResult();    // a new attempt's counters and pages; the revive allowance again
+    Progress Snapshot() const;
+
+    const std::set<std::string>& openPages() const { return open_; }
+    Result& result() { return result_; }
+
+private:
+    void InstallPageRecorder();
+    void OnShowResult();
+    void TakePendingRevive();
+
+    Options options_;
+    Autopilot pilot_;
+    Result result_;
+    std::set<std::string> open_;
+    int32_t frame_ = 0;
+    int32_t revivesLeft_ = 0;
+    int32_t pendingRevive_ = 0;  // 1 checkpoint, 2 in place
+    int32_t lastDeaths_ = 0;
+    bool wasOver_ = false;
+    bool pilotActive_ = true;
+    std::unique_ptr<IEventHandler> pauseAnswer_;
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "startup/ShellWiring.h"
+
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/Singleton.h"
+#include "framework/DataModuleManager.h"
+#include "level/LoginDataModule.h"
+#include "render/textures/WorldTextureLoader.h"
+#include "run/BackKey.h"
+#include "run/GameController.h"
+#include "run/GameManager.h"
+#include "run/GameManagerLeave.h"
+#include "run/LevelLauncher.h"
+#include "run/MenuController.h"
+#include "run/RunExternals.h"
+#include "run/SceneSwitcher.h"
+#include "startup/GameLaunger.h"
+#include "startup/ModuleRegistrar.h"
+#include "ui/TopViewModule.h"
+#include "ui/WorldSelectPanel.h"
+
+namespace game {
+
+void InstallShellWiring() {
+    GameController::InstallHooks();
+    MenuController::InstallHooks();
+    BackKey::InstallHooks();
+    GameManagerLeave::InstallHooks();
+    RunExternals::GetStateMachine = []() -> AppStateMachine* { return &Singleton<ModuleRegistrar>::GetInstance(); };
+    SceneSwitcher::launcherSwitchToSceneMenu = [](engine::GameObject* object) {
+        if (GameLaunger* launcher = object->GetComponent<GameLaunger>()) {
+            launcher->SwitchToSceneMenu();
+        }
+    };
+    LevelLauncher::services.ShowLoadingBar = [](bool show, int32_t level, std::function<void()> onFinished) {
+        TopViewModule::ShowLoadingBar(show, level, std::move(onFinished));
+    };
+    WorldTextureLoader::IsLevelFlagSet = [](int32_t level) {
+        const auto* login = Singleton<DataModuleManager>::GetInstance().GetModule<LoginDataModule>("LoginDataModule");
+        return login != nullptr && login->IsLevelFlagSet(level);
+    };
+    WorldSelectPanel::Subscribe();
+    engine::RegisterComponentType<GameManager>("GameManager");
+}
+
+}  // namespace game

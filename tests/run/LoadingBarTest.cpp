@@ -1,0 +1,63 @@
+#include "run/LoadingBar.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Debug.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "foundation/GameLog.h"
+
+namespace {
+
+class LoadingBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        game::GameLog::m_enabled = true;
+        engine::SceneManager::RegisterScene("Launch", [this](engine::Scene&) { ++loads; });
+    }
+    void TearDown() override {
+        game::GameLog::m_enabled = false;
+        engine::Engine::Reset();
+    }
+    static void Frame(float dt) { engine::Engine::Step(dt); }
+
+    int loads = 0;
+    engine::LogCapture log;
+};
+
+TEST_F(LoadingBarTest, FillsOverItsTimeAndAsksForTheFirstSceneFromTheFrameAfterItIsFull) {
+    auto* object = engine::GameObject::Create("Bar");
+    auto* child = engine::GameObject::Create("Fill");
+    child->transform()->SetParent(object->transform());
+    auto* renderer = child->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(std::make_shared<engine::Material>("bar", nullptr));
+    auto* bar = object->AddComponent<game::LoadingBar>();
+    bar->Start();  // as the engine's start does: the bar at 0
+    EXPECT_TRUE(bar->active());
+    EXPECT_FLOAT_EQ(renderer->material()->GetFloat("_Ammount"), 0.0f);
+    for (int i = 0; i < 10; ++i) {  // 1 s of smoothed frame time
+        Frame(0.1f);
+    }
+    EXPECT_NEAR(renderer->material()->GetFloat("_Ammount"), 0.5f, 0.01f);
+    while (!bar->loadRequested()) {
+        Frame(0.1f);
+    }
+    EXPECT_FLOAT_EQ(renderer->material()->GetFloat("_Ammount"), 1.0f);
+    EXPECT_EQ(loads, 0);  // the full frame asks for nothing yet
+    Frame(0.1f);
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(LoadingBarTest, AnObjectWithoutRenderersLogsOnceAndNeverLoads) {
+    engine::GameObject::Create("Empty")->AddComponent<game::LoadingBar>();
+    for (int i = 0; i < 40; ++i) {
+        Frame(0.1f);
+    }
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(log.CountContaining("LDBR: ERROR: LoadingBar was unable to find any renderers on Empty or it's children"), 1);
+}
+
+}  // namespace

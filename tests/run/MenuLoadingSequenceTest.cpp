@@ -1,0 +1,85 @@
+#include "run/MenuLoadingSequence.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/TimeSpan.h"
+#include "engine/scene/Engine.h"
+#include "foundation/Singleton.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/RoutineSlots.h"
+#include "persistence/EncodeConfig.h"
+#include "run/RunClock.h"
+#include "support/StoreFixture.h"
+
+namespace {
+
+using game::EncodeConfig;
+using game::LocalMessageType;
+
+const engine::DateTime kStart(2026, 10, 25, 0, 30, 0, engine::DateTimeKind::Utc);
+
+// The clock watch over a simulated clock: it records the time every 30 s of real time and
+// reports a clock set back.
+class ClockWatchTest : public StoreFixture, public game::IEventHandler {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        engine::Engine::Reset();
+        engine::Clock::SetNowForTests(kStart);
+        events().AddListener(LocalMessageType::CC_CHANGE_TIME_FORWARD, this);
+        events().AddListener(LocalMessageType::CC_REFRESH_TIME, this);
+    }
+    void TearDown() override {
+        game::RoutineSlots::StopRoutine(game::RoutinePurpose::WAIT_FOR_REFRESH_TIME);
+        events().RemoveListener(LocalMessageType::CC_CHANGE_TIME_FORWARD, this);
+        events().RemoveListener(LocalMessageType::CC_REFRESH_TIME, this);
+        engine::Engine::Reset();
+        StoreFixture::TearDown();
+    }
+    void HandleEvent(const game::EventMessage& message) override { posted.push_back(message.id); }
+    static game::EventDispatcher& events() { return game::Singleton<game::EventDispatcher>::GetInstance(); }
+    // Each tick: 30 s pass on the clock and in real time.
+    static void Tick(engine::TimeSpan clockStep = engine::TimeSpan::FromSeconds(30)) {
+        engine::Clock::SetNowForTests(engine::Clock::UtcNow() + clockStep);
+        for (int i = 0; i < 30; ++i) {
+            engine::Engine::Step(1.0f);
+        }
+    }
+    int Count(LocalMessageType id) const {
+        return static_cast<int>(std::count(posted.begin(), posted.end(), static_cast<int32_t>(id)));
+    }
+
+    std::vector<int32_t> posted;
+};
+
+TEST_F(ClockWatchTest, ARealClockSetBackIsReportedOnceAndTheEarlierTimeRecorded) {
+    game::RoutineSlots::StartRoutine(game::RoutinePurpose::WAIT_FOR_REFRESH_TIME,
+                                     game::MenuLoadingSequence::ClockWatchRoutine());
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME, ""), game::RunClock::NowText());
+    Tick(engine::TimeSpan::FromHours(-2));  // the device clock set back
+    EXPECT_EQ(Count(LocalMessageType::CC_CHANGE_TIME_FORWARD), 1);
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME, ""), game::RunClock::NowText());
+    Tick();
+    EXPECT_EQ(Count(LocalMessageType::CC_CHANGE_TIME_FORWARD), 1);
+}
+
+// The record is UTC: the night the clocks go back an hour, or a flight west, reports nothing
+// (the revive privilege a report clears stays paid for).
+TEST_F(ClockWatchTest, ALocalTimeChangeIsNoClockSetBackAndRefreshesComeEveryTenTicks) {
+    engine::Clock::SetLocalOffsetForTests(engine::TimeSpan::FromHours(2));
+    game::RoutineSlots::StartRoutine(game::RoutinePurpose::WAIT_FOR_REFRESH_TIME,
+                                     game::MenuLoadingSequence::ClockWatchRoutine());
+    engine::Clock::SetLocalOffsetForTests(engine::TimeSpan::FromHours(1));
+    for (int i = 0; i < 10; ++i) {
+        Tick();
+    }
+    EXPECT_EQ(Count(LocalMessageType::CC_CHANGE_TIME_FORWARD), 0);
+    EXPECT_EQ(Count(LocalMessageType::CC_REFRESH_TIME), 1);  // 300 s after the start
+}
+
+}  // namespace

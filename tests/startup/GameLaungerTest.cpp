@@ -1,0 +1,111 @@
+#include "startup/GameLaunger.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/Constants.h"
+#include "content/LevelDownloadConfig.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/store/KeyValueStore.h"
+#include "support/StoreFixture.h"
+
+namespace {
+
+using game::GameLaunger;
+
+class GameLaungerTest : public StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        engine::Engine::Reset();
+        GameLaunger::ResetForTests();
+    }
+    void TearDown() override {
+        GameLaunger::ResetForTests();
+        engine::Engine::Reset();
+        StoreFixture::TearDown();
+    }
+    // A launcher that is not started (its start runs the whole start-up).
+    GameLaunger* Make() {
+        auto* object = engine::GameObject::Create("GameLaunger");
+        config = object->AddComponent<game::Constants>();
+        GameLaunger* launcher = object->AddComponent<GameLaunger>();
+        launcher->constants = config;
+        return launcher;
+    }
+    game::Constants* config = nullptr;
+};
+
+TEST_F(GameLaungerTest, ColoursConvertBothWaysWithHalvesToEven) {
+    const engine::Color red = GameLaunger::HexToColor("FF000080");
+    EXPECT_FLOAT_EQ(red.r, 1.0f);
+    EXPECT_FLOAT_EQ(red.g, 0.0f);
+    EXPECT_FLOAT_EQ(red.a, 128.0f / 255.0f);
+    EXPECT_EQ(GameLaunger::ColorToHex(1.0f, 0.0f, 0.0f, 0.5f), "FF000080");
+    EXPECT_EQ(GameLaunger::ColorToHex(0.0f, 1.0f, 0.2f, 1.0f), "00FF33FF");
+}
+
+TEST_F(GameLaungerTest, TheLanguageIsTheFirstEntryContainingTheNameAndIsRemembered) {
+    GameLaunger* launcher = Make();
+    struct Case {
+        const char* device;
+        const char* cached;
+        const char* chosen;
+        const char* stored;
+    };
+    const std::vector<Case> cases = {
+        {"German", "", "German", "German"},
+        {"Chinese", "", "Chinese", "Chinese"},
+        {"Klingon", "", "English", ""},
+        {"Klingon", "French", "French", "French"},
+    };
+    int scheduled = 0;
+    GameLaunger::services.ScheduleNotifications = [&] { ++scheduled; };
+    for (const auto& c : cases) {
+        engine::PlayerPrefs::SetString("cache_language", c.cached);
+        GameLaunger::systemLanguage = c.device;
+        launcher->ChooseLanguage();
+        EXPECT_EQ(GameLaunger::currentLanguage, c.chosen) << c.device;
+        EXPECT_EQ(engine::PlayerPrefs::GetString("cache_language", ""), c.stored) << c.device;
+    }
+    EXPECT_EQ(scheduled, 1);  // only where nothing matched
+}
+
+TEST_F(GameLaungerTest, ASecondLauncherDestroysItselfAndTheFirstStays) {
+    GameLaunger* first = Make();
+    auto* second = engine::GameObject::Create("GameLaunger2")->AddComponent<GameLaunger>();
+    EXPECT_EQ(GameLaunger::m_gameLaunger.Get(), first);
+    first->gameObject()->SetActive(false);  // its start would run the whole start-up
+    engine::Engine::Step(0.0f);
+    EXPECT_EQ(engine::GameObject::Find("GameLaunger2"), nullptr);
+    EXPECT_FALSE(second == nullptr);
+    EXPECT_EQ(GameLaunger::m_gameLaunger.Get(), first);
+}
+
+// A field that is no boolean keeps its value, the rest is read; only an https address is taken.
+TEST_F(GameLaungerTest, ConfigurationUpdatesKeepBadBooleansAndTakeOnlyHttpsAddresses) {
+    GameLaunger* launcher = Make();
+    launcher->isMoreGames = true;
+    config->MoreGames = "maybe";
+    config->UseNewURI = " TRUE ";
+    config->dataURL = "https://cdn.example.org/";
+    launcher->UpdateConstants();
+    EXPECT_TRUE(launcher->isMoreGames);
+    EXPECT_TRUE(launcher->useNewURI);
+    EXPECT_EQ(game::LevelDownloadConfig::contentBaseUrl, "https://cdn.example.org/UlmecGames/Vostrel/");
+    EXPECT_EQ(game::LevelDownloadConfig::baseVersion, "1.80.0");
+
+    config->dataURL = "http://cdn.example.org/";
+    launcher->UpdateConstants();
+    EXPECT_EQ(game::LevelDownloadConfig::contentBaseUrl, GameLaunger::builtInContentUrl);
+    config->UseNewURI = std::nullopt;  // missing: false, whatever the address says
+    config->dataURL = "https://cdn.example.org/";
+    launcher->UpdateConstants();
+    EXPECT_FALSE(launcher->useNewURI);
+    EXPECT_EQ(game::LevelDownloadConfig::contentBaseUrl, GameLaunger::builtInContentUrl);
+}
+
+}  // namespace

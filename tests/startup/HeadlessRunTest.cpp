@@ -1,0 +1,200 @@
+#include "startup/HeadlessRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/scene/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+#include "foundation/Singleton.h"
+#include "framework/DataModuleManager.h"
+#include "framework/EventDispatcher.h"
+#include "framework/RoutineSlots.h"
+#include "level/objects/FinishManager.h"
+#include "persistence/CryptoUtils.h"
+#include "persistence/EncodeConfig.h"
+#include "persistence/SafePrefs.h"
+#include "run/GameManager.h"
+#include "run/MenuController.h"
+#include "run/MusicPlayer.h"
+#include "run/RunExternals.h"
+#include "startup/GameLaunger.h"
+#include "startup/LayerHooks.h"
+#include "startup/ModuleRegistrar.h"
+#include "startup/ShellWiring.h"
+
+namespace {
+
+using game::GameManager;
+using game::HeadlessRun;
+using game::MenuController;
+
+// The executable's main loop over the shipped data and an in-memory store. The app starts once
+// per process, as the executable does; the tests run in order over that one app and each
+// returns to the ready menu.
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        store = std::make_shared<engine::MemoryStore>();
+        engine::PlayerPrefs::SetBackend(store);
+        game::CryptoUtils::Initialize();
+        HeadlessRun::PrepareProcess();
+        run = std::make_unique<HeadlessRun>(HeadlessRun::Options{});
+        booted = run->Boot();
+    }
+    // The app registered every module once; later tests of this process register their own,
+    // so no listener of the app's modules may stay behind.
+    static void TearDownTestSuite() {
+        run.reset();
+        game::EventDispatcher& events = game::Singleton<game::EventDispatcher>::GetInstance();
+        for (const int32_t id : std::vector<int32_t>(events.Keys().begin(), events.Keys().end())) {
+            events.Remove(id);
+        }
+        auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
+        for (const std::string& name : std::vector<std::string>(modules.Keys().begin(), modules.Keys().end())) {
+            modules.Remove(name);
+        }
+        auto& states = game::Singleton<game::ModuleRegistrar>::GetInstance();
+        for (const std::string& name : std::vector<std::string>(states.Keys().begin(), states.Keys().end())) {
+            states.Remove(name);
+        }
+        engine::Engine::Reset();
+        engine::PlayerPrefs::SetBackend(nullptr);
+    }
+    static bool InMenu() {
+        return game::Singleton<game::ModuleRegistrar>::GetInstance().IsCurrentState("MenuState") &&
+               MenuController::Current() != nullptr &&
+               MenuController::Current()->m_gameType == MenuController::GameType::Ready;
+    }
+    static bool InGame() { return game::Singleton<game::ModuleRegistrar>::GetInstance().IsCurrentState("GameState"); }
+    static bool Opened(const std::string& page) {
+        const auto& pages = run->result().pagesOpened;
+        return std::find(pages.begin(), pages.end(), page) != pages.end();
+    }
+    // Launched from the menu, up to the pre-game prompt; the pilot holds still.
+    static void LaunchToPrompt() {
+        run->SetPilotActive(false);
+        run->ResetResult();
+        run->Launch();
+        run->StepUntil([] { return GameManager::runReady && GameManager::backKeyEnabled; }, 600);
+    }
+    static void BackToMenu() { run->StepUntil(InMenu, 600); }
+
+    static inline std::shared_ptr<engine::MemoryStore> store;
+    static inline std::unique_ptr<HeadlessRun> run;
+    static inline bool booted = false;
+};
+
+TEST_F(HeadlessRunTest, StartUpRecordsTheLaunchAndReachesTheReadyMenuAfterTheStagedLoad) {
+    ASSERT_TRUE(booted);
+    EXPECT_TRUE(InMenu());
+    EXPECT_TRUE(game::GameLaunger::m_Is_New_User);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("result_play_times", -1), 0);
+    EXPECT_FALSE(game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME, "").empty());
+    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL, ""), "0");
+    EXPECT_EQ(game::SafePrefs::GetInt("MMIFSESSPLAY", 0), 1);
+    EXPECT_TRUE(game::RoutineSlots::HasHost(game::RoutinePurpose::WAIT_FOR_REFRESH_TIME));
+    // 3 s of staged load at 1/60 s, the loading page first and the home page once ready.
+    EXPECT_NEAR(run->result().menuFrames, 181, 2);
+    const auto& pages = run->result().pagesOpened;
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pages[0], "LoadingViewModule");
+    EXPECT_EQ(pages[1], "LoginViewModule");
+    EXPECT_FALSE(run->openPages().contains("LoadingViewModule"));
+}
+
+TEST_F(HeadlessRunTest, MenuBackKeyClosesTheTopPopupAndOverlaysBlockIt) {
+    ASSERT_TRUE(InMenu());
+    int32_t stops = 0;
+    MenuController::services.StopDownloadQueues = [&] { ++stops; };
+    game::RunExternals::OpenView("DialogViewModule");
+    game::RunExternals::OpenView("BuyDiamondViewModule");
+    run->PressEscape();
+    EXPECT_FALSE(run->openPages().contains("DialogViewModule"));
+    EXPECT_TRUE(run->openPages().contains("BuyDiamondViewModule"));
+    game::RunExternals::OpenView("TopViewModule");
+    run->PressEscape();  // the overlay comes first: nothing closes
+    EXPECT_TRUE(run->openPages().contains("BuyDiamondViewModule"));
+    game::RunExternals::CloseView("TopViewModule");
+    game::RunExternals::CloseView("BuyDiamondViewModule");
+    run->PressEscape();  // nothing open on the home page: the downloads stop, the app stays
+    EXPECT_EQ(stops, 1);
+    EXPECT_TRUE(InMenu());
+    MenuController::services.StopDownloadQueues = nullptr;
+}
+
+TEST_F(HeadlessRunTest, BackBeforeTheFirstPressLeavesTheLevelAndTheNextMenuEntryIsImmediate) {
+    ASSERT_TRUE(InMenu());
+    LaunchToPrompt();
+    ASSERT_TRUE(InGame());
+    EXPECT_TRUE(Opened("TopViewModule"));
+    EXPECT_TRUE(Opened("MainViewModule"));
+    EXPECT_FALSE(GameManager::GameStarted);
+    const int32_t loadsBefore = game::SafePrefs::GetInt("MMIFSESSPLAY", 0);
+    run->PressEscape();
+    // The controller's 0.4 s exit, the switch at the frame end, then the menu in one frame.
+    const int32_t frames = run->StepUntil(InMenu, 600);
+    EXPECT_GE(frames, 23);
+    EXPECT_LE(frames, 30);
+    EXPECT_EQ(game::SafePrefs::GetInt("MMIFSESSPLAY", 0), loadsBefore);  // no staged load again
+    EXPECT_FALSE(run->openPages().contains("TopViewModule"));
+}
+
+TEST_F(HeadlessRunTest, BackPausesARunningGameAndBackAgainWhilePausedLeaves) {
+    ASSERT_TRUE(InMenu());
+    LaunchToPrompt();
+    run->SetPilotActive(true);
+    run->StepUntil([] { return GameManager::GameStarted && GameManager::BallRowNum() > 20; }, 600);
+    ASSERT_TRUE(GameManager::GameStarted);
+    run->SetPilotActive(false);
+    run->PressEscape();
+    EXPECT_TRUE(GameManager::GamePaused);
+    const int32_t row = GameManager::BallRowNum();
+    run->StepUntil([] { return false; }, 30);
+    EXPECT_EQ(GameManager::BallRowNum(), row);  // frozen while paused
+    EXPECT_TRUE(InGame());
+    run->PressEscape();
+    BackToMenu();
+    EXPECT_TRUE(InMenu());
+}
+
+TEST_F(HeadlessRunTest, RestartInPlaceSetsTheSameLevelUpAgainFromItsStart) {
+    ASSERT_TRUE(InMenu());
+    LaunchToPrompt();
+    run->SetPilotActive(true);
+    run->StepUntil([] { return GameManager::BallRowNum() > 30; }, 600);
+    GameManager::PausedStart = true;  // a restart while the start is held is always in place
+    GameManager::endGame(false);
+    EXPECT_TRUE(GameManager::runReady);
+    EXPECT_FALSE(GameManager::GameStarted);
+    EXPECT_LT(GameManager::BallRowNum(), 10);
+    run->SetPilotActive(false);
+    run->StepUntil([] { return GameManager::backKeyEnabled; }, 120);
+    run->PressEscape();  // not started: leaves
+    BackToMenu();
+    EXPECT_TRUE(InMenu());
+}
+
+TEST_F(HeadlessRunTest, TheAutopilotPlaysLevelOneToTheResultHandOver) {
+    ASSERT_TRUE(InMenu());
+    run->SetPilotActive(true);
+    run->ResetResult();
+    const HeadlessRun::Result result = run->Play(nullptr);
+    EXPECT_TRUE(result.handedOver);
+    EXPECT_EQ(result.percent, 100);
+    EXPECT_EQ(result.deaths, 0);
+    ASSERT_FALSE(result.resultPages.empty());
+    EXPECT_EQ(result.resultPages.back(), "ResultLevelViewModule");
+    // The music clock ran with the frames from the first press.
+    EXPECT_GT(game::MusicPlayer::mInstance().GetTime(), 60.0f);
+    run->PressEscape();  // the level result page ignores the back key
+    EXPECT_TRUE(InGame());
+    game::RunExternals::CloseView("ResultLevelViewModule");
+    run->PressEscape();  // over and handed over, no page: the level is left
+    BackToMenu();
+    EXPECT_TRUE(InMenu());
+}
+
+}  // namespace
