@@ -1,10 +1,13 @@
 #include "startup/LayerHooks.h"
 
+#include "ball/BallComponents.h"
+#include "ball/BallLevelHooks.h"
 #include "content/LevelDataUpdater.h"
 #include "foundation/FoundationHooks.h"
 #include "foundation/Singleton.h"
 #include "level/GameManagerState.h"
 #include "level/pools/BufferManager.h"
+#include "level/tiles/TileComponents.h"
 #include "level/track/LevelDesigner.h"
 #include "level/track/TrackHooks.h"
 #include "platform/NativeDialogs.h"
@@ -33,6 +36,10 @@ void InstallLayerHooks() {
                                PrefabID(static_cast<PrefabType>(type), static_cast<PrefabName>(name)), hide);
     };
     InstallTrackHooks();
+    // Object templates name the tile and ball components; the tiles ask the ball through hooks.
+    RegisterTileComponents();
+    BallComponents::EnsureRegistered();
+    BallLevelHooks::Install();
 }
 
 }  // namespace game

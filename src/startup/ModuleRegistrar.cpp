@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "ball/BallManager.h"
+#include "ball/props/PropsDataModule.h"
 #include "framework/DataModuleManager.h"
 #include "framework/GameDateModule.h"
 #include "framework/GameState.h"
@@ -43,10 +45,12 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<GameDateModule>());      // 3
     modules.RegisterModule(std::make_shared<PlayerDataModule>());    // 4
     modules.RegisterModule(std::make_shared<LanguageDataModule>());  // 5
-    // Of 6 to 29 only the level data modules and the two revive-offer modules are built so far;
+    // Of 6 to 29 only the level, ball, prop and revive-offer data modules are built so far;
     // the others take their places between them as their areas land.
     modules.RegisterModule(std::make_shared<LoginDataModule>());             // 6
+    modules.RegisterModule(std::make_shared<PropsDataModule>());             // 7
     modules.RegisterModule(std::make_shared<LevelListDataModule>());         // 8
+    modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
     modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());  // 19
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21

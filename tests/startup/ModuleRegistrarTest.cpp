@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ball/BallManager.h"
+#include "ball/props/PropsDataModule.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -160,6 +163,8 @@ TEST(ModuleRegistrarTest, RegistersTheBuiltDataModulesInOrderAndSubscribesThem) 
     EXPECT_NE(modules.GetModule<LanguageDataModule>("LanguageDataModule"), nullptr);
     EXPECT_EQ(modules.GetModule<PlayerDataModule>("MainDataModule"), nullptr);
     EXPECT_EQ(modules.GetModule<PlayerDataModule>("BallManager"), nullptr);
+    EXPECT_NE(modules.GetModule<game::BallManager>("BallDataModule"), nullptr);  // its name differs from its class
+    EXPECT_NE(modules.GetModule<game::PropsDataModule>("PropsDataModule"), nullptr);
 
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     EXPECT_TRUE(InTableOrder(views.Keys(), kViewModuleOrder));
