@@ -75,7 +75,7 @@ void HeadlessRun::InstallPageRecorder() {
         result_.pagesOpened.emplace_back(name);
     };
     RunExternals::CloseViewHook = [this](std::string_view name) { open_.erase(std::string(name)); };
-    RunExternals::IsViewOpenHook = [this](std::string_view name) { return open_.contains(std::string(name)); };
+    RunExternals::IsViewOpenHook = [this](std::string_view name) { return open_.contains(name); };
     ViewCalls::CloseAllViewsHook = [this] { open_.clear(); };
     RunExternals::ResultFlowShowResult = [this] { OnShowResult(); };
     // The in-game overlay's answer to a pause request: the run, the music and the pause panel.

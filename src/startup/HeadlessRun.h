@@ -79,7 +79,7 @@ public:
     void ResetResult();    // a new attempt's counters and pages; the revive allowance again
     Progress Snapshot() const;
 
-    const std::set<std::string>& openPages() const { return open_; }
+    const std::set<std::string, std::less<>>& openPages() const { return open_; }
     Result& result() { return result_; }
 
 private:
@@ -90,7 +90,7 @@ private:
     Options options_;
     Autopilot pilot_;
     Result result_;
-    std::set<std::string> open_;
+    std::set<std::string, std::less<>> open_;  // looked up by view without a copy of the name
     int32_t frame_ = 0;
     int32_t revivesLeft_ = 0;
     int32_t pendingRevive_ = 0;  // 1 checkpoint, 2 in place
