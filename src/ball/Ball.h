@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ball/BallStates.h"
+#include "level/BallStates.h"
 #include "ball/BallTrack.h"
 #include "ball/SnowManModeChanger.h"
 #include "diagnostics/DeviceQualityChecker.h"

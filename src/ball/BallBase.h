@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ball/BallStates.h"
+#include "level/BallStates.h"
 #include "ball/BallTypes.h"
 #include "ball/props/PropState.h"
 #include "diagnostics/DeviceQualityChecker.h"

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/runtime/EnumNames.h"
 #include "engine/scene/Math3D.h"
+#include "level/BallStates.h"
 #include "level/pools/PrefabName.h"
 #include "level/tiles/DangerType.h"
 
@@ -11,54 +11,10 @@ namespace game {
 
 class Tile;
 
-// The ball states that tiles set or test; the ball's own enumeration uses the same numbers.
-enum class TileBallState : int32_t {
-    Waiting = 0,
-    Rolling = 1,
-    Jumping = 2,
-    Landing = 3,
-    Stopped = 4,
-    Falling = 5,
-    WorldEnd = 6,
-    Exploding = 9,
-    Exploded = 10,
-    BrideUp = 11,
-    BrideDown = 12,
-    TeleportingStart = 13,
-    Teleportinging = 14,
-    TeleportingEnd = 15,
-    ShangPoLeft = 16,
-    ShangPoLefting = 17,
-    ShangPoRight = 18,
-    ShangPoRighting = 19,
-    ShootBall = 20,
-    BackJump = 21,
-    StartFlyBall = 29,
-    FlyBalling = 30,
-    EndFlyBall = 31,
-    SecondFloorRolling = 32,
-    SecondFloorJumping = 33,
-    SecondFloorFallDown = 34,
-    SecondFloorWaiting = 35,
-    ChangeXPos = 36,
-    ChangeSecondXPos = 37,
-    SecondJumping = 38,
-};
+// The ball's states and jump kinds, as the tiles name them.
+using TileBallState = BallState;
+using TileBallJumpState = BallJumpState;
 
-enum class TileBallJumpState : int32_t {
-    Normal = 0,
-    SmartJump = 1,
-    TripleJump = 2,
-    SuperJump = 3,
-    SuperJumperFictitious = 4,
-    ShootBasketball = 5,
-    BackJump = 6,
-    Jump10Tile = 7,
-    Clown6Tile = 8,
-    FLY = 9,
-};
-
-// Ball fields that tiles write for the ball's own state machine.
 enum class TileBallField : int32_t {
     mBallSpeedcoefficient,
     mChangeBallXPostion,
@@ -127,9 +83,3 @@ struct TileBallLink {
 };
 
 }  // namespace game
-
-ENGINE_ENUM_NAMES(game::TileBallState, Waiting, Rolling, Jumping, Landing, Stopped, Falling, WorldEnd, Exploding,
-                  Exploded, BrideUp, BrideDown, TeleportingStart, Teleportinging, TeleportingEnd, ShangPoLeft,
-                  ShangPoLefting, ShangPoRight, ShangPoRighting, ShootBall, BackJump, StartFlyBall, FlyBalling,
-                  EndFlyBall, SecondFloorRolling, SecondFloorJumping, SecondFloorFallDown, SecondFloorWaiting,
-                  ChangeXPos, ChangeSecondXPos, SecondJumping)

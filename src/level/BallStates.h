@@ -5,8 +5,8 @@
 
 namespace game {
 
-// The ball's states. Only the numbered values of the first block are fixed by what other parts
-// store and compare; the others are this ball's own and no caller may rely on their numbers.
+// The ball's states and jump kinds. They sit with the level because the tiles set and test
+// them too; the ball (above the level) uses the same enumerations.
 enum class BallState : int32_t {
     Waiting = 0,
     Rolling = 1,
