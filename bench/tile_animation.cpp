@@ -5,10 +5,9 @@
 // any step over these tiles pays.
 #include <benchmark/benchmark.h>
 
+#include "CountedAllocations.h"
+
 #include <array>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/scene/Engine.h"
@@ -16,27 +15,6 @@
 #include "level/animation/TileAnimator.h"
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileExternals.h"
-
-namespace {
-std::atomic<int64_t> allocations{0};
-}
-
-// The replaced pair below is consistent; GCC sees malloc/free under new/delete and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -83,13 +61,13 @@ void BM_AnimationFrameStep(benchmark::State& state) {
     BuildTrack();
     float ball = 0.0f;
     TileAnimator::UpdateAnimation();
-    int64_t before = allocations.load();
+    const long long before = bench::Allocations();
     for (auto _ : state) {
         TileAnimator::BallPos.y = ball;
         ball += 0.01f;
         TileAnimator::UpdateAnimation();
     }
-    state.counters["heap_allocs"] = static_cast<double>(allocations.load() - before);
+    state.counters["heap_allocs"] = static_cast<double>(bench::Allocations() - before);
     state.counters["per_tile"] = benchmark::Counter(
         kTiles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     TileAnimator::ResetForTests();

@@ -4,41 +4,13 @@
 // measured lends, give-backs and reclaims: it must stay 0 once the pools are filled.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "CountedAllocations.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "level/GameManagerState.h"
 #include "level/pools/BufferManager.h"
 #include "level/pools/GeoBuffer.h"
-
-// The replaced global allocation functions below pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<int64_t> g_allocations{0};
-std::atomic<bool> g_counting{false};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) {
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (void* block = std::malloc(size == 0 ? 1 : size)) {
-        return block;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
 
 namespace {
 
@@ -92,8 +64,7 @@ void BM_LendAndGiveBack(benchmark::State& state) {
     engine::Transform* first = BufferManager::GetGeo(ground);
     first->SetParent(root, false);  // the root's child list exists from now on
     BufferManager::GiveGeo(first, ground);
-    g_allocations = 0;
-    g_counting = true;
+    const long long before = bench::Allocations();
     for (auto _ : state) {
         engine::Transform* tile = BufferManager::GetGeo(ground);
         tile->SetParent(root, false);
@@ -101,8 +72,7 @@ void BM_LendAndGiveBack(benchmark::State& state) {
         BufferManager::GiveGeo(tile, ground);
         benchmark::DoNotOptimize(tile);
     }
-    g_counting = false;
-    state.counters["heap_allocs"] = static_cast<double>(g_allocations.load());
+    state.counters["heap_allocs"] = static_cast<double>(bench::Allocations() - before);
     TearDown();
 }
 BENCHMARK(BM_LendAndGiveBack);
@@ -117,16 +87,14 @@ void BM_ReclaimAfterARun(benchmark::State& state) {
     const PrefabID ground(PrefabType::Ground, PrefabName::TileO);
     BufferManager::GetGeo(ground)->SetParent(root, false);
     BufferManager::Reclaim(false);  // the root's child list exists from now on
-    g_allocations = 0;
-    g_counting = true;
+    const long long before = bench::Allocations();
     for (auto _ : state) {
         engine::Transform* tile = BufferManager::GetGeo(ground);  // hangs under a root when reclaimed
         tile->SetParent(root, false);
         tile->SetLocalPosition({0.0f, 0.0f, 0.0f});
         BufferManager::Reclaim(false);
     }
-    g_counting = false;
-    state.counters["heap_allocs"] = static_cast<double>(g_allocations.load());
+    state.counters["heap_allocs"] = static_cast<double>(bench::Allocations() - before);
     TearDown();
 }
 BENCHMARK(BM_ReclaimAfterARun)->Unit(benchmark::kMicrosecond);
