@@ -224,6 +224,7 @@ public:
     static void ResetForTests();  // every static back to its start value
 
 private:
+    void ResetRunFigures();  // the run's figures and flags at every set-up
     static void ApplyPostEffects();
     static void ClearWorld();
     static void TearDown();

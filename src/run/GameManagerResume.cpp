@@ -196,19 +196,8 @@ void GameManager::SetUpRunFromCheckpoint() {
         }
     }
 
-    PlayTime = 0.0f;
-    GemsThisGame = 0;
-    CrownsThisGame = 0;
-    BallThisGame = 0;
-    ShieldThisGame = 0;
-    GameOver = false;
-    GamePaused = false;
-    pendingEndGame = false;
-    endOfRunDone = false;
-    restartInPlace = false;
+    ResetRunFigures();
     runReady = true;
-    GameManagerState::StartOffset = 0;
-    PausedStart = false;
     if (archivingType == EArchivingType::ArchivingPoint) {
         archivingPointBeforePress = true;
     }

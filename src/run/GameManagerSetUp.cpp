@@ -262,18 +262,7 @@ void GameManager::SetUpRun() {
         }
     }
 
-    PlayTime = 0.0f;
-    GemsThisGame = 0;
-    CrownsThisGame = 0;
-    BallThisGame = 0;
-    ShieldThisGame = 0;
-    GameOver = false;
-    GamePaused = false;
-    pendingEndGame = false;
-    endOfRunDone = false;
-    restartInPlace = false;
-    GameManagerState::StartOffset = 0;
-    PausedStart = false;
+    ResetRunFigures();
     archivingInSituBeforePress = false;
     archivingPointBeforePress = false;
     backKeyEnabled = false;
@@ -514,6 +503,22 @@ void GameManager::StartGameplay() {
         }
     }
     PublishState();
+}
+
+// The figures and flags of one run, as every set-up starts them.
+void GameManager::ResetRunFigures() {
+    PlayTime = 0.0f;
+    GemsThisGame = 0;
+    CrownsThisGame = 0;
+    BallThisGame = 0;
+    ShieldThisGame = 0;
+    GameOver = false;
+    GamePaused = false;
+    pendingEndGame = false;
+    endOfRunDone = false;
+    restartInPlace = false;
+    GameManagerState::StartOffset = 0;
+    PausedStart = false;
 }
 
 }  // namespace game
