@@ -76,9 +76,15 @@ void Endanger(Autopilot::Rows& rows, int32_t row, int32_t lane) {
 }
 
 // The cost of going on from each lane of each row, the horizon costing nothing.
-std::vector<std::array<float, kLanes>> Costs(const Autopilot::Rows& rows) {
-    const int32_t count = static_cast<int32_t>(rows.size());
-    std::vector<std::array<float, kLanes>> cost(rows.size());
+using CostRows = std::array<std::array<float, kLanes>, Autopilot::kMaxLookAhead>;
+
+int32_t RowCount(const Autopilot::Rows& rows) {
+    return std::min(static_cast<int32_t>(rows.size()), Autopilot::kMaxLookAhead);
+}
+
+// Kept on the stack: the pilot allocates nothing in a steady frame.
+void Costs(const Autopilot::Rows& rows, CostRows& cost) {
+    const int32_t count = RowCount(rows);
     const auto at = [&](int32_t row, int32_t lane) { return row >= count ? 0.0f : cost[static_cast<size_t>(row)][static_cast<size_t>(lane)]; };
     for (int32_t row = count - 1; row >= 0; --row) {
         const auto& here = rows[static_cast<size_t>(row)];
@@ -112,13 +118,16 @@ std::vector<std::array<float, kLanes>> Costs(const Autopilot::Rows& rows) {
             cost[static_cast<size_t>(row)][static_cast<size_t>(lane)] = std::min(best, kBlocked);
         }
     }
-    return cost;
 }
 
 }  // namespace
 
 Autopilot::Autopilot(float skill, uint32_t seed, bool failing)
-    : skill_(failing ? 1.0f : skill), failing_(failing), state_(seed * 2654435761u + 1u) {}
+    : skill_(failing ? 1.0f : skill), failing_(failing), state_(seed * 2654435761u + 1u) {
+    const auto lookAhead = static_cast<size_t>(3 + static_cast<int32_t>(skill_ * static_cast<float>(kMaxLookAhead - 3)));
+    rows_.resize(lookAhead);
+    tiles_.resize(lookAhead);
+}
 
 float Autopilot::Draw() {
     state_ = state_ * 1664525u + 1013904223u;
@@ -157,8 +166,10 @@ Autopilot::Sight Autopilot::See(const Tile* tile) {
 // until a hole, the standing kinds hold their own cell; any other kind is kept clear of on all
 // eight neighbours.
 void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& tiles, Rows& rows) {
-    const Rows seen = rows;
-    for (int32_t row = 0; row < static_cast<int32_t>(tiles.size()) && row < static_cast<int32_t>(seen.size()); ++row) {
+    std::array<std::array<Sight, kLanes>, kMaxLookAhead> seen;
+    const int32_t count = std::min({static_cast<int32_t>(tiles.size()), RowCount(rows)});
+    std::copy_n(rows.begin(), count, seen.begin());
+    for (int32_t row = 0; row < count; ++row) {
         for (int32_t lane = 0; lane < kLanes; ++lane) {
             const Tile* tile = tiles[static_cast<size_t>(row)][static_cast<size_t>(lane)];
             if (tile == nullptr || seen[static_cast<size_t>(row)][static_cast<size_t>(lane)].cell != Cell::Danger ||
@@ -204,10 +215,11 @@ void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& ti
 }
 
 int32_t Autopilot::Plan(const Rows& rows, int32_t lane, bool landing) {
-    if (rows.size() < 2) {
+    if (RowCount(rows) < 2) {
         return lane;
     }
-    const auto cost = Costs(rows);
+    CostRows cost;
+    Costs(rows, cost);
     const auto& here = rows[0];
     const auto& next = rows[1];
     int32_t bestLane = lane;
@@ -243,10 +255,10 @@ int32_t Autopilot::Plan(const Rows& rows, int32_t lane, bool landing) {
 
 // The rows ahead as they are shown, from the given row; the next lane of the planned path, and
 // that lane only once the ball can slide across on its own row.
-int32_t Autopilot::ChooseLane(int32_t row, int32_t lane, bool landing) const {
-    const int32_t lookAhead = 3 + static_cast<int32_t>(skill_ * static_cast<float>(kMaxLookAhead - 3));
-    std::vector<std::array<const Tile*, kLanes>> tiles(static_cast<size_t>(lookAhead));
-    Rows rows(static_cast<size_t>(lookAhead));
+int32_t Autopilot::ChooseLane(int32_t row, int32_t lane, bool landing) {
+    const int32_t lookAhead = static_cast<int32_t>(rows_.size());
+    std::vector<std::array<const Tile*, kLanes>>& tiles = tiles_;
+    Rows& rows = rows_;
     const TileGrid& grid = GameManagerState::TileBoard;
     for (int32_t ahead = 0; ahead < lookAhead; ++ahead) {
         for (int32_t l = 0; l < kLanes; ++l) {

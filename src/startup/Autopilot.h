@@ -29,7 +29,7 @@ public:
         int32_t jumpRows = 0;
         bool gem = false;
     };
-    using Rows = std::vector<std::array<Sight, kLanes>>;  // rows ahead, the ball's row first
+    using Rows = std::vector<std::array<Sight, kLanes>>;  // rows ahead, the ball's row first; kMaxLookAhead read
 
     static Sight See(const Tile* tile);  // a shown tile, without the cells its neighbours endanger
     // Marks the cells the enemies seen on the rows sweep (rollers their row, hammers a side...).
@@ -43,7 +43,7 @@ public:
 
 private:
     float Draw();  // 0..1 from the pilot's own generator
-    int32_t ChooseLane(int32_t row, int32_t lane, bool landing) const;
+    int32_t ChooseLane(int32_t row, int32_t lane, bool landing);
 
     float skill_;
     bool failing_;
@@ -55,6 +55,8 @@ private:
     int32_t landingRow_ = -1;  // the row the ball's jump comes down on, while it flies
     int32_t lastRow_ = -1;
     int32_t lastJumpRows_ = 0;  // the rows of the pad under the ball on the last frame
+    Rows rows_;  // what is seen ahead, sized once for the pilot's sight
+    std::vector<std::array<const Tile*, kLanes>> tiles_;
 };
 
 }  // namespace game
