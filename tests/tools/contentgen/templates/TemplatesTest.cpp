@@ -286,6 +286,56 @@ TEST_F(GeneratedTemplates, EveryTemplateKeepsTheNamingRules) {
     }
 }
 
+// The track's own pieces carry what the run looks up in them by name.
+TEST_F(GeneratedTemplates, TheTracksOwnPiecesCarryWhatTheRunLooksUp) {
+    struct Case {
+        const char* resource;
+        const char* path;  // below the root; "" the root
+        const char* component;
+    };
+    const Case cases[] = {
+        {"Base/World/Core/00_root", "", "Tile"},
+        {"Base/World/Core/02_ball", "", "Ball"},
+        {"Base/World/Core/02_ball", "BallDisplay", "Object"},
+        {"Base/World/Core/02_ball", "Sounds/ExplosionSound", "AudioSource"},
+        {"Base/World/Core/02_ball", "Sounds/TeleportingSound", "AudioSource"},
+        {"Base/World/Core/02_ball", "ShockWave", "ParticleSystem"},
+        {"Base/World/Core/03_finishLine", "anim/block9/state3", "Object"},
+        {"Base/World/Core/06_sound", "", "AudioSource"},
+        {"Base/World/Core/07_jump 1", "state1", "Object"},
+        {"Base/World/Ground/01_X", "", "MeshRenderer"},
+        {"Base/World/Ground/17_R", "state1", "Object"},
+        {"Base/World/Pickups/03_pickupCrown", "pickup/crownpart", "Object"},
+        {"Base/World/Arrows/01_moveArrow", "sound", "AudioSource"},
+        {"Base/World/Arrows/01_triggerRedLaser", "state1", "Object"},
+        {"Base/World/Explosions/1A_pickupExplosion", "", "ParticleSystem"},
+        {"Base/World/Midground/midground14L", "", "MeshRenderer"},
+        {"Base/World/Enemies/16_enemyLaser", "altAnim", "ParticleEmitter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.resource) + " " + c.path);
+        const TemplateNode root = Parse(ByPath(c.resource).json);
+        std::string problem;
+        const auto found = Resolve(root, c.path, Count{}, problem);
+        ASSERT_EQ(found.size(), 1u) << problem;
+        if (std::string(c.component) != "Object") {
+            EXPECT_TRUE(Has(*found[0], c.component));
+        }
+    }
+    // The portal waits for its opening clip to end, then loops the other.
+    const TemplateNode portal = Parse(ByPath("Base/World/Core/04_portal").json);
+    ASSERT_EQ(portal.components.size(), 1u);
+    const auto& clips = portal.components[0].fields.at("clips");
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips[0].at("name"), "Portal_Anim02");
+    EXPECT_EQ(clips[0].at("wrapMode"), "Once");
+    EXPECT_EQ(clips[1].at("wrapMode"), "Loop");
+    // The finish wall's two rows of blocks, each with the frames the highscore wall shows.
+    const TemplateNode finish = Parse(ByPath("Base/World/Core/03_finishLine").json);
+    ASSERT_EQ(finish.children.size(), 1u);
+    EXPECT_EQ(finish.children[0].children.size(), 10u);
+}
+
 // The dry run of the game's own configuration finds what themes, switches and tosses choose.
 TEST_F(GeneratedTemplates, TheDryRunFollowsThemesSwitchesAndTosses) {
     struct Case {
