@@ -93,15 +93,19 @@ public:
         for (size_t i = 0; i < kSwitchCount; ++i) {
             *hooks[i] = [this] { return Read(); };
         }
-        TileExternals::CurrentWorldThemeNumber = [this] { return theme_; };
+        TileExternals::CurrentWorldThemeNumber = [this] {
+            themeRead_ = true;
+            return theme_;
+        };
     }
     ~DryRun() { engine::DestroyImmediate(object_); }
     DryRun(const DryRun&) = delete;
     DryRun& operator=(const DryRun&) = delete;
 
-    // Every choice path of one tile value under one theme.
-    void Explore(int32_t value, const Attributes& attributes, int32_t theme, DemandTable& table) {
+    // Every choice path of one tile value under one theme; true when any path asked for the theme.
+    bool Explore(int32_t value, const Attributes& attributes, int32_t theme, DemandTable& table) {
         theme_ = theme;
+        themeRead_ = false;
         std::vector<Choices> pending = {Choices{}};
         while (!pending.empty()) {
             current_ = pending.back();
@@ -128,6 +132,7 @@ public:
                 pending.push_back(next);
             }
         }
+        return themeRead_;
     }
 
 private:
@@ -167,6 +172,7 @@ private:
     engine::GameObject* object_;
     game::Tile* tile_ = nullptr;
     int32_t theme_ = 0;
+    bool themeRead_ = false;
     Choices current_;
     std::vector<bool> readSwitches_;
 };
@@ -182,10 +188,14 @@ DemandTable CollectTileDemand() {
         const bool crown = row.step == game::TileDecisionRow::Step::Crown ||
                            row.step == game::TileDecisionRow::Step::CrownHidden ||
                            row.step == game::TileDecisionRow::Step::CrownSecondFloor;
+        // A configuration that never asks for the theme is the same under every theme.
         for (int32_t theme = 0; theme <= kLastTheme; ++theme) {
-            run.Explore(value, row.tile, theme, table);
+            bool themed = run.Explore(value, row.tile, theme, table);
             if (crown) {
-                run.Explore(value, row.nothing, theme, table);
+                themed = run.Explore(value, row.nothing, theme, table) || themed;
+            }
+            if (!themed) {
+                break;
             }
         }
     }
