@@ -16,6 +16,7 @@
 #include "persistence/CryptoUtils.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/SafePrefs.h"
+#include "render/materials/MaterialManager.h"
 #include "run/GameManager.h"
 #include "run/MenuController.h"
 #include "run/MusicPlayer.h"
@@ -103,6 +104,11 @@ TEST_F(HeadlessRunTest, StartUpRecordsTheLaunchAndReachesTheReadyMenuAfterTheSta
     EXPECT_EQ(pages[0], "LoadingViewModule");
     EXPECT_EQ(pages[1], "LoginViewModule");
     EXPECT_FALSE(run->openPages().contains("LoadingViewModule"));
+    // The first scene's world textures are built in: templates, music and pictures come from
+    // the built-in resources, never from bundles.
+    ASSERT_NE(game::MaterialManager::m_materialManager(), nullptr);
+    EXPECT_FALSE(game::MaterialManager::m_materialManager()->IsReadQtx());
+    EXPECT_EQ(game::MaterialManager::m_materialManager()->WorldShowTextures.size(), 53u);
 }
 
 TEST_F(HeadlessRunTest, MenuBackKeyClosesTheTopPopupAndOverlaysBlockIt) {
