@@ -161,6 +161,7 @@ HeadlessRun::Progress HeadlessRun::Snapshot() const {
 }
 
 void HeadlessRun::Launch() {
+    pilot_.Lift();  // a press held over from the last level is no press in this one
     LevelLauncher::EnterLevel(options_.level);
 }
 
