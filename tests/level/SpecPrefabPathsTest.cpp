@@ -49,8 +49,12 @@ PrefabName Named(const std::string& name) {
     return value;
 }
 
-std::string Folder(const std::string& path) { return path.substr(0, path.rfind('/')); }
-std::string File(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string Folder(const std::string& path) {
+    return path.substr(0, path.rfind('/'));
+}
+std::string File(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
 
 // The asset numbers a folder's file names may begin with: "00-08" keeps the width of its first bound.
 std::set<std::string> FileNumbers(const std::string& text) {
@@ -174,7 +178,8 @@ TEST(SpecPrefabPaths, ExactlyTheListedNamesHaveNoBuiltInPath) {
     std::set<int32_t> actual;
     for (int32_t v = 0; v < kPrefabNameCount; ++v) {
         const auto name = static_cast<PrefabName>(v);
-        if (!PrefabPaths::prefabPaths().ContainsKey(name) && !PrefabPaths::prefabPathsNew().ContainsKey(name)) {
+        if (!PrefabPaths::prefabPaths().ContainsKey(name) &&
+            !PrefabPaths::prefabPathsNew().ContainsKey(name)) {
             actual.insert(v);
         }
     }

@@ -19,7 +19,8 @@ TEST(SpecMaterialName, MembersAndTextureSlotsMatchTheReference) {
     std::map<int32_t, std::string> slots;  // slot -> material
     for (const auto& row : table->Rows()) {
         if (row.Int("slot") >= 0) {
-            EXPECT_TRUE(slots.emplace(row.Int("slot"), row.Text("name")).second) << "slot twice, line " << row.line();
+            EXPECT_TRUE(slots.emplace(row.Int("slot"), row.Text("name")).second)
+                << "slot twice, line " << row.line();
         }
     }
     auto& coded = MaterialManager::texturedMaterials();
