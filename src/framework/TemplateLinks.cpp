@@ -35,9 +35,7 @@ void TemplateLinks::Awake() {
             !setter->second(*holder, *target)) {
             GameLog::Log("TEMPLATE: ERROR: link " + link.component + "." + link.field + " of \"" + link.holder +
                          "\" to \"" + link.target + "\" in \"" + gameObject()->name + "\" not set");
-            continue;
         }
-        ++resolved_;
     }
 }
 
