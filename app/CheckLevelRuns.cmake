@@ -2,7 +2,10 @@
 # level was unlocked first, and expects the result hand-over at 100%. A world whose Level
 # bucket or pool list is not shipped yet is reported and left out.
 #   cmake -DAPP=<game_app> -DUNLOCK=<game_unlock_levels> -DDATA=<folder> -DLEVELS=<a;b;..>
-#         -DROOTS=<resource folders> -P CheckLevelRuns.cmake
+#         -DROOTS=<resource folders> [-DSTEP=<frame step, s>] -P CheckLevelRuns.cmake
+if(NOT STEP)
+  set(STEP 0.0166667)
+endif()
 set(failed "")
 set(played 0)
 foreach(level IN LISTS LEVELS)
@@ -29,7 +32,7 @@ foreach(level IN LISTS LEVELS)
     list(APPEND failed "${level} (unlock: ${err})")
     continue()
   endif()
-  execute_process(COMMAND ${APP} --data-dir "${folder}" --level ${level}
+  execute_process(COMMAND ${APP} --data-dir "${folder}" --level ${level} --dt ${STEP}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   math(EXPR played "${played} + 1")
   string(REGEX MATCH "game: level ${level} [^\n]*" outcome "${out}")
