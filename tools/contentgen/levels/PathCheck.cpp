@@ -100,65 +100,51 @@ PathVerdict CheckPath(const CellGrid& grid, const Reach& reach) {
         verdict.reason = "the segment has no rows";
         return verdict;
     }
-    const int32_t airLanes = reach.lanesPerRow * reach.jumpRows;
     if (std::none_of(grid[0].begin(), grid[0].end(), [](CellKind cell) { return cell == CellKind::Floor; })) {
         verdict.reason = "the first row has no floor to come in on";
         return verdict;
     }
-    for (int32_t entry = 0; entry < kLanes; ++entry) {
-        if (grid[0][static_cast<size_t>(entry)] != CellKind::Floor) {
-            continue;  // the ball cannot come in on this lane: the check starts from the others
-        }
-        // on[r][l]: the ball can be on the floor (or taking off) at row r, lane l.
-        std::vector<std::array<bool, kLanes>> on(static_cast<size_t>(rows), std::array<bool, kLanes>{});
-        on[0][static_cast<size_t>(entry)] = true;
-        bool through = false;
-        for (int32_t row = 0; row < rows && !through; ++row) {
-            for (int32_t lane = 0; lane < kLanes && !through; ++lane) {
-                if (!on[static_cast<size_t>(row)][static_cast<size_t>(lane)]) {
-                    continue;
-                }
-                const CellKind here = grid[static_cast<size_t>(row)][static_cast<size_t>(lane)];
-                if (here == CellKind::Jump) {
-                    const int32_t landing = row + reach.jumpRows;
-                    for (int32_t to = std::max(0, lane - airLanes); to <= std::min(kLanes - 1, lane + airLanes);
-                         ++to) {
-                        // Nothing deadly may stand in the way of the arc.
-                        bool clear = true;
-                        for (int32_t r = row + 1; r < std::min(landing, rows) && clear; ++r) {
-                            const int32_t low = std::min(lane, to);
-                            const int32_t high = std::max(lane, to);
-                            for (int32_t l = low; l <= high; ++l) {
-                                clear = clear && grid[static_cast<size_t>(r)][static_cast<size_t>(l)] !=
-                                                     CellKind::Deadly;
-                            }
-                        }
-                        if (!clear) {
-                            continue;
-                        }
-                        if (landing >= rows) {
-                            through = true;
-                            break;
-                        }
-                        if (Safe(grid[static_cast<size_t>(landing)][static_cast<size_t>(to)])) {
-                            on[static_cast<size_t>(landing)][static_cast<size_t>(to)] = true;
+    const int32_t airLanes = reach.lanesPerRow * reach.jumpRows;
+    const auto cell = [&grid](int32_t row, int32_t lane) {
+        return grid[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+    };
+    // through[r][l]: from the floor (or a take-off) at row r, lane l, the ball gets to the far end.
+    // Filled from the far end back, so every entry lane is answered by one pass.
+    std::vector<std::array<bool, kLanes>> through(static_cast<size_t>(rows), std::array<bool, kLanes>{});
+    for (int32_t row = rows - 1; row >= 0; --row) {
+        for (int32_t lane = 0; lane < kLanes; ++lane) {
+            const CellKind here = cell(row, lane);
+            bool gets = false;
+            if (here == CellKind::Jump) {
+                const int32_t landing = row + reach.jumpRows;
+                for (int32_t to = std::max(0, lane - airLanes); to <= std::min(kLanes - 1, lane + airLanes) && !gets;
+                     ++to) {
+                    // Nothing deadly may stand in the way of the arc.
+                    bool clear = true;
+                    const int32_t low = std::min(lane, to);
+                    const int32_t high = std::max(lane, to);
+                    for (int32_t r = row + 1; r < std::min(landing, rows) && clear; ++r) {
+                        for (int32_t l = low; l <= high && clear; ++l) {
+                            clear = cell(r, l) != CellKind::Deadly;
                         }
                     }
-                    continue;
+                    gets = clear && (landing >= rows || (Safe(cell(landing, to)) &&
+                                                        through[static_cast<size_t>(landing)][static_cast<size_t>(to)]));
                 }
-                if (row == rows - 1) {
-                    through = true;
-                    break;
-                }
+            } else if (here == CellKind::Floor) {
+                gets = row == rows - 1;
                 for (int32_t to = std::max(0, lane - reach.lanesPerRow);
-                     to <= std::min(kLanes - 1, lane + reach.lanesPerRow); ++to) {
-                    if (SlideClear(grid, row + 1, lane, to)) {
-                        on[static_cast<size_t>(row + 1)][static_cast<size_t>(to)] = true;
-                    }
+                     to <= std::min(kLanes - 1, lane + reach.lanesPerRow) && !gets && row + 1 < rows; ++to) {
+                    gets = through[static_cast<size_t>(row + 1)][static_cast<size_t>(to)] &&
+                           SlideClear(grid, row + 1, lane, to);
                 }
             }
+            through[static_cast<size_t>(row)][static_cast<size_t>(lane)] = gets;
         }
-        if (!through) {
+    }
+    for (int32_t entry = 0; entry < kLanes; ++entry) {
+        // The ball cannot come in on a lane without floor: the others are checked.
+        if (cell(0, entry) == CellKind::Floor && !through[0][static_cast<size_t>(entry)]) {
             verdict.lane = entry;
             verdict.reason = "no path from lane " + std::to_string(entry) + " of the first row to the far end";
             return verdict;

@@ -170,6 +170,16 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
             row += 3;
             continue;
         }
+        if (!plan.pickups.empty() && draw.Percent(plan.gems / 2)) {
+            // A trail of pickups along the spine, the line a player follows for them.
+            const int32_t length = std::min(draw.Between(3, 6), last - row);
+            const int32_t pickup = Pick(draw, plan.pickups);
+            for (int32_t r = row; r < row + length; ++r) {
+                values[static_cast<size_t>(r)][kSpineLane] = pickup;
+            }
+            row += length;
+            continue;
+        }
         if (!plan.sprinkles.empty()) {
             for (int32_t lane = 0; lane < kLanes; ++lane) {
                 if (values[static_cast<size_t>(row)][static_cast<size_t>(lane)] == plan.ground &&

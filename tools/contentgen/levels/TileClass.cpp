@@ -86,6 +86,7 @@ std::optional<TileClass> ClassifyTile(int32_t tileVal) {
     if (attributes->type == game::TileType::Ground && plainGround &&
         attributes->animType == game::TileAnimType::Null && attributes->dangerType == TileDangerType::Null) {
         result.kind = CellKind::Floor;
+        result.pickup = attributes->pickupType != game::TilePickupType::Null;
     }
     return result;
 }

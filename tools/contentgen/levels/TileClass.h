@@ -29,6 +29,7 @@ struct TileClass {
     CellKind kind = CellKind::Other;
     game::TileDangerType danger = game::TileDangerType::Null;
     Spread spread;
+    bool pickup = false;  // a floor tile carrying a pickup
 };
 
 // The class of a bucket value (start and end marks read as the tiles they stand for); none for

@@ -41,6 +41,9 @@ void ReadTiles(const DataFile::Row& row, WorldPlan& plan) {
             hasGround = true;
         } else if (tile->kind == CellKind::Floor) {
             plan.sprinkles.push_back(number);
+            if (tile->pickup) {
+                plan.pickups.push_back(number);
+            }
         } else if (tile->kind == CellKind::Jump) {
             plan.jumpTiles.push_back(number);
         } else {

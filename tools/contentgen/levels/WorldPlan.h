@@ -19,10 +19,11 @@ struct WorldPlan {
     int32_t holes = 0;    // hole blocks per 100 rows
     int32_t hazards = 0;  // hazards per 100 rows
     int32_t jumps = 0;    // jumps per 100 rows
-    int32_t gems = 0;     // percent of side-lane floor cells that carry a sprinkle
+    int32_t gems = 0;     // percent of floor cells that carry a sprinkle; trails of pickups run along the spine
     int32_t checkpointEvery = 0;  // rows between checkpoints, 0: none
     int32_t ground = 1;                 // the plain floor value
     std::vector<int32_t> sprinkles;     // other floor values: gems, fragile ground
+    std::vector<int32_t> pickups;       // the floor values among them that carry a pickup
     std::vector<int32_t> jumpTiles;     // jump values
     std::vector<int32_t> hazardTiles;   // deadly values
     std::vector<int32_t> vocabulary;    // every value the world's buckets may hold
