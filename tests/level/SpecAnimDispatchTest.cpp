@@ -86,6 +86,11 @@ TEST(SpecAnimDispatch, EveryRowMatchesTheReference) {
         EXPECT_EQ(engine::EnumToString(code.args.hideType), hideType);
         EXPECT_TRUE(args.empty()) << "unknown value " << args.begin()->first;
     }
+    int32_t idle = 0;
+    for (const auto& row : table->Rows()) {
+        idle += row.Text("routine") == "Nothing" ? 1 : 0;
+    }
+    EXPECT_EQ(idle, 24);  // the types that do nothing when stepped
     // Exactly the types 1 to 465, and nothing outside them.
     EXPECT_EQ(listed.size(), 465u);
     for (int32_t v = kFirstDispatchedAnimType; v <= kLastDispatchedAnimType; ++v) {

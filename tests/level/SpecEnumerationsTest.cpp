@@ -17,7 +17,9 @@ namespace {
 using testsupport::EnumDifferences;
 using testsupport::LoadSpecTable;
 
-std::vector<std::string> Empty() { return {}; }
+std::vector<std::string> Empty() {
+    return {};
+}
 
 // The reference tables themselves: the member counts and value ranges they must have.
 TEST(SpecEnumerations, ReferenceTablesHaveTheStatedMembers) {

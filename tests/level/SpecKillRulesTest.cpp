@@ -54,6 +54,17 @@ TEST(SpecKillRules, EveryDangerTypeHasTheReferenceRule) {
         EXPECT_EQ(TileContact::RuleOf(type), RuleNamed(row.Text("rule"))) << row.Text("dangerType");
         EXPECT_EQ(TileContact::BindingsOf(type), 1) << row.Text("dangerType");
     }
+    // The group sizes the rules are stated with.
+    std::map<std::string, int32_t> sizes;
+    for (const auto& row : table->Rows()) {
+        ++sizes[row.Text("rule")];
+    }
+    const std::map<std::string, int32_t> stated = {
+        {"StrikeUnlessJumping", 132}, {"Strike", 103},          {"Never", 81}, {"NotEnemy", 43},
+        {"StrikeWhenJumping", 25},    {"SecondFloorRollOn", 11}};
+    for (const auto& [rule, size] : stated) {
+        EXPECT_EQ(sizes[rule], size) << rule;
+    }
     for (int32_t beyond : {451, 452, 1000}) {
         EXPECT_EQ(TileContact::RuleOf(static_cast<TileDangerType>(beyond)), KillRule::NotEnemy) << beyond;
     }

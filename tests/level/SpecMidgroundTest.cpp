@@ -51,7 +51,8 @@ TEST(SpecMidground, EveryWorldIndexHasTheReferenceSetting) {
             ASSERT_TRUE(engine::TryParseEnum(name, value)) << name << " line " << row.line();
             prefabs.push_back(static_cast<int32_t>(value));
         }
-        EXPECT_FLOAT_EQ(row.Float("startingHeight"), row.Float("height") + row.Float("riseHeight")) << row.line();
+        EXPECT_FLOAT_EQ(row.Float("startingHeight"), row.Float("height") + row.Float("riseHeight"))
+            << row.line();
         for (int32_t index : Indexes(row.Text("indexes"))) {
             SCOPED_TRACE("world index " + std::to_string(index));
             seen.insert(index);

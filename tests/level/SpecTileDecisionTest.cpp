@@ -70,7 +70,8 @@ TEST(SpecTileDecision, EveryValueHasTheReferenceEntry) {
     for (const auto& row : table->Rows()) {
         TileVal value{};
         ASSERT_TRUE(engine::TryParseEnum(row.Text("value"), value)) << row.Text("value");
-        EXPECT_TRUE(reference.emplace(static_cast<int32_t>(value), &row).second) << row.Text("value") << " twice";
+        EXPECT_TRUE(reference.emplace(static_cast<int32_t>(value), &row).second)
+            << row.Text("value") << " twice";
     }
     EXPECT_EQ(reference.size(), 637u);
 
@@ -98,7 +99,6 @@ TEST(SpecTileDecision, EveryValueHasTheReferenceEntry) {
         EXPECT_EQ(coded.count(value), 1u) << row->Text("value") << " makes no tile in the code";
     }
 }
-
 
 // Exactly the listed enemy danger types are shown without ground.
 TEST(SpecTileDecision, ExactlyTheListedEnemiesGetNoGround) {

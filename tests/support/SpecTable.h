@@ -35,8 +35,8 @@ std::vector<std::string> EnumDifferences(const contentgen::DataFile& table) {
         if (!engine::IsDefined(member)) {
             faults.push_back(name + "=" + std::to_string(value) + " is missing from the code");
         } else if (engine::EnumToString(member) != name) {
-            faults.push_back(std::to_string(value) + " is " + engine::EnumToString(member) + " in the code, " +
-                             name + " in " + table.name());
+            faults.push_back(std::to_string(value) + " is " + engine::EnumToString(member) +
+                             " in the code, " + name + " in " + table.name());
         }
     }
     for (const auto& entry : engine::EnumNames<E>::entries) {
@@ -47,8 +47,8 @@ std::vector<std::string> EnumDifferences(const contentgen::DataFile& table) {
         }
     }
     if (engine::EnumNames<E>::entries.size() != table.Rows().size()) {
-        faults.push_back("the code names " + std::to_string(engine::EnumNames<E>::entries.size()) + " members, " +
-                         table.name() + " " + std::to_string(table.Rows().size()));
+        faults.push_back("the code names " + std::to_string(engine::EnumNames<E>::entries.size()) +
+                         " members, " + table.name() + " " + std::to_string(table.Rows().size()));
     }
     return faults;
 }
