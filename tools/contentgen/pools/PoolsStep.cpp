@@ -96,8 +96,14 @@ void Run(Context& context) {
     if (!unlisted.empty()) {
         std::cout << "contentgen: pools: no Level bucket, so no pool list, for worlds" << unlisted << "\n";
     }
+    std::map<std::string, std::string> byTopic;  // one line per topic, its worlds in order
     for (const Note& note : notes) {
-        std::cout << "contentgen: pools: world " << note.world << " " << note.text << "\n";
+        std::string& worlds = byTopic[note.topic];
+        worlds += (worlds.empty() ? " " : ", ") + std::to_string(note.world) +
+                  (note.detail.empty() ? "" : " (" + note.detail + ")");
+    }
+    for (const auto& [topic, worlds] : byTopic) {
+        std::cout << "contentgen: pools: " << topic << ": worlds" << worlds << "\n";
     }
 }
 

@@ -25,16 +25,18 @@ Demand WorldShare(const Demand& demand, const PoolEntries& base, int32_t world, 
                                    [&](const game::PoolLists::Entry& entry) { return entry.name == key.name; });
         if (inBase != base.end()) {
             if (inBase->kind != key.kind) {
-                notes.push_back({world, "asks for " + Describe(key) + ", which the base list pools as " +
-                                            engine::EnumToString(inBase->kind) + ": no geometry"});
-            } else if (inBase->size < peak) {
-                notes.push_back({world, "needs " + std::to_string(peak) + " of " + Describe(key) +
-                                            " at once, the base list holds " + std::to_string(inBase->size)});
+                notes.push_back({"asks for " + Describe(key) + ", which the base list pools as " +
+                                     engine::EnumToString(inBase->kind) + " (no geometry)",
+                                 world, ""});
+            } else if (inBase->size < peak && key.kind != game::PrefabType::Ground) {
+                notes.push_back({"needs more " + Describe(key) + " at once than the base list holds (" +
+                                     std::to_string(inBase->size) + ")",
+                                 world, std::to_string(peak)});
             }
             continue;
         }
         if (!HasPath(key.name)) {
-            notes.push_back({world, "asks for " + Describe(key) + ", which has no template path: left out"});
+            notes.push_back({"asks for " + Describe(key) + ", which has no template path: left out", world, ""});
             continue;
         }
         share.emplace(key, peak);

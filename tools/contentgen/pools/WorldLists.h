@@ -13,15 +13,18 @@ namespace contentgen::pools {
 
 using Demand = std::map<PoolKey, int32_t>;  // peak per pool
 
-// What a world's demand left out of its list, for the build's notes.
+// What a world's demand left out of its list, for the build's notes: what happened, and the
+// world's own figure.
 struct Note {
+    std::string topic;
     int32_t world = 0;
-    std::string text;
+    std::string detail;
 };
 
 // The demand a world list has to meet: without what the base list pools (noting where the
-// base pool is smaller than the peak) and without names that have no template path (noted:
-// no list can serve them).
+// base pool is smaller than the peak; not for ground shapes, which depend on the neighbours
+// the dry run does not build) and without names that have no template path (noted: no list
+// can serve them).
 Demand WorldShare(const Demand& demand, const PoolEntries& base, int32_t world, std::vector<Note>& notes);
 
 // A given list must hold every pool of the world's share, under the kind asked for and at

@@ -189,7 +189,7 @@ TEST(PoolLists, GivenListMustHoldEveryPoolOfItsWorldsShare) {
 
 TEST(PoolLists, WorldShareLeavesOutBasePoolsAndNamesWithoutPaths) {
     const PoolEntries base{{PrefabName::TileX, PrefabType::Ground, 100}, {PrefabName::Laser, PrefabType::Enemy, 10}};
-    const Demand demand{{{PrefabType::Ground, PrefabName::TileX}, 40},
+    const Demand demand{{{PrefabType::Ground, PrefabName::TileX}, 140},
                         {{PrefabType::Enemy, PrefabName::Laser}, 12},
                         {{PrefabType::Jump, PrefabName::Super}, 2},
                         {{PrefabType::Enemy, PrefabName::Riser}, 7}};
@@ -197,8 +197,9 @@ TEST(PoolLists, WorldShareLeavesOutBasePoolsAndNamesWithoutPaths) {
     const Demand share = WorldShare(demand, base, 4, notes);
     EXPECT_EQ(share, (Demand{{{PrefabType::Enemy, PrefabName::Riser}, 7}}));
     ASSERT_EQ(notes.size(), 2u);
-    EXPECT_EQ(notes[0].text, "asks for Jump Super, which has no template path: left out");
-    EXPECT_EQ(notes[1].text, "needs 12 of Enemy Laser at once, the base list holds 10");
+    EXPECT_EQ(notes[0].topic, "asks for Jump Super, which has no template path: left out");
+    EXPECT_EQ(notes[1].topic, "needs more Enemy Laser at once than the base list holds (10)");
+    EXPECT_EQ(notes[1].detail, "12");
 }
 
 TEST(PoolLists, SizedListsAddTheFixedPoolsAndKeepWithinTheLargestSize) {
