@@ -18,7 +18,7 @@ void Touch(engine::TouchPhase phase, float x) {
     engine::Touch touch;
     touch.position = engine::Vector2{x, 100.0f};
     touch.phase = phase;
-    engine::Input::SetTouches({touch});
+    engine::Input::SetTouch(touch);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void Autopilot::Step() {
             Touch(engine::TouchPhase::Ended, GameInput::screenWidth / 2.0f);
             down_ = false;
         } else {
-            engine::Input::SetTouches({});
+            engine::Input::ClearTouches();
         }
         return;
     }
