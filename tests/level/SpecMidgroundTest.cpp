@@ -15,28 +15,6 @@
 namespace game {
 namespace {
 
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) {
-        words.push_back(word);
-    }
-    return words;
-}
-
-// "0 9-10 39" -> 0, 9, 10, 39
-std::vector<int32_t> Indexes(const std::string& text) {
-    std::vector<int32_t> indexes;
-    for (const std::string& word : Words(text)) {
-        const size_t dash = word.find('-');
-        const int32_t first = std::stoi(word.substr(0, dash));
-        const int32_t last = dash == std::string::npos ? first : std::stoi(word.substr(dash + 1));
-        for (int32_t i = first; i <= last; ++i) {
-            indexes.push_back(i);
-        }
-    }
-    return indexes;
-}
 
 // The block table of the midground, world index by world index, against the reference table; the
 // block geometry, held there by number, must be the pools' midground templates of those names.
@@ -46,14 +24,14 @@ TEST(SpecMidground, EveryWorldIndexHasTheReferenceSetting) {
     std::multiset<int32_t> seen;
     for (const auto& row : table->Rows()) {
         std::vector<int32_t> prefabs;
-        for (const std::string& name : Words(row.Text("prefabs"))) {
+        for (const std::string& name : testsupport::SpecWords(row.Text("prefabs"))) {
             PrefabName value{};
             ASSERT_TRUE(engine::TryParseEnum(name, value)) << name << " line " << row.line();
             prefabs.push_back(static_cast<int32_t>(value));
         }
         EXPECT_FLOAT_EQ(row.Float("startingHeight"), row.Float("height") + row.Float("riseHeight"))
             << row.line();
-        for (int32_t index : Indexes(row.Text("indexes"))) {
+        for (int32_t index : testsupport::SpecNumbers(row.Text("indexes"))) {
             SCOPED_TRACE("world index " + std::to_string(index));
             seen.insert(index);
             const auto& data = MidgroundManager::blockData(index);

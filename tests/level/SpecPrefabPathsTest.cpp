@@ -20,27 +20,9 @@ namespace {
 
 using Table = PrefabPaths::Table;
 
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) {
-        words.push_back(word);
-    }
-    return words;
-}
-
-// "101-104 107" -> 101, 102, 103, 104, 107
 std::set<int32_t> Values(const std::string& text) {
-    std::set<int32_t> values;
-    for (const std::string& word : Words(text)) {
-        const size_t dash = word.find('-');
-        const int32_t first = std::stoi(word.substr(0, dash));
-        const int32_t last = dash == std::string::npos ? first : std::stoi(word.substr(dash + 1));
-        for (int32_t v = first; v <= last; ++v) {
-            values.insert(v);
-        }
-    }
-    return values;
+    const std::vector<int32_t> numbers = testsupport::SpecNumbers(text);
+    return {numbers.begin(), numbers.end()};
 }
 
 PrefabName Named(const std::string& name) {
@@ -59,7 +41,7 @@ std::string File(const std::string& path) {
 // The asset numbers a folder's file names may begin with: "00-08" keeps the width of its first bound.
 std::set<std::string> FileNumbers(const std::string& text) {
     std::set<std::string> numbers;
-    for (const std::string& word : Words(text)) {
+    for (const std::string& word : testsupport::SpecWords(text)) {
         const size_t dash = word.find('-');
         if (dash == std::string::npos) {
             numbers.insert(word);

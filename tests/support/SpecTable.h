@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,30 @@ inline std::shared_ptr<const contentgen::DataFile> LoadSpecTable(std::string_vie
     const char* root = std::getenv("GAME_DATA_ROOT");
     const std::filesystem::path data = root != nullptr && *root != '\0' ? root : GAME_SOURCE_DIR "/data";
     return contentgen::DataFile::Load(data / "spec" / std::string(file));
+}
+
+// The blank-separated words of a reference field.
+inline std::vector<std::string> SpecWords(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+// A reference field of numbers and ranges, in its order: "0 9-10 39" -> 0, 9, 10, 39.
+inline std::vector<int32_t> SpecNumbers(const std::string& text) {
+    std::vector<int32_t> numbers;
+    for (const std::string& word : SpecWords(text)) {
+        const size_t dash = word.find('-');
+        const int32_t first = std::stoi(word.substr(0, dash));
+        const int32_t last = dash == std::string::npos ? first : std::stoi(word.substr(dash + 1));
+        for (int32_t n = first; n <= last; ++n) {
+            numbers.push_back(n);
+        }
+    }
+    return numbers;
 }
 
 // Every difference between an enumeration's name table and a reference table of name,value rows,
