@@ -16,6 +16,7 @@
 #include "run/SceneSwitcher.h"
 #include "startup/GameLaunger.h"
 #include "startup/ModuleRegistrar.h"
+#include "startup/ObjectTemplateTypes.h"
 #include "ui/TopViewModule.h"
 #include "ui/WorldSelectPanel.h"
 
@@ -41,6 +42,7 @@ void InstallShellWiring() {
     };
     WorldSelectPanel::Subscribe();
     engine::RegisterComponentType<GameManager>("GameManager");
+    InstallObjectTemplateTypes();
 }
 
 }  // namespace game

@@ -1,0 +1,64 @@
+#include "startup/ObjectTemplateTypes.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ball/BallComponents.h"
+#include "ball/display/DisplayBallMono.h"
+#include "engine/assets/TemplateFields.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/ComponentFactory.h"
+#include "framework/TemplateLinks.h"
+#include "render/CameraPostEffectManager.h"
+#include "render/CollectionTextAnimator.h"
+#include "run/GameManager.h"
+
+namespace game {
+
+void InstallObjectTemplateTypes() {
+    TemplateLinks::RegisterType();
+    BallComponents::EnsureRegistered();
+    if (!engine::ComponentFactory::IsRegistered("GameManager")) {
+        engine::RegisterComponentType<GameManager>("GameManager");
+    }
+    if (!engine::ComponentFactory::IsRegistered("CameraPostEffectManager")) {
+        engine::RegisterComponentType<CameraPostEffectManager>("CameraPostEffectManager");
+    }
+    if (!engine::ComponentFactory::IsRegistered("IconMover")) {
+        engine::RegisterComponentType<IconMover>("IconMover");
+        engine::TemplateFields::Register<IconMover>("IconMover", {engine::TemplateFields::Field("type", &IconMover::type)});
+    }
+    TemplateLinks::RegisterSetter("GameManager", "m_mainCamera", [](engine::GameObject& holder, engine::GameObject& target) {
+        auto* manager = holder.GetComponent<GameManager>();
+        auto* camera = target.GetComponent<engine::Camera>();
+        if (manager == nullptr || camera == nullptr) {
+            return false;
+        }
+        manager->m_mainCamera = camera;
+        return true;
+    });
+    // The scene objects the run moves: the backdrop the camera scales, the full-screen quad of
+    // the ball flight, the light that follows the track.
+    for (auto field : {&GameManager::background, &GameManager::mBallFlyTx, &GameManager::trackinglight}) {
+        const char* name = field == &GameManager::background  ? "background"
+                           : field == &GameManager::mBallFlyTx ? "mBallFlyTx"
+                                                               : "trackinglight";
+        TemplateLinks::RegisterSetter("GameManager", name, [field](engine::GameObject& holder, engine::GameObject& target) {
+            auto* manager = holder.GetComponent<GameManager>();
+            if (manager == nullptr) {
+                return false;
+            }
+            (manager->*field) = target.transform();
+            return true;
+        });
+    }
+    TemplateLinks::RegisterSetter("DisplayBallMono", "mGroup", [](engine::GameObject& holder, engine::GameObject& target) {
+        auto* host = holder.GetComponent<DisplayBallMono>();
+        if (host == nullptr) {
+            return false;
+        }
+        host->mGroup = target.transform();
+        return true;
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,435 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <unistd.h>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "contentgen/Generator.h"
+#include "contentgen/objects/ObjectTree.h"
+#include "contentgen/objects/ObjectsStep.h"
+#include "ball/display/DisplayBallMono.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/AudioSource.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Renderer.h"
+#include "framework/TemplateLinks.h"
+#include "render/CameraPostEffectManager.h"
+#include "render/CollectionTextAnimator.h"
+#include "run/GameManager.h"
+#include "startup/ObjectTemplateTypes.h"
+
+namespace contentgen::objects {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DataRoot() {
+    const char* root = std::getenv("GAME_DATA_ROOT");
+    return root != nullptr ? fs::path(root) : fs::path("data");
+}
+
+// The objects step run once over the real data into a folder of its own.
+class ObjectsStepTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        out_ = fs::temp_directory_path() / ("objects-step-" + std::to_string(::getpid()));
+        fs::remove_all(out_);
+        Context context(DataRoot(), out_);
+        written_ = WriteObjects(context);
+    }
+    static void TearDownTestSuite() { fs::remove_all(out_); }
+
+    void SetUp() override {
+        engine::Engine::Reset();
+        engine::Resources::SetRoots({out_, DataRoot() / "Resources"});  // the ball materials are hand-written
+        game::InstallObjectTemplateTypes();
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        engine::Resources::ResetForTests();
+    }
+
+    static engine::GameObject* Make(const std::string& path) {
+        const auto asset = engine::Resources::Load<engine::GameObjectTemplate>(path);
+        return asset != nullptr ? asset->Instantiate() : nullptr;
+    }
+    static engine::GameObject* Named(engine::GameObject* root, const std::string& name) {
+        engine::GameObject* found = nullptr;
+        for (engine::Transform* node : root->transform()->Walk(true)) {
+            if (node->gameObject()->name == name) {
+                found = node->gameObject();
+            }
+        }
+        return found;
+    }
+    static std::vector<std::string> Duplicates(engine::GameObject* root) {
+        std::map<std::string, int> count;
+        for (engine::Transform* node : root->transform()->Walk(true)) {
+            ++count[node->gameObject()->name];
+        }
+        std::vector<std::string> twice;
+        for (const auto& [name, n] : count) {
+            if (n > 1) {
+                twice.push_back(name);
+            }
+        }
+        return twice;
+    }
+
+    static inline fs::path out_;
+    static inline std::vector<std::string> written_;
+};
+
+// Everything written loads as an object template through the engine and instantiates; outside
+// the ball geometries (which repeat their children on purpose) no template repeats a name, so a
+// name map of it finds the one object meant.
+TEST_F(ObjectsStepTest, EveryTemplateLoadsAndRepeatsNoName) {
+    ASSERT_FALSE(written_.empty());
+    for (const std::string& path : written_) {
+        SCOPED_TRACE(path);
+        engine::GameObject* root = Make(path);
+        ASSERT_NE(root, nullptr);
+        if (path.rfind("Base/Ball/", 0) == 0) {
+            // A repeated name is one object in each of the three geometries, nothing else.
+            for (const std::string& name : Duplicates(root)) {
+                int copies = 0;
+                for (const char* geometry : {"BallQuad", "BallGeo_LowPoly", "BallGeo_HighPoly"}) {
+                    engine::GameObject* g = Named(root, geometry);
+                    ASSERT_NE(g, nullptr);
+                    for (engine::Transform* node : g->transform()->Walk(true)) {
+                        copies += node->gameObject()->name == name ? 1 : 0;
+                    }
+                }
+                int all = 0;
+                for (engine::Transform* node : root->transform()->Walk(true)) {
+                    all += node->gameObject()->name == name ? 1 : 0;
+                }
+                EXPECT_TRUE(copies == 3 && all == 3) << name;
+            }
+            continue;
+        }
+        const std::vector<std::string> twice = Duplicates(root);
+        EXPECT_TRUE(twice.empty()) << twice.front();
+    }
+}
+
+// What the ball skins and behaviours bind, by type: in the geometry the ball shows (so also in
+// its clone) or anywhere in the model, with the clips the intros and deaths play.
+TEST_F(ObjectsStepTest, BallModelsCarryWhatTheirTypesBind) {
+    struct Case {
+        const char* path;
+        std::vector<std::string> inGeometry;
+        std::vector<std::string> anywhere;
+        std::vector<std::pair<std::string, std::string>> clips;  // object, clip
+    };
+    const Case cases[] = {
+        {"Base/Ball/DefaultBall", {}, {"ball_frag"}, {}},
+        {"Base/Ball/ShieldBall",
+         {"Scenode", "HuDunBall", "juese001_qiche", "tx_weiqi", "tx_xing", "Broken_Sound", "huzhao",
+          "AnimationCurveForAlpha", "AnimationCurveForScale", "AnimationCurveForBroken", "AnimationCurveForCollision"},
+         {},
+         {{"juese001_qiche", "Shieldball01"}, {"juese001_qiche", "Shieldball02"}, {"juese001_qiche", "Shieldball03"},
+          {"juese001_qiche", "Shieldball04"}, {"juese001_qiche", "Shieldball05"}, {"juese001_qiche", "Shieldball06"}}},
+        {"Base/Ball/Basketball", {}, {}, {}},
+        {"Base/Ball/MummyBall",
+         {"Scenode", "RoleLife", "RoleDie", "tx_run", "tx_hit", "tx_start_success", "tx_start_fail", "yanwu222",
+          "tx_bengdai", "tx_bengdai_fail", "AnimationCurveForOffset", "RoleDieGuangzhao"},
+         {"tx_dead"},
+         {{"RoleDie", "MummyBall01"}, {"RoleLife", "MummyBall02"}}},
+        {"Base/Ball/EyeBall", {"level_29_yanjing_ani", "level_29_yanjing"}, {"Trail"}, {{"level_29_yanjing_ani", "EyeBall"}}},
+        {"Base/Ball/MechanicsBall", {"level_32_jixieqiu"}, {}, {{"level_32_jixieqiu", "MechanicsBall05"}}},
+        {"Base/Ball/SnowBall", {"level_33_xueqiu"}, {"Tx_Dead"}, {{"level_33_xueqiu", "Snowball"}}},
+        {"Base/Ball/SoundBall", {"level_37_juseqiu", "dun_1", "jueseqiu3702"}, {},
+         {{"level_37_juseqiu", "SoundBall05"}, {"dun_1", "hudun_idle"}}},
+        {"Base/Ball/FloatBall",
+         {"role", "level40_shengjiachong", "lv40_smoke_04", "lv40_glow_05", "lv40_glow_14", "xing_Sound", "Fail_Sound",
+          "Broken_Sound", "shengjiaqiu08"},
+         {"lv40_glow_02_1"},
+         {{"level40_shengjiachong", "FloatBall01"}, {"level40_shengjiachong", "FloatBall02"},
+          {"level40_shengjiachong", "FloatBall03"}, {"level40_shengjiachong", "FloatBall06"},
+          {"level40_shengjiachong", "FloatBall07"}}},
+        {"Base/Ball/ClownBall", {"level_42_kulouqiu"}, {}, {{"level_42_kulouqiu", "ClownBall_Show"}}},
+        {"Base/Ball/FootBall", {}, {}, {}},
+        {"Base/Ball/AloneBall",
+         {"HuDunBall", "level_47_juese", "tx_xing", "Broken_Sound", "AnimationCurveForAlpha", "AnimationCurveForScale",
+          "AnimationCurveForBroken", "AnimationCurveForCollision"},
+         {},
+         {{"level_47_juese", "Aloneballd1"}, {"level_47_juese", "Aloneballd4"}}},
+        {"Base/Ball/NanguaBall", {"level_52_juesegua01", "tx_run", "tx_hit"}, {"tx_dead"},
+         {{"level_52_juesegua01", "NanguaBall_Death"}, {"level_52_juesegua01", "NanguaBall_Show"},
+          {"level_52_juesegua01", "NanguaBall_Stand"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::GameObject* model = Make(c.path);
+        ASSERT_NE(model, nullptr);
+        for (const char* group : {"QuadGroup", "GeoGroup", "FragmentsGroup", "BallQuad", "BallGeo_LowPoly", "BallGeo_HighPoly"}) {
+            EXPECT_NE(Named(model, group), nullptr) << group;
+        }
+        for (const char* geometry : {"BallQuad", "BallGeo_LowPoly", "BallGeo_HighPoly"}) {
+            engine::GameObject* g = Named(model, geometry);
+            ASSERT_NE(g, nullptr);
+            EXPECT_NE(g->GetComponent<engine::MeshRenderer>(), nullptr);
+            for (const std::string& name : c.inGeometry) {
+                EXPECT_NE(Named(g, name), nullptr) << name << " below " << geometry;
+            }
+        }
+        for (const std::string& name : c.anywhere) {
+            EXPECT_NE(Named(model, name), nullptr) << name;
+        }
+        for (const auto& [object, clip] : c.clips) {
+            engine::GameObject* holder = Named(model, object);
+            ASSERT_NE(holder, nullptr) << object;
+            auto* player = holder->GetComponent<engine::Animation>();
+            ASSERT_NE(player, nullptr) << object;
+            EXPECT_NE(player->GetState(clip), nullptr) << clip;
+        }
+    }
+}
+
+// The eye ball's model parts are direct children of the geometry shown, as its skin indexes them.
+TEST_F(ObjectsStepTest, EyeBallPartsAreDirectChildrenOfEachGeometry) {
+    engine::GameObject* model = Make("Base/Ball/EyeBall");
+    ASSERT_NE(model, nullptr);
+    for (const char* geometry : {"BallQuad", "BallGeo_LowPoly", "BallGeo_HighPoly"}) {
+        engine::Transform* g = Named(model, geometry)->transform();
+        EXPECT_NE(g->Find("level_29_yanjing_ani"), nullptr) << geometry;
+        EXPECT_NE(g->Find("level_29_yanjing"), nullptr) << geometry;
+    }
+}
+
+// The wall pools, as the archive and fragment walls look their parts up, the collection item
+// and the HUD's flying icons with their counter type.
+TEST_F(ObjectsStepTest, WallsAndIconsCarryWhatTheRunLooksUp) {
+    for (const char* wall : {"Base/World/Explosions/archivingGameobject", "Base/World/Explosions/suipian0001",
+                             "Base/World/Explosions/PercentageWall"}) {
+        SCOPED_TRACE(wall);
+        engine::GameObject* root = Make(wall);
+        ASSERT_NE(root, nullptr);
+        EXPECT_NE(Named(root, "line (1)"), nullptr);
+        EXPECT_NE(Named(root, "line (2)"), nullptr);
+        ASSERT_NE(Named(root, "tx_chenkpoint_after"), nullptr);
+        engine::Transform* sparks = Named(root, "tx_chenkpoint_after")->transform()->Find("lizi");
+        ASSERT_NE(sparks, nullptr);
+        EXPECT_NE(sparks->gameObject()->GetComponent<engine::ParticleSystem>(), nullptr);
+        ASSERT_NE(Named(root, "sound"), nullptr);
+        EXPECT_NE(Named(root, "sound")->GetComponent<engine::AudioSource>(), nullptr);
+    }
+    EXPECT_NE(Make("Base/World/Explosions/CollectGameobject"), nullptr);
+    for (int type = 0; type < 3; ++type) {
+        engine::GameObject* icon = Make("Prefab/MainGame/MoveIcons" + std::to_string(type));
+        ASSERT_NE(icon, nullptr);
+        auto* mover = icon->GetComponent<game::IconMover>();
+        ASSERT_NE(mover, nullptr) << type;
+        EXPECT_EQ(mover->type, type);
+    }
+}
+
+// The main scene's GameManager gets its camera from the template, and that camera is the one the
+// camera control can shake (parent) and move (grandparent), with the post-effect manager on it.
+TEST_F(ObjectsStepTest, MainSceneLinksTheCameraWithItsPostEffectManager) {
+    const int32_t before = game::TemplateLinks::Resolved();
+    engine::GameObject* scene = Make("Prefabs/MainScene");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(game::TemplateLinks::Resolved(), before + 4);
+    auto* manager = Named(scene, "GameManager")->GetComponent<game::GameManager>();
+    ASSERT_NE(manager, nullptr);
+    engine::Camera* camera = manager->m_mainCamera.Get();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->gameObject()->CompareTag("MainCamera"));
+    EXPECT_NE(camera->gameObject()->GetComponent<game::CameraPostEffectManager>(), nullptr);
+    ASSERT_NE(camera->transform()->parent(), nullptr);
+    EXPECT_NE(camera->transform()->parent()->parent(), nullptr);
+    ASSERT_NE(manager->background.Get(), nullptr);
+    EXPECT_NE(manager->background->gameObject()->GetComponent<engine::MeshRenderer>(), nullptr);
+    ASSERT_NE(manager->mBallFlyTx.Get(), nullptr);
+    EXPECT_NE(manager->mBallFlyTx->gameObject()->GetComponent<engine::MeshRenderer>(), nullptr);
+}
+
+// The role page's display host shows its ball model under the group the page template names.
+TEST_F(ObjectsStepTest, RolePageLinksItsDisplayHostToItsGroup) {
+    engine::GameObject* page = Make("Prefab/UI/RoleFragCollectUI");
+    ASSERT_NE(page, nullptr);
+    auto* host = Named(page, "camera")->GetComponent<game::DisplayBallMono>();
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(host->mGroup.Get(), nullptr);
+    EXPECT_EQ(host->mGroup->gameObject(), Named(page, "ball_group"));
+}
+
+// The pages: every registered view's template or pool object, with the names its module binds;
+// a few of the names on purpose keep their odd spelling, spaces and a trailing blank.
+TEST_F(ObjectsStepTest, PagesCarryTheNamesTheirModulesBind) {
+    struct Case {
+        const char* path;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"Prefabs/ViewPool/m_loadingView", {"mMessage", "LoadingBarFilled"}},
+        {"Prefabs/ViewPool/m_mainView", {"PauseSprite", "RecordSprite", "Shield_2", "Label_Eyeball_lock", "redpoint"}},
+        {"Prefabs/ViewPool/m_login", {}},
+        {"Prefabs/ViewPool/m_logoForMove", {"loginBackGround", "Worlds", "MoreGames"}},
+        {"Prefabs/ViewPool/m_selectLevelForDontMove", {"LeftButtonCollider", "backToStartBtn"}},
+        {"Prefabs/ViewPool/m_tab",
+         {"LevelListButton_redpoint", "ShoppingButtonRedPointCount", "LevelLogoGrid3", "btn_play_now", "LogeSpritebcakground"}},
+        {"Prefab/UI/SettingUI", {"Scroll View", "QualityObject", "MusicBgSprite", "RedeemCodeLabel", "NotCollectDataLabel"}},
+        {"Prefab/UI/SelectLanguageUI", {"LanguagesObject"}},
+        {"Prefab/UI/LanguageUI", {"bgSprite", "languageLabel"}},
+        {"Prefabs/ViewPool/m_topView", {"Label_process", "BarsLoading", "Loading"}},
+        {"Prefabs/ViewPool/m_prompt", {"finger", "label_tips"}},
+        {"Prefabs/ViewPool/m_Turorial", {"btn_yes", "TutorTexture"}},
+        {"Prefabs/ViewPool/m_processView", {"rotate"}},
+        {"Prefabs/ViewPool/m_Dialog", {"getfreeleabel", "All_close"}},
+        {"Prefabs/ViewPool/m_dialogYes", {"getfreeleabel", "yesButton", "yesLabel", "bg"}},
+        {"Prefab/UI/Shopping_UI", {"my_super_heart_num", "Label_fuhuo_explain", "PreparLblfuhuo24", "btn_3_key"}},
+        {"Prefabs/ViewPool/m_UnlockView", {"label_counting_b", "icon_video_bg"}},
+        {"Prefabs/ViewPool/m_Dialog_RedeemViewModule", {"Input", "RedeemButton_bg"}},
+        {"Prefab/UI/RewardLevelGuideUI", {"Button_guide", "bgTexture"}},
+        {"Prefab/UI/DialogResume", {"ResumeProgressLabel", "All_close"}},
+        {"Prefab/UI/ShareUI", {"CrownFront3", "currentscore"}},
+        {"Prefabs/ViewPool/m_LevelListViewModule", {"Scroll View", "LevelListGroup", "item_4"}},
+        {"Prefab/UI/DownLoadUI", {"Warrning_icon", "pauseWaitLabel", "RetryCancelButton", "label"}},
+        {"Prefab/UI/DialogAllScreenTips", {"Label_Tips", "Label_ok"}},
+        {"Prefab/UI/ResultWelfare", {"sprite_light", "Time", "x"}},
+        {"Prefab/UI/StartWelfareUI", {}},
+        {"Prefab/UI/LocalLumbrelUI", {"btn_go", "label_new_level"}},
+        {"Prefab/UI/PresentGiftUI", {"label_num_medium", "sprite_high_light", "sprite_snow_gauge_front"}},
+        {"Prefab/UI/ReceiveCollectionRewardUI", {"highrewardwithball"}},
+        {"Prefab/UI/FirstCollectFragUI", {"KnowButton", "ButtonNameLabel"}},
+        {"Prefabs/ViewPool/m_ResultNormalViewModule", {"SuperiseBox", "sprite_crown_shade_3", "label_lianshua_num", "sprite_menu"}},
+        {"Prefab/UI/ResultRecommendItem", {"btn_item", "sprite_progress_front_level"}},
+        {"Prefab/UI/ResultRecommendNativeAd", {"btn_native_ad", "label_native_explain"}},
+        {"Prefab/UI/ResultBackground", {}},
+        {"Prefab/UI/ResultDoubleRewardUI", {"sprite_fly_key", "sprite_title_shield", "label_remain_balls", "sprite_frag"}},
+        {"Prefabs/ViewPool/m_ResultCountDownViewModule", {"btn_charge", "clock"}},
+        {"Prefab/UI/ResultLevelUI", {}},
+        {"Prefab/UI/FragPopupUI", {"sprite_btn"}},
+        {"Prefab/UI/SpringSaleUI", {"label_previous_price"}},
+        {"Prefab/UI/RoleFragCollectUI", {"camera", "role_scroll", "sprite_progress_front"}},
+        {"Prefab/UI/Main3DScrollItem", {"lock", "free", "equip", "unequip"}},
+        {"Prefab/UI/RedeemPresentUI", {}},
+        {"Prefab/UI/ToastUI", {"label_content", "sprite_label_bg"}},
+        {"Prefab/UI/ArchivingPopUI", {"icon_normal", "label_sub"}},
+        {"Prefab/UI/RecommendLevelUI", {"close_pic", "texture_level"}},
+        {"Prefab/UI/LevelRewardUI", {"sprite_heart_100 ", "label_role_frag_num_100", "label_explain_50"}},
+        {"Prefab/UI/ArchivePointResurrectionUI", {"unlimitedbuyoffdes", "price_3", "buyoff_heart_explain"}},
+        {"Prefab/UI/InSituResurrectionUI", {"Effect_fuhuo_xin", "privalege"}},
+        {"Prefab/UI/PurchaseSuperHeartUI", {"explain_3", "sale_tag_1"}},
+        {"Prefab/UI/PurchaseInfiniteBallUI", {"btn_charge"}},
+        {"Prefab/UI/LevelInformationFlowUI", {"Panel", "corvane", "yellow_2", "label_play_text"}},
+        {"Prefab/UI/TicketsUseUpUI", {"with_video"}},
+        {"Prefab/UI/ReceiveUnlockLevelFragUI", {}},
+        {"Prefab/UI/ClimbingTowerUI", {"mask_6", "texture_level_1", "percent_50_6", "all_bg"}},
+        {"Prefab/UI/FillHealthUI", {"btn_fill"}},
+        {"Prefab/UI/ClimbTowerRetainUI", {"think_again"}},
+        {"Prefab/UI/CorvaneSaleUI", {"alone_remix"}},
+        {"Prefab/UI/PlayPackageUI", {"btn_quit", "label_no_ad"}},
+        {"Prefab/UI/ExperienceRuleUI", {"btn_know"}},
+        {"Prefab/UI/AccumulateUnlockUI", {"label_explain_1"}},
+        {"Prefab/UI/BuyDiamondTipUI", {"dialabVideo24", "PreparLbl24"}},
+        {"Prefab/UI/BuyDiamondSuccessUI", {"dia1lab"}},
+        {"Prefab/UI/LevelSetUI", {"anchor_top", "label_lock_explain2", "btn_GetRole"}},
+        {"Prefab/UI/LevelSetItem", {"star6", "crown3", "label_unlock_level"}},
+        {"Prefab/UI/GetRoleDialogUI", {"btn_confirm2", "skill"}},
+        {"Prefab/UI/worldNode2", {}},
+        {"base/popup/GDPRPopUp", {}},
+        {"base/popup/PrivacyPopUp", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::GameObject* page = Make(c.path);
+        ASSERT_NE(page, nullptr);
+        for (const std::string& name : c.names) {
+            EXPECT_NE(Named(page, name), nullptr) << "\"" << name << "\"";
+        }
+    }
+}
+
+// A malformed child-list row stops the step with the file, the line and the reason.
+TEST(ObjectChildList, RefusesMalformedRowsWithFileLineAndReason) {
+    struct Case {
+        const char* rows;
+        int32_t line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"P, , a,\nP, b, c,\n", 3, "parent \"b\" is not in P above this row"},
+        {"P, , a,\nP, , a, audio\n", 3, "\"a\" is already in P (line 2)"},
+        {"P, , a, glow\n", 2, "unknown part \"glow\""},
+        {"P, , a, pos=1:x:0\n", 2, "part \"pos=1:x:0\": \"x\" is no number"},
+        {"P, , a, pos=1:2\n", 2, "part \"pos=1:2\" needs 3 numbers joined by ':'"},
+        {"P, , a, clips=Run:0\n", 2, "part \"clips=Run:0\": clip \"Run\" needs a length above 0"},
+        {"P, , a, clips=Run:1:Bounce\n", 2, "part \"clips=Run:1:Bounce\": wrap mode \"Bounce\" is neither Loop nor Once"},
+        {"P, , a, clips=Run:1|Run:2\n", 2, "part \"clips=Run:1|Run:2\": clip \"Run\" twice"},
+        {"P, , a, link=GameManager\n", 2, "part \"link=GameManager\": a link is link=<Type>.<field>:<object name>"},
+        {"P, , a/b,\n", 2, "object name \"a/b\" holds a '/'"},
+        {", , a,\n", 2, "no template path"},
+        {"P, x, (root), audio\n", 2, "the root has no parent"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const auto file = DataFile::Parse(std::string("template, parent, name, parts\n") + c.rows, "list.csv");
+        try {
+            ChildList::Read(*file, [](const std::string& path) {
+                Node root;
+                root.name = path;
+                return root;
+            });
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.file(), "list.csv");
+            EXPECT_EQ(error.line(), c.line);
+            EXPECT_EQ(error.reason(), c.reason);
+        }
+    }
+}
+
+// The ball geometries each get their copy of a "*geo" row, and a name may repeat only so.
+TEST(ObjectChildList, ExpandsGeometryRowsIntoEachCopy) {
+    const auto file = DataFile::Parse(
+        "template, parent, name, parts\nB, *geo, Scenode,\nB, *geo/Scenode, HuDunBall, audio\nB, , Trail,\n", "balls.csv");
+    const auto templates = ChildList::Read(
+        *file,
+        [](const std::string& path) {
+            Node root;
+            root.name = path;
+            for (const char* g : {"G1", "G2"}) {
+                Node geometry;
+                geometry.name = g;
+                root.children.push_back(geometry);
+            }
+            return root;
+        },
+        {{"*geo", {"G1", "G2"}}});
+    ASSERT_EQ(templates.size(), 1u);
+    const std::vector<std::string> names = Names(templates[0].second);
+    EXPECT_EQ(names, (std::vector<std::string>{"B", "G1", "Scenode", "HuDunBall", "G2", "Scenode", "HuDunBall", "Trail"}));
+}
+
+// A link to an object the template does not have is refused where it is written.
+TEST(ObjectChildList, RefusesALinkToAnUnknownObject) {
+    const auto file = DataFile::Parse("template, parent, name, parts\nS, , GameManager, link=GameManager.m_mainCamera:Cam\n", "scene.csv");
+    const auto templates = ChildList::Read(*file, [](const std::string& path) {
+        Node root;
+        root.name = path;
+        return root;
+    });
+    try {
+        ToTemplateJson(templates[0].second, "scene.csv");
+        ADD_FAILURE() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.line(), 2);
+        EXPECT_EQ(error.reason(), "link target \"Cam\" is not in the template");
+    }
+}
+
+}  // namespace
+}  // namespace contentgen::objects

@@ -1,0 +1,355 @@
+#include "contentgen/objects/ObjectTree.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <set>
+
+namespace contentgen::objects {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(separator, start);
+        pieces.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) {
+            return pieces;
+        }
+        start = at + 1;
+    }
+}
+
+std::vector<std::string> Tokens(std::string_view text) {
+    std::vector<std::string> tokens;
+    std::string current;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') {
+            if (!current.empty()) {
+                tokens.push_back(std::move(current));
+                current.clear();
+            }
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) {
+        tokens.push_back(std::move(current));
+    }
+    return tokens;
+}
+
+float Number(const DataFile::Row& row, const std::string& text, const std::string& part) {
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value)) {
+        row.Fail("part \"" + part + "\": \"" + text + "\" is no number");
+    }
+    return value;
+}
+
+std::vector<float> Numbers(const DataFile::Row& row, const std::string& text, size_t count, const std::string& part) {
+    const std::vector<std::string> pieces = Split(text, ':');
+    if (pieces.size() != count) {
+        row.Fail("part \"" + part + "\" needs " + std::to_string(count) + " numbers joined by ':'");
+    }
+    std::vector<float> values;
+    for (const std::string& piece : pieces) {
+        values.push_back(Number(row, piece, part));
+    }
+    return values;
+}
+
+// A field value: a number, true/false, else the text itself.
+Json Value(const std::string& text) {
+    if (text == "true" || text == "false") {
+        return text == "true";
+    }
+    char* end = nullptr;
+    const long whole = std::strtol(text.c_str(), &end, 10);
+    if (!text.empty() && end == text.c_str() + text.size()) {
+        return static_cast<int32_t>(whole);
+    }
+    const float real = std::strtof(text.c_str(), &end);
+    if (!text.empty() && end == text.c_str() + text.size() && std::isfinite(real)) {
+        return real;
+    }
+    return text;
+}
+
+Json Clips(const DataFile::Row& row, const std::string& text, const std::string& part) {
+    Json clips = Json::array();
+    std::set<std::string> seen;
+    for (const std::string& entry : Split(text, '|')) {
+        const std::vector<std::string> pieces = Split(entry, ':');
+        if (pieces.size() < 2 || pieces.size() > 3 || pieces[0].empty()) {
+            row.Fail("part \"" + part + "\": a clip is <name>:<seconds>[:Loop|:Once]");
+        }
+        const float length = Number(row, pieces[1], part);
+        if (length <= 0.0f) {
+            row.Fail("part \"" + part + "\": clip \"" + pieces[0] + "\" needs a length above 0");
+        }
+        const std::string wrap = pieces.size() == 3 ? pieces[2] : "Once";
+        if (wrap != "Loop" && wrap != "Once") {
+            row.Fail("part \"" + part + "\": wrap mode \"" + wrap + "\" is neither Loop nor Once");
+        }
+        if (!seen.insert(pieces[0]).second) {
+            row.Fail("part \"" + part + "\": clip \"" + pieces[0] + "\" twice");
+        }
+        clips.push_back(Json{{"name", pieces[0]}, {"length", length}, {"wrapMode", wrap}});
+    }
+    return clips;
+}
+
+Json Component(std::string type, Json fields = Json::object()) {
+    Json component{{"type", std::move(type)}};
+    if (!fields.empty()) {
+        component["fields"] = std::move(fields);
+    }
+    return component;
+}
+
+}  // namespace
+
+Node* Node::Child(std::string_view childName) {
+    for (Node& child : children) {
+        if (child.name == childName) {
+            return &child;
+        }
+    }
+    return nullptr;
+}
+
+bool IsWidgetKind(std::string_view token) {
+    return token == "L" || token == "S" || token == "T" || token == "B" || token == "tw";
+}
+
+void ApplyParts(const DataFile::Row& row, std::string_view parts, Node& node) {
+    for (const std::string& part : Tokens(parts)) {
+        const size_t equals = part.find('=');
+        const std::string key = part.substr(0, equals);
+        const std::string value = equals == std::string::npos ? std::string() : part.substr(equals + 1);
+        const bool hasValue = equals != std::string::npos;
+        if (IsWidgetKind(part)) {
+            node.kinds.push_back(part);
+        } else if (part == "inactive") {
+            node.active = false;
+        } else if (key == "tag" && hasValue && !value.empty()) {
+            node.tag = value;
+        } else if (key == "pos" && hasValue) {
+            node.position = Numbers(row, value, 3, part);
+        } else if (key == "euler" && hasValue) {
+            node.euler = Numbers(row, value, 3, part);
+        } else if (key == "scale" && hasValue) {
+            node.scale = Numbers(row, value, 3, part);
+        } else if (part == "mesh") {
+            node.components.push_back(Component("MeshRenderer"));
+        } else if (key == "mesh" && hasValue && !value.empty()) {
+            node.components.push_back(Component("MeshRenderer", Json{{"material", value}}));
+        } else if (part == "audio") {
+            node.components.push_back(Component("AudioSource", Json{{"playOnAwake", false}}));
+        } else if (key == "particles") {
+            const float lifetime = hasValue ? Number(row, value, part) : 1.0f;
+            if (lifetime <= 0.0f) {
+                row.Fail("part \"" + part + "\": a lifetime above 0 is needed");
+            }
+            node.components.push_back(Component("ParticleSystem", Json{{"playOnAwake", false},
+                                                                       {"loop", false},
+                                                                       {"duration", 1.0f},
+                                                                       {"startLifetime", lifetime}}));
+        } else if (key == "clips" && hasValue) {
+            node.components.push_back(
+                Component("Animation", Json{{"playAutomatically", false}, {"clips", Clips(row, value, part)}}));
+        } else if (key == "curve" && hasValue) {
+            Json keys = Json::array();
+            for (const std::string& entry : Split(value, '|')) {
+                const std::vector<float> k = Numbers(row, entry, 4, part);
+                keys.push_back(Json::array({k[0], k[1], k[2], k[3]}));
+            }
+            node.components.push_back(Component("AnimationCurveForBall", Json{{"keys", keys}}));
+        } else if (key == "link" && hasValue) {
+            const size_t dot = value.find('.');
+            const size_t colon = value.find(':');
+            if (dot == std::string::npos || colon == std::string::npos || dot == 0 || colon < dot + 2 ||
+                colon + 1 == value.size()) {
+                row.Fail("part \"" + part + "\": a link is link=<Type>.<field>:<object name>");
+            }
+            node.links.push_back({value.substr(0, dot), value.substr(dot + 1, colon - dot - 1), value.substr(colon + 1)});
+        } else if (part.size() > 1 && part[0] == '+') {
+            const size_t colon = part.find(':');
+            const std::string type = part.substr(1, colon == std::string::npos ? std::string::npos : colon - 1);
+            if (type.empty() || type.find('=') != std::string::npos) {
+                row.Fail("part \"" + part + "\": no component type");
+            }
+            Json fields = Json::object();
+            if (colon != std::string::npos) {
+                for (const std::string& field : Split(part.substr(colon + 1), ';')) {
+                    const size_t at = field.find('=');
+                    if (at == std::string::npos || at == 0) {
+                        row.Fail("part \"" + part + "\": a field is <name>=<value>");
+                    }
+                    fields[field.substr(0, at)] = Value(field.substr(at + 1));
+                }
+            }
+            node.components.push_back(Component(type, std::move(fields)));
+        } else {
+            row.Fail("unknown part \"" + part + "\"");
+        }
+    }
+}
+
+std::vector<std::pair<std::string, Node>> ChildList::Read(const DataFile& file, Seed seed,
+                                                          const std::map<std::string, std::vector<std::string>>& expand) {
+    std::vector<std::pair<std::string, Node>> templates;
+    std::map<std::string, size_t> index;
+    std::map<std::string, std::map<std::string, int32_t>> namesSeen;  // template -> name -> line
+    for (const DataFile::Row& row : file.Rows()) {
+        const std::string& path = row.Text("template");
+        const std::string& parent = row.Text("parent");
+        const std::string& name = row.Text("name");
+        if (path.empty()) {
+            row.Fail("no template path");
+        }
+        if (name.empty()) {
+            row.Fail("no object name");
+        }
+        auto found = index.find(path);
+        if (found == index.end()) {
+            found = index.emplace(path, templates.size()).first;
+            templates.emplace_back(path, seed(path));
+            for (const std::string& seeded : Names(templates.back().second)) {
+                namesSeen[path].emplace(seeded, 0);
+            }
+        }
+        Node& root = templates[found->second].second;
+        if (name == "(root)") {
+            if (!parent.empty()) {
+                row.Fail("the root has no parent");
+            }
+            ApplyParts(row, row.Text("parts"), root);
+            continue;
+        }
+        if (name.find('/') != std::string::npos) {
+            row.Fail("object name \"" + name + "\" holds a '/'");
+        }
+        const auto [seen, fresh] = namesSeen[path].emplace(name, row.line());
+        if (!fresh) {
+            row.Fail("\"" + name + "\" is already in " + path +
+                     (seen->second > 0 ? " (line " + std::to_string(seen->second) + ")" : " (every such template has it)"));
+        }
+        // The parent paths: an expanded head stands for each of its paths.
+        std::vector<std::string> parents{parent};
+        const std::string head = parent.substr(0, parent.find('/'));
+        if (const auto alias = expand.find(head); alias != expand.end()) {
+            parents.clear();
+            const std::string rest = parent.size() > head.size() ? parent.substr(head.size()) : std::string();
+            for (const std::string& base : alias->second) {
+                parents.push_back(base + rest);
+            }
+        }
+        Node child;
+        child.name = name;
+        child.line = row.line();
+        ApplyParts(row, row.Text("parts"), child);
+        for (const std::string& at : parents) {
+            Node* holder = &root;
+            if (!at.empty()) {
+                for (const std::string& step : Split(at, '/')) {
+                    holder = holder->Child(step);
+                    if (holder == nullptr) {
+                        row.Fail("parent \"" + parent + "\" is not in " + path + " above this row");
+                    }
+                }
+            }
+            holder->children.push_back(child);
+        }
+    }
+    return templates;
+}
+
+namespace {
+
+void CollectPaths(const Node& node, const std::string& path, std::map<std::string, std::string>& paths) {
+    for (const Node& child : node.children) {
+        const std::string childPath = path.empty() ? child.name : path + "/" + child.name;
+        paths.emplace(child.name, childPath);  // a repeated name (ball geometries) keeps the first
+        CollectPaths(child, childPath, paths);
+    }
+}
+
+Json NodeJson(const Node& node, const std::string& path, const std::map<std::string, std::string>& paths,
+              const std::string& file, Json& links) {
+    Json json{{"name", node.name}};
+    if (!node.tag.empty()) {
+        json["tag"] = node.tag;
+    }
+    if (!node.active) {
+        json["active"] = false;
+    }
+    if (!node.position.empty()) {
+        json["position"] = node.position;
+    }
+    if (!node.euler.empty()) {
+        json["euler"] = node.euler;
+    }
+    if (!node.scale.empty()) {
+        json["scale"] = node.scale;
+    }
+    for (const Node::Link& link : node.links) {
+        const auto target = paths.find(link.target);
+        if (target == paths.end()) {
+            throw ContentError(file, node.line, "link target \"" + link.target + "\" is not in the template");
+        }
+        links.push_back(Json::array({path, link.component, link.field, target->second}));
+    }
+    if (!node.components.empty()) {
+        json["components"] = node.components;
+    }
+    if (!node.children.empty()) {
+        Json children = Json::array();
+        for (const Node& child : node.children) {
+            children.push_back(NodeJson(child, path.empty() ? child.name : path + "/" + child.name, paths, file, links));
+        }
+        json["children"] = std::move(children);
+    }
+    return json;
+}
+
+void CollectNames(const Node& node, std::vector<std::string>& names) {
+    names.push_back(node.name);
+    for (const Node& child : node.children) {
+        CollectNames(child, names);
+    }
+}
+
+}  // namespace
+
+nlohmann::ordered_json ToTemplateJson(const Node& root, const std::string& file) {
+    std::map<std::string, std::string> paths;
+    paths.emplace(root.name, "");
+    CollectPaths(root, "", paths);
+    Json links = Json::array();
+    Json body = NodeJson(root, "", paths, file, links);
+    Json json{{"type", "GameObject"}};
+    for (auto& [key, value] : body.items()) {
+        json[key] = value;
+    }
+    if (!links.empty()) {
+        if (!json.contains("components")) {
+            json["components"] = Json::array();
+        }
+        json["components"].push_back(Component("TemplateLinks", Json{{"links", links}}));
+    }
+    return json;
+}
+
+std::vector<std::string> Names(const Node& root) {
+    std::vector<std::string> names;
+    CollectNames(root, names);
+    return names;
+}
+
+}  // namespace contentgen::objects

@@ -1,0 +1,186 @@
+#include "contentgen/objects/ObjectsStep.h"
+
+#include <fstream>
+#include <set>
+
+#include "contentgen/objects/ObjectTree.h"
+
+namespace contentgen::objects {
+namespace {
+
+constexpr const char* kBallSheet = "tables/Balls_ballsTable.txt";
+constexpr const char* kGeometryMaterial = "Base/Ball/Materials/BallRole";
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (true) {
+        const size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos) {
+            return fields;
+        }
+        start = tab + 1;
+    }
+}
+
+std::string LastSegment(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+Node Named(const std::string& name) {
+    Node node;
+    node.name = name;
+    return node;
+}
+
+Node Geometry(const std::string& name) {
+    Node node = Named(name);
+    node.components.push_back({{"type", "MeshRenderer"}, {"fields", {{"material", kGeometryMaterial}}}});
+    return node;
+}
+
+// Every ball model has the quad, the two polygon geometries and the fragments; per-type
+// children that follow the active geometry sit below each of the three ("*geo").
+Node BallSeed(const std::string& ballName) {
+    Node root = Named(ballName);
+    Node quad = Named("QuadGroup");
+    quad.children.push_back(Geometry("BallQuad"));
+    Node geo = Named("GeoGroup");
+    geo.children.push_back(Geometry("BallGeo_LowPoly"));
+    geo.children.push_back(Geometry("BallGeo_HighPoly"));
+    Node fragments = Named("FragmentsGroup");
+    fragments.children.push_back(Named("Fragment0"));
+    fragments.children.push_back(Named("Fragment1"));
+    root.children = {quad, geo, fragments};
+    return root;
+}
+
+Node PathSeed(const std::string& path) {
+    return Named(LastSegment(path));
+}
+
+std::string Dump(const Node& root, const std::string& file) {
+    return ToTemplateJson(root, file).dump(1) + "\n";
+}
+
+}  // namespace
+
+std::vector<BallModel> ReadBallSheet(const std::filesystem::path& sheet) {
+    std::ifstream in(sheet);
+    if (!in) {
+        throw ContentError(sheet.string(), 0, "cannot read the ball sheet");
+    }
+    std::vector<BallModel> balls;
+    std::string line;
+    int32_t number = 0;
+    int32_t idColumn = -1;
+    int32_t nameColumn = -1;
+    int32_t pathColumn = -1;
+    bool header = false;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        const std::vector<std::string> fields = SplitTabs(line);
+        if (!header) {
+            for (size_t i = 0; i < fields.size(); ++i) {
+                const std::string column = fields[i].substr(0, fields[i].find(':'));
+                if (column == "id") idColumn = static_cast<int32_t>(i);
+                if (column == "name") nameColumn = static_cast<int32_t>(i);
+                if (column == "modelPath") pathColumn = static_cast<int32_t>(i);
+            }
+            if (idColumn < 0 || nameColumn < 0 || pathColumn < 0) {
+                throw ContentError(sheet.string(), number, "the header lacks id, name or modelPath");
+            }
+            header = true;
+            continue;
+        }
+        const auto need = static_cast<size_t>(std::max({idColumn, nameColumn, pathColumn}));
+        if (fields.size() <= need) {
+            throw ContentError(sheet.string(), number, "the row has too few columns");
+        }
+        BallModel ball;
+        try {
+            ball.id = std::stoi(fields[static_cast<size_t>(idColumn)]);
+        } catch (const std::exception&) {
+            throw ContentError(sheet.string(), number, "the id is no number");
+        }
+        ball.name = fields[static_cast<size_t>(nameColumn)];
+        ball.modelPath = fields[static_cast<size_t>(pathColumn)];
+        if (ball.name.empty() || ball.modelPath.empty()) {
+            throw ContentError(sheet.string(), number, "no name or model path");
+        }
+        balls.push_back(std::move(ball));
+    }
+    return balls;
+}
+
+std::vector<std::string> WriteObjects(Context& context) {
+    std::vector<std::string> written;
+    std::set<std::string> paths;
+    auto write = [&](const std::string& path, const Node& root, const std::string& file, int32_t line) {
+        if (!paths.insert(path).second) {
+            throw ContentError(file, line, "template \"" + path + "\" is written twice");
+        }
+        context.Write(path + ".prefab", Dump(root, file));
+        written.push_back(path);
+    };
+
+    // Ball models: one a sheet row, at the row's model path.
+    const std::filesystem::path sheet = context.dataDir() / kBallSheet;
+    const std::vector<BallModel> balls = ReadBallSheet(sheet);
+    const auto ballList = context.Data(kBallList);
+    const std::map<std::string, std::vector<std::string>> geometries{
+        {"*geo", {"QuadGroup/BallQuad", "GeoGroup/BallGeo_LowPoly", "GeoGroup/BallGeo_HighPoly"}}};
+    std::map<std::string, Node> models;
+    std::map<std::string, int32_t> firstLine;
+    for (auto& [name, root] : ChildList::Read(*ballList, &BallSeed, geometries)) {
+        models.emplace(name, std::move(root));
+    }
+    for (const DataFile::Row& row : ballList->Rows()) {
+        firstLine.emplace(row.Text("template"), row.line());
+    }
+    std::set<std::string> known;
+    for (const BallModel& ball : balls) {
+        known.insert(ball.name);
+        const auto model = models.find(ball.name);
+        write(ball.modelPath, model != models.end() ? model->second : BallSeed(ball.name), ballList->name(), 0);
+    }
+    for (const auto& [name, line] : firstLine) {
+        if (!known.contains(name)) {
+            ballList->Fail(line, "ball \"" + name + "\" has no row in " + std::string(kBallSheet));
+        }
+    }
+
+    // Walls, the collection item, the flying icons, the pages and the main scene: at the path
+    // the table names.
+    for (const char* list : {kObjectList, kPageList, kSceneList}) {
+        const auto file = context.Data(list);
+        std::map<std::string, int32_t> lines;
+        for (const DataFile::Row& row : file->Rows()) {
+            lines.emplace(row.Text("template"), row.line());
+        }
+        for (const auto& [path, root] : ChildList::Read(*file, &PathSeed)) {
+            write(path, root, file->name(), lines[path]);
+        }
+    }
+    return written;
+}
+
+namespace {
+
+void Run(Context& context) {
+    WriteObjects(context);
+}
+
+const bool registered = RegisterStep({35, "objects", &Run});
+
+}  // namespace
+
+}  // namespace contentgen::objects
