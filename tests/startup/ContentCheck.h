@@ -7,12 +7,15 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "contentgen/DataFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -93,24 +96,11 @@ public:
         return list;
     }
 
+    // The list is read with the data files' own reader; a malformed list fails the check.
     explicit Unresolved(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        std::string line;
-        bool header = true;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
-            }
-            if (line.empty() || line[0] == '#') {
-                continue;
-            }
-            if (header) {  // lookup,reason
-                header = false;
-                continue;
-            }
-            const size_t comma = line.find(',');
-            entries.push_back({Unquoted(line.substr(0, comma)),
-                               comma == std::string::npos ? std::string() : Unquoted(line.substr(comma + 1))});
+        const std::shared_ptr<const contentgen::DataFile> list = contentgen::DataFile::Load(file);
+        for (const contentgen::DataFile::Row& row : list->Rows()) {
+            entries.push_back({row.Text("lookup"), row.Text("reason")});
         }
     }
 
@@ -124,17 +114,6 @@ public:
     }
 
     std::vector<Entry> entries;
-
-private:
-    static std::string Unquoted(std::string text) {
-        while (!text.empty() && text.front() == ' ') {
-            text.erase(text.begin());
-        }
-        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
-            text = text.substr(1, text.size() - 2);
-        }
-        return text;
-    }
 };
 
 // The problems one check found; those an unresolved entry covers are printed apart.
@@ -151,17 +130,34 @@ public:
         }
     }
 
-    // The problems that fail the check, one a line; prints the covered ones.
+    // The problems that fail the check, one a line; prints how many each unresolved entry
+    // covers, with the first of them.
     std::string Failures() const {
         std::string failing;
+        std::map<const Unresolved::Entry*, std::pair<int32_t, std::string>> covered;
         for (const std::string& problem : all_) {
             if (const Unresolved::Entry* entry = Unresolved::Get().Covering(problem)) {
-                std::cout << "[ unresolved ] " << problem << " (" << entry->reason << ")\n";
+                auto& [count, first] = covered[entry];
+                if (count++ == 0) {
+                    first = problem;
+                }
             } else {
                 failing += problem + "\n";
             }
         }
+        for (const auto& [entry, seen] : covered) {
+            std::cout << "[ unresolved ] " << seen.first << " x " << seen.second << " (" << entry->reason << ")\n";
+        }
         return failing;
+    }
+
+    // Every problem, covered or not, one a line.
+    std::string All() const {
+        std::string text;
+        for (const std::string& problem : all_) {
+            text += problem + "\n";
+        }
+        return text;
     }
 
 private:

@@ -4,6 +4,7 @@
 // is added.
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <set>
@@ -126,6 +127,15 @@ TEST(ContentCheckTexts, LanguageCodeSheetNamesEachLanguageOnce) {
         EXPECT_EQ(1, rowsByType[type]) << "language type " << type << " rows in Language_logogramtable";
     }
     EXPECT_EQ(12u, rowsByType.size());
+}
+
+// The lookups left unresolved, for the closing note; the list must read.
+TEST(ContentCheckUnresolved, ListReadsAndIsPrinted) {
+    const auto& entries = contentcheck::Unresolved::Get().entries;
+    for (const contentcheck::Unresolved::Entry& entry : entries) {
+        EXPECT_FALSE(entry.reason.empty()) << entry.lookup << " has no reason";
+        std::cout << "[ unresolved ] " << entry.lookup << ": " << entry.reason << "\n";
+    }
 }
 
 }  // namespace

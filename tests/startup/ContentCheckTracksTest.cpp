@@ -508,7 +508,7 @@ protected:
 };
 
 TEST_F(ContentCheckTracksFaults, NamesWorldTemplateAndMissingChild) {
-    const std::string failures = CheckWorld(1).Failures();
+    const std::string failures = CheckWorld(1).All();
     for (const char* expected : {
              "world 1: theme 1: EnemyRiser (21): Ground.TileO;Enemy.Riser; (Enemies/01_enemyRiser): nothing answers "
              "\"anim\" below Root(Clone)/",
