@@ -35,10 +35,6 @@ public:
     // The component type "TemplateLinks" with its "links" field ([holder, type, field, target]).
     static void RegisterType();
     static void RegisterSetter(std::string component, std::string field, Setter setter);
-    static int32_t Resolved() { return resolved_; }  // links set since start, for checks
-
-private:
-    static inline int32_t resolved_ = 0;
 };
 
 }  // namespace game

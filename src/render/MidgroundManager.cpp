@@ -14,10 +14,10 @@
 namespace game {
 namespace {
 
-using B = MidgroundManager::BlockName;
 using Data = MidgroundManager::BlockData;
 
-// The 17 settings of the table, each with the world indexes that use it.
+// The 17 settings of the table, each with the world indexes that use it. Geometry by the pools'
+// template name value (80 to 100 and 233, the Midground kind).
 struct Setting {
     std::vector<int32_t> indexes;
     Data data;
@@ -41,24 +41,23 @@ std::vector<int32_t> Join(std::initializer_list<std::vector<int32_t>> parts) {
 
 std::vector<Data> BuildTable() {
     const Setting settings[] = {
-        {{0, 9, 10, 39}, Data(5.0f, 15.0f, 0.0f, 12.0f, 4, {B::Block1})},
-        {{1, 5}, Data(8.0f, 15.0f, 2.0f, 7.0f, 2, {B::Block2})},
-        {{2}, Data(7.5f, 27.0f, 4.0f, 9.0f, 0, {B::Block3L, B::Block3R})},
-        {{3, 53}, Data(7.75f, 21.0f, 0.0f, 10.0f, 12, {B::Block4L, B::Block4R})},
-        {{4, 6, 20}, Data(5.0f, 15.0f, 0.0f, 12.0f, 2, {B::Block1})},
-        {{7, 8}, Data(8.0f, 15.0f, 2.0f, 7.0f, 2, {B::Block5})},
-        {{11}, Data(8.0f, 12.0f, 2.0f, 12.0f, 6, {B::Block8L, B::Block8R})},
-        {{12, 13}, Data(8.0f, 12.0f, 2.0f, 12.0f, 6, {B::midground9, B::midground9})},
-        {{14, 38}, Data(8.0f, 12.0f, 2.0f, 12.0f, 6, {B::midground10L, B::midground10R})},
-        {{15}, Data(8.0f, 12.0f, 2.0f, 12.0f, 6, {B::midground11L, B::midground11R})},
-        {{16}, Data(8.0f, 12.0f, 2.0f, 12.0f, 6, {B::midground12L, B::midground12R})},
-        {{17, 18, 19, 28}, Data(8.0f, 12.0f, 2.0f, 12.0f, 6, {B::midground13L, B::midground13R})},
-        {{21}, Data(14.0f, 12.0f, 2.0f, 12.0f, 6, {B::midground14})},
-        {{22, 23, 26, 27}, Data(12.0f, 12.0f, 2.0f, 12.0f, 6, {B::midground15})},
-        {Join({{24, 25, 36, 37}, Span(40, 52), Span(54, 74)}),
-         Data(8.0f, 12.0f, 2.0f, 12.0f, 6, {B::midground16})},
-        {Span(29, 32), Data(12.0f, 12.0f, 2.0f, 12.0f, 6, {B::midground13L, B::midground13R})},
-        {Span(33, 35), Data(8.0f, 12.0f, 2.0f, 12.0f, 6, {B::midground19, B::midground19})},
+        {{0, 9, 10, 39}, Data(5.0f, 15.0f, 0.0f, 12.0f, 4, {80})},
+        {{1, 5}, Data(8.0f, 15.0f, 2.0f, 7.0f, 2, {81})},
+        {{2}, Data(7.5f, 27.0f, 4.0f, 9.0f, 0, {82, 83})},
+        {{3, 53}, Data(7.75f, 21.0f, 0.0f, 10.0f, 12, {84, 85})},
+        {{4, 6, 20}, Data(5.0f, 15.0f, 0.0f, 12.0f, 2, {80})},
+        {{7, 8}, Data(8.0f, 15.0f, 2.0f, 7.0f, 2, {86})},
+        {{11}, Data(8.0f, 12.0f, 2.0f, 12.0f, 6, {87, 88})},
+        {{12, 13}, Data(8.0f, 12.0f, 2.0f, 12.0f, 6, {89, 89})},
+        {{14, 38}, Data(8.0f, 12.0f, 2.0f, 12.0f, 6, {90, 91})},
+        {{15}, Data(8.0f, 12.0f, 2.0f, 12.0f, 6, {92, 93})},
+        {{16}, Data(8.0f, 12.0f, 2.0f, 12.0f, 6, {94, 95})},
+        {{17, 18, 19, 28}, Data(8.0f, 12.0f, 2.0f, 12.0f, 6, {96, 97})},
+        {{21}, Data(14.0f, 12.0f, 2.0f, 12.0f, 6, {98})},
+        {{22, 23, 26, 27}, Data(12.0f, 12.0f, 2.0f, 12.0f, 6, {99})},
+        {Join({{24, 25, 36, 37}, Span(40, 52), Span(54, 74)}), Data(8.0f, 12.0f, 2.0f, 12.0f, 6, {100})},
+        {Span(29, 32), Data(12.0f, 12.0f, 2.0f, 12.0f, 6, {96, 97})},
+        {Span(33, 35), Data(8.0f, 12.0f, 2.0f, 12.0f, 6, {233, 233})},
     };
     std::vector<Data> table(MidgroundManager::worldCount, settings[0].data);
     for (const Setting& setting : settings) {
@@ -124,7 +123,7 @@ void MidgroundManager::Block::init() {
     float offset = 0.0f;
     const BlockName name = data.GetPrefab(HasTransform, offset, direction);
     if (HasTransform) {
-        prefabName = static_cast<int32_t>(name);
+        prefabName = name;
         prefabIsNull = false;
         transform = DisplayExternals::Geo(DisplayPrefabType::Midground, prefabName);
         defaultPosition = {worldCenter + offset, blocksEnd + globalOffset, data.StartingHeight};

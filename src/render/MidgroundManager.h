@@ -20,31 +20,9 @@ namespace game {
 // All state is class-level; the component holds nothing.
 class MidgroundManager : public engine::ComponentOf<MidgroundManager> {
 public:
-    // Geometry names of the blocks, as the pools number them (pool type Midground).
-    enum class BlockName : int32_t {
-        Block1 = 80,
-        Block2 = 81,
-        Block3L = 82,
-        Block3R = 83,
-        Block4L = 84,
-        Block4R = 85,
-        Block5 = 86,
-        Block8L = 87,
-        Block8R = 88,
-        midground9 = 89,
-        midground10L = 90,
-        midground10R = 91,
-        midground11L = 92,
-        midground11R = 93,
-        midground12L = 94,
-        midground12R = 95,
-        midground13L = 96,
-        midground13R = 97,
-        midground14 = 98,
-        midground15 = 99,
-        midground16 = 100,
-        midground19 = 233,
-    };
+    // A block's geometry is named by the pools' template name value (pool kind Midground); the
+    // display passes pool identities as numbers, so the names live with the pools only.
+    using BlockName = int32_t;
 
     struct BlockData {
         BlockData(float height, float riseHeight, float offsetMin, float offsetMax, int32_t blankChances,

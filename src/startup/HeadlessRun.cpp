@@ -192,7 +192,12 @@ void HeadlessRun::ResetResult() {
 
 HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>& report) {
     Launch();
+    // A level that may not be played leaves the menu as it was (its unlock page opens instead).
+    result_.refused = MenuReady();
     const int32_t start = frame_;
+    if (result_.refused) {
+        return result_;
+    }
     while (!result_.handedOver && frame_ - start < options_.maxFrames) {
         StepFrame();
         result_.launched = result_.launched || GameManager::runReady;

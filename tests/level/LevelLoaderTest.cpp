@@ -9,6 +9,7 @@
 
 #include "LevelFixture.h"
 #include "engine/assets/Resources.h"
+#include "level/track/LevelDesigner.h"
 #include "engine/scene/Random.h"
 #include "engine/store/TempFolder.h"
 #include "level/TileVal.h"
@@ -240,7 +241,9 @@ TEST_F(LevelLoaderTest, AReloadGivesTheSameSegmentsAfterTheSeedIsSetAgain) {
 }
 
 TEST_F(LevelLoaderTest, AMissingBucketGivesOneEmptyRowAndALogLine) {
-    engine::Resources::AddRoot(TestData());
+    LevelDesigner::worldData();  // the world table is read once, before the roots narrow
+    // Only the test data: the built-in resources hold buckets for every world.
+    engine::Resources::SetRoots({TestData()});
     GameManagerState::WorldNum = 9;  // no buckets at all
     EXPECT_FALSE(LevelLoader::ReadLevelBuckets());
     EXPECT_TRUE(log.Contains("World 9 has no Level bucket"));

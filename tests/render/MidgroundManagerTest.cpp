@@ -144,12 +144,11 @@ TEST_F(MidgroundManagerTest, TheTableGivesEveryWorldIndexItsSetting) {
         float startingHeight;
         int32_t blankChances;
     };
-    using N = MidgroundManager::BlockName;
-    for (const Case c : {Case{0, N::Block1, 20.0f, 4}, Case{39, N::Block1, 20.0f, 4}, Case{20, N::Block1, 20.0f, 2},
-                         Case{2, N::Block3L, 34.5f, 0}, Case{53, N::Block4L, 28.75f, 12},
-                         Case{21, N::midground14, 26.0f, 6}, Case{31, N::midground13L, 24.0f, 6},
-                         Case{34, N::midground19, 20.0f, 6}, Case{74, N::midground16, 20.0f, 6},
-                         Case{75, N::Block1, 20.0f, 4}}) {
+    for (const Case c : {Case{0, 80, 20.0f, 4}, Case{39, 80, 20.0f, 4}, Case{20, 80, 20.0f, 2},
+                         Case{2, 82, 34.5f, 0}, Case{53, 84, 28.75f, 12},
+                         Case{21, 98, 26.0f, 6}, Case{31, 96, 24.0f, 6},
+                         Case{34, 233, 20.0f, 6}, Case{74, 100, 20.0f, 6},
+                         Case{75, 80, 20.0f, 4}}) {
         const auto& data = MidgroundManager::blockData(c.index);
         EXPECT_EQ(c.first, data.Prefabs.front()) << c.index;
         EXPECT_FLOAT_EQ(c.startingHeight, data.StartingHeight) << c.index;

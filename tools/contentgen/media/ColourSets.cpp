@@ -1,7 +1,6 @@
 #include "contentgen/media/ColourSets.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <set>

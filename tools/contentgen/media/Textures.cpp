@@ -134,10 +134,47 @@ Atlas BuildAtlas(const std::vector<std::string>& names) {
     return {json, {kAtlasTexturePath, kAtlasWidth, height, "FFFFFFFF"}};
 }
 
+std::string MaterialsTemplate(const DataFile& lists, const std::vector<SolidTexture>& known) {
+    std::set<std::string> paths;
+    for (const SolidTexture& texture : known) {
+        paths.insert(texture.path);
+    }
+    constexpr const char* kFields[] = {"WorldBallQuadTextures",  "WorldGeneralTextures",    "WorldFragileTextures",
+                                       "WorldFragileActiveTextures", "WorldMoverTextures", "WorldMoverAutoTextures",
+                                       "WorldEnemyTextures",     "WorldBackgroundTextures", "WorldShowTextures",
+                                       "WorldThumbnailTextures"};
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    for (const DataFile::Row& row : lists.Rows()) {
+        const std::string& field = row.Text("field");
+        if (std::find(std::begin(kFields), std::end(kFields), field) == std::end(kFields)) {
+            row.Fail("\"" + field + "\" is not a texture list of the materials object");
+        }
+        if (fields.contains(field)) {
+            row.Fail("\"" + field + "\" is listed twice");
+        }
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const std::string& path : Expand(row, row.Text("texture"))) {
+            if (!paths.contains(path)) {
+                row.Fail("\"" + path + "\" is not a texture of textures.csv");
+            }
+            list.push_back(path);
+        }
+        fields[field] = std::move(list);
+    }
+    const nlohmann::ordered_json root = {
+        {"type", "GameObject"},
+        {"name", "MaterialManager"},
+        {"components", nlohmann::ordered_json::array({{{"type", "MaterialManager"}, {"fields", fields}}})}};
+    return root.dump(1) + "\n";
+}
+
 void WriteTextures(Context& context) {
-    for (const SolidTexture& texture : ReadTextures(*context.Data("content/media/textures.csv"))) {
+    const std::vector<SolidTexture> textures = ReadTextures(*context.Data("content/media/textures.csv"));
+    for (const SolidTexture& texture : textures) {
         context.Write(texture.path + ".json", TextureAsset(texture));
     }
+    context.Write(std::string(kMaterialsTemplatePath) + ".prefab",
+                  MaterialsTemplate(*context.Data("content/media/materials.csv"), textures));
     std::vector<std::string> names = ReadSpriteNames(*context.Data("content/media/sprites.csv"));
     {
         const GameSheets sheets(context);

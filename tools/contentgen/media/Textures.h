@@ -33,6 +33,10 @@ struct Atlas {
 };
 Atlas BuildAtlas(const std::vector<std::string>& names);
 
+// The materials object's template: its texture lists by field, each texture one of `known`.
+inline constexpr const char* kMaterialsTemplatePath = "Prefabs/MaterialManager";
+std::string MaterialsTemplate(const DataFile& lists, const std::vector<SolidTexture>& known);
+
 void WriteTextures(Context& context);
 
 }  // namespace contentgen::media

@@ -18,7 +18,9 @@ struct Node {
     std::string tag;
     std::vector<float> position, euler, scale;  // empty: the default
     nlohmann::ordered_json components = nlohmann::ordered_json::array();
-    std::vector<std::string> kinds;  // the widget kinds a page binds it as (L, S, T, B, tw)
+    // The widget kinds a page binds it as (L, S, T, B, tw). The engine's toolkit has no widget
+    // components yet, so they are checked but add nothing to the template.
+    std::vector<std::string> kinds;
     struct Link {
         std::string component, field, target;
     };

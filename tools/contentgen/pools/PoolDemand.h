@@ -40,24 +40,31 @@ struct ThemeCase {
 // one before it.
 std::vector<ThemeCase> ThemeCases(const game::LevelDesigner::WorldTheme& world);
 
-// The game's own tile decision and set-up over whole segments, without showing anything: the
-// geometry each tile would ask the pools for is read off the configured tiles. Only tile roots
-// are pooled. One dry run at a time; it leaves the track, pool and designer state as it found
-// them unset.
+// The game's own tile decision, set-up and shaping passes, without showing anything: the
+// geometry each tile would ask the pools for is read off the configured tiles. What a cell asks
+// for beyond its ground shape depends on its value, its lane and the look of the world, not on
+// its neighbours (they only shape the ground, from the base list, and merge square blocks of
+// risers into one base-list riser), so each value is built once per look, as a row of five, and
+// remembered. Only tile roots are pooled. One dry run at a time; it leaves the track, pool and
+// designer state unset.
 class DryRun {
 public:
-    DryRun(int32_t worldNum, int32_t maxCells);  // maxCells: the largest segment to be built
+    DryRun(int32_t worldNum, std::vector<ThemeCase> looks);
     ~DryRun();
     DryRun(const DryRun&) = delete;
     DryRun& operator=(const DryRun&) = delete;
 
-    SegmentDemand Demand(const game::SegmentTiles& tiles, const std::vector<ThemeCase>& cases);
+    SegmentDemand Demand(const game::SegmentTiles& tiles);
 
 private:
-    void Build(const game::SegmentTiles& tiles, float coin, std::vector<std::vector<PoolKey>>& cells);
+    using Lanes = std::vector<std::vector<PoolKey>>;  // by lane: every template asked for
+    const Lanes& Probe(int32_t value);
+    void Build(const game::SegmentTiles& tiles, float coin, Lanes& cells);
 
     int32_t worldNum_;
     int32_t savedWorldNum_;
+    std::vector<ThemeCase> looks_;
+    std::map<int32_t, Lanes> probes_;  // by tile value
     std::unique_ptr<game::LevelDesigner::WorldTheme> savedThemes_;
     std::shared_ptr<game::BufferManager::GeoBuffer> roots_;
 };

@@ -46,14 +46,6 @@ std::vector<game::SegmentTiles> Segments(const Context& context, int32_t worldNu
     return segments;
 }
 
-int32_t Cells(const std::vector<game::SegmentTiles>& segments) {
-    int32_t most = 0;
-    for (const game::SegmentTiles& tiles : segments) {
-        most = std::max(most, tiles.GetLength(0) * tiles.GetLength(1));
-    }
-    return most;
-}
-
 }  // namespace
 
 std::optional<std::string> ReadResource(const Context& context, const std::string& relative) {
@@ -75,13 +67,12 @@ WorldBuckets ReadBuckets(const Context& context, int32_t worldNum) {
 
 std::map<PoolKey, int32_t> WorldDemand(const WorldBuckets& buckets, int32_t worldNum,
                                        const std::vector<ThemeCase>& looks) {
-    const int32_t cells = std::max({Cells(buckets.start), Cells(buckets.level), Cells(buckets.end)});
-    DryRun run(worldNum, cells);
+    DryRun run(worldNum, looks);
     auto demandOf = [&](const std::vector<game::SegmentTiles>& segments) {
         std::vector<SegmentDemand> demand;
         demand.reserve(segments.size());
         for (const game::SegmentTiles& tiles : segments) {
-            demand.push_back(run.Demand(tiles, looks));
+            demand.push_back(run.Demand(tiles));
         }
         return demand;
     };

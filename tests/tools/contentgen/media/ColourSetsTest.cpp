@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <map>
+#include <unistd.h>
 #include <string>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/Generator.h"
+#include "contentgen/media/MediaStep.h"
 #include "render/materials/WorldColorSet.h"
 
 namespace contentgen::media {
@@ -181,6 +185,27 @@ TEST(ColourDealTest, AListThatDoesNotFitTheFreeSetsIsRefused) {
     ColourInputs inputs = RealInputs();
     inputs.glossFill.reset();
     EXPECT_THROW(DeriveColourSets(inputs), ContentError);
+}
+
+// Through the step as the build runs it: the error names the source file under data/.
+TEST(ColourStepTest, AMalformedGivenRowStopsTheStepAtItsFileAndLine) {
+    const auto root = std::filesystem::temp_directory_path() / ("media-colours-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "data/content/colours");
+    for (const char* name : {"derivation.csv", "copies.csv", "tails.csv"}) {
+        std::filesystem::copy_file(DataRoot() / "content/colours" / name, root / "data/content/colours" / name);
+    }
+    std::ofstream(root / "data/content/colours/given.csv") << "# sets\nset,part,values\n0,PrimaryColor,1 2 300\n";
+    Context context(root / "data", root / "out");
+    try {
+        WriteColourSets(context);
+        ADD_FAILURE() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(std::filesystem::path(error.file()), root / "data/content/colours/given.csv");
+        EXPECT_EQ(error.line(), 3);
+        EXPECT_NE(error.reason().find("0 to 255"), std::string::npos) << error.reason();
+    }
+    EXPECT_FALSE(std::filesystem::exists(root / "out/Colours/WorldColorSets.txt"));
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -237,10 +238,8 @@ TEST_F(ObjectsStepTest, WallsAndIconsCarryWhatTheRunLooksUp) {
 // The main scene's GameManager gets its camera from the template, and that camera is the one the
 // camera control can shake (parent) and move (grandparent), with the post-effect manager on it.
 TEST_F(ObjectsStepTest, MainSceneLinksTheCameraWithItsPostEffectManager) {
-    const int32_t before = game::TemplateLinks::Resolved();
     engine::GameObject* scene = Make("Prefabs/MainScene");
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(game::TemplateLinks::Resolved(), before + 4);
     auto* manager = Named(scene, "GameManager")->GetComponent<game::GameManager>();
     ASSERT_NE(manager, nullptr);
     engine::Camera* camera = manager->m_mainCamera.Get();
@@ -253,6 +252,7 @@ TEST_F(ObjectsStepTest, MainSceneLinksTheCameraWithItsPostEffectManager) {
     EXPECT_NE(manager->background->gameObject()->GetComponent<engine::MeshRenderer>(), nullptr);
     ASSERT_NE(manager->mBallFlyTx.Get(), nullptr);
     EXPECT_NE(manager->mBallFlyTx->gameObject()->GetComponent<engine::MeshRenderer>(), nullptr);
+    EXPECT_NE(manager->trackinglight.Get(), nullptr);
 }
 
 // The role page's display host shows its ball model under the group the page template names.
@@ -412,6 +412,46 @@ TEST(ObjectChildList, ExpandsGeometryRowsIntoEachCopy) {
     ASSERT_EQ(templates.size(), 1u);
     const std::vector<std::string> names = Names(templates[0].second);
     EXPECT_EQ(names, (std::vector<std::string>{"B", "G1", "Scenode", "HuDunBall", "G2", "Scenode", "HuDunBall", "Trail"}));
+}
+
+// The ball models follow the ball sheet: a child list for a ball the sheet lacks, or a sheet
+// without model paths, stops the step where the fault is.
+TEST(ObjectBallSheet, RefusesBallsTheSheetLacksAndASheetWithoutModelPaths) {
+    const fs::path data = fs::temp_directory_path() / ("objects-sheet-" + std::to_string(::getpid()));
+    fs::create_directories(data / "tables");
+    fs::create_directories(data / "content/objects");
+    auto write = [&](const std::string& file, const std::string& text) { std::ofstream(data / file) << text; };
+    for (const char* list : {"objects.csv", "pages.csv", "scene.csv"}) {
+        write(std::string("content/objects/") + list, "template, parent, name, parts\n");
+    }
+    write("content/objects/balls.csv", "template, parent, name, parts\nDefaultBall, , ball_frag,\nMoonBall, , glow,\n");
+    struct Case {
+        std::string sheet;
+        std::string file;
+        int32_t line;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"# balls\nid:int\tname:text\tmodelPath:text\n1\tDefaultBall\tBase/Ball/DefaultBall\n", "balls.csv", 3,
+         "ball \"MoonBall\" has no row in tables/Balls_ballsTable.txt"},
+        {"id:int\tname:text\n1\tDefaultBall\n", "Balls_ballsTable.txt", 1, "the header lacks id, name or modelPath"},
+        {"id:int\tname:text\tmodelPath:text\nx\tDefaultBall\tBase/Ball/DefaultBall\n", "Balls_ballsTable.txt", 2,
+         "the id is no number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        write("tables/Balls_ballsTable.txt", c.sheet);
+        Context context(data, data / "out");
+        try {
+            WriteObjects(context);
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(fs::path(error.file()).filename().string(), c.file);
+            EXPECT_EQ(error.line(), c.line);
+            EXPECT_EQ(error.reason(), c.reason);
+        }
+    }
+    fs::remove_all(data);
 }
 
 // A link to an object the template does not have is refused where it is written.

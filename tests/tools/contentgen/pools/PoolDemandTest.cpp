@@ -62,8 +62,8 @@ TEST(PoolDemand, DryRunCollectsEveryTemplateATileMayAskForByRow) {
     const auto looks = ThemeCases(Themes({Plain(0, 1), Trees(100, 3)}));
     SegmentDemand demand;
     {
-        DryRun run(1, 15);
-        demand = run.Demand(tiles, looks);
+        DryRun run(1, looks);
+        demand = run.Demand(tiles);
     }
     EXPECT_EQ(demand.rows, 3);
     const std::vector<int32_t> perRow{2, 1, 1};
@@ -84,8 +84,8 @@ TEST(PoolDemand, DryRunCollectsEveryTemplateATileMayAskForByRow) {
 // The alternative ground of a theme replaces every ground shape that is not fragile.
 TEST(PoolDemand, AltGroundThemeAsksForTheAltGroundTile) {
     const auto tiles = Tiles({{G, G, G, G, G}, {G, G, G, G, G}});
-    DryRun run(2, 10);
-    const SegmentDemand demand = run.Demand(tiles, ThemeCases(Themes({AltGround(0, 5)})));
+    DryRun run(2, ThemeCases(Themes({AltGround(0, 5)})));
+    const SegmentDemand demand = run.Demand(tiles);
     const auto found = demand.perRow.find({PrefabType::Ground, PrefabName::TileOD});
     ASSERT_NE(found, demand.perRow.end());
     EXPECT_EQ(found->second, (std::vector<int32_t>{5, 5}));

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "contentgen/DataFile.h"
+#include "engine/runtime/EnumNames.h"
+
+namespace testsupport {
+
+// One of the reference tables under data/spec/ (or $GAME_DATA_ROOT/spec/).
+inline std::shared_ptr<const contentgen::DataFile> LoadSpecTable(std::string_view file) {
+    const char* root = std::getenv("GAME_DATA_ROOT");
+    const std::filesystem::path data = root != nullptr && *root != '\0' ? root : GAME_SOURCE_DIR "/data";
+    return contentgen::DataFile::Load(data / "spec" / std::string(file));
+}
+
+// Every difference between an enumeration's name table and a reference table of name,value rows,
+// one line each; empty when the two hold the same members.
+template <class E>
+std::vector<std::string> EnumDifferences(const contentgen::DataFile& table) {
+    std::vector<std::string> faults;
+    std::set<int64_t> listed;
+    for (const auto& row : table.Rows()) {
+        const int32_t value = row.Int("value");
+        const std::string& name = row.Text("name");
+        listed.insert(value);
+        const E member = static_cast<E>(value);
+        if (!engine::IsDefined(member)) {
+            faults.push_back(name + "=" + std::to_string(value) + " is missing from the code");
+        } else if (engine::EnumToString(member) != name) {
+            faults.push_back(std::to_string(value) + " is " + engine::EnumToString(member) +
+                             " in the code, " + name + " in " + table.name());
+        }
+    }
+    for (const auto& entry : engine::EnumNames<E>::entries) {
+        if (listed.count(static_cast<int64_t>(engine::EnumUnderlying(entry.first))) == 0) {
+            faults.push_back(std::string(entry.second) + "=" +
+                             std::to_string(static_cast<int64_t>(engine::EnumUnderlying(entry.first))) +
+                             " is in the code only");
+        }
+    }
+    if (engine::EnumNames<E>::entries.size() != table.Rows().size()) {
+        faults.push_back("the code names " + std::to_string(engine::EnumNames<E>::entries.size()) +
+                         " members, " + table.name() + " " + std::to_string(table.Rows().size()));
+    }
+    return faults;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,201 @@
+#include "contentgen/levels/LevelsStep.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <unistd.h>
+
+#include "contentgen/ContentError.h"
+#include "level/LevelLoader.h"
+#include "level/TileVal.h"
+
+namespace contentgen::levels {
+namespace {
+
+namespace fs = std::filesystem;
+using SegmentType = game::SegmentTracker::SegmentType;
+
+fs::path DataRoot() {
+    const char* root = std::getenv("GAME_DATA_ROOT");
+    // Outside ctest: the data folder of the tree this file is in.
+    return root != nullptr ? fs::path(root) : fs::path(__FILE__).parent_path() / "../../../../data";
+}
+
+const char* kHeader = "world, seed, source, rows_min, rows_max, holes, hazards, jumps, gems, checkpoint_every, tiles\n";
+
+WorldPlan PlanOf(const std::string& row) {
+    const auto file = DataFile::Parse(std::string(kHeader) + row + "\n", "plan.csv");
+    const DataFile::Row& only = file->Rows().at(0);
+    // A one-world plan is short of the other 52: read its row through a full plan.
+    std::string full = kHeader;
+    for (int32_t world = 1; world <= 53; ++world) {
+        full += world == only.Int("world") ? row : std::to_string(world) + ", 1, generated, 8, 8, 0, 0, 0, 0, 0, Ground";
+        full += "\n";
+    }
+    const auto plans = ReadWorldPlans(*DataFile::Parse(full, "plan.csv"));
+    return plans.at(static_cast<size_t>(only.Int("world") - 1));
+}
+
+// The real step, run once over the repository's data into a scratch folder.
+class GeneratedLevels : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        out_ = new fs::path(fs::temp_directory_path() / ("levels-step-" + std::to_string(::getpid())));
+        fs::remove_all(*out_);
+        Context context(DataRoot(), *out_);
+        RunLevels(context);
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(*out_);
+        delete out_;
+    }
+    static std::string Read(const std::string& relative) {
+        std::ifstream in(*out_ / relative, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    static inline fs::path* out_ = nullptr;
+};
+
+TEST_F(GeneratedLevels, EveryWorldLoadsThroughTheGamesLoaderWithItsMinimaAndLength) {
+    Context context(DataRoot(), *out_);
+    const std::vector<int32_t> goals = GoalLengths(context);
+    const auto plans = ReadWorldPlans(*context.Data(kPlanFile));
+    ASSERT_EQ(plans.size(), 53u);
+    for (const WorldPlan& plan : plans) {
+        SCOPED_TRACE("world " + std::to_string(plan.world));
+        const std::string stored = Read(BucketOutput(plan.world, "Level"));
+        EXPECT_EQ(stored.find("#segment"), std::string::npos) << "the Level bucket is stored in clear";
+        const auto level = game::LevelLoader::ReadBucketText(stored, plan.world, SegmentType::Level);
+        const auto end = game::LevelLoader::ReadBucketText(Read(BucketOutput(plan.world, "End")), plan.world,
+                                                           SegmentType::End);
+        ASSERT_TRUE(level.has_value());
+        ASSERT_TRUE(end.has_value());
+        EXPECT_EQ(level->Difficulty(), plan.world - 1);
+        int32_t rows = 0;
+        for (int32_t i = 0; i < level->Length(); ++i) {
+            const int32_t length = level->Get(i).tiles.GetLength(0);
+            EXPECT_GE(length, 3) << "segment " << i;  // any segment may come first
+            rows += length;
+        }
+        for (int32_t i = 0; i < end->Length(); ++i) {
+            EXPECT_GE(end->Get(i).tiles.GetLength(0), 2);
+        }
+        if (!plan.authored) {
+            EXPECT_GE(rows, goals[static_cast<size_t>(plan.world - 1)]);
+        }
+    }
+}
+
+TEST_F(GeneratedLevels, GeneratedSegmentsPassThePathCheckAndKeepTheSpine) {
+    Context context(DataRoot(), *out_);
+    const auto plans = ReadWorldPlans(*context.Data(kPlanFile));
+    const std::vector<int32_t> goals = GoalLengths(context);
+    for (const WorldPlan& plan : plans) {
+        const WorldBuckets buckets = MakeWorld(context, plan, goals[static_cast<size_t>(plan.world - 1)]);
+        for (size_t i = 0; i < buckets.level.size(); ++i) {
+            EXPECT_EQ(FaultOf(buckets.level[i], plan, !plan.authored), "") << "world " << plan.world << " segment " << i;
+        }
+    }
+}
+
+TEST_F(GeneratedLevels, CheckpointsSitOnTheSpineInAuthoringCoordinates) {
+    const nlohmann::json json = nlohmann::json::parse(Read(kCheckpointOutput));
+    ASSERT_EQ(json["type"], "ArchivingScriptable");
+    std::map<int32_t, nlohmann::json> byLevel;
+    for (const auto& entry : json["m_datas"]) {
+        byLevel[entry["m_levelNumber"].get<int32_t>()] = entry["m_nodes"];
+    }
+    ASSERT_EQ(byLevel.size(), 53u);
+    // World 1 keeps the nodes it always had: rows 140, 280 and 420 of 500.
+    const auto& first = byLevel[1];
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0]["m_archivingPosition"], nlohmann::json::parse("[3.0, 1059.5, 0]"));
+    EXPECT_EQ(first[2]["m_archivingPosition"], nlohmann::json::parse("[3.0, 779.5, 0]"));
+    // The long-sheet levels count from 1699.
+    EXPECT_FLOAT_EQ(byLevel[46][0]["m_archivingPosition"][1].get<float>(), 1699.0f - 140.0f + 0.5f);
+}
+
+TEST(LevelGeneration, TheSameSeedGivesTheSameBytes) {
+    const WorldPlan plan = PlanOf(
+        "5, 77, generated, 14, 30, 6, 5, 3, 8, 140, \"Ground Pickup GroundFragile0 Jump EnemyCrusher EnemyRiser\"");
+    const std::string once = BucketText("t", MakeLevelSegments(plan, 600));
+    EXPECT_EQ(once, BucketText("t", MakeLevelSegments(plan, 600)));
+    WorldPlan other = plan;
+    other.seed = 78;
+    EXPECT_NE(once, BucketText("t", MakeLevelSegments(other, 600)));
+}
+
+TEST(LevelGeneration, AWorldThatCannotBeMadeFailsNamingIt) {
+    // Every drawn segment holds ground, which this plan no longer allows: each seed fails.
+    WorldPlan plan = PlanOf("9, 3, generated, 20, 30, 5, 5, 2, 8, 0, \"Ground Jump EnemyRiser\"");
+    plan.vocabulary = {static_cast<int32_t>(game::TileVal::Empty), static_cast<int32_t>(game::TileVal::Jump)};
+    try {
+        MakeLevelSegments(plan, 100);
+        FAIL() << "the world was made";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.line(), 10);
+        EXPECT_NE(error.reason().find("world 9 cannot be made"), std::string::npos) << error.reason();
+        EXPECT_NE(error.reason().find("outside the world's vocabulary"), std::string::npos) << error.reason();
+    }
+}
+
+TEST(LevelGeneration, RollersGetABlockerOnTheirInnerSide) {
+    const WorldPlan plan = PlanOf("9, 3, generated, 40, 40, 0, 25, 0, 0, 0, \"Ground EnemyRollerLeft\"");
+    const auto segments = MakeLevelSegments(plan, 200);
+    int32_t rollers = 0;
+    for (const SegmentValues& segment : segments) {
+        for (const ValueRow& row : segment) {
+            for (int32_t lane = 0; lane < kLanes; ++lane) {
+                if (row[static_cast<size_t>(lane)] == static_cast<int32_t>(game::TileVal::EnemyRollerLeft)) {
+                    ++rollers;
+                    ASSERT_TRUE(lane == 0 || lane == kLanes - 1) << lane;
+                    EXPECT_EQ(row[static_cast<size_t>(lane == 0 ? 1 : kLanes - 2)], 0);
+                }
+            }
+        }
+    }
+    EXPECT_GT(rollers, 0);
+}
+
+TEST(LevelPlan, MalformedRowsAreRefusedWithLineAndReason) {
+    struct Case {
+        const char* row;
+        const char* reason;
+    };
+    for (const Case& c : {
+             Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Grund\"", "\"Grund\" is not a tile value name"},
+             Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground MoverForwards\"", "no floor, jump or hazard"},
+             Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Pickup\"", "must include Ground"},
+             Case{"2, 1, generated, 20, 10, 0, 0, 0, 0, 0, Ground", "rows_max 10 is below rows_min 20"},
+             Case{"2, 1, generated, 3, 10, 0, 0, 0, 0, 0, Ground", "rows_min 3 is outside"},
+             Case{"2, 1, generated, 8, 8, 0, 4, 0, 0, 0, Ground", "no hazard tile listed"},
+             Case{"2, 1, generated, 8, 8, 0, 0, 2, 0, 0, Ground", "no jump tile listed"},
+             Case{"2, 1, drawn, 8, 8, 0, 0, 0, 0, 0, Ground", "neither generated nor authored"},
+             Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Ground\"", "listed twice"},
+             Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, x, Ground", "not a 32-bit integer"},
+         }) {
+        try {
+            PlanOf(c.row);
+            ADD_FAILURE() << "accepted: " << c.row;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.file(), "plan.csv") << c.row;
+            EXPECT_EQ(error.line(), 3) << c.row;  // world 2 is on line 3 of the full plan
+            EXPECT_NE(error.reason().find(c.reason), std::string::npos) << c.row << ": " << error.reason();
+        }
+    }
+    // A plan short of a world names the missing one.
+    try {
+        ReadWorldPlans(*DataFile::Parse(std::string(kHeader) + "1, 1, generated, 8, 8, 0, 0, 0, 0, 0, Ground\n", "plan.csv"));
+        ADD_FAILURE() << "a one-world plan was accepted";
+    } catch (const ContentError& error) {
+        EXPECT_NE(error.reason().find("world 2 has no plan"), std::string::npos) << error.reason();
+    }
+}
+
+}  // namespace
+}  // namespace contentgen::levels

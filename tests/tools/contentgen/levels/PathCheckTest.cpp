@@ -1,0 +1,122 @@
+#include "contentgen/levels/PathCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "contentgen/levels/TileClass.h"
+#include "level/TileVal.h"
+
+namespace contentgen::levels {
+namespace {
+
+// Rows near end first: '.' hole, 'F' floor, 'J' jump, 'X' deadly.
+CellGrid Grid(const std::vector<std::string>& rows) {
+    CellGrid grid;
+    for (const std::string& text : rows) {
+        LaneRow row{};
+        for (size_t lane = 0; lane < kLanes; ++lane) {
+            switch (text.at(lane)) {
+                case '.': row[lane] = CellKind::Hole; break;
+                case 'J': row[lane] = CellKind::Jump; break;
+                case 'X': row[lane] = CellKind::Deadly; break;
+                default: row[lane] = CellKind::Floor; break;
+            }
+        }
+        grid.push_back(row);
+    }
+    return grid;
+}
+
+struct PathCase {
+    const char* name;
+    std::vector<std::string> rows;
+    bool passable;
+    int32_t failingLane;
+};
+
+class PathCheckCases : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(PathCheckCases, FollowsTheBallsReach) {
+    const PathCase& c = GetParam();
+    const PathVerdict verdict = CheckPath(Grid(c.rows), Reach::OfBall());
+    EXPECT_EQ(verdict.passable, c.passable) << verdict.reason;
+    EXPECT_EQ(verdict.lane, c.failingLane);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Segments, PathCheckCases,
+    ::testing::Values(
+        PathCase{"open", {"FFFFF", "FFFFF", "FFFFF"}, true, -1},
+        PathCase{"holeAcross", {"FFFFF", ".....", "FFFFF"}, false, 0},
+        // Two lanes over takes two rows, the second lane change sweeping the row it ends on.
+        PathCase{"sideHolesLeaveTheMiddle", {"FFFFF", "FFFFF", "FFFFF", "..F..", "..F..", "FFFFF"}, true, -1},
+        PathCase{"sideHolesWithoutRunUp", {"FFFFF", "..F..", "..F..", "FFFFF"}, false, 0},
+        PathCase{"jumpGapWithinReach", {"FFFFF", "JJJJJ", ".....", ".....", ".....", "FFFFF"}, true, -1},
+        PathCase{"jumpGapOverReach", {"FFFFF", "JJJJJ", ".....", ".....", ".....", ".....", "FFFFF"}, false, 0},
+        PathCase{"jumpLandsPastTheEnd", {"FFFFF", "JJJJJ", ".....", "....."}, true, -1},
+        PathCase{"landingOnAHazard", {"FFFFF", "JJJJJ", ".....", ".....", ".....", "XXXXX", "FFFFF"}, false, 0},
+        PathCase{"hazardInTheArc", {"FFFFF", "JJJJJ", "XXXXX", ".....", ".....", "FFFFF"}, false, 0},
+        PathCase{"deadlyRowAcross", {"FFFFF", "XXXXX", "FFFFF"}, false, 0},
+        PathCase{"oneHazardIsPassedBeside", {"FFFFF", "FFFFF", "FFXFF", "FFFFF"}, true, -1},
+        // One lane a row: the ball on lane 0 cannot reach lane 2 within one row.
+        PathCase{"laneChangeTooFar", {"F....", "..F..", "..F.."}, false, 0},
+        PathCase{"laneChangeWithRunUp", {"F....", "FF...", ".FF..", "..F.."}, true, -1},
+        // Sliding across a hole is falling into it.
+        PathCase{"noSlideOverAHole", {"F.F..", "F.F..", "..F.."}, false, 0},
+        PathCase{"firstRowWithoutFloor", {".....", "FFFFF"}, false, -1},
+        PathCase{"boxedInEntryLane", {"FFFFF", "X.FFF", "FFFFF"}, false, 0}),
+    [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+
+TEST(PathCheck, SpreadsEndangerTheirFootprint) {
+    CellGrid cells = Grid({"FFFFF", "FFFFF", "FFFFF", "F.FFF"});
+    std::vector<std::array<Spread, kLanes>> spreads(cells.size());
+    cells[1][1] = CellKind::Deadly;
+    spreads[1][1] = {Spread::Shape::Right, 1};
+    cells[3][0] = CellKind::Deadly;
+    spreads[3][0] = {Spread::Shape::RowSpan, 0};
+    const CellGrid spread = ApplySpreads(cells, spreads);
+    EXPECT_EQ(spread[1][2], CellKind::Deadly);  // one lane to the right
+    EXPECT_EQ(spread[1][0], CellKind::Floor);
+    EXPECT_EQ(spread[1][3], CellKind::Floor);
+    EXPECT_EQ(spread[3][1], CellKind::Hole);   // the roller stops at the hole
+    EXPECT_EQ(spread[3][2], CellKind::Floor);
+
+    CellGrid area = Grid({"FFFFF", "FFFFF", "FFFFF"});
+    std::vector<std::array<Spread, kLanes>> areaSpreads(area.size());
+    area[1][2] = CellKind::Deadly;
+    areaSpreads[1][2] = {Spread::Shape::Area, 1};
+    const CellGrid around = ApplySpreads(area, areaSpreads);
+    for (int32_t row = 0; row < 3; ++row) {
+        for (int32_t lane = 0; lane < kLanes; ++lane) {
+            const bool inside = lane >= 1 && lane <= 3;
+            EXPECT_EQ(around[row][lane], inside ? CellKind::Deadly : CellKind::Floor) << row << "," << lane;
+        }
+    }
+    EXPECT_TRUE(CheckPath(around, Reach::OfBall()).passable);  // the outer lanes stay open
+}
+
+TEST(TileClass, FollowsTheGamesDecisionAndKillRules) {
+    using game::TileVal;
+    struct Case {
+        TileVal value;
+        CellKind kind;
+    };
+    for (const Case& c : {Case{TileVal::Empty, CellKind::Hole}, Case{TileVal::Ground, CellKind::Floor},
+                          Case{TileVal::Pickup, CellKind::Floor}, Case{TileVal::GroundFragile0, CellKind::Floor},
+                          Case{TileVal::EndGround, CellKind::Floor}, Case{TileVal::EndEmpty, CellKind::Hole},
+                          Case{TileVal::Jump, CellKind::Jump}, Case{TileVal::EnemyCrusher, CellKind::Deadly},
+                          Case{TileVal::EnemyRiser, CellKind::Deadly}, Case{TileVal::EnemyRollerLeft, CellKind::Deadly},
+                          Case{TileVal::MoverForwards, CellKind::Other}}) {
+        const auto tile = ClassifyTile(static_cast<int32_t>(c.value));
+        ASSERT_TRUE(tile.has_value()) << static_cast<int32_t>(c.value);
+        EXPECT_EQ(tile->kind, c.kind) << static_cast<int32_t>(c.value);
+    }
+    EXPECT_FALSE(ClassifyTile(48).has_value());  // no tile value
+    EXPECT_EQ(ClassifyTile(static_cast<int32_t>(TileVal::EnemyBinaryMiniLeft))->spread.shape, Spread::Shape::Left);
+}
+
+}  // namespace
+}  // namespace contentgen::levels

@@ -1,0 +1,195 @@
+#include "contentgen/levels/LevelsStep.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "contentgen/ContentError.h"
+#include "level/LevelBucket.h"
+#include "level/LevelLoader.h"
+#include "level/track/WorldTable.h"
+#include "persistence/CryptoSettings.h"
+#include "persistence/CryptoUtils.h"
+
+namespace contentgen::levels {
+namespace {
+
+using game::SegmentTracker;
+using SegmentType = SegmentTracker::SegmentType;
+
+constexpr const char* kWorldTableFile = "Resources/Worlds/worldTable.txt";
+
+std::optional<std::string> ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string AuthoredPath(int32_t world, const char* type) {
+    return "content/levels/World" + std::to_string(world) + "/" + type + ".txt";
+}
+
+// An authored bucket read through the game's own reader, in build order.
+std::vector<SegmentValues> ReadAuthored(const Context& context, int32_t world, SegmentType type, bool required) {
+    const std::string relative = AuthoredPath(world, game::ToString(type).c_str());
+    const std::filesystem::path path = context.dataDir() / relative;
+    const std::optional<std::string> text = ReadText(path);
+    if (!text) {
+        if (required) {
+            throw ContentError(path.string(), 0, "world " + std::to_string(world) + " is authored but has no " +
+                                                     game::ToString(type) + " bucket");
+        }
+        return {};
+    }
+    const int32_t difficulty = type == SegmentType::Start ? 0 : world - 1;
+    const std::optional<game::LevelBucket> bucket = game::LevelBucket::Read(*text, world, type, difficulty);
+    if (!bucket) {
+        throw ContentError(path.string(), 0, "the game refuses this bucket (its log names the line)");
+    }
+    std::vector<SegmentValues> segments;
+    for (int32_t index = 0; index < bucket->Length(); ++index) {
+        const game::SegmentTiles& tiles = bucket->Get(index).tiles;
+        const int32_t rows = tiles.GetLength(0);
+        SegmentValues values(static_cast<size_t>(rows));
+        for (int32_t r = 0; r < rows; ++r) {
+            for (int32_t lane = 0; lane < kLanes; ++lane) {
+                values[static_cast<size_t>(r)][static_cast<size_t>(lane)] = tiles(rows - 1 - r, lane);
+            }
+        }
+        segments.push_back(std::move(values));
+    }
+    return segments;
+}
+
+void CheckAuthored(const Context& context, const WorldPlan& plan, const WorldBuckets& buckets) {
+    const std::string file = (context.dataDir() / AuthoredPath(plan.world, "Level")).string();
+    for (size_t index = 0; index < buckets.level.size(); ++index) {
+        const std::string fault = FaultOf(buckets.level[index], plan, false);
+        if (!fault.empty()) {
+            throw ContentError(file, 0, "world " + std::to_string(plan.world) + " segment " +
+                                            std::to_string(index) + ": " + fault);
+        }
+    }
+    for (const SegmentValues& end : buckets.end) {
+        if (end.size() < 2) {
+            throw ContentError((context.dataDir() / AuthoredPath(plan.world, "End")).string(), 0,
+                               "an End segment of " + std::to_string(end.size()) + " rows, 2 at least");
+        }
+    }
+}
+
+std::string Stored(const WorldPlan& plan, const std::string& clear, SegmentType type) {
+    if (type != SegmentType::Level) {
+        return clear;
+    }
+    const std::optional<std::string> cipher =
+        game::CryptoUtils::TryDesEncrypt(clear, game::CryptoSettings::Key(), game::CryptoSettings::Iv());
+    if (!cipher) {
+        throw ContentError(plan.file, plan.line, "world " + std::to_string(plan.world) + ": the Level bucket does not encipher");
+    }
+    return *cipher;
+}
+
+void WriteBucket(Context& context, const WorldPlan& plan, SegmentType type,
+                 const std::vector<SegmentValues>& segments) {
+    if (segments.empty()) {
+        return;
+    }
+    const std::string name = game::ToString(type);
+    const std::string stored =
+        Stored(plan, BucketText("World " + std::to_string(plan.world) + ", " + name, segments), type);
+    // What is written must be what the game reads back.
+    if (!game::LevelLoader::ReadBucketText(stored, plan.world, type)) {
+        throw ContentError(plan.file, plan.line,
+                           "world " + std::to_string(plan.world) + ": the game does not read its " + name + " bucket back");
+    }
+    context.Write(BucketOutput(plan.world, name.c_str()), stored);
+}
+
+}  // namespace
+
+std::string BucketOutput(int32_t world, const char* type) {
+    return std::string(game::LevelLoader::kBucketFolder) + std::to_string(world) + "/" + type + ".txt";
+}
+
+std::vector<int32_t> GoalLengths(const Context& context) {
+    const std::filesystem::path path = context.dataDir() / kWorldTableFile;
+    const std::optional<std::string> text = ReadText(path);
+    if (!text) {
+        throw ContentError(path.string(), 0, "cannot read the world table");
+    }
+    std::string error;
+    const std::optional<game::WorldTable> table = game::WorldTable::Parse(*text, error);
+    if (!table) {
+        throw ContentError(path.string(), 0, "the game refuses the world table: " + error);
+    }
+    std::vector<int32_t> lengths;
+    for (const auto& world : table->worlds) {
+        lengths.push_back(world.Length);
+    }
+    return lengths;
+}
+
+WorldBuckets MakeWorld(const Context& context, const WorldPlan& plan, int32_t goalLength) {
+    WorldBuckets buckets;
+    buckets.world = plan.world;
+    if (plan.authored) {
+        buckets.start = ReadAuthored(context, plan.world, SegmentType::Start, false);
+        buckets.level = ReadAuthored(context, plan.world, SegmentType::Level, true);
+        buckets.end = ReadAuthored(context, plan.world, SegmentType::End, true);
+        CheckAuthored(context, plan, buckets);
+        return buckets;
+    }
+    buckets.level = MakeLevelSegments(plan, goalLength);
+    buckets.end = {MakeEndSegment()};
+    return buckets;
+}
+
+std::string CheckpointJson(const std::vector<WorldPlan>& plans, const std::vector<int32_t>& goalLengths) {
+    std::string json = "{\n  \"type\": \"ArchivingScriptable\",\n  \"m_datas\": [";
+    bool firstWorld = true;
+    for (const WorldPlan& plan : plans) {
+        if (plan.checkpointEvery <= 0) {
+            continue;
+        }
+        const int32_t goal = goalLengths.at(static_cast<size_t>(plan.world - 1));
+        const int32_t base = plan.world == 46 || plan.world == 48 ? 1699 : 1199;
+        json += std::string(firstWorld ? "" : ",") + "\n    {\"m_levelNumber\": " + std::to_string(plan.world) +
+                ", \"m_nodes\": [";
+        firstWorld = false;
+        bool firstNode = true;
+        // No checkpoint in the last half stride: a restart there would save nothing.
+        for (int32_t row = plan.checkpointEvery; row <= goal - plan.checkpointEvery / 2; row += plan.checkpointEvery) {
+            // y = B - row + 0.5; the spine lane's centre is x 2.5, authored as 3.0 (0.5 is taken off).
+            json += std::string(firstNode ? "" : ", ") + "{\"m_archivingPosition\": [" +
+                    std::to_string(kSpineLane + 1) + ".0, " + std::to_string(base - row) + ".5, 0]}";
+            firstNode = false;
+        }
+        json += "]}";
+    }
+    json += "\n  ]\n}\n";
+    return json;
+}
+
+void RunLevels(Context& context) {
+    const std::shared_ptr<const DataFile> file = context.Data(kPlanFile);
+    const std::vector<WorldPlan> plans = ReadWorldPlans(*file);
+    const std::vector<int32_t> goals = GoalLengths(context);
+    for (const WorldPlan& plan : plans) {
+        const int32_t goal = goals.at(static_cast<size_t>(plan.world - 1));
+        const WorldBuckets buckets = MakeWorld(context, plan, goal);
+        WriteBucket(context, plan, SegmentType::Start, buckets.start);
+        WriteBucket(context, plan, SegmentType::Level, buckets.level);
+        WriteBucket(context, plan, SegmentType::End, buckets.end);
+    }
+    context.Write(kCheckpointOutput, CheckpointJson(plans, goals));
+}
+
+namespace {
+const bool registered = RegisterStep({40, "levels", &RunLevels});
+}  // namespace
+
+}  // namespace contentgen::levels

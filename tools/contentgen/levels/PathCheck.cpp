@@ -1,0 +1,171 @@
+#include "contentgen/levels/PathCheck.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "foundation/GameManagerConstants.h"
+
+namespace contentgen::levels {
+namespace {
+
+bool Safe(CellKind kind) {
+    return kind == CellKind::Floor || kind == CellKind::Jump;
+}
+
+void Endanger(CellGrid& grid, int32_t row, int32_t lane) {
+    if (row < 0 || row >= static_cast<int32_t>(grid.size()) || lane < 0 || lane >= kLanes) {
+        return;
+    }
+    CellKind& cell = grid[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+    if (cell != CellKind::Hole) {
+        cell = CellKind::Deadly;
+    }
+}
+
+// Every cell between lanes a and b of a row (both included) lets the ball slide over it.
+bool SlideClear(const CellGrid& grid, int32_t row, int32_t from, int32_t to) {
+    const int32_t low = std::min(from, to);
+    const int32_t high = std::max(from, to);
+    for (int32_t lane = low; lane <= high; ++lane) {
+        const CellKind cell = grid[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+        // Sliding across a jump tile would throw the ball up: only the lane it ends on may jump.
+        if (lane != to ? cell != CellKind::Floor : !Safe(cell)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Reach Reach::OfBall() {
+    Reach reach;
+    reach.jumpRows = game::GameManagerConstants::JumpDistance;
+    reach.lanesPerRow = 1;
+    return reach;
+}
+
+CellGrid ApplySpreads(const CellGrid& cells, const std::vector<std::array<Spread, kLanes>>& spreads) {
+    CellGrid grid = cells;
+    const int32_t rows = static_cast<int32_t>(cells.size());
+    for (int32_t row = 0; row < rows && row < static_cast<int32_t>(spreads.size()); ++row) {
+        for (int32_t lane = 0; lane < kLanes; ++lane) {
+            if (cells[static_cast<size_t>(row)][static_cast<size_t>(lane)] != CellKind::Deadly) {
+                continue;
+            }
+            const Spread spread = spreads[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+            switch (spread.shape) {
+                case Spread::Shape::None:
+                    break;
+                case Spread::Shape::Left:
+                    for (int32_t k = 1; k <= spread.length; ++k) {
+                        Endanger(grid, row, lane - k);
+                    }
+                    break;
+                case Spread::Shape::Right:
+                    for (int32_t k = 1; k <= spread.length; ++k) {
+                        Endanger(grid, row, lane + k);
+                    }
+                    break;
+                case Spread::Shape::Area:
+                    for (int32_t r = row - spread.length; r <= row + spread.length; ++r) {
+                        for (int32_t l = lane - spread.length; l <= lane + spread.length; ++l) {
+                            Endanger(grid, r, l);
+                        }
+                    }
+                    break;
+                case Spread::Shape::RowSpan:
+                    // A roller sweeps its row both ways until a hole stops it.
+                    for (int32_t l = lane - 1; l >= 0 && cells[static_cast<size_t>(row)][static_cast<size_t>(l)] !=
+                                                             CellKind::Hole;
+                         --l) {
+                        Endanger(grid, row, l);
+                    }
+                    for (int32_t l = lane + 1; l < kLanes && cells[static_cast<size_t>(row)][static_cast<size_t>(l)] !=
+                                                                 CellKind::Hole;
+                         ++l) {
+                        Endanger(grid, row, l);
+                    }
+                    break;
+            }
+        }
+    }
+    return grid;
+}
+
+PathVerdict CheckPath(const CellGrid& grid, const Reach& reach) {
+    PathVerdict verdict;
+    const int32_t rows = static_cast<int32_t>(grid.size());
+    if (rows == 0) {
+        verdict.reason = "the segment has no rows";
+        return verdict;
+    }
+    const int32_t airLanes = reach.lanesPerRow * reach.jumpRows;
+    if (std::none_of(grid[0].begin(), grid[0].end(), [](CellKind cell) { return cell == CellKind::Floor; })) {
+        verdict.reason = "the first row has no floor to come in on";
+        return verdict;
+    }
+    for (int32_t entry = 0; entry < kLanes; ++entry) {
+        if (grid[0][static_cast<size_t>(entry)] != CellKind::Floor) {
+            continue;  // the ball cannot come in on this lane: the check starts from the others
+        }
+        // on[r][l]: the ball can be on the floor (or taking off) at row r, lane l.
+        std::vector<std::array<bool, kLanes>> on(static_cast<size_t>(rows), std::array<bool, kLanes>{});
+        on[0][static_cast<size_t>(entry)] = true;
+        bool through = false;
+        for (int32_t row = 0; row < rows && !through; ++row) {
+            for (int32_t lane = 0; lane < kLanes && !through; ++lane) {
+                if (!on[static_cast<size_t>(row)][static_cast<size_t>(lane)]) {
+                    continue;
+                }
+                const CellKind here = grid[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+                if (here == CellKind::Jump) {
+                    const int32_t landing = row + reach.jumpRows;
+                    for (int32_t to = std::max(0, lane - airLanes); to <= std::min(kLanes - 1, lane + airLanes);
+                         ++to) {
+                        // Nothing deadly may stand in the way of the arc.
+                        bool clear = true;
+                        for (int32_t r = row + 1; r < std::min(landing, rows) && clear; ++r) {
+                            const int32_t low = std::min(lane, to);
+                            const int32_t high = std::max(lane, to);
+                            for (int32_t l = low; l <= high; ++l) {
+                                clear = clear && grid[static_cast<size_t>(r)][static_cast<size_t>(l)] !=
+                                                     CellKind::Deadly;
+                            }
+                        }
+                        if (!clear) {
+                            continue;
+                        }
+                        if (landing >= rows) {
+                            through = true;
+                            break;
+                        }
+                        if (Safe(grid[static_cast<size_t>(landing)][static_cast<size_t>(to)])) {
+                            on[static_cast<size_t>(landing)][static_cast<size_t>(to)] = true;
+                        }
+                    }
+                    continue;
+                }
+                if (row == rows - 1) {
+                    through = true;
+                    break;
+                }
+                for (int32_t to = std::max(0, lane - reach.lanesPerRow);
+                     to <= std::min(kLanes - 1, lane + reach.lanesPerRow); ++to) {
+                    if (SlideClear(grid, row + 1, lane, to)) {
+                        on[static_cast<size_t>(row + 1)][static_cast<size_t>(to)] = true;
+                    }
+                }
+            }
+        }
+        if (!through) {
+            verdict.lane = entry;
+            verdict.reason = "no path from lane " + std::to_string(entry) + " of the first row to the far end";
+            return verdict;
+        }
+    }
+    verdict.passable = true;
+    return verdict;
+}
+
+}  // namespace contentgen::levels

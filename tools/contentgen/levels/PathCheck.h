@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "contentgen/levels/TileClass.h"
+
+namespace contentgen::levels {
+
+constexpr int32_t kLanes = 5;
+
+// One segment as the ball meets it: rows in the order they are built (row 0 nearest the ball,
+// the last row of the bucket text), five lanes a row.
+using LaneRow = std::array<CellKind, kLanes>;
+using CellGrid = std::vector<LaneRow>;
+
+// How far the ball gets. Rows of a jump: the game's jump distance. Lanes a row: the ball slides
+// at 20 units a second and rolls at most 8 rows a second, 2.5 lanes a row; one lane a row keeps
+// a margin and leaves a run-up for every lane change.
+struct Reach {
+    int32_t jumpRows = 4;
+    int32_t lanesPerRow = 1;
+    static Reach OfBall();  // the game's jump distance, one lane a row
+};
+
+struct PathVerdict {
+    bool passable = false;
+    int32_t lane = -1;  // the first entry lane that does not get through (-1: none)
+    std::string reason;
+};
+
+// Applies every hazard's spread: the cells it endangers become Deadly (holes stay holes).
+// `spreads` gives the spread of each Deadly cell placed by a tile, by row and lane.
+CellGrid ApplySpreads(const CellGrid& cells, const std::vector<std::array<Spread, kLanes>>& spreads);
+
+// Whether the ball, entering on any Floor lane of row 0, can reach the far end: rolling forward
+// and sliding at most `lanesPerRow` lanes a row over safe cells, taking off at every jump tile it
+// rolls onto and landing within the jump distance and the lanes it slides meanwhile, on no hole
+// and no deadly cell. A jump landing past the last row lands in the next segment, which starts
+// on full ground rows.
+PathVerdict CheckPath(const CellGrid& cells, const Reach& reach);
+
+}  // namespace contentgen::levels

@@ -1,0 +1,235 @@
+#include "contentgen/levels/SegmentMaker.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "contentgen/ContentError.h"
+#include "level/LevelBucket.h"
+#include "level/TileVal.h"
+
+namespace contentgen::levels {
+namespace {
+
+constexpr int32_t kAttemptsPerSegment = 200;
+
+ValueRow Full(int32_t value) {
+    ValueRow row;
+    row.fill(value);
+    return row;
+}
+
+int32_t Pick(Draw& draw, const std::vector<int32_t>& values) {
+    return values[static_cast<size_t>(draw.Between(0, static_cast<int32_t>(values.size()) - 1))];
+}
+
+// A side lane block: lanes 0..width-1 on the left or the mirror on the right.
+std::vector<int32_t> SideLanes(Draw& draw, int32_t width) {
+    std::vector<int32_t> lanes;
+    const bool left = draw.Percent(50);
+    for (int32_t k = 0; k < width; ++k) {
+        lanes.push_back(left ? k : kLanes - 1 - k);
+    }
+    return lanes;
+}
+
+// Whether a hazard on that lane leaves the spine lane out of its spread.
+bool SpreadMissesSpine(const Spread& spread, int32_t lane) {
+    switch (spread.shape) {
+        case Spread::Shape::None:
+            return lane != kSpineLane;
+        case Spread::Shape::Left:
+            return lane < kSpineLane || lane - spread.length > kSpineLane;
+        case Spread::Shape::Right:
+            return lane > kSpineLane || lane + spread.length < kSpineLane;
+        case Spread::Shape::Area:
+            return std::abs(lane - kSpineLane) > spread.length;
+        case Spread::Shape::RowSpan:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+uint64_t Draw::Next() {
+    // splitmix64: fixed arithmetic, so every platform draws the same numbers.
+    state_ += 0x9E3779B97F4A7C15ull;
+    uint64_t z = state_;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+int32_t Draw::Between(int32_t low, int32_t high) {
+    if (high <= low) {
+        return low;
+    }
+    const uint64_t span = static_cast<uint64_t>(high - low) + 1u;
+    return low + static_cast<int32_t>(Next() % span);
+}
+
+bool Draw::Percent(int32_t chance) {
+    return Between(0, 99) < chance;
+}
+
+CellGrid CellsOf(const SegmentValues& values) {
+    CellGrid cells(values.size());
+    std::vector<std::array<Spread, kLanes>> spreads(values.size());
+    for (size_t row = 0; row < values.size(); ++row) {
+        for (size_t lane = 0; lane < kLanes; ++lane) {
+            const auto tile = ClassifyTile(values[row][lane]);
+            cells[row][lane] = tile ? tile->kind : CellKind::Other;
+            if (tile) {
+                spreads[row][lane] = tile->spread;
+            }
+        }
+    }
+    return ApplySpreads(cells, spreads);
+}
+
+std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool needsSpine) {
+    if (static_cast<int32_t>(values.size()) < 3) {
+        return "a segment of " + std::to_string(values.size()) + " rows, 3 at least";
+    }
+    for (const ValueRow& row : values) {
+        for (int32_t value : row) {
+            if (std::find(plan.vocabulary.begin(), plan.vocabulary.end(), game::LevelBucket::MapMark(value)) ==
+                    plan.vocabulary.end() &&
+                std::find(plan.vocabulary.begin(), plan.vocabulary.end(), value) == plan.vocabulary.end()) {
+                return "tile value " + std::to_string(value) + " is outside the world's vocabulary";
+            }
+        }
+    }
+    const CellGrid cells = CellsOf(values);
+    for (size_t row = 0; row < cells.size(); ++row) {
+        for (CellKind cell : cells[row]) {
+            if (cell == CellKind::Other) {
+                return "row " + std::to_string(row) + " holds a tile the path check cannot follow";
+            }
+        }
+        if (needsSpine && cells[row][kSpineLane] != CellKind::Floor && cells[row][kSpineLane] != CellKind::Jump) {
+            return "row " + std::to_string(row) + " breaks the spine lane";
+        }
+    }
+    const PathVerdict verdict = CheckPath(cells, Reach::OfBall());
+    return verdict.passable ? std::string() : verdict.reason;
+}
+
+SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
+    Draw draw(seed);
+    const int32_t rows = draw.Between(plan.rowsMin, plan.rowsMax);
+    SegmentValues values(static_cast<size_t>(rows), Full(plan.ground));
+    const int32_t empty = static_cast<int32_t>(game::TileVal::Empty);
+    const int32_t last = rows - kExitRows;  // features end before this row
+    // Features by chance per row: the per-100-row rates of the plan.
+    int32_t row = kRunUpRows;
+    while (row < last) {
+        const int32_t roll = draw.Between(0, 99);
+        const int32_t jumpRows = Reach::OfBall().jumpRows;
+        if (roll < plan.jumps && row + jumpRows + 1 < last) {
+            // A jump row across the track over a gap in the side lanes; the spine carries on.
+            values[static_cast<size_t>(row)] = Full(Pick(draw, plan.jumpTiles));
+            for (int32_t r = row + 1; r < row + jumpRows; ++r) {
+                for (int32_t lane = 0; lane < kLanes; ++lane) {
+                    if (lane != kSpineLane) {
+                        values[static_cast<size_t>(r)][static_cast<size_t>(lane)] = empty;
+                    }
+                }
+            }
+            row += jumpRows + 2;
+            continue;
+        }
+        if (roll < plan.jumps + plan.holes) {
+            const int32_t length = std::min(draw.Between(2, 4), last - row);
+            const std::vector<int32_t> lanes = SideLanes(draw, draw.Between(1, 2));
+            for (int32_t r = row; r < row + length; ++r) {
+                for (int32_t lane : lanes) {
+                    values[static_cast<size_t>(r)][static_cast<size_t>(lane)] = empty;
+                }
+            }
+            row += length + 2;
+            continue;
+        }
+        if (roll < plan.jumps + plan.holes + plan.hazards) {
+            const int32_t hazard = Pick(draw, plan.hazardTiles);
+            const Spread spread = ClassifyTile(hazard)->spread;
+            const int32_t lane = SideLanes(draw, draw.Between(1, 2)).back();
+            if (spread.shape == Spread::Shape::RowSpan) {
+                // A roller sweeps its row up to a blocker: a hole on its inner side keeps the spine.
+                const int32_t outer = lane < kSpineLane ? 0 : kLanes - 1;
+                values[static_cast<size_t>(row)][static_cast<size_t>(outer)] = hazard;
+                values[static_cast<size_t>(row)][static_cast<size_t>(outer < kSpineLane ? 1 : kLanes - 2)] = empty;
+            } else if (SpreadMissesSpine(spread, lane)) {
+                values[static_cast<size_t>(row)][static_cast<size_t>(lane)] = hazard;
+            } else {
+                const int32_t outer = lane < kSpineLane ? 0 : kLanes - 1;  // the far side lane keeps clear of it
+                if (SpreadMissesSpine(spread, outer)) {
+                    values[static_cast<size_t>(row)][static_cast<size_t>(outer)] = hazard;
+                }
+            }
+            row += 3;
+            continue;
+        }
+        if (!plan.sprinkles.empty()) {
+            for (int32_t lane = 0; lane < kLanes; ++lane) {
+                if (values[static_cast<size_t>(row)][static_cast<size_t>(lane)] == plan.ground &&
+                    draw.Percent(plan.gems)) {
+                    values[static_cast<size_t>(row)][static_cast<size_t>(lane)] = Pick(draw, plan.sprinkles);
+                }
+            }
+        }
+        ++row;
+    }
+    return values;
+}
+
+std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goalLength) {
+    std::vector<SegmentValues> segments;
+    int32_t total = 0;
+    uint64_t seed = plan.seed * 100003u;
+    while (total < goalLength || segments.empty()) {
+        bool made = false;
+        std::string fault;
+        for (int32_t attempt = 0; attempt < kAttemptsPerSegment; ++attempt) {
+            SegmentValues values = MakeSegment(plan, seed++);
+            fault = FaultOf(values, plan, true);
+            if (fault.empty()) {
+                total += static_cast<int32_t>(values.size());
+                segments.push_back(std::move(values));
+                made = true;
+                break;
+            }
+        }
+        if (!made) {
+            throw ContentError(plan.file, plan.line,
+                               "world " + std::to_string(plan.world) + " cannot be made: segment " +
+                                   std::to_string(segments.size()) + " failed " +
+                                   std::to_string(kAttemptsPerSegment) + " seeds, the last: " + fault);
+        }
+    }
+    return segments;
+}
+
+SegmentValues MakeEndSegment() {
+    SegmentValues values(4, Full(static_cast<int32_t>(game::TileVal::EndGround)));
+    values.push_back(Full(static_cast<int32_t>(game::TileVal::EndEmpty)));
+    values.push_back(Full(static_cast<int32_t>(game::TileVal::EndEmpty)));
+    return values;
+}
+
+std::string BucketText(const std::string& title, const std::vector<SegmentValues>& segments) {
+    std::string text = "# " + title + ": the first row of a segment is its far end.\n";
+    for (size_t index = 0; index < segments.size(); ++index) {
+        text += std::string(game::LevelBucket::kSegmentHeader) + " " + std::to_string(index) + "\n";
+        const SegmentValues& values = segments[index];
+        for (auto row = values.rbegin(); row != values.rend(); ++row) {
+            for (int32_t lane = 0; lane < kLanes; ++lane) {
+                text += (lane == 0 ? "" : ", ") + std::to_string((*row)[static_cast<size_t>(lane)]);
+            }
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+}  // namespace contentgen::levels

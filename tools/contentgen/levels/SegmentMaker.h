@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contentgen/levels/PathCheck.h"
+#include "contentgen/levels/WorldPlan.h"
+
+namespace contentgen::levels {
+
+// A segment's tile values, rows in build order (row 0 nearest the ball), five lanes a row.
+using ValueRow = std::array<int32_t, kLanes>;
+using SegmentValues = std::vector<ValueRow>;
+
+// The small deterministic generator every choice is drawn from (the same seed, the same level).
+class Draw {
+public:
+    explicit Draw(uint64_t seed) : state_(seed) {}
+    uint64_t Next();
+    int32_t Between(int32_t low, int32_t high);  // low..high, both included
+    bool Percent(int32_t chance);                // true in `chance` of 100 draws
+
+private:
+    uint64_t state_;
+};
+
+// Full floor rows at the start (the ball starts on the third row of the first segment; the rest
+// is the run-up for the first lane change) and at the far end (what the next segment is entered
+// from).
+constexpr int32_t kRunUpRows = 4;
+constexpr int32_t kExitRows = 2;
+constexpr int32_t kSpineLane = 2;  // never a hole or a hazard: checkpoints restart the ball there
+
+// The cells of a segment, as the path check sees them, with the hazards' spreads applied.
+CellGrid CellsOf(const SegmentValues& values);
+
+// Why a segment does not do (empty when it does): too short, a value outside the vocabulary,
+// no path through, or (for generated segments) a hole or hazard in the spine lane.
+std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool needsSpine);
+
+// One segment drawn from the seed under the world's plan; unchecked.
+SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed);
+
+// The world's Level segments: drawn until their rows reach the goal length, each checked; a
+// segment that fails is drawn again from the next seed. Throws ContentError (naming the world)
+// when a world cannot be made.
+std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goalLength);
+
+// The End segment: exit ground, then the empty rows past the finish.
+SegmentValues MakeEndSegment();
+
+// A bucket's text: the "#segment" headers, the far end of a segment first.
+std::string BucketText(const std::string& title, const std::vector<SegmentValues>& segments);
+
+}  // namespace contentgen::levels

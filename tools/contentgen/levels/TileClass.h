@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "level/tiles/DangerType.h"
+#include "level/tiles/TileEnums.h"
+
+namespace contentgen::levels {
+
+// What a bucket cell means to a ball rolling over it, as the game's own tile decision and kill
+// rules answer it.
+enum class CellKind : uint8_t {
+    Hole,    // no tile: the ball falls unless it is in the air
+    Floor,   // a tile the ball rolls over safely (ground, gems, fragile ground)
+    Jump,    // a jump tile: the ball leaves the floor for the jump distance
+    Deadly,  // a hazard, or a cell a hazard spreads its danger to
+    Other,   // anything the path check cannot follow (movers, second floor, beans...)
+};
+
+// The cells around a hazard that it makes dangerous, in segment grid terms (row 0 built first).
+struct Spread {
+    enum class Shape : uint8_t { None, Left, Right, Area, RowSpan };
+    Shape shape = Shape::None;
+    int32_t length = 0;
+};
+
+struct TileClass {
+    CellKind kind = CellKind::Other;
+    game::TileDangerType danger = game::TileDangerType::Null;
+    Spread spread;
+};
+
+// The class of a bucket value (start and end marks read as the tiles they stand for); none for
+// a number that is no tile value at all.
+std::optional<TileClass> ClassifyTile(int32_t tileVal);
+
+// Whether the game's kill rule for this danger type can kill the ball.
+bool RuleCanKill(game::TileDangerType danger);
+
+}  // namespace contentgen::levels

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contentgen/DataFile.h"
+#include "contentgen/levels/TileClass.h"
+
+namespace contentgen::levels {
+
+// One world's row of the level plan (data/content/levels/worlds.csv).
+struct WorldPlan {
+    int32_t world = 0;
+    uint64_t seed = 0;
+    bool authored = false;  // its buckets are data/content/levels/World<n>/*.txt
+    int32_t rowsMin = 0;    // segment length range, in rows
+    int32_t rowsMax = 0;
+    int32_t holes = 0;    // hole blocks per 100 rows
+    int32_t hazards = 0;  // hazards per 100 rows
+    int32_t jumps = 0;    // jumps per 100 rows
+    int32_t gems = 0;     // percent of side-lane floor cells that carry a sprinkle
+    int32_t checkpointEvery = 0;  // rows between checkpoints, 0: none
+    int32_t ground = 1;                 // the plain floor value
+    std::vector<int32_t> sprinkles;     // other floor values: gems, fragile ground
+    std::vector<int32_t> jumpTiles;     // jump values
+    std::vector<int32_t> hazardTiles;   // deadly values
+    std::vector<int32_t> vocabulary;    // every value the world's buckets may hold
+    int32_t line = 0;                   // its line in the plan
+    std::string file;
+};
+
+constexpr int32_t kShortestSegment = 8;   // a run-up, one feature and the exit rows
+constexpr int32_t kLongestSegment = 200;
+
+// Reads and checks the plan: one row per world 1..53, each once. A malformed row is a
+// ContentError naming the file, the line and the reason.
+std::vector<WorldPlan> ReadWorldPlans(const DataFile& file);
+
+}  // namespace contentgen::levels
