@@ -275,6 +275,12 @@ int32_t Autopilot::ChooseLane(int32_t row, int32_t lane, bool landing) {
     return lane;  // across once on the next row
 }
 
+void Autopilot::Lift() {
+    engine::Input::SetTouches({});
+    down_ = false;
+    landingRow_ = -1;
+}
+
 void Autopilot::Step() {
     if (!GameManager::runReady || GameManager::GameOver || !GameManager::backKeyEnabled) {
         if (down_) {

@@ -39,6 +39,7 @@ public:
     static int32_t Plan(const Rows& rows, int32_t lane, bool landing = false);
 
     void Step();  // one frame's touch, scripted before the engine's frame
+    void Lift();  // the finger off the screen, as before a new level
     int32_t presses() const { return presses_; }
 
 private:

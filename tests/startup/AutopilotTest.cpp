@@ -45,9 +45,9 @@ TEST(AutopilotPlan, SteersOntoThePathThatGetsThrough) {
     };
     const std::vector<Case> cases = {
         {"open floor: keeps its lane", {".....", ".....", "....."}, 2, false, 2},
-        {"danger on the next row: one lane aside", {".....", "..X..", "....."}, 2, false, 1},
+        {"danger on the next row: one lane aside", {".....", " .X..", "....."}, 2, false, 1},
         {"the near side is a dead end: the far way round",
-         {".....", ".....", ".X X.", ".X X.", "XX..."}, 2, false, 3},
+         {".....", "..X..", ".X X.", ".X X.", "XX..."}, 2, false, 3},
         {"a gap only a pad clears: onto the pad", {".....", ".J...", "     ", "     ", "     ", "....."}, 2, false, 1},
         {"the unknown only when nothing plain is left", {".....", "..?..", "..?.."}, 2, false, 1},
         {"a gem a lane aside is worth no detour", {".....", ".g...", "....."}, 2, false, 2},
@@ -87,16 +87,16 @@ TEST_F(AutopilotSweepTest, EachKindEndangersTheCellsItReaches) {
         const char* what;
         game::TileDangerType kind;
         game::Direction direction;
-        std::string row;       // the enemy's row after the sweeps, the enemy on lane 2
+        std::string row;       // the enemy's row after the sweeps: the enemy on lane 2, a hole on lane 0
         std::string rowAfter;  // the row after it
     };
     using D = game::TileDangerType;
     const std::vector<Case> cases = {
-        {"a hammer strikes two lanes to its side", D::Binary, game::Direction::Left, "XXX..", "....."},
-        {"a small hammer one lane", D::BinaryMini, game::Direction::Right, "..XX.", "....."},
+        {"a hammer strikes two lanes to its side", D::Binary, game::Direction::Left, " XX..", "....."},
+        {"a small hammer one lane", D::BinaryMini, game::Direction::Right, " .XX.", "....."},
         {"a roller runs its row up to a hole", D::Roller, game::Direction::Null, " XXXX", "....."},
-        {"a standing tree holds its cell", D::TallTree, game::Direction::Null, "..X..", "....."},
-        {"another kind is kept clear of all round", D::Wyrm, game::Direction::Null, ".XXX.", ".XXX."},
+        {"a standing tree holds its cell", D::TallTree, game::Direction::Null, " .X..", "....."},
+        {"another kind is kept clear of all round", D::Wyrm, game::Direction::Null, " XXX.", ".XXX."},
     };
     for (const Case& c : cases) {
         Autopilot::Rows rows = Sight({".....", " ....", "....."});
