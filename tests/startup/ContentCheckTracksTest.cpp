@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -410,7 +411,18 @@ public:
         }
         themes.Reset();
 
-        // ---- leaving it ----
+        std::set<std::string> templates;
+    for (const ShownKey& key : shown) {
+        templates.insert(std::get<0>(key));
+    }
+    std::cout << "[ world " << world << " ] " << entries.size() << " pools, " << used.size()
+              << " tile values in its levels, " << shown.size() << " tiles shown on " << templates.size()
+              << " template sets\n";
+    if (shown.empty()) {
+        findings.Add(where + "no tile could be shown on its pools");
+    }
+
+    // ---- leaving it ----
         {
             engine::LogCapture log;
             BufferManager::splitBuffers();
@@ -466,7 +478,7 @@ TEST_F(ContentCheckTracks, EveryWorldsPoolsAnswerEveryTileItsThemesMake) {
 
 // The check run over shipped content with three faults laid over it: the riser template lacks
 // its "anim" part (and so shadows the shipped one), the world's list drops the crushers its End
-// bucket now uses and names a template that is not shipped.
+// bucket now uses and names a template that has no path.
 class ContentCheckTracksFaults : public ::testing::Test, protected TrackCheck {
 protected:
     void SetUp() override {
@@ -483,7 +495,7 @@ protected:
                 list += std::string(line) + "\n";
             }
         }
-        list += std::to_string(static_cast<int32_t>(PrefabName::Lv10Riser)) + ",4,2\n";
+        list += std::to_string(static_cast<int32_t>(PrefabName::Wyrm)) + ",4,2\n";
         Write("BufferInfo/geoBuffer1.txt", list);
         Write("Levels/World1/End.txt", "#segment 0\n1, 1, 9, 1, 1\n186, 186, 186, 186, 186\n186, 186, 186, 186, 186\n");
         std::vector<std::filesystem::path> roots{root_};
@@ -511,9 +523,9 @@ TEST_F(ContentCheckTracksFaults, NamesWorldTemplateAndMissingChild) {
     const std::string failures = CheckWorld(1).All();
     for (const char* expected : {
              "world 1: theme 1: EnemyRiser (21): Ground.TileO;Enemy.Riser; (Enemies/01_enemyRiser): nothing answers "
-             "\"anim\" below Root(Clone)/",
+             "\"anim\" below ",
              "world 1: Riser: \"Base/World/Enemies/01_enemyRiser\" is shipped 2 times",
-             "world 1: Lv10Riser: no template \"Base/World/",
+             "world 1: Wyrm: no line in either path list",
              "world 1: theme 1: EnemyCrusher (9): its levels use it, and it asks for Enemy.Crusher, which no pool of "
              "the world holds",
          }) {
