@@ -6,7 +6,7 @@
 #include "engine/assets/TemplateFields.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
-#include "foundation/GameLog.h"
+#include "engine/scene/Debug.h"
 
 namespace game {
 namespace {
@@ -33,8 +33,8 @@ void TemplateLinks::Awake() {
         engine::GameObject* target = At(gameObject(), link.target);
         if (setter == Setters().end() || holder == nullptr || target == nullptr ||
             !setter->second(*holder, *target)) {
-            GameLog::Log("TEMPLATE: ERROR: link " + link.component + "." + link.field + " of \"" + link.holder +
-                         "\" to \"" + link.target + "\" in \"" + gameObject()->name + "\" not set");
+            engine::Debug::LogWarning("Object template: link " + link.component + "." + link.field + " of \"" + link.holder +
+                         "\" to \"" + link.target + "\" in \"" + gameObject()->name + "\" not set", gameObject());
         }
     }
 }
