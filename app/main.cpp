@@ -13,6 +13,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Random.h"
 #include "engine/store/SqliteStore.h"
+#include "level/UnlockDataModule.h"
 #include "persistence/CryptoUtils.h"
 #include "startup/AppOptions.h"
 #include "startup/HeadlessRun.h"
@@ -95,6 +96,12 @@ int main(int argc, char** argv) {
     });
     if (terminal && printedProgress) {
         std::printf("\n");
+    }
+    if (result.refused) {
+        std::fprintf(stderr, "game_app: level %d is locked (lock state %d): the launch was refused\n", options.level,
+                     static_cast<int>(game::UnlockDataModule::GetLockState(options.level)));
+        engine::Engine::Quit();
+        return 1;
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("game: level %d %s at %d%%: gems %d, crowns %d, lives %d, deaths %d, revives %d (checkpoint %d, in place %d)\n",

@@ -1,6 +1,7 @@
 #include "startup/AppOptions.h"
 
 #include "engine/runtime/Parse.h"
+#include "level/LoginDataModule.h"
 
 namespace game {
 
@@ -43,8 +44,9 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& options, s
                 return false;
             }
         } else if (flag == "--level") {
-            if (!hasValue || !engine::TryParseInt(argv[++i], options.level) || options.level < 1) {
-                problem = "--level needs a level number of 1 or more";
+            if (!hasValue || !engine::TryParseInt(argv[++i], options.level) || options.level < 1 ||
+                options.level > LoginDataModule::kLevelCount) {
+                problem = "--level needs a level number from 1 to 53";
                 return false;
             }
         } else if (flag == "--skill") {

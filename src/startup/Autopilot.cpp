@@ -1,18 +1,29 @@
 #include "startup/Autopilot.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "ball/Ball.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
+#include "level/GameManagerState.h"
+#include "level/tiles/Tile.h"
 #include "run/GameInput.h"
 #include "run/GameManager.h"
 
 namespace game {
 namespace {
 
-constexpr int32_t kLanes = 5;
+using Cell = Autopilot::Cell;
+constexpr int32_t kLanes = Autopilot::kLanes;
+constexpr float kBlocked = 1.0e6f;
+constexpr float kOtherCost = 20.0f;  // a cell of an unknown kind: only when nothing plain is left
+constexpr float kLaneCost = 1.0f;    // each lane of steering, so that the pilot keeps its line
+constexpr float kGemGain = 0.3f;
+constexpr int32_t kNormalJumpRows = 4;
+constexpr int32_t kSuperJumpRows = 8;
+constexpr int32_t kSmartJumpRows = 2;  // the small pad of the bean worlds
 
 void Touch(engine::TouchPhase phase, float x) {
     engine::Touch touch;
@@ -21,33 +32,253 @@ void Touch(engine::TouchPhase phase, float x) {
     engine::Input::SetTouches({touch});
 }
 
+bool Standable(Cell cell) {
+    return cell == Cell::Floor || cell == Cell::Jump || cell == Cell::Other;
+}
+
+// A cell the ball may slide over on its way to another lane: a pad would throw it up.
+bool Slidable(Cell cell) {
+    return cell == Cell::Floor || cell == Cell::Other;
+}
+
+float CellCost(const Autopilot::Sight& sight) {
+    switch (sight.cell) {
+        case Cell::Floor:
+            return sight.gem ? -kGemGain : 0.0f;
+        case Cell::Jump:
+            return 0.0f;
+        case Cell::Other:
+            return kOtherCost;
+        default:
+            return kBlocked;
+    }
+}
+
+// Every cell of a row between two lanes, the first one left out, lets the ball slide over it.
+bool SlideClear(const std::array<Autopilot::Sight, kLanes>& row, int32_t from, int32_t to) {
+    const int32_t step = to > from ? 1 : -1;
+    for (int32_t lane = from + step; lane != to + step; lane += step) {
+        if (!Slidable(row[static_cast<size_t>(lane)].cell)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Endanger(Autopilot::Rows& rows, int32_t row, int32_t lane) {
+    if (row < 0 || row >= static_cast<int32_t>(rows.size()) || lane < 0 || lane >= kLanes) {
+        return;
+    }
+    Autopilot::Sight& sight = rows[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+    if (sight.cell != Cell::Hole) {
+        sight.cell = Cell::Danger;
+    }
+}
+
+// The cost of going on from each lane of each row, the horizon costing nothing.
+using CostRows = std::array<std::array<float, kLanes>, Autopilot::kMaxLookAhead>;
+
+int32_t RowCount(const Autopilot::Rows& rows) {
+    return std::min(static_cast<int32_t>(rows.size()), Autopilot::kMaxLookAhead);
+}
+
+// Kept on the stack: the pilot allocates nothing in a steady frame.
+void Costs(const Autopilot::Rows& rows, CostRows& cost) {
+    const int32_t count = RowCount(rows);
+    const auto at = [&](int32_t row, int32_t lane) { return row >= count ? 0.0f : cost[static_cast<size_t>(row)][static_cast<size_t>(lane)]; };
+    for (int32_t row = count - 1; row >= 0; --row) {
+        const auto& here = rows[static_cast<size_t>(row)];
+        for (int32_t lane = 0; lane < kLanes; ++lane) {
+            const Autopilot::Sight& sight = here[static_cast<size_t>(lane)];
+            float best = kBlocked;
+            if (Standable(sight.cell)) {
+                if (sight.cell == Cell::Jump) {
+                    // The pad throws the ball over its rows; it may steer a lane a row in the air.
+                    const int32_t landing = row + sight.jumpRows;
+                    for (int32_t to = std::max(0, lane - sight.jumpRows); to <= std::min(kLanes - 1, lane + sight.jumpRows); ++to) {
+                        const float land = landing >= count ? 0.0f : CellCost(rows[static_cast<size_t>(landing)][static_cast<size_t>(to)]);
+                        best = std::min(best, land + at(landing, to) + kLaneCost * 0.5f * static_cast<float>(std::abs(to - lane)));
+                    }
+                } else {
+                    for (int32_t to = std::max(0, lane - 2); to <= std::min(kLanes - 1, lane + 2); ++to) {
+                        if (row + 1 >= count) {
+                            best = std::min(best, kLaneCost * static_cast<float>(std::abs(to - lane)));
+                            continue;
+                        }
+                        const auto& next = rows[static_cast<size_t>(row + 1)];
+                        // Across on this row, or on the next one after rolling into it.
+                        if (to != lane && !SlideClear(here, lane, to) && !(Slidable(next[static_cast<size_t>(lane)].cell) && SlideClear(next, lane, to))) {
+                            continue;
+                        }
+                        best = std::min(best, CellCost(next[static_cast<size_t>(to)]) + at(row + 1, to) +
+                                                  kLaneCost * static_cast<float>(std::abs(to - lane)));
+                    }
+                }
+            }
+            cost[static_cast<size_t>(row)][static_cast<size_t>(lane)] = std::min(best, kBlocked);
+        }
+    }
+}
+
 }  // namespace
 
 Autopilot::Autopilot(float skill, uint32_t seed, bool failing)
-    : skill_(failing ? 1.0f : skill), failing_(failing), state_(seed * 2654435761u + 1u) {}
+    : skill_(failing ? 1.0f : skill), failing_(failing), state_(seed * 2654435761u + 1u) {
+    const auto lookAhead = static_cast<size_t>(3 + static_cast<int32_t>(skill_ * static_cast<float>(kMaxLookAhead - 3)));
+    rows_.resize(lookAhead);
+    tiles_.resize(lookAhead);
+}
 
 float Autopilot::Draw() {
     state_ = state_ * 1664525u + 1013904223u;
     return static_cast<float>(state_ >> 8) / 16777216.0f;
 }
 
-// The lane nearest to the ball's that carries it on the first row ahead where its own does not.
-int32_t Autopilot::ChooseLane(int32_t row, int32_t lane) const {
-    const int32_t lookAhead = 1 + static_cast<int32_t>(skill_ * 6.0f);
-    for (int32_t ahead = 1; ahead <= lookAhead; ++ahead) {
-        if (GameManager::TileIsSolid(row + ahead, lane)) {
-            continue;
-        }
-        for (int32_t step = 1; step < kLanes; ++step) {
-            for (int32_t candidate : {lane - step, lane + step}) {
-                if (candidate >= 0 && candidate < kLanes && GameManager::TileIsSolid(row + ahead, candidate)) {
-                    return candidate;
-                }
+Autopilot::Sight Autopilot::See(const Tile* tile) {
+    Sight sight;
+    if (tile == nullptr || tile->IsReset() || !tile->IsNotFallen() || !tile->IsNotAirbourne()) {
+        return sight;
+    }
+    switch (tile->type) {
+        case TileType::Air:
+            return sight;
+        case TileType::Enemy:
+            sight.cell = Cell::Danger;
+            return sight;
+        case TileType::Jump:
+        case TileType::SuperJump:
+            sight.cell = Cell::Jump;
+            sight.jumpRows = tile->type == TileType::SuperJump ? kSuperJumpRows
+                             : tile->TypeVal == static_cast<int32_t>(TileVal::BeanLv34Jump1Tile) ? kSmartJumpRows
+                                                                                                   : kNormalJumpRows;
+            return sight;
+        case TileType::Ground:
+            sight.cell = tile->IsSecondFloor ? Cell::Other : Cell::Floor;
+            sight.gem = tile->HasPickup && tile->IsNotScored();
+            return sight;
+        default:
+            sight.cell = Cell::Other;
+            return sight;
+    }
+}
+
+// The sweep of each kind of enemy: hammers strike to their side, rollers run along their row
+// until a hole, the standing kinds hold their own cell; any other kind is kept clear of on all
+// eight neighbours.
+void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& tiles, Rows& rows) {
+    std::array<std::array<Sight, kLanes>, kMaxLookAhead> seen;
+    const int32_t count = std::min({static_cast<int32_t>(tiles.size()), RowCount(rows)});
+    std::copy_n(rows.begin(), count, seen.begin());
+    for (int32_t row = 0; row < count; ++row) {
+        for (int32_t lane = 0; lane < kLanes; ++lane) {
+            const Tile* tile = tiles[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+            if (tile == nullptr || seen[static_cast<size_t>(row)][static_cast<size_t>(lane)].cell != Cell::Danger ||
+                tile->type != TileType::Enemy) {
+                continue;
+            }
+            const int32_t side = tile->direction == Direction::Left ? -1 : 1;
+            switch (tile->dangerType) {
+                case TileDangerType::Binary:
+                    Endanger(rows, row, lane + side);
+                    Endanger(rows, row, lane + 2 * side);
+                    break;
+                case TileDangerType::BinaryOffset:
+                case TileDangerType::BinaryMini:
+                case TileDangerType::BinaryMiniOffset:
+                    Endanger(rows, row, lane + side);
+                    break;
+                case TileDangerType::Roller:
+                    for (int32_t step : {-1, 1}) {
+                        for (int32_t l = lane + step; l >= 0 && l < kLanes && seen[static_cast<size_t>(row)][static_cast<size_t>(l)].cell != Cell::Hole; l += step) {
+                            Endanger(rows, row, l);
+                        }
+                    }
+                    break;
+                case TileDangerType::Riser:
+                case TileDangerType::Crusher:
+                case TileDangerType::CrusherSafe:
+                case TileDangerType::FloaterGround:
+                case TileDangerType::TallTree:
+                case TileDangerType::PalmTree:
+                case TileDangerType::Spotlight:
+                    break;
+                default:
+                    for (int32_t r = row - 1; r <= row + 1; ++r) {
+                        for (int32_t l = lane - 1; l <= lane + 1; ++l) {
+                            Endanger(rows, r, l);
+                        }
+                    }
+                    break;
             }
         }
+    }
+}
+
+int32_t Autopilot::Plan(const Rows& rows, int32_t lane, bool landing) {
+    if (RowCount(rows) < 2) {
         return lane;
     }
-    return lane;
+    CostRows cost;
+    Costs(rows, cost);
+    const auto& here = rows[0];
+    const auto& next = rows[1];
+    int32_t bestLane = lane;
+    float best = kBlocked;
+    if (landing || !Standable(here[static_cast<size_t>(lane)].cell)) {
+        // Coming down here, or already in trouble: the best cell within a few lanes.
+        for (int32_t to = 0; to < kLanes; ++to) {
+            const float total = CellCost(here[static_cast<size_t>(to)]) + cost[0][static_cast<size_t>(to)] +
+                                kLaneCost * 0.5f * static_cast<float>(std::abs(to - lane));
+            if (total < best) {
+                best = total;
+                bestLane = to;
+            }
+        }
+        return bestLane;
+    }
+    if (here[static_cast<size_t>(lane)].cell == Cell::Jump) {
+        return lane;  // about to take off: the landing is planned in the air
+    }
+    for (int32_t to = std::max(0, lane - 2); to <= std::min(kLanes - 1, lane + 2); ++to) {
+        if (to != lane && !SlideClear(here, lane, to) && !(Slidable(next[static_cast<size_t>(lane)].cell) && SlideClear(next, lane, to))) {
+            continue;
+        }
+        const float total = CellCost(next[static_cast<size_t>(to)]) + cost[1][static_cast<size_t>(to)] +
+                            kLaneCost * static_cast<float>(std::abs(to - lane));
+        if (total < best || (total == best && std::abs(to - lane) < std::abs(bestLane - lane))) {
+            best = total;
+            bestLane = to;
+        }
+    }
+    return bestLane;
+}
+
+// The rows ahead as they are shown, from the given row; the next lane of the planned path, and
+// that lane only once the ball can slide across on its own row.
+int32_t Autopilot::ChooseLane(int32_t row, int32_t lane, bool landing) {
+    const int32_t lookAhead = static_cast<int32_t>(rows_.size());
+    std::vector<std::array<const Tile*, kLanes>>& tiles = tiles_;
+    Rows& rows = rows_;
+    const TileGrid& grid = GameManagerState::TileBoard;
+    for (int32_t ahead = 0; ahead < lookAhead; ++ahead) {
+        for (int32_t l = 0; l < kLanes; ++l) {
+            const Tile* tile = grid.IsValidIndex(row + ahead, l) ? grid.Get(row + ahead, l) : nullptr;
+            tiles[static_cast<size_t>(ahead)][static_cast<size_t>(l)] = tile;
+            rows[static_cast<size_t>(ahead)][static_cast<size_t>(l)] = See(tile);
+        }
+    }
+    AddSweeps(tiles, rows);
+    const int32_t to = Plan(rows, lane, landing);
+    if (landing || to == lane || !Standable(rows[0][static_cast<size_t>(lane)].cell) || SlideClear(rows[0], lane, to)) {
+        return to;
+    }
+    return lane;  // across once on the next row
+}
+
+void Autopilot::Lift() {
+    engine::Input::SetTouches({});
+    down_ = false;
+    landingRow_ = -1;
 }
 
 void Autopilot::Step() {
@@ -58,6 +289,7 @@ void Autopilot::Step() {
         } else {
             engine::Input::SetTouches({});
         }
+        landingRow_ = -1;
         return;
     }
     if (!down_) {
@@ -74,8 +306,20 @@ void Autopilot::Step() {
     }
     const engine::Vector3 ball = GameManager::BallPosition();
     const int32_t lane = std::clamp(static_cast<int32_t>(std::floor(ball.x)), 0, kLanes - 1);
+    const int32_t row = GameManager::BallRowNum();
+    const Ball* theBall = GameManager::theBall();
+    const bool flying = theBall != nullptr && theBall->IsJumping();
+    if (!flying) {
+        const TileGrid& grid = GameManagerState::TileBoard;
+        lastJumpRows_ = See(grid.IsValidIndex(row, lane) ? grid.Get(row, lane) : nullptr).jumpRows;
+        lastRow_ = row;
+        landingRow_ = -1;
+    } else if (landingRow_ < 0) {
+        // Seen taking off from a pad: it comes down the pad's rows further on.
+        landingRow_ = lastJumpRows_ > 0 ? lastRow_ + lastJumpRows_ : row + 1;
+    }
     if (Draw() < skill_) {
-        targetLane_ = ChooseLane(GameManager::BallRowNum(), lane);
+        targetLane_ = ChooseLane(flying ? std::max(landingRow_, row) : row, lane, flying);
     }
     const float target = static_cast<float>(targetLane_) + 0.5f;
     Touch(engine::TouchPhase::Moved, GameInput::ScreenX(target) + GameInput::inputOffset);

@@ -1,23 +1,50 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace game {
 
+class Tile;
+
 // The executable's player: it reads the track as a player sees it, the rows ahead of the ball,
-// and steers by touch. Skill 1 looks far ahead and always reacts; lower skills look less far
-// and react on fewer frames. The failing pilot plays well but steers off the track after a
-// stretch of each run or resume, to show death, checkpoints and revives.
+// and steers by touch. What it sees of a cell is what is shown there: no tile, a floor, a jump
+// pad, an enemy standing on it (and the cells its kind sweeps), or something else. It plans a
+// path over the rows ahead, rolling one lane aside a row at most and flying over the rows a
+// jump pad clears, and steers onto the path's next lane. Skill 1 looks far ahead and always
+// reacts; lower skills look less far and react on fewer frames. The failing pilot plays well
+// but steers off the track after a stretch of each run or resume, to show death, checkpoints
+// and revives.
 class Autopilot {
 public:
     Autopilot(float skill, uint32_t seed, bool failing = false);
     static constexpr float kFailAfterSeconds = 25.0f;
+    static constexpr int32_t kLanes = 5;
+    static constexpr int32_t kMaxLookAhead = 16;
+
+    // A cell as the player sees it. Jump pads carry the rows their jump clears.
+    enum class Cell : uint8_t { Hole, Floor, Jump, Other, Danger };
+    struct Sight {
+        Cell cell = Cell::Hole;
+        int32_t jumpRows = 0;
+        bool gem = false;
+    };
+    using Rows = std::vector<std::array<Sight, kLanes>>;  // rows ahead, the ball's row first; kMaxLookAhead read
+
+    static Sight See(const Tile* tile);  // a shown tile, without the cells its neighbours endanger
+    // Marks the cells the enemies seen on the rows sweep (rollers their row, hammers a side...).
+    static void AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& tiles, Rows& rows);
+    // The lane to steer to for the next row from the given lane of rows[0], where the ball rolls;
+    // when landing, rows[0] is the row the ball comes down on and the answer the lane to land on.
+    static int32_t Plan(const Rows& rows, int32_t lane, bool landing = false);
 
     void Step();  // one frame's touch, scripted before the engine's frame
+    void Lift();  // the finger off the screen, as before a new level
     int32_t presses() const { return presses_; }
 
 private:
     float Draw();  // 0..1 from the pilot's own generator
-    int32_t ChooseLane(int32_t row, int32_t lane) const;
+    int32_t ChooseLane(int32_t row, int32_t lane, bool landing);
 
     float skill_;
     bool failing_;
@@ -26,6 +53,11 @@ private:
     bool down_ = false;
     int32_t presses_ = 0;
     int32_t targetLane_ = 2;
+    int32_t landingRow_ = -1;  // the row the ball's jump comes down on, while it flies
+    int32_t lastRow_ = -1;
+    int32_t lastJumpRows_ = 0;  // the rows of the pad under the ball on the last frame
+    Rows rows_;  // what is seen ahead, sized once for the pilot's sight
+    std::vector<std::array<const Tile*, kLanes>> tiles_;
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@
 #include "startup/GameLaunger.h"
 #include "startup/LayerHooks.h"
 #include "startup/ModuleRegistrar.h"
+#include "startup/SceneTextures.h"
 #include "startup/ShellWiring.h"
 
 namespace game {
@@ -118,7 +119,7 @@ bool HeadlessRun::Boot() {
         engine::DontDestroyOnLoad(holder);
     }
     engine::GameObject::Find("BufferManager")->AddComponent<BufferManager>();
-    engine::GameObject::Find("MaterialManager")->AddComponent<MaterialManager>();
+    FillSceneTextures(*engine::GameObject::Find("MaterialManager")->AddComponent<MaterialManager>());
     engine::GameObject* switcherObject = engine::GameObject::Create("SceneSwitcher");
     SceneSwitcher* switcher = switcherObject->AddComponent<SceneSwitcher>();
     switcher->mainSceneNameListToLoad = {"Prefabs/MainScene"};
@@ -160,6 +161,7 @@ HeadlessRun::Progress HeadlessRun::Snapshot() const {
 }
 
 void HeadlessRun::Launch() {
+    pilot_.Lift();  // a press held over from the last level is no press in this one
     LevelLauncher::EnterLevel(options_.level);
 }
 
@@ -192,7 +194,12 @@ void HeadlessRun::ResetResult() {
 
 HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>& report) {
     Launch();
+    // A level that may not be played leaves the menu as it was (its unlock page opens instead).
+    result_.refused = MenuReady();
     const int32_t start = frame_;
+    if (result_.refused) {
+        return result_;
+    }
     while (!result_.handedOver && frame_ - start < options_.maxFrames) {
         StepFrame();
         result_.launched = result_.launched || GameManager::runReady;

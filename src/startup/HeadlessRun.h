@@ -46,6 +46,7 @@ public:
     struct Result {
         bool reachedMenu = false;
         bool launched = false;
+        bool refused = false;  // the level launcher did not start the level (a locked level)
         bool handedOver = false;  // the result flow was reached
         int32_t percent = 0;
         int32_t gems = 0;
@@ -75,6 +76,7 @@ public:
     int32_t StepUntil(const std::function<bool()>& condition, int32_t limit);  // frames stepped
     void PressEscape();    // a frame with the back key down, then one with it up
     void SetPilotActive(bool active) { pilotActive_ = active; }
+    void SetLevel(int32_t level) { options_.level = level; }  // the level the next launch enters
     void SetPilot(float skill, bool failing) { pilot_ = Autopilot(skill, static_cast<uint32_t>(options_.seed), failing); }
     void ResetResult();    // a new attempt's counters and pages; the revive allowance again
     Progress Snapshot() const;

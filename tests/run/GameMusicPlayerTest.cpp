@@ -118,7 +118,7 @@ TEST_F(GameMusicPlayerTest, EachLoadStartsFromZeroAndAMissingClipIsReportedAsFai
     EXPECT_FLOAT_EQ(music->mAssetsLoadProcess, 1.0f);
     music->assetBundleProcess(0.4f);
     EXPECT_FLOAT_EQ(music->mAssetsLoadProcess, 0.4f);
-    music->loadGameMusic(7);  // no such clip
+    music->loadGameMusic(99);  // every level has a clip; no level has track 99
     EXPECT_FLOAT_EQ(music->mAssetsLoadProcess, 1.0f);
     EXPECT_TRUE(music->mAssetsLoadFailed);
     EXPECT_EQ(music->mGameMusic, nullptr);

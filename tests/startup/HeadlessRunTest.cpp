@@ -1,91 +1,15 @@
-#include "startup/HeadlessRun.h"
+#include "HeadlessRunFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
-
-#include "engine/scene/Engine.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/store/MemoryStore.h"
-#include "foundation/Singleton.h"
-#include "framework/DataModuleManager.h"
-#include "framework/EventDispatcher.h"
 #include "framework/RoutineSlots.h"
-#include "level/objects/FinishManager.h"
-#include "persistence/CryptoUtils.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/SafePrefs.h"
-#include "run/GameManager.h"
-#include "run/MenuController.h"
+#include "render/materials/MaterialManager.h"
 #include "run/MusicPlayer.h"
 #include "run/RunExternals.h"
 #include "startup/GameLaunger.h"
-#include "startup/LayerHooks.h"
-#include "startup/ModuleRegistrar.h"
-#include "startup/ShellWiring.h"
 
-namespace {
-
-using game::GameManager;
-using game::HeadlessRun;
-using game::MenuController;
-
-// The executable's main loop over the shipped data and an in-memory store. The app starts once
-// per process, as the executable does; the tests run in order over that one app and each
-// returns to the ready menu.
-class HeadlessRunTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        store = std::make_shared<engine::MemoryStore>();
-        engine::PlayerPrefs::SetBackend(store);
-        game::CryptoUtils::Initialize();
-        HeadlessRun::PrepareProcess();
-        run = std::make_unique<HeadlessRun>(HeadlessRun::Options{});
-        booted = run->Boot();
-    }
-    // The app registered every module once; later tests of this process register their own,
-    // so no listener of the app's modules may stay behind.
-    static void TearDownTestSuite() {
-        run.reset();
-        game::EventDispatcher& events = game::Singleton<game::EventDispatcher>::GetInstance();
-        for (const int32_t id : std::vector<int32_t>(events.Keys().begin(), events.Keys().end())) {
-            events.Remove(id);
-        }
-        auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
-        for (const std::string& name : std::vector<std::string>(modules.Keys().begin(), modules.Keys().end())) {
-            modules.Remove(name);
-        }
-        auto& states = game::Singleton<game::ModuleRegistrar>::GetInstance();
-        for (const std::string& name : std::vector<std::string>(states.Keys().begin(), states.Keys().end())) {
-            states.Remove(name);
-        }
-        engine::Engine::Reset();
-        engine::PlayerPrefs::SetBackend(nullptr);
-    }
-    static bool InMenu() {
-        return game::Singleton<game::ModuleRegistrar>::GetInstance().IsCurrentState("MenuState") &&
-               MenuController::Current() != nullptr &&
-               MenuController::Current()->m_gameType == MenuController::GameType::Ready;
-    }
-    static bool InGame() { return game::Singleton<game::ModuleRegistrar>::GetInstance().IsCurrentState("GameState"); }
-    static bool Opened(const std::string& page) {
-        const auto& pages = run->result().pagesOpened;
-        return std::find(pages.begin(), pages.end(), page) != pages.end();
-    }
-    // Launched from the menu, up to the pre-game prompt; the pilot holds still.
-    static void LaunchToPrompt() {
-        run->SetPilotActive(false);
-        run->ResetResult();
-        run->Launch();
-        run->StepUntil([] { return GameManager::runReady && GameManager::backKeyEnabled; }, 600);
-    }
-    static void BackToMenu() { run->StepUntil(InMenu, 600); }
-
-    static inline std::shared_ptr<engine::MemoryStore> store;
-    static inline std::unique_ptr<HeadlessRun> run;
-    static inline bool booted = false;
-};
+namespace startup_tests {
 
 TEST_F(HeadlessRunTest, StartUpRecordsTheLaunchAndReachesTheReadyMenuAfterTheStagedLoad) {
     ASSERT_TRUE(booted);
@@ -97,12 +21,17 @@ TEST_F(HeadlessRunTest, StartUpRecordsTheLaunchAndReachesTheReadyMenuAfterTheSta
     EXPECT_EQ(game::SafePrefs::GetInt("MMIFSESSPLAY", 0), 1);
     EXPECT_TRUE(game::RoutineSlots::HasHost(game::RoutinePurpose::WAIT_FOR_REFRESH_TIME));
     // 3 s of staged load at 1/60 s, the loading page first and the home page once ready.
-    EXPECT_NEAR(run->result().menuFrames, 181, 2);
-    const auto& pages = run->result().pagesOpened;
+    EXPECT_NEAR(bootResult.menuFrames, 181, 2);
+    const auto& pages = bootResult.pagesOpened;
     ASSERT_GE(pages.size(), 2u);
     EXPECT_EQ(pages[0], "LoadingViewModule");
     EXPECT_EQ(pages[1], "LoginViewModule");
     EXPECT_FALSE(run->openPages().contains("LoadingViewModule"));
+    // The first scene's world textures are built in: templates, music and pictures come from
+    // the built-in resources, never from bundles.
+    ASSERT_NE(game::MaterialManager::m_materialManager(), nullptr);
+    EXPECT_FALSE(game::MaterialManager::m_materialManager()->IsReadQtx());
+    EXPECT_EQ(game::MaterialManager::m_materialManager()->WorldShowTextures.size(), 53u);
 }
 
 TEST_F(HeadlessRunTest, MenuBackKeyClosesTheTopPopupAndOverlaysBlockIt) {
@@ -197,4 +126,4 @@ TEST_F(HeadlessRunTest, TheAutopilotPlaysLevelOneToTheResultHandOver) {
     EXPECT_TRUE(InMenu());
 }
 
-}  // namespace
+}  // namespace startup_tests

@@ -68,7 +68,7 @@ TEST_F(TopViewModuleTest, ASlowMusicLoadHoldsTheBarUntilItIsDone) {
 }
 
 TEST_F(TopViewModuleTest, AFailedLoadEndsTheWaitInsteadOfHoldingForEver) {
-    music->loadGameMusic(level);  // no bundle and no built-in clip: the load fails at once
+    music->loadGameMusic(99);  // no level has track 99: no bundle, no built-in clip, the load fails at once
     EXPECT_TRUE(music->mAssetsLoadFailed);
     Show();
     Seconds(1.5f);

@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 constexpr const char* kBufferedTag = "Buffered";
-constexpr float kReuseDistance = 9.0f;  // rows behind the ball from which an instance is in use
 
 bool IsGone(const engine::Transform* transform) {
     return transform == nullptr || !engine::IsAlive(transform) || !engine::IsAlive(transform->gameObject());

@@ -23,6 +23,10 @@ public:
     GeoBuffer(PrefabID bufferType, int32_t bufferSize);
     GeoBuffer(PrefabID bufferType, int32_t bufferSize, const std::vector<int32_t>& worldRestrictions);
 
+    // Rows behind the ball from which an instance still counts as in use: with the rows shown
+    // ahead (kLeadingRows), what a pool must hold at once.
+    static constexpr float kReuseDistance = 9.0f;
+
     void ConfigureGeoBuffer(PrefabID bufferType, int32_t bufferSize,
                             const std::optional<std::vector<int32_t>>& worldRestrictions);
     void Fill();                                           // creates Size instances; once until Reset

@@ -42,16 +42,13 @@ public:
         check.resources_ = resources;
         check.ReadPathLists();
         for (int32_t number = 0; number <= 53; ++number) {
-            const std::filesystem::path file =
-                resources / "BufferInfo" / ("geoBuffer" + std::to_string(number) + ".txt");
-            if (std::filesystem::exists(file)) {
+            if (check.Exists(std::filesystem::path("BufferInfo") / ("geoBuffer" + std::to_string(number) + ".txt"))) {
                 check.CheckList(number);
             }
         }
         check.CheckAcrossLists();
         for (const List& list : check.lists) {
-            if (list.number > 0 &&
-                std::filesystem::exists(resources / "Levels" / ("World" + std::to_string(list.number)))) {
+            if (list.number > 0 && check.Exists(std::filesystem::path("Levels") / ("World" + std::to_string(list.number)))) {
                 check.CheckSampleLevels(list);
             }
         }
@@ -95,6 +92,21 @@ private:
         }
     }
 
+    // Under the given folder, or (built content) under any later resource root.
+    bool Exists(const std::filesystem::path& relative) const {
+        if (std::filesystem::exists(resources_ / relative)) {
+            return true;
+        }
+        const auto& roots = engine::Resources::Roots();
+        auto given = std::find(roots.begin(), roots.end(), resources_);
+        for (auto root = given == roots.end() ? roots.end() : given + 1; root != roots.end(); ++root) {
+            if (std::filesystem::exists(*root / relative)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     void CheckList(int32_t number) {
         const std::string where = "list " + std::to_string(number);
         std::string text;
@@ -119,8 +131,7 @@ private:
             Problem(where + ": " + failure.what());
             return;
         }
-        const bool playable = number == 0 || std::filesystem::exists(resources_ / "Levels" /
-                                                                     ("World" + std::to_string(number)));
+        const bool playable = number == 0 || Exists(std::filesystem::path("Levels") / ("World" + std::to_string(number)));
         for (const PoolLists::Entry& entry : list.entries) {
             CheckEntry(where, entry, playable);
         }

@@ -1,0 +1,132 @@
+#include "startup/Autopilot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "level/tiles/Tile.h"
+
+namespace {
+
+using game::Autopilot;
+using Cell = Autopilot::Cell;
+
+// Rows written as the pilot sees them, the ball's row first: '.' floor, 'J' jump pad (4 rows),
+// 'S' super pad (8 rows), 'X' danger, ' ' hole, '?' something else, 'g' floor with a gem.
+Autopilot::Rows Sight(const std::vector<std::string>& rows) {
+    Autopilot::Rows seen(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t l = 0; l < Autopilot::kLanes; ++l) {
+            Autopilot::Sight& s = seen[r][l];
+            switch (rows[r][l]) {
+                case '.': s.cell = Cell::Floor; break;
+                case 'g': s.cell = Cell::Floor; s.gem = true; break;
+                case 'J': s.cell = Cell::Jump; s.jumpRows = 4; break;
+                case 'S': s.cell = Cell::Jump; s.jumpRows = 8; break;
+                case 'X': s.cell = Cell::Danger; break;
+                case '?': s.cell = Cell::Other; break;
+                default: s.cell = Cell::Hole; break;
+            }
+        }
+    }
+    return seen;
+}
+
+TEST(AutopilotPlan, SteersOntoThePathThatGetsThrough) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        int32_t lane;
+        bool landing;
+        int32_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"open floor: keeps its lane", {".....", ".....", "....."}, 2, false, 2},
+        {"danger on the next row: one lane aside", {".....", " .X..", "....."}, 2, false, 1},
+        {"the near side is a dead end: the far way round",
+         {".....", "..X..", ".X X.", ".X X.", "XX..."}, 2, false, 3},
+        {"a gap only a pad clears: onto the pad", {".....", ".J...", "     ", "     ", "     ", "....."}, 2, false, 1},
+        {"the unknown only when nothing plain is left", {".....", "..?..", "..?.."}, 2, false, 1},
+        {"a gem a lane aside is worth no detour", {".....", ".g...", "....."}, 2, false, 2},
+        {"landing: the lane that goes on, not the nearest", {"..X..", "..X..", "XXX.."}, 2, true, 3},
+        {"the super pad clears eight rows",
+         {".....", "..S..", "     ", "     ", "     ", "     ", "     ", "     ", "     ", "....."}, 2, false, 2},
+        {"about to take off: holds the pad's lane", {"..J..", ".....", "....."}, 2, false, 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Autopilot::Plan(Sight(c.rows), c.lane, c.landing), c.expected) << c.what;
+    }
+}
+
+// The sweeps come from the enemies' kinds as shown on their tiles.
+class AutopilotSweepTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::Engine::Reset(); }
+    game::Tile* Enemy(game::TileDangerType kind, game::Direction direction = game::Direction::Right) {
+        game::Tile* tile = engine::GameObject::Create("tile")->AddComponent<game::Tile>();
+        tile->IsInUse = true;
+        tile->type = game::TileType::Enemy;
+        tile->dangerType = kind;
+        tile->direction = direction;
+        return tile;
+    }
+    static std::string Row(const Autopilot::Rows& rows, size_t row) {
+        std::string text;
+        for (const Autopilot::Sight& s : rows[row]) {
+            text += s.cell == Cell::Danger ? 'X' : s.cell == Cell::Hole ? ' ' : '.';
+        }
+        return text;
+    }
+};
+
+TEST_F(AutopilotSweepTest, EachKindEndangersTheCellsItReaches) {
+    struct Case {
+        const char* what;
+        game::TileDangerType kind;
+        game::Direction direction;
+        std::string row;       // the enemy's row after the sweeps: the enemy on lane 2, a hole on lane 0
+        std::string rowAfter;  // the row after it
+    };
+    using D = game::TileDangerType;
+    const std::vector<Case> cases = {
+        {"a hammer strikes two lanes to its side", D::Binary, game::Direction::Left, " XX..", "....."},
+        {"a small hammer one lane", D::BinaryMini, game::Direction::Right, " .XX.", "....."},
+        {"a roller runs its row up to a hole", D::Roller, game::Direction::Null, " XXXX", "....."},
+        {"a standing tree holds its cell", D::TallTree, game::Direction::Null, " .X..", "....."},
+        {"another kind is kept clear of all round", D::Wyrm, game::Direction::Null, " XXX.", ".XXX."},
+    };
+    for (const Case& c : cases) {
+        Autopilot::Rows rows = Sight({".....", " ....", "....."});
+        std::vector<std::array<const game::Tile*, Autopilot::kLanes>> tiles(3);
+        tiles[1][2] = Enemy(c.kind, c.direction);
+        rows[1][2] = Autopilot::See(tiles[1][2]);
+        Autopilot::AddSweeps(tiles, rows);
+        EXPECT_EQ(Row(rows, 1), c.row) << c.what;
+        EXPECT_EQ(Row(rows, 2), c.rowAfter) << c.what;
+    }
+}
+
+TEST_F(AutopilotSweepTest, SeesWhatIsShownOnATile) {
+    game::Tile* tile = Enemy(game::TileDangerType::Riser);
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Danger);
+    tile->type = game::TileType::SuperJump;
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
+    EXPECT_EQ(Autopilot::See(tile).jumpRows, 8);
+    tile->type = game::TileType::Jump;
+    EXPECT_EQ(Autopilot::See(tile).jumpRows, 4);
+    tile->type = game::TileType::Ground;
+    tile->HasPickup = true;
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
+    EXPECT_TRUE(Autopilot::See(tile).gem);
+    tile->type = game::TileType::Mover;
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Other);
+    tile->type = game::TileType::Ground;
+    tile->SetAsFallen();
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Hole);  // gone from under the ball
+    EXPECT_EQ(Autopilot::See(nullptr).cell, Cell::Hole);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#pragma once
+// The executable's main loop over the shipped data, shared by the tests of the shell and of
+// every world.
+#include <gtest/gtest.h>
+
+#include "startup/HeadlessRun.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/scene/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+#include "foundation/Singleton.h"
+#include "framework/DataModuleManager.h"
+#include "framework/EventDispatcher.h"
+#include "framework/RoutineSlots.h"
+#include "level/objects/FinishManager.h"
+#include "persistence/CryptoUtils.h"
+#include "persistence/EncodeConfig.h"
+#include "persistence/SafePrefs.h"
+#include "render/materials/MaterialManager.h"
+#include "run/GameManager.h"
+#include "run/MenuController.h"
+#include "run/MusicPlayer.h"
+#include "run/RunExternals.h"
+#include "startup/GameLaunger.h"
+#include "startup/LayerHooks.h"
+#include "startup/ModuleRegistrar.h"
+#include "startup/ShellWiring.h"
+
+namespace startup_tests {
+
+using game::GameManager;
+using game::HeadlessRun;
+using game::MenuController;
+
+// The executable's main loop over the shipped data and an in-memory store. The app starts once
+// per process, as the executable does; the tests run in order over that one app and each
+// returns to the ready menu.
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        store = std::make_shared<engine::MemoryStore>();
+        engine::PlayerPrefs::SetBackend(store);
+        game::CryptoUtils::Initialize();
+        HeadlessRun::PrepareProcess();
+        run = std::make_unique<HeadlessRun>(HeadlessRun::Options{});
+        booted = run->Boot();
+        bootResult = run->result();
+    }
+    // The app registered every module once; later tests of this process register their own,
+    // so no listener of the app's modules may stay behind.
+    static void TearDownTestSuite() {
+        run.reset();
+        game::EventDispatcher& events = game::Singleton<game::EventDispatcher>::GetInstance();
+        for (const int32_t id : std::vector<int32_t>(events.Keys().begin(), events.Keys().end())) {
+            events.Remove(id);
+        }
+        auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
+        for (const std::string& name : std::vector<std::string>(modules.Keys().begin(), modules.Keys().end())) {
+            modules.Remove(name);
+        }
+        auto& states = game::Singleton<game::ModuleRegistrar>::GetInstance();
+        for (const std::string& name : std::vector<std::string>(states.Keys().begin(), states.Keys().end())) {
+            states.Remove(name);
+        }
+        engine::Engine::Reset();
+        engine::PlayerPrefs::SetBackend(nullptr);
+    }
+    static bool InMenu() {
+        return game::Singleton<game::ModuleRegistrar>::GetInstance().IsCurrentState("MenuState") &&
+               MenuController::Current() != nullptr &&
+               MenuController::Current()->m_gameType == MenuController::GameType::Ready;
+    }
+    static bool InGame() { return game::Singleton<game::ModuleRegistrar>::GetInstance().IsCurrentState("GameState"); }
+    // The launched level is set up: the run's flags hold the last run's values until then.
+    static bool LevelSetUp() { return Opened("MainViewModule") && GameManager::runReady; }
+    static bool Opened(const std::string& page) {
+        const auto& pages = run->result().pagesOpened;
+        return std::find(pages.begin(), pages.end(), page) != pages.end();
+    }
+    // Launched from the menu, up to the pre-game prompt; the pilot holds still.
+    static void LaunchToPrompt() {
+        run->SetPilotActive(false);
+        run->ResetResult();
+        run->Launch();
+        run->StepUntil([] { return LevelSetUp() && GameManager::backKeyEnabled; }, 600);
+    }
+    static void BackToMenu() { run->StepUntil(InMenu, 600); }
+
+    static inline std::shared_ptr<engine::MemoryStore> store;
+    static inline std::unique_ptr<HeadlessRun> run;
+    static inline bool booted = false;
+    static inline HeadlessRun::Result bootResult;  // as the start-up left it, before any test
+};
+
+}  // namespace startup_tests

@@ -1,0 +1,133 @@
+#include "contentgen/media/Textures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "contentgen/ContentError.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/assets/Texture2D.h"
+#include "tables/BallTables.h"
+
+namespace contentgen::media {
+namespace {
+
+std::filesystem::path ContentDir() {
+    const char* root = std::getenv("GAME_DATA_ROOT");
+    return (root != nullptr ? std::filesystem::path(root) : std::filesystem::path(GAME_SOURCE_DIR) / "data") /
+           "content/media";
+}
+
+// Every texture of the list, as the build generated it, read through the engine.
+TEST(GeneratedTexturesTest, EveryListedTextureLoadsWithItsSize) {
+    engine::Resources::ResetForTests();
+    const auto textures = ReadTextures(*DataFile::Load(ContentDir() / "textures.csv"));
+    ASSERT_GT(textures.size(), 75u * 8u);
+    for (const SolidTexture& texture : textures) {
+        const auto loaded = engine::Resources::Load<engine::Texture2D>(texture.path);
+        ASSERT_NE(loaded, nullptr) << texture.path;
+        EXPECT_EQ(loaded->width(), texture.width) << texture.path;
+        EXPECT_EQ(loaded->height(), texture.height) << texture.path;
+    }
+}
+
+// The paths the code loads by name, and the ends of each numbered family.
+TEST(GeneratedTexturesTest, TheNamesTheCodeLoadsResolve) {
+    engine::Resources::ResetForTests();
+    for (const char* path :
+         {"Base/Texture/default_world", "Base/Texture/halloween_world", "Base/Texture/Fragile1",
+          "Base/Texture/Background1", "Base/Role/shengjiachong01", "Base/Role/shengjiachong02",
+          "Base/Role/jueseqiu_yinxiang2", "Icon/newlevel", "Icon/red_box_close", "Icon/red_box_open",
+          "Icon/green_box_close", "Icon/green_box_open", "Icon/blue_box_close", "Icon/blue_box_open", "Icon/frag",
+          "Icon/climb_tower", "Leaderboard/default", "Pack/Texture/RewardLevelGuide/RewardGuide1",
+          "Pack/Texture/RewardLevelGuide/RewardGuide53", "Base/Texture/World/General0",
+          "Base/Texture/World/Background74", "Base/Texture/WorldShow/WorldShow1",
+          "Base/Texture/WorldThumbnail/WorldThumbnail53", "UI/Atlas/GameAtlasTexture"}) {
+        EXPECT_NE(engine::Resources::Load<engine::Texture2D>(path), nullptr) << path;
+    }
+}
+
+TEST(GeneratedTexturesTest, TheAtlasHoldsEverySpriteNameInItsOwnCell) {
+    engine::Resources::ResetForTests();
+    const auto asset = engine::Resources::Load<engine::TextAsset>(kAtlasPath);
+    ASSERT_NE(asset, nullptr);
+    const nlohmann::json atlas = nlohmann::json::parse(asset->text());
+    EXPECT_EQ(atlas.at("type"), "SpriteAtlas");
+    const auto picture = engine::Resources::Load<engine::Texture2D>(atlas.at("texture").get<std::string>());
+    ASSERT_NE(picture, nullptr);
+    std::set<std::string> names;
+    std::set<std::pair<int, int>> cells;
+    for (const auto& sprite : atlas.at("sprites")) {
+        names.insert(sprite.at("name").get<std::string>());
+        const int x = sprite.at("x"), y = sprite.at("y"), w = sprite.at("width"), h = sprite.at("height");
+        EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= picture->width() && y + h <= picture->height()) << sprite.dump();
+        EXPECT_TRUE(cells.insert({x, y}).second) << sprite.dump();
+    }
+    EXPECT_EQ(names.size(), atlas.at("sprites").size());
+    std::vector<std::string> wanted = ReadSpriteNames(*DataFile::Load(ContentDir() / "sprites.csv"));
+    const game::BallMessageTable balls;
+    for (const game::BallMessageRow* row : balls.GetRows()) {
+        wanted.push_back(row->GetCol6());
+    }
+    for (const char* name : {"WorldTitle1", "WorldTitle53", "ball_1", "shield_1", "fuhuo", "录像01",
+                                    "shezhi02_1", "pg_normal_arrive"}) {
+        wanted.push_back(name);
+    }
+    for (const std::string& name : wanted) {
+        EXPECT_TRUE(names.contains(name)) << name;
+    }
+}
+
+TEST(AtlasTest, ANameTwiceIsRefused) {
+    EXPECT_THROW(BuildAtlas({"a", "b", "a"}), ContentError);
+}
+
+struct BadTextureRow {
+    const char* what;
+    const char* text;
+    bool sprites;
+    int32_t line;
+    const char* reason;
+};
+
+class MalformedTextureRowTest : public ::testing::TestWithParam<BadTextureRow> {};
+
+TEST_P(MalformedTextureRowTest, IsRefusedWithFileLineAndReason) {
+    const BadTextureRow& c = GetParam();
+    try {
+        const auto file = DataFile::Parse(c.text, "textures.csv");
+        if (c.sprites) {
+            ReadSpriteNames(*file);
+        } else {
+            ReadTextures(*file);
+        }
+        FAIL() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.file(), "textures.csv");
+        EXPECT_EQ(error.line(), c.line);
+        EXPECT_NE(error.reason().find(c.reason), std::string::npos) << error.reason();
+    }
+}
+
+#define TEXTURE_HEADER "path,first,last,width,height,colour\n"
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MalformedTextureRowTest,
+    ::testing::Values(
+        BadTextureRow{"BadColour", TEXTURE_HEADER "Icon/frag,,,8,8,FFFFFF\n", false, 2, "RRGGBBAA"},
+        BadTextureRow{"ZeroWidth", TEXTURE_HEADER "Icon/frag,,,0,8,FFFFFFFF\n", false, 2, "pixels"},
+        BadTextureRow{"RangeWithoutPlaceholder", TEXTURE_HEADER "Icon/frag,1,3,8,8,FFFFFFFF\n", false, 2, "{n}"},
+        BadTextureRow{"PlaceholderWithoutRange", TEXTURE_HEADER "Icon/f{n},,,8,8,FFFFFFFF\n", false, 2, "{n}"},
+        BadTextureRow{"BackwardRange", TEXTURE_HEADER "Icon/f{n},3,1,8,8,FFFFFFFF\n", false, 2, "first <= last"},
+        BadTextureRow{"OutsideTheFolder", TEXTURE_HEADER "../f,,,8,8,FFFFFFFF\n", false, 2, "resource path"},
+        BadTextureRow{"OverlappingRanges", TEXTURE_HEADER "I/f{n},1,3,8,8,FFFFFFFF\nI/f2,,,8,8,FFFFFFFF\n", false,
+                      3, "twice"},
+        BadTextureRow{"SpriteTwice", "name,first,last\nWorldTitle{n},1,3\nWorldTitle3,,\n", true, 3, "twice"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace contentgen::media

@@ -1,0 +1,194 @@
+#include "contentgen/media/Textures.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "contentgen/media/GameSheets.h"
+#include "tables/BallTables.h"
+
+namespace contentgen::media {
+namespace {
+
+constexpr int32_t kCell = 64;      // one sprite's square cell in the atlas
+constexpr int32_t kAtlasWidth = 1024;
+
+// `{n}` in the pattern for each number first..last, or the pattern itself when both are empty.
+std::vector<std::string> Expand(const DataFile::Row& row, const std::string& pattern) {
+    const bool single = row.Text("first").empty() && row.Text("last").empty();
+    const size_t at = pattern.find("{n}");
+    if (single) {
+        if (at != std::string::npos) {
+            row.Fail("\"" + pattern + "\" has {n} but no first and last number");
+        }
+        return {pattern};
+    }
+    if (at == std::string::npos) {
+        row.Fail("a range needs {n} in \"" + pattern + "\"");
+    }
+    const int32_t first = row.Int("first");
+    const int32_t last = row.Int("last");
+    if (first < 0 || last < first || last - first > 1000) {
+        row.Fail("the range " + std::to_string(first) + " to " + std::to_string(last) + " is not 0 <= first <= last");
+    }
+    std::vector<std::string> out;
+    for (int32_t n = first; n <= last; ++n) {
+        out.push_back(pattern.substr(0, at) + std::to_string(n) + pattern.substr(at + 3));
+    }
+    return out;
+}
+
+bool IsResourcePath(const std::string& path) {
+    return !path.empty() && path.front() != '/' && path.back() != '/' && path.find("..") == std::string::npos &&
+           path.find('\\') == std::string::npos;
+}
+
+bool IsColour(const std::string& text) {
+    return text.size() == 8 && text.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
+}
+
+int32_t RoundUpToPowerOfTwo(int32_t value) {
+    int32_t p = 1;
+    while (p < value) {
+        p *= 2;
+    }
+    return p;
+}
+
+}  // namespace
+
+std::vector<SolidTexture> ReadTextures(const DataFile& file) {
+    std::vector<SolidTexture> textures;
+    std::set<std::string> seen;
+    for (const DataFile::Row& row : file.Rows()) {
+        const int32_t width = row.Int("width");
+        const int32_t height = row.Int("height");
+        if (width < 1 || height < 1 || width > 8192 || height > 8192) {
+            row.Fail("a texture is 1 to 8192 pixels wide and high");
+        }
+        const std::string& colour = row.Text("colour");
+        if (!IsColour(colour)) {
+            row.Fail("\"" + colour + "\" is not a colour RRGGBBAA");
+        }
+        for (std::string& path : Expand(row, row.Text("path"))) {
+            if (!IsResourcePath(path)) {
+                row.Fail("\"" + path + "\" is not a resource path below the resource folder");
+            }
+            if (!seen.insert(path).second) {
+                row.Fail("\"" + path + "\" is listed twice");
+            }
+            textures.push_back({std::move(path), width, height, colour});
+        }
+    }
+    return textures;
+}
+
+std::vector<std::string> ReadSpriteNames(const DataFile& file) {
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    for (const DataFile::Row& row : file.Rows()) {
+        for (std::string& name : Expand(row, row.Text("name"))) {
+            if (name.empty()) {
+                row.Fail("a sprite has a name");
+            }
+            if (!seen.insert(name).second) {
+                row.Fail("the sprite \"" + name + "\" is listed twice");
+            }
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+std::string TextureAsset(const SolidTexture& texture) {
+    const nlohmann::ordered_json json = {
+        {"type", "Texture2D"}, {"width", texture.width}, {"height", texture.height}, {"color", texture.colour}};
+    return json.dump() + "\n";
+}
+
+Atlas BuildAtlas(const std::vector<std::string>& names) {
+    constexpr int32_t perRow = kAtlasWidth / kCell;
+    const int32_t rows = std::max<int32_t>(1, (static_cast<int32_t>(names.size()) + perRow - 1) / perRow);
+    const int32_t height = RoundUpToPowerOfTwo(rows * kCell);
+    nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
+    std::set<std::string> seen;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!seen.insert(names[i]).second) {
+            throw ContentError(kAtlasPath, 0, "the sprite \"" + names[i] + "\" is named twice");
+        }
+        const int32_t cell = static_cast<int32_t>(i);
+        sprites.push_back({{"name", names[i]},
+                           {"x", (cell % perRow) * kCell},
+                           {"y", (cell / perRow) * kCell},
+                           {"width", kCell},
+                           {"height", kCell}});
+    }
+    // One sprite a line, so that the atlas reads (and diffs) as a list.
+    std::string json = "{\"type\": \"SpriteAtlas\", \"texture\": \"" + std::string(kAtlasTexturePath) +
+                       "\", \"width\": " + std::to_string(kAtlasWidth) + ", \"height\": " + std::to_string(height) +
+                       ",\n \"sprites\": [\n";
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        json += "  " + sprites[i].dump() + (i + 1 < sprites.size() ? ",\n" : "\n");
+    }
+    json += " ]}\n";
+    return {json, {kAtlasTexturePath, kAtlasWidth, height, "FFFFFFFF"}};
+}
+
+std::string MaterialsTemplate(const DataFile& lists, const std::vector<SolidTexture>& known) {
+    std::set<std::string> paths;
+    for (const SolidTexture& texture : known) {
+        paths.insert(texture.path);
+    }
+    constexpr const char* kFields[] = {"WorldBallQuadTextures",  "WorldGeneralTextures",    "WorldFragileTextures",
+                                       "WorldFragileActiveTextures", "WorldMoverTextures", "WorldMoverAutoTextures",
+                                       "WorldEnemyTextures",     "WorldBackgroundTextures", "WorldShowTextures",
+                                       "WorldThumbnailTextures"};
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    for (const DataFile::Row& row : lists.Rows()) {
+        const std::string& field = row.Text("field");
+        if (std::find(std::begin(kFields), std::end(kFields), field) == std::end(kFields)) {
+            row.Fail("\"" + field + "\" is not a texture list of the materials object");
+        }
+        if (fields.contains(field)) {
+            row.Fail("\"" + field + "\" is listed twice");
+        }
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const std::string& path : Expand(row, row.Text("texture"))) {
+            if (!paths.contains(path)) {
+                row.Fail("\"" + path + "\" is not a texture of textures.csv");
+            }
+            list.push_back(path);
+        }
+        fields[field] = std::move(list);
+    }
+    const nlohmann::ordered_json root = {
+        {"type", "GameObject"},
+        {"name", "MaterialManager"},
+        {"components", nlohmann::ordered_json::array({{{"type", "MaterialManager"}, {"fields", fields}}})}};
+    return root.dump(1) + "\n";
+}
+
+void WriteTextures(Context& context) {
+    const std::vector<SolidTexture> textures = ReadTextures(*context.Data("content/media/textures.csv"));
+    for (const SolidTexture& texture : textures) {
+        context.Write(texture.path + ".json", TextureAsset(texture));
+    }
+    context.Write(std::string(kMaterialsTemplatePath) + ".prefab",
+                  MaterialsTemplate(*context.Data("content/media/materials.csv"), textures));
+    std::vector<std::string> names = ReadSpriteNames(*context.Data("content/media/sprites.csv"));
+    {
+        const GameSheets sheets(context);
+        const game::BallMessageTable balls;
+        for (const game::BallMessageRow* row : balls.GetRows()) {
+            const std::string& icon = row->GetCol6();
+            if (!icon.empty() && std::find(names.begin(), names.end(), icon) == names.end()) {
+                names.push_back(icon);
+            }
+        }
+    }
+    const Atlas atlas = BuildAtlas(names);
+    context.Write(std::string(kAtlasPath) + ".json", atlas.json);
+    context.Write(std::string(kAtlasTexturePath) + ".json", TextureAsset(atlas.texture));
+}
+
+}  // namespace contentgen::media

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "contentgen/DataFile.h"
+#include "contentgen/Generator.h"
+
+namespace contentgen::media {
+
+// Solid textures in the engine's texture asset form, and one sprite atlas.
+struct SolidTexture {
+    std::string path;  // resource path without extension
+    int32_t width = 0;
+    int32_t height = 0;
+    std::string colour;  // RRGGBBAA
+};
+
+std::vector<SolidTexture> ReadTextures(const DataFile& file);
+std::vector<std::string> ReadSpriteNames(const DataFile& file);
+
+// {"type": "Texture2D", "width": w, "height": h, "color": "RRGGBBAA"}
+std::string TextureAsset(const SolidTexture& texture);
+
+// The atlas: a text asset naming its picture and every sprite's cell in it, laid out in rows of
+// fixed cells. The UI reads it as {"type": "SpriteAtlas", "texture": path, "width", "height",
+// "sprites": [{"name", "x", "y", "width", "height"}...]}. Names must be unique.
+inline constexpr const char* kAtlasPath = "UI/Atlas/GameAtlas";
+inline constexpr const char* kAtlasTexturePath = "UI/Atlas/GameAtlasTexture";
+struct Atlas {
+    std::string json;
+    SolidTexture texture;
+};
+Atlas BuildAtlas(const std::vector<std::string>& names);
+
+// The materials object's template: its texture lists by field, each texture one of `known`.
+inline constexpr const char* kMaterialsTemplatePath = "Prefabs/MaterialManager";
+std::string MaterialsTemplate(const DataFile& lists, const std::vector<SolidTexture>& known);
+
+void WriteTextures(Context& context);
+
+}  // namespace contentgen::media

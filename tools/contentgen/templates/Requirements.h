@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contentgen/DataFile.h"
+
+namespace contentgen::templates {
+
+// How many objects a numbered name ("part#") stands for; a plain name is exactly one.
+struct Count {
+    int32_t min = 1;
+    int32_t max = 1;
+    static constexpr int32_t kOpen = std::numeric_limits<int32_t>::max();
+};
+
+// One row of the requirement table: what a template must carry when it serves one of the
+// keys. The key says what the row applies to:
+//   anim:<AnimType>[|...]      the templates a tile asks for with one of these animations
+//   name:<PrefabName>[|...]    these templates
+//   kind:<PrefabType>[|...]    the templates asked for with one of these kinds
+//   folder:<folder>[|...]      the templates filed in one of these path-list folders
+//   flag:<flag>[|...]          the templates asked for by a tile with one of these flags
+//                              (sound, altSound, shadow, base, moverTrigger)
+//   routine:<AnimRoutine>[|...] the templates asked for with an animation the dispatch table
+//                              runs with one of these routines
+// `path` is the object below the template root ("" is the root, "/" separates levels, a '#'
+// in the last level numbers a series from 0). `component` is a component type the engine
+// knows, "Object" (only the object), "Inactive" (the object starts switched off) or "Rule"
+// (a naming rule, `value` names it: partsOnly, the only names beginning "part" are parts).
+// `value` is the component's setting: clip names for Animation (';' between them, "@loop"
+// after a looping one), the material name for a renderer, the volume for an audio source,
+// the longest lifetime for a particle system. Clips for "part1" go to the clip player the
+// part cache takes: the last "part1" of the tree.
+struct Requirement {
+    enum class Scope { Anim, Name, Kind, Folder, Flag, Routine };
+
+    std::string file;
+    int32_t line = 0;
+    Scope scope = Scope::Name;
+    std::vector<std::string> keys;  // checked names of the scope's enumeration or flag set
+    std::string path;
+    std::string component;
+    std::string value;
+    Count count;
+};
+
+// The table as read and checked: every key names a real member, every component is known,
+// every count is well formed and fits its path, every value reads for its component.
+class Requirements {
+public:
+    static Requirements Read(const DataFile& file);
+
+    const std::vector<Requirement>& rows() const { return rows_; }
+
+    static const std::vector<std::string>& Flags();  // the flag names a key may use
+    static const std::vector<std::string>& Rules();  // the rule names
+
+private:
+    std::vector<Requirement> rows_;
+};
+
+}  // namespace contentgen::templates

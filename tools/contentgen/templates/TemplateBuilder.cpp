@@ -1,0 +1,451 @@
+#include "contentgen/templates/TemplateBuilder.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <memory>
+
+#include "contentgen/ContentError.h"
+#include "engine/runtime/EnumNames.h"
+#include "level/animation/AnimDispatch.h"
+#include "level/animation/EnemyWindowRoutines.h"
+
+namespace contentgen::templates {
+namespace {
+
+using Scope = Requirement::Scope;
+using Json = nlohmann::ordered_json;
+
+constexpr float kClipOnce = 1.0f;  // seconds; a clip that ends
+constexpr float kClipLoop = 2.0f;  // seconds; a looping clip
+
+struct Clip {
+    std::string name;
+    bool loop = false;
+    const Requirement* from = nullptr;
+};
+
+// What the rows ask of one object (or one numbered series of objects) of a template.
+struct SpecNode {
+    std::string name;  // may hold '#'
+    Count count;
+    const Requirement* countFrom = nullptr;
+    bool inactive = false;
+    std::vector<std::string> order;  // component types in the order first asked
+    std::vector<Clip> clips;
+    bool clipPlayer = false;
+    std::optional<game::MaterialName> material;
+    const Requirement* materialFrom = nullptr;
+    std::string rendererType;
+    float volume = 0.0f;
+    float lifetime = 0.0f;
+    std::vector<std::unique_ptr<SpecNode>> children;
+
+    SpecNode* Child(const std::string& childName) {
+        for (auto& child : children) {
+            if (child->name == childName) {
+                return child.get();
+            }
+        }
+        children.push_back(std::make_unique<SpecNode>());
+        children.back()->name = childName;
+        return children.back().get();
+    }
+    void Want(const std::string& type) {
+        if (std::find(order.begin(), order.end(), type) == order.end()) {
+            order.push_back(type);
+        }
+    }
+};
+
+[[noreturn]] void Refuse(const Requirement& row, const std::string& reason) {
+    throw ContentError(row.file, row.line, reason);
+}
+
+std::string Where(const Requirement& row) {
+    return row.file + ":" + std::to_string(row.line);
+}
+
+float Number(const std::string& text, float fallback) {
+    float value = fallback;
+    if (!text.empty()) {
+        std::from_chars(text.data(), text.data() + text.size(), value);
+    }
+    return value;
+}
+
+std::vector<std::string> Levels(const std::string& path) {
+    std::vector<std::string> levels;
+    size_t start = 0;
+    while (!path.empty()) {
+        const size_t at = path.find('/', start);
+        levels.push_back(path.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) {
+            break;
+        }
+        start = at + 1;
+    }
+    return levels;
+}
+
+bool Matches(const Requirement& row, const TemplateSource& source, const Demand& demand) {
+    for (const std::string& key : row.keys) {
+        switch (row.scope) {
+            case Scope::Anim:
+                for (game::TileAnimType anim : demand.anims) {
+                    if (engine::EnumToString(anim) == key) {
+                        return true;
+                    }
+                }
+                break;
+            case Scope::Name:
+                for (game::PrefabName name : source.names) {
+                    if (engine::EnumToString(name) == key) {
+                        return true;
+                    }
+                }
+                break;
+            case Scope::Kind:
+                for (game::PrefabType kind : demand.kinds) {
+                    if (engine::EnumToString(kind) == key) {
+                        return true;
+                    }
+                }
+                break;
+            case Scope::Folder:
+                if (source.Folder() == key) {
+                    return true;
+                }
+                break;
+            case Scope::Flag:
+                if (demand.flags.count(key) != 0) {
+                    return true;
+                }
+                break;
+            case Scope::Routine:
+                for (game::TileAnimType anim : demand.anims) {
+                    if (engine::EnumToString(game::AnimDispatch::RowOf(anim).routine) == key) {
+                        return true;
+                    }
+                }
+                break;
+        }
+    }
+    return false;
+}
+
+void AddClip(SpecNode& node, const std::string& text, const Requirement* row) {
+    Clip clip;
+    clip.loop = text.ends_with("@loop");
+    clip.name = clip.loop ? text.substr(0, text.size() - 5) : text;
+    clip.from = row;
+    node.clipPlayer = true;
+    node.Want("Animation");
+    for (const Clip& held : node.clips) {
+        if (held.name == clip.name) {
+            if (held.loop != clip.loop && row != nullptr) {
+                Refuse(*row, "clip \"" + clip.name + "\" " + (clip.loop ? "loops" : "ends") + " here but " +
+                                 (held.loop ? "loops" : "ends") +
+                                 (held.from != nullptr ? " at " + Where(*held.from) : std::string(" in the animation table")));
+            }
+            return;
+        }
+    }
+    node.clips.push_back(clip);
+}
+
+void Apply(SpecNode& root, const Requirement& row) {
+    SpecNode* node = &root;
+    for (const std::string& level : Levels(row.path)) {
+        node = node->Child(level);
+    }
+    if (!row.path.empty() && row.path.back() != '/' && Levels(row.path).back().find('#') != std::string::npos) {
+        if (node->countFrom == nullptr) {
+            node->count = row.count;
+        } else {
+            const Count met{std::max(node->count.min, row.count.min), std::min(node->count.max, row.count.max)};
+            if (met.min > met.max) {
+                Refuse(row, "the count of \"" + row.path + "\" does not meet the one at " + Where(*node->countFrom));
+            }
+            node->count = met;
+        }
+        node->countFrom = &row;
+    }
+    const std::string& c = row.component;
+    if (c == "Object" || c == "Rule") {
+        return;
+    }
+    if (c == "Inactive") {
+        node->inactive = true;
+    } else if (c == "Animation") {
+        size_t start = 0;
+        while (start <= row.value.size()) {
+            const size_t at = row.value.find(';', start);
+            AddClip(*node, row.value.substr(start, at == std::string::npos ? std::string::npos : at - start), &row);
+            if (at == std::string::npos) {
+                break;
+            }
+            start = at + 1;
+        }
+    } else if (c == "MeshRenderer" || c == "SkinnedMeshRenderer") {
+        game::MaterialName material{};
+        engine::TryParseEnum(row.value, material);
+        if (node->material && (*node->material != material || node->rendererType != c)) {
+            Refuse(row, "\"" + row.path + "\" takes the material " + row.value + " here but " +
+                            engine::EnumToString(*node->material) + " at " + Where(*node->materialFrom));
+        }
+        node->material = material;
+        node->materialFrom = &row;
+        node->rendererType = c;
+        node->Want(c);
+    } else if (c == "AudioSource") {
+        node->volume = std::max(node->volume, Number(row.value, 0.5f));
+        node->Want(c);
+    } else if (c == "ParticleSystem") {
+        node->lifetime = std::max(node->lifetime, Number(row.value, 1.0f));
+        node->Want(c);
+    } else {
+        node->Want(c);
+    }
+}
+
+// The clip an animation's routine plays, as the animation table or the enemy windows give it.
+std::string_view TableClip(game::TileAnimType anim) {
+    const game::AnimDispatchRow& row = game::AnimDispatch::RowOf(anim);
+    if (!row.args.clip.empty()) {
+        return row.args.clip;
+    }
+    const game::EnemyWindowRoutines::Member* member = game::EnemyWindowRoutines::MemberOf(row.routine);
+    return member != nullptr ? member->clip : std::string_view();
+}
+
+// The clip player the routines play on: the part cache takes "part1"'s, the last one in the
+// tree, so the clips go there (to a "part1" under the root when there is none).
+SpecNode& ClipPlayer(SpecNode& root) {
+    SpecNode* last = nullptr;
+    std::vector<SpecNode*> walk = {&root};
+    while (!walk.empty()) {
+        SpecNode* node = walk.back();
+        walk.pop_back();
+        if (node->name == "part1") {
+            last = node;  // depth first, each object before its children, as the cache walks
+        }
+        for (auto it = node->children.rbegin(); it != node->children.rend(); ++it) {
+            walk.push_back(it->get());
+        }
+    }
+    SpecNode* player = last != nullptr ? last : root.Child("part1");
+    player->clipPlayer = true;
+    player->Want("Animation");
+    return *player;
+}
+
+bool IsClipPlayerRow(const Requirement& row) {
+    return row.path == "part1" && row.component == "Animation";
+}
+
+void AddTableClips(SpecNode& root, const Demand& demand, const std::vector<const Requirement*>& playerRows) {
+    for (game::TileAnimType anim : demand.anims) {
+        const std::string_view clip = TableClip(anim);
+        if (game::AnimDispatch::NeedsClipPlayer(anim) || !clip.empty()) {
+            SpecNode& player = ClipPlayer(root);
+            if (!clip.empty()) {
+                AddClip(player, std::string(clip), nullptr);
+            }
+        }
+    }
+    for (const Requirement* row : playerRows) {
+        SpecNode& player = ClipPlayer(root);
+        size_t start = 0;
+        while (true) {
+            const size_t at = row->value.find(';', start);
+            AddClip(player, row->value.substr(start, at == std::string::npos ? std::string::npos : at - start), row);
+            if (at == std::string::npos) {
+                break;
+            }
+            start = at + 1;
+        }
+    }
+}
+
+Json ComponentJson(const SpecNode& node, const std::string& type, std::set<game::MaterialName>& materials) {
+    Json component = {{"type", type}};
+    Json fields = Json::object();
+    if (type == "Animation") {
+        Json clips = Json::array();
+        for (const Clip& clip : node.clips) {
+            clips.push_back({{"name", clip.name},
+                             {"length", clip.loop ? kClipLoop : kClipOnce},
+                             {"wrapMode", clip.loop ? "Loop" : "Once"}});
+        }
+        fields["playAutomatically"] = false;
+        fields["clips"] = clips;
+    } else if (type == "MeshRenderer" || type == "SkinnedMeshRenderer") {
+        fields["material"] = MaterialPath(*node.material);
+        materials.insert(*node.material);
+    } else if (type == "AudioSource") {
+        fields["volume"] = node.volume;
+        fields["playOnAwake"] = false;
+    } else if (type == "ParticleSystem") {
+        fields["loop"] = false;
+        fields["duration"] = node.lifetime;
+        fields["startLifetime"] = node.lifetime;
+        fields["playOnAwake"] = false;
+    } else if (type == "ParticleEmitter") {
+        fields["emit"] = false;
+    }
+    if (!fields.empty()) {
+        component["fields"] = fields;
+    }
+    return component;
+}
+
+bool TakesGroundMaterial(const std::string& name) {
+    return name.starts_with("shadow") || name.starts_with("base");
+}
+
+void Emit(const SpecNode& node, const std::string& name, Json& out, std::set<game::MaterialName>& materials,
+          bool isRoot) {
+    out["name"] = name;
+    if (node.inactive) {
+        out["active"] = false;
+    }
+    SpecNode copy;  // the renderer the display recolours, where the rows gave none
+    const SpecNode* shown = &node;
+    std::vector<std::string> order = node.order;
+    if (!isRoot && TakesGroundMaterial(name) && !node.material) {
+        copy.material = game::MaterialName::General;
+        order.insert(order.begin(), "MeshRenderer");
+        shown = &copy;
+    }
+    Json components = Json::array();
+    for (const std::string& type : order) {
+        const SpecNode& source = (type == "MeshRenderer" && shown == &copy) ? copy : node;
+        components.push_back(ComponentJson(source, type, materials));
+    }
+    if (!components.empty()) {
+        out["components"] = components;
+    }
+    Json children = Json::array();
+    for (const auto& child : node.children) {
+        const size_t hash = child->name.find('#');
+        const int32_t n = hash == std::string::npos ? 1 : child->count.min;
+        for (int32_t i = 0; i < n; ++i) {
+            std::string childName = child->name;
+            if (hash != std::string::npos) {
+                childName.replace(hash, 1, std::to_string(i));
+            }
+            Json emitted = Json::object();
+            Emit(*child, childName, emitted, materials, false);
+            children.push_back(emitted);
+        }
+    }
+    if (!children.empty()) {
+        out["children"] = children;
+    }
+}
+
+std::string Stem(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string MaterialPath(game::MaterialName name) {
+    return "Base/World/Materials/" + engine::EnumToString(name);
+}
+
+void ReadPathList(const std::string& text, const std::string& fileName, const std::string& root,
+                  std::vector<TemplateSource>& into) {
+    int32_t line = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string record = text.substr(start, end - start);
+        start = end + 1;
+        ++line;
+        if (!record.empty() && record.back() == '\r') {
+            record.pop_back();
+        }
+        if (record.empty()) {
+            continue;
+        }
+        const size_t comma = record.find(',');
+        int32_t value = -1;
+        const auto [stop, error] =
+            std::from_chars(record.data(), record.data() + (comma == std::string::npos ? 0 : comma), value);
+        if (comma == std::string::npos || error != std::errc() || stop != record.data() + comma) {
+            throw ContentError(fileName, line, "expected \"value,path\", found \"" + record + "\"");
+        }
+        const auto name = static_cast<game::PrefabName>(value);
+        if (!engine::IsDefined(name)) {
+            throw ContentError(fileName, line, std::to_string(value) + " is not a PrefabName value");
+        }
+        const std::string path = record.substr(comma + 1);
+        if (path.empty() || path.front() == '/' || path.back() == '/' || path.find("..") != std::string::npos ||
+            path.find('\\') != std::string::npos) {
+            throw ContentError(fileName, line, "\"" + path + "\" is not a relative path inside the folder");
+        }
+        TemplateSource* source = nullptr;
+        for (TemplateSource& held : into) {
+            if (std::find(held.names.begin(), held.names.end(), name) != held.names.end()) {
+                throw ContentError(fileName, line,
+                                   engine::EnumToString(name) + " is filed twice (first at " + held.listFile + ":" +
+                                       std::to_string(held.listLine) + ")");
+            }
+            if (held.root == root && held.path == path) {
+                source = &held;
+            }
+        }
+        if (source == nullptr) {
+            into.push_back(TemplateSource{root, path, {}, fileName, line});
+            source = &into.back();
+        }
+        source->names.push_back(name);
+    }
+}
+
+std::vector<BuiltTemplate> BuildTemplates(const std::vector<TemplateSource>& sources, const Requirements& table,
+                                          const DemandTable& demand) {
+    std::vector<BuiltTemplate> built;
+    built.reserve(sources.size());
+    for (const TemplateSource& source : sources) {
+        BuiltTemplate result;
+        result.source = &source;
+        for (game::PrefabName name : source.names) {
+            if (auto it = demand.find(name); it != demand.end()) {
+                result.demand.kinds.insert(it->second.kinds.begin(), it->second.kinds.end());
+                result.demand.anims.insert(it->second.anims.begin(), it->second.anims.end());
+                result.demand.flags.insert(it->second.flags.begin(), it->second.flags.end());
+            }
+        }
+        SpecNode root;
+        std::vector<const Requirement*> playerRows;
+        for (const Requirement& row : table.rows()) {
+            if (!Matches(row, source, result.demand)) {
+                continue;
+            }
+            result.rows.push_back(&row);
+            if (row.component == "Rule") {
+                result.rules.insert(row.value);
+            }
+            if (IsClipPlayerRow(row)) {
+                playerRows.push_back(&row);
+            } else {
+                Apply(root, row);
+            }
+        }
+        AddTableClips(root, result.demand, playerRows);
+        result.json = Json::object();
+        result.json["type"] = "GameObject";
+        Emit(root, Stem(source.path), result.json, result.materials, true);
+        built.push_back(std::move(result));
+    }
+    return built;
+}
+
+}  // namespace contentgen::templates

@@ -1,0 +1,54 @@
+// The "templates" step: the object template of every name in the two path lists, with what the
+// tiles' set-ups and routines look up in it, and the shared materials its renderers name.
+#include <fstream>
+#include <sstream>
+
+#include "contentgen/Generator.h"
+#include "contentgen/templates/TemplateBuilder.h"
+#include "contentgen/templates/TemplatesStep.h"
+#include "engine/runtime/EnumNames.h"
+
+namespace contentgen::templates {
+namespace {
+
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw ContentError(path.string(), 0, "cannot be read");
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Run(Context& context) {
+    const auto file = context.Data(kRequirementsFile);
+    const Requirements table = Requirements::Read(*file);
+    const std::vector<TemplateSource> sources = ReadSources(context.dataDir());
+    const DemandTable demand = CollectTileDemand();
+    std::set<game::MaterialName> materials;
+    for (const BuiltTemplate& built : BuildTemplates(sources, table, demand)) {
+        context.Write(built.source->ResourcePath() + ".prefab", built.json.dump(1) + "\n");
+        materials.insert(built.materials.begin(), built.materials.end());
+    }
+    for (game::MaterialName material : materials) {
+        const std::string name = engine::EnumToString(material);
+        context.Write(MaterialPath(material) + ".json",
+                      "{\"type\": \"Material\", \"shader\": \"Track/" + name + "\"}\n");
+    }
+}
+
+const bool registered = RegisterStep({30, "templates", &Run});
+
+}  // namespace
+
+std::vector<TemplateSource> ReadSources(const std::filesystem::path& dataDir) {
+    std::vector<TemplateSource> sources;
+    for (const auto& [list, root] : {std::pair{kPathList, "Base/World/"}, std::pair{kPathListNew, "Pack/World/"}}) {
+        const std::filesystem::path path = dataDir / list;
+        ReadPathList(ReadWhole(path), path.string(), root, sources);
+    }
+    return sources;
+}
+
+}  // namespace contentgen::templates
