@@ -32,6 +32,8 @@
 #include "framework/EventDispatcher.h"
 #include "framework/PoolItem.h"
 #include "framework/ViewModuleManager.h"
+#include "level/tiles/LevelFragWalls.h"
+#include "level/tiles/TileExternals.h"
 #include "render/materials/WorldColorSet.h"
 #include "run/ArchivingManager.h"
 #include "startup/ContentCheck.h"
@@ -203,6 +205,37 @@ TEST_F(ContentCheckResources, EveryBallTypeModelShowsInTheMenuAndSetsUpInTheRun)
             engine::DestroyImmediate(instance);
         }
     }
+    Expect(findings);
+}
+
+// The level-fragment walls as a run uses them: built from their pool, the ball's approach
+// animates each one's lines and passing it plays its marker, sparks and sound.
+TEST_F(ContentCheckResources, LevelFragmentWallsAnswerWhatTheRunLooksUp) {
+    Findings findings;
+    engine::LogCapture log;
+    MissedLookups lookups;
+    LevelFragWalls::ScaleTween = [](engine::Transform*, bool) {};
+    TileExternals::GameStarted = [] { return true; };
+    try {
+        LevelFragWalls walls(1);
+        walls.Build();
+        if (LevelFragWalls::s_wallObjects.empty()) {
+            findings.Add("wall pool LevelFragWall: its pool lent no wall");
+        }
+        for (size_t i = 0; i < walls.m_fractions.size(); ++i) {
+            walls.PlayApproachEffect();
+            walls.OnWallPassed();
+        }
+        LevelFragWalls::Clear();
+    } catch (const std::exception& failure) {
+        findings.Add(std::string("wall pool LevelFragWall: the walls fail: ") + failure.what());
+    }
+    findings.AddAll("wall pool LevelFragWall (" + std::string(PoolItem::TemplatePath(EPoolName::LevelFragWall)) +
+                        "): nothing answers ",
+                    lookups.missed);
+    findings.AddAll("wall pool LevelFragWall: ", contentcheck::Complaints(log));
+    LevelFragWalls::ResetForTests();
+    TileExternals::ResetForTests();
     Expect(findings);
 }
 
