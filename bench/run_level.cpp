@@ -1,8 +1,9 @@
 // A headless run of the densest sample level, launched from the menu and played by the
 // autopilot to its result: one frame of game logic (input, rows, the tiles under the ball, the
 // animation step, the ball, the props, the camera) as median and 99th percentile, heap
-// allocations per steady frame, the longest frame that constructed a segment (the segment's
-// construction with the rest of that frame's logic), the launch to the menu state, and
+// allocations per steady frame, the longest frame of play that constructed a segment (the
+// segment's construction with the rest of that frame's logic; the level's first build, which
+// also fills the pools, is its loading and reported apart), the launch to the menu state, and
 // simulated seconds per wall second.
 #include <benchmark/benchmark.h>
 
@@ -55,7 +56,8 @@ void BM_LevelOneHeadless(benchmark::State& state) {
         long long steadyAllocations = 0;
         int32_t steadyFrames = 0;
         int32_t playFrames = 0;
-        double segmentFrameMax = 0.0;  // frames in which the grid appended a segment
+        double segmentFrameMax = 0.0;  // frames of play in which the grid appended a segment
+        double startFrameMax = 0.0;    // the level's first build, before play starts (its loading)
         const auto playStart = Clock::now();
         int32_t frames = 0;
         while (!run.result().handedOver && frames < 20000) {
@@ -66,7 +68,8 @@ void BM_LevelOneHeadless(benchmark::State& state) {
             run.StepFrame();
             const auto t1 = Clock::now();
             if (game::GameManagerState::TileBoard.GetEndRow() != endRowBefore) {
-                segmentFrameMax = std::max(segmentFrameMax, Ms(t1 - t0));
+                double& slot = playing ? segmentFrameMax : startFrameMax;
+                slot = std::max(slot, Ms(t1 - t0));
             }
             ++frames;
             if (playing) {
@@ -83,6 +86,7 @@ void BM_LevelOneHeadless(benchmark::State& state) {
         state.counters["allocs_per_steady_frame"] =
             steadyFrames > 0 ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0;
         state.counters["segment_frame_max_ms"] = segmentFrameMax;
+        state.counters["level_start_frame_ms"] = startFrameMax;
         state.counters["launch_to_menu_ms"] = run.result().launchToMenuStateMs;
         state.counters["sim_per_wall"] =
             wallSeconds > 0.0 ? static_cast<double>(frames) * (1.0 / 60.0) / wallSeconds : 0.0;

@@ -323,7 +323,9 @@ T ArrayUtils::ClassTypeSmartCollectionLight<T>::Get(int32_t index) {
     if (IsValid(index) && index < size()) {
         return (*values)[index];
     }
-    GameLog::Log(ErrorString(index, Function::Get));
+    if (GameLog::m_enabled) {  // the text is built only for a log that shows it
+        GameLog::Log(ErrorString(index, Function::Get));
+    }
     return T{};
 }
 
@@ -336,7 +338,9 @@ void ArrayUtils::ClassTypeSmartCollectionLight<T>::Set(int32_t index, const T& v
         return;  // the kind refused the index and has reported it
     }
     if (!IsValid(index) || index >= size()) {
-        GameLog::Log(ErrorString(index, Function::Set, value));
+        if (GameLog::m_enabled) {  // the text is built only for a log that shows it
+            GameLog::Log(ErrorString(index, Function::Set, value));
+        }
         return;
     }
     PreChange(index, value);
@@ -444,7 +448,9 @@ void ArrayUtils::ClassTypeSmartCollectionLight<T>::AddNewEntry(const T& value) {
 template <class T>
 void ArrayUtils::ClassTypeSmartCollectionLight<T>::InsertEntry(int32_t index, const T& value) {
     if (!IsValid(index)) {
-        GameLog::Log(ErrorString(index, Function::Insert, value));
+        if (GameLog::m_enabled) {  // the text is built only for a log that shows it
+            GameLog::Log(ErrorString(index, Function::Insert, value));
+        }
         return;
     }
     TryEnactExtend(index);

@@ -31,8 +31,21 @@ std::string Upper(std::string_view text) {
     return result;
 }
 
+// Lower(a) == Lower(b) without building either.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Matches(std::string_view value, std::string_view wanted, bool matchCase) {
-    return matchCase ? value == wanted : Lower(value) == Lower(wanted);
+    return matchCase ? value == wanted : EqualsIgnoringCase(value, wanted);
 }
 
 void LogMissingParents(Transform* oldParent, Transform* newParent) {
@@ -195,10 +208,12 @@ bool TransformUtils::TryFind(Transform*& foundTransform, std::string_view transf
     if (below->childCount() == 0) {
         GameLog::Log("Woo");
     }
-    std::string wanted = Lower(transformName);
-    std::vector<Transform*> search = ActiveSearch(below);
+    // Tiles search their parts as rows are shown: the walk reuses one list and the names are
+    // compared in place.
+    static std::vector<Transform*> search;
+    below->Walk(false, search);
     for (size_t i = 1; i < search.size(); ++i) {
-        if (Lower(search[i]->gameObject()->name) == wanted) {
+        if (EqualsIgnoringCase(search[i]->gameObject()->name, transformName)) {
             foundTransform = search[i];
             return true;
         }

@@ -228,9 +228,19 @@ void FrameList::SyncRotation() {
 // ---- ChildFrameList ----
 
 ChildFrameList::ChildFrameList(engine::Transform* root, std::string_view prefix) {
-    std::vector<ChildFrameEntry> kept;
+    Rebuild(root, prefix);
+}
+
+void ChildFrameList::Rebuild(engine::Transform* root, std::string_view prefix) {
+    // Scratch lists kept between builds: tiles rebuild their frame lists as rows are shown.
+    static std::vector<engine::Transform*> walk;
+    static std::vector<ChildFrameEntry> kept;
+    static std::vector<engine::Transform*> sorted;
+    walk.clear();
+    kept.clear();
+    sorted.clear();
     if (root != nullptr) {
-        const std::vector<engine::Transform*> walk = root->Walk(false);
+        root->Walk(false, walk);
         for (size_t position = 1; position < walk.size(); ++position) {
             engine::Transform* node = walk[position];
             const std::string& name = node->gameObject()->name;
@@ -249,11 +259,14 @@ ChildFrameList::ChildFrameList(engine::Transform* root, std::string_view prefix)
     }
     std::stable_sort(kept.begin(), kept.end(),
                      [](const ChildFrameEntry& a, const ChildFrameEntry& b) { return a.key < b.key; });
-    std::vector<engine::Transform*> sorted;
-    sorted.reserve(kept.size());
     for (const auto& entry : kept) {
         sorted.push_back(entry.transform);
     }
+    Count = 0;
+    current = -1;
+    hidden = false;
+    isEmpty = true;
+    isInitialized = false;
     Build(sorted);
 }
 

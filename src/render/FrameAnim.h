@@ -85,6 +85,8 @@ protected:
 class ChildFrameList : public FrameList {
 public:
     ChildFrameList(engine::Transform* root, std::string_view prefix);
+    // Builds the list again over root as a new one would be, keeping the storage.
+    void Rebuild(engine::Transform* root, std::string_view prefix);
 
     struct ChildFrameEntry {
         int32_t key = 0;

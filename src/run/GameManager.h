@@ -222,6 +222,8 @@ public:
     static inline const PrefabID PickupTextId{PrefabType::Pickup, PrefabName::PickupText};
 
     static void ResetForTests();  // every static back to its start value
+    // The menu's start: clears the world a death, the end of a game or leaving left behind.
+    static void TryClearWorld();
 
 private:
     void ResetRunFigures();  // the run's figures and flags at every set-up

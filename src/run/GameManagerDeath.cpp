@@ -204,6 +204,8 @@ void GameManager::OnWorldEnd() {
         players.SetWorldOverFlag(level, 1);
     }
     GameOver = true;
+    // The end of a game, like a death, leaves the world to be cleared by the next set-up.
+    worldNeedsClear = true;
     OnGameplayEnd();
     endOfRunDone = true;
     EndOfRun();

@@ -415,9 +415,9 @@ void GameManager::InstallHooks() {
         if (!BufferManager::HasPrefabs()) {
             return false;
         }
-        BufferManager::TemplateMap templates;
-        return BufferManager::Prefabs().TryGetValue(static_cast<PrefabType>(type), templates) &&
-               templates.ContainsKey(static_cast<PrefabName>(name));
+        // Looked up in place: asked at every pickup, so it must not copy the kind's templates.
+        const BufferManager::TemplateMap* templates = BufferManager::Prefabs().Find(static_cast<PrefabType>(type));
+        return templates != nullptr && templates->ContainsKey(static_cast<PrefabName>(name));
     };
     DisplayExternals::PrefabNameText = [](int32_t name) { return engine::EnumToString(static_cast<PrefabName>(name)); };
     DisplayExternals::CurrentWorldThemeNumber = [] { return LevelDesigner::CurrentWorldThemeNumber(); };

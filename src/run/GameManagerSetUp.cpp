@@ -230,6 +230,9 @@ void GameManager::SetUpRun() {
         ballActive = false;
         lastRowNum = 0;
     }
+    // The track builds its starting rows ahead of the published ball row: publish the new
+    // ball's before it, or a run after a finished one builds ahead of the old run's last row.
+    PublishState();
     if (track_ != nullptr) {
         track_->Reset();
     }
@@ -300,6 +303,13 @@ void GameManager::ApplyPostEffects() {
     Tile::isRetroEffect = quality && LevelDesigner::RetroEffect();
     if (Tile::isRetroEffect) {
         CameraControl::TurnOnRetroPostEffects();
+    }
+}
+
+void GameManager::TryClearWorld() {
+    if (worldNeedsClear) {
+        ClearWorld();
+        worldNeedsClear = false;
     }
 }
 

@@ -75,6 +75,8 @@ void MenuLoadingSequence::Start() {
     GameManager::SetTargetFrameRate();
     if (services.TryClearWorld) {
         services.TryClearWorld();
+    } else {
+        GameManager::TryClearWorld();
     }
     m_stage = LoadingStage::Reading;
     PostLoadingText();

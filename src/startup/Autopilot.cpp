@@ -29,7 +29,7 @@ void Touch(engine::TouchPhase phase, float x) {
     engine::Touch touch;
     touch.position = engine::Vector2{x, 100.0f};
     touch.phase = phase;
-    engine::Input::SetTouches({touch});
+    engine::Input::SetTouch(touch);
 }
 
 bool Standable(Cell cell) {
@@ -276,7 +276,7 @@ int32_t Autopilot::ChooseLane(int32_t row, int32_t lane, bool landing) {
 }
 
 void Autopilot::Lift() {
-    engine::Input::SetTouches({});
+    engine::Input::ClearTouches();
     down_ = false;
     landingRow_ = -1;
 }
@@ -287,7 +287,7 @@ void Autopilot::Step() {
             Touch(engine::TouchPhase::Ended, GameInput::screenWidth / 2.0f);
             down_ = false;
         } else {
-            engine::Input::SetTouches({});
+            engine::Input::ClearTouches();
         }
         landingRow_ = -1;
         return;

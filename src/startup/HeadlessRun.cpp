@@ -20,6 +20,7 @@
 #include "level/objects/FinishManager.h"
 #include "level/pools/BufferManager.h"
 #include "render/CameraControl.h"
+#include "render/CameraPostEffectManager.h"
 #include "render/materials/MaterialManager.h"
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/GameManager.h"
@@ -110,6 +111,7 @@ bool HeadlessRun::Boot() {
     cameraObject->tag = "MainCamera";
     cameraObject->transform()->SetParent(holder->transform());
     CameraControl::SetMainCamera(cameraObject->AddComponent<engine::Camera>());
+    cameraObject->AddComponent<CameraPostEffectManager>();  // the run's post effects go on and off on it
     CameraControl::SetBackground(engine::GameObject::Create("Background")->transform());
     for (engine::GameObject* kept : {group, engine::GameObject::Find("Background")}) {
         engine::DontDestroyOnLoad(kept);

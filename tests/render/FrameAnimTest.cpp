@@ -190,4 +190,35 @@ TEST_F(FrameAnimTest, ChildListOrdersByNumberAfterThePrefix) {
     EXPECT_FLOAT_EQ(s2->localPosition().x, -100000.0f);
 }
 
+// A list built again over the same root is the list a new one would be, whatever the old one
+// showed, and a root that lost its frames gives an empty list.
+TEST_F(FrameAnimTest, RebuildGivesWhatANewListGives) {
+    Transform* root = Make("root");
+    Make("state1", root);
+    Make("state0", root);
+    Make("state2", root);
+    ChildFrameList kept(root, "state");
+    kept.Next();
+    kept.Next();
+    kept.Hide();
+    ASSERT_TRUE(kept.hidden);
+
+    Transform* other = Make("other");
+    Transform* only = Make("state7", other);
+    kept.Rebuild(other, "state");
+    const ChildFrameList fresh(other, "state");
+    ASSERT_EQ(kept.frames.size(), 1u);
+    EXPECT_EQ(kept.frames[0].GetTransform(), only);
+    EXPECT_EQ(kept.Count, fresh.Count);
+    EXPECT_EQ(kept.current, fresh.current);
+    EXPECT_EQ(kept.hidden, fresh.hidden);
+    EXPECT_EQ(kept.isEmpty, fresh.isEmpty);
+
+    kept.Rebuild(Make("bare"), "state");
+    EXPECT_TRUE(kept.isEmpty);
+    EXPECT_EQ(kept.Count, 0);
+    EXPECT_EQ(kept.current, -1);
+    EXPECT_TRUE(kept.frames.empty());
+}
+
 }  // namespace

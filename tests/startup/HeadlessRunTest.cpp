@@ -126,4 +126,23 @@ TEST_F(HeadlessRunTest, TheAutopilotPlaysLevelOneToTheResultHandOver) {
     EXPECT_TRUE(InMenu());
 }
 
+// A level played after a finished one, in the same process, is built and played from its own
+// start: the finished run's last rows must not leak into the next set-up.
+TEST_F(HeadlessRunTest, ALevelPlayedAgainAfterAFinishedRunPlaysFromItsStart) {
+    ASSERT_TRUE(InMenu());
+    run->SetPilotActive(true);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        run->ResetResult();
+        const HeadlessRun::Result result = run->Play(nullptr);
+        EXPECT_TRUE(result.handedOver) << "attempt " << attempt;
+        EXPECT_EQ(result.percent, 100) << "attempt " << attempt;
+        EXPECT_EQ(result.deaths, 0) << "attempt " << attempt;
+        EXPECT_GT(result.gems, 0) << "attempt " << attempt;
+        game::RunExternals::CloseView("ResultLevelViewModule");
+        run->PressEscape();
+        BackToMenu();
+        ASSERT_TRUE(InMenu());
+    }
+}
+
 }  // namespace startup_tests

@@ -117,15 +117,30 @@ void Input::SetTouches(std::vector<Touch> touches) {
     S().scripted.touches = std::move(touches);
 }
 
+void Input::SetTouch(const Touch& touch) {
+    auto& touches = S().scripted.touches;
+    touches.resize(1);
+    touches[0] = touch;
+}
+
+void Input::ClearTouches() {
+    S().scripted.touches.clear();
+}
+
 void Input::ResetForTests() {
     S() = State{};
     multiTouchEnabled = true;
 }
 
 void Input::BeginFrame() {
+    // Swapping and copying into kept storage: a frame's input step allocates nothing once the
+    // touch lists have grown to the most touches seen.
     State& s = S();
-    s.previous = std::move(s.current);
-    s.current = s.scripted;
+    std::swap(s.previous, s.current);
+    s.current.keys = s.scripted.keys;
+    s.current.buttons = s.scripted.buttons;
+    s.current.mouse = s.scripted.mouse;
+    s.current.touches.assign(s.scripted.touches.begin(), s.scripted.touches.end());
 }
 
 }  // namespace engine

@@ -92,6 +92,10 @@ public:
     static void SetMouseButton(int32_t button, bool pressed);
     static void SetMousePosition(Vector3 position);
     static void SetTouches(std::vector<Touch> touches);  // the touches of the next frame (kept until changed)
+    // One touch, or none, without a list of the caller's: copied into kept storage, so a host
+    // that scripts a touch every frame allocates nothing once the storage has grown.
+    static void SetTouch(const Touch& touch);
+    static void ClearTouches();
 
     static void ResetForTests();
 

@@ -322,4 +322,9 @@ std::vector<Transform*> Transform::Walk(bool includeInactive) const {
     return out;
 }
 
+void Transform::Walk(bool includeInactive, std::vector<Transform*>& out) const {
+    out.clear();
+    WalkInto(const_cast<Transform*>(this), includeInactive, out);
+}
+
 }  // namespace engine

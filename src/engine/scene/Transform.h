@@ -78,6 +78,8 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);  // null: to the scene root
     Transform* root() const;
     int32_t childCount() const { return static_cast<int32_t>(children_.size()); }
+    // Room for this many children, so that parenting up to them later allocates nothing.
+    void ReserveChildren(int32_t count) { children_.reserve(static_cast<size_t>(count > 0 ? count : 0)); }
     Transform* GetChild(int32_t index) const;  // throws IndexOutOfRangeException outside 0..childCount-1
     int32_t GetSiblingIndex() const;
     void SetSiblingIndex(int32_t index);  // clamped to the sibling range
@@ -91,6 +93,8 @@ public:
     // This transform and every one below it, depth first in child order. Active-only skips
     // objects not active in the hierarchy together with everything below them.
     std::vector<Transform*> Walk(bool includeInactive) const;
+    // The same walk into the caller's list (cleared first), which keeps its storage.
+    void Walk(bool includeInactive, std::vector<Transform*>& out) const;
 
     std::unique_ptr<Component> Clone() const override { return nullptr; }  // copied with its object
 

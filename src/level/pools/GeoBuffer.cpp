@@ -73,6 +73,11 @@ void BufferManager::GeoBuffer::Fill() {
     lendsSinceReclaim_ = 0;
 }
 
+namespace {
+constexpr int32_t kRootChildRoom = 8;
+constexpr int32_t kChildRoom = 2;
+}  // namespace
+
 // One new instance, hidden in the holding group, into the next free slot.
 void BufferManager::GeoBuffer::CreateGeo() {
     const int32_t availableBefore = TotalAvailable;
@@ -80,6 +85,12 @@ void BufferManager::GeoBuffer::CreateGeo() {
     int32_t step = 0;
     try {
         engine::Transform* instance = BufferManager::CreateGeo(Type);
+        if (instance != nullptr) {
+            // A root carries a tile's geometry and additions, and geometry can carry additions:
+            // parenting them during the run must not grow a child list.
+            instance->ReserveChildren(Type.prefabType == PrefabType::Root ? kRootChildRoom
+                                                                         : instance->childCount() + kChildRoom);
+        }
         step = 2;
         BufferManager::HoldGeo(instance, true);
         step = 3;

@@ -13,9 +13,10 @@ class TileFrames : public TileFrameSwitch {
 public:
     TileFrames(engine::Transform* root, std::string_view prefix) : frames_(root, prefix) {}
 
-    static std::shared_ptr<TileFrameSwitch> Make(engine::Transform* root, std::string_view prefix) {
-        return std::make_shared<TileFrames>(root, prefix);
-    }
+    // A frame list as new over root. Pooled geometry is shown again and again, so the list of
+    // an instance is kept and rebuilt in place when nobody holds it any more.
+    static std::shared_ptr<TileFrameSwitch> Make(engine::Transform* root, std::string_view prefix);
+    void Rebuild(engine::Transform* root, std::string_view prefix) { frames_.Rebuild(root, prefix); }
 
     void Next() override { frames_.Next(); }
     void ShowLast() override { frames_.ShowLast(); }

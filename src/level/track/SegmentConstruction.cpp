@@ -36,7 +36,7 @@ LevelConstructor::SegmentData LevelConstructor::CreateSegment(int32_t segmentsTr
     LevelLoader::ChooseSegment(segmentsTravelled, segmentOffset, forcedType);
     const int32_t rows = LevelLoader::ChosenSegmentLength();
     const int32_t columns = LevelLoader::ChosenSegmentWidth();
-    currentSegment = std::make_shared<TileSegment>(rows, columns);
+    currentSegment = TileSegment::Take(rows, columns);
     const bool flipped = LevelLoader::ChosenSegmentCanFlip() ? Randomizer::FlipACoin() : false;
     const SegmentTiles& source = LevelLoader::ChosenSegmentTiles();
     for (int32_t r = 0; r < rows; ++r) {

@@ -9,6 +9,27 @@ TileSegment::TileSegment(int32_t rows, int32_t columns)
       columns_(columns > 0 ? columns : 0),
       cells_(static_cast<size_t>(rows_) * static_cast<size_t>(columns_)) {}
 
+void TileSegment::Reshape(int32_t rows, int32_t columns) {
+    rows_ = rows > 0 ? rows : 0;
+    columns_ = columns > 0 ? columns : 0;
+    cells_.assign(static_cast<size_t>(rows_) * static_cast<size_t>(columns_), engine::Ref<Tile>());
+}
+
+SegmentGrid TileSegment::Take(int32_t rows, int32_t columns) {
+    // Every segment made is kept; one that nobody else holds any more (the grid dropped it) is
+    // reshaped and handed out again, so building segments during a run allocates nothing once
+    // the grid's window has been filled.
+    static std::vector<SegmentGrid> made;
+    for (SegmentGrid& segment : made) {
+        if (segment.use_count() == 1) {
+            segment->Reshape(rows, columns);
+            return segment;
+        }
+    }
+    made.push_back(std::make_shared<TileSegment>(rows, columns));
+    return made.back();
+}
+
 Tile* TileSegment::Get(int32_t row, int32_t column) const {
     if (!Contains(row, column)) {
         return nullptr;

@@ -15,6 +15,10 @@ class TileSegment {
 public:
     TileSegment(int32_t rows, int32_t columns);
 
+    // A segment of this size with every cell empty, reusing one that is held nowhere else.
+    static std::shared_ptr<TileSegment> Take(int32_t rows, int32_t columns);
+    void Reshape(int32_t rows, int32_t columns);  // every cell empty
+
     int32_t Rows() const { return rows_; }
     int32_t Columns() const { return columns_; }
     bool Contains(int32_t row, int32_t column) const {

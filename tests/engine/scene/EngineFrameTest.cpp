@@ -206,6 +206,27 @@ TEST_F(EngineFrameTest, ScriptedInputReportsDownAndUpForOneFrame) {
     EXPECT_EQ(0, Input::touchCount());
 }
 
+// The one-touch forms script the same frames as a list would, and keep doing so when reused.
+TEST_F(EngineFrameTest, SingleTouchScriptingMatchesTheListForm) {
+    Touch touch;
+    for (float x : {1.0f, 2.0f, 3.0f}) {
+        touch.position = {x, 7};
+        Input::SetTouch(touch);
+        Engine::Step(0.02f);
+        ASSERT_EQ(1, Input::touchCount());
+        EXPECT_EQ(Vector2(x, 7), Input::GetTouch(0).position);
+    }
+    Input::ClearTouches();
+    Engine::Step(0.02f);
+    EXPECT_EQ(0, Input::touchCount());
+    Input::SetTouches({touch, touch});
+    Engine::Step(0.02f);
+    EXPECT_EQ(2, Input::touchCount());
+    Input::SetTouch(touch);
+    Engine::Step(0.02f);
+    EXPECT_EQ(1, Input::touchCount());
+}
+
 class CountsUpdates : public ComponentOf<CountsUpdates> {
 public:
     int updates = 0;

@@ -1,0 +1,61 @@
+#include "level/tiles/TileFrames.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+
+namespace game {
+namespace {
+
+class TileFramesTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Engine::Reset(); }
+    void TearDown() override { engine::Engine::Reset(); }
+
+    static engine::Transform* Geometry(const char* name) {
+        auto* root = engine::GameObject::Create(name)->transform();
+        for (const char* child : {"state0", "state1", "state2"}) {
+            engine::GameObject::Create(child)->transform()->SetParent(root, false);
+        }
+        return root;
+    }
+};
+
+// A pooled instance shown again gets its kept list back, rebuilt as new; while an earlier
+// display still holds it, or for another prefix, it gets a list of its own.
+TEST_F(TileFramesTest, KeptListIsReusedOnlyWhenFree) {
+    engine::Transform* geo = Geometry("geo");
+    auto first = TileFrames::Make(geo, "state");
+    TileFrameSwitch* kept = first.get();
+    first->Next();
+    first->Next();
+    ASSERT_TRUE(first->IsAtLast());
+
+    auto whileHeld = TileFrames::Make(geo, "state");
+    EXPECT_NE(whileHeld.get(), kept);
+    EXPECT_NE(TileFrames::Make(geo, "beam").get(), kept);
+
+    first.reset();
+    whileHeld.reset();
+    auto again = TileFrames::Make(geo, "state");
+    EXPECT_EQ(again.get(), kept);
+    EXPECT_TRUE(again->IsAtFirst());
+    EXPECT_EQ(static_cast<TileFrames*>(again.get())->Count(), 3);
+}
+
+// A list kept for a destroyed instance never serves a new one, even at the same address.
+TEST_F(TileFramesTest, DestroyedInstanceLosesItsList) {
+    engine::Transform* geo = Geometry("geo");
+    TileFrames::Make(geo, "state").reset();
+    engine::DestroyImmediate(geo->gameObject());
+    engine::Transform* other = Geometry("other");
+    auto frames = TileFrames::Make(other, "state");
+    EXPECT_EQ(static_cast<TileFrames*>(frames.get())->Count(), 3);
+    frames->Next();
+    EXPECT_GT(other->Find("state0")->localPosition().x, -200000.0f);
+    EXPECT_LT(other->Find("state0")->localPosition().x, -50000.0f);
+}
+
+}  // namespace
+}  // namespace game
