@@ -40,9 +40,12 @@
 #include "level/pools/PoolLists.h"
 #include "level/pools/PrefabPaths.h"
 #include "level/tiles/Beans.h"
+#include "level/tiles/CrownBoxManager.h"
 #include "level/tiles/Tile.h"
+#include "level/tiles/TileBallLink.h"
 #include "level/tiles/TileDisplay.h"
 #include "level/tiles/TileExternals.h"
+#include "level/tiles/TileTrackLink.h"
 #include "level/track/LevelConstructor.h"
 #include "level/track/LevelDesigner.h"
 #include "level/track/TileDecisionTable.h"
@@ -193,6 +196,10 @@ public:
         UserSettings::SetSoundTo(true);  // the tiles then look up their sounds too
         DeviceQualityChecker::SetDeviceQuality(DeviceQuality::High);
         InstallLayerHooks();
+        // No ball and no run: the tiles find them absent, whatever an earlier run left wired.
+        TileBallLink::ResetForTests();
+        TileTrackLink::ResetForTests();
+        CrownBoxManager::LevelKindOf = nullptr;  // the level table says which levels have crowns
         // No segment is recorded here: every tile stands in segment 0 at offset 0.
         TileExternals::GetSegmentOffset = [](int32_t) { return 0.0f; };
         engine::LogCapture log;
@@ -214,6 +221,8 @@ public:
         LevelConstructor::ResetForTests();
         TileAnimator::ResetForTests();
         TileExternals::ResetForTests();
+        TileBallLink::ResetForTests();
+        TileTrackLink::ResetForTests();
         GameManagerState::additionDic.clear();
         GameManagerState::WorldNum = 1;
         GameManagerState::BallTilePosition = {};
@@ -324,6 +333,7 @@ public:
 
         // ---- entering the world as the run does, and filling its pools ----
         GameManagerState::WorldNum = world;
+        engine::Random::InitState(world);  // the draws not forced are the same in every run of the check
         LevelDesigner::WorldTheme& themes = LevelDesigner::worldThemes()[static_cast<size_t>(world - 1)];
         {
             engine::LogCapture log;
@@ -339,6 +349,7 @@ public:
         // ---- every value under every theme, both sides of each coin ----
         using ShownKey = std::tuple<std::string, std::string, int32_t, int32_t, int32_t, int32_t>;
         std::set<ShownKey> shown;
+    int32_t hidden = 0;
         for (size_t index = 0; index < themes.themes.size(); ++index) {
             themes.themeIndexCurrent = static_cast<int32_t>(index);
             themes.themeIndexGenerating = static_cast<int32_t>(index);
@@ -384,7 +395,13 @@ public:
                                             (tile->HasAudio ? 1 : 0) | (tile->HasAltAudio ? 2 : 0) |
                                                 (tile->IsAdditionSwitchable ? 4 : 0) | (tile->IsGroundSwitchable ? 8 : 0),
                                             (tile->HasAdditionShadow ? 1 : 0) | (tile->HasAdditionBase ? 2 : 0)};
-                    const bool showing = allPooled && shown.insert(shownKey).second;
+                    // A hidden tile's root is switched off before it is shown, so no search below it
+                // can succeed, whatever the template holds: it is not shown here.
+                if (allPooled && tile->IsHidden) {
+                    ++hidden;
+                    allPooled = false;
+                }
+                const bool showing = allPooled && shown.insert(shownKey).second;
                     if (showing) {
                         const std::string shownAs = cell + key + " ";
                         MissedLookups lookups;
@@ -402,6 +419,10 @@ public:
                         }
                     }
                     findings.AddAll(showing ? cell + key + " " : cell, contentcheck::Complaints(log));
+                if (GameManagerState::WorldNum != world) {
+                    findings.Add(cell + "showing it moved the run to world " + std::to_string(GameManagerState::WorldNum));
+                    GameManagerState::WorldNum = world;
+                }
                     Release(tile, showing);
                     if (!tossed) {
                         break;
@@ -417,7 +438,7 @@ public:
     }
     std::cout << "[ world " << world << " ] " << entries.size() << " pools, " << used.size()
               << " tile values in its levels, " << shown.size() << " tiles shown on " << templates.size()
-              << " template sets\n";
+              << " template sets, " << hidden << " hidden tiles not shown\n";
     if (shown.empty()) {
         findings.Add(where + "no tile could be shown on its pools");
     }
