@@ -4,7 +4,8 @@
 // allocations per steady frame, the longest frame of play that constructed a segment (the
 // segment's construction with the rest of that frame's logic; the level's first build, which
 // also fills the pools, is its loading and reported apart), the launch to the menu state, and
-// simulated seconds per wall second.
+// simulated seconds per wall second. The level is then played once more from the menu, for the
+// allocations of steady frames once every pooled instance has been shown.
 #include <benchmark/benchmark.h>
 
 // GCC 12 pairs the counting operator delete with the wrong new once both are inlined here.
@@ -21,6 +22,8 @@
 #include "persistence/CryptoUtils.h"
 #include "level/GameManagerState.h"
 #include "run/GameManager.h"
+#include "run/MenuController.h"
+#include "run/RunExternals.h"
 #include "startup/HeadlessRun.h"
 
 namespace {
@@ -38,6 +41,11 @@ double Percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
     const size_t at = std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5));
     return values[at];
+}
+
+bool MenuReady() {
+    const game::MenuController* menu = game::MenuController::Current();
+    return menu != nullptr && menu->m_gameType == game::MenuController::GameType::Ready;
 }
 
 void BM_LevelOneHeadless(benchmark::State& state) {
@@ -91,6 +99,29 @@ void BM_LevelOneHeadless(benchmark::State& state) {
         state.counters["sim_per_wall"] =
             wallSeconds > 0.0 ? static_cast<double>(frames) * (1.0 / 60.0) / wallSeconds : 0.0;
         state.counters["percent"] = run.Snapshot().percent;
+
+        // The same level again from the menu: its pooled instances have all been shown once,
+        // so what a steady frame still allocates is what every frame of a run allocates.
+        game::RunExternals::CloseView("ResultLevelViewModule");
+        run.PressEscape();
+        run.StepUntil(MenuReady, 600);
+        run.ResetResult();
+        run.Launch();
+        long long replayAllocations = 0;
+        int32_t replayFrames = 0;
+        int32_t replayPlayed = 0;
+        for (int32_t frame = 0; !run.result().handedOver && frame < 20000; ++frame) {
+            const bool playing = game::GameManager::GameStarted && !game::GameManager::GameOver;
+            const long long allocationsBefore = bench::Allocations();
+            run.StepFrame();
+            if (playing && ++replayPlayed > 120) {
+                replayAllocations += bench::Allocations() - allocationsBefore;
+                ++replayFrames;
+            }
+        }
+        state.counters["allocs_per_steady_frame_replay"] =
+            replayFrames > 0 ? static_cast<double>(replayAllocations) / replayFrames : 0.0;
+        state.counters["replay_percent"] = run.Snapshot().percent;
     }
 }
 BENCHMARK(BM_LevelOneHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);

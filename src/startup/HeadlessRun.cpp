@@ -6,6 +6,8 @@
 #include "ball/Ball.h"
 #include "ball/BallBase.h"
 #include "ball/props/PropUtil.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/device/HeadlessTexturePlugin.h"
 #include "engine/device/NativeTexturePlugin.h"
 #include "engine/device/RenderThread.h"
@@ -35,7 +37,6 @@
 #include "startup/GameLaunger.h"
 #include "startup/LayerHooks.h"
 #include "startup/ModuleRegistrar.h"
-#include "startup/SceneTextures.h"
 #include "startup/ShellWiring.h"
 
 namespace game {
@@ -95,14 +96,6 @@ void HeadlessRun::InstallPageRecorder() {
 bool HeadlessRun::Boot() {
     const auto launched = std::chrono::steady_clock::now();
     InstallPageRecorder();
-    // The shipped ball template carries no ball component yet: the loop gives it one.
-    GameManager::lendGeo = [](PrefabID id) {
-        engine::Transform* instance = BufferManager::GetGeo(id);
-        if (instance != nullptr && id == GameManager::BallId && instance->gameObject()->GetComponent<Ball>() == nullptr) {
-            instance->gameObject()->AddComponent<Ball>();
-        }
-        return instance;
-    };
     // The camera rig the game camera expects: group, shake holder, camera; and the backdrop.
     auto* group = engine::GameObject::Create("CameraGroup");
     auto* holder = engine::GameObject::Create("ShakeHolder");
@@ -116,12 +109,19 @@ bool HeadlessRun::Boot() {
     for (engine::GameObject* kept : {group, engine::GameObject::Find("Background")}) {
         engine::DontDestroyOnLoad(kept);
     }
-    // The first scene's permanent holders of the geometry pools and the shared materials.
-    for (engine::GameObject* holder : {engine::GameObject::Create("BufferManager"), engine::GameObject::Create("MaterialManager")}) {
-        engine::DontDestroyOnLoad(holder);
+    // The first scene's permanent holders of the geometry pools and the shared materials; the
+    // materials object comes with the built-in world textures when they ship.
+    engine::GameObject* pools = engine::GameObject::Create("BufferManager");
+    engine::DontDestroyOnLoad(pools);
+    pools->AddComponent<BufferManager>();
+    const auto materials = engine::Resources::Load<engine::GameObjectTemplate>("Prefabs/MaterialManager");
+    engine::GameObject* materialHolder = materials ? materials->Instantiate() : nullptr;
+    if (materialHolder == nullptr) {
+        materialHolder = engine::GameObject::Create("MaterialManager");
+        materialHolder->AddComponent<MaterialManager>();
     }
-    engine::GameObject::Find("BufferManager")->AddComponent<BufferManager>();
-    FillSceneTextures(*engine::GameObject::Find("MaterialManager")->AddComponent<MaterialManager>());
+    materialHolder->SetName("MaterialManager");
+    engine::DontDestroyOnLoad(materialHolder);
     engine::GameObject* switcherObject = engine::GameObject::Create("SceneSwitcher");
     SceneSwitcher* switcher = switcherObject->AddComponent<SceneSwitcher>();
     switcher->mainSceneNameListToLoad = {"Prefabs/MainScene"};

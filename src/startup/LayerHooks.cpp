@@ -13,6 +13,7 @@
 #include "platform/NativeDialogs.h"
 #include "render/effects/ParticleRecycler.h"
 #include "render/materials/MaterialExternals.h"
+#include "render/materials/MaterialManagerFields.h"
 #include "ui/LanguageManager.h"
 
 namespace game {
@@ -39,6 +40,7 @@ void InstallLayerHooks() {
     // Object templates name the tile and ball components; the tiles ask the ball through hooks.
     RegisterTileComponents();
     BallComponents::EnsureRegistered();
+    MaterialManagerFields::Register();
     BallLevelHooks::Install();
 }
 

@@ -4,6 +4,8 @@
 
 #include "ball/BallComponents.h"
 #include "ball/display/DisplayBallMono.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/TemplateFields.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ComponentFactory.h"
@@ -19,6 +21,14 @@ void InstallObjectTemplateTypes() {
     BallComponents::EnsureRegistered();
     if (!engine::ComponentFactory::IsRegistered("GameManager")) {
         engine::RegisterComponentType<GameManager>("GameManager");
+        // The run's two dictionary sounds, named by their clip paths.
+        const auto clip = [](std::shared_ptr<engine::AudioClip> GameManager::*member) {
+            return [member](GameManager& manager, const nlohmann::json& value) {
+                manager.*member = engine::Resources::Load<engine::AudioClip>(value.get<std::string>());
+            };
+        };
+        engine::TemplateFields::Register<GameManager>(
+            "GameManager", {{"jumpSound", clip(&GameManager::jumpSound)}, {"fragileSound", clip(&GameManager::fragileSound)}});
     }
     if (!engine::ComponentFactory::IsRegistered("CameraPostEffectManager")) {
         engine::RegisterComponentType<CameraPostEffectManager>("CameraPostEffectManager");

@@ -10,6 +10,8 @@
 #include "foundation/GameLog.h"
 #include "level/GameManagerState.h"
 #include "level/pools/RootTile.h"
+#include "render/CollectionTextAnimator.h"
+#include "render/effects/ParticleRecycler.h"
 
 namespace game {
 namespace {
@@ -90,6 +92,15 @@ void BufferManager::GeoBuffer::CreateGeo() {
             // parenting them during the run must not grow a child list.
             instance->ReserveChildren(Type.prefabType == PrefabType::Root ? kRootChildRoom
                                                                          : instance->childCount() + kChildRoom);
+            // What the run adds to an effect or a score text the first time it shows one, added
+            // while the pool fills instead.
+            engine::GameObject* object = instance->gameObject();
+            if (Type.prefabType == PrefabType::Particles && object->GetComponent<ParticleRecycler>() == nullptr) {
+                object->AddComponent<ParticleRecycler>();
+            } else if (Type.prefabName == PrefabName::PickupText &&
+                       object->GetComponent<CollectionTextAnimator>() == nullptr) {
+                object->AddComponent<CollectionTextAnimator>();
+            }
         }
         step = 2;
         BufferManager::HoldGeo(instance, true);

@@ -121,7 +121,7 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
     SegmentValues values(static_cast<size_t>(rows), Full(plan.ground));
     const int32_t empty = static_cast<int32_t>(game::TileVal::Empty);
     const int32_t last = rows - kExitRows;  // features end before this row
-    // Features by chance per row: the per-100-row rates of the plan.
+    // A feature by chance on each row where one may begin, with the plan's percent chances.
     int32_t row = kRunUpRows;
     while (row < last) {
         const int32_t roll = draw.Between(0, 99);

@@ -16,9 +16,10 @@ struct WorldPlan {
     bool authored = false;  // its buckets are data/content/levels/World<n>/*.txt
     int32_t rowsMin = 0;    // segment length range, in rows
     int32_t rowsMax = 0;
-    int32_t holes = 0;    // hole blocks per 100 rows
-    int32_t hazards = 0;  // hazards per 100 rows
-    int32_t jumps = 0;    // jumps per 100 rows
+    // Percent chances, on each row where a feature may begin, of a hole block, a hazard, a jump.
+    int32_t holes = 0;
+    int32_t hazards = 0;
+    int32_t jumps = 0;
     int32_t gems = 0;     // percent of floor cells that carry a sprinkle; trails of pickups run along the spine
     int32_t checkpointEvery = 0;  // rows between checkpoints, 0: none
     int32_t ground = 1;                 // the plain floor value

@@ -51,7 +51,8 @@ protected:
 
     void SetUp() override {
         engine::Engine::Reset();
-        engine::Resources::SetRoots({out_, DataRoot() / "Resources"});  // the ball materials are hand-written
+        // The ball materials are hand-written; the sounds are the media step's, in the build.
+        engine::Resources::SetRoots({out_, DataRoot() / "Resources", engine::Resources::DefaultRoots().back()});
         game::InstallObjectTemplateTypes();
     }
     void TearDown() override {
@@ -253,6 +254,10 @@ TEST_F(ObjectsStepTest, MainSceneLinksTheCameraWithItsPostEffectManager) {
     ASSERT_NE(manager->mBallFlyTx.Get(), nullptr);
     EXPECT_NE(manager->mBallFlyTx->gameObject()->GetComponent<engine::MeshRenderer>(), nullptr);
     EXPECT_NE(manager->trackinglight.Get(), nullptr);
+    // The two sounds the run plays through its dictionary.
+    ASSERT_NE(manager->jumpSound, nullptr);
+    ASSERT_NE(manager->fragileSound, nullptr);
+    EXPECT_NE(manager->jumpSound, manager->fragileSound);
 }
 
 // The role page's display host shows its ball model under the group the page template names.

@@ -36,6 +36,12 @@ std::string Read(const fs::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// A built-in resource file as the game finds it: hand-written first, then generated.
+fs::path Resource(const std::string& relative) {
+    const fs::path shadow = DataRoot() / "Resources" / relative;
+    return fs::exists(shadow) ? shadow : GeneratedRoot() / relative;
+}
+
 void Write(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -57,7 +63,7 @@ protected:
             fs::copy_file(DataRoot() / "content/pools" / file, data / "content/pools" / file);
         }
         fs::create_directories(data / "Resources" / "Worlds");
-        fs::copy_file(DataRoot() / "Resources/Worlds/worldTable.txt", data / "Resources/Worlds/worldTable.txt");
+        fs::copy_file(Resource("Worlds/worldTable.txt"), data / "Resources/Worlds/worldTable.txt");
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -141,6 +147,9 @@ TEST_F(PoolsStepTest, RunsOverTheRealSourcesGiveTheListsTheBuildWrote) {
     const fs::path built = GeneratedRoot() / "BufferInfo";
     ASSERT_TRUE(fs::exists(built / "geoBuffer0.txt"));
     fs::copy(GeneratedRoot() / "Levels", out / "Levels", fs::copy_options::recursive);
+    if (fs::exists(GeneratedRoot() / "Worlds")) {
+        fs::copy(GeneratedRoot() / "Worlds", out / "Worlds", fs::copy_options::recursive);
+    }
     Context context(DataRoot(), out);
     RunSteps(context, {"pools"});
     int32_t compared = 0;
@@ -234,13 +243,9 @@ TEST(PoolLists, ANameHasOneKindInEveryList) {
 // What the build wrote: every list parses with the game's reader, every name in it has a path
 // in the path lists, and no world list repeats a base pool.
 TEST(PoolLists, EveryWrittenListParsesAndNamesOnlyTemplatesWithPaths) {
-    auto resource = [](const std::string& relative) {
-        const fs::path shadow = DataRoot() / "Resources" / relative;
-        return Read(fs::exists(shadow) ? shadow : GeneratedRoot() / relative);
-    };
     game::BufferManager::PathTable paths;
-    game::PoolLists::ParsePathList(resource("PrefabInfo/prefabNameToPath.txt"), paths);
-    game::PoolLists::ParsePathList(resource("PrefabInfo/prefabNameToPathNew.txt"), paths);
+    game::PoolLists::ParsePathList(Read(Resource("PrefabInfo/prefabNameToPath.txt")), paths);
+    game::PoolLists::ParsePathList(Read(Resource("PrefabInfo/prefabNameToPathNew.txt")), paths);
     const fs::path lists = GeneratedRoot() / "BufferInfo";
     ASSERT_TRUE(fs::exists(lists / "geoBuffer0.txt"));
     const PoolEntries base = game::PoolLists::ParsePoolList(Read(lists / "geoBuffer0.txt"));
