@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -301,6 +302,10 @@ public:
                                 std::optional<std::string> tagLower, std::optional<std::string> tagUpper,
                                 Subject parent = nullptr, bool matchCase = false);
     static TransformArray FindAll(std::string_view transformName, Subject parent, bool sortByNumber = false);
+    // Told of each search below an object (Find, FindAll) that finds nothing; unset in the game,
+    // set by the content check to see what the shipped templates lack.
+    static inline std::function<void(std::string_view transformName, const engine::Transform* parent)>
+        LookupMissed;
     static TransformArray SortedSearch(std::string_view transformName, engine::Transform* parent);
     static TransformArray UnsortedSearch(std::string_view transformName, engine::Transform* parent);
     static TransformArray UnsortedSearch(std::string_view transformName,

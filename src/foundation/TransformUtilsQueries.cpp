@@ -218,6 +218,9 @@ bool TransformUtils::TryFind(Transform*& foundTransform, std::string_view transf
             return true;
         }
     }
+    if (LookupMissed) {
+        LookupMissed(transformName, below);
+    }
     return false;
 }
 
@@ -292,7 +295,11 @@ TransformUtils::TransformArray TransformUtils::FindAll(std::string_view transfor
         GameLog::Log("TFUT: ERROR: Null transform passed to FindAll");
         return std::nullopt;
     }
-    return sortByNumber ? SortedSearch(transformName, below) : UnsortedSearch(transformName, below);
+    TransformArray found = sortByNumber ? SortedSearch(transformName, below) : UnsortedSearch(transformName, below);
+    if (LookupMissed && (!found.has_value() || found->empty())) {
+        LookupMissed(transformName, below);
+    }
+    return found;
 }
 
 // Numbers follow the prefix; a name without one sorts after all numbered names, in search order.

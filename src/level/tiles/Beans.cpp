@@ -6,6 +6,7 @@
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ParticleSystem.h"
+#include "foundation/TransformUtils.h"
 #include "level/TileVal.h"
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileBallLink.h"
@@ -83,7 +84,11 @@ int32_t BallRow() {
 }
 
 engine::Transform* Below(const Tile& tile, const char* path) {
-    return tile.m_AdditionTransform ? tile.m_AdditionTransform->Find(path) : nullptr;
+    engine::Transform* found = tile.m_AdditionTransform ? tile.m_AdditionTransform->Find(path) : nullptr;
+    if (found == nullptr && tile.m_AdditionTransform && TransformUtils::LookupMissed) {
+        TransformUtils::LookupMissed(path, tile.m_AdditionTransform.Get());
+    }
+    return found;
 }
 
 void PlayParticles(const Tile& tile, const char* path) {

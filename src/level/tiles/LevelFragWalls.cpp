@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/PoolRegistry.h"
@@ -34,6 +35,9 @@ engine::Transform* Named(engine::GameObject* wall, const char* name) {
         if (node->gameObject()->name == name) {
             found = node;
         }
+    }
+    if (found == nullptr && TransformUtils::LookupMissed) {
+        TransformUtils::LookupMissed(name, wall->transform());
     }
     return found;
 }

@@ -84,6 +84,8 @@ void SwitchOff(engine::Transform* at, std::string_view path) {
     engine::Transform* found = at != nullptr ? at->Find(path) : nullptr;
     if (found != nullptr) {
         found->gameObject()->SetActive(false);
+    } else if (at != nullptr && TransformUtils::LookupMissed) {
+        TransformUtils::LookupMissed(path, at);
     }
 }
 

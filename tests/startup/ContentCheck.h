@@ -1,0 +1,168 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contentgen/DataFile.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "foundation/TransformUtils.h"
+
+namespace game::contentcheck {
+
+// "a/b/c" from the top object down to `node`.
+inline std::string PathOf(const engine::Transform* node) {
+    std::string path;
+    for (const engine::Transform* at = node; at != nullptr; at = at->parent()) {
+        path = path.empty() ? at->gameObject()->name : at->gameObject()->name + "/" + path;
+    }
+    return path;
+}
+
+inline std::string Lowered(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lower;
+}
+
+// Every search below an object that finds nothing, while it is alive. A name that is there but
+// switched off (the game's own set-up hides parts it searched for earlier on a pooled instance)
+// is no gap in the content and is counted apart.
+class MissedLookups {
+public:
+    MissedLookups() {
+        TransformUtils::LookupMissed = [this](std::string_view name, const engine::Transform* parent) {
+            const std::string wanted = Lowered(name);
+            for (const engine::Transform* node : parent->Walk(true)) {
+                const std::string here = Lowered(node->gameObject()->name);
+                if (node != parent && (here == wanted || here.starts_with(wanted))) {
+                    switchedOff += 1;
+                    return;
+                }
+            }
+            missed.push_back("\"" + std::string(name) + "\" below " + PathOf(parent));
+        };
+    }
+    ~MissedLookups() { TransformUtils::LookupMissed = nullptr; }
+    MissedLookups(const MissedLookups&) = delete;
+    MissedLookups& operator=(const MissedLookups&) = delete;
+
+    std::vector<std::string> missed;
+    int32_t switchedOff = 0;
+};
+
+// What the engine and the game log said that shows a fault: warnings, errors and the game's own
+// "ERROR"/"WARNING" lines, which it writes as plain log lines.
+inline std::vector<std::string> Complaints(const engine::LogCapture& log) {
+    std::vector<std::string> found;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        const bool flagged = entry.type != engine::LogType::Log ||
+                             entry.message.find("ERROR") != std::string::npos ||
+                             entry.message.find("WARNING") != std::string::npos;
+        if (flagged) {
+            found.push_back(entry.message);
+        }
+    }
+    return found;
+}
+
+// The lookups the shipped content cannot answer here, each with its reason, from
+// data/content/check/unresolved.csv: a problem naming one of them is reported, not failed.
+class Unresolved {
+public:
+    struct Entry {
+        std::string lookup;
+        std::string reason;
+    };
+
+    static const Unresolved& Get() {
+        static const Unresolved list(std::filesystem::path(GAME_SOURCE_DIR) / "data/content/check/unresolved.csv");
+        return list;
+    }
+
+    // The list is read with the data files' own reader; a malformed list fails the check.
+    explicit Unresolved(const std::filesystem::path& file) {
+        const std::shared_ptr<const contentgen::DataFile> list = contentgen::DataFile::Load(file);
+        for (const contentgen::DataFile::Row& row : list->Rows()) {
+            entries.push_back({row.Text("lookup"), row.Text("reason")});
+        }
+    }
+
+    const Entry* Covering(std::string_view problem) const {
+        for (const Entry& entry : entries) {
+            if (!entry.lookup.empty() && problem.find(entry.lookup) != std::string_view::npos) {
+                return &entry;
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<Entry> entries;
+};
+
+// The problems one check found; those an unresolved entry covers are printed apart.
+class Findings {
+public:
+    void Add(std::string problem) {
+        if (seen_.insert(problem).second) {
+            all_.push_back(std::move(problem));
+        }
+    }
+    void AddAll(const std::string& where, const std::vector<std::string>& problems) {
+        for (const std::string& problem : problems) {
+            Add(where + problem);
+        }
+    }
+
+    // The problems that fail the check, one a line; prints how many each unresolved entry
+    // covers, with the first of them.
+    std::string Failures() const {
+        std::string failing;
+        std::map<const Unresolved::Entry*, std::pair<int32_t, std::string>> covered;
+        for (const std::string& problem : all_) {
+            if (const Unresolved::Entry* entry = Unresolved::Get().Covering(problem)) {
+                auto& [count, first] = covered[entry];
+                if (count++ == 0) {
+                    first = problem;
+                }
+            } else {
+                failing += problem + "\n";
+            }
+        }
+        for (const auto& [entry, seen] : covered) {
+            std::cout << "[ unresolved ] " << seen.first << " x " << seen.second << " (" << entry->reason << ")\n";
+        }
+        return failing;
+    }
+
+    // Every problem, covered or not, one a line.
+    std::string All() const {
+        std::string text;
+        for (const std::string& problem : all_) {
+            text += problem + "\n";
+        }
+        return text;
+    }
+
+private:
+    std::vector<std::string> all_;
+    std::set<std::string> seen_;
+};
+
+}  // namespace game::contentcheck
