@@ -1,4 +1,5 @@
 #include "level/pools/BufferManager.h"
+#include "level/tiles/TileComponents.h"
 
 #include <exception>
 #include <utility>
@@ -75,11 +76,9 @@ void ToggleEmitters(engine::Transform* node, bool enable) {
     }
 }
 
-// Tile roots name their tile component in their templates.
+// Tile roots name their tile component in their templates, the portal its own.
 void RegisterTemplateComponents() {
-    if (!engine::ComponentFactory::IsRegistered("Tile")) {
-        engine::RegisterComponentType<Tile>("Tile");
-    }
+    RegisterTileComponents();
 }
 
 std::vector<engine::Transform*> OrNone(const std::optional<std::vector<engine::Transform*>>& found) {

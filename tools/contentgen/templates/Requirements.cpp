@@ -48,9 +48,7 @@ bool ReadFloat(std::string_view text, float& out) {
 void EnsureGameComponents() {
     engine::BuiltinComponents::Ensure();
     game::BallComponents::EnsureRegistered();
-    if (!engine::ComponentFactory::IsRegistered("Tile")) {
-        game::RegisterTileComponents();
-    }
+    game::RegisterTileComponents();  // registers each type once
 }
 
 bool IsRenderer(const std::string& component) {
@@ -143,6 +141,12 @@ void CheckPath(const DataFile::Row& row, const std::string& path) {
 
 void CheckValue(const DataFile::Row& row, const Requirement& r) {
     const std::string& v = r.value;
+    if (r.component == "TemplateLinks") {
+        if (ParseLinks(v).empty()) {
+            row.Fail("value: \"" + v + "\" is not a list of Type.field:target links");
+        }
+        return;
+    }
     if (r.component == "Animation") {
         if (v.empty()) {
             row.Fail("value: an Animation needs its clip names");
@@ -233,6 +237,23 @@ Requirements Requirements::Read(const DataFile& file) {
         table.rows_.push_back(std::move(r));
     }
     return table;
+}
+
+std::vector<std::array<std::string, 3>> ParseLinks(const std::string& value) {
+    std::vector<std::array<std::string, 3>> links;
+    for (const std::string& entry : Split(value, ';')) {
+        const size_t dot = entry.find('.');
+        const size_t colon = entry.find(':');
+        if (dot == std::string::npos || colon == std::string::npos || dot == 0 || colon <= dot + 1) {
+            return {};
+        }
+        const std::string type = entry.substr(0, dot);
+        if (!engine::ComponentFactory::IsRegistered(type)) {
+            return {};
+        }
+        links.push_back({type, entry.substr(dot + 1, colon - dot - 1), entry.substr(colon + 1)});
+    }
+    return links;
 }
 
 }  // namespace contentgen::templates

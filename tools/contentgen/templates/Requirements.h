@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -34,6 +35,10 @@ struct Count {
 // after a looping one), the material name for a renderer, the volume for an audio source,
 // the longest lifetime for a particle system. Clips for "part1" go to the clip player the
 // part cache takes: the last "part1" of the tree.
+// "Type.field:target;..." of a TemplateLinks row: the component's field refers to the object at
+// the target path below the row's object ("" the object itself). Empty when malformed.
+std::vector<std::array<std::string, 3>> ParseLinks(const std::string& value);
+
 struct Requirement {
     enum class Scope { Anim, Name, Kind, Folder, Flag, Routine };
 

@@ -1,3 +1,4 @@
+#include <array>
 #include "contentgen/templates/TemplateBuilder.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ struct SpecNode {
     std::string rendererType;
     float volume = 0.0f;
     float lifetime = 0.0f;
+    std::vector<std::array<std::string, 3>> links;  // component type, field, target path below the node
     std::vector<std::unique_ptr<SpecNode>> children;
 
     SpecNode* Child(const std::string& childName) {
@@ -204,6 +206,13 @@ void Apply(SpecNode& root, const Requirement& row) {
     } else if (c == "ParticleSystem") {
         node->lifetime = std::max(node->lifetime, Number(row.value, 1.0f));
         node->Want(c);
+    } else if (c == "TemplateLinks") {
+        for (const auto& link : ParseLinks(row.value)) {
+            if (std::find(node->links.begin(), node->links.end(), link) == node->links.end()) {
+                node->links.push_back(link);
+            }
+        }
+        node->Want(c);
     } else {
         node->Want(c);
     }
@@ -293,6 +302,12 @@ Json ComponentJson(const SpecNode& node, const std::string& type, std::set<game:
         fields["playOnAwake"] = false;
     } else if (type == "ParticleEmitter") {
         fields["emit"] = false;
+    } else if (type == "TemplateLinks") {
+        Json links = Json::array();
+        for (const auto& [component, field, target] : node.links) {
+            links.push_back(Json::array({"", component, field, target}));
+        }
+        fields["links"] = links;
     }
     if (!fields.empty()) {
         component["fields"] = fields;

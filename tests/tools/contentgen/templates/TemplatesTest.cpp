@@ -14,6 +14,12 @@
 #include "contentgen/templates/TemplatesStep.h"
 #include "contentgen/templates/TileDemand.h"
 #include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "level/tiles/Portal.h"
+#include "level/tiles/TileComponents.h"
 #include "engine/runtime/EnumNames.h"
 #include "level/animation/AnimDispatch.h"
 #include "level/animation/EnemyWindowRoutines.h"
@@ -324,7 +330,7 @@ TEST_F(GeneratedTemplates, TheTracksOwnPiecesCarryWhatTheRunLooksUp) {
     }
     // The portal waits for its opening clip to end, then loops the other.
     const TemplateNode portal = Parse(ByPath("Base/World/Core/04_portal").json);
-    ASSERT_EQ(portal.components.size(), 1u);
+    ASSERT_EQ(portal.components.size(), 3u);  // the clips, the portal and its links
     const auto& clips = portal.components[0].fields.at("clips");
     ASSERT_EQ(clips.size(), 2u);
     EXPECT_EQ(clips[0].at("name"), "Portal_Anim02");
@@ -383,6 +389,24 @@ TEST_F(GeneratedTemplates, ASharedPathServesTheUnionOfItsNames) {
 
 Requirements Table(const std::string& rows) {
     return Requirements::Read(*DataFile::Parse("key, path, component, value, count\n" + rows, "req.csv"));
+}
+
+// The shipped portal, instantiated as the pools do, carries the run's portal component with its
+// animated part, its clip player and the part shown only at the end linked in.
+TEST(ShippedPortal, ItsComponentIsLinkedToItsPartsAndClips) {
+    engine::Engine::Reset();
+    game::RegisterTileComponents();
+    const auto prefab = engine::Resources::Load<engine::GameObjectTemplate>("Base/World/Core/04_portal");
+    ASSERT_NE(prefab, nullptr);
+    engine::GameObject* portal = prefab->Instantiate();
+    ASSERT_NE(portal, nullptr);
+    const auto* anim = portal->GetComponent<game::PortalAnim>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(anim->AnimTransform.Get(), portal->transform()->Find("anim"));
+    EXPECT_EQ(anim->CommonAnim.Get(), portal->GetComponent<engine::Animation>());
+    ASSERT_EQ(anim->EndTransforms.size(), 1u);
+    EXPECT_EQ(anim->EndTransforms[0].Get(), portal->transform()->Find("end"));
+    engine::Engine::Reset();
 }
 
 TEST(TemplateUnion, CountsMeetClipsJoinAndConflictsAreRefusedWithTheirLine) {
@@ -455,6 +479,10 @@ TEST(TemplateRequirements, AMalformedRowIsRefusedWithFileLineAndReason) {
         {"anim:Riser, , Rule, tidy,", "req.csv:2: value: \"tidy\" is not a naming rule"},
         {"anim:Riser, anim, Object, 3,", "req.csv:2: value: a Object takes no value"},
         {"anim:Riser, anim, Object", "req.csv:2: expected 5 fields, found 3"},
+        {"name:Portal, , TemplateLinks, PortalAnim.AnimTransform,",
+         "req.csv:2: value: \"PortalAnim.AnimTransform\" is not a list of Type.field:target links"},
+        {"name:Portal, , TemplateLinks, Wobble.speed:anim,",
+         "req.csv:2: value: \"Wobble.speed:anim\" is not a list of Type.field:target links"},
     };
     for (const Case& c : cases) {
         try {
