@@ -16,6 +16,7 @@
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/TextMesh.h"
 #include "engine/scene/TrailRenderer.h"
 
 namespace engine {
@@ -238,6 +239,15 @@ void RegisterCameraAndLight() {
                                      TemplateFields::Field("spotAngle", &Light::spotAngle)});
 }
 
+void RegisterTextMesh() {
+    RegisterComponentType<TextMesh>("TextMesh");
+    TemplateFields::Register<TextMesh>("TextMesh",
+                                       {TemplateFields::Field("text", &TextMesh::text),
+                                        {"color", [](TextMesh& t, const Json& v) { t.color = ToColor(v); }},
+                                        TemplateFields::Field("characterSize", &TextMesh::characterSize),
+                                        TemplateFields::Field("fontSize", &TextMesh::fontSize)});
+}
+
 }  // namespace
 
 void BuiltinComponents::Register() {
@@ -246,6 +256,7 @@ void BuiltinComponents::Register() {
     RegisterParticles();
     RegisterRenderers();
     RegisterCameraAndLight();
+    RegisterTextMesh();
 }
 
 void BuiltinComponents::Ensure() {

@@ -312,6 +312,7 @@ TEST_F(GeneratedTemplates, TheTracksOwnPiecesCarryWhatTheRunLooksUp) {
         {"Base/World/Ground/01_X", "", "MeshRenderer"},
         {"Base/World/Ground/17_R", "state1", "Object"},
         {"Base/World/Pickups/03_pickupCrown", "pickup/crownpart", "Object"},
+        {"Base/World/Pickups/04_pickupText", "", "TextMesh"},
         {"Base/World/Arrows/01_moveArrow", "sound", "AudioSource"},
         {"Base/World/Arrows/01_triggerRedLaser", "state1", "Object"},
         {"Base/World/Explosions/1A_pickupExplosion", "", "ParticleSystem"},
