@@ -9,13 +9,13 @@
 #include "render/MaterialFixture.h"
 #include "render/materials/MaterialManager.h"
 #include "render/materials/MaterialName.h"
-#include "support/SpecTable.h"
+#include "support/ReferenceTable.h"
 
 namespace game {
 namespace {
 
-TEST(SpecMaterialName, MembersAndTextureSlotsMatchTheReference) {
-    const auto table = testsupport::LoadSpecTable("MaterialName.csv");
+TEST(ReferenceMaterialName, MembersAndTextureSlotsMatchTheReference) {
+    const auto table = testsupport::LoadReferenceTable("MaterialName.csv");
     EXPECT_EQ(testsupport::EnumDifferences<MaterialName>(*table), std::vector<std::string>{});
 
     std::map<int32_t, std::string> slots;  // slot -> material
@@ -33,13 +33,13 @@ TEST(SpecMaterialName, MembersAndTextureSlotsMatchTheReference) {
     }
 }
 
-class SpecMaterialSources : public testing::MaterialFixture {};
+class ReferenceMaterialSources : public testing::MaterialFixture {};
 
 // Set up from built-in texture arrays whose textures carry their kind and theme in their names, each
 // material is the one of its reference field and shows the world texture list of the reference.
-TEST_F(SpecMaterialSources, EachMaterialShowsItsReferenceTextureList) {
+TEST_F(ReferenceMaterialSources, EachMaterialShowsItsReferenceTextureList) {
     Enable(MakeManager(false));
-    const auto table = testsupport::LoadSpecTable("MaterialName.csv");
+    const auto table = testsupport::LoadReferenceTable("MaterialName.csv");
     for (const auto& row : table->Rows()) {
         const auto name = static_cast<MaterialName>(row.Int("value"));
         SCOPED_TRACE(row.Text("name"));

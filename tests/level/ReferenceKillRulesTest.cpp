@@ -7,7 +7,7 @@
 #include "engine/runtime/EnumNames.h"
 #include "level/tiles/DangerType.h"
 #include "level/tiles/TileContact.h"
-#include "support/SpecTable.h"
+#include "support/ReferenceTable.h"
 
 namespace game {
 namespace {
@@ -43,8 +43,8 @@ KillRule RuleNamed(const std::string& name) {
 }
 
 // Every danger type 0..450 is bound to exactly the reference rule; Null and values above are no enemy.
-TEST(SpecKillRules, EveryDangerTypeHasTheReferenceRule) {
-    const auto table = testsupport::LoadSpecTable("KillRules.csv");
+TEST(ReferenceKillRules, EveryDangerTypeHasTheReferenceRule) {
+    const auto table = testsupport::LoadReferenceTable("KillRules.csv");
     ASSERT_EQ(table->Rows().size(), 451u);
     int32_t expectedValue = 0;
     for (const auto& row : table->Rows()) {

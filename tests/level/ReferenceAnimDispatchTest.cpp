@@ -9,7 +9,7 @@
 #include "engine/runtime/EnumNames.h"
 #include "level/animation/AnimDispatch.h"
 #include "level/tiles/AnimType.h"
-#include "support/SpecTable.h"
+#include "support/ReferenceTable.h"
 
 namespace game {
 namespace {
@@ -38,8 +38,8 @@ std::string SliderText(SliderStep step) {
 
 // Every dispatched animation type has the reference routine, slider order and every constant value;
 // values the reference leaves out must be at their defaults.
-TEST(SpecAnimDispatch, EveryRowMatchesTheReference) {
-    const auto table = testsupport::LoadSpecTable("AnimDispatch.csv");
+TEST(ReferenceAnimDispatch, EveryRowMatchesTheReference) {
+    const auto table = testsupport::LoadReferenceTable("AnimDispatch.csv");
     std::set<int32_t> listed;
     for (const auto& row : table->Rows()) {
         TileAnimType type{};

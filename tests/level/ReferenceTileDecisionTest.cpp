@@ -8,7 +8,7 @@
 #include "engine/runtime/EnumNames.h"
 #include "level/TileVal.h"
 #include "level/track/TileDecisionTable.h"
-#include "support/SpecTable.h"
+#include "support/ReferenceTable.h"
 
 namespace game {
 namespace {
@@ -64,8 +64,8 @@ bool IsCrownStep(Step step) {
 
 // Every cell value that makes a tile has the reference attributes and step, and no other value
 // makes one.
-TEST(SpecTileDecision, EveryValueHasTheReferenceEntry) {
-    const auto table = testsupport::LoadSpecTable("TileDecision.csv");
+TEST(ReferenceTileDecision, EveryValueHasTheReferenceEntry) {
+    const auto table = testsupport::LoadReferenceTable("TileDecision.csv");
     std::map<int32_t, const contentgen::DataFile::Row*> reference;
     for (const auto& row : table->Rows()) {
         TileVal value{};
@@ -101,8 +101,8 @@ TEST(SpecTileDecision, EveryValueHasTheReferenceEntry) {
 }
 
 // Exactly the listed enemy danger types are shown without ground.
-TEST(SpecTileDecision, ExactlyTheListedEnemiesGetNoGround) {
-    const auto table = testsupport::LoadSpecTable("NoGround.csv");
+TEST(ReferenceTileDecision, ExactlyTheListedEnemiesGetNoGround) {
+    const auto table = testsupport::LoadReferenceTable("NoGround.csv");
     std::set<int32_t> listed;
     for (const auto& row : table->Rows()) {
         TileDangerType type{};

@@ -9,20 +9,20 @@
 #include "level/pools/PrefabName.h"
 #include "level/tiles/AnimType.h"
 #include "level/tiles/DangerType.h"
-#include "support/SpecTable.h"
+#include "support/ReferenceTable.h"
 
 namespace game {
 namespace {
 
 using testsupport::EnumDifferences;
-using testsupport::LoadSpecTable;
+using testsupport::LoadReferenceTable;
 
 std::vector<std::string> Empty() {
     return {};
 }
 
 // The reference tables themselves: the member counts and value ranges they must have.
-TEST(SpecEnumerations, ReferenceTablesHaveTheStatedMembers) {
+TEST(ReferenceEnumerations, ReferenceTablesHaveTheStatedMembers) {
     struct Case {
         const char* file;
         size_t members;
@@ -40,7 +40,7 @@ TEST(SpecEnumerations, ReferenceTablesHaveTheStatedMembers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const auto table = LoadSpecTable(c.file);
+        const auto table = LoadReferenceTable(c.file);
         ASSERT_EQ(table->Rows().size(), c.members);
         std::set<int32_t> values;
         std::set<std::string> names;
@@ -56,9 +56,9 @@ TEST(SpecEnumerations, ReferenceTablesHaveTheStatedMembers) {
     }
 }
 
-TEST(SpecEnumerations, TileValMatchesTheCode) {
-    EXPECT_EQ(EnumDifferences<TileVal>(*LoadSpecTable("TileVal.csv")), Empty());
-    const auto table = LoadSpecTable("TileVal.csv");
+TEST(ReferenceEnumerations, TileValMatchesTheCode) {
+    EXPECT_EQ(EnumDifferences<TileVal>(*LoadReferenceTable("TileVal.csv")), Empty());
+    const auto table = LoadReferenceTable("TileVal.csv");
     EXPECT_EQ(static_cast<size_t>(kTileValCount), table->Rows().size());
     std::set<int32_t> values;
     for (const auto& row : table->Rows()) {
@@ -69,15 +69,15 @@ TEST(SpecEnumerations, TileValMatchesTheCode) {
     }
 }
 
-TEST(SpecEnumerations, TemplateKindsAndNamesMatchTheCode) {
-    EXPECT_EQ(EnumDifferences<PrefabType>(*LoadSpecTable("PrefabType.csv")), Empty());
-    EXPECT_EQ(EnumDifferences<PrefabName>(*LoadSpecTable("PrefabName.csv")), Empty());
-    EXPECT_EQ(static_cast<size_t>(kPrefabNameCount), LoadSpecTable("PrefabName.csv")->Rows().size());
+TEST(ReferenceEnumerations, TemplateKindsAndNamesMatchTheCode) {
+    EXPECT_EQ(EnumDifferences<PrefabType>(*LoadReferenceTable("PrefabType.csv")), Empty());
+    EXPECT_EQ(EnumDifferences<PrefabName>(*LoadReferenceTable("PrefabName.csv")), Empty());
+    EXPECT_EQ(static_cast<size_t>(kPrefabNameCount), LoadReferenceTable("PrefabName.csv")->Rows().size());
 }
 
-TEST(SpecEnumerations, DangerAndAnimTypesMatchTheCode) {
-    const auto danger = LoadSpecTable("DangerType.csv");
-    const auto anim = LoadSpecTable("AnimType.csv");
+TEST(ReferenceEnumerations, DangerAndAnimTypesMatchTheCode) {
+    const auto danger = LoadReferenceTable("DangerType.csv");
+    const auto anim = LoadReferenceTable("AnimType.csv");
     EXPECT_EQ(EnumDifferences<TileDangerType>(*danger), Empty());
     EXPECT_EQ(EnumDifferences<TileAnimType>(*anim), Empty());
     EXPECT_EQ(static_cast<size_t>(kDangerTypeCount), danger->Rows().size());

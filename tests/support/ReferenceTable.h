@@ -15,15 +15,15 @@
 
 namespace testsupport {
 
-// One of the reference tables under data/spec/ (or $GAME_DATA_ROOT/spec/).
-inline std::shared_ptr<const contentgen::DataFile> LoadSpecTable(std::string_view file) {
+// One of the reference tables under data/reference/ (or $GAME_DATA_ROOT/reference/).
+inline std::shared_ptr<const contentgen::DataFile> LoadReferenceTable(std::string_view file) {
     const char* root = std::getenv("GAME_DATA_ROOT");
     const std::filesystem::path data = root != nullptr && *root != '\0' ? root : GAME_SOURCE_DIR "/data";
-    return contentgen::DataFile::Load(data / "spec" / std::string(file));
+    return contentgen::DataFile::Load(data / "reference" / std::string(file));
 }
 
 // The blank-separated words of a reference field.
-inline std::vector<std::string> SpecWords(const std::string& text) {
+inline std::vector<std::string> ReferenceWords(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> words;
     for (std::string word; in >> word;) {
@@ -33,9 +33,9 @@ inline std::vector<std::string> SpecWords(const std::string& text) {
 }
 
 // A reference field of numbers and ranges, in its order: "0 9-10 39" -> 0, 9, 10, 39.
-inline std::vector<int32_t> SpecNumbers(const std::string& text) {
+inline std::vector<int32_t> ReferenceNumbers(const std::string& text) {
     std::vector<int32_t> numbers;
-    for (const std::string& word : SpecWords(text)) {
+    for (const std::string& word : ReferenceWords(text)) {
         const size_t dash = word.find('-');
         const int32_t first = std::stoi(word.substr(0, dash));
         const int32_t last = dash == std::string::npos ? first : std::stoi(word.substr(dash + 1));

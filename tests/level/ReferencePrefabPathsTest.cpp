@@ -13,7 +13,7 @@
 #include "level/pools/PoolLists.h"
 #include "level/pools/PrefabName.h"
 #include "level/pools/PrefabPaths.h"
-#include "support/SpecTable.h"
+#include "support/ReferenceTable.h"
 
 namespace game {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 using Table = PrefabPaths::Table;
 
 std::set<int32_t> Values(const std::string& text) {
-    const std::vector<int32_t> numbers = testsupport::SpecNumbers(text);
+    const std::vector<int32_t> numbers = testsupport::ReferenceNumbers(text);
     return {numbers.begin(), numbers.end()};
 }
 
@@ -41,7 +41,7 @@ std::string File(const std::string& path) {
 // The asset numbers a folder's file names may begin with: "00-08" keeps the width of its first bound.
 std::set<std::string> FileNumbers(const std::string& text) {
     std::set<std::string> numbers;
-    for (const std::string& word : testsupport::SpecWords(text)) {
+    for (const std::string& word : testsupport::ReferenceWords(text)) {
         const size_t dash = word.find('-');
         if (dash == std::string::npos) {
             numbers.insert(word);
@@ -77,7 +77,7 @@ bool IsMidgroundFile(const std::string& file) {
 // in its folder, every file name by its folder's numbering rule.
 void ExpectFolders(const std::string& tableName, const Table& table, size_t members) {
     SCOPED_TRACE(tableName);
-    const auto folders = testsupport::LoadSpecTable("PrefabPathFolders.csv");
+    const auto folders = testsupport::LoadReferenceTable("PrefabPathFolders.csv");
     std::map<int32_t, std::string> expected;  // value -> folder
     std::map<std::string, std::string> numbering;
     for (const auto& row : folders->Rows()) {
@@ -132,7 +132,7 @@ void ExpectFolders(const std::string& tableName, const Table& table, size_t memb
 }
 
 void ExpectFixedPaths(const Table& base, const Table& pack) {
-    const auto fixed = testsupport::LoadSpecTable("PrefabFixedPaths.csv");
+    const auto fixed = testsupport::LoadReferenceTable("PrefabFixedPaths.csv");
     for (const auto& row : fixed->Rows()) {
         const PrefabName name = Named(row.Text("name"));
         const Table& table = base.ContainsKey(name) ? base : pack;
@@ -141,14 +141,14 @@ void ExpectFixedPaths(const Table& base, const Table& pack) {
     }
 }
 
-TEST(SpecPrefabPaths, BuiltInTablesHaveTheReferenceMembershipAndFixedPaths) {
+TEST(ReferencePrefabPaths, BuiltInTablesHaveTheReferenceMembershipAndFixedPaths) {
     ExpectFolders("prefabPaths", PrefabPaths::prefabPaths(), 244);
     ExpectFolders("prefabPathsNew", PrefabPaths::prefabPathsNew(), 306);
     ExpectFixedPaths(PrefabPaths::prefabPaths(), PrefabPaths::prefabPathsNew());
 }
 
-TEST(SpecPrefabPaths, ExactlyTheListedNamesHaveNoBuiltInPath) {
-    const auto without = testsupport::LoadSpecTable("PrefabWithoutPath.csv");
+TEST(ReferencePrefabPaths, ExactlyTheListedNamesHaveNoBuiltInPath) {
+    const auto without = testsupport::LoadReferenceTable("PrefabWithoutPath.csv");
     std::set<int32_t> expected;
     for (const auto& row : without->Rows()) {
         for (int32_t v = static_cast<int32_t>(Named(row.Text("first")));
@@ -169,7 +169,7 @@ TEST(SpecPrefabPaths, ExactlyTheListedNamesHaveNoBuiltInPath) {
 }
 
 // The path lists the game reads at start must file every name where the built-in tables do.
-TEST(SpecPrefabPaths, ThePathListsAgreeWithTheReference) {
+TEST(ReferencePrefabPaths, ThePathListsAgreeWithTheReference) {
     BufferManager::PathTable base;
     BufferManager::PathTable pack;
     PoolLists::ParsePathList(PoolLists::ReadText(PoolLists::kPathList), base);

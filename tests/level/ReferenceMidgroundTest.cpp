@@ -10,7 +10,7 @@
 #include "level/pools/PrefabName.h"
 #include "level/pools/PrefabPaths.h"
 #include "render/MidgroundManager.h"
-#include "support/SpecTable.h"
+#include "support/ReferenceTable.h"
 
 namespace game {
 namespace {
@@ -18,20 +18,20 @@ namespace {
 
 // The block table of the midground, world index by world index, against the reference table; the
 // block geometry, held there by number, must be the pools' midground templates of those names.
-TEST(SpecMidground, EveryWorldIndexHasTheReferenceSetting) {
-    const auto table = testsupport::LoadSpecTable("MidgroundBlocks.csv");
+TEST(ReferenceMidground, EveryWorldIndexHasTheReferenceSetting) {
+    const auto table = testsupport::LoadReferenceTable("MidgroundBlocks.csv");
     EXPECT_EQ(table->Rows().size(), 17u);
     std::multiset<int32_t> seen;
     for (const auto& row : table->Rows()) {
         std::vector<int32_t> prefabs;
-        for (const std::string& name : testsupport::SpecWords(row.Text("prefabs"))) {
+        for (const std::string& name : testsupport::ReferenceWords(row.Text("prefabs"))) {
             PrefabName value{};
             ASSERT_TRUE(engine::TryParseEnum(name, value)) << name << " line " << row.line();
             prefabs.push_back(static_cast<int32_t>(value));
         }
         EXPECT_FLOAT_EQ(row.Float("startingHeight"), row.Float("height") + row.Float("riseHeight"))
             << row.line();
-        for (int32_t index : testsupport::SpecNumbers(row.Text("indexes"))) {
+        for (int32_t index : testsupport::ReferenceNumbers(row.Text("indexes"))) {
             SCOPED_TRACE("world index " + std::to_string(index));
             seen.insert(index);
             const auto& data = MidgroundManager::blockData(index);
@@ -51,7 +51,7 @@ TEST(SpecMidground, EveryWorldIndexHasTheReferenceSetting) {
     }
 }
 
-TEST(SpecMidground, TheBlocksAreExactlyTheMidgroundTemplates) {
+TEST(ReferenceMidground, TheBlocksAreExactlyTheMidgroundTemplates) {
     std::set<int32_t> used;
     for (int32_t i = 0; i < MidgroundManager::worldCount; ++i) {
         for (int32_t name : MidgroundManager::blockData(i).Prefabs) {
