@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "level/GameManagerState.h"
 #include "level/tiles/Tile.h"
+#include "level/tiles/HazardReach.h"
 #include "run/GameInput.h"
 #include "run/GameManager.h"
 
@@ -177,37 +178,28 @@ void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& ti
                 continue;
             }
             const int32_t side = tile->direction == Direction::Left ? -1 : 1;
-            switch (tile->dangerType) {
-                case TileDangerType::Binary:
-                    Endanger(rows, row, lane + side);
-                    Endanger(rows, row, lane + 2 * side);
+            const HazardReach reach = HazardReach::Of(tile->dangerType);
+            switch (reach.shape) {
+                case HazardReach::Shape::Side:
+                    for (int32_t step = 1; step <= reach.length; ++step) {
+                        Endanger(rows, row, lane + step * side);
+                    }
                     break;
-                case TileDangerType::BinaryOffset:
-                case TileDangerType::BinaryMini:
-                case TileDangerType::BinaryMiniOffset:
-                    Endanger(rows, row, lane + side);
-                    break;
-                case TileDangerType::Roller:
+                case HazardReach::Shape::Row:
                     for (int32_t step : {-1, 1}) {
                         for (int32_t l = lane + step; l >= 0 && l < kLanes && seen[static_cast<size_t>(row)][static_cast<size_t>(l)].cell != Cell::Hole; l += step) {
                             Endanger(rows, row, l);
                         }
                     }
                     break;
-                case TileDangerType::Riser:
-                case TileDangerType::Crusher:
-                case TileDangerType::CrusherSafe:
-                case TileDangerType::FloaterGround:
-                case TileDangerType::TallTree:
-                case TileDangerType::PalmTree:
-                case TileDangerType::Spotlight:
-                    break;
-                default:
-                    for (int32_t r = row - 1; r <= row + 1; ++r) {
-                        for (int32_t l = lane - 1; l <= lane + 1; ++l) {
+                case HazardReach::Shape::Around:
+                    for (int32_t r = row - reach.length; r <= row + reach.length; ++r) {
+                        for (int32_t l = lane - reach.length; l <= lane + reach.length; ++l) {
                             Endanger(rows, r, l);
                         }
                     }
+                    break;
+                case HazardReach::Shape::Own:
                     break;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
+#include "level/tiles/HazardReach.h"
 #include "level/tiles/TileContact.h"
 #include "level/track/LevelConstructor.h"
 
@@ -10,34 +11,21 @@ namespace {
 
 using game::TileDangerType;
 
-// The spread of a hazard. The binary hammers spread along their row in their direction and the
-// rollers sweep their row up to a blocker, as the tile set-up configures them; the classic
-// standing hazards spread nothing. Everything else is taken to endanger all eight neighbours,
-// wider than any length-one footprint the set-up gives, so a segment passing with it passes
-// with the real one.
+// The spread of a hazard in segment grid terms; a spread the path check passes with is at least
+// as wide as the one the game gives.
 Spread SpreadOf(TileDangerType danger, game::Direction direction) {
-    const auto side = [direction](int32_t length) {
-        return Spread{direction == game::Direction::Left ? Spread::Shape::Left : Spread::Shape::Right, length};
-    };
-    switch (danger) {
-        case TileDangerType::Binary:
-            return side(2);
-        case TileDangerType::BinaryOffset:
-        case TileDangerType::BinaryMini:
-            return side(1);
-        case TileDangerType::Roller:
+    const game::HazardReach reach = game::HazardReach::Of(danger);
+    switch (reach.shape) {
+        case game::HazardReach::Shape::Side:
+            return {direction == game::Direction::Left ? Spread::Shape::Left : Spread::Shape::Right, reach.length};
+        case game::HazardReach::Shape::Row:
             return {Spread::Shape::RowSpan, 0};
-        case TileDangerType::Riser:
-        case TileDangerType::Crusher:
-        case TileDangerType::CrusherSafe:
-        case TileDangerType::FloaterGround:
-        case TileDangerType::TallTree:
-        case TileDangerType::PalmTree:
-        case TileDangerType::Spotlight:
-            return {};
-        default:
-            return {Spread::Shape::Area, 1};
+        case game::HazardReach::Shape::Around:
+            return {Spread::Shape::Area, reach.length};
+        case game::HazardReach::Shape::Own:
+            break;
     }
+    return {};
 }
 
 }  // namespace
