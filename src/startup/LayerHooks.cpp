@@ -14,6 +14,7 @@
 #include "render/effects/ParticleRecycler.h"
 #include "render/materials/MaterialExternals.h"
 #include "render/materials/MaterialManagerFields.h"
+#include "startup/RunLinks.h"
 #include "ui/LanguageManager.h"
 
 namespace game {
@@ -42,6 +43,7 @@ void InstallLayerHooks() {
     BallComponents::EnsureRegistered();
     MaterialManagerFields::Register();
     BallLevelHooks::Install();
+    InstallRunLinks();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/levels/PoolFit.h"
 #include "level/LevelBucket.h"
 #include "level/LevelLoader.h"
 #include "level/track/WorldTable.h"
@@ -145,6 +146,7 @@ WorldBuckets MakeWorld(const Context& context, const WorldPlan& plan, int32_t go
     }
     buckets.level = MakeLevelSegments(plan, goalLength);
     buckets.end = {MakeEndSegment()};
+    FitPickups(buckets.level, buckets.end, plan.ground, PickupCap(context));
     return buckets;
 }
 

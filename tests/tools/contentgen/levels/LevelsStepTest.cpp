@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/levels/PoolFit.h"
 #include "level/LevelLoader.h"
 #include "level/TileVal.h"
 
@@ -99,6 +100,40 @@ TEST_F(GeneratedLevels, GeneratedSegmentsPassThePathCheckAndKeepTheSpine) {
         const WorldBuckets buckets = MakeWorld(context, plan, goals[static_cast<size_t>(plan.world - 1)]);
         for (size_t i = 0; i < buckets.level.size(); ++i) {
             EXPECT_EQ(FaultOf(buckets.level[i], plan, !plan.authored), "") << "world " << plan.world << " segment " << i;
+        }
+    }
+}
+
+TEST_F(GeneratedLevels, NoWorldShowsMorePickupsAtOnceThanTheBaseListLends) {
+    Context context(DataRoot(), *out_);
+    const int32_t cap = PickupCap(context);
+    EXPECT_EQ(cap, 10);
+    const auto plans = ReadWorldPlans(*context.Data(kPlanFile));
+    const std::vector<int32_t> goals = GoalLengths(context);
+    for (const WorldPlan& plan : plans) {
+        const WorldBuckets buckets = MakeWorld(context, plan, goals[static_cast<size_t>(plan.world - 1)]);
+        const int32_t peak = PickupPeak(buckets.level, buckets.end);
+        EXPECT_LE(peak, cap) << "world " << plan.world;
+        if (!plan.pickups.empty() && !plan.authored) {
+            EXPECT_GT(peak, cap / 2) << "world " << plan.world << " lost most of its pickups";
+        }
+    }
+}
+
+TEST(LevelGeneration, FittingThePickupsKeepsTheFloorAndCountsAcrossSegments) {
+    const int32_t ground = static_cast<int32_t>(game::TileVal::Ground);
+    const int32_t pickup = static_cast<int32_t>(game::TileVal::Pickup);
+    // Two segments of 20 rows with a pickup on every row: any 35 rows in use hold 35 of them.
+    SegmentValues crowded(20, ValueRow{ground, ground, pickup, ground, ground});
+    std::vector<SegmentValues> level{crowded, crowded};
+    const std::vector<SegmentValues> end{MakeEndSegment()};
+    EXPECT_EQ(PickupPeak(level, end), 35);
+    FitPickups(level, end, ground, 10);
+    EXPECT_LE(PickupPeak(level, end), 10);
+    EXPECT_GE(PickupPeak(level, end), 8);  // thinned, not emptied
+    for (const SegmentValues& values : level) {
+        for (const ValueRow& row : values) {
+            EXPECT_TRUE(row[kSpineLane] == ground || row[kSpineLane] == pickup);
         }
     }
 }
