@@ -5,6 +5,8 @@
 #include "contentgen/ContentError.h"
 #include "contentgen/pools/GivenLists.h"
 #include "contentgen/pools/PoolDemand.h"
+#include "level/TileVal.h"
+#include "level/tiles/TileReading.h"
 
 namespace contentgen::levels {
 namespace {
@@ -12,8 +14,13 @@ namespace {
 const pools::PoolKey kPickup{game::PrefabType::Pickup, game::PrefabName::PickupBig};
 
 bool IsPickup(int32_t value) {
-    const auto tile = ClassifyTile(value);
-    return tile && tile->pickup;
+    return game::TileReading::Of(value).pickup;
+}
+
+// The cell without its pickup: a pad stays a pad, a floor becomes plain ground.
+int32_t WithoutPickup(int32_t value, int32_t ground) {
+    return game::TileReading::Of(value).kind == game::TileReading::Kind::Jump ? static_cast<int32_t>(game::TileVal::Jump)
+                                                                              : ground;
 }
 
 int32_t PickupsOf(const ValueRow& row) {
@@ -49,7 +56,7 @@ void Thin(SegmentValues& values, int32_t window, int32_t budget, int32_t ground)
             if (inWindow < budget) {
                 ++inWindow;
             } else {
-                value = ground;
+                value = WithoutPickup(value, ground);
             }
         }
     }

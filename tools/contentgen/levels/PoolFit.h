@@ -15,8 +15,9 @@ int32_t PickupCap(const Context& context);
 // segments in any order (never one twice running while another is there), then its End one.
 int32_t PickupPeak(const std::vector<SegmentValues>& level, const std::vector<SegmentValues>& end);
 
-// Turns pickups of the Level segments back into plain ground, the latest of a crowded stretch
-// first, until the peak is within `cap`. Floor stays floor, so every segment stays passable.
+// Takes pickups off the Level segments (a floor becomes plain ground, a pad a plain pad), the
+// latest of a crowded stretch first, until the peak is within `cap`. Every cell keeps its kind,
+// so every segment stays passable.
 void FitPickups(std::vector<SegmentValues>& level, const std::vector<SegmentValues>& end, int32_t ground,
                 int32_t cap);
 

@@ -43,6 +43,8 @@ bool SpreadMissesSpine(const Spread& spread, int32_t lane) {
             return lane > kSpineLane || lane + spread.length < kSpineLane;
         case Spread::Shape::Area:
             return std::abs(lane - kSpineLane) > spread.length;
+        case Spread::Shape::LaneBefore:
+            return lane != kSpineLane;
         case Spread::Shape::RowSpan:
             return false;
     }
