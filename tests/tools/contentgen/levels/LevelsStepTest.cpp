@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -138,6 +139,24 @@ TEST(LevelGeneration, FittingThePickupsKeepsTheFloorAndCountsAcrossSegments) {
     }
 }
 
+TEST_F(GeneratedLevels, EveryPlaceableTileValueIsPlayedInSomeWorld) {
+    Context context(DataRoot(), *out_);
+    const auto plans = ReadWorldPlans(*context.Data(kPlanFile));
+    const std::vector<int32_t> goals = GoalLengths(context);
+    std::vector<WorldBuckets> worlds;
+    for (const WorldPlan& plan : plans) {
+        worlds.push_back(MakeWorld(context, plan, goals[static_cast<size_t>(plan.world - 1)]));
+    }
+    EXPECT_TRUE(UnplayedValues(worlds).empty());
+    // Without the later worlds, the families they bring in are reported.
+    worlds.resize(5);
+    const std::vector<int32_t> unplayed = UnplayedValues(worlds);
+    EXPECT_NE(std::find(unplayed.begin(), unplayed.end(), static_cast<int32_t>(game::TileVal::EnemyLaser)),
+              unplayed.end());
+    EXPECT_EQ(std::find(unplayed.begin(), unplayed.end(), static_cast<int32_t>(game::TileVal::EnemyRiser)),
+              unplayed.end());
+}
+
 TEST_F(GeneratedLevels, CheckpointsSitOnTheSpineInAuthoringCoordinates) {
     const nlohmann::json json = nlohmann::json::parse(Read(kCheckpointOutput));
     ASSERT_EQ(json["type"], "ArchivingScriptable");
@@ -212,6 +231,8 @@ TEST(LevelPlan, MalformedRowsAreRefusedWithLineAndReason) {
              Case{"2, 1, generated, 8, 8, 0, 0, 2, 0, 0, Ground", "no jump tile listed"},
              Case{"2, 1, drawn, 8, 8, 0, 0, 0, 0, 0, Ground", "neither generated nor authored"},
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Ground\"", "listed twice"},
+             Case{"2, 1, generated, 8, 8, 0, 3, 0, 0, 0, \"Ground EnemySnakerFrontMove\"",
+                  "\"EnemySnakerFrontMove\" is not placed by the generator: its routine moves it"},
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, x, Ground", "not a 32-bit integer"},
          }) {
         try {
