@@ -17,8 +17,8 @@
 #include "startup/GameLaunger.h"
 #include "startup/ModuleRegistrar.h"
 #include "startup/ObjectTemplateTypes.h"
-#include "ui/TopViewModule.h"
-#include "ui/WorldSelectPanel.h"
+#include "ui/framework/TopViewModule.h"
+#include "ui/home/WorldSelectPanel.h"
 
 namespace game {
 
