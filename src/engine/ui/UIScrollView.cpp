@@ -215,8 +215,7 @@ bool UIScrollView::RestrictWithinBounds(bool instant) {
         offset.y = Constrain(content.min().y, content.max().y, region.y - region.w * 0.5f, region.y + region.w * 0.5f,
                              true);
     }
-    // Moving the content by d in the window means moving the panel object by -d.
-    offset = -offset;
+    // Moving the panel object by d moves its clip window by -d, so the content moves by d in it.
     if (offset.sqrMagnitude() < 0.0001f) {
         return false;
     }
