@@ -116,6 +116,9 @@ void UICamera::OnEnable() {
         Enabled().push_back(this);
         listed_ = true;
     }
+    if (UIPointer::mainCamera() == nullptr) {
+        UIPointer::SetMainCamera(gameObject());
+    }
 }
 
 void UICamera::OnDisable() {
@@ -126,6 +129,10 @@ void UICamera::OnDisable() {
     if (down_) {
         down_ = false;
         pressed_ = nullptr;
+    }
+    if (UIPointer::mainCamera() == gameObject()) {
+        UICamera* next = first();
+        UIPointer::SetMainCamera(next != nullptr ? next->gameObject() : nullptr);
     }
 }
 
@@ -179,17 +186,22 @@ void UICamera::Update() {
         return;
     }
     bool down = false;
+    bool byTouch = false;
     Vector2 position;
     if (Input::touchCount() > 0) {
         const Touch touch = Input::GetTouch(0);
         position = touch.position;
         down = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+        byTouch = true;
+    } else if (down_ && byTouch_) {
+        position = last_;  // the finger went without an end phase: it lifts where it last was
     } else {
         const Vector3 mouse = Input::mousePosition();
         position = {mouse.x, mouse.y};
         down = Input::GetMouseButton(0);
     }
     if (down && !down_) {
+        byTouch_ = byTouch;
         Begin(position);
     } else if (down) {
         Move(position);
