@@ -128,6 +128,9 @@ void UICamera::OnDisable() {
     }
     if (down_) {
         down_ = false;
+        if (Pressed().Get() == pressed_.Get()) {
+            Pressed() = nullptr;
+        }
         pressed_ = nullptr;
     }
     if (UIPointer::mainCamera() == gameObject()) {

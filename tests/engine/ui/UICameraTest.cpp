@@ -206,6 +206,15 @@ TEST_F(UICameraTest, NothingIsRoutedWhileTheToolkitIsOffOrTheCameraIsDisabled) {
     uiCamera->SetEnabled(true);
     Tap(0.0f, 0.0f);
     EXPECT_EQ(1, log->Count("click"));
+
+    // Switched off in the middle of a press: no press is left in progress.
+    Touch(TouchPhase::Began, 0.0f, 0.0f);
+    EXPECT_EQ(log->gameObject(), UICamera::currentPressed());
+    uiCamera->SetEnabled(false);
+    EXPECT_EQ(nullptr, UICamera::currentPressed());
+    EXPECT_EQ(nullptr, UIPointer::mainCamera());
+    Lift();
+    EXPECT_EQ(1, log->Count("click"));
 }
 
 }  // namespace
