@@ -253,8 +253,9 @@ void UICamera::End(Vector2 position) {
     pressed_ = nullptr;
     Pressed() = nullptr;
     GameObject* over = Raycast(position);
-    UIPointer::SetOverUI(over != nullptr);
-    UIPointer::SetHoveredObject(over);
+    // A lifted finger points at nothing any more; the mouse still hovers where it is.
+    UIPointer::SetOverUI(!byTouch_ && over != nullptr);
+    UIPointer::SetHoveredObject(byTouch_ ? nullptr : over);
     if (target == nullptr) {
         return;
     }

@@ -100,6 +100,8 @@ TEST_F(UICameraTest, ATapPressesReleasesAndClicksAndKeepsThePointerUpToDate) {
     Touch(TouchPhase::Ended, 10.0f, 10.0f);
     EXPECT_EQ((std::vector<std::string>{"press", "release", "click"}), log->events);
     EXPECT_EQ(nullptr, UICamera::currentPressed());
+    EXPECT_FALSE(UIPointer::IsOverUI());  // the finger is gone: the game may read touches again
+    EXPECT_EQ(nullptr, UIPointer::hoveredObject());
     Lift();
     EXPECT_EQ(3u, log->events.size());
 
@@ -121,7 +123,7 @@ TEST_F(UICameraTest, ATouchThatIsClearedWithoutAnEndPhaseStillEndsWhereItWas) {
     EXPECT_EQ((std::vector<std::string>{"press", "release", "click"}), log->events);
 }
 
-TEST_F(UICameraTest, TheMouseButtonClicksWithoutTouches) {
+TEST_F(UICameraTest, TheMouseButtonClicksWithoutTouchesAndTheMouseStillHoversAfterwards) {
     auto* log = Widget(Panel(root, "Panel", 0)->gameObject(), "Button", {}, 100, 100)
                     ->gameObject()
                     ->AddComponent<EventLog>();
@@ -131,6 +133,8 @@ TEST_F(UICameraTest, TheMouseButtonClicksWithoutTouches) {
     Input::SetMouseButton(0, false);
     StepFrames(1);
     EXPECT_EQ((std::vector<std::string>{"press", "release", "click"}), log->events);
+    EXPECT_TRUE(UIPointer::IsOverUI());
+    EXPECT_EQ(log->gameObject(), UIPointer::hoveredObject());
 }
 
 TEST_F(UICameraTest, MovingPastTheThresholdIsADragAndNotAClick) {
