@@ -337,6 +337,13 @@ void UIGrid::Update() {
     }
 }
 
+// Before it starts its children may not be there yet; Start centres the first time.
+void UICenterOnChild::OnEnable() {
+    if (started_) {
+        Recenter();
+    }
+}
+
 void UICenterOnChild::Start() {
     for (Transform* node = transform(); node != nullptr; node = node->parent()) {
         if (auto* scroll = node->gameObject()->GetComponent<UIScrollView>()) {
@@ -348,6 +355,8 @@ void UICenterOnChild::Start() {
             break;
         }
     }
+    started_ = true;
+    Recenter();
 }
 
 void UICenterOnChild::Recenter() {

@@ -103,15 +103,28 @@ TEST_F(UIScrollViewTest, CentreOnChildTellsWhichChildItCentresAndSpringsItToTheM
     int arrived = 0;
     centre->onCenter = [&](GameObject* child) { centred.push_back(child->name); };
     centre->onFinished = [&] { ++arrived; };
-    StepFrames(1);  // it starts and takes over the scroll view's drag end
+    StepFrames(2);  // it starts, centres the middle child and takes over the scroll view's drag end
+    EXPECT_EQ(std::vector<std::string>{"Item2"}, centred);
+    EXPECT_EQ(1, arrived);
 
     Swipe(-30.0f, 3);  // released with the window's centre 10 px left of Item3's
-    EXPECT_EQ(std::vector<std::string>{"Item3"}, centred);
+    EXPECT_EQ((std::vector<std::string>{"Item2", "Item3"}), centred);
     EXPECT_EQ("Item3", centre->centeredObject()->name);
     StepFrames(300);
-    EXPECT_EQ(1, arrived);
+    EXPECT_EQ(2, arrived);
     const Vector3 item = panel->transform()->InverseTransformPoint(grid->transform()->Find("Item3")->position());
     EXPECT_NEAR(panel->finalClipRegion().x, item.x, 0.5f);
+
+    // Off while a drag moves the list freely, on again once it rests: it centres then.
+    centre->SetEnabled(false);
+    Swipe(-30.0f, 2);
+    StepFrames(300);
+    EXPECT_EQ(2u, centred.size());
+    centre->SetEnabled(true);
+    ASSERT_EQ(3u, centred.size());
+    StepFrames(300);
+    const Vector3 now = panel->transform()->InverseTransformPoint(centre->centeredObject()->transform()->position());
+    EXPECT_NEAR(panel->finalClipRegion().x, now.x, 0.5f);
 }
 
 // Lays its children out in one column, upwards.
