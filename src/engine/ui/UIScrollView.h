@@ -95,7 +95,7 @@ public:
     void Update() override;
 
 protected:
-    void ResetPosition(const std::vector<Transform*>& children);
+    virtual void ResetPosition(const std::vector<Transform*>& children);  // the layout step a subclass may replace
 };
 
 // Keeps a child of a scroll view's content centred: when it is enabled, and after a drag while it

@@ -140,6 +140,24 @@ public:
     }
 };
 
+// Keeps the toolkit's child list and reposition flow and replaces only the placing: one row from
+// the right, 10 units apart.
+class RightToLeftGrid : public UIGrid {
+public:
+    std::vector<std::string> placed;
+
+protected:
+    void ResetPosition(const std::vector<Transform*>& children) override {
+        placed.clear();
+        float x = 0.0f;
+        for (Transform* child : children) {
+            placed.push_back(child->gameObject()->name);
+            child->SetLocalPosition({x, 0.0f, 0.0f});
+            x -= 10.0f;
+        }
+    }
+};
+
 class UIGridTest : public UIScene {};
 
 TEST_F(UIGridTest, RepositionLaysOutTheShownChildrenInCellsByLine) {
@@ -197,6 +215,28 @@ TEST_F(UIGridTest, ASubclassLaysOutItsOwnWayAtStartAndWhenAskedAgain) {
     EXPECT_EQ(2, grid->calls);
     static_cast<UIGrid*>(grid)->Reposition();
     EXPECT_EQ(3, grid->calls);
+}
+
+TEST_F(UIGridTest, ASubclassMayReplaceOnlyTheLayoutStepAndGetsTheSortedShownChildren) {
+    GameObject* holder = Child(root, "Grid");
+    for (const char* name : {"b", "off", "c", "a"}) {
+        Child(holder, name);
+    }
+    holder->transform()->Find("off")->gameObject()->SetActive(false);
+    auto* grid = holder->AddComponent<RightToLeftGrid>();
+    grid->sorting = UIGrid::Sorting::Alphabetic;
+    int repositions = 0;
+    grid->onReposition = [&] { ++repositions; };
+    StepFrames(1);
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), grid->placed);
+    EXPECT_FLOAT_EQ(-20.0f, holder->transform()->Find("c")->localPosition().x);
+    EXPECT_EQ(1, repositions);
+
+    grid->sorting = UIGrid::Sorting::Horizontal;  // by x, ascending: c, b, a
+    grid->repositionNow = true;
+    StepFrames(1);
+    EXPECT_EQ((std::vector<std::string>{"c", "b", "a"}), grid->placed);
+    EXPECT_EQ(2, repositions);
 }
 
 }  // namespace
