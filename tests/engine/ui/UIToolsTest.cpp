@@ -170,6 +170,42 @@ TEST_F(UIToolsTest, ObjectTemplatesCarryTheToolkitsComponentsWithTheirFields) {
     EXPECT_TRUE(fade->enabled());
 }
 
+TEST_F(UIToolsTest, SwitchingOnAlsoSwitchesOnChildrenThatAreAllOff) {
+    GameObject* top = GameObject::Create("Icon_Show");
+    auto child = [](GameObject* parent, const char* name) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetParent(parent->transform(), false);
+        return go;
+    };
+    GameObject* allOff = child(top, "AllOff");
+    GameObject* a = child(allOff, "a");
+    GameObject* b = child(allOff, "b");
+    GameObject* grandchild = child(a, "grandchild");
+    GameObject* mixed = child(top, "Mixed");
+    GameObject* on = child(mixed, "on");
+    GameObject* off = child(mixed, "off");
+    for (GameObject* go : {a, b, grandchild, off}) {
+        go->SetActive(false);
+    }
+    top->SetActive(false);
+    allOff->SetActive(false);
+
+    UITools::SetActive(top, true);
+    EXPECT_TRUE(top->activeSelf());
+    EXPECT_FALSE(allOff->activeSelf());  // one child of top (Mixed) is on: its children are left as they are
+    UITools::SetActive(allOff, true);
+    EXPECT_TRUE(a->activeInHierarchy());
+    EXPECT_TRUE(b->activeInHierarchy());
+    EXPECT_TRUE(grandchild->activeInHierarchy());  // and so on down
+    EXPECT_TRUE(on->activeSelf());
+    EXPECT_FALSE(off->activeSelf());
+
+    UITools::SetActive(top, false);
+    EXPECT_FALSE(top->activeSelf());
+    EXPECT_TRUE(allOff->activeSelf());  // switching off touches the object only
+    UITools::SetActive(nullptr, true);
+}
+
 TEST_F(UIToolsTest, AMalformedFieldIsReportedAndLeavesTheDefault) {
     WriteBytes(folder_ / "Prefabs/Bad.json", R"({"type": "GameObject", "name": "Bad", "components": [
         {"type": "UISprite", "fields": {"pivot": "Middle", "color": [1, 0], "width": 50}}]})");
