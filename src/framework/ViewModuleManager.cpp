@@ -1,6 +1,9 @@
 #include "framework/ViewModuleManager.h"
 
 #include <algorithm>
+#include <exception>
+
+#include "engine/scene/Debug.h"
 
 #include "engine/runtime/Numeric.h"
 #include "engine/ui/UIPanel.h"
@@ -11,6 +14,24 @@
 #include "framework/XTSPanel.h"
 
 namespace game {
+
+namespace {
+
+// A page's failure ends that callback only: it is logged and the registry goes on.
+template <class F>
+bool Guarded(std::string_view name, const char* step, F&& call) {
+    try {
+        call();
+        return true;
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("VWMG: ERROR: " + std::string(name) + "." + step + ": " + error.what());
+    } catch (...) {
+        engine::Debug::LogError("VWMG: ERROR: " + std::string(name) + "." + step + " failed");
+    }
+    return false;
+}
+
+}  // namespace
 
 ViewModuleManager::ViewModuleManager() : dispatcher_(&Singleton<EventDispatcher>::GetInstance()) {}
 
@@ -57,7 +78,10 @@ void ViewModuleManager::OpenView(std::string_view name) {
     }
     auto recorded = m_viewObjects.find(name);
     if (recorded == m_viewObjects.end() || !recorded->second) {
-        engine::GameObject* created = view->OnCreate();
+        engine::GameObject* created = nullptr;
+        if (!Guarded(name, "OnCreate", [&] { created = view->OnCreate(); })) {
+            return;  // nothing to show
+        }
         m_viewObjects[std::string(name)] = created;
         if (created != nullptr) {
             if (engine::GameObject* root = m_uiRoot.Get()) {
@@ -72,7 +96,7 @@ void ViewModuleManager::OpenView(std::string_view name) {
         SetViewComponentEnabled(name, true);
     }
     BringToFront(name);
-    view->OnOpen();
+    Guarded(name, "OnOpen", [&] { view->OnOpen(); });
 }
 
 void ViewModuleManager::CloseView(std::string_view name) {
@@ -86,7 +110,7 @@ void ViewModuleManager::CloseView(std::string_view name) {
     }
     recorded->second->transform()->SetLocalPosition(m_hiddenPosition);
     m_openFlags[std::string(name)] = false;
-    view->OnClose();
+    Guarded(name, "OnClose", [&] { view->OnClose(); });
     dispatcher_->Dispatch(EventMessage(LocalMessageType::CC_CLOSE_VIEW, std::string(name)));
     if (auto flag = m_enabledOnlyWhileOpen.find(name); flag != m_enabledOnlyWhileOpen.end()) {
         SetViewComponentEnabled(name, !flag->second);
