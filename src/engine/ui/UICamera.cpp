@@ -134,8 +134,7 @@ void UICamera::OnDisable() {
         pressed_ = nullptr;
     }
     if (UIPointer::mainCamera() == gameObject()) {
-        UICamera* next = first();
-        UIPointer::SetMainCamera(next != nullptr ? next->gameObject() : nullptr);
+        UIPointer::SetMainCamera(first() != nullptr ? first()->gameObject() : nullptr);
     }
 }
 
