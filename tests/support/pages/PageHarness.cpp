@@ -19,6 +19,7 @@
 #include "engine/ui/UIWidget.h"
 #include "foundation/Singleton.h"
 #include "framework/ViewModuleManager.h"
+#include "framework/XTSPanel.h"
 
 namespace game::pages {
 namespace {
@@ -137,6 +138,7 @@ PageHarness::PageHarness(const Options& options) : options_(options) {
     engine::Screen::SetResolution(options.width, options.height);
     engine::Input::ClearTouches();
     engine::UIToolkit::SetRunning(true);
+    XTSPanel::RegisterType();  // the page panel of every generated page
     const auto rootTemplate = engine::Resources::Load<engine::GameObjectTemplate>(kUIRootTemplate);
     if (rootTemplate == nullptr) {
         throw std::runtime_error("PageHarness: no template \"" + std::string(kUIRootTemplate) + "\"");

@@ -142,8 +142,10 @@ TEST_F(PageHarnessTest, ATapRunsTheHandlersOfTheButtonUnderIt) {
     EXPECT_EQ(yes, 1);
     pages.Release();
     EXPECT_EQ(yes, 2);
-    // Nothing there: the touch reaches nothing.
-    EXPECT_EQ(pages.TapAt({5.0f, 5.0f}).Get(), nullptr);
+    // Beside every widget the touch reaches the page's own panel, which closes nothing here.
+    EXPECT_EQ(pages.TapAt({5.0f, 5.0f}).Get(), pages.Find("m_Dialog"));
+    EXPECT_TRUE(pages.IsOpen("HarnessTapDialog"));
+    EXPECT_EQ(yes + no, 3);
 }
 
 // The page opened last lies in front: a button of the page below, under one of it, is not
@@ -181,7 +183,7 @@ TEST_F(PageHarnessTest, ADragOnARowReachesTheScrollView) {
     ASSERT_NE(scroll, nullptr);
     int started = 0;
     scroll->onDragStarted = [&started] { ++started; };
-    EXPECT_EQ(pages.Tap("SoundBgSprite").Get(), nullptr);  // clipped away
+    EXPECT_EQ(pages.Tap("SoundBgSprite").Get(), pages.Find("SettingUI"));  // clipped away: the page's panel takes it
     const float before = pages.Get("Scroll View").transform()->localPosition().y;
 
     EXPECT_EQ(pages.Drag("MusicBgSprite", {0.0f, 120.0f}).Get(), pages.Find("MusicBgSprite"));
@@ -191,6 +193,22 @@ TEST_F(PageHarnessTest, ADragOnARowReachesTheScrollView) {
     EXPECT_GT(pages.Get("Scroll View").transform()->localPosition().y, before + 60.0f);
     EXPECT_EQ(pages.Tap("SoundBgSprite").Get(), pages.Find("SoundBgSprite"));
     EXPECT_EQ(sound, 1);
+}
+
+// The generated tips page is a tip: its OK button takes its own taps, a tap anywhere else
+// closes the page.
+TEST_F(PageHarnessTest, ATipPageClosesOnATapBesideItsButton) {
+    Register("HarnessTips", "Prefab/UI/DialogAllScreenTips");
+    PageHarness& pages = Pages();
+    pages.Open("HarnessTips");
+    int ok = 0;
+    OnClick(pages.Get("Button_OK"), ok);
+    pages.Tap("DialogAllScreenTips/Button_OK");
+    EXPECT_EQ(ok, 1);
+    EXPECT_TRUE(pages.IsOpen("HarnessTips"));
+    EXPECT_EQ(pages.TapAt({20.0f, 1200.0f}).Get(), pages.Find("DialogAllScreenTips"));
+    EXPECT_FALSE(pages.IsOpen("HarnessTips"));
+    EXPECT_EQ(ok, 1);
 }
 
 }  // namespace
