@@ -196,6 +196,8 @@ bool ApplyUiPart(const DataFile::Row& row, const std::string& part, const std::s
             row.Fail("part \"" + part + "\": a grid is laid out Horizontal or Vertical");
         }
         node.ui.grid = hasValue ? value : "Horizontal";
+    } else if (part == "center") {
+        node.ui.center = true;
     } else if (part == "panel") {
         node.ui.panel = true;
     } else if (part == "tip" || part == "item" || key == "click") {
@@ -435,10 +437,15 @@ void UiComponents(const Node& node, const std::string& file, const std::set<std:
         out.push_back(Component("BoxCollider", Json{{"size", Json::array({100.0f, 100.0f, 0.0f})}}));
         out.push_back(Component("UIButton"));
     }
+    if ((node.ui.drag || node.ui.center) && !belowScroll) {
+        throw ContentError(file, node.line,
+                           "\"" + node.name + "\" " + (node.ui.drag ? "forwards drags" : "centres a child") +
+                               ", but no scroll view is above it");
+    }
+    if (node.ui.center) {
+        out.push_back(Component("UICenterOnChild"));
+    }
     if (node.ui.drag) {
-        if (!belowScroll) {
-            throw ContentError(file, node.line, "\"" + node.name + "\" forwards drags, but no scroll view is above it");
-        }
         out.push_back(Component("UIDragScrollView"));
     }
     for (const auto& [type, plays] : node.ui.tweens) {

@@ -27,6 +27,7 @@ struct Node {
         bool drag = false;            // forwards its touches to the scroll view above
         std::string scroll;           // the movement of a scroll view on it; "" for none
         std::string grid;             // the arrangement of a grid on it; "" for none
+        bool center = false;          // keeps the child nearest the scroll view's middle centred
         bool panel = false;           // a plain panel
         std::vector<std::pair<std::string, bool>> tweens;  // type, plays once enabled
     } ui;
@@ -65,6 +66,7 @@ struct Node {
 //                                  Unrestricted)
 //   drag                           forwards its touches to the scroll view above it
 //   grid | grid=<arrangement>      a grid laying out its children (Horizontal, Vertical)
+//   center                         centres the child nearest the middle of the scroll view above
 //   panel                          a panel of its own
 // and, on the root of a page only (`root`):
 //   click=<inside>:<outside>       what a click on the page panel does inside and outside the

@@ -490,7 +490,7 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
         "P, , (root), click=PCO_None:PCO_CloseView\n"
         "P, , list, scroll=Vertical\n"
         "P, list, row, S=ball_1 B drag twS twA:play\n"
-        "P, list, cells, grid=Vertical\n"
+        "P, list, cells, grid=Vertical center\n"
         "P, , area, B\n"
         "P, , caption, L twP\n"
         "P, , picture, T\n");
@@ -507,7 +507,7 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
     EXPECT_EQ(row["components"][0]["fields"], (Json{{"spriteName", "ball_1"}, {"autoResizeBoxCollider", true}}));
     EXPECT_EQ(row["components"][4]["fields"], (Json{{"enabled", false}}));  // idle until the page plays it
     EXPECT_FALSE(row["components"][5].contains("fields"));                  // plays once enabled
-    EXPECT_EQ(types(list["children"][1]), V{"UIGrid"});
+    EXPECT_EQ(types(list["children"][1]), (V{"UIGrid", "UICenterOnChild"}));
     EXPECT_EQ(types(json["children"][1]), (V{"UIWidget", "BoxCollider", "UIButton"}));
     EXPECT_EQ(types(json["children"][2]), (V{"UILabel", "TweenPosition"}));
     EXPECT_EQ(types(json["children"][3]), V{"UITexture"});
@@ -522,6 +522,7 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
     const Case cases[] = {
         {"P, , a, S=nothing\n", 2, "sprite \"nothing\" is not in the atlas"},
         {"P, , a, S B drag\n", 2, "\"a\" forwards drags, but no scroll view is above it"},
+        {"P, , a, grid center\n", 2, "\"a\" centres a child, but no scroll view is above it"},
         {"P, , (root), click=PCO_Close:PCO_None\n", 2,
          "part \"click=PCO_Close:PCO_None\": click=<inside>:<outside>, each PCO_None, PCO_PassTouchEvent, "
          "PCO_CloseView or PCO_CloseViewAndPassTouchEvent"},
