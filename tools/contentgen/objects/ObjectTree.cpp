@@ -200,17 +200,18 @@ bool ApplyUiPart(const DataFile::Row& row, const std::string& part, const std::s
         node.ui.center = true;
     } else if (part == "panel") {
         node.ui.panel = true;
-    } else if (part == "tip" || part == "item" || key == "click") {
+    } else if (part == "tip" || part == "item" || part == "overlay" || key == "click") {
         if (!root) {
             row.Fail("part \"" + part + "\" is for the page root");
         }
-        if (part != "item" && !node.pagePanel.on) {
+        if (!node.pagePanel.on) {
             row.Fail("part \"" + part + "\": the root has no page panel");
         }
         if (part == "tip") {
             node.pagePanel.tip = true;
-        } else if (part == "item") {
+        } else if (part == "item" || part == "overlay") {
             node.pagePanel.on = false;
+            node.ui.panel = part == "overlay";
         } else {
             const size_t colon = value.find(':');
             const std::string inside = value.substr(0, colon);

@@ -74,6 +74,8 @@ struct Node {
 //                                  PCO_CloseViewAndPassTouchEvent)
 //   tip                            a tip page, which closes on any click on its panel
 //   item                           no page: an item template, without a page panel
+//   overlay                        a plain panel in place of the page panel, whose collider
+//                                  would take every touch meant for the run below
 void ApplyParts(const DataFile::Row& row, std::string_view parts, Node& node, bool root = false);
 
 // The templates of a child-list table (columns: template, parent, name, parts), in the order

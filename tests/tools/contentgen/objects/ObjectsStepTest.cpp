@@ -26,6 +26,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
@@ -394,6 +395,9 @@ TEST_F(ObjectsStepTest, PagesCarryTheToolkitsComponentsAndTheUIRootItsCamera) {
     EXPECT_EQ(Named(settings, "MusicIconSprite")->GetComponent<engine::UISprite>()->spriteName, "shezhi01");
     EXPECT_NE(Named(settings, "MusicIconSprite")->GetComponent<engine::UISprite>()->GetAtlasSprite(), nullptr);
     EXPECT_EQ(Make("Prefab/UI/LevelListItem")->GetComponent<game::XTSPanel>(), nullptr);  // an item, no page
+    engine::GameObject* hud = Make("Prefabs/ViewPool/m_mainView");  // over the run: a plain panel
+    EXPECT_EQ(hud->GetComponent<game::XTSPanel>(), nullptr);
+    EXPECT_NE(hud->GetComponent<engine::UIPanel>(), nullptr);
 
     engine::GameObject* root = Make("Prefabs/UIRoot");
     ASSERT_NE(root, nullptr);
@@ -513,6 +517,7 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
     EXPECT_EQ(types(json["children"][3]), V{"UITexture"});
     EXPECT_EQ(build("P, , (root), tip\n")["components"][0]["fields"], (Json{{"m_isTip", true}}));
     EXPECT_FALSE(build("P, , (root), item\n").contains("components"));
+    EXPECT_EQ(types(build("P, , (root), overlay\n")), V{"UIPanel"});
 
     struct Case {
         const char* rows;
@@ -530,6 +535,7 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
          "part \"click=PCO_None\": click=<inside>:<outside>, each PCO_None, PCO_PassTouchEvent, "
          "PCO_CloseView or PCO_CloseViewAndPassTouchEvent"},
         {"P, , a, click=PCO_None:PCO_None\n", 2, "part \"click=PCO_None:PCO_None\" is for the page root"},
+        {"P, , (root), item tip\n", 2, "part \"tip\": the root has no page panel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
