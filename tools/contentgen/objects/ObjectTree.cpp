@@ -304,6 +304,9 @@ void ApplyParts(const DataFile::Row& row, std::string_view parts, Node& node, bo
             row.Fail("unknown part \"" + part + "\"");
         }
     }
+    if (root && node.pagePanel.on && (node.ui.panel || !node.ui.scroll.empty())) {
+        row.Fail("the page root stands on its page panel already");
+    }
     for (const auto& [type, plays] : node.ui.tweens) {
         const bool panel = node.ui.panel || !node.ui.scroll.empty() || node.pagePanel.on;
         if (type == std::string("TweenWidth") && node.ui.widget.empty() && !node.ui.button) {

@@ -537,6 +537,7 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
          "PCO_CloseView or PCO_CloseViewAndPassTouchEvent"},
         {"P, , a, click=PCO_None:PCO_None\n", 2, "part \"click=PCO_None:PCO_None\" is for the page root"},
         {"P, , (root), item tip\n", 2, "part \"tip\": the root has no page panel"},
+        {"P, , (root), scroll=Vertical\n", 2, "the page root stands on its page panel already"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
