@@ -15,7 +15,7 @@
 #include "render/materials/MaterialExternals.h"
 #include "render/materials/MaterialManagerFields.h"
 #include "startup/RunLinks.h"
-#include "ui/LanguageManager.h"
+#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UITweener.h"
 #include "level/animation/HazardLinks.h"
-#include "level/animation/PlainScaleTween.h"
 #include "level/tiles/LevelFragWalls.h"
 #include "level/tiles/Tile.h"
 #include "level/track/LevelConstructor.h"
@@ -25,7 +25,30 @@ float ScaleTweenSeconds(engine::Transform* part) {
             break;  // the tile's own parts only
         }
     }
-    return PlainScaleTween::kDefaultSeconds;
+    return kDefaultScaleSeconds;
+}
+
+void PlayScaleTween(engine::Transform* part, float seconds) {
+    if (part == nullptr) {
+        return;
+    }
+    auto* tween = part->gameObject()->GetComponent<engine::TweenScale>();
+    if (tween == nullptr) {
+        const engine::Vector3 scale = part->localScale();
+        tween = engine::UITweener::Begin<engine::TweenScale>(part->gameObject(), seconds);
+        tween->from = engine::Vector3::zero();
+        tween->to = scale;
+    }
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+void ResetScaleTween(engine::Transform* part) {
+    auto* tween = part != nullptr ? part->gameObject()->GetComponent<engine::TweenScale>() : nullptr;
+    if (tween != nullptr) {
+        tween->ResetToBeginning();
+        tween->SetEnabled(false);
+    }
 }
 
 void InstallRunLinks() {
@@ -48,7 +71,7 @@ void InstallRunLinks() {
     };
     HazardLinks::PlayScaleTween = [](engine::GameObject* part) {
         if (part != nullptr) {
-            PlainScaleTween::PlayForward(part->transform(), ScaleTweenSeconds(part->transform()));
+            PlayScaleTween(part->transform(), ScaleTweenSeconds(part->transform()));
         }
     };
     HazardLinks::CreateFakeGroundTile = [](mathutils::IntTrio oldIndex, mathutils::IntTrio newIndex) {
@@ -57,9 +80,9 @@ void InstallRunLinks() {
     LevelFragWalls::WallSetOf = [](int32_t level) { return LevelFragWalls::TableWallSet(level); };
     LevelFragWalls::ScaleTween = [](engine::Transform* line, bool play) {
         if (play) {
-            PlainScaleTween::PlayForward(line, PlainScaleTween::kDefaultSeconds);
+            PlayScaleTween(line, kDefaultScaleSeconds);
         } else {
-            PlainScaleTween::Reset(line);
+            ResetScaleTween(line);
         }
     };
 }

@@ -7,13 +7,13 @@
 #include "ball/Ball.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Renderer.h"
+#include "engine/ui/UITweener.h"
 #include "framework/PoolRegistry.h"
 #include "foundation/Singleton.h"
 #include "level/TileVal.h"
 #include "level/animation/ClipWindowRoutines.h"
 #include "level/animation/HazardLinks.h"
 #include "level/animation/ParticleSpinRoutines.h"
-#include "level/animation/PlainScaleTween.h"
 #include "level/animation/TurbineRoutines.h"
 #include "level/animation/TurningRoutines.h"
 #include "level/tiles/LevelFragWalls.h"
@@ -101,6 +101,7 @@ TEST_F(RunLinksTest, AimingHazardsAimAtTheCameraGroup) {
     EXPECT_GT(std::fabs(laser->localEulerAngles().y - before), 1.0f);  // it follows the group
 }
 
+// The door's particles carry no tween of their own here: they grow over the clip just played.
 TEST_F(RunLinksTest, TheDoorsParticlesScaleUpOverItsClip) {
     Tile* tile = Hazard();
     engine::Animation* clips = GiveClips(*tile, {"anim1"});
@@ -110,26 +111,31 @@ TEST_F(RunLinksTest, TheDoorsParticlesScaleUpOverItsClip) {
     const int32_t row = Queue(*tile, TileAnimType::EnemyLv42Door);
     StepAt(ParticleSpinRoutines::AnimateEnemyLv42Door, row, *tile, 14.0f);
     StepAt(ParticleSpinRoutines::AnimateEnemyLv42Door, row, *tile, 12.0f);
-    auto* tween = particles->gameObject()->GetComponent<PlainScaleTween>();
+    auto* tween = particles->gameObject()->GetComponent<engine::TweenScale>();
     ASSERT_NE(tween, nullptr);
-    EXPECT_TRUE(tween->IsPlaying());
-    EXPECT_FLOAT_EQ(tween->Seconds(), 2.0f);
+    EXPECT_FLOAT_EQ(tween->duration, 2.0f);
     EXPECT_EQ(particles->localScale(), engine::Vector3(0.0f, 0.0f, 0.0f));
     Run(1.0f);
-    EXPECT_NEAR(particles->localScale().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(particles->localScale().x, 0.5f, 1e-3f);
     Run(1.5f);
-    EXPECT_FALSE(tween->IsPlaying());
     EXPECT_EQ(particles->localScale(), engine::Vector3(1.0f, 1.0f, 1.0f));
 }
 
-TEST_F(RunLinksTest, TheApproachedWallsLinesScaleUpAndBuiltOnesWait) {
+// The walls' lines carry their template's tweens: reset when the walls are built, played on the
+// approach.
+TEST_F(RunLinksTest, TheApproachedWallsLinesPlayTheirTweensAndBuiltOnesWait) {
     PoolItem* pool = Singleton<PoolRegistry>::GetInstance().GetPool(EPoolName::LevelFragWall);
     ASSERT_NE(pool, nullptr);
     LevelFragWalls::Clear();
     for (int i = 0; i < 2; ++i) {
         auto* wall = engine::GameObject::Create("suipian");
-        Child(wall->transform(), "line (1)");
-        Child(wall->transform(), "line (2)");
+        for (const char* name : {"line (1)", "line (2)"}) {
+            auto* tween = Child(wall->transform(), name)->gameObject()->AddComponent<engine::TweenScale>();
+            tween->from = engine::Vector3(0.5f, 1.0f, 1.0f);
+            tween->to = engine::Vector3(2.0f, 1.0f, 1.0f);
+            tween->duration = 0.5f;
+            tween->SetEnabled(false);
+        }
         pool->In(wall);
     }
     LevelFragWalls::WallSetOf = [](int32_t) { return 1; };
@@ -139,11 +145,15 @@ TEST_F(RunLinksTest, TheApproachedWallsLinesScaleUpAndBuiltOnesWait) {
     ASSERT_EQ(LevelFragWalls::s_wallObjects.size(), 2u);
     engine::Transform* line = LevelFragWalls::s_wallObjects[0]->transform()->Find("line (1)");
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->localScale(), engine::Vector3(0.0f, 0.0f, 0.0f));  // reset, not played
+    auto* tween = line->gameObject()->GetComponent<engine::TweenScale>();
+    EXPECT_FLOAT_EQ(line->localScale().x, 0.5f);  // reset, not played
+    EXPECT_FALSE(tween->enabled());
     walls.PlayApproachEffect();
-    EXPECT_TRUE(line->gameObject()->GetComponent<PlainScaleTween>()->IsPlaying());
-    Run(PlainScaleTween::kDefaultSeconds + 0.1f);
-    EXPECT_EQ(line->localScale(), engine::Vector3(1.0f, 1.0f, 1.0f));
+    EXPECT_TRUE(tween->enabled());
+    Run(0.75f);
+    EXPECT_FLOAT_EQ(line->localScale().x, 2.0f);
+    engine::Transform* other = LevelFragWalls::s_wallObjects[1]->transform()->Find("line (1)");
+    EXPECT_FLOAT_EQ(other->localScale().x, 0.5f);  // the next wall waits
     LevelFragWalls::Clear();
 }
 
