@@ -128,14 +128,19 @@ private:
 class TestHttpsServer {
 public:
     explicit TestHttpsServer(TestCertificates::Leaf leaf = TestCertificates::Leaf::Good)
-        : server_(TestCertificates::Get().certFile(leaf).c_str(), TestCertificates::Get().keyFile(leaf).c_str()) {}
+        : server_(TestCertificates::Get().certFile(leaf).c_str(), TestCertificates::Get().keyFile(leaf).c_str()) {
+        server_.set_keep_alive_max_count(1);  // no idle connection holds up the stop
+        server_.set_keep_alive_timeout(1);
+    }
     ~TestHttpsServer() { Stop(); }
 
     httplib::SSLServer& server() { return server_; }
     void Start() {
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
-        server_.wait_until_ready();
+        for (int i = 0; i < 2000 && !server_.is_running(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     void Stop() {
         if (thread_.joinable()) {
