@@ -236,27 +236,38 @@ void DownloadQueue::Enqueue(std::shared_ptr<DownloadRequest> request) {
                            std::to_string(id));
         return;
     }
+    auto downloader = std::make_shared<HttpFileDownloader>(request);
+    HttpFileDownloader* self = downloader.get();
     auto success = std::move(request->onSuccess);
     auto failure = std::move(request->onFailure);
-    request->onSuccess = [this, id, success] {
+    request->onSuccess = [this, self, success] {
         Call(success);
-        Finished(id);
+        Finished(self);
     };
-    request->onFailure = [this, id, failure](const std::optional<std::string>& error) {
+    request->onFailure = [this, self, failure](const std::optional<std::string>& error) {
         Call(failure, error);
-        Finished(id);
+        Finished(self);
     };
-    auto downloader = std::make_shared<HttpFileDownloader>(std::move(request));
     downloaders_[id] = downloader;
     waiting_.push_back(downloader);
     StartNext();
 }
 
-void DownloadQueue::Finished(int32_t id) {
-    const auto keep = GetDownloader(id);
-    downloaders_.erase(id);
-    running_.reset();
-    StartNext();
+// A caller's callback may have replaced this request already (same id enqueued again): only the
+// finished downloader's own entries are dropped.
+void DownloadQueue::Finished(HttpFileDownloader* downloader) {
+    std::shared_ptr<HttpFileDownloader> keep;
+    const int32_t id = downloader->request()->id;
+    const auto found = downloaders_.find(id);
+    if (found != downloaders_.end() && found->second.get() == downloader) {
+        keep = found->second;
+        downloaders_.erase(found);
+    }
+    if (running_.get() == downloader) {
+        keep = running_;
+        running_.reset();
+        StartNext();
+    }
 }
 
 void DownloadQueue::StartNext() {

@@ -83,7 +83,7 @@ public:
     std::shared_ptr<HttpFileDownloader> GetDownloader(int32_t id) const;
 
 private:
-    void Finished(int32_t id);
+    void Finished(HttpFileDownloader* downloader);
 
     int32_t id_;
     std::map<int32_t, std::shared_ptr<HttpFileDownloader>> downloaders_;

@@ -67,7 +67,7 @@ TEST_F(ZipUtilityTest, ExtractsFoldersAndFilesAndReplacesWhatWasThere) {
     EXPECT_EQ(ReadFile(root / "target/keep.txt"), "kept");
     EXPECT_FALSE(fs::exists(root / "target" / ZipUtility::kStagingName));
 
-    MakeZip(archive, {});
+    WriteFile(archive, std::string("PK\x05\x06", 4) + std::string(18, '\0'));  // an archive without entries
     EXPECT_TRUE(ZipUtility::UnzipFile(archive, (root / "fresh").string() + "/"));
     EXPECT_TRUE(fs::is_directory(root / "fresh"));
     MakeZip(archive, {{"x/y.txt", "y"}});
