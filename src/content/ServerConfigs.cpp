@@ -1,7 +1,7 @@
 #include "content/ServerConfigs.h"
 
-#include <array>
-#include <cctype>
+#include "content/ConfigText.h"
+
 #include <optional>
 
 #include "engine/net/HttpClient.h"
@@ -19,66 +19,14 @@
 namespace game {
 namespace {
 
-enum class Kind { Int, Float, Bool };
-
-struct KeyRule {
-    std::string_view key;  // lower case
-    Kind kind;
-    double low;
-    double high;
-};
-
-// The keys the game reads, with the values it can live with.
-constexpr std::array<KeyRule, 15> kRules{{
-    {"livesstarting", Kind::Int, 1, 999},
-    {"livespervideo", Kind::Int, 0, 999},
-    {"livesperrecharge", Kind::Int, 0, 999},
-    {"secondsperrecharge", Kind::Float, 0, 86400},
-    {"secondsperrechargenovideo", Kind::Float, 0, 86400},
-    {"gamesbeforefirsttutorial", Kind::Int, 0, 10000},
-    {"competantpercentage", Kind::Int, 0, 100},
-    {"videosharing_enabled", Kind::Bool, 0, 1},
-    {"android_highqualitymemoryminimum", Kind::Int, 0, 32767},
-    {"showinterstitialfirstsession", Kind::Bool, 0, 1},
-    {"secsperrechargepoorqualitydevice", Kind::Float, 0, 86400},
-    {"dontshowvideospoorqualitydevice", Kind::Bool, 0, 1},
-    {"secondsperfakerecharge", Kind::Float, 0, 86400},
-    {"gameoverdelay", Kind::Float, 0, 60},
-    {"gameoverdelayforinterstitial", Kind::Float, 0, 60},
-}};
-
 std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return lower;
+    return ConfigText::Lower(text);
 }
-
 std::string Trim(std::string_view text) {
-    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return std::string(text);
+    return ConfigText::Trim(text);
 }
-
-const KeyRule* Rule(std::string_view key) {
-    const std::string lower = Lower(key);
-    for (const KeyRule& rule : kRules) {
-        if (rule.key == lower) {
-            return &rule;
-        }
-    }
-    return nullptr;
-}
-
 bool InRange(std::string_view key, double value) {
-    const KeyRule* rule = Rule(key);
-    return rule == nullptr || (value >= rule->low && value <= rule->high);
+    return ConfigText::InRange(key, value);
 }
 
 void LogOutOfRange(std::string_view key, const std::string& text) {
@@ -212,39 +160,9 @@ std::string ServerConfigs::GetStringFromStore(const std::string& currentValue, s
 
 // Keys outside the game's table are not stored.
 void ServerConfigs::ParseConfigText(std::string_view text, std::string_view) {
-    if (text.empty() || text.size() > kMaxFileBytes) {
-        return;
-    }
     bool stored = false;
-    size_t start = text.find('\n');
-    while (start != std::string_view::npos) {
-        const size_t end = text.find('\n', start + 1);
-        const std::string_view line = text.substr(start + 1, end == std::string_view::npos ? std::string_view::npos
-                                                                                            : end - start - 1);
-        start = end;
-        std::array<std::string_view, 4> parts{};
-        size_t count = 0;
-        size_t from = 0;
-        while (count < 4) {
-            const size_t quote = line.find('"', from);
-            parts[count++] = line.substr(from, quote == std::string_view::npos ? std::string_view::npos : quote - from);
-            if (quote == std::string_view::npos) {
-                break;
-            }
-            from = quote + 1;
-        }
-        if (count < 4) {
-            continue;
-        }
-        const std::string key = Lower(Trim(parts[1]));
-        if (key.empty()) {
-            continue;
-        }
-        if (Rule(key) == nullptr) {
-            GameLog::Log("Server Configs: Warning: '" + key + "' is not a known key; not stored");
-            continue;
-        }
-        SafePrefs::SetString("SC_" + key, Trim(parts[3]));
+    for (const auto& [key, value] : ConfigText::ReadPairs(text)) {
+        SafePrefs::SetString("SC_" + key, value);
         stored = true;
     }
     if (stored && refreshHandler) {

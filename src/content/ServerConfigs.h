@@ -30,7 +30,7 @@ public:
     static bool IsNetworkReachable();
 
     static inline std::function<void()> refreshHandler;  // the start-up points it at the run's tuning
-    static constexpr size_t kMaxFileBytes = 64 * 1024;
+    static constexpr size_t kMaxFileBytes = 64 * 1024;  // ConfigText::kMaxBytes
     static constexpr std::string_view kFileName = "config.txt";
 
     static void ResetForTests();  // not refreshed yet, no handler, no instance

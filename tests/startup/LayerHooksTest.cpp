@@ -9,6 +9,7 @@
 #include "foundation/FileUtils.h"
 #include "foundation/GameLog.h"
 
+#include "content/ContentHooks.h"
 #include "content/LevelDataUpdater.h"
 #include "foundation/FoundationHooks.h"
 #include "foundation/Singleton.h"
