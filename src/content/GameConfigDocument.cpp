@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/runtime/Parse.h"
@@ -61,7 +62,7 @@ std::optional<std::vector<GameConfigDocument::Links>> GameConfigDocument::Read(s
             Links values;
             values.rateUs = Child(links, "RATE_US");
             values.dataUrl = Child(links, "DATA_URL");
-            if (!engine::TryParseFloat(Child(links, "ADI"), values.adsInterval)) {
+            if (!engine::TryParseFloat(Child(links, "ADI"), values.adsInterval) || !std::isfinite(values.adsInterval)) {
                 throw std::runtime_error("ADI is not a number");
             }
             values.moreGames = Switch(links, "MGS");

@@ -18,7 +18,7 @@ public:
         std::string useNewUri;
     };
     // Every DATA/LINKS element in document order; none when the text is not well-formed XML, an
-    // element is missing, ADI is not a number or a switch is neither true nor false.
+    // element is missing, ADI is not a finite number or a switch is neither true nor false.
     static std::optional<std::vector<Links>> Read(std::string_view document, std::string* problem = nullptr);
 };
 
