@@ -21,7 +21,7 @@
 #include "render/materials/MaterialManagerFields.h"
 #include "run/RunTuning.h"
 #include "startup/GameLaunger.h"
-#include "ui/LanguageManager.h"
+#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
