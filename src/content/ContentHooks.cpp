@@ -18,10 +18,12 @@ std::string ContentHooks::Device() {
     return GetDevice ? GetDevice() : std::string("headless");
 }
 
-void ContentHooks::ShowDialog(const std::string& message, const std::string& second, std::function<void()> onButton) {
-    if (ShowDialogYes) {
-        ShowDialogYes(message, second, std::move(onButton));
+bool ContentHooks::ShowDialog(const std::string& message, const std::string& second, std::function<void()> onButton) {
+    if (!ShowDialogYes) {
+        return false;
     }
+    ShowDialogYes(message, second, std::move(onButton));
+    return true;
 }
 
 std::vector<int32_t> ContentHooks::Levels(bool base, bool all) {

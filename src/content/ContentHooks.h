@@ -20,7 +20,8 @@ struct ContentHooks {
 
     static int64_t PathMemory(const std::string& folder);
     static std::string Device();
-    static void ShowDialog(const std::string& message, const std::string& second, std::function<void()> onButton);
+    // False when no dialog can be shown (the hook is unset): the caller ends its work itself.
+    static bool ShowDialog(const std::string& message, const std::string& second, std::function<void()> onButton);
     static std::vector<int32_t> Levels(bool base, bool all);  // base: BaseLevels, else GetFlaggedLevels(all)
     static void ResetForTests();
 };

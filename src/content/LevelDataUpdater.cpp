@@ -238,10 +238,13 @@ void LevelDataUpdater::InstallBuiltInRepository(CheckFinishedCallback next) {
     GameLog::Log(enough ? "Memory is Available" : "Memory is Full");
     if (!enough) {
         GameLog::Log("Open the notification interface memory is full ！！！");
-        ShowStorageFullDialog(shortfall, [this, next] {
+        const bool asked = ShowStorageFullDialog(shortfall, [this, next] {
             StopQueues();
             InstallBuiltInRepository(next);
         });
+        if (!asked) {
+            Call(next, false);
+        }
         return;
     }
     const std::string packaged = RepositoryPaths::PackagedArchiveUrl();
@@ -306,9 +309,9 @@ void LevelDataUpdater::CheckSpaceForDownload(const std::vector<DownloadFileEntry
     Call(callback, ok, shortfall);
 }
 
-void LevelDataUpdater::ShowStorageFullDialog(int64_t shortfallMegabytes, std::function<void()> buttonCallback) {
+bool LevelDataUpdater::ShowStorageFullDialog(int64_t shortfallMegabytes, std::function<void()> buttonCallback) {
     GameLog::Log("Open the notification interface memory is full ！！！");
-    ContentHooks::ShowDialog(engine::Format(FoundationHooks::Text(100), shortfallMegabytes), FoundationHooks::Text(76),
+    return ContentHooks::ShowDialog(engine::Format(FoundationHooks::Text(100), shortfallMegabytes), FoundationHooks::Text(76),
                              std::move(buttonCallback));
 }
 
@@ -418,11 +421,11 @@ void LevelDataUpdater::DownLoad(int32_t level, WwwCallback wwwEvent, DownloadFin
     }
     GameLog::Log("Download level file-> local version is too low, version : " + m_localData->version + "-->" +
                  m_remoteRepositoryText + ",Unable to update! !");
-    CompareAndPlan(download);
+    RefuseTooNew(download);
 }
 
 // The too-low answer: the caller's failure, then the dialog whose button asks the window to retry.
-void LevelDataUpdater::CompareAndPlan(const std::shared_ptr<LevelDownload>& download) {
+void LevelDataUpdater::RefuseTooNew(const std::shared_ptr<LevelDownload>& download) {
     download->Fail();
     const int32_t level = download->level;
     ContentHooks::ShowDialog(FoundationHooks::Text(132), FoundationHooks::Text(76), [level] {
@@ -490,7 +493,7 @@ void LevelDataUpdater::RepositoryLoaded(const std::shared_ptr<LevelDownload>& do
     }
     GameLog::Log("Download level file -> local version is too low, version : " + m_localData->version + " -- >" +
                  m_remoteRepositoryText + ",Unable to update!!");
-    CompareAndPlan(download);
+    RefuseTooNew(download);
 }
 
 // The storage-full dialog's button checks the space again, so the download still ends in one callback.
@@ -508,7 +511,9 @@ void LevelDataUpdater::Plan(const std::shared_ptr<LevelDownload>& download) {
                           download->level);
             return;
         }
-        ShowStorageFullDialog(shortfall, [this, download] { Plan(download); });
+        if (!ShowStorageFullDialog(shortfall, [this, download] { Plan(download); })) {
+            download->Fail();
+        }
     });
 }
 

@@ -46,7 +46,7 @@ public:
     std::vector<DownloadFileEntry> ListMissingPackFiles(const std::vector<VersionFileEntry>& entries, bool remote) const;
     bool HasFreeSpace(int32_t neededMegabytes, int64_t& shortfallMegabytes);
     void CheckSpaceForDownload(const std::vector<DownloadFileEntry>& entries, const DownloadSizeCallback& callback);
-    void ShowStorageFullDialog(int64_t shortfallMegabytes, std::function<void()> buttonCallback);
+    bool ShowStorageFullDialog(int64_t shortfallMegabytes, std::function<void()> buttonCallback);  // false: none shown
     void VerifyDownloadedFiles();
     void VerifyDefaultFiles();
     void DeletePartialDownloads();
@@ -69,7 +69,7 @@ private:
                            const WwwResponse& response);
     void RepositoryLoaded(const std::shared_ptr<LevelDownload>& download, const std::string& path,
                           const WwwResponse& response);
-    void CompareAndPlan(const std::shared_ptr<LevelDownload>& download);
+    void RefuseTooNew(const std::shared_ptr<LevelDownload>& download);
     void Plan(const std::shared_ptr<LevelDownload>& download);
     void PlanThumbnails(bool guideFirst);
     void ThumbnailVersionListLoaded(const std::string& path, const WwwResponse& response);

@@ -320,6 +320,17 @@ TEST_F(LevelDataUpdaterTest, AFullDiskAsksAndTheButtonRetriesTheDownload) {
     ASSERT_TRUE(StepFramesUntil([&] { return outcome.total() > 0; }));
     EXPECT_EQ(outcome.successes, 1);
     EXPECT_EQ(ReadFile(Data("Theme/w5.png")), "world five");
+
+    // Without a dialog to ask, the download and the launch end in a failure.
+    ContentHooks::ShowDialogYes = nullptr;
+    fs::remove(Data("Theme/w5.png"));
+    freeBytes = 0;
+    Outcome unasked;
+    Download(5, unasked);
+    ASSERT_TRUE(StepFramesUntil([&] { return unasked.total() > 0; }));
+    EXPECT_EQ(unasked.failures, 1);
+    fs::remove_all(Data("Repositorys"));
+    EXPECT_EQ(Verify(), false);
 }
 
 TEST_F(LevelDataUpdaterTest, StoppingALevelsLoadsEndsItWithoutCallbacks) {
