@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -146,7 +147,148 @@ void Install(const std::string& staging, const std::string& target) {
     }
 }
 
+// One archive being written: entries dated now, deflated at level 6, encrypted with the password.
+class Writer {
+public:
+    Writer(const std::string& path, const std::string& password) : password_(TrimmedPassword(password)) {
+        int error = 0;
+        archive_ = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        if (archive_ == nullptr) {
+            throw engine::IOException("cannot create the archive " + path);
+        }
+    }
+    ~Writer() {
+        if (archive_ != nullptr) {
+            zip_discard(archive_);
+        }
+    }
+    bool AddFolder(const std::string& name) { return zip_dir_add(archive_, name.c_str(), ZIP_FL_ENC_UTF_8) >= 0; }
+    bool AddFile(const std::string& name, const fs::path& file) {
+        zip_source_t* source = zip_source_file(archive_, file.c_str(), 0, -1);
+        if (source == nullptr) {
+            return false;
+        }
+        const zip_int64_t index = zip_file_add(archive_, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            zip_source_free(source);
+            return false;
+        }
+        const auto entry = static_cast<zip_uint64_t>(index);
+        zip_set_file_compression(archive_, entry, ZIP_CM_DEFLATE, 6);
+        zip_file_set_mtime(archive_, entry, std::time(nullptr), 0);
+        return password_.empty() || zip_file_set_encryption(archive_, entry, ZIP_EM_AES_256, password_.c_str()) == 0;
+    }
+    bool Close() {
+        const bool closed = zip_close(archive_) == 0;
+        if (closed) {
+            archive_ = nullptr;
+        }
+        return closed;
+    }
+
+private:
+    static std::string TrimmedPassword(const std::string& password) {
+        const size_t first = password.find_first_not_of(" \t\r\n");
+        const size_t last = password.find_last_not_of(" \t\r\n");
+        return first == std::string::npos ? std::string() : password.substr(first, last - first + 1);
+    }
+    zip_t* archive_ = nullptr;
+    std::string password_;
+};
+
+// The folder under `parent` by its own name, its files, then its subfolders.
+bool WriteTree(Writer& writer, const fs::path& folder, const std::string& parent) {
+    const std::string inArchive = (parent.empty() ? "" : parent + "/") + folder.filename().string();
+    bool ok = writer.AddFolder(inArchive + "/");
+    std::vector<fs::path> subfolders;
+    for (const fs::directory_entry& item : fs::directory_iterator(folder)) {
+        if (item.is_directory()) {
+            subfolders.push_back(item.path());
+        } else if (ok && item.is_regular_file()) {
+            ok = writer.AddFile(inArchive + "/" + item.path().filename().string(), item.path());
+        }
+    }
+    for (const fs::path& subfolder : subfolders) {
+        if (!WriteTree(writer, subfolder, inArchive)) {
+            return false;
+        }
+    }
+    return ok;
+}
+
+std::string Trimmed(std::string path) {
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    return path;
+}
+
 }  // namespace
+
+bool ZipUtility::Zip(const std::string& source, const std::string& archivePath, const std::string& password) {
+    std::error_code error;
+    if (fs::is_directory(source, error)) {
+        return ZipDirectory(source, archivePath, password);
+    }
+    if (fs::is_regular_file(source, error)) {
+        return ZipSingleFile(source, archivePath, password);
+    }
+    return false;
+}
+
+bool ZipUtility::ZipDirectory(const std::string& folder, std::string archivePath, const std::string& password) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        return false;
+    }
+    const std::string source = Trimmed(folder);
+    if (archivePath.empty()) {
+        archivePath = source + ".zip";
+    }
+    Writer writer(archivePath, password);
+    const bool written = WriteTree(writer, source, "");
+    return writer.Close() && written;
+}
+
+bool ZipUtility::ZipSingleFile(const std::string& file, std::string archivePath, const std::string& password) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+        throw engine::FileNotFoundException("指定要压缩的文件: " + file + " 不存在!");
+    }
+    if (archivePath.empty()) {
+        archivePath = file + ".zip";
+    }
+    Writer writer(archivePath, password);
+    const bool added = writer.AddFile(fs::path(file).filename().string(), file);
+    return writer.Close() && added;
+}
+
+bool ZipUtility::ZipFolderContents(const std::string& folder, std::string archivePath) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        return false;
+    }
+    const std::string source = Trimmed(folder);
+    if (archivePath.empty()) {
+        archivePath = source + ".zip";
+    }
+    Writer writer(archivePath, "");
+    std::vector<fs::path> subfolders;
+    for (const fs::directory_entry& item : fs::directory_iterator(source)) {
+        if (item.is_directory()) {
+            subfolders.push_back(item.path());
+        } else if (item.is_regular_file()) {
+            writer.AddFile(item.path().filename().string(), item.path());
+        }
+    }
+    for (const fs::path& subfolder : subfolders) {
+        WriteTree(writer, subfolder, "");
+    }
+    if (!writer.Close()) {
+        throw engine::IOException("cannot write the archive " + archivePath);
+    }
+    return true;
+}
 
 bool ZipUtility::UnzipFile(const std::string& archivePath, std::string targetFolder) {
     if (archivePath.empty()) {

@@ -129,6 +129,43 @@ TEST_F(ZipUtilityTest, RefusesUnsafeArchivesBeforeWritingAnything) {
     EXPECT_EQ(Tree(root / "target"), before);
 }
 
+std::vector<std::string> EntryNames(const std::string& archive) {
+    int error = 0;
+    zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &error);
+    std::vector<std::string> names;
+    if (zip == nullptr) {
+        return names;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+        names.push_back(zip_get_name(zip, static_cast<zip_uint64_t>(i), 0));
+    }
+    zip_discard(zip);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(ZipUtilityTest, PacksAFolderUnderItsNameOrItsContentsAndUnpacksThemAgain) {
+    WriteFile(root / "d/logs/a.txt", "a");
+    WriteFile(root / "d/logs/old/b.txt", "b");
+    const std::string folder = (root / "d/logs").string();
+    EXPECT_TRUE(ZipUtility::Zip(folder, ""));
+    EXPECT_EQ(EntryNames(folder + ".zip"), (std::vector<std::string>{"logs/", "logs/a.txt", "logs/old/", "logs/old/b.txt"}));
+    const std::string contents = (root / "contents.zip").string();
+    EXPECT_TRUE(ZipUtility::ZipFolderContents(folder, contents));
+    EXPECT_EQ(EntryNames(contents), (std::vector<std::string>{"a.txt", "old/", "old/b.txt"}));
+    EXPECT_TRUE(ZipUtility::UnzipFile(contents, Target()));
+    EXPECT_EQ(ReadFile(root / "target/old/b.txt"), "b");
+    const std::string single = (root / "single.zip").string();
+    EXPECT_TRUE(ZipUtility::Zip(folder + "/a.txt", single, " secret "));
+    EXPECT_EQ(EntryNames(single), (std::vector<std::string>{"a.txt"}));
+    EXPECT_EQ(Failure(single, (root / "locked").string() + "/").rfind("Unzip ---->\n", 0), 0u);  // needs a password
+
+    EXPECT_FALSE(ZipUtility::Zip((root / "none").string(), ""));
+    EXPECT_FALSE(ZipUtility::ZipDirectory((root / "none").string(), "", ""));
+    EXPECT_FALSE(fs::exists(root / "none.zip"));
+    EXPECT_THROW(ZipUtility::ZipSingleFile((root / "none").string(), "", ""), engine::FileNotFoundException);
+}
+
 // The writer is killed at a random moment of an install over an older repository: afterwards
 // the repository is the old one or the new one, never a mix, and the next install succeeds.
 TEST_F(ZipUtilityTest, AKilledInstallLeavesTheOldRepositoryOrTheNewOne) {
