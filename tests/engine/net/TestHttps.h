@@ -30,6 +30,10 @@ public:
         static TestCertificates certificates;
         return certificates;
     }
+    ~TestCertificates() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
     const std::string& caFile() const { return caFile_; }
     std::string certFile(Leaf leaf) const { return folder_ + "/" + Name(leaf) + ".crt"; }
     std::string keyFile(Leaf leaf) const { return folder_ + "/" + Name(leaf) + ".key"; }
