@@ -86,6 +86,26 @@ TEST_F(UIScrollViewTest, ContentDraggedPastItsStartIsBroughtBackInsideTheWindow)
     EXPECT_FALSE(scroll->RestrictWithinBounds(true));
 }
 
+TEST_F(UIScrollViewTest, ContentSmallerThanTheWindowKeepsToItsStart) {
+    struct Case {
+        UIScrollView::Movement movement;
+        Vector3 item;     // one 100 x 100 item, away from the start
+        Vector2 offset;   // the clip offset once it is restricted
+    };
+    for (const Case& c : {Case{UIScrollView::Movement::Horizontal, {20.0f, 0.0f, 0.0f}, {120.0f, 0.0f}},
+                          Case{UIScrollView::Movement::Vertical, {0.0f, -30.0f, 0.0f}, {0.0f, -80.0f}}}) {
+        panel->transform()->SetLocalPosition({});
+        panel->clipOffset = {};
+        scroll->movement = c.movement;
+        UIWidget* item = Widget(panel->gameObject(), "Item", c.item, 100, 100);
+        EXPECT_TRUE(scroll->RestrictWithinBounds(true));
+        // Its left edge (horizontal) or top edge (vertical) is at the window's.
+        EXPECT_NEAR(c.offset.x, panel->clipOffset.x, 1e-2f);
+        EXPECT_NEAR(c.offset.y, panel->clipOffset.y, 1e-2f);
+        DestroyImmediate(item->gameObject());
+    }
+}
+
 TEST_F(UIScrollViewTest, DragAmountPlacesTheWindowAlongTheContent) {
     Items(panel->gameObject(), -100.0f);
     scroll->SetDragAmount(1.0f, 0.0f);
