@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "UIScene.h"
 #include "engine/scene/Debug.h"
 #include "engine/ui/UIControls.h"
-#include "UIScene.h"
 
 namespace engine::uitest {
 namespace {
@@ -156,7 +156,8 @@ TEST_F(UICameraTest, MovingPastTheThresholdIsADragAndNotAClick) {
     Touch(TouchPhase::Moved, 40.0f, -10.0f);
     Touch(TouchPhase::Ended, 40.0f, -10.0f);
     Lift();
-    EXPECT_EQ((std::vector<std::string>{"press", "dragstart", "drag", "drag", "release", "dragend"}), log->events);
+    EXPECT_EQ((std::vector<std::string>{"press", "dragstart", "drag", "drag", "release", "dragend"}),
+              log->events);
     EXPECT_FLOAT_EQ(32.0f, log->dragged.x);  // the moves from the one that crossed the threshold on
     EXPECT_FLOAT_EQ(-10.0f, log->dragged.y);
 }
@@ -165,9 +166,11 @@ TEST_F(UICameraTest, ADisabledButtonSwallowsTheTapButRunsNothing) {
     UIPanel* panel = Panel(root, "Panel", 0);
     int behindClicks = 0;
     int frontClicks = 0;
-    auto* behind = Widget(panel->gameObject(), "Behind", {}, 200, 200, 0)->gameObject()->AddComponent<UIButton>();
+    auto* behind =
+        Widget(panel->gameObject(), "Behind", {}, 200, 200, 0)->gameObject()->AddComponent<UIButton>();
     behind->onClick.push_back([&] { ++behindClicks; });
-    auto* front = Widget(panel->gameObject(), "Front", {}, 100, 100, 1)->gameObject()->AddComponent<UIButton>();
+    auto* front =
+        Widget(panel->gameObject(), "Front", {}, 100, 100, 1)->gameObject()->AddComponent<UIButton>();
     front->onClick.push_back([&] { ++frontClicks; });
 
     front->SetIsEnabled(false);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/UIScrollView.h"
 #include "UIScene.h"
+#include "engine/ui/UIScrollView.h"
 
 namespace engine::uitest {
 namespace {
@@ -25,8 +25,8 @@ protected:
     // Five items of 100 x 100, their centres 100 apart from `first`.
     void Items(GameObject* parent, float first) {
         for (int i = 0; i < 5; ++i) {
-            UIWidget* item = Widget(parent, "Item" + std::to_string(i), {first + 100.0f * static_cast<float>(i), 0.0f, 0.0f},
-                                    100, 100);
+            UIWidget* item = Widget(parent, "Item" + std::to_string(i),
+                                    {first + 100.0f * static_cast<float>(i), 0.0f, 0.0f}, 100, 100);
             item->gameObject()->AddComponent<UIDragScrollView>();
         }
     }
@@ -79,7 +79,7 @@ TEST_F(UIScrollViewTest, ContentDraggedPastItsStartIsBroughtBackInsideTheWindow)
     EXPECT_NEAR(0.0f, PanelX(), 1e-3f);  // the first item's left edge back at the window's
     EXPECT_NEAR(0.0f, panel->clipOffset.x, 1e-3f);
 
-    scroll->MoveRelative({-400.0f, 0.0f, 0.0f});  // past the end
+    scroll->MoveRelative({-400.0f, 0.0f, 0.0f});       // past the end
     EXPECT_TRUE(scroll->RestrictWithinBounds(false));  // springs back over frames
     StepFrames(200);
     EXPECT_NEAR(-200.0f, PanelX(), 1e-2f);  // the last item's right edge at the window's
@@ -89,8 +89,8 @@ TEST_F(UIScrollViewTest, ContentDraggedPastItsStartIsBroughtBackInsideTheWindow)
 TEST_F(UIScrollViewTest, ContentSmallerThanTheWindowKeepsToItsStart) {
     struct Case {
         UIScrollView::Movement movement;
-        Vector3 item;     // one 100 x 100 item, away from the start
-        Vector2 offset;   // the clip offset once it is restricted
+        Vector3 item;    // one 100 x 100 item, away from the start
+        Vector2 offset;  // the clip offset once it is restricted
     };
     for (const Case& c : {Case{UIScrollView::Movement::Horizontal, {20.0f, 0.0f, 0.0f}, {120.0f, 0.0f}},
                           Case{UIScrollView::Movement::Vertical, {0.0f, -30.0f, 0.0f}, {0.0f, -80.0f}}}) {
@@ -132,7 +132,8 @@ TEST_F(UIScrollViewTest, CentreOnChildTellsWhichChildItCentresAndSpringsItToTheM
     EXPECT_EQ("Item3", centre->centeredObject()->name);
     StepFrames(300);
     EXPECT_EQ(2, arrived);
-    const Vector3 item = panel->transform()->InverseTransformPoint(grid->transform()->Find("Item3")->position());
+    const Vector3 item =
+        panel->transform()->InverseTransformPoint(grid->transform()->Find("Item3")->position());
     EXPECT_NEAR(panel->finalClipRegion().x, item.x, 0.5f);
 
     // Off while a drag moves the list freely, on again once it rests: it centres then.
@@ -143,7 +144,8 @@ TEST_F(UIScrollViewTest, CentreOnChildTellsWhichChildItCentresAndSpringsItToTheM
     centre->SetEnabled(true);
     ASSERT_EQ(3u, centred.size());
     StepFrames(300);
-    const Vector3 now = panel->transform()->InverseTransformPoint(centre->centeredObject()->transform()->position());
+    const Vector3 now =
+        panel->transform()->InverseTransformPoint(centre->centeredObject()->transform()->position());
     EXPECT_NEAR(panel->finalClipRegion().x, now.x, 0.5f);
 }
 
