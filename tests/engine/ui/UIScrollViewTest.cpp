@@ -71,6 +71,23 @@ TEST_F(UIScrollViewTest, DraggingMovesTheContentUnderAFixedWindowThenMomentumCar
     EXPECT_FLOAT_EQ(-PanelX(), panel->clipOffset.x);
 }
 
+TEST_F(UIScrollViewTest, AFingerThatRestsBeforeItLiftsDoesNotFling) {
+    Items(panel->gameObject(), -100.0f);
+    Touch(TouchPhase::Began, 0.0f, 0.0f);
+    Touch(TouchPhase::Moved, -30.0f, 0.0f);
+    Touch(TouchPhase::Moved, -60.0f, 0.0f);
+    for (int i = 0; i < 30; ++i) {
+        Touch(TouchPhase::Stationary, -60.0f, 0.0f);
+    }
+    const float held = PanelX();
+    EXPECT_NEAR(-60.0f, held, 1e-2f);
+    Touch(TouchPhase::Ended, -60.0f, 0.0f);
+    Lift();
+    StepFrames(200);
+    EXPECT_NEAR(held, PanelX(), 1.0f);
+    EXPECT_EQ(1, stops);
+}
+
 TEST_F(UIScrollViewTest, ContentDraggedPastItsStartIsBroughtBackInsideTheWindow) {
     Items(panel->gameObject(), -100.0f);
     Swipe(30.0f, 3);
