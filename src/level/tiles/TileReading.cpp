@@ -37,6 +37,15 @@ bool StandingHazard(D danger) {
         case D::EnemyPoker3Left:
         case D::EnemyPoker3Right:
         case D::EnemyTombstone:
+        case D::ShintoSafe:
+        case D::PillarSafe:
+        case D::EnemyPoker2Left:
+        case D::EnemyPoker2Right:
+        case D::EnemyStakesL:
+        case D::EnemyStakesR:
+        case D::EnemyGhost:
+        case D::EnemyPendulumL:
+        case D::EnemyPendulumR:
             return true;
         default:
             return false;
