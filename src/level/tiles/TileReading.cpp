@@ -46,6 +46,53 @@ bool StandingHazard(D danger) {
         case D::EnemyGhost:
         case D::EnemyPendulumL:
         case D::EnemyPendulumR:
+        case D::CakeManTo3D:
+        case D::ChristmasMan3D:
+        case D::ChristmasManTo3D:
+        case D::ChristmasTreeTo3D:
+        case D::EnemyBigJoker:
+        case D::EnemyChrisCard_Environmental:
+        case D::EnemyChrisCard_Reindeer:
+        case D::EnemyChrisCard_SantaClaus:
+        case D::EnemyChrisCard_Snowman:
+        case D::EnemyChrisCard_Tree:
+        case D::EnemyCube1:
+        case D::EnemyCube3Pillar:
+        case D::EnemyGamePad:
+        case D::EnemyGhostL:
+        case D::EnemyGhostR:
+        case D::EnemyMagicDove:
+        case D::EnemyPanda:
+        case D::EnemyPlane:
+        case D::EnemyPumpkinLantern:
+        case D::EnemyRetroSnaker02:
+        case D::EnemySkeletonHand:
+        case D::EnemySmallJoker:
+        case D::EnemySnakerFrontMove:
+        case D::EnemySnakerWallLeft:
+        case D::EnemySnakerWallRight:
+        case D::EnemySoldierLeft:
+        case D::EnemySoldierRight:
+        case D::EnemyTileBlack:
+        case D::EnemyUFO:
+        case D::EnemyUmbrellaLeft:
+        case D::EnemyUmbrellaRight:
+        case D::EnemyVerticalCannon:
+        case D::EnemyWitchSoup:
+        case D::GiftBallnoon:
+        case D::OneBlockInToOffD:
+        case D::OneBlockOffToInD:
+        case D::RotateChristmasTree:
+        case D::SnowMan3D:
+        case D::SnowManTo3D:
+        case D::TetrisDownOneLine01:
+        case D::TetrisDownOneLine02:
+        case D::TetrisDownOneLine03:
+        case D::TetrisDownOneLine04:
+        case D::TetrisDownOneLine05:
+        case D::TetrisDownOneLine06:
+        case D::TetrisDownOneLine07:
+        case D::TetrisDownOneLine08:
             return true;
         default:
             return false;
