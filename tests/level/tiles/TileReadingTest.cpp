@@ -56,7 +56,7 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::BeanJump10Tile, Kind::Other, false, Shape::Own},
         {TileVal::Second_Jump, Kind::Jump, false, Shape::Own},
         {TileVal::EnemyLaserSliderLeft, Kind::Hazard, false, Shape::Around},
-        {TileVal::EnemySnakerFrontMove, Kind::Hazard, false, Shape::Around},
+        {TileVal::EnemySnakerFrontMove, Kind::Hazard, true, Shape::Around},
         {TileVal::EndGround, Kind::Floor, false, Shape::Own},  // a bucket mark
     };
     for (const Case& c : cases) {
