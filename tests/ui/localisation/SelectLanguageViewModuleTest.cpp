@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "engine/assets/Localization.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
@@ -21,10 +25,10 @@
 #include "framework/ViewModuleManager.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/SafePrefs.h"
+#include "support/pages/PageHarness.h"
 #include "tables/ConfigTables.h"
 #include "tables/SheetBytes.h"
 #include "tables/SheetSource.h"
-#include "ui/framework/UIFixture.h"
 #include "ui/localisation/LanguageManager.h"
 #include "ui/localisation/LanguageUIScript.h"
 #include "ui/localisation/LocalisationExternals.h"
@@ -67,41 +71,42 @@ Registered& Views() {
     return *made;
 }
 
-class SelectLanguagePageTest : public uitest::UIFixture {
+class SelectLanguagePageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetUpScreen(720, 1280);
+        engine::Engine::Reset();
         store = std::make_shared<engine::MemoryStore>();
         engine::PlayerPrefs::SetBackend(store);
         engine::Localization::ResetForTests();
         Views().redeem->storedAtOpen.clear();
-        views().SetRoot(root);
+        harness = std::make_unique<pages::PageHarness>();
         LocalisationExternals::ChangeGameLanguage = [this](const std::string& code) { codes.push_back(code); };
     }
     void TearDown() override {
-        views().CloseAllViews();
-        engine::Engine::Step(1.0f / 60.0f);
+        harness.reset();
         LocalisationExternals::ChangeGameLanguage = nullptr;
         LanguageManager::UseTablesForTests(nullptr);
         SheetSource::SetLoader(nullptr);
         engine::Localization::ResetForTests();
         engine::PlayerPrefs::SetBackend(nullptr);
-        uitest::UIFixture::TearDown();
+        engine::Engine::Reset();
+        engine::Input::ResetForTests();
+        engine::Screen::ResetForTests();
     }
     static ViewModuleManager& views() { return Singleton<ViewModuleManager>::GetInstance(); }
     SelectLanguageViewModule& page() { return *Views().page; }
-    void Open() {
-        views().OpenView(kPage);
-        engine::Engine::Step(1.0f / 60.0f);  // widgets start and size their colliders
-    }
+    void Open() { harness->Open(kPage); }
     LanguageUIScript* Item(int32_t id) {
         const auto found = page().Items().find(id);
         return found == page().Items().end() ? nullptr : found->second;
     }
-    // A tap on the middle of an item's background, through the UI camera.
+    // A tap on the middle of an item's background, through the UI camera; it must reach it.
     void TapItem(int32_t id) {
-        const engine::Vector3 at = camera->WorldToScreenPoint(Item(id)->BgSprite()->transform()->position());
-        Tap(at.x, at.y);
+        engine::GameObject* background = Item(id)->BgSprite()->gameObject();
+        const auto* eye = harness->camera()->gameObject()->GetComponent<engine::Camera>();
+        const engine::Vector3 at = eye->WorldToScreenPoint(background->transform()->position());
+        const pages::PageHarness::Reached reached = harness->TapAt({at.x, at.y});
+        ASSERT_EQ(background, reached.Get()) << "the tap on item " << id << " missed";
     }
     std::vector<int32_t> Selected() {
         std::vector<int32_t> ids;
@@ -117,6 +122,7 @@ protected:
     std::shared_ptr<engine::MemoryStore> store;
     std::vector<std::string> codes;
     std::unique_ptr<ConfigTables> customTables;
+    std::unique_ptr<pages::PageHarness> harness;
 };
 
 TEST_F(SelectLanguagePageTest, OpeningBuildsTheGridAndMarksTheStoredLanguage) {
@@ -136,8 +142,9 @@ TEST_F(SelectLanguagePageTest, OpeningBuildsTheGridAndMarksTheStoredLanguage) {
     const engine::Color other = Item(1)->BgSprite()->color();
     EXPECT_FLOAT_EQ(170.0f / 255.0f, other.r);
     EXPECT_FLOAT_EQ(243.0f / 255.0f, other.a);
-    EXPECT_EQ(Title(LanguageType::French), page().TitleLabel()->text);
-    EXPECT_FALSE(page().TitleLabel()->text.empty());
+    EXPECT_EQ(Title(LanguageType::French), harness->Text("TitleLabel"));
+    EXPECT_FALSE(harness->Text("TitleLabel").empty());
+    EXPECT_TRUE(harness->IsShown("CloseButton"));
 }
 
 TEST_F(SelectLanguagePageTest, ATapSwitchesEveryLanguageSetting) {
@@ -169,8 +176,7 @@ TEST_F(SelectLanguagePageTest, TheFifthTapOnOneEntryOpensTheRedeemPageFirst) {
     TapItem(2);
     EXPECT_EQ(1, Item(2)->RedeemClicks());
     // Closing and opening again starts every count afresh.
-    views().CloseView(kPage);
-    engine::Engine::Step(1.0f / 60.0f);
+    harness->Close(kPage);
     Open();
     EXPECT_EQ(0, Item(2)->RedeemClicks());
 }
@@ -178,10 +184,10 @@ TEST_F(SelectLanguagePageTest, TheFifthTapOnOneEntryOpensTheRedeemPageFirst) {
 TEST_F(SelectLanguagePageTest, TheCloseButtonDestroysThePageAndALaterChangeShowsOnTheNextOpening) {
     Open();
     engine::GameObject* made = views().GetViewObject(kPage);
-    page().CloseButton()->OnClick();
-    EXPECT_FALSE(views().IsViewOpen(kPage));
+    harness->Tap("CloseButton");
+    EXPECT_FALSE(harness->IsOpen(kPage));
     EXPECT_TRUE(page().Items().empty());
-    engine::Engine::Step(1.0f / 60.0f);
+    harness->Step();
     EXPECT_EQ(nullptr, views().GetViewObject(kPage));
     // Event 0 while closed touches nothing here; the next opening shows the new state.
     Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_REFRESH_LANGUAGE, int32_t{11}));
