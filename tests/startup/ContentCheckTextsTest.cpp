@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -19,6 +20,8 @@
 #include "startup/ContentCheck.h"
 #include "tables/ConfigTables.h"
 #include "tables/LanguageTables.h"
+#include "tables/SheetBytes.h"
+#include "tables/SheetSource.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {
@@ -149,6 +152,51 @@ TEST_F(ContentCheckLanguageSheet, EveryTextIdTheSourcesAskForHasATextInEveryLang
     }
     const std::string failures = findings.Failures();
     EXPECT_TRUE(failures.empty()) << failures;
+}
+
+// The check itself, over a hand-made sheet: it names a missing row, an empty cell and a text that
+// lost or gained a placeholder, and passes a text that only reorders them.
+TEST(ContentCheckTexts, TheRowCheckNamesMissingRowsEmptyCellsAndOtherPlaceholders) {
+    const auto record = [](int32_t id, std::vector<std::string> texts) {
+        SheetBytes columns;
+        columns.Int(id).Text("");
+        for (const std::string& text : texts) {
+            columns.Text(text);
+        }
+        return columns;
+    };
+    std::vector<std::string> good(12, "{0} of {1}");
+    good[4] = "{1}の{0}";
+    std::vector<std::string> lost = good;
+    lost[6] = "von {1}";
+    std::vector<std::string> empty = good;
+    empty[11] = "";
+    std::vector<std::string> gained = good;
+    gained[10] = "{0} {1} {2}";
+    SheetBytes sheet;
+    sheet.Int(4).Record(record(1, good)).Record(record(2, lost)).Record(record(3, empty)).Record(record(4, gained));
+    SheetSource::SetLoader([&sheet](std::string_view name) -> std::optional<std::vector<uint8_t>> {
+        if (name == "Language_languagetable") {
+            return sheet.Bytes();
+        }
+        return std::nullopt;
+    });
+    {
+        ConfigTables tables;
+        LanguageManager::UseTablesForTests(&tables);
+        contentcheck::Findings findings;
+        for (int32_t id = 1; id <= 5; ++id) {
+            CheckRow(tables.GetLanguageConfig(), id, "f.cpp:1", findings);
+        }
+        LanguageManager::UseTablesForTests(nullptr);
+        const std::string all = findings.All();
+        EXPECT_EQ(std::string::npos, all.find("text 1 ")) << all;
+        EXPECT_NE(std::string::npos, all.find("text 2 (f.cpp:1): its German text \"von {1}\" has other placeholders")) << all;
+        EXPECT_NE(std::string::npos, all.find("text 3 (f.cpp:1): its Korean text is empty")) << all;
+        EXPECT_NE(std::string::npos, all.find("text 4 (f.cpp:1): its Arabic text")) << all;
+        EXPECT_NE(std::string::npos, all.find("text 5 (f.cpp:1): no row in Language_languagetable")) << all;
+    }
+    SheetSource::SetLoader(nullptr);
 }
 
 // The level names and the balls' names and skills are text ids held by other sheets.
