@@ -5,6 +5,7 @@
 
 #include "content/Constants.h"
 #include "content/LevelDownloadConfig.h"
+#include "engine/assets/Localization.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/runtime/Parse.h"
@@ -28,6 +29,8 @@
 #include "run/RunClock.h"
 #include "startup/ModuleRegistrar.h"
 #include "tables/ConfigTables.h"
+#include "ui/localisation/LanguageManager.h"
+#include "ui/localisation/LocalisationExternals.h"
 
 namespace game {
 namespace {
@@ -148,6 +151,9 @@ void GameLaunger::Start() {
     if (services.InitializeAds) {
         services.InitializeAds();
     }
+    if (LocalisationExternals::ChangeGameLanguage) {
+        LocalisationExternals::ChangeGameLanguage(Singleton<LanguageManager>::GetInstance().GetCurrentLanguageName());
+    }
     DataModuleManager& modules = Singleton<DataModuleManager>::GetInstance();
     if (auto* players = modules.GetModule<PlayerDataModule>("PlayerDataModule")) {
         players->RefreshSameDay();
@@ -198,19 +204,19 @@ void GameLaunger::SwitchToSceneMenu() {
 }
 
 void GameLaunger::ChooseLanguage() {
-    std::string name = systemLanguage;
+    std::string name = engine::Application::systemLanguage();
     const std::string cached = engine::PlayerPrefs::GetString("cache_language", "");
     if (!cached.empty()) {
         name = cached;
     }
     for (const std::string& entry : localizeConfig) {
         if (!name.empty() && entry.find(name) != std::string::npos) {
-            currentLanguage = name;
+            engine::Localization::SetLanguage(name);
             engine::PlayerPrefs::SetString("cache_language", name);
             return;
         }
     }
-    currentLanguage = "English";
+    engine::Localization::SetLanguage("English");
     if (services.ScheduleNotifications) {
         services.ScheduleNotifications();
     }
@@ -251,8 +257,7 @@ std::optional<std::vector<uint8_t>> GameLaunger::LocalizationData() {
 void GameLaunger::ResetForTests() {
     m_gameLaunger = nullptr;
     m_Is_New_User = false;
-    currentLanguage.clear();
-    systemLanguage = "English";
+    engine::Localization::ResetForTests();
     services = Services{};
 }
 

@@ -57,9 +57,13 @@ inline void MakeZip(const fs::path& path, const std::vector<std::pair<std::strin
             ASSERT_GE(zip_dir_add(archive, name.c_str(), ZIP_FL_ENC_UTF_8), 0) << name;
             continue;
         }
-        auto* copy = static_cast<char*>(malloc(data.size() + 1));
-        std::memcpy(copy, data.data(), data.size());
-        zip_source_t* source = zip_source_buffer(archive, copy, data.size(), 1);
+        // An empty entry has no buffer to hand over: libzip would not free one of length 0.
+        char* copy = nullptr;
+        if (!data.empty()) {
+            copy = static_cast<char*>(malloc(data.size()));
+            std::memcpy(copy, data.data(), data.size());
+        }
+        zip_source_t* source = zip_source_buffer(archive, copy, data.size(), copy != nullptr ? 1 : 0);
         const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
         ASSERT_GE(index, 0) << name;
         for (const std::string& link : symlinks) {

@@ -7,6 +7,8 @@
 
 #include "content/Constants.h"
 #include "content/LevelDownloadConfig.h"
+#include "engine/assets/Localization.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/KeyValueStore.h"
@@ -25,6 +27,7 @@ protected:
     }
     void TearDown() override {
         GameLaunger::ResetForTests();
+        engine::Application::SetSystemLanguage("English");
         engine::Engine::Reset();
         StoreFixture::TearDown();
     }
@@ -66,9 +69,9 @@ TEST_F(GameLaungerTest, TheLanguageIsTheFirstEntryContainingTheNameAndIsRemember
     GameLaunger::services.ScheduleNotifications = [&] { ++scheduled; };
     for (const auto& c : cases) {
         engine::PlayerPrefs::SetString("cache_language", c.cached);
-        GameLaunger::systemLanguage = c.device;
+        engine::Application::SetSystemLanguage(c.device);
         launcher->ChooseLanguage();
-        EXPECT_EQ(GameLaunger::currentLanguage, c.chosen) << c.device;
+        EXPECT_EQ(engine::Localization::language(), c.chosen) << c.device;
         EXPECT_EQ(engine::PlayerPrefs::GetString("cache_language", ""), c.stored) << c.device;
     }
     EXPECT_EQ(scheduled, 1);  // only where nothing matched

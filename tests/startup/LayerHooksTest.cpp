@@ -23,11 +23,11 @@ using game::Singleton;
 
 TEST(LayerHooks, GroundFloorQuestionsReachTheirOwners) {
     game::InstallLayerHooks();
-    Singleton<game::LanguageManager>::GetInstance().SetText(35, "minutes");
     game::ContentHooks::GetPathMemory = [](const std::string&) { return int64_t{4096}; };
     const int32_t dialogsBefore = Singleton<game::NativeDialogs>::GetInstance().StorageDialogRequests();
 
-    EXPECT_EQ("minutes", FoundationHooks::Text(35));
+    EXPECT_EQ(game::LanguageManager::GetText(game::LanguageType::English, 35), FoundationHooks::Text(35));
+    EXPECT_FALSE(FoundationHooks::Text(35).empty());
     EXPECT_EQ("", FoundationHooks::Text(99999));
     EXPECT_FLOAT_EQ(4096.0f, FoundationHooks::FreeStorage());
     FoundationHooks::ShowStorageDialogNow();
