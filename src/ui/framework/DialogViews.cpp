@@ -152,8 +152,11 @@ void DialogYesViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
 }
 
 void DialogYesViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_CLOSE_VIEW) &&
-        message.PayloadAs<std::string>() == GetName()) {
+    if (message.id != static_cast<int32_t>(LocalMessageType::CC_CLOSE_VIEW)) {
+        return;
+    }
+    const std::string* closed = message.PayloadIf<std::string>();
+    if (closed != nullptr && *closed == GetName()) {
         ShowNextWaiting();
     }
 }
