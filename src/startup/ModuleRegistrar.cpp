@@ -19,7 +19,7 @@
 #include "persistence/PlayerDataModule.h"
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/InSituResurrectionDataModule.h"
-#include "ui/framework/DialogViews.h"
+#include "ui/framework/DialogViewModule.h"
 #include "ui/framework/LoadingViewModule.h"
 #include "ui/framework/ProcessingViewModule.h"
 #include "ui/framework/PromptViewModule.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/runtime/Exceptions.h"
+#include "engine/runtime/Numeric.h"
 #include "engine/scene/Random.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
@@ -68,7 +69,7 @@ void TopViewModule::RefreshPercentLabel() {
         return;
     }
     const int32_t jitter = engine::Random::Range(0, 9);
-    const auto value = static_cast<int32_t>(m_progress * 100.0f + static_cast<float>(jitter));
+    const int32_t value = engine::FloatToInt(m_progress * 100.0f + static_cast<float>(jitter));
     m_percentLabel->text = std::to_string(value < 99 ? value : 99) + "%";
 }
 

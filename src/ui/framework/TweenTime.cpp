@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/runtime/Format.h"
+#include "engine/runtime/Numeric.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
@@ -38,11 +39,11 @@ void TweenTime::Update() {
 std::string TweenTime::CountdownText(engine::TimeSpan left, ETimeFormat format, const std::string& languageFormat,
                                      int32_t index) {
     if (format == ETimeFormat::LANGUAGE_MINUTE_SECOND) {
-        const auto minutes = static_cast<int32_t>(std::floor(static_cast<float>(left.TotalMinutes())));
+        const auto minutes = engine::FloatToInt(std::floor(static_cast<float>(left.TotalMinutes())));
         return engine::Format(languageFormat, engine::Format("{0:D2}", minutes),
                               engine::Format("{0:D2}", left.Seconds()), index);
     }
-    const auto hours = static_cast<int32_t>(std::floor(static_cast<float>(left.TotalHours())));
+    const auto hours = engine::FloatToInt(std::floor(static_cast<float>(left.TotalHours())));
     return engine::Format("{0:D2}:{1:D2}:{2:D2}", hours, left.Minutes(), left.Seconds());
 }
 

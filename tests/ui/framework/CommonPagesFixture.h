@@ -20,7 +20,7 @@
 #include "framework/ViewModuleManager.h"
 #include "framework/ViewPool.h"
 #include "run/GameManager.h"
-#include "ui/framework/DialogViews.h"
+#include "ui/framework/DialogViewModule.h"
 #include "ui/framework/LoadingViewModule.h"
 #include "ui/framework/ProcessingViewModule.h"
 #include "ui/framework/PromptViewModule.h"

@@ -15,13 +15,13 @@ constexpr const char* kDialog = "DialogViewModule";
 constexpr const char* kDialogYes = "DialogYesViewModule";
 constexpr const char* kTips = "DialogAllScreenTipsViewModule";
 
-class DialogViewsTest : public uitest::CommonPagesFixture {
+class DialogViewModuleTest : public uitest::CommonPagesFixture {
 protected:
     float Y(const char* view, const char* path) const { return Object(view, path)->transform()->localPosition().y; }
     std::vector<std::string> calls;
 };
 
-TEST_F(DialogViewsTest, TheTwoButtonDialogShowsItsTextsAndYesRunsOnlyItsCallbackThenCloses) {
+TEST_F(DialogViewModuleTest, TheTwoButtonDialogShowsItsTextsAndYesRunsOnlyItsCallbackThenCloses) {
     UIHelper::ShowDialog("Use a shield?", "Yes", "No", [&] { calls.push_back("yes"); }, [&] { calls.push_back("no"); }, 0, 0);
     ASSERT_TRUE(views->IsViewOpen(kDialog));
     EXPECT_TRUE(game::GameManager::isDialogShow);
@@ -40,7 +40,7 @@ TEST_F(DialogViewsTest, TheTwoButtonDialogShowsItsTextsAndYesRunsOnlyItsCallback
     EXPECT_FALSE(views->IsViewOpen(kDialog));
 }
 
-TEST_F(DialogViewsTest, OnlyLayoutOneIsTall) {
+TEST_F(DialogViewModuleTest, OnlyLayoutOneIsTall) {
     struct Case {
         int32_t layout;
         float buttonY;
@@ -62,7 +62,7 @@ TEST_F(DialogViewsTest, OnlyLayoutOneIsTall) {
     EXPECT_EQ(calls, std::vector<std::string>{"yes"});
 }
 
-TEST_F(DialogViewsTest, TheCloseAllObjectClosesWithoutAnyCallback) {
+TEST_F(DialogViewModuleTest, TheCloseAllObjectClosesWithoutAnyCallback) {
     UIHelper::ShowDialog("t", "y", "n", [&] { calls.push_back("yes"); }, [&] { calls.push_back("no"); }, 1, 0);
     ASSERT_TRUE(Object(kDialog, "All_close")->activeSelf());
     TapOn(kDialog, "All_close");
@@ -77,7 +77,7 @@ TEST_F(DialogViewsTest, TheCloseAllObjectClosesWithoutAnyCallback) {
     EXPECT_FALSE(views->IsViewOpen(kDialog));
 }
 
-TEST_F(DialogViewsTest, ASecondShowBeforeAnyPressReplacesTextsAndCallbacks) {
+TEST_F(DialogViewModuleTest, ASecondShowBeforeAnyPressReplacesTextsAndCallbacks) {
     UIHelper::ShowDialog("first", "y1", "n1", [&] { calls.push_back("yes 1"); }, [&] { calls.push_back("no 1"); }, 1, 0);
     UIHelper::ShowDialog("second", "y2", "n2", [&] { calls.push_back("yes 2"); }, nullptr, 0, 0);
     EXPECT_EQ(LabelText(kDialog, "getfreeleabel"), "second");
@@ -86,7 +86,7 @@ TEST_F(DialogViewsTest, ASecondShowBeforeAnyPressReplacesTextsAndCallbacks) {
     EXPECT_EQ(calls, std::vector<std::string>{"yes 2"});
 }
 
-TEST_F(DialogViewsTest, AYesCallbackThatShowsTheDialogAgainKeepsTheNewDialogOpen) {
+TEST_F(DialogViewModuleTest, AYesCallbackThatShowsTheDialogAgainKeepsTheNewDialogOpen) {
     UIHelper::ShowDialog("Switch ball?", "Yes", "No",
                          [&] {
                              calls.push_back("yes 1");
@@ -110,7 +110,7 @@ public:
     std::vector<std::string> names;
 };
 
-TEST_F(DialogViewsTest, NoticesBeforeTheHomePageWaitAndFollowOneAnotherOnceItOpens) {
+TEST_F(DialogViewModuleTest, NoticesBeforeTheHomePageWaitAndFollowOneAnotherOnceItOpens) {
     ClosedViews closed;
     auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
     events.AddListener(game::LocalMessageType::CC_CLOSE_VIEW, &closed);
@@ -140,7 +140,7 @@ TEST_F(DialogViewsTest, NoticesBeforeTheHomePageWaitAndFollowOneAnotherOnceItOpe
     events.RemoveListener(game::LocalMessageType::CC_CLOSE_VIEW, &closed);
 }
 
-TEST_F(DialogViewsTest, TheOneButtonDialogsCompactLayoutCentresTheTextAgainAfterATallOne) {
+TEST_F(DialogViewModuleTest, TheOneButtonDialogsCompactLayoutCentresTheTextAgainAfterATallOne) {
     game::DialogYesViewModule::OnHomePageOpened();
     UIHelper::ShowDialogYes("long rules", "OK", nullptr, 1);
     auto* content = Part<engine::UILabel>(kDialogYes, "getfreeleabel");
@@ -160,7 +160,7 @@ TEST_F(DialogViewsTest, TheOneButtonDialogsCompactLayoutCentresTheTextAgainAfter
     EXPECT_FALSE(views->IsViewOpen(kDialogYes));
 }
 
-TEST_F(DialogViewsTest, TheTipsPageIsANewInstanceEachOpeningAndPlacesItsSpriteByHowHomeWasEntered) {
+TEST_F(DialogViewModuleTest, TheTipsPageIsANewInstanceEachOpeningAndPlacesItsSpriteByHowHomeWasEntered) {
     int32_t selectType = static_cast<int32_t>(game::SelectType::ListIn);
     game::DialogAllScreenTipsViewModule::GetSelectType = [&] { return selectType; };
     views->OpenView(kTips);
@@ -183,7 +183,7 @@ TEST_F(DialogViewsTest, TheTipsPageIsANewInstanceEachOpeningAndPlacesItsSpriteBy
     EXPECT_FLOAT_EQ(Y(kTips, "Leaderboard"), -188.0f);
 }
 
-TEST_F(DialogViewsTest, TheTipsPageTakesTheNewLanguageWhileItIsOpen) {
+TEST_F(DialogViewModuleTest, TheTipsPageTakesTheNewLanguageWhileItIsOpen) {
     views->OpenView(kTips);
     SetText(233, "new tips");
     SetText(30, "new ok");

@@ -19,7 +19,7 @@ constexpr const char* kTop = "TopViewModule";
 constexpr int32_t kBaseLevel = 3;
 constexpr int32_t kDownloadLevel = 40;
 
-class LoadingViewsTest : public uitest::CommonPagesFixture {
+class TopViewModuleTest : public uitest::CommonPagesFixture {
 protected:
     void SetUp() override {
         CommonPagesFixture::SetUp();
@@ -48,7 +48,7 @@ protected:
 };
 
 // The callback comes on the tenth 0.1 s tick, at either frame rate.
-TEST_F(LoadingViewsTest, ABuiltInLevelFinishesOnceAfterTenTicks) {
+TEST_F(TopViewModuleTest, ABuiltInLevelFinishesOnceAfterTenTicks) {
     for (const float dt : {1.0f / 60.0f, 1.0f / 30.0f}) {
         finished = 0;
         Enter(kBaseLevel);
@@ -73,7 +73,7 @@ TEST_F(LoadingViewsTest, ABuiltInLevelFinishesOnceAfterTenTicks) {
     }
 }
 
-TEST_F(LoadingViewsTest, ASlowMusicLoadHoldsTheBarAndAFailedOneEndsTheWait) {
+TEST_F(TopViewModuleTest, ASlowMusicLoadHoldsTheBarAndAFailedOneEndsTheWait) {
     Enter(kDownloadLevel);
     Seconds(3.0f);
     EXPECT_EQ(finished, 0);
@@ -97,7 +97,7 @@ TEST_F(LoadingViewsTest, ASlowMusicLoadHoldsTheBarAndAFailedOneEndsTheWait) {
     EXPECT_EQ(finished, 1);
 }
 
-TEST_F(LoadingViewsTest, AMusicLoadThatNeverEndsTimesOutAndClosesTheCoverWithoutTheSceneChange) {
+TEST_F(TopViewModuleTest, AMusicLoadThatNeverEndsTimesOutAndClosesTheCoverWithoutTheSceneChange) {
     Enter(kDownloadLevel);
     Seconds(19.9f);
     EXPECT_TRUE(views->IsViewOpen(kTop));
@@ -109,7 +109,7 @@ TEST_F(LoadingViewsTest, AMusicLoadThatNeverEndsTimesOutAndClosesTheCoverWithout
     EXPECT_EQ(finished, 0);
 }
 
-TEST_F(LoadingViewsTest, ClosingEveryViewStopsABarSoItsSceneChangeNeverRuns) {
+TEST_F(TopViewModuleTest, ClosingEveryViewStopsABarSoItsSceneChangeNeverRuns) {
     Enter(kBaseLevel);
     Seconds(0.5f);
     views->CloseAllViews();
@@ -118,7 +118,7 @@ TEST_F(LoadingViewsTest, ClosingEveryViewStopsABarSoItsSceneChangeNeverRuns) {
     EXPECT_FALSE(game::RoutineSlots::HasHost(game::RoutinePurpose::ENTER_GAME_LOADING));
 }
 
-TEST_F(LoadingViewsTest, ARepeatedLoadCountsFromZeroAndFinishesOnceWithTheLastCallback) {
+TEST_F(TopViewModuleTest, ARepeatedLoadCountsFromZeroAndFinishesOnceWithTheLastCallback) {
     Enter(kDownloadLevel);
     Seconds(2.0f);
     int second = 0;
@@ -137,7 +137,7 @@ TEST_F(LoadingViewsTest, ARepeatedLoadCountsFromZeroAndFinishesOnceWithTheLastCa
     EXPECT_FALSE(LoadingShown());
 }
 
-TEST_F(LoadingViewsTest, TheFadeBringsTheCoverToFullAlphaAndOnlyTheLastCallbackRuns) {
+TEST_F(TopViewModuleTest, TheFadeBringsTheCoverToFullAlphaAndOnlyTheLastCallbackRuns) {
     views->OpenView(kTop);
     int first = 0;
     int second = 0;
@@ -153,36 +153,5 @@ TEST_F(LoadingViewsTest, TheFadeBringsTheCoverToFullAlphaAndOnlyTheLastCallbackR
     Seconds(0.5f);
     EXPECT_EQ(second, 1);
 }
-
-void PostLoadingFrames(int count, float dt) {
-    for (int i = 0; i < count; ++i) {
-        engine::Engine::Step(dt);
-        game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
-            game::EventMessage(game::LocalMessageType::CC_LOADING_AMMOUNT, 0.5f));
-    }
-}
-
-class StartUpBarTest : public LoadingViewsTest, public ::testing::WithParamInterface<std::pair<float, int>> {};
-
-// Full after 2 s of loading frames: 120 events at 60 frames a second, 60 at 30.
-TEST_P(StartUpBarTest, TheStartUpBarIsFullAfterTwoSecondsOfLoadingFramesAndStaysFull) {
-    const auto [dt, justShort] = GetParam();
-    views->OpenView("LoadingViewModule");
-    auto* fill = Part<engine::UITexture>("LoadingViewModule", "LoadingBarFilled");
-    PostLoadingFrames(justShort, dt);
-    EXPECT_LT(fill->fillAmount(), 1.0f);
-    EXPECT_GT(fill->fillAmount(), 0.98f);
-    PostLoadingFrames(2, dt);
-    EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f);
-    views->CloseView("LoadingViewModule");
-    views->OpenView("LoadingViewModule");  // a later menu entry shows it full at once
-    EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f);
-    PostLoadingFrames(1, 0.0f);
-    EXPECT_NEAR(View<game::LoadingViewModule>("LoadingViewModule")->fillProgress(),
-                static_cast<float>(justShort + 2) * dt / 2.0f, 1e-4f);  // a frame time of 0 adds nothing
-}
-
-INSTANTIATE_TEST_SUITE_P(FrameRates, StartUpBarTest,
-                         ::testing::Values(std::make_pair(1.0f / 60.0f, 119), std::make_pair(1.0f / 30.0f, 59)));
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/framework/DialogViews.h"
+#include "ui/framework/DialogViewModule.h"
 
 #include <utility>
 
