@@ -137,6 +137,18 @@ TEST_F(TopViewModuleTest, ARepeatedLoadCountsFromZeroAndFinishesOnceWithTheLastC
     EXPECT_FALSE(LoadingShown());
 }
 
+TEST_F(TopViewModuleTest, HidingTheBarStoresTheLevelAndStartsNoTick) {
+    views->OpenView(kTop);
+    const std::string before = Percent();
+    Cover()->ShowLoadingBar(false, kBaseLevel, [this] { ++finished; });
+    EXPECT_FALSE(LoadingShown());
+    EXPECT_EQ(Cover()->targetLevel(), kBaseLevel);
+    EXPECT_FALSE(game::RoutineSlots::HasHost(game::RoutinePurpose::ENTER_GAME_LOADING));
+    Seconds(2.0f);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(Percent(), before);
+}
+
 TEST_F(TopViewModuleTest, TheFadeBringsTheCoverToFullAlphaAndOnlyTheLastCallbackRuns) {
     views->OpenView(kTop);
     int first = 0;
