@@ -109,7 +109,7 @@ void DialogViewModule::Answer(const DialogCallback& callback) {
     const uint64_t before = m_openings;
     if (callback) {
         const DialogCallback run = callback;  // the callback may replace the stored one
-        run();
+        engine::InvokeGuarded(run, "DialogViewModule callback", m_root.Get());
     }
     if (m_openings == before) {
         Views().CloseView(GetName());
@@ -210,7 +210,7 @@ void DialogYesViewModule::OnClickYes() {
     const uint64_t before = m_openings;
     if (m_yesCallback) {
         const DialogCallback run = m_yesCallback;
-        run();
+        engine::InvokeGuarded(run, "DialogYesViewModule callback", m_root.Get());
     }
     if (m_openings == before) {
         Views().CloseView(GetName());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,10 @@ TEST_F(DialogViewModuleTest, TheCloseAllObjectClosesWithoutAnyCallback) {
     TapOn(kDialog, "All_close");
     EXPECT_FALSE(views->IsViewOpen(kDialog));
     EXPECT_TRUE(calls.empty());
+    // A callback that fails is logged and the dialog still closes.
+    UIHelper::ShowDialog("t", "y", "n", [] { throw std::runtime_error("store gone"); }, nullptr, 1, 0);
+    TapOn(kDialog, "yesButton");
+    EXPECT_FALSE(views->IsViewOpen(kDialog));
     // Closed by name (the back key): no callback either; empty callbacks only close.
     UIHelper::ShowDialog("t", "y", "n", nullptr, nullptr, 1, 0);
     views->CloseView(kDialog);
