@@ -147,8 +147,9 @@ TEST_F(DialogViewModuleTest, NoticesBeforeTheHomePageWaitAndFollowOneAnotherOnce
 
 TEST_F(DialogViewModuleTest, TheOneButtonDialogsCompactLayoutCentresTheTextAgainAfterATallOne) {
     game::DialogYesViewModule::OnHomePageOpened();
+    auto* content = PoolPart<engine::UILabel>(pool->m_dialogYes.Get(), "getfreeleabel");
+    content->transform()->SetLocalPosition({-250.0f, 200.0f, 0.0f});
     UIHelper::ShowDialogYes("long rules", "OK", nullptr, 1);
-    auto* content = Part<engine::UILabel>(kDialogYes, "getfreeleabel");
     EXPECT_EQ(content->pivot, engine::UIPivot::TopLeft);
     EXPECT_EQ(content->height(), 500);
     EXPECT_EQ(Part<engine::UISprite>(kDialogYes, "bg")->height(), 750);
@@ -166,6 +167,14 @@ TEST_F(DialogViewModuleTest, TheOneButtonDialogsCompactLayoutCentresTheTextAgain
 }
 
 TEST_F(DialogViewModuleTest, TheTipsPageIsANewInstanceEachOpeningAndPlacesItsSpriteByHowHomeWasEntered) {
+    const auto page = engine::Resources::Load<engine::GameObjectTemplate>(game::DialogAllScreenTipsViewModule::kTemplatePath);
+    ASSERT_NE(page, nullptr);
+    float templateY = 0.0f;
+    for (const engine::TemplateNode& child : page->root().children) {
+        if (child.name == "Leaderboard") {
+            templateY = child.position[1];
+        }
+    }
     int32_t selectType = static_cast<int32_t>(game::SelectType::ListIn);
     game::DialogAllScreenTipsViewModule::GetSelectType = [&] { return selectType; };
     views->OpenView(kTips);
@@ -182,7 +191,7 @@ TEST_F(DialogViewModuleTest, TheTipsPageIsANewInstanceEachOpeningAndPlacesItsSpr
     selectType = static_cast<int32_t>(game::SelectType::LevelSetIn);
     views->OpenView(kTips);
     EXPECT_NE(views->GetViewObject(kTips), nullptr);
-    EXPECT_FLOAT_EQ(Y(kTips, "Leaderboard"), 5.0f);  // unchanged
+    EXPECT_FLOAT_EQ(Y(kTips, "Leaderboard"), templateY);  // where the template has it
     selectType = static_cast<int32_t>(game::SelectType::DefaultIn);
     views->OpenView(kTips);
     EXPECT_FLOAT_EQ(Y(kTips, "Leaderboard"), -188.0f);

@@ -9,7 +9,18 @@ namespace {
 
 constexpr const char* kPrompt = "PromptViewModule";
 
-class PromptViewModuleTest : public uitest::CommonPagesFixture {};
+// The finger's motion is the template's to give: here 400 units up in a second, over and over.
+class PromptViewModuleTest : public uitest::CommonPagesFixture {
+protected:
+    void SetUp() override {
+        CommonPagesFixture::SetUp();
+        auto* tween = PoolPart<engine::TweenPosition>(pool->m_prompt.Get(), "finger");
+        tween->from = {0.0f, -200.0f, 0.0f};
+        tween->to = {0.0f, 200.0f, 0.0f};
+        tween->duration = 1.0f;
+        tween->style = engine::UITweener::Style::Loop;
+    }
+};
 
 TEST_F(PromptViewModuleTest, ThePromptTakesTurnsWithItsTwoTipsAndRestartsTheFinger) {
     const std::string tipA = Text(285) + "\n" + Text(286);

@@ -12,16 +12,16 @@ constexpr const char* kToast = "ToastViewModule";
 
 class ToastViewModuleTest : public uitest::CommonPagesFixture {
 protected:
-    // The template's fade takes 0.5 s each way.
     float ToastAlpha() const { return Part<engine::UISprite>(kToast, "sprite_label_bg")->alpha(); }
     engine::TweenAlpha* ToastFade() const { return Part<engine::TweenAlpha>(kToast, "sprite_label_bg"); }
+    float FadeSeconds() const { return ToastFade()->duration + 0.1f; }
 };
 
 TEST_F(ToastViewModuleTest, AToastFadesInStaysItsTimeFadesOutAndIsGone) {
     UIHelper::ShowToast("Floor 3 is open", 3.0f);
     ASSERT_TRUE(views->IsViewOpen(kToast));
     engine::Ref<engine::GameObject> instance(views->GetViewObject(kToast));
-    EXPECT_EQ(LabelText(kToast, "sprite_label_bg/label_content"), "Floor 3 is open");
+    EXPECT_EQ(LabelText(kToast, "label_content"), "Floor 3 is open");
     Seconds(1.0f);
     EXPECT_FLOAT_EQ(ToastAlpha(), 1.0f);
     Seconds(1.9f);
@@ -29,7 +29,7 @@ TEST_F(ToastViewModuleTest, AToastFadesInStaysItsTimeFadesOutAndIsGone) {
     Seconds(0.2f);
     EXPECT_FALSE(ToastFade()->isForward());  // fading out from 3 s on
     EXPECT_TRUE(views->IsViewOpen(kToast));
-    Seconds(0.6f);
+    Seconds(FadeSeconds());
     EXPECT_FALSE(views->IsViewOpen(kToast));
     EXPECT_FALSE(instance);
     EXPECT_FALSE(game::RoutineSlots::HasHost(game::RoutinePurpose::WAIT_FOR_CLOSE_TOAST));
@@ -39,10 +39,10 @@ TEST_F(ToastViewModuleTest, ASecondToastShowsItsTextAtOnceButTheFirstDeadlineHol
     UIHelper::ShowToast("first", 3.0f);
     Seconds(1.0f);
     UIHelper::ShowToast("second", 3.0f);
-    EXPECT_EQ(LabelText(kToast, "sprite_label_bg/label_content"), "second");
+    EXPECT_EQ(LabelText(kToast, "label_content"), "second");
     Seconds(2.1f);  // 3.1 s after the first call
     EXPECT_FALSE(ToastFade()->isForward());
-    Seconds(0.6f);
+    Seconds(FadeSeconds());
     EXPECT_FALSE(views->IsViewOpen(kToast));
     Seconds(1.0f);  // the second routine was stopped with the close: nothing reopens or fades
     EXPECT_FALSE(views->IsViewOpen(kToast));

@@ -40,7 +40,7 @@ protected:
         views->OpenView(kTop);
         Cover()->ShowLoadingBar(true, level, [this] { ++finished; });
     }
-    std::string Percent() const { return LabelText(kTop, "Loading/Label_process"); }
+    std::string Percent() const { return LabelText(kTop, "Label_process"); }
     bool LoadingShown() const { return Object(kTop, "Loading")->activeSelf(); }
 
     int finished = 0;
