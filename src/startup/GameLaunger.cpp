@@ -94,29 +94,29 @@ std::string GameLaunger::GetResourcePathSuffix() {
 
 // The content address from the configuration only when it is an https address.
 void GameLaunger::ApplyDownloadSettings() {
-    LevelDownloadConfig::baseVersion = versionData;
+    LevelDownloadConfig::DataVersion = versionData;
     const Constants* config = constants.Get();
-    const std::string dataUrl = config != nullptr ? config->dataURL.value_or("") : "";
+    const std::string dataUrl = config != nullptr ? config->dataURL : "";
     if (useNewURI && dataUrl.rfind("https://", 0) == 0) {
-        LevelDownloadConfig::contentBaseUrl = dataUrl + GetResourcePathSuffix();
+        LevelDownloadConfig::BaseUrl = dataUrl + GetResourcePathSuffix();
         return;
     }
     if (useNewURI) {
         GameLog::LogWarning("LNCH: WARNING: the configured data address is not https; the built-in one stays");
     }
-    LevelDownloadConfig::contentBaseUrl = builtInContentUrl;
+    LevelDownloadConfig::BaseUrl = builtInContentUrl;
 }
 
 // A field that is no boolean keeps its value; the fields after it are still read.
 void GameLaunger::UpdateConstants() {
     const Constants* config = constants.Get();
     const std::optional<std::string> none;
-    if (const auto more = ReadBool(config != nullptr ? config->MoreGames : none)) {
+    if (const auto more = ReadBool(config != nullptr ? std::optional<std::string>(config->MoreGames) : none)) {
         isMoreGames = *more;
     } else {
         GameLog::LogWarning("LNCH: WARNING: MoreGames is not a boolean; kept");
     }
-    if (const auto uri = ReadBool(config != nullptr ? config->UseNewURI : none)) {
+    if (const auto uri = ReadBool(config != nullptr ? std::optional<std::string>(config->UseNewURI) : none)) {
         useNewURI = *uri;
     } else {
         GameLog::LogWarning("LNCH: WARNING: UseNewURI is not a boolean; kept");

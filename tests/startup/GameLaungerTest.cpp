@@ -95,17 +95,17 @@ TEST_F(GameLaungerTest, ConfigurationUpdatesKeepBadBooleansAndTakeOnlyHttpsAddre
     launcher->UpdateConstants();
     EXPECT_TRUE(launcher->isMoreGames);
     EXPECT_TRUE(launcher->useNewURI);
-    EXPECT_EQ(game::LevelDownloadConfig::contentBaseUrl, "https://cdn.example.org/UlmecGames/Vostrel/");
-    EXPECT_EQ(game::LevelDownloadConfig::baseVersion, "1.80.0");
+    EXPECT_EQ(game::LevelDownloadConfig::BaseUrl, "https://cdn.example.org/UlmecGames/Vostrel/");
+    EXPECT_EQ(game::LevelDownloadConfig::DataVersion, "1.80.0");
 
     config->dataURL = "http://cdn.example.org/";
     launcher->UpdateConstants();
-    EXPECT_EQ(game::LevelDownloadConfig::contentBaseUrl, GameLaunger::builtInContentUrl);
-    config->UseNewURI = std::nullopt;  // missing: false, whatever the address says
+    EXPECT_EQ(game::LevelDownloadConfig::BaseUrl, GameLaunger::builtInContentUrl);
+    config->UseNewURI = "false";  // false, whatever the address says
     config->dataURL = "https://cdn.example.org/";
     launcher->UpdateConstants();
     EXPECT_FALSE(launcher->useNewURI);
-    EXPECT_EQ(game::LevelDownloadConfig::contentBaseUrl, GameLaunger::builtInContentUrl);
+    EXPECT_EQ(game::LevelDownloadConfig::BaseUrl, GameLaunger::builtInContentUrl);
 }
 
 }  // namespace
