@@ -264,7 +264,8 @@ void DialogAllScreenTipsViewModule::SubscribeEvents(EventDispatcher& dispatcher)
 }
 
 void DialogAllScreenTipsViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) && Views().IsViewOpen(GetName())) {
+    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) &&
+        Views().IsViewOpen(GetName())) {
         RefreshTexts();
     }
 }

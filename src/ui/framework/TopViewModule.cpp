@@ -113,8 +113,8 @@ bool TopViewModule::IsLevelReady() const {
     bool builtIn = false;
     if (IsBaseLevel) {
         builtIn = IsBaseLevel(m_targetLevel);
-    } else if (const auto* login =
-                   Singleton<DataModuleManager>::GetInstance().GetModule<LoginDataModule>("LoginDataModule")) {
+    } else if (const auto* login = Singleton<DataModuleManager>::GetInstance().GetModule<LoginDataModule>(
+                   "LoginDataModule")) {
         builtIn = login->IsBaseLevel(m_targetLevel);
     }
     if (builtIn) {

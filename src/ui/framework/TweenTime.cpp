@@ -21,9 +21,10 @@ void TweenTime::Update() {
         const engine::TimeSpan left = m_endTime - now;
         if (left.TotalSeconds() > 0.0) {
             if (engine::UILabel* label = mLabel.Get()) {
-                const std::string languageFormat = format == ETimeFormat::LANGUAGE_MINUTE_SECOND
-                                                       ? Singleton<LanguageManager>::GetInstance().GetText(languageID)
-                                                       : std::string();
+                const std::string languageFormat =
+                    format == ETimeFormat::LANGUAGE_MINUTE_SECOND
+                        ? Singleton<LanguageManager>::GetInstance().GetText(languageID)
+                        : std::string();
                 label->text = CountdownText(left, format, languageFormat, index);
             }
             return;
@@ -36,8 +37,8 @@ void TweenTime::Update() {
 }
 
 // The whole hours and minutes are floored in single precision, as the label always showed them.
-std::string TweenTime::CountdownText(engine::TimeSpan left, ETimeFormat format, const std::string& languageFormat,
-                                     int32_t index) {
+std::string TweenTime::CountdownText(engine::TimeSpan left, ETimeFormat format,
+                                     const std::string& languageFormat, int32_t index) {
     if (format == ETimeFormat::LANGUAGE_MINUTE_SECOND) {
         const auto minutes = engine::FloatToInt(std::floor(static_cast<float>(left.TotalMinutes())));
         return engine::Format(languageFormat, engine::Format("{0:D2}", minutes),

@@ -29,8 +29,8 @@ public:
     void Update() override;
 
     // The text shown for a time left; the language format's text is passed in.
-    static std::string CountdownText(engine::TimeSpan left, ETimeFormat format, const std::string& languageFormat,
-                                     int32_t index);
+    static std::string CountdownText(engine::TimeSpan left, ETimeFormat format,
+                                     const std::string& languageFormat, int32_t index);
 };
 
 }  // namespace game

@@ -39,7 +39,8 @@ protected:
     void SetUp() override {
         engine::Engine::Reset();
         engine::Resources::ResetForTests();
-        harness = std::make_unique<game::pages::PageHarness>(game::pages::PageHarness::Options{720, 1280, kFrame});
+        harness =
+            std::make_unique<game::pages::PageHarness>(game::pages::PageHarness::Options{720, 1280, kFrame});
         auto* holder = engine::GameObject::Create("ViewPool");
         pool = holder->AddComponent<game::ViewPool>();
         pool->m_Dialog = Place("m_Dialog");
@@ -68,8 +69,9 @@ protected:
     void TearDown() override {
         game::EventDispatcher& events = game::Singleton<game::EventDispatcher>::GetInstance();
         for (auto& view : registered) {
-            for (auto id : {game::LocalMessageType::CC_REFRESH_LANGUAGE, game::LocalMessageType::CC_LOADING_AMMOUNT,
-                            game::LocalMessageType::CC_CLOSE_VIEW}) {
+            for (auto id :
+                 {game::LocalMessageType::CC_REFRESH_LANGUAGE, game::LocalMessageType::CC_LOADING_AMMOUNT,
+                  game::LocalMessageType::CC_CLOSE_VIEW}) {
                 events.RemoveListener(id, view.get());
             }
         }
@@ -89,11 +91,13 @@ protected:
     // The language table of the build may lack these ids: tests that can, give them texts.
     template <class M = game::LanguageManager>
     static void SetText(int32_t id, const std::string& text) {
-        if constexpr (requires(M& m) { m.SetText(id, text); }) {
+        if constexpr (requires(M & m) { m.SetText(id, text); }) {
             game::Singleton<M>::GetInstance().SetText(id, text);
         }
     }
-    static std::string Text(int32_t id) { return game::Singleton<game::LanguageManager>::GetInstance().GetText(id); }
+    static std::string Text(int32_t id) {
+        return game::Singleton<game::LanguageManager>::GetInstance().GetText(id);
+    }
 
     template <class T>
     T* View(const char* name) const {

@@ -18,12 +18,15 @@ constexpr const char* kTips = "DialogAllScreenTipsViewModule";
 
 class DialogViewModuleTest : public uitest::CommonPagesFixture {
 protected:
-    float Y(const char* view, const char* path) const { return Object(view, path)->transform()->localPosition().y; }
+    float Y(const char* view, const char* path) const {
+        return Object(view, path)->transform()->localPosition().y;
+    }
     std::vector<std::string> calls;
 };
 
 TEST_F(DialogViewModuleTest, TheTwoButtonDialogShowsItsTextsAndYesRunsOnlyItsCallbackThenCloses) {
-    UIHelper::ShowDialog("Use a shield?", "Yes", "No", [&] { calls.push_back("yes"); }, [&] { calls.push_back("no"); }, 0, 0);
+    UIHelper::ShowDialog(
+        "Use a shield?", "Yes", "No", [&] { calls.push_back("yes"); }, [&] { calls.push_back("no"); }, 0, 0);
     ASSERT_TRUE(views->IsViewOpen(kDialog));
     EXPECT_TRUE(game::GameManager::isDialogShow);
     EXPECT_EQ(LabelText(kDialog, "getfreeleabel"), "Use a shield?");
@@ -35,7 +38,8 @@ TEST_F(DialogViewModuleTest, TheTwoButtonDialogShowsItsTextsAndYesRunsOnlyItsCal
     EXPECT_FALSE(views->IsViewOpen(kDialog));
     EXPECT_FALSE(game::GameManager::isDialogShow);
 
-    UIHelper::ShowDialog("Again?", "Yes", "No", [&] { calls.push_back("yes"); }, [&] { calls.push_back("no"); }, 0, 0);
+    UIHelper::ShowDialog(
+        "Again?", "Yes", "No", [&] { calls.push_back("yes"); }, [&] { calls.push_back("no"); }, 0, 0);
     TapOn(kDialog, "noButton");
     EXPECT_EQ(calls, (std::vector<std::string>{"yes", "no"}));
     EXPECT_FALSE(views->IsViewOpen(kDialog));
@@ -47,8 +51,8 @@ TEST_F(DialogViewModuleTest, OnlyLayoutOneIsTall) {
         float buttonY;
         int32_t labelHeight, backgroundHeight;
     };
-    for (const Case c : {Case{1, -220, 430, 600}, Case{0, -80, 130, 300}, Case{1, -220, 430, 600}, Case{2, -80, 130, 300},
-                         Case{-1, -80, 130, 300}}) {
+    for (const Case c : {Case{1, -220, 430, 600}, Case{0, -80, 130, 300}, Case{1, -220, 430, 600},
+                         Case{2, -80, 130, 300}, Case{-1, -80, 130, 300}}) {
         UIHelper::ShowDialog("t", "y", "n", nullptr, nullptr, 0, c.layout);
         EXPECT_FLOAT_EQ(Y(kDialog, "yesButton"), c.buttonY) << c.layout;
         EXPECT_FLOAT_EQ(Y(kDialog, "noButton"), c.buttonY) << c.layout;
@@ -58,19 +62,22 @@ TEST_F(DialogViewModuleTest, OnlyLayoutOneIsTall) {
         EXPECT_EQ(Part<engine::UISprite>(kDialog, "bg")->height(), c.backgroundHeight) << c.layout;
     }
     // The tall layout's buttons still take taps where they now stand.
-    UIHelper::ShowDialog("t", "y", "n", [&] { calls.push_back("yes"); }, nullptr, 0, 1);
+    UIHelper::ShowDialog(
+        "t", "y", "n", [&] { calls.push_back("yes"); }, nullptr, 0, 1);
     TapOn(kDialog, "yesButton");
     EXPECT_EQ(calls, std::vector<std::string>{"yes"});
 }
 
 TEST_F(DialogViewModuleTest, TheCloseAllObjectClosesWithoutAnyCallback) {
-    UIHelper::ShowDialog("t", "y", "n", [&] { calls.push_back("yes"); }, [&] { calls.push_back("no"); }, 1, 0);
+    UIHelper::ShowDialog(
+        "t", "y", "n", [&] { calls.push_back("yes"); }, [&] { calls.push_back("no"); }, 1, 0);
     ASSERT_TRUE(Object(kDialog, "All_close")->activeSelf());
     TapOn(kDialog, "All_close");
     EXPECT_FALSE(views->IsViewOpen(kDialog));
     EXPECT_TRUE(calls.empty());
     // A callback that fails is logged and the dialog still closes.
-    UIHelper::ShowDialog("t", "y", "n", [] { throw std::runtime_error("store gone"); }, nullptr, 1, 0);
+    UIHelper::ShowDialog(
+        "t", "y", "n", [] { throw std::runtime_error("store gone"); }, nullptr, 1, 0);
     TapOn(kDialog, "yesButton");
     EXPECT_FALSE(views->IsViewOpen(kDialog));
     // Closed by name (the back key): no callback either; empty callbacks only close.
@@ -83,8 +90,10 @@ TEST_F(DialogViewModuleTest, TheCloseAllObjectClosesWithoutAnyCallback) {
 }
 
 TEST_F(DialogViewModuleTest, ASecondShowBeforeAnyPressReplacesTextsAndCallbacks) {
-    UIHelper::ShowDialog("first", "y1", "n1", [&] { calls.push_back("yes 1"); }, [&] { calls.push_back("no 1"); }, 1, 0);
-    UIHelper::ShowDialog("second", "y2", "n2", [&] { calls.push_back("yes 2"); }, nullptr, 0, 0);
+    UIHelper::ShowDialog(
+        "first", "y1", "n1", [&] { calls.push_back("yes 1"); }, [&] { calls.push_back("no 1"); }, 1, 0);
+    UIHelper::ShowDialog(
+        "second", "y2", "n2", [&] { calls.push_back("yes 2"); }, nullptr, 0, 0);
     EXPECT_EQ(LabelText(kDialog, "getfreeleabel"), "second");
     EXPECT_FALSE(Object(kDialog, "All_close")->activeSelf());
     TapOn(kDialog, "yesButton");
@@ -92,13 +101,15 @@ TEST_F(DialogViewModuleTest, ASecondShowBeforeAnyPressReplacesTextsAndCallbacks)
 }
 
 TEST_F(DialogViewModuleTest, AYesCallbackThatShowsTheDialogAgainKeepsTheNewDialogOpen) {
-    UIHelper::ShowDialog("Switch ball?", "Yes", "No",
-                         [&] {
-                             calls.push_back("yes 1");
-                             UIHelper::ShowDialog("Sure?", "Really", "Back", [&] { calls.push_back("yes 2"); },
-                                                  [&] { calls.push_back("no 2"); }, 0, 0);
-                         },
-                         nullptr, 0, 0);
+    UIHelper::ShowDialog(
+        "Switch ball?", "Yes", "No",
+        [&] {
+            calls.push_back("yes 1");
+            UIHelper::ShowDialog(
+                "Sure?", "Really", "Back", [&] { calls.push_back("yes 2"); },
+                [&] { calls.push_back("no 2"); }, 0, 0);
+        },
+        nullptr, 0, 0);
     TapOn(kDialog, "yesButton");
     ASSERT_TRUE(views->IsViewOpen(kDialog));
     EXPECT_TRUE(game::GameManager::isDialogShow);
@@ -111,7 +122,9 @@ TEST_F(DialogViewModuleTest, AYesCallbackThatShowsTheDialogAgainKeepsTheNewDialo
 
 class ClosedViews : public game::IEventHandler {
 public:
-    void HandleEvent(const game::EventMessage& message) override { names.push_back(message.PayloadAs<std::string>()); }
+    void HandleEvent(const game::EventMessage& message) override {
+        names.push_back(message.PayloadAs<std::string>());
+    }
     std::vector<std::string> names;
 };
 
@@ -124,8 +137,10 @@ TEST_F(DialogViewModuleTest, NoticesBeforeTheHomePageWaitAndFollowOneAnotherOnce
     EXPECT_FALSE(views->IsViewOpen(kDialogYes));
     EXPECT_EQ(closed.names, std::vector<std::string>{kDialogYes});
 
-    UIHelper::ShowDialogYes("No data to restore", "OK", [&] { calls.push_back("first"); }, 0);
-    UIHelper::ShowDialogYes("Rules", "Got it", [&] { calls.push_back("second"); }, 1);
+    UIHelper::ShowDialogYes(
+        "No data to restore", "OK", [&] { calls.push_back("first"); }, 0);
+    UIHelper::ShowDialogYes(
+        "Rules", "Got it", [&] { calls.push_back("second"); }, 1);
     EXPECT_FALSE(views->IsViewOpen(kDialogYes));
     EXPECT_EQ(game::DialogYesViewModule::WaitingCount(), 2u);
 
@@ -154,7 +169,8 @@ TEST_F(DialogViewModuleTest, TheOneButtonDialogsCompactLayoutCentresTheTextAgain
     EXPECT_EQ(content->height(), 500);
     EXPECT_EQ(Part<engine::UISprite>(kDialogYes, "bg")->height(), 750);
     EXPECT_FLOAT_EQ(content->transform()->localPosition().x, -250.0f);  // kept in the tall layout
-    UIHelper::ShowDialogYes("short", "OK", [&] { calls.push_back("ok"); }, 0);
+    UIHelper::ShowDialogYes(
+        "short", "OK", [&] { calls.push_back("ok"); }, 0);
     EXPECT_EQ(content->pivot, engine::UIPivot::Center);
     EXPECT_EQ(content->height(), 145);
     EXPECT_EQ(Part<engine::UISprite>(kDialogYes, "bg")->height(), 290);
@@ -167,7 +183,8 @@ TEST_F(DialogViewModuleTest, TheOneButtonDialogsCompactLayoutCentresTheTextAgain
 }
 
 TEST_F(DialogViewModuleTest, TheTipsPageIsANewInstanceEachOpeningAndPlacesItsSpriteByHowHomeWasEntered) {
-    const auto page = engine::Resources::Load<engine::GameObjectTemplate>(game::DialogAllScreenTipsViewModule::kTemplatePath);
+    const auto page = engine::Resources::Load<engine::GameObjectTemplate>(
+        game::DialogAllScreenTipsViewModule::kTemplatePath);
     ASSERT_NE(page, nullptr);
     float templateY = 0.0f;
     for (const engine::TemplateNode& child : page->root().children) {

@@ -15,7 +15,8 @@ void PostLoadingFrames(int count, float dt) {
     }
 }
 
-class LoadingViewModuleTest : public uitest::CommonPagesFixture, public ::testing::WithParamInterface<std::pair<float, int>> {};
+class LoadingViewModuleTest : public uitest::CommonPagesFixture,
+                              public ::testing::WithParamInterface<std::pair<float, int>> {};
 
 // Full after 2 s of loading frames: 120 events at 60 frames a second, 60 at 30.
 TEST_P(LoadingViewModuleTest, TheStartUpBarIsFullAfterTwoSecondsOfLoadingFramesAndStaysFull) {
@@ -36,6 +37,7 @@ TEST_P(LoadingViewModuleTest, TheStartUpBarIsFullAfterTwoSecondsOfLoadingFramesA
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, LoadingViewModuleTest,
-                         ::testing::Values(std::make_pair(1.0f / 60.0f, 119), std::make_pair(1.0f / 30.0f, 59)));
+                         ::testing::Values(std::make_pair(1.0f / 60.0f, 119),
+                                           std::make_pair(1.0f / 30.0f, 59)));
 
 }  // namespace

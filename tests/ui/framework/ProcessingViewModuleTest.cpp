@@ -17,7 +17,7 @@ protected:
 TEST_F(ProcessingViewModuleTest, TheBusyOverlayClosesItselfTwentySecondsAfterItsFirstOpening) {
     views->OpenView(kProcessing);
     Seconds(5.0f);
-    views->OpenView(kProcessing);  // a second opening does not extend the time
+    views->OpenView(kProcessing);   // a second opening does not extend the time
     EXPECT_LT(SpinAngle(), 0.02f);  // the spin starts over (a play takes the current frame's step)
     Seconds(14.9f);
     EXPECT_TRUE(views->IsViewOpen(kProcessing));

@@ -26,19 +26,21 @@ class CountdownTextTest : public ::testing::TestWithParam<CountdownCase> {};
 
 TEST_P(CountdownTextTest, ShowsTheTimeLeft) {
     const CountdownCase c = GetParam();
-    EXPECT_EQ(TweenTime::CountdownText(TimeSpan::FromSeconds(c.seconds), c.format, c.languageFormat, c.index), c.shown);
+    EXPECT_EQ(TweenTime::CountdownText(TimeSpan::FromSeconds(c.seconds), c.format, c.languageFormat, c.index),
+              c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, CountdownTextTest,
-    ::testing::Values(CountdownCase{3909, ETimeFormat::HOUR_MINUTE_SECOND, "", 0, "01:05:09"},
-                      CountdownCase{125 * 3600 + 61, ETimeFormat::HOUR_MINUTE_SECOND, "", 0, "125:01:01"},
-                      CountdownCase{59, ETimeFormat::HOUR_MINUTE_SECOND, "", 0, "00:00:59"},
-                      CountdownCase{0.5, ETimeFormat::HOUR_MINUTE_SECOND, "", 0, "00:00:00"},
-                      CountdownCase{24 * 3600 - 1, ETimeFormat::HOUR_MINUTE_SECOND, "", 0, "23:59:59"},
-                      CountdownCase{187, ETimeFormat::LANGUAGE_MINUTE_SECOND, "{0}:{1} set {2}", 4, "03:07 set 4"},
-                      CountdownCase{75 * 60 + 2, ETimeFormat::LANGUAGE_MINUTE_SECOND, "{2}: {0}'{1}", 1, "1: 75'02"},
-                      CountdownCase{9, ETimeFormat::LANGUAGE_MINUTE_SECOND, "{1}s", 0, "09s"}));
+    ::testing::Values(
+        CountdownCase{3909, ETimeFormat::HOUR_MINUTE_SECOND, "", 0, "01:05:09"},
+        CountdownCase{125 * 3600 + 61, ETimeFormat::HOUR_MINUTE_SECOND, "", 0, "125:01:01"},
+        CountdownCase{59, ETimeFormat::HOUR_MINUTE_SECOND, "", 0, "00:00:59"},
+        CountdownCase{0.5, ETimeFormat::HOUR_MINUTE_SECOND, "", 0, "00:00:00"},
+        CountdownCase{24 * 3600 - 1, ETimeFormat::HOUR_MINUTE_SECOND, "", 0, "23:59:59"},
+        CountdownCase{187, ETimeFormat::LANGUAGE_MINUTE_SECOND, "{0}:{1} set {2}", 4, "03:07 set 4"},
+        CountdownCase{75 * 60 + 2, ETimeFormat::LANGUAGE_MINUTE_SECOND, "{2}: {0}'{1}", 1, "1: 75'02"},
+        CountdownCase{9, ETimeFormat::LANGUAGE_MINUTE_SECOND, "{1}s", 0, "09s"}));
 
 class CountdownComponentTest : public ::testing::Test {
 protected:
