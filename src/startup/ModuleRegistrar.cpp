@@ -19,6 +19,7 @@
 #include "persistence/PlayerDataModule.h"
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/InSituResurrectionDataModule.h"
+#include "ui/home/LoginViewModule.h"
 
 namespace game {
 
@@ -77,8 +78,8 @@ void ModuleRegistrar::RegisterDataModules() {
 // BuyDiamondViewModule, BuyDiamondSuccessViewModule, LevelSetViewModule, GetRoleDialogViewModule.
 // Each view area adds its own line at its place as it lands; none is built yet.
 void ModuleRegistrar::RegisterViewModules() {
-    [[maybe_unused]] ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
-    // AddView<LoadingViewModule>(views); and so on, one line per built view.
+    ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    AddView<LoginViewModule>(views);
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.

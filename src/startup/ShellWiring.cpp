@@ -1,5 +1,6 @@
 #include "startup/ShellWiring.h"
 
+#include "ball/BallExternals.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Singleton.h"
@@ -19,6 +20,8 @@
 #include "startup/ModuleRegistrar.h"
 #include "startup/ObjectTemplateTypes.h"
 #include "ui/framework/TopViewModule.h"
+#include "ui/home/HomeHooks.h"
+#include "ui/home/LoginViewModule.h"
 #include "ui/home/WorldSelectPanel.h"
 
 namespace game {
@@ -46,6 +49,18 @@ void InstallShellWiring() {
         return login != nullptr && login->IsLevelFlagSet(level);
     };
     WorldSelectPanel::Subscribe();
+    InstallHomeHooks();
+    LoginViewModule::services.SetIsMenu = [](bool menu) {
+        if (GameLaunger* launcher = GameLaunger::m_gameLaunger.Get()) {
+            launcher->isMenu = menu;
+        }
+    };
+    LoginViewModule::services.IsNewUser = [] { return GameLaunger::m_Is_New_User; };
+    LoginViewModule::services.MoreGamesAllowed = [] {
+        const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
+        return launcher != nullptr && GameLaunger::HasInternet() && launcher->isMoreGames &&
+               !BallExternals::PremiumPurchased();
+    };
     engine::RegisterComponentType<GameManager>("GameManager");
     InstallObjectTemplateTypes();
 }
