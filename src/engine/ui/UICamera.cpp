@@ -116,6 +116,9 @@ void UICamera::OnEnable() {
         Enabled().push_back(this);
         listed_ = true;
     }
+    if (UIPointer::mainCamera() == nullptr) {
+        UIPointer::SetMainCamera(gameObject());
+    }
 }
 
 void UICamera::OnDisable() {
@@ -126,6 +129,9 @@ void UICamera::OnDisable() {
     if (down_) {
         down_ = false;
         pressed_ = nullptr;
+    }
+    if (UIPointer::mainCamera() == gameObject()) {
+        UIPointer::SetMainCamera(first() != nullptr ? first()->gameObject() : nullptr);
     }
 }
 
