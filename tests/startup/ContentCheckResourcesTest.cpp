@@ -39,6 +39,7 @@
 #include "startup/ContentCheck.h"
 #include "startup/LayerHooks.h"
 #include "startup/ModuleRegistrar.h"
+#include "startup/UIScene.h"
 #include "tables/BallTables.h"
 #include "tables/ConfigTables.h"
 #include "tables/LevelTables.h"
@@ -262,6 +263,7 @@ TEST_F(ContentCheckResources, EveryRegisteredViewOpensOnItsRoot) {
     ModuleRegistrar registrar;
     registrar.RegisterAll();
     views.SetRoot(engine::GameObject::Create("UI Root"));
+    views.SetViewPool(UIScene::BuildViewPool(views.GetRoot()));  // the pages that live in the scene
     const std::vector<std::string> names(views.Keys().begin(), views.Keys().end());
     std::cout << "[ views      ] " << names.size() << " registered\n";
     for (const std::string& name : names) {
@@ -282,6 +284,7 @@ TEST_F(ContentCheckResources, EveryRegisteredViewOpensOnItsRoot) {
     for (const std::string& name : names) {
         views.Remove(name);
     }
+    views.SetViewPool(nullptr);
     EventDispatcher& events = Singleton<EventDispatcher>::GetInstance();
     for (const int32_t id : std::vector<int32_t>(events.Keys().begin(), events.Keys().end())) {
         events.Remove(id);

@@ -48,6 +48,8 @@ TEST_F(HeadlessRunTest, MenuBackKeyClosesTheTopPopupAndOverlaysBlockIt) {
     EXPECT_TRUE(run->openPages().contains("BuyDiamondViewModule"));
     game::RunExternals::CloseView("TopViewModule");
     game::RunExternals::CloseView("BuyDiamondViewModule");
+    // The home page ignores the back key while it opens.
+    run->StepUntil([] { return MenuController::Current()->m_backKeyEnabled; }, 120);
     run->PressEscape();  // nothing open on the home page: the downloads stop, the app stays
     EXPECT_EQ(stops, 1);
     EXPECT_TRUE(InMenu());

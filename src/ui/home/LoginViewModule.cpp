@@ -128,6 +128,9 @@ engine::GameObject* LoginViewModule::OnCreate() {
 
 void LoginViewModule::OnOpen() {
     s_homeOpened = true;
+    if (!m_homePanel) {
+        return;  // no page object in the scene: nothing to show
+    }
     OnLanguageChange();
     RestoreWindowStates();
     RefreshWorldCards();
@@ -197,7 +200,7 @@ void LoginViewModule::HandleEvent(const EventMessage& message) {
         break;
     case LMT::CC_REFRESH_LOGINKEY: {
         const auto options = message.PayloadAs<ViewOpenOptions>();
-        MoveToPage(options.key, options.smooth, options.duration, options.escape);
+        MoveToPage(options.key, options.isSmooth, options.duration, options.isEsc);
         break;
     }
     case LMT::CC_REFRESH_COMEONWORLD:

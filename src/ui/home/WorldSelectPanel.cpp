@@ -111,12 +111,8 @@ void EnableSprites(engine::GameObject* go, bool enabled) {
     }
 }
 
-const ViewOpenOptions kNoAnimation{0, false, 0.3f, false};
-
 ViewOpenOptions PageWithoutAnimation(int32_t page) {
-    ViewOpenOptions options = kNoAnimation;
-    options.key = page;
-    return options;
+    return ViewOpenOptions(page, false, 0.3f, false);
 }
 
 }  // namespace
