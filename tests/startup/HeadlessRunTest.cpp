@@ -148,3 +148,22 @@ TEST_F(HeadlessRunTest, ALevelPlayedAgainAfterAFinishedRunPlaysFromItsStart) {
 }
 
 }  // namespace startup_tests
+
+namespace startup_tests {
+
+// The level is chosen as a player chooses it: the arrows to its world page, then the level
+// button; the home page closes one frame after the scene switch.
+TEST_F(HeadlessRunTest, TheLevelIsChosenOnTheHomePageByTaps) {
+    ASSERT_TRUE(InMenu());
+    LaunchToPrompt();
+    ASSERT_TRUE(InGame());
+    const auto& taps = run->result().homeTaps;
+    ASSERT_FALSE(taps.empty());
+    EXPECT_EQ(taps.back(), "LevelButton");
+    EXPECT_FALSE(run->openPages().contains("LoginViewModule"));
+    EXPECT_EQ(game::GameManager::WorldNum(), 1);
+    run->PressEscape();
+    BackToMenu();
+}
+
+}  // namespace startup_tests

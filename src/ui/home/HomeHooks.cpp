@@ -1,5 +1,10 @@
 #include "ui/home/HomeHooks.h"
 
+#include <vector>
+
+#include "foundation/Singleton.h"
+#include "framework/ViewModuleManager.h"
+#include "framework/ViewPool.h"
 #include "level/LevelExternals.h"
 #include "run/LevelLauncher.h"
 #include "run/MenuController.h"
@@ -8,7 +13,31 @@
 
 namespace game {
 
+namespace {
+
+// The level lists read the view pool's worlds in their own record.
+const std::vector<WorldNodeInfo>* PoolWorlds() {
+    static std::vector<WorldNodeInfo> infos;
+    infos.clear();
+    const ViewPool* pool = Singleton<ViewModuleManager>::GetInstance().GetViewPool();
+    if (pool == nullptr) {
+        return &infos;
+    }
+    for (const WorldNode& node : pool->m_worlds) {
+        WorldNodeInfo info;
+        info.m_levelNumber = node.m_levelNumber;
+        info.m_childLevNums = node.m_childLevelNumbers;
+        info.m_levelType = static_cast<WorldNodeInfo::LevelType>(node.m_levelType);
+        info.m_HideLanguage = node.m_HideLanguage;
+        infos.push_back(info);
+    }
+    return &infos;
+}
+
+}  // namespace
+
 void InstallHomeHooks() {
+    LevelExternals::GetWorldNodes = PoolWorlds;
     auto nodeIndex = [](int32_t level) {
         const LoginViewModule* home = LoginViewModule::Find();
         return home == nullptr ? 0 : home->GetNodeIndexOfLevel(level);
