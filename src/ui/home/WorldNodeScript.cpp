@@ -23,7 +23,7 @@ void WorldNodeScript::SetLabel(const char* name, const std::string& text) const 
 void WorldNodeScript::SetLevelName(const std::string& name, int32_t fontSize) {
     m_levelName = name;
     m_levelNameFontSize = fontSize;
-    SetLabel("LevelName", name);
+    SetLabel("m_levelName", name);
 }
 
 void WorldNodeScript::SetLevelNameColor(engine::Color color, engine::Color effect) {
@@ -33,12 +33,12 @@ void WorldNodeScript::SetLevelNameColor(engine::Color color, engine::Color effec
 
 void WorldNodeScript::SetLockActive(bool active) {
     m_lockActive = active;
-    UIHelper::SetActive(Part("Lock"), active);
+    UIHelper::SetActive(Part("m_lock"), active);
 }
 
 void WorldNodeScript::setCountDownActive(bool active) {
     m_countDownActive = active;
-    UIHelper::SetActive(Part("CountDown"), active);
+    UIHelper::SetActive(Part("mCount_Down"), active);
 }
 
 void WorldNodeScript::SetCountDownText(const std::string& text) {
@@ -48,12 +48,12 @@ void WorldNodeScript::SetCountDownText(const std::string& text) {
 
 void WorldNodeScript::SetScore(int32_t percent) {
     m_score = percent;
-    SetLabel("Score", std::to_string(percent) + "%");
+    SetLabel("m_score", std::to_string(percent) + "%");
 }
 
 void WorldNodeScript::SetLevelPageLabel(int32_t page, int32_t pageCount) {
     m_pageLabel = std::to_string(page) + "/" + std::to_string(pageCount);
-    SetLabel("PageLabel", m_pageLabel);
+    SetLabel("m_levelPageLabel", m_pageLabel);
 }
 
 void WorldNodeScript::UpdateUITransform(TryMusicType tryType, RecommendYoutubeType recommend) {

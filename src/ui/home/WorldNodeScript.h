@@ -15,7 +15,8 @@ namespace game {
 // One world card of the home page's world pages. The home screen keeps three and moves them to
 // the pages around the one in view; the world selector sets their lock badge, count-down and
 // name. What it shows is kept in fields and written to the card's children when the template
-// has them ("LevelName", "Lock", "CountDown", "mCount_Down_Time", "Score", "PageLabel").
+// has them ("m_levelName", "m_lock", "mCount_Down", "mCount_Down_Time", "m_score",
+// "m_levelPageLabel").
 class WorldNodeScript : public engine::ComponentOf<WorldNodeScript> {
 public:
     enum class WindowState : int32_t { PERFECT = 0, DAFAULE = 1 };
