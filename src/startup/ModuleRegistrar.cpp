@@ -19,6 +19,7 @@
 #include "persistence/PlayerDataModule.h"
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/InSituResurrectionDataModule.h"
+#include "ui/home/HomePageDataModule.h"
 #include "ui/home/LoginViewModule.h"
 
 namespace game {
@@ -42,7 +43,8 @@ void ModuleRegistrar::RegisterAll() {
 // order is handler order, so data modules act before views on a shared event.
 void ModuleRegistrar::RegisterDataModules() {
     DataModuleManager& modules = Singleton<DataModuleManager>::GetInstance();
-    // 1 HomePageDataModule, 2 LumbrelDataModule: their areas are not built yet.
+    modules.RegisterModule(std::make_shared<HomePageDataModule>());  // 1
+    // 2 LumbrelDataModule: its area is not built yet.
     modules.RegisterModule(std::make_shared<GameDateModule>());      // 3
     modules.RegisterModule(std::make_shared<PlayerDataModule>());    // 4
     modules.RegisterModule(std::make_shared<LanguageDataModule>());  // 5

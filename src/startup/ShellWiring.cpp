@@ -21,6 +21,7 @@
 #include "startup/ObjectTemplateTypes.h"
 #include "ui/framework/TopViewModule.h"
 #include "ui/home/HomeHooks.h"
+#include "ui/home/HomePageManager.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/WorldSelectPanel.h"
 
@@ -50,6 +51,12 @@ void InstallShellWiring() {
     };
     WorldSelectPanel::Subscribe();
     InstallHomeHooks();
+    // The native side hands over no promotion text yet: an empty text shows nothing.
+    GameLaunger::services.HomePageData = [] {
+        HomePageManager& promotion = Singleton<HomePageManager>::GetInstance();
+        promotion.ParseHomePage("");
+        promotion.LoadOrDownloadIcon();
+    };
     LoginViewModule::services.SetIsMenu = [](bool menu) {
         if (GameLaunger* launcher = GameLaunger::m_gameLaunger.Get()) {
             launcher->isMenu = menu;

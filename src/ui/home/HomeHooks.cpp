@@ -8,6 +8,10 @@
 #include "level/LevelExternals.h"
 #include "run/LevelLauncher.h"
 #include "run/MenuController.h"
+#include "persistence/PlayerDataModule.h"
+#include "framework/DataModuleManager.h"
+#include "ui/home/HomePageManager.h"
+#include "ui/home/HomeScreenPanel.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/WorldSelectPanel.h"
 
@@ -62,6 +66,17 @@ void InstallHomeHooks() {
         const LoginViewModule* home = LoginViewModule::Find();
         if (home != nullptr && home->worldSelectPanel() != nullptr) {
             home->worldSelectPanel()->OnClickBack();
+        }
+    };
+    menu.LoadHomeIconTexture = [] { Singleton<HomePageManager>::GetInstance().LoadIconTexture(); };
+    HomePageManager::services.LaunchCount = [] {
+        const auto* player = Singleton<DataModuleManager>::GetInstance().GetModule<PlayerDataModule>("PlayerDataModule");
+        return player == nullptr ? 0 : player->ReadCounter();
+    };
+    HomePageManager::services.ShowIcon = [](std::shared_ptr<engine::Texture2D> icon, const std::string& redDot) {
+        const LoginViewModule* home = LoginViewModule::Find();
+        if (home != nullptr && home->homePanel() != nullptr) {
+            home->homePanel()->SetPromotionIcon(std::move(icon), redDot);
         }
     };
     menu.HomeMoveToNextPage = [](float duration) {

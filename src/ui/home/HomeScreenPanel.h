@@ -1,9 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "run/MenuViewOptions.h"
+
+namespace engine {
+class Texture2D;
+}
 
 namespace game {
 
@@ -22,11 +28,19 @@ public:
     void ShowPlayButtonOnly() { m_playButtonOnly = true; }
     void SetLevelListRedPoint(bool shown) { m_levelListRedPoint = shown; }
     void RefreshShopRedPoint() {}
+    void SetPromotionIcon(std::shared_ptr<engine::Texture2D> icon, const std::string& redDot) {
+        m_promotionIcon = std::move(icon);
+        m_promotionRedDot = redDot;
+        m_promotionShown = true;
+    }
 
     TabNames m_selectedTab = TabNames::Home;
     bool m_visible = true;
     bool m_playButtonOnly = false;
     bool m_levelListRedPoint = true;
+    std::shared_ptr<engine::Texture2D> m_promotionIcon;
+    std::string m_promotionRedDot;
+    bool m_promotionShown = false;
 
 private:
     engine::Ref<engine::GameObject> m_logoForMove;
