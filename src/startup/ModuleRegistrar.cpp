@@ -20,6 +20,7 @@
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/InSituResurrectionDataModule.h"
 #include "ui/home/HomePageDataModule.h"
+#include "ui/home/LocalLumbrelViewModule.h"
 #include "ui/home/LoginViewModule.h"
 
 namespace game {
@@ -82,6 +83,7 @@ void ModuleRegistrar::RegisterDataModules() {
 void ModuleRegistrar::RegisterViewModules() {
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     AddView<LoginViewModule>(views);
+    AddView<LocalLumbrelViewModule>(views);
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.

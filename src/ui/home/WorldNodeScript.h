@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class Texture2D;
 }
 
 namespace game {
@@ -35,6 +36,7 @@ public:
     void SetLevelPageLabelActive(bool active) { m_pageLabelActive = active; }
     void setRewardLevel(bool reward) { m_rewardLevel = reward; }
     void UpdateUITransform(TryMusicType tryType, RecommendYoutubeType recommend);
+    void SetTexture(std::shared_ptr<engine::Texture2D> texture) { m_texture = std::move(texture); }
 
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<WorldNodeScript>(*this);
@@ -56,6 +58,7 @@ public:
     bool m_rewardLevel = false;
     TryMusicType m_tryType = TryMusicType::NotTry;
     RecommendYoutubeType m_recommendType = RecommendYoutubeType::NotRecommend;
+    std::shared_ptr<engine::Texture2D> m_texture;  // the card's picture
 
 private:
     engine::GameObject* Part(const char* name) const;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/runtime/Clock.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/runtime/TimeSpan.h"
 #include "engine/scene/Physics.h"
 #include "engine/store/KeyValueStore.h"
@@ -23,6 +24,7 @@
 #include "persistence/EncodeConfig.h"
 #include "render/MidgroundManager.h"
 #include "render/materials/MaterialManager.h"
+#include "render/textures/WorldTextureLoader.h"
 #include "run/GameManager.h"
 #include "run/GameMusicPlayer.h"
 #include "run/LevelLauncher.h"
@@ -520,9 +522,21 @@ void WorldSelectPanel::RefreshNodeMusicInfo(WorldNode* node) {
     card->musicPlayIndex = tryMusic ? level : 1;
 }
 
+void WorldSelectPanel::LoadCardTexture(WorldNodeScript* card) {
+    if (card == nullptr) {
+        return;
+    }
+    constexpr std::string_view kDefaultWorld = "Base/Texture/default_world";
+    card->SetTexture(card->levelNumber >= 1 ? WorldTextureLoader::GetWorldTexture(card->levelNumber, kDefaultWorld)
+                                            : ResourceCache::Load<engine::Texture2D>(kDefaultWorld));
+}
+
 void WorldSelectPanel::ReleaseCardTextures(WorldNodeScript* card) {
     if (card == nullptr) {
         return;
+    }
+    if (card->levelNumber >= 1) {
+        WorldTextureLoader::ReleaseWorldTextures(card->levelNumber);
     }
     ResourceCache::ReleaseUnused();
 }

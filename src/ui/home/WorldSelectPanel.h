@@ -77,7 +77,7 @@ public:
     void RefreshNodeName(WorldNode* node);
     static void ApplyNodeNameColor(WorldNode* node, bool enabled);
     void RefreshNodeMusicInfo(WorldNode* node);
-    void LoadCardTexture(WorldNodeScript*) {}  // pictures are solid colours here
+    void LoadCardTexture(WorldNodeScript* card);
     void ReleaseCardTextures(WorldNodeScript* card);
     static std::string CountdownText(int64_t ticksLeft);  // hours without days, then mm:ss
     bool IsCountingDown(int32_t level) const { return m_countdownLevels.contains(level); }

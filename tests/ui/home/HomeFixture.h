@@ -22,6 +22,7 @@
 #include "level/LevelSetDataModule.h"
 #include "run/LevelLauncher.h"
 #include "run/MenuViewOptions.h"
+#include "ui/framework/UIHelper.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/WorldSelectPanel.h"
 
