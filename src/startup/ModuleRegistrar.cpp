@@ -22,6 +22,7 @@
 #include "ui/home/HomePageDataModule.h"
 #include "ui/home/LocalLumbrelViewModule.h"
 #include "ui/home/LoginViewModule.h"
+#include "ui/home/RewardLevelGuideViewModule.h"
 
 namespace game {
 
@@ -83,6 +84,7 @@ void ModuleRegistrar::RegisterDataModules() {
 void ModuleRegistrar::RegisterViewModules() {
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     AddView<LoginViewModule>(views);
+    AddView<RewardLevelGuideViewModule>(views);
     AddView<LocalLumbrelViewModule>(views);
 }
 
