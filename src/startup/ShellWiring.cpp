@@ -22,6 +22,7 @@
 #include "ui/framework/TopViewModule.h"
 #include "ui/home/HomeHooks.h"
 #include "ui/home/HomePageManager.h"
+#include "ui/home/HomeScreenPanel.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/WorldSelectPanel.h"
 
@@ -63,6 +64,11 @@ void InstallShellWiring() {
         }
     };
     LoginViewModule::services.IsNewUser = [] { return GameLaunger::m_Is_New_User; };
+    HomeScreenPanel::services.IsNewUser = [] { return GameLaunger::m_Is_New_User; };
+    HomeScreenPanel::services.LevelCount = [] {
+        const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
+        return launcher == nullptr ? 0 : launcher->levelCount;
+    };
     LoginViewModule::services.MoreGamesAllowed = [] {
         const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
         return launcher != nullptr && GameLaunger::HasInternet() && launcher->isMoreGames &&

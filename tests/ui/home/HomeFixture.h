@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -65,8 +67,8 @@ protected:
         Child("Worlds", move);
         Child("loginBackGround", pool->m_login.Get());
         Child("MoreGames", pool->m_login.Get());
-        pool->m_logoForMove = Child("m_logoForMove", root);
-        pool->m_tab = Child("m_tab", root);
+        pool->m_logoForMove = FromTemplate("Prefabs/ViewPool/m_logoForMove");
+        pool->m_tab = FromTemplate("Prefabs/ViewPool/m_tab");
         pool->m_selectLevelForMove = Child("m_selectLevelForMove", root);
         pool->m_selectLevelForDontMove = Child("m_selectLevelForDontMove", root);
         for (const char* name : {"RightButton", "LeftButton", "RightButtonBg", "LeftButtonBg"}) {
@@ -105,6 +107,16 @@ protected:
         engine::GameObject* go = engine::GameObject::Create(name);
         go->transform()->SetParent(parent->transform(), false);
         return go;
+    }
+    engine::GameObject* FromTemplate(const char* path) const {
+        const auto made = engine::Resources::Load<engine::GameObjectTemplate>(path);
+        EXPECT_NE(made, nullptr) << path;
+        engine::GameObject* go = made->Instantiate();
+        go->transform()->SetParent(root->transform(), false);
+        return go;
+    }
+    engine::GameObject* Part(engine::GameObject* rootObject, const char* name) const {
+        return UIHelper::MapChildrenByName(rootObject).Get(name);
     }
     static ViewModuleManager& views() { return Singleton<ViewModuleManager>::GetInstance(); }
     static EventDispatcher& events() { return Singleton<EventDispatcher>::GetInstance(); }

@@ -116,30 +116,33 @@ TEST_F(LoginViewModuleTest, EventsAsATable) {
         {"45 Leaderboard does nothing", 3, [] { Post(LMT::CC_REFRESH_TABNAME, TabNames::Leaderboard); },
          [&] {
              EXPECT_EQ(home->CurrentPage(), 3);
-             EXPECT_EQ(panel.m_selectedTab, TabNames::Home);
+             EXPECT_EQ(panel.m_currentTab, TabNames::Home);
          }},
         {"45 Shopping from a world page goes back to the start page first", 3,
          [] { Post(LMT::CC_REFRESH_TABNAME, TabNames::Shopping); },
          [&] {
              EXPECT_TRUE(Posted(1, 0));
              EXPECT_EQ(home->CurrentPage(), 0);
-             EXPECT_EQ(panel.m_selectedTab, TabNames::Shopping);
+             EXPECT_EQ(panel.m_currentTab, TabNames::Shopping);
          }},
         {"45 Home selects the home tab where it is", 2, [] { Post(LMT::CC_REFRESH_TABNAME, TabNames::Home); },
          [&] {
              EXPECT_EQ(home->CurrentPage(), 2);
-             EXPECT_EQ(panel.m_selectedTab, TabNames::Home);
+             EXPECT_EQ(panel.m_currentTab, TabNames::Home);
          }},
         {"19 with prop 2000 leaves the start page", 0, [] { Post(LMT::CC_PROP_REFRESH, 2000); },
-         [&] { EXPECT_FALSE(panel.m_playButtonOnly); }},
+         [&] { EXPECT_TRUE(Part(pool->m_logoForMove.Get(), "btn_try")->activeSelf()); }},
         {"19 without a payload is ignored", 0, [] { Post(LMT::CC_PROP_REFRESH); },
-         [&] { EXPECT_FALSE(panel.m_playButtonOnly); }},
+         [&] { EXPECT_TRUE(Part(pool->m_logoForMove.Get(), "btn_try")->activeSelf()); }},
         {"19 with prop 2001 shows the play button only", 0, [] { Post(LMT::CC_PROP_REFRESH, 2001); },
-         [&] { EXPECT_TRUE(panel.m_playButtonOnly); }},
+         [&] {
+             EXPECT_FALSE(Part(pool->m_logoForMove.Get(), "btn_try")->activeSelf());
+             EXPECT_TRUE(Part(pool->m_logoForMove.Get(), "btn_play")->activeSelf());
+         }},
         {"39 is stored", 4, [] { Post(LMT::CC_LOGINVIEW_REFRESH_SELECTKEY, 7); },
          [&] { EXPECT_EQ(home->m_lastTabFlag, 7); }},
         {"36 puts the level-list red points off", 0, [] { Post(LMT::CC_LEVELLIST_FIRSTCLICK); },
-         [&] { EXPECT_FALSE(panel.m_levelListRedPoint); }},
+         [&] { EXPECT_FALSE(Part(pool->m_tab.Get(), "LevelListButton_redpoint")->activeSelf()); }},
         {"46 with an empty name opens nothing", 0, [] { Post(LMT::CC_REFRESH_OPENTABFORVIEWMODULE, std::string()); },
          [&] { EXPECT_EQ(home->CurrentPage(), 0); }},
         {"1 moves to the page", 0, [] { Post(LMT::CC_REFRESH_LOGINKEY, ViewOpenOptions{6, false, 0.3f, false}); },
@@ -148,7 +151,9 @@ TEST_F(LoginViewModuleTest, EventsAsATable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GoTo(c.page);
-        panel.m_selectedTab = TabNames::Home;
+        panel.m_currentTab = TabNames::Home;
+        UIHelper::SetActive(Part(pool->m_logoForMove.Get(), "btn_try"), true);
+        UIHelper::SetActive(Part(pool->m_tab.Get(), "LevelListButton_redpoint"), true);
         recorder.posts.clear();
         c.post();
         c.expect();
