@@ -57,8 +57,8 @@ void MakePage(bool withTweens) {
     panel->AddComponent<engine::UIPanel>();
     for (int i = 0; i < kWidgets; ++i) {
         engine::GameObject* go = Child(panel, "Widget" + std::to_string(i));
-        go->transform()->SetLocalPosition({static_cast<float>(i % 10) * 60.0f - 300.0f,
-                                           static_cast<float>(i / 10) * 60.0f - 600.0f, 0.0f});
+        go->transform()->SetLocalPosition(
+            {static_cast<float>(i % 10) * 60.0f - 300.0f, static_cast<float>(i / 10) * 60.0f - 600.0f, 0.0f});
         engine::UIWidget* widget = nullptr;
         switch (i % 3) {
             case 0: {
@@ -67,8 +67,12 @@ void MakePage(bool withTweens) {
                 widget = sprite;
                 break;
             }
-            case 1: widget = go->AddComponent<engine::UILabel>(); break;
-            default: widget = go->AddComponent<engine::UIPlainWidget>(); break;
+            case 1:
+                widget = go->AddComponent<engine::UILabel>();
+                break;
+            default:
+                widget = go->AddComponent<engine::UIPlainWidget>();
+                break;
         }
         widget->SetDepth(i);
         widget->SetDimensions(50, 50);
@@ -79,7 +83,9 @@ void MakePage(bool withTweens) {
         }
         const int t = i / (kWidgets / kTweens);
         switch (t % 5) {
-            case 0: Loop(go->AddComponent<engine::TweenAlpha>(), t); break;
+            case 0:
+                Loop(go->AddComponent<engine::TweenAlpha>(), t);
+                break;
             case 1: {
                 auto* move = go->AddComponent<engine::TweenPosition>();
                 move->from = go->transform()->localPosition();

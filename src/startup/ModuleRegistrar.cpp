@@ -23,6 +23,7 @@
 #include "ui/home/LocalLumbrelViewModule.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/RewardLevelGuideViewModule.h"
+#include "ui/localisation/SelectLanguageViewModule.h"
 
 namespace game {
 
@@ -83,9 +84,10 @@ void ModuleRegistrar::RegisterDataModules() {
 // Each view area adds its own line at its place as it lands; none is built yet.
 void ModuleRegistrar::RegisterViewModules() {
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
-    AddView<LoginViewModule>(views);
-    AddView<RewardLevelGuideViewModule>(views);
-    AddView<LocalLumbrelViewModule>(views);
+    AddView<LoginViewModule>(views);             // 3
+    AddView<SelectLanguageViewModule>(views);    // 5
+    AddView<RewardLevelGuideViewModule>(views);  // 15
+    AddView<LocalLumbrelViewModule>(views);      // 23
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.

@@ -1,6 +1,7 @@
 #include "startup/ShellWiring.h"
 
 #include "ball/BallExternals.h"
+#include "engine/assets/Localization.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Singleton.h"
@@ -25,6 +26,7 @@
 #include "ui/home/HomeScreenPanel.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/WorldSelectPanel.h"
+#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 
@@ -49,6 +51,12 @@ void InstallShellWiring() {
     WorldTextureLoader::IsLevelFlagSet = [](int32_t level) {
         const auto* login = Singleton<DataModuleManager>::GetInstance().GetModule<LoginDataModule>("LoginDataModule");
         return login != nullptr && login->IsLevelFlagSet(level);
+    };
+    GameLaunger::services.InitFromSystemLanguage = [] {
+        Singleton<LanguageManager>::GetInstance().InitFromSystemLanguage();
+    };
+    GameLaunger::services.LoadLocalization = [](const std::vector<uint8_t>& bytes) {
+        engine::Localization::LoadCSV(bytes);
     };
     WorldSelectPanel::Subscribe();
     InstallHomeHooks();

@@ -228,7 +228,15 @@ bool UIScrollView::RestrictWithinBounds(bool instant) {
 }
 
 void UIScrollView::Update() {
-    if (!UIToolkit::Running() || pressed_ || !moving_) {
+    if (!UIToolkit::Running()) {
+        return;
+    }
+    if (pressed_) {
+        // A finger that rests takes the momentum away: it is lifted without a fling.
+        momentum_ = momentum_ * std::exp(-9.0f * Time::unscaledDeltaTime());
+        return;
+    }
+    if (!moving_) {
         return;
     }
     MoveRelative(momentum_);

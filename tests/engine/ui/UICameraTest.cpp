@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "UIScene.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/Debug.h"
 #include "engine/ui/UIControls.h"
-#include "UIScene.h"
 
 namespace engine::uitest {
 namespace {
@@ -156,7 +158,8 @@ TEST_F(UICameraTest, MovingPastTheThresholdIsADragAndNotAClick) {
     Touch(TouchPhase::Moved, 40.0f, -10.0f);
     Touch(TouchPhase::Ended, 40.0f, -10.0f);
     Lift();
-    EXPECT_EQ((std::vector<std::string>{"press", "dragstart", "drag", "drag", "release", "dragend"}), log->events);
+    EXPECT_EQ((std::vector<std::string>{"press", "dragstart", "drag", "drag", "release", "dragend"}),
+              log->events);
     EXPECT_FLOAT_EQ(32.0f, log->dragged.x);  // the moves from the one that crossed the threshold on
     EXPECT_FLOAT_EQ(-10.0f, log->dragged.y);
 }
@@ -165,9 +168,11 @@ TEST_F(UICameraTest, ADisabledButtonSwallowsTheTapButRunsNothing) {
     UIPanel* panel = Panel(root, "Panel", 0);
     int behindClicks = 0;
     int frontClicks = 0;
-    auto* behind = Widget(panel->gameObject(), "Behind", {}, 200, 200, 0)->gameObject()->AddComponent<UIButton>();
+    auto* behind =
+        Widget(panel->gameObject(), "Behind", {}, 200, 200, 0)->gameObject()->AddComponent<UIButton>();
     behind->onClick.push_back([&] { ++behindClicks; });
-    auto* front = Widget(panel->gameObject(), "Front", {}, 100, 100, 1)->gameObject()->AddComponent<UIButton>();
+    auto* front =
+        Widget(panel->gameObject(), "Front", {}, 100, 100, 1)->gameObject()->AddComponent<UIButton>();
     front->onClick.push_back([&] { ++frontClicks; });
 
     front->SetIsEnabled(false);
@@ -219,6 +224,45 @@ TEST_F(UICameraTest, NothingIsRoutedWhileTheToolkitIsOffOrTheCameraIsDisabled) {
     EXPECT_EQ(nullptr, UIPointer::mainCamera());
     Lift();
     EXPECT_EQ(1, log->Count("click"));
+}
+
+// The UI root the content generator writes for the start-up.
+TEST(UIRootTemplateTest, TheGeneratedRootRoutesATouchToTheWidgetAtThatPixel) {
+    Engine::Reset();
+    Screen::ResetForTests();
+    UIToolkit::SetRunning(true);
+    UIPointer::ResetForTests();
+    Resources::ResetForTests();
+    auto tmpl = Resources::Load<GameObjectTemplate>("Prefabs/UIRoot");
+    ASSERT_NE(nullptr, tmpl);
+    GameObject* root = tmpl->Instantiate();
+    ASSERT_NE(nullptr, root);
+    Transform* eye = root->transform()->GetChild(0);
+    auto* routing = eye->gameObject()->GetComponent<UICamera>();
+    ASSERT_NE(nullptr, routing);
+    auto* panel = GameObject::Create("Panel")->AddComponent<UIPanel>();
+    panel->transform()->SetParent(root->transform(), false);
+    GameObject* button = GameObject::Create("Button");
+    button->transform()->SetParent(panel->transform(), false);
+    button->transform()->SetLocalPosition({-200.0f, 300.0f, 0.0f});
+    button->AddComponent<UIPlainWidget>()->SetDimensions(80, 40);
+    button->AddComponent<BoxCollider>();
+    button->GetComponent<UIPlainWidget>()->ResizeCollider();
+    auto* log = button->AddComponent<EventLog>();
+    Engine::Step(0.02f);
+
+    EXPECT_EQ(eye->gameObject(), UIPointer::mainCamera());
+    engine::Touch touch;
+    touch.position = {360.0f - 200.0f + 35.0f, 640.0f + 300.0f - 15.0f};
+    Input::SetTouch(touch);
+    Engine::Step(0.02f);
+    Input::ClearTouches();
+    Engine::Step(0.02f);
+    EXPECT_EQ(1, log->Count("click"));
+    EXPECT_EQ(nullptr, routing->Raycast({360.0f - 200.0f + 45.0f, 640.0f + 300.0f}));
+    Engine::Reset();
+    Resources::ResetForTests();
+    UIPointer::ResetForTests();
 }
 
 }  // namespace

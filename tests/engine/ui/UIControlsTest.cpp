@@ -44,7 +44,9 @@ TEST_F(UIControlsTest, AListenerHasOneCallbackOfEachKindAndAssigningReplacesIt) 
     listener->onClick = [&](GameObject*) { seen.push_back("old"); };
     listener->onClick = [&](GameObject* who) { seen.push_back("click " + who->name); };
     listener->onPress = [&](GameObject*, bool down) { seen.push_back(down ? "down" : "up"); };
-    listener->onDrag = [&](GameObject*, Vector2 delta) { seen.push_back("drag " + std::to_string(static_cast<int>(delta.x))); };
+    listener->onDrag = [&](GameObject*, Vector2 delta) {
+        seen.push_back("drag " + std::to_string(static_cast<int>(delta.x)));
+    };
     listener->OnPress(true);
     listener->OnDrag({12.0f, 0.0f});
     listener->OnPress(false);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/UIScrollView.h"
 #include "UIScene.h"
+#include "engine/ui/UIScrollView.h"
 
 namespace engine::uitest {
 namespace {
@@ -25,8 +25,8 @@ protected:
     // Five items of 100 x 100, their centres 100 apart from `first`.
     void Items(GameObject* parent, float first) {
         for (int i = 0; i < 5; ++i) {
-            UIWidget* item = Widget(parent, "Item" + std::to_string(i), {first + 100.0f * static_cast<float>(i), 0.0f, 0.0f},
-                                    100, 100);
+            UIWidget* item = Widget(parent, "Item" + std::to_string(i),
+                                    {first + 100.0f * static_cast<float>(i), 0.0f, 0.0f}, 100, 100);
             item->gameObject()->AddComponent<UIDragScrollView>();
         }
     }
@@ -71,6 +71,23 @@ TEST_F(UIScrollViewTest, DraggingMovesTheContentUnderAFixedWindowThenMomentumCar
     EXPECT_FLOAT_EQ(-PanelX(), panel->clipOffset.x);
 }
 
+TEST_F(UIScrollViewTest, AFingerThatRestsBeforeItLiftsDoesNotFling) {
+    Items(panel->gameObject(), -100.0f);
+    Touch(TouchPhase::Began, 0.0f, 0.0f);
+    Touch(TouchPhase::Moved, -30.0f, 0.0f);
+    Touch(TouchPhase::Moved, -60.0f, 0.0f);
+    for (int i = 0; i < 30; ++i) {
+        Touch(TouchPhase::Stationary, -60.0f, 0.0f);
+    }
+    const float held = PanelX();
+    EXPECT_NEAR(-60.0f, held, 1e-2f);
+    Touch(TouchPhase::Ended, -60.0f, 0.0f);
+    Lift();
+    StepFrames(200);
+    EXPECT_NEAR(held, PanelX(), 1.0f);
+    EXPECT_EQ(1, stops);
+}
+
 TEST_F(UIScrollViewTest, ContentDraggedPastItsStartIsBroughtBackInsideTheWindow) {
     Items(panel->gameObject(), -100.0f);
     Swipe(30.0f, 3);
@@ -79,11 +96,31 @@ TEST_F(UIScrollViewTest, ContentDraggedPastItsStartIsBroughtBackInsideTheWindow)
     EXPECT_NEAR(0.0f, PanelX(), 1e-3f);  // the first item's left edge back at the window's
     EXPECT_NEAR(0.0f, panel->clipOffset.x, 1e-3f);
 
-    scroll->MoveRelative({-400.0f, 0.0f, 0.0f});  // past the end
+    scroll->MoveRelative({-400.0f, 0.0f, 0.0f});       // past the end
     EXPECT_TRUE(scroll->RestrictWithinBounds(false));  // springs back over frames
     StepFrames(200);
     EXPECT_NEAR(-200.0f, PanelX(), 1e-2f);  // the last item's right edge at the window's
     EXPECT_FALSE(scroll->RestrictWithinBounds(true));
+}
+
+TEST_F(UIScrollViewTest, ContentSmallerThanTheWindowKeepsToItsStart) {
+    struct Case {
+        UIScrollView::Movement movement;
+        Vector3 item;    // one 100 x 100 item, away from the start
+        Vector2 offset;  // the clip offset once it is restricted
+    };
+    for (const Case& c : {Case{UIScrollView::Movement::Horizontal, {20.0f, 0.0f, 0.0f}, {120.0f, 0.0f}},
+                          Case{UIScrollView::Movement::Vertical, {0.0f, -30.0f, 0.0f}, {0.0f, -80.0f}}}) {
+        panel->transform()->SetLocalPosition({});
+        panel->clipOffset = {};
+        scroll->movement = c.movement;
+        UIWidget* item = Widget(panel->gameObject(), "Item", c.item, 100, 100);
+        EXPECT_TRUE(scroll->RestrictWithinBounds(true));
+        // Its left edge (horizontal) or top edge (vertical) is at the window's.
+        EXPECT_NEAR(c.offset.x, panel->clipOffset.x, 1e-2f);
+        EXPECT_NEAR(c.offset.y, panel->clipOffset.y, 1e-2f);
+        DestroyImmediate(item->gameObject());
+    }
 }
 
 TEST_F(UIScrollViewTest, DragAmountPlacesTheWindowAlongTheContent) {
@@ -112,7 +149,8 @@ TEST_F(UIScrollViewTest, CentreOnChildTellsWhichChildItCentresAndSpringsItToTheM
     EXPECT_EQ("Item3", centre->centeredObject()->name);
     StepFrames(300);
     EXPECT_EQ(2, arrived);
-    const Vector3 item = panel->transform()->InverseTransformPoint(grid->transform()->Find("Item3")->position());
+    const Vector3 item =
+        panel->transform()->InverseTransformPoint(grid->transform()->Find("Item3")->position());
     EXPECT_NEAR(panel->finalClipRegion().x, item.x, 0.5f);
 
     // Off while a drag moves the list freely, on again once it rests: it centres then.
@@ -123,7 +161,8 @@ TEST_F(UIScrollViewTest, CentreOnChildTellsWhichChildItCentresAndSpringsItToTheM
     centre->SetEnabled(true);
     ASSERT_EQ(3u, centred.size());
     StepFrames(300);
-    const Vector3 now = panel->transform()->InverseTransformPoint(centre->centeredObject()->transform()->position());
+    const Vector3 now =
+        panel->transform()->InverseTransformPoint(centre->centeredObject()->transform()->position());
     EXPECT_NEAR(panel->finalClipRegion().x, now.x, 0.5f);
 }
 

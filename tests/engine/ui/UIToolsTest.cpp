@@ -32,7 +32,8 @@ class UIToolsTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        WriteBytes(folder_ / "Pictures/Logo.json", R"({"type": "Texture2D", "width": 32, "height": 16, "color": "FFFFFFFF"})");
+        WriteBytes(folder_ / "Pictures/Logo.json",
+                   R"({"type": "Texture2D", "width": 32, "height": 16, "color": "FFFFFFFF"})");
         WriteBytes(folder_ / "Prefabs/Page.json", R"({"type": "GameObject", "name": "UI Root",
           "components": [{"type": "UIRoot"}],
           "children": [

@@ -84,13 +84,23 @@ TEST_P(UITweenerStyleTest, StepsOverFrames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, UITweenerStyleTest,
-    ::testing::Values(StyleCase{"Once", UITweener::Style::Once, 0.0f, {0.25f, 0.5f, 0.75f, 1.0f, 1.0f, 1.0f}, 4},
-                      StyleCase{"OnceAfterADelay", UITweener::Style::Once, 0.5f,
-                                {1.0f, 1.0f, 0.25f, 0.5f, 0.75f, 1.0f}, 6},  // still at the start value at first
-                      StyleCase{"Loop", UITweener::Style::Loop, 0.0f,
-                                {0.25f, 0.5f, 0.75f, 1.0f, 0.25f, 0.5f, 0.75f, 1.0f, 0.25f}, 0},
-                      StyleCase{"PingPong", UITweener::Style::PingPong, 0.0f,
-                                {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f, 0.25f, 0.5f}, 0}),
+    ::testing::Values(
+        StyleCase{"Once", UITweener::Style::Once, 0.0f, {0.25f, 0.5f, 0.75f, 1.0f, 1.0f, 1.0f}, 4},
+        StyleCase{"OnceAfterADelay",
+                  UITweener::Style::Once,
+                  0.5f,
+                  {1.0f, 1.0f, 0.25f, 0.5f, 0.75f, 1.0f},
+                  6},  // still at the start value at first
+        StyleCase{"Loop",
+                  UITweener::Style::Loop,
+                  0.0f,
+                  {0.25f, 0.5f, 0.75f, 1.0f, 0.25f, 0.5f, 0.75f, 1.0f, 0.25f},
+                  0},
+        StyleCase{"PingPong",
+                  UITweener::Style::PingPong,
+                  0.0f,
+                  {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f, 0.25f, 0.5f},
+                  0}),
     [](const ::testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UITweenerTest, PlayReverseFromTheMiddleGoesBackFromThereAndFinishesAtTheStart) {
@@ -171,8 +181,9 @@ TEST_F(UITweenerTest, AHandlerThatClearsTheListLetsTheRestOfThisRunFinishAndNone
 }
 
 TEST_F(UITweenerTest, EveryEaseStartsAtZeroEndsAtOneAndStaysBetween) {
-    for (auto method : {UITweener::Method::Linear, UITweener::Method::EaseIn, UITweener::Method::EaseOut,
-                        UITweener::Method::EaseInOut, UITweener::Method::BounceIn, UITweener::Method::BounceOut}) {
+    for (auto method :
+         {UITweener::Method::Linear, UITweener::Method::EaseIn, UITweener::Method::EaseOut,
+          UITweener::Method::EaseInOut, UITweener::Method::BounceIn, UITweener::Method::BounceOut}) {
         tween->method = method;
         float previous = 0.0f;
         for (int i = 0; i <= 10000; ++i) {  // fine enough to fall just short of the bounces' joins

@@ -340,7 +340,7 @@ PageHarness::Shown PageHarness::Read(std::string_view path) const {
         return ReadObject(&Get(path));
     }
     Shown all;
-    all.name = root_ ? root_->name : std::string();
+    all.name = root_ ? std::string(TemplateName(root_.Get())) : std::string();
     for (engine::GameObject* page : OpenPages()) {
         if (page->activeSelf()) {
             all.children.push_back(ReadObject(page));
