@@ -26,6 +26,7 @@
 #include "run/MenuViewOptions.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/home/LoginViewModule.h"
+#include "ui/localisation/LanguageManager.h"
 #include "ui/home/WorldSelectPanel.h"
 
 namespace game {
@@ -57,6 +58,9 @@ protected:
 
     void SetUp() override {
         LevelFixture::SetUp();
+        // The words come from this test's sheets, never into the game's own table registry.
+        words = std::make_unique<ConfigTables>();
+        LanguageManager::UseTablesForTests(words.get());
         engine::Engine::Reset();
         LevelSetDataModule::SetOpenType(ELevelSetOpenType::First);
         root = engine::GameObject::Create("UI Root");
@@ -100,6 +104,7 @@ protected:
         home.reset();
         LoginViewModule::services = {};
         LevelSetDataModule::SetOpenType(ELevelSetOpenType::First);
+        LanguageManager::UseTablesForTests(nullptr);
         LevelFixture::TearDown();
     }
 
@@ -178,6 +183,7 @@ protected:
     std::vector<WorldNodeInfo> infos;
     std::shared_ptr<LoginViewModule> home;
     PostRecorder recorder;
+    std::unique_ptr<ConfigTables> words;
 };
 
 }  // namespace game
