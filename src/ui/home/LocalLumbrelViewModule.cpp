@@ -54,6 +54,24 @@ void LocalLumbrelViewModule::OnOpen() {
     if (auto* texture = m_texture->GetComponent<engine::UITexture>()) {
         texture->mainTexture = WorldTextureLoader::GetWorldTexture(kNewLevel, "Base/Texture/default_world");
     }
+    OnLanguageChange();
+}
+
+void LocalLumbrelViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+}
+
+void LocalLumbrelViewModule::HandleEvent(const EventMessage& message) {
+    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
+        OnLanguageChange();
+    }
+}
+
+// Also on a language change while open, so the captions never stay in the old language.
+void LocalLumbrelViewModule::OnLanguageChange() {
+    if (!m_root) {
+        return;
+    }
     SetText(m_labelNewLevel.Get(), 284);
     SetText(m_labelGo.Get(), 149);
 }

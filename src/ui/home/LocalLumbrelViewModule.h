@@ -18,12 +18,12 @@ public:
     static inline std::function<void()> CountShow;
 
     std::string GetName() const override { return "LocalLumbrelViewModule"; }
-    void SubscribeEvents(EventDispatcher&) override {}
-    void HandleEvent(const EventMessage&) override {}
+    void SubscribeEvents(EventDispatcher& dispatcher) override;
+    void HandleEvent(const EventMessage& message) override;  // CC_REFRESH_LANGUAGE
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
-    void OnLanguageChange() {}
+    void OnLanguageChange();  // the two captions, while the page is built
 
     void OnGoClicked();
     void OnCloseClick();

@@ -42,9 +42,14 @@ void SetLabel(const engine::Ref<engine::GameObject>& go, const std::string& text
 
 void RewardLevelGuideViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
     dispatcher.AddListener(LocalMessageType::CC_OPEN_REWARD_LEVEL_GUIDE, this);
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
 void RewardLevelGuideViewModule::HandleEvent(const EventMessage& message) {
+    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
+        OnLanguageChange();
+        return;
+    }
     if (message.id != static_cast<int32_t>(LocalMessageType::CC_OPEN_REWARD_LEVEL_GUIDE)) {
         return;
     }
@@ -115,7 +120,9 @@ void RewardLevelGuideViewModule::OnLanguageChange() {
         SetLabel(m_infoLabel, engine::Format(Text(146), n) + "\n" + engine::Format(Text(147), n + 1));
     }
     SetLabel(m_guideLabel, Text(149));
-    SetLabel(m_levelNameLabel, Text(10000 + m_level));
+    if (m_level >= 1) {  // opened by name before any guide event: no level to name
+        SetLabel(m_levelNameLabel, Text(10000 + m_level));
+    }
 }
 
 void RewardLevelGuideViewModule::OnGuideClicked() {

@@ -21,6 +21,7 @@ protected:
     void TearDown() override {
         events().RemoveListener(LocalMessageType::CC_CLOSE_VIEW, &closed);
         LocalLumbrelViewModule::CountShow = nullptr;
+        events().RemoveListener(LocalMessageType::CC_REFRESH_LANGUAGE, popup.get());
         views().Remove("LocalLumbrelViewModule");
         HomeFixture::TearDown();
     }

@@ -21,6 +21,7 @@ protected:
     }
     void TearDown() override {
         events().RemoveListener(LocalMessageType::CC_OPEN_REWARD_LEVEL_GUIDE, guide.get());
+        events().RemoveListener(LocalMessageType::CC_REFRESH_LANGUAGE, guide.get());
         views().Remove("RewardLevelGuideViewModule");
         HomeFixture::TearDown();
     }
