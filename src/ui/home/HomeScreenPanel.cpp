@@ -22,6 +22,7 @@
 #include "ui/framework/UIHelper.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/WorldSelectPanel.h"
+#include "ui/levels/LevelLogoGridItem.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {
@@ -108,6 +109,19 @@ HomeScreenPanel::HomeScreenPanel(engine::GameObject* logoForMove, engine::GameOb
         m_tabButtons[i] = TabButton{rows[i].tab, rows[i].textId, bar.Find(rows[i].icon), bar.Find(rows[i].label),
                                     bar.Find(rows[i].background)};
     }
+    for (size_t i = 0; i < m_cards.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        engine::GameObject* cardObject = logo.Get("LevelLogoGrid" + n);
+        auto* card = cardObject->GetComponent<LevelLogoGridItem>();
+        if (card == nullptr) {
+            card = cardObject->AddComponent<LevelLogoGridItem>();
+            card->Sprite_Lock_icon = logo.Get("Sprite_Lock_icon" + n);
+            card->Label_lock_text = logo.Get("Label_lock_text" + n);
+            card->Label_last_level = logo.Get("Label_last_level" + n);
+            card->Texture_World = logo.Get("Texture_World" + n);
+        }
+        m_cards[i] = card;
+    }
     engine::GameObject* logoSprite = logo.Get("LogeSprite");
     engine::UIEventListener* logoListener = engine::UIEventListener::Get(logoSprite);
     logoListener->onClick = [this](engine::GameObject*) { OnLogoClick(); };
@@ -143,6 +157,14 @@ void HomeScreenPanel::Close() {
 }
 
 void HomeScreenPanel::OnLanguageChange() {
+    if (!m_cards[0]) {
+        return;
+    }
+    for (const auto& card : m_cards) {
+        if (card) {
+            card->OnLanguageChange();
+        }
+    }
     LanguageManager& words = Singleton<LanguageManager>::GetInstance();
     for (const TabButton& button : m_tabButtons) {
         if (button.label) {
@@ -212,6 +234,13 @@ void HomeScreenPanel::RefreshLevelCards() {
         ++center;
     }
     m_cardLevels = {left, center, right};
+    const LevelLogoGridItem::CardType types[] = {LevelLogoGridItem::CardType::Left, LevelLogoGridItem::CardType::Center,
+                                                 LevelLogoGridItem::CardType::Right};
+    for (size_t i = 0; i < m_cards.size(); ++i) {
+        if (m_cards[i]) {
+            m_cards[i]->SetWorldLevelNumber(m_cardLevels[i], types[i], i == 2);
+        }
+    }
     ShowPlayButtonOnly();
 }
 

@@ -18,6 +18,8 @@ class Texture2D;
 
 namespace game {
 
+class LevelLogoGridItem;
+
 // The start page of the home screen: the logo, three level cards and the bottom tab bar. It
 // opens no tab view itself: it posts the events the home screen turns into view changes. It
 // keeps the level-list, shop and activity red points and counts shop visits on following days.
@@ -73,6 +75,7 @@ public:
     std::shared_ptr<engine::Texture2D> m_promotionIcon;
     std::string m_promotionRedDot;
     const std::array<TabButton, 5>& TabButtons() const { return m_tabButtons; }
+    LevelLogoGridItem* Card(size_t i) const { return m_cards[i].Get(); }
 
 private:
     void RefreshTabColors(TabNames tab);
@@ -89,6 +92,7 @@ private:
     engine::Ref<engine::GameObject> m_shopRedPoint;
     engine::Ref<engine::GameObject> m_shopRedPointCount;
     std::array<TabButton, 5> m_tabButtons;
+    std::array<engine::Ref<LevelLogoGridItem>, 3> m_cards;  // left, centre, right
     std::vector<engine::Ref<engine::BoxCollider>> m_colliders;
     bool m_dragHandled = false;
     bool m_dragLeft = false;
