@@ -19,6 +19,12 @@
 #include "persistence/PlayerDataModule.h"
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/InSituResurrectionDataModule.h"
+#include "ui/framework/DialogViewModule.h"
+#include "ui/framework/LoadingViewModule.h"
+#include "ui/framework/ProcessingViewModule.h"
+#include "ui/framework/PromptViewModule.h"
+#include "ui/framework/ToastViewModule.h"
+#include "ui/framework/TopViewModule.h"
 #include "ui/home/HomePageDataModule.h"
 #include "ui/home/LocalLumbrelViewModule.h"
 #include "ui/home/LoginViewModule.h"
@@ -81,13 +87,21 @@ void ModuleRegistrar::RegisterDataModules() {
 // ClimbingTowerViewModule, FillHealthViewModule, ClimbTowerViewModule, CorvaneSaleViewModule,
 // PlayPackageViewModule, ExperienceRuleViewModule, AccumulateUnlockViewModule,
 // BuyDiamondViewModule, BuyDiamondSuccessViewModule, LevelSetViewModule, GetRoleDialogViewModule.
-// Each view area adds its own line at its place as it lands; none is built yet.
+// Each view area adds its own line at its place as it lands.
 void ModuleRegistrar::RegisterViewModules() {
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
-    AddView<LoginViewModule>(views);             // 3
-    AddView<SelectLanguageViewModule>(views);    // 5
-    AddView<RewardLevelGuideViewModule>(views);  // 15
-    AddView<LocalLumbrelViewModule>(views);      // 23
+    AddView<LoadingViewModule>(views);              // 1
+    AddView<LoginViewModule>(views);                // 3
+    AddView<SelectLanguageViewModule>(views);       // 5
+    AddView<TopViewModule>(views);                  // 6
+    AddView<PromptViewModule>(views);               // 7
+    AddView<ProcessingViewModule>(views);           // 9
+    AddView<DialogViewModule>(views);               // 10
+    AddView<DialogYesViewModule>(views);            // 11
+    AddView<RewardLevelGuideViewModule>(views);     // 15
+    AddView<DialogAllScreenTipsViewModule>(views);  // 20
+    AddView<LocalLumbrelViewModule>(views);         // 23
+    AddView<ToastViewModule>(views);                // 35
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.

@@ -264,8 +264,9 @@ TEST_F(ContentCheckResources, EveryRegisteredViewOpensOnItsRoot) {
     // The start-up registration, taken back afterwards: later tests register their own.
     ModuleRegistrar registrar;
     registrar.RegisterAll();
-    views.SetRoot(engine::GameObject::Create("UI Root"));
-    views.SetViewPool(UIScene::BuildViewPool(views.GetRoot()));  // the pages that live in the scene
+    engine::GameObject* uiRoot = engine::GameObject::Create("UI Root");
+    views.SetRoot(uiRoot);
+    views.SetViewPool(UIScene::BuildViewPool(uiRoot));  // the scene's page objects, as the launcher sets them
     const std::vector<std::string> names(views.Keys().begin(), views.Keys().end());
     std::cout << "[ views      ] " << names.size() << " registered\n";
     for (const std::string& name : names) {

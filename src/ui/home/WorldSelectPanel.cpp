@@ -148,7 +148,9 @@ void WorldSelectPanel::LoadLevelAndEnter(int32_t level) {
 void WorldSelectPanel::EnterWithLoadingBar(int32_t level) {
     MusicPlayer::mInstance().Stop();
     RunExternals::OpenView("TopViewModule");
-    TopViewModule::ShowLoadingBar(true, level, [level] { OnLoadingFinished(level); });
+    if (auto* cover = Singleton<ViewModuleManager>::GetInstance().GetView<TopViewModule>("TopViewModule")) {
+        cover->ShowLoadingBar(true, level, [level] { OnLoadingFinished(level); });
+    }
     GameMusicPlayer::init()->loadGameMusic(level);
 }
 
