@@ -18,6 +18,7 @@ bool ContentRoute::FetchLevel(HeadlessRun& run, int32_t level, std::string& prob
     updater.LoadLocalRepository();
     DownloadWindow& window = DownloadWindow::Get();
     bool done = false;
+    const DownloadWindow::Home homePage = window.home;
     // The home page's part of the window: the level of its current page, entered when it is there.
     window.home.CurrentLevel = [level] { return std::optional<int32_t>(level); };
     window.home.CurrentPageIndex = [] { return 0; };
@@ -32,7 +33,7 @@ bool ContentRoute::FetchLevel(HeadlessRun& run, int32_t level, std::string& prob
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     Singleton<ViewModuleManager>::GetInstance().CloseView("DownLoadViewModule");
-    window.home = DownloadWindow::Home{};
+    window.home = homePage;
     if (!done) {
         problem = window.state() == WindowState::RETRY ? "the download failed" : "the download did not end in time";
         updater.StopLevelLoads(level);

@@ -2,6 +2,10 @@
 
 #include "ball/BallExternals.h"
 #include "engine/assets/Localization.h"
+#include "content/DownloadWindow.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "run/MenuViewOptions.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Singleton.h"
@@ -30,6 +34,36 @@
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {
+
+namespace {
+
+LoginViewModule* Home() {
+    return Singleton<ViewModuleManager>::GetInstance().GetView<LoginViewModule>("LoginViewModule");
+}
+
+// The download window's level is the one of the home screen's current page; a finished download
+// moves the home screen to that page and enters the level through the world selector.
+void InstallDownloadWindowHome() {
+    DownloadWindow& window = DownloadWindow::Get();
+    window.home.CurrentLevel = []() -> std::optional<int32_t> {
+        const LoginViewModule* home = Home();
+        const int32_t level = home == nullptr ? 0 : home->GetCurrentLevelNumber();
+        return level > 0 ? std::optional<int32_t>(level) : std::nullopt;
+    };
+    window.home.CurrentPageIndex = [] {
+        const LoginViewModule* home = Home();
+        return home == nullptr ? 0 : home->CurrentPage();
+    };
+    window.home.EnterLevel = [](int32_t page, int32_t) {
+        Singleton<EventDispatcher>::GetInstance().Dispatch(
+            EventMessage(LocalMessageType::CC_REFRESH_LOGINKEY, ViewOpenOptions(page, false, 0.3f, false)));
+        if (LoginViewModule* home = Home(); home != nullptr && home->worldSelectPanel() != nullptr) {
+            home->worldSelectPanel()->EnterSelectedWorld(0);
+        }
+    };
+}
+
+}  // namespace
 
 void InstallShellWiring() {
     GameController::InstallHooks();
@@ -85,6 +119,7 @@ void InstallShellWiring() {
         return launcher != nullptr && GameLaunger::HasInternet() && launcher->isMoreGames &&
                !BallExternals::PremiumPurchased();
     };
+    InstallDownloadWindowHome();
     engine::RegisterComponentType<GameManager>("GameManager");
     InstallObjectTemplateTypes();
 }

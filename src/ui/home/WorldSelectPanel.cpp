@@ -31,6 +31,7 @@
 #include "run/MenuViewOptions.h"
 #include "run/RunExternals.h"
 #include "run/SceneSwitcher.h"
+#include "ui/framework/DownLoadViewModule.h"
 #include "ui/framework/TopViewModule.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/home/LoginViewModule.h"
@@ -263,7 +264,10 @@ void WorldSelectPanel::EnterSelectedWorld(int32_t) {
         return;
     }
     if (IsFileMode()) {
-        RunExternals::OpenView("DownLoadViewModule");  // the download page starts the level's download
+        // The window shows its progress at once and starts the level's download.
+        RunExternals::OpenView("DownLoadViewModule");
+        DownLoadViewModule::SetWindowActive(WindowState::LOAD);
+        DownLoadViewModule::OnClickLoadButton();
         return;
     }
     if (LoginDataModule* login = Login()) {
@@ -277,6 +281,7 @@ void WorldSelectPanel::OnLevelFilesChecked(bool ok) {
         PlayWorldNode(m_home->NodeAtPage(m_home->CurrentPage()));
     } else {
         RunExternals::OpenView("DownLoadViewModule");
+        DownLoadViewModule::SetWindowActive(WindowState::FILEDAMAGE);
     }
 }
 
