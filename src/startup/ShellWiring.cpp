@@ -120,8 +120,7 @@ void InstallShellWiring() {
                !BallExternals::PremiumPurchased();
     };
     InstallDownloadWindowHome();
-    engine::RegisterComponentType<GameManager>("GameManager");
-    InstallObjectTemplateTypes();
+    InstallObjectTemplateTypes();  // registers GameManager with its template fields
 }
 
 }  // namespace game
