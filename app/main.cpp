@@ -17,6 +17,7 @@
 #include "persistence/CryptoUtils.h"
 #include "startup/AppOptions.h"
 #include "startup/HeadlessRun.h"
+#include "startup/PlatformWiring.h"
 
 namespace {
 
@@ -112,6 +113,11 @@ int main(int argc, char** argv) {
     std::printf("game: %d frames, %.1f simulated s in %.2f wall s, store %s%s\n", result.frames,
                 static_cast<double>(result.simulatedSeconds), wall, store->Path().string().c_str(),
                 store->IsDurable() ? "" : " (in memory)");
+    const auto fired = game::PlatformSummary();
+    std::printf("game: ads, analytics events and notifications fired: %s\n", fired.empty() ? "none" : "");
+    for (const std::string& line : fired) {
+        std::printf("  %s\n", line.c_str());
+    }
     engine::Engine::Quit();
     return result.handedOver ? 0 : 1;
 }

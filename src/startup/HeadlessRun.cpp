@@ -37,6 +37,7 @@
 #include "startup/GameLaunger.h"
 #include "startup/LayerHooks.h"
 #include "startup/ModuleRegistrar.h"
+#include "startup/PlatformWiring.h"
 #include "startup/ShellWiring.h"
 
 namespace game {
@@ -54,6 +55,7 @@ bool MenuReady() {
 void HeadlessRun::PrepareProcess() {
     InstallLayerHooks();
     InstallShellWiring();
+    InstallPlatformWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 

@@ -17,6 +17,7 @@
 #include "level/UnlockDataModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
+#include "platform/LumbrelDataModule.h"
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/InSituResurrectionDataModule.h"
 
@@ -41,7 +42,8 @@ void ModuleRegistrar::RegisterAll() {
 // order is handler order, so data modules act before views on a shared event.
 void ModuleRegistrar::RegisterDataModules() {
     DataModuleManager& modules = Singleton<DataModuleManager>::GetInstance();
-    // 1 HomePageDataModule, 2 LumbrelDataModule: their areas are not built yet.
+    // 1 HomePageDataModule: its area is not built yet.
+    modules.RegisterModule(std::make_shared<LumbrelDataModule>());  // 2
     modules.RegisterModule(std::make_shared<GameDateModule>());      // 3
     modules.RegisterModule(std::make_shared<PlayerDataModule>());    // 4
     modules.RegisterModule(std::make_shared<LanguageDataModule>());  // 5
@@ -51,6 +53,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<PropsDataModule>());             // 7
     modules.RegisterModule(std::make_shared<LevelListDataModule>());         // 8
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
+    modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
     modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());  // 19
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
