@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/device/AdMediation.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
     if (options.frames > 0) {
         runOptions.maxFrames = options.frames;
     }
+    // The stand-in ad SDK has a video and an interstitial loaded, as a device online would.
+    engine::AdMediation::SetRewardedVideoReady(true);
+    engine::AdMediation::SetInterstitialReady(true);
     HeadlessRun run(runOptions);
     const auto wallStart = std::chrono::steady_clock::now();
     if (!run.Boot()) {

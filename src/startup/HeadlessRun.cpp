@@ -21,16 +21,20 @@
 #include "framework/EventMessage.h"
 #include "level/objects/FinishManager.h"
 #include "level/pools/BufferManager.h"
+#include "platform/ADUtils.h"
+#include "platform/LocalNotification.h"
 #include "render/CameraControl.h"
 #include "render/CameraPostEffectManager.h"
 #include "render/materials/MaterialManager.h"
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/GameManager.h"
+#include "run/GameManagerLeave.h"
 #include "run/InSituResurrectionDataModule.h"
 #include "run/LevelLauncher.h"
 #include "run/LivesManager.h"
 #include "run/MenuController.h"
 #include "run/MusicPlayer.h"
+#include "run/RunCallLog.h"
 #include "run/RunExternals.h"
 #include "run/SceneSwitcher.h"
 #include "run/ViewCalls.h"
@@ -129,7 +133,9 @@ bool HeadlessRun::Boot() {
     switcher->mainSceneNameListToLoad = {"Prefabs/MainScene"};
     switcher->mainSceneNameListToDestroy = {"MainScene"};
     engine::DontDestroyOnLoad(switcherObject);
-    engine::GameObject::Create("GameLaunger")->AddComponent<GameLaunger>();
+    engine::GameObject* launcherObject = engine::GameObject::Create("GameLaunger");
+    launcherObject->AddComponent<LocalNotification>();  // the launcher's reminder notifications
+    launcherObject->AddComponent<GameLaunger>();
     auto& states = Singleton<ModuleRegistrar>::GetInstance();
     for (int32_t i = 0; i < kBootFrames && !MenuReady(); ++i) {
         StepFrame();
@@ -150,6 +156,24 @@ void HeadlessRun::StepFrame() {
     engine::Engine::Step(options_.dt);
     engine::RenderThread::Run();
     ++frame_;
+    AnswerTutorial();
+}
+
+// The player's first tutorial holds the start until its yes is pressed, which restarts the run
+// from its checkpoint or its start; the tutorial shows once per player.
+void HeadlessRun::AnswerTutorial() {
+    if (tutorialAnswered_ || !GameManager::PausedStart || !RunCallLog::Contains("GameHud.ShowTutorial") ||
+        LivesManager::OutOfLives()) {
+        return;
+    }
+    tutorialAnswered_ = true;
+    const ArchivingController* controller = GameManager::m_archivingController.get();
+    if (controller != nullptr &&
+        (controller->m_currentArchivingData() != nullptr || controller->m_archivingInSituData() != nullptr)) {
+        GameManager::ArchivingEndGame(true);
+    } else {
+        GameManagerLeave::SetEndGame(true);
+    }
 }
 
 HeadlessRun::Progress HeadlessRun::Snapshot() const {
@@ -242,6 +266,7 @@ void HeadlessRun::OnShowResult() {
             RunExternals::OpenView("ArchivePointResurrectionViewModule");
             result_.resultPages.emplace_back("ArchivePointResurrectionViewModule");
             pendingRevive_ = 1;
+            ADUtils::ShowInterstitial();
             return;
         }
         if (controller != nullptr && controller->m_archivingInSituData() != nullptr &&
@@ -250,6 +275,7 @@ void HeadlessRun::OnShowResult() {
             RunExternals::OpenView("InSituResurrectionViewModule");
             result_.resultPages.emplace_back("InSituResurrectionViewModule");
             pendingRevive_ = 2;
+            ADUtils::ShowInterstitial();
             return;
         }
     }
@@ -257,6 +283,7 @@ void HeadlessRun::OnShowResult() {
     RunExternals::OpenView(page);
     result_.resultPages.emplace_back(page);
     result_.handedOver = true;
+    ADUtils::ShowInterstitial();  // the result flow's end-of-run gate
 }
 
 void HeadlessRun::TakePendingRevive() {

@@ -88,6 +88,7 @@ private:
     void InstallPageRecorder();
     void OnShowResult();
     void TakePendingRevive();
+    void AnswerTutorial();  // the tutorial page's yes, once
 
     Options options_;
     Autopilot pilot_;
@@ -98,6 +99,7 @@ private:
     int32_t pendingRevive_ = 0;  // 1 checkpoint, 2 in place
     int32_t lastDeaths_ = 0;
     bool wasOver_ = false;
+    bool tutorialAnswered_ = false;
     bool pilotActive_ = true;
     std::unique_ptr<IEventHandler> pauseAnswer_;
 };

@@ -8,6 +8,7 @@
 #include "ball/props/PropsShield.h"
 #include "content/Constants.h"
 #include "content/LevelDataUpdater.h"
+#include "diagnostics/Benchmarking.h"
 #include "diagnostics/DebugSettings.h"
 #include "diagnostics/DebugView.h"
 #include "diagnostics/DeviceQualityChecker.h"
@@ -17,6 +18,7 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/runtime/Parse.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/ComponentFactory.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
 #include "level/LevelExternals.h"
@@ -25,6 +27,7 @@
 #include "platform/AnalyticsHelper.h"
 #include "platform/HalvexSDKScript.h"
 #include "platform/InterstitialTimer.h"
+#include "platform/LoadNativeAssets.h"
 #include "platform/LocalNotification.h"
 #include "platform/LumbrelDataModule.h"
 #include "platform/NativeDialogs.h"
@@ -79,6 +82,9 @@ void WireBridges() {
     HalvexSDKScript::MusicPause = [] { MusicPlayer::mInstance().Pause(); };
     HalvexSDKScript::MusicUnpause = [] { MusicPlayer::mInstance().Unpause(); };
     engine::AnalyticsSink::AddIdentity(bridge.Call_string("getResumeUserId"));
+    Singleton<LevelDataUpdater>::GetInstance().freeStorageSource = [] {
+        return NativeUtils::Instance().GetPathMemory(engine::Application::persistentDataPath());
+    };
     NativeDialogs::FreeStorage = [] {
         return static_cast<int64_t>(Singleton<LevelDataUpdater>::GetInstance().GetFreeStorage());
     };
@@ -170,9 +176,23 @@ void WireDiagnostics() {
 #endif
 }
 
+// Object templates may name these components.
+void RegisterComponents() {
+    if (!engine::ComponentFactory::IsRegistered("LoadNativeAssets")) {
+        engine::RegisterComponentType<LoadNativeAssets>("LoadNativeAssets");
+    }
+    if (!engine::ComponentFactory::IsRegistered("LocalNotification")) {
+        engine::RegisterComponentType<LocalNotification>("LocalNotification");
+    }
+    if (!engine::ComponentFactory::IsRegistered("DebugTimer")) {
+        engine::RegisterComponentType<DebugTimer>("DebugTimer");
+    }
+}
+
 }  // namespace
 
 void InstallPlatformWiring() {
+    RegisterComponents();
     WireBridges();
     WireAds();
     WireProfiler();

@@ -12,7 +12,6 @@ struct State {
     int32_t notificationsScheduled = 0;
     std::vector<std::vector<std::string>> shared;
     std::vector<std::string> recorderCommands;
-    int32_t consentShown = 0;
 };
 
 State& S() {
@@ -85,23 +84,6 @@ const std::vector<std::string>& GameplayRecorder::Commands() {
 
 void GameplayRecorder::ResetForTests() {
     S().recorderCommands.clear();
-}
-
-void ConsentDialog::Show(std::function<void(bool agreed)> onAnswer) {
-    ++S().consentShown;
-    if (onAnswer) {
-        onAnswer(playerAgrees);
-    }
-}
-
-int32_t ConsentDialog::shownCount() {
-    return S().consentShown;
-}
-
-void ConsentDialog::ResetForTests() {
-    inConsentRegion = false;
-    playerAgrees = true;
-    S().consentShown = 0;
 }
 
 }  // namespace engine

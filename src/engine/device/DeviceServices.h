@@ -1,7 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,14 +54,12 @@ public:
     static void ResetForTests();
 };
 
-// The data-protection consent: the region answer and the player's answer to the popup.
+// The data-protection consent: the region check's answer. The consent popup itself is one of
+// the game's pages.
 class ConsentDialog {
 public:
-    static inline bool inConsentRegion = false;  // the region check's answer
-    static inline bool playerAgrees = true;       // what the player taps
-    static void Show(std::function<void(bool agreed)> onAnswer);  // answers at once
-    static int32_t shownCount();
-    static void ResetForTests();
+    static inline bool inConsentRegion = false;
+    static void ResetForTests() { inConsentRegion = false; }
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/device/DeviceServices.h"
 #include "engine/scene/Debug.h"
 
 namespace engine {
@@ -31,6 +32,10 @@ NativeSdk::Value FreeBytes(const std::vector<std::string>& args) {
 void InstallBuiltIns(State& s) {
     s.methods.clear();
     s.methods.emplace("getPathMemory", FreeBytes);
+    s.methods.emplace("clickShareBtn", [](const std::vector<std::string>& args) -> NativeSdk::Value {
+        ShareSheet::Share(args);
+        return std::monostate{};
+    });
 }
 
 State& S() {

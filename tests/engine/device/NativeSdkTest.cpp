@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/device/DeviceServices.h"
 #include "engine/scene/Debug.h"
 
 namespace engine {
@@ -35,6 +36,14 @@ TEST_F(NativeSdkTest, PathMemoryAnswersTheFreeBytesOfTheFolder) {
     const auto answer = NativeSdk::Invoke("getPathMemory", {std::filesystem::temp_directory_path().string()});
     ASSERT_TRUE(std::holds_alternative<int64_t>(answer));
     EXPECT_GT(std::get<int64_t>(answer), 1);
+}
+
+TEST_F(NativeSdkTest, TheShareButtonReachesTheShareSheet) {
+    ShareSheet::ResetForTests();
+    NativeSdk::Invoke("clickShareBtn", {"title", "text", "url", "image", "1", "2"});
+    ASSERT_EQ(1u, ShareSheet::Shared().size());
+    EXPECT_EQ("url", ShareSheet::Shared()[0][2]);
+    ShareSheet::ResetForTests();
 }
 
 TEST_F(NativeSdkTest, InboundCallsNeverThrowBackAcrossTheBridge) {
