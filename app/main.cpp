@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/device/AdMediation.h"
+#include "engine/device/AnalyticsSink.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     // The stand-in ad SDK has a video and an interstitial loaded, as a device online would.
     engine::AdMediation::SetRewardedVideoReady(true);
     engine::AdMediation::SetInterstitialReady(true);
+    engine::AnalyticsSink::writeFile = true;  // the run's events go to analytics.log in the data folder
     HeadlessRun run(runOptions);
     const auto wallStart = std::chrono::steady_clock::now();
     if (!run.Boot()) {

@@ -102,7 +102,7 @@ std::string AnalyticsSink::Line(const Event& event) {
 
 void AnalyticsSink::ResetForTests() {
     S() = State{};
-    writeFile = true;
+    writeFile = false;
 }
 
 }  // namespace engine

@@ -24,9 +24,9 @@ public:
     static std::string FilePath();                   // the data folder's "analytics.log"
     static std::string Line(const Event& event);     // the file's form of one event
 
-    static inline bool writeFile = true;
+    static inline bool writeFile = false;  // the executable turns it on; tests leave no file behind
 
-    static void ResetForTests();  // no events, no identities; the file is left alone
+    static void ResetForTests();  // no events, no identities, no file writing; the file is left alone
 };
 
 }  // namespace engine

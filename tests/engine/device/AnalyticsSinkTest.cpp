@@ -17,6 +17,7 @@ protected:
     void SetUp() override {
         Application::SetPersistentDataPath(folder.Path().string());
         AnalyticsSink::ResetForTests();
+        AnalyticsSink::writeFile = true;
     }
     void TearDown() override {
         AnalyticsSink::ResetForTests();
