@@ -1,20 +1,53 @@
 # Fails when a file includes a header of a higher layer. Run as a script:
 #   cmake -DROOT=<source dir> -P CheckLayers.cmake
-# The areas, lowest first. The engine stands below every game area and includes none of them;
-# tests/<area> follow their area's rule, and tests/support sits with the ground floor.
+# The layers, lowest first; areas joined by "|" share a layer and may include one another. The
+# engine stands below every game area and includes none of them. `ui` is two layers: its
+# framework and localisation (the toolkit's common pages and words) stand below `meta`, whose
+# pages use them, and the game's own pages (home, level pages, in-game, results,
+# recommendations) stand above `meta`, whose shop, events and fragments they call. A file
+# directly in src/ui/ counts as ui/framework. tests/<area> follow their area's rule;
+# tests/support sits with the ground floor, but for the page harness (tests/support/pages),
+# which sits with the UI framework.
 set(LAYERS engine foundation collections framework persistence tables diagnostics platform content
-  render level ball run ui meta startup)
+  render level ball run "ui/framework|ui/localisation" meta
+  "ui/home|ui/levels|ui/ingame|ui/result|ui/recommend" startup)
+
+cmake_policy(SET CMP0057 NEW)
 
 if(NOT ROOT)
   message(FATAL_ERROR "CheckLayers: ROOT is not set")
 endif()
 
-function(layer_rank area out)
-  if(area STREQUAL "support")
-    set(area foundation)
+# The area of a path below src/ or tests/ (or of an include), e.g. "ui/home/LoginViewModule.h".
+function(area_of rel out)
+  string(REGEX MATCH "^[^/]+" area "${rel}")
+  if(area STREQUAL "ui")
+    if(rel MATCHES "^ui/([^/]+)/")
+      set(area "ui/${CMAKE_MATCH_1}")
+    else()
+      set(area "ui/framework")
+    endif()
+  elseif(area STREQUAL "support")
+    if(rel MATCHES "^support/pages/")
+      set(area "ui/framework")
+    else()
+      set(area foundation)
+    endif()
   endif()
-  list(FIND LAYERS "${area}" rank)
-  set(${out} ${rank} PARENT_SCOPE)
+  set(${out} "${area}" PARENT_SCOPE)
+endfunction()
+
+function(layer_rank area out)
+  set(rank 0)
+  foreach(layer IN LISTS LAYERS)
+    string(REPLACE "|" ";" members "${layer}")
+    if(area IN_LIST members)
+      set(${out} ${rank} PARENT_SCOPE)
+      return()
+    endif()
+    math(EXPR rank "${rank} + 1")
+  endforeach()
+  set(${out} -1 PARENT_SCOPE)
 endfunction()
 
 set(violations "")
@@ -22,15 +55,15 @@ foreach(top IN ITEMS src tests)
   file(GLOB_RECURSE files ${ROOT}/${top}/*.h ${ROOT}/${top}/*.hpp ${ROOT}/${top}/*.cpp ${ROOT}/${top}/*.inl)
   foreach(f IN LISTS files)
     file(RELATIVE_PATH rel ${ROOT}/${top} ${f})
-    string(REGEX MATCH "^[^/]+" area "${rel}")
+    area_of("${rel}" area)
     layer_rank("${area}" own)
     if(own EQUAL -1)
       continue()
     endif()
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
     foreach(line IN LISTS lines)
-      string(REGEX MATCH "\"([^\"/]+)/" _ "${line}")
-      set(target "${CMAKE_MATCH_1}")
+      string(REGEX MATCH "\"([^\"]+)\"" _ "${line}")
+      area_of("${CMAKE_MATCH_1}" target)
       layer_rank("${target}" rank)
       if(rank GREATER own)
         string(STRIP "${line}" line)
@@ -42,6 +75,6 @@ endforeach()
 
 if(violations)
   list(JOIN violations "\n  " text)
-  message(FATAL_ERROR "Upward includes (areas, lowest first: ${LAYERS}):\n  ${text}\n"
+  message(FATAL_ERROR "Upward includes (layers, lowest first: ${LAYERS}):\n  ${text}\n"
     "A lower area that must reach a higher one owns a hook or interface that the higher one sets.")
 endif()

@@ -1,6 +1,7 @@
 #include "framework/AppState.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UITools.h"
 #include "framework/EventMessage.h"
 #include "framework/IEventHandler.h"
 
@@ -9,7 +10,7 @@ namespace game {
 void AppState::SetActive(std::initializer_list<engine::GameObject*> objects, bool active) {
     for (engine::GameObject* object : objects) {
         if (object != nullptr) {
-            object->SetActive(active);
+            engine::UITools::SetActive(object, active);
         }
     }
 }

@@ -1,6 +1,10 @@
 #include "framework/EventDispatcher.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/scene/Debug.h"
 
 namespace game {
 
@@ -32,7 +36,8 @@ void EventDispatcher::RemoveListener(LocalMessageType id, IEventHandler* handler
 }
 
 // The list is re-read at every step: the map's nodes keep their address, and handlers may
-// grow or shrink the list while it is being walked.
+// grow or shrink the list while it is being walked. A handler that throws is logged and the
+// next one still gets the message.
 void EventDispatcher::Dispatch(const EventMessage& message) {
     auto* list = Find(message.id);
     if (list == nullptr) {
@@ -40,8 +45,15 @@ void EventDispatcher::Dispatch(const EventMessage& message) {
     }
     for (size_t position = 0; position < list->size(); ++position) {
         IEventHandler* handler = (*list)[position];
-        if (handler != nullptr) {
+        if (handler == nullptr) {
+            continue;
+        }
+        try {
             handler->HandleEvent(message);
+        } catch (const std::exception& error) {
+            engine::Debug::LogError("EVDS: ERROR: handler of event " + std::to_string(message.id) + " failed: " + error.what());
+        } catch (...) {
+            engine::Debug::LogError("EVDS: ERROR: handler of event " + std::to_string(message.id) + " failed");
         }
     }
 }

@@ -19,6 +19,7 @@ public:
     void Exit() override;
     std::string GetName() const override;
     void HandleEvent(const EventMessage& message) override;
+    engine::Component* GetMenuController() const { return controller_.Get(); }  // none once destroyed
 
     // MenuController::Builder and MenuController::DestroyLocal; the menu area sets them before
     // the first change of state. The built component must be an IEventHandler.

@@ -1,6 +1,9 @@
 #include "framework/ViewModuleManager.h"
 
 #include <algorithm>
+#include <exception>
+
+#include "engine/scene/Debug.h"
 
 #include "engine/runtime/Numeric.h"
 #include "engine/ui/UIPanel.h"
@@ -11,6 +14,24 @@
 #include "framework/XTSPanel.h"
 
 namespace game {
+
+namespace {
+
+// A page's failure ends that callback only: it is logged and the registry goes on.
+template <class F>
+bool Guarded(std::string_view name, const char* step, F&& call) {
+    try {
+        call();
+        return true;
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("VWMG: ERROR: " + std::string(name) + "." + step + ": " + error.what());
+    } catch (...) {
+        engine::Debug::LogError("VWMG: ERROR: " + std::string(name) + "." + step + " failed");
+    }
+    return false;
+}
+
+}  // namespace
 
 ViewModuleManager::ViewModuleManager() : dispatcher_(&Singleton<EventDispatcher>::GetInstance()) {}
 
@@ -50,14 +71,13 @@ void ViewModuleManager::OpenView(std::string_view name) {
     if (view == nullptr) {
         return;
     }
-    for (const std::string& member : GetMutexGroup(name)) {
-        if (member != name && IsViewOpen(member)) {
-            CloseView(member);
-        }
-    }
+    CloseOthersOfGroup(name);
     auto recorded = m_viewObjects.find(name);
     if (recorded == m_viewObjects.end() || !recorded->second) {
-        engine::GameObject* created = view->OnCreate();
+        engine::GameObject* created = nullptr;
+        if (!Guarded(name, "OnCreate", [&] { created = view->OnCreate(); })) {
+            return;  // nothing to show
+        }
         m_viewObjects[std::string(name)] = created;
         if (created != nullptr) {
             if (engine::GameObject* root = m_uiRoot.Get()) {
@@ -66,13 +86,13 @@ void ViewModuleManager::OpenView(std::string_view name) {
             created->transform()->SetLocalScale(engine::Vector3::one());
         }
     }
-    m_openFlags[std::string(name)] = true;
-    AssignDepth(*view);
+    SetOpenFlag(name, true);
+    AssignDepth(*view, name);
     if (m_enabledOnlyWhileOpen.find(name) != m_enabledOnlyWhileOpen.end()) {
         SetViewComponentEnabled(name, true);
     }
     BringToFront(name);
-    view->OnOpen();
+    Guarded(name, "OnOpen", [&] { view->OnOpen(); });
 }
 
 void ViewModuleManager::CloseView(std::string_view name) {
@@ -85,8 +105,8 @@ void ViewModuleManager::CloseView(std::string_view name) {
         return;
     }
     recorded->second->transform()->SetLocalPosition(m_hiddenPosition);
-    m_openFlags[std::string(name)] = false;
-    view->OnClose();
+    SetOpenFlag(name, false);
+    Guarded(name, "OnClose", [&] { view->OnClose(); });
     dispatcher_->Dispatch(EventMessage(LocalMessageType::CC_CLOSE_VIEW, std::string(name)));
     if (auto flag = m_enabledOnlyWhileOpen.find(name); flag != m_enabledOnlyWhileOpen.end()) {
         SetViewComponentEnabled(name, !flag->second);
@@ -119,13 +139,27 @@ engine::GameObject* ViewModuleManager::GetViewObject(std::string_view name) cons
 
 // Depths come from each panel's starting depth, so applying them again never adds up offsets.
 int32_t ViewModuleManager::ApplyDepth(IViewModule& view, int32_t baseDepth) {
-    const std::string name = view.GetName();
+    return ApplyDepth(view.GetName(), baseDepth);
+}
+
+int32_t ViewModuleManager::ApplyDepth(std::string_view name, int32_t baseDepth) {
     auto recorded = m_viewObjects.find(name);
     if (recorded == m_viewObjects.end() || !recorded->second) {
         return 0;
     }
     int32_t highest = 0;
-    for (engine::UIPanel* panel : recorded->second->GetComponentsInChildren<engine::UIPanel>(true)) {
+    // Kept storage: reopening a page walks its objects without allocating.
+    recorded->second->transform()->Walk(true, walk_);
+    panels_.clear();
+    for (engine::Transform* node : walk_) {
+        engine::GameObject* go = node->gameObject();
+        for (int32_t i = 0; i < go->ComponentCount(); ++i) {
+            if (auto* panel = dynamic_cast<engine::UIPanel*>(go->GetComponentAt(i))) {
+                panels_.push_back(panel);
+            }
+        }
+    }
+    for (engine::UIPanel* panel : panels_) {
         const int32_t starting = panel->startingDepth();
         highest = std::max(highest, starting);
         panel->SetDepth(engine::WrapAdd(baseDepth, starting));
@@ -146,15 +180,15 @@ void ViewModuleManager::SetUIInputEnabled(bool enabled) {
     }
 }
 
-void ViewModuleManager::AssignDepth(IViewModule& view) {
-    int32_t& counter = m_layerDepths[Index(GetViewLayer(view))];
+void ViewModuleManager::AssignDepth(IViewModule& view, std::string_view name) {
+    (void)view;
+    int32_t& counter = m_layerDepths[Index(GetViewLayer(name))];
     counter = engine::WrapAdd(counter, 1);
-    const int32_t highest = ApplyDepth(view, counter);
+    const int32_t highest = ApplyDepth(name, counter);
     counter = engine::WrapAdd(counter, highest);
 }
 
-ViewLayer ViewModuleManager::GetViewLayer(const IViewModule& view) const {
-    const std::string name = view.GetName();
+ViewLayer ViewModuleManager::GetViewLayer(std::string_view name) const {
     for (const auto& [layer, names] : m_layerViews) {
         if (std::find(names.begin(), names.end(), name) != names.end()) {
             return layer;
@@ -163,13 +197,34 @@ ViewLayer ViewModuleManager::GetViewLayer(const IViewModule& view) const {
     return ViewLayer::VL_NORMAL;
 }
 
-std::vector<std::string> ViewModuleManager::GetMutexGroup(std::string_view name) const {
-    for (const auto& [group, names] : m_mutexGroups) {
-        if (std::find(names.begin(), names.end(), name) != names.end()) {
-            return names;
-        }
+void ViewModuleManager::SetOpenFlag(std::string_view name, bool open) {
+    if (auto flag = m_openFlags.find(name); flag != m_openFlags.end()) {
+        flag->second = open;
+    } else {
+        m_openFlags.emplace(std::string(name), open);
     }
-    return {};
+}
+
+// The others are closed from a copy of the group, and only when one is open: closes run handlers.
+void ViewModuleManager::CloseOthersOfGroup(std::string_view name) {
+    for (const auto& [group, names] : m_mutexGroups) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            continue;
+        }
+        const bool anyOpen = std::any_of(names.begin(), names.end(), [&](const std::string& member) {
+            return member != name && IsViewOpen(member);
+        });
+        if (!anyOpen) {
+            return;
+        }
+        const std::vector<std::string> members = names;
+        for (const std::string& member : members) {
+            if (member != name && IsViewOpen(member)) {
+                CloseView(member);
+            }
+        }
+        return;
+    }
 }
 
 void ViewModuleManager::AddToMutexGroup(MutexType group, std::string_view name) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Math3D.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIPanel.h"
 #include "framework/IViewModule.h"
 #include "framework/KeyedRegistry.h"
 #include "framework/ViewPool.h"
@@ -66,9 +67,11 @@ private:
 
     static size_t Index(ViewLayer layer) { return layer == ViewLayer::VL_BOTTOM ? 0 : 1; }
     void StoreAndSubscribe(std::shared_ptr<IViewModule> view);
-    void AssignDepth(IViewModule& view);
-    ViewLayer GetViewLayer(const IViewModule& view) const;
-    std::vector<std::string> GetMutexGroup(std::string_view name) const;  // a copy: closes may run handlers
+    void AssignDepth(IViewModule& view, std::string_view name);
+    int32_t ApplyDepth(std::string_view name, int32_t baseDepth);
+    ViewLayer GetViewLayer(std::string_view name) const;
+    void SetOpenFlag(std::string_view name, bool open);
+    void CloseOthersOfGroup(std::string_view name);
     void AddToMutexGroup(MutexType group, std::string_view name);
     void BringToFront(std::string_view name);
     void ResetLayerDepths();
@@ -85,6 +88,8 @@ private:
     engine::Ref<engine::GameObject> m_uiRoot;
     engine::Ref<engine::UICamera> m_uiCamera;
     engine::Ref<ViewPool> m_viewPool;
+    std::vector<engine::Transform*> walk_;     // scratch of ApplyDepth
+    std::vector<engine::UIPanel*> panels_;     // scratch of ApplyDepth
 };
 
 template <class T>

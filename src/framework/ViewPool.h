@@ -3,11 +3,15 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "framework/WorldNode.h"
+
+#include <vector>
 
 namespace game {
 
 // The page objects that the first scene provides, for the views that take their page object
-// from the scene instead of an object template. The view-module manager only keeps it.
+// from the scene instead of an object template, and the worlds the home screen shows. The
+// pool owns none of the objects; the view-module manager only keeps it.
 class ViewPool : public engine::ComponentOf<ViewPool> {
 public:
     engine::Ref<engine::GameObject> m_login;
@@ -32,6 +36,7 @@ public:
     engine::Ref<engine::GameObject> m_LevelListViewModule;
     engine::Ref<engine::GameObject> m_ResultNormalViewModule;
     engine::Ref<engine::GameObject> m_ResultCountDownViewModule;
+    std::vector<WorldNode> m_worlds;  // one per row of the level attribute table, refilled by the launcher
 };
 
 }  // namespace game

@@ -142,7 +142,7 @@ void LevelLauncher::DownloadOrEnterLevel(int32_t level) {
 void LevelLauncher::ShowLevelOnHome(int32_t level) {
     Post(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, SelectType::DefaultIn);
     const int32_t index = services.GetNodeIndexOfLevel ? services.GetNodeIndexOfLevel(level) : 0;
-    Post(LocalMessageType::CC_REFRESH_LOGINKEY, ViewOpenOptions{index, false, 0.3f, false});
+    Post(LocalMessageType::CC_REFRESH_LOGINKEY, ViewOpenOptions(index, false, 0.3f, false));
 }
 
 void LevelLauncher::ReturnHomeToLevel(int32_t level) {

@@ -217,7 +217,7 @@ void MenuController::HandleBackKey() {
     const int32_t key = services.HomeWorldKey ? services.HomeWorldKey() : 0;
     if (key > 0) {
         if (!services.HomeEnteredDefault || services.HomeEnteredDefault()) {
-            Post(LocalMessageType::CC_REFRESH_LOGINKEY, ViewOpenOptions{0, true, 0.5f, true});
+            Post(LocalMessageType::CC_REFRESH_LOGINKEY, ViewOpenOptions(0, true, 0.5f, true));
         } else if (services.WorldSelectBack) {
             services.WorldSelectBack();
         }

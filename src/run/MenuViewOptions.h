@@ -17,12 +17,16 @@ enum class TabNames : int32_t {
 // How the home page was entered, posted with CC_LOGINVIEW_REFRESH_SELECTTYPE.
 enum class SelectType : int32_t { DefaultIn = 1, ListIn = 2, LevelSetIn = 3 };
 
-// The page the home page moves to, posted with CC_REFRESH_LOGINKEY.
+// The page the home page moves to, posted with CC_REFRESH_LOGINKEY (event 1).
 struct ViewOpenOptions {
-    int32_t key = 0;
-    bool smooth = true;
-    float duration = 0.3f;
-    bool escape = false;
+    int32_t key = 0;         // the home screen page to show
+    bool isSmooth = true;    // slide there instead of jumping
+    float duration = 0.3f;   // seconds of the slide
+    bool isEsc = false;      // the request comes from the back key
+
+    ViewOpenOptions() = default;
+    ViewOpenOptions(int32_t pageKey, bool smooth, float slideDuration, bool fromEsc)
+        : key(pageKey), isSmooth(smooth), duration(slideDuration), isEsc(fromEsc) {}
 };
 
 }  // namespace game

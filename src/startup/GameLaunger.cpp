@@ -190,6 +190,9 @@ void GameLaunger::RefreshLevelData() {
         node.m_HideLanguage = row->GetCol12();
         m_worlds.push_back(node);
     }
+    if (ViewPool* pool = m_viewPool.Get()) {
+        pool->m_worlds = m_worlds;
+    }
 }
 
 void GameLaunger::SwitchToSceneMenu() {

@@ -9,7 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math3D.h"
 #include "engine/scene/Ref.h"
-#include "ui/WorldNode.h"
+#include "framework/WorldNode.h"
 
 namespace engine {
 class GameObject;

@@ -19,6 +19,8 @@
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
+#include "framework/ViewModuleManager.h"
+#include "framework/ViewPool.h"
 #include "level/objects/FinishManager.h"
 #include "level/pools/BufferManager.h"
 #include "platform/ADUtils.h"
@@ -43,6 +45,7 @@
 #include "startup/ModuleRegistrar.h"
 #include "startup/PlatformWiring.h"
 #include "startup/ShellWiring.h"
+#include "startup/UIScene.h"
 
 namespace game {
 namespace {
@@ -79,13 +82,23 @@ HeadlessRun::~HeadlessRun() {
 }
 
 void HeadlessRun::InstallPageRecorder() {
+    // Records each page, then opens it for real; a page that is not built yet stays a name.
     RunExternals::OpenViewHook = [this](std::string_view name) {
         open_.insert(std::string(name));
         result_.pagesOpened.emplace_back(name);
+        Singleton<ViewModuleManager>::GetInstance().OpenView(name);
     };
-    RunExternals::CloseViewHook = [this](std::string_view name) { open_.erase(std::string(name)); };
-    RunExternals::IsViewOpenHook = [this](std::string_view name) { return open_.contains(name); };
-    ViewCalls::CloseAllViewsHook = [this] { open_.clear(); };
+    RunExternals::CloseViewHook = [this](std::string_view name) {
+        open_.erase(std::string(name));
+        Singleton<ViewModuleManager>::GetInstance().CloseView(name);
+    };
+    RunExternals::IsViewOpenHook = [this](std::string_view name) {
+        return open_.contains(name) || Singleton<ViewModuleManager>::GetInstance().IsViewOpen(name);
+    };
+    ViewCalls::CloseAllViewsHook = [this] {
+        open_.clear();
+        Singleton<ViewModuleManager>::GetInstance().CloseAllViews();
+    };
     RunExternals::ResultFlowShowResult = [this] { OnShowResult(); };
     // The in-game overlay's answer to a pause request: the run, the music and the pause panel.
     class PauseAnswer final : public IEventHandler {
@@ -133,9 +146,13 @@ bool HeadlessRun::Boot() {
     switcher->mainSceneNameListToLoad = {"Prefabs/MainScene"};
     switcher->mainSceneNameListToDestroy = {"MainScene"};
     engine::DontDestroyOnLoad(switcherObject);
+    engine::GameObject* uiRoot = UIScene::BuildRoot();
+    ViewPool* viewPool = UIScene::BuildViewPool(uiRoot);
     engine::GameObject* launcherObject = engine::GameObject::Create("GameLaunger");
     launcherObject->AddComponent<LocalNotification>();  // the launcher's reminder notifications
-    launcherObject->AddComponent<GameLaunger>();
+    auto* launcher = launcherObject->AddComponent<GameLaunger>();
+    launcher->m_root = uiRoot;
+    launcher->m_viewPool = viewPool;
     auto& states = Singleton<ModuleRegistrar>::GetInstance();
     for (int32_t i = 0; i < kBootFrames && !MenuReady(); ++i) {
         StepFrame();

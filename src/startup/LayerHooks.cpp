@@ -14,7 +14,7 @@
 #include "render/effects/ParticleRecycler.h"
 #include "render/materials/MaterialExternals.h"
 #include "render/materials/MaterialManagerFields.h"
-#include "ui/LanguageManager.h"
+#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 

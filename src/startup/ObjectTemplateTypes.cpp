@@ -10,15 +10,40 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/ComponentFactory.h"
 #include "framework/TemplateLinks.h"
+#include "framework/ViewPool.h"
+#include "framework/XTSPanel.h"
 #include "render/CameraPostEffectManager.h"
 #include "render/CollectionTextAnimator.h"
 #include "run/GameManager.h"
+#include "ui/framework/RenderQueueModifier.h"
 
 namespace game {
 
 void InstallObjectTemplateTypes() {
     TemplateLinks::RegisterType();
     BallComponents::EnsureRegistered();
+    XTSPanel::RegisterType();
+    if (!engine::ComponentFactory::IsRegistered("ViewPool")) {
+        engine::RegisterComponentType<ViewPool>("ViewPool");
+    }
+    if (!engine::ComponentFactory::IsRegistered("RenderQueueModifier")) {
+        engine::RegisterComponentType<RenderQueueModifier>("RenderQueueModifier");
+        engine::TemplateFields::Register<RenderQueueModifier>(
+            "RenderQueueModifier", {{"type", [](RenderQueueModifier& m, const nlohmann::json& v) {
+                                         m.type = v.get<std::string>() == "Back" ? RenderQueueModifier::RenderType::Back
+                                                                                 : RenderQueueModifier::RenderType::Front;
+                                     }}});
+        TemplateLinks::RegisterSetter("RenderQueueModifier", "target",
+                                      [](engine::GameObject& holder, engine::GameObject& target) {
+                                          auto* modifier = holder.GetComponent<RenderQueueModifier>();
+                                          auto* widget = target.GetComponent<engine::UIWidget>();
+                                          if (modifier == nullptr || widget == nullptr) {
+                                              return false;
+                                          }
+                                          modifier->target = widget;
+                                          return true;
+                                      });
+    }
     if (!engine::ComponentFactory::IsRegistered("GameManager")) {
         engine::RegisterComponentType<GameManager>("GameManager");
         // The run's two dictionary sounds, named by their clip paths.

@@ -14,11 +14,12 @@
 #include "run/MenuController.h"
 #include "run/RunExternals.h"
 #include "run/SceneSwitcher.h"
+#include "render/materials/MaterialExternals.h"
 #include "startup/GameLaunger.h"
 #include "startup/ModuleRegistrar.h"
 #include "startup/ObjectTemplateTypes.h"
-#include "ui/TopViewModule.h"
-#include "ui/WorldSelectPanel.h"
+#include "ui/framework/TopViewModule.h"
+#include "ui/home/WorldSelectPanel.h"
 
 namespace game {
 
@@ -28,6 +29,10 @@ void InstallShellWiring() {
     BackKey::InstallHooks();
     GameManagerLeave::InstallHooks();
     RunExternals::GetStateMachine = []() -> AppStateMachine* { return &Singleton<ModuleRegistrar>::GetInstance(); };
+    MaterialExternals::IsMenu = [] {
+        const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
+        return launcher != nullptr && launcher->isMenu;
+    };
     SceneSwitcher::launcherSwitchToSceneMenu = [](engine::GameObject* object) {
         if (GameLaunger* launcher = object->GetComponent<GameLaunger>()) {
             launcher->SwitchToSceneMenu();

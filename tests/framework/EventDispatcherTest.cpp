@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/runtime/Exceptions.h"
+#include "engine/scene/Debug.h"
 #include "framework/EventDispatcher.h"
 
 namespace {
@@ -104,12 +105,14 @@ TEST_F(EventDispatcherTest, NestedPostIsDeliveredCompletelyFirst) {
     EXPECT_EQ((std::vector<std::string>{"a:0", "b:21", "c:21", "c:0"}), log);
 }
 
-TEST_F(EventDispatcherTest, WrongPayloadTypeThrowsOutAndLaterHandlersMissIt) {
+TEST_F(EventDispatcherTest, AHandlerThatThrowsIsLoggedAndTheLaterHandlersStillRun) {
     dispatcher.AddListener(19, &a);
     dispatcher.AddListener(19, &b);
     a.onEvent = [](const EventMessage& message) { (void)message.PayloadAs<int>(); };
-    EXPECT_THROW(dispatcher.Dispatch(EventMessage(19, 2.5f)), engine::InvalidCastException);
-    EXPECT_EQ((std::vector<std::string>{"a:19"}), log);
+    engine::LogCapture capture;
+    EXPECT_NO_THROW(dispatcher.Dispatch(EventMessage(19, 2.5f)));
+    EXPECT_EQ((std::vector<std::string>{"a:19", "b:19"}), log);
+    EXPECT_TRUE(capture.Contains("EVDS: ERROR: handler of event 19 failed"));
 }
 
 enum class Tab : int32_t { Default = 0, Home = 1, LevelList = 2 };

@@ -13,7 +13,7 @@
 #include "foundation/FoundationHooks.h"
 #include "foundation/Singleton.h"
 #include "platform/NativeDialogs.h"
-#include "ui/LanguageManager.h"
+#include "ui/localisation/LanguageManager.h"
 
 namespace {
 

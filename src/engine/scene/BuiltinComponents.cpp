@@ -18,6 +18,8 @@
 #include "engine/scene/Renderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/TrailRenderer.h"
+#include "engine/scene/Physics.h"
+#include "engine/ui/UITools.h"
 
 namespace engine {
 
@@ -257,6 +259,11 @@ void BuiltinComponents::Register() {
     RegisterRenderers();
     RegisterCameraAndLight();
     RegisterTextMesh();
+    RegisterComponentType<BoxCollider>("BoxCollider");
+    TemplateFields::Register<BoxCollider>("BoxCollider",
+                                          {{"center", [](BoxCollider& b, const Json& v) { b.center = ToVector3(v); }},
+                                           {"size", [](BoxCollider& b, const Json& v) { b.size = ToVector3(v); }}});
+    UITools::RegisterComponents();
 }
 
 void BuiltinComponents::Ensure() {

@@ -107,6 +107,12 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 position) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(position));
 }
 
+Ray Camera::ScreenPointToRay(Vector3 position) const {
+    const Vector3 nearPoint = ScreenToWorldPoint({position.x, position.y, nearClipPlane});
+    const Vector3 farPoint = ScreenToWorldPoint({position.x, position.y, nearClipPlane + 1.0f});
+    return {nearPoint, (farPoint - nearPoint).normalized()};
+}
+
 Camera* Camera::main() {
     for (Camera* camera : Enabled()) {
         if (camera->CompareTag("MainCamera")) {

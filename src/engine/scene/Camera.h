@@ -5,6 +5,7 @@
 #include "engine/runtime/EnumNames.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math3D.h"
+#include "engine/scene/Physics.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ public:
     Vector3 ViewportToWorldPoint(Vector3 position) const;
     Vector3 ScreenToViewportPoint(Vector3 position) const;
     Vector3 ViewportToScreenPoint(Vector3 position) const;
+    Ray ScreenPointToRay(Vector3 position) const;  // from the near plane through the screen point
 
     // The first enabled camera on an active object tagged "MainCamera"; none when there is none.
     static Camera* main();

@@ -1,4 +1,4 @@
-#include "ui/LanguageManager.h"
+#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 

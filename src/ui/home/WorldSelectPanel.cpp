@@ -1,4 +1,4 @@
-#include "ui/WorldSelectPanel.h"
+#include "ui/home/WorldSelectPanel.h"
 
 #include "engine/scene/Debug.h"
 #include "foundation/GameLog.h"
@@ -13,7 +13,7 @@
 #include "run/MenuViewOptions.h"
 #include "run/RunExternals.h"
 #include "run/SceneSwitcher.h"
-#include "ui/TopViewModule.h"
+#include "ui/framework/TopViewModule.h"
 
 namespace game {
 

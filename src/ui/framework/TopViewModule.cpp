@@ -1,4 +1,4 @@
-#include "ui/TopViewModule.h"
+#include "ui/framework/TopViewModule.h"
 
 #include <cmath>
 

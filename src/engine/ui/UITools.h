@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+
+class GameObject;
+
+// The toolkit's helpers for objects.
+class UITools {
+public:
+    // Switches an object on or off as the toolkit does: its widgets and panels follow the object.
+    static void SetActive(GameObject* go, bool state);
+    static void RegisterComponents();  // the toolkit's components for object templates; idempotent
+};
+
+}  // namespace engine

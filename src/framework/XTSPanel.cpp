@@ -1,0 +1,123 @@
+#include "framework/XTSPanel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TemplateFields.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Physics.h"
+#include "foundation/Singleton.h"
+#include "framework/ViewModuleManager.h"
+
+namespace game {
+
+namespace {
+
+engine::Vector3 TouchPosition() {
+    if (engine::Input::touchCount() > 0) {
+        const engine::Vector2 p = engine::Input::GetTouch(0).position;
+        return {p.x, p.y, 0.0f};
+    }
+    const engine::Vector3 mouse = engine::Input::mousePosition();
+    return {mouse.x, mouse.y, 0.0f};
+}
+
+}  // namespace
+
+// Without draw calls the box of the previous query (at first the empty box at the origin) is
+// projected again, as the toolkit's panel leaves it.
+engine::Bounds XTSPanel::GetScreenBounds() {
+    const auto& calls = drawCalls();
+    for (size_t i = 0; i < calls.size(); ++i) {
+        if (i == 0) {
+            m_screenBounds = calls[i].bounds;
+        } else {
+            m_screenBounds.Encapsulate(calls[i].bounds);
+        }
+    }
+    engine::Camera* camera = FindCameraForLayer(gameObject()->layer);
+    m_uiCamera = camera;
+    if (camera == nullptr) {
+        return m_screenBounds;
+    }
+    const engine::Vector3 low = camera->WorldToScreenPoint(m_screenBounds.min());
+    const engine::Vector3 high = m_screenBounds.max();
+    m_screenBounds.SetMinMax(low, high);
+    const engine::Vector3 projectedHigh = camera->WorldToScreenPoint(m_screenBounds.max());
+    m_screenBounds.SetMinMax(m_screenBounds.min(), projectedHigh);
+    return m_screenBounds;
+}
+
+PanelClickedOperation XTSPanel::CurrentOperation() {
+    const engine::Vector3 touch = TouchPosition();
+    return GetScreenBounds().Contains(touch) ? m_insidePanelClickedOperation : m_outOfPanelClickedOperation;
+}
+
+bool XTSPanel::isInterruptTouchEvent() {
+    const PanelClickedOperation operation = CurrentOperation();
+    return operation != PanelClickedOperation::PCO_PassTouchEvent &&
+           operation != PanelClickedOperation::PCO_CloseViewAndPassTouchEvent;
+}
+
+void XTSPanel::OnClick() {
+    const PanelClickedOperation operation = CurrentOperation();
+    if (operation == PanelClickedOperation::PCO_CloseView ||
+        operation == PanelClickedOperation::PCO_CloseViewAndPassTouchEvent) {
+        Singleton<ViewModuleManager>::GetInstance().CloseView(m_viewModuleName);
+    }
+}
+
+void XTSPanel::Start() {
+    UIPanel::Start();
+    if (m_isTip) {
+        m_insidePanelClickedOperation = PanelClickedOperation::PCO_CloseView;
+        m_outOfPanelClickedOperation = PanelClickedOperation::PCO_CloseViewAndPassTouchEvent;
+    }
+    auto* box = gameObject()->GetComponent<engine::BoxCollider>();
+    if (box == nullptr) {
+        box = gameObject()->AddComponent<engine::BoxCollider>();
+    }
+    const engine::Vector2 view = GetViewSize();
+    box->size = {4.0f * view.x, 4.0f * view.y, 0.0f};
+}
+
+void XTSPanel::RegisterType() {
+    if (engine::ComponentFactory::IsRegistered("XTSPanel")) {
+        return;
+    }
+    using Json = nlohmann::json;
+    const auto operation = [](PanelClickedOperation XTSPanel::*member) {
+        return [member](XTSPanel& panel, const Json& value) {
+            PanelClickedOperation parsed{};
+            if (!value.is_string() || !engine::TryParseEnum(value.get<std::string>(), parsed)) {
+                throw Json::type_error::create(302, "malformed value " + value.dump(), &value);
+            }
+            panel.*member = parsed;
+        };
+    };
+    engine::RegisterComponentType<XTSPanel>("XTSPanel");
+    engine::TemplateFields::Register<XTSPanel>(
+        "XTSPanel",
+        {{"m_insidePanelClickedOperation", operation(&XTSPanel::m_insidePanelClickedOperation)},
+         {"m_outOfPanelClickedOperation", operation(&XTSPanel::m_outOfPanelClickedOperation)},
+         engine::TemplateFields::Field("m_isTip", &XTSPanel::m_isTip),
+         {"depth", [](XTSPanel& p, const Json& v) { p.SetDepth(v.get<int32_t>()); }},
+         engine::TemplateFields::Field("alpha", &XTSPanel::alpha),
+         {"clipping",
+          [](XTSPanel& p, const Json& v) {
+              engine::UIPanel::Clipping parsed{};
+              if (!v.is_string() || !engine::TryParseEnum(v.get<std::string>(), parsed)) {
+                  throw Json::type_error::create(302, "malformed value " + v.dump(), &v);
+              }
+              p.clipping = parsed;
+          }},
+         {"baseClipRegion",
+          [](XTSPanel& p, const Json& v) {
+              p.baseClipRegion = {v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>(), v.at(3).get<float>()};
+          }},
+         {"clipOffset", [](XTSPanel& p, const Json& v) { p.clipOffset = {v.at(0).get<float>(), v.at(1).get<float>()}; }}});
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/runtime/Exceptions.h"
+#include "engine/scene/GameObject.h"
+
+namespace game {
+
+// The helpers every page uses to find the parts of its template and to wire them.
+class UIHelper {
+public:
+    // An object tree by object name. Lookups are strict: a page names only what its template has.
+    class NameMap {
+    public:
+        engine::GameObject* Get(std::string_view name) const;  // throws KeyNotFoundException when absent
+        engine::GameObject* Find(std::string_view name) const;  // none when absent
+        template <class T>
+        T* Component(std::string_view name) const;  // the object's T; throws when the object or T is absent
+        bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+        size_t size() const { return map_.size(); }
+
+    private:
+        friend class UIHelper;
+        std::unordered_map<std::string, engine::GameObject*> map_;
+    };
+
+    // Every object of the tree, inactive ones too, depth first with each object before its
+    // children; of two objects with one name the one visited last wins.
+    static NameMap MapChildrenByName(engine::GameObject* root);
+    // Appends a handler to the click list of the button on the object; throws when it has none.
+    static void AddButtonClick(engine::GameObject* go, std::function<void()> handler);
+    static void SetActive(engine::GameObject* go, bool active);  // through the toolkit; absent: skipped
+};
+
+template <class T>
+T* UIHelper::NameMap::Component(std::string_view name) const {
+    T* found = Get(name)->GetComponent<T>();
+    if (found == nullptr) {
+        throw engine::KeyNotFoundException("\"" + std::string(name) + "\" has no such component");
+    }
+    return found;
+}
+
+}  // namespace game
