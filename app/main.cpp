@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
                 static_cast<double>(result.simulatedSeconds), wall, store->Path().string().c_str(),
                 store->IsDurable() ? "" : " (in memory)");
     const auto fired = game::PlatformSummary();
-    std::printf("game: ads, analytics events and notifications fired: %s\n", fired.empty() ? "none" : "");
+    std::printf("game: ads, analytics events and notifications fired:\n");
     for (const std::string& line : fired) {
         std::printf("  %s\n", line.c_str());
     }

@@ -182,6 +182,7 @@ void ADUtils::OnInterstitialClosed() {
 
 void ADUtils::ShowInterstitial() {
     if (PlayerProfiler::HavePurchasedPremium()) {
+        Note("interstitial gate: premium, none");
         return;
     }
     int32_t deaths = 0;
@@ -192,11 +193,21 @@ void ADUtils::ShowInterstitial() {
     deaths = (deaths + 1) % 10;
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_DEATH_NUM, std::to_string(deaths));
     const double interval = AdsInterval ? AdsInterval() : kDefaultAdsInterval;
-    if (InterstitialTimer::SecondsSinceLast() > interval && deaths >= 2 &&
-        adCanShow(AD_SENCE::SENCE_IMAGE, AD_TYPE::TYPE_AD_IMAGE)) {
-        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_NEW_USER_FIRST_ROUND, "1");
-        showAd(AD_SENCE::SENCE_IMAGE, AD_TYPE::TYPE_AD_IMAGE);
+    const std::string gate = "interstitial gate: death count " + std::to_string(deaths);
+    if (deaths < 2) {
+        Note(gate + ", none");
+        return;
     }
+    if (InterstitialTimer::SecondsSinceLast() <= interval) {
+        Note(gate + ", none within " + std::to_string(static_cast<int64_t>(interval)) + " s of the last");
+        return;
+    }
+    if (!adCanShow(AD_SENCE::SENCE_IMAGE, AD_TYPE::TYPE_AD_IMAGE)) {
+        Note(gate + ", none ready");
+        return;
+    }
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_NEW_USER_FIRST_ROUND, "1");
+    showAd(AD_SENCE::SENCE_IMAGE, AD_TYPE::TYPE_AD_IMAGE);
 }
 
 const ADUtils::Route* ADUtils::RouteOf(int32_t scene) {

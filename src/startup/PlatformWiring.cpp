@@ -208,9 +208,15 @@ std::vector<std::string> PlatformSummary() {
     for (const auto& event : engine::AnalyticsSink::Events()) {
         lines.push_back("analytics: " + engine::AnalyticsSink::Line(event));
     }
+    if (engine::AnalyticsSink::Events().empty()) {
+        lines.emplace_back("analytics: none");
+    }
     for (const auto& notification : engine::LocalNotifications::Pending()) {
         lines.push_back("notification: \"" + notification.title + "\" \"" + notification.body + "\" in " +
                         std::to_string(notification.delaySeconds / 86400) + " days");
+    }
+    if (engine::LocalNotifications::Pending().empty()) {
+        lines.emplace_back("notifications: none");
     }
     return lines;
 }
