@@ -8,8 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "content/LevelDownloadConfig.h"
 #include "engine/device/AdMediation.h"
 #include "engine/device/AnalyticsSink.h"
+#include "engine/net/HttpClient.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
@@ -18,6 +20,7 @@
 #include "level/UnlockDataModule.h"
 #include "persistence/CryptoUtils.h"
 #include "startup/AppOptions.h"
+#include "startup/ContentRoute.h"
 #include "startup/HeadlessRun.h"
 #include "startup/PlatformWiring.h"
 
@@ -84,6 +87,18 @@ int main(int argc, char** argv) {
                 run.result().menuFrames, options.level, options.seed, static_cast<double>(options.dt),
                 options.failing ? "fail" : engine::Format("{0:0.00}", options.skill).c_str());
     std::fflush(stdout);
+    if (options.contentUrl) {
+        engine::net::HttpClient::settings().caFile = options.contentCa.value_or("");
+        game::LevelDownloadConfig::BaseUrl = *options.contentUrl;
+        std::string problem;
+        int32_t files = 0;
+        if (!game::ContentRoute::FetchLevel(run, options.level, problem, files)) {
+            std::fprintf(stderr, "game_app: level %d's content: %s\n", options.level, problem.c_str());
+            engine::Engine::Quit();
+            return 1;
+        }
+        std::printf("game: level %d's content is present (%d files, verified)\n", options.level, files);
+    }
 
     const bool terminal = isatty(fileno(stdout)) != 0;
     auto lastPrint = std::chrono::steady_clock::now() - std::chrono::seconds(1);

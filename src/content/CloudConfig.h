@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The remote key/value configuration as the run reads it. No remote value is read into it in
-// this system, so every question answers its default.
+// The cloud configuration as the game reads it. No cloud values reach this system, so every
+// question answers its built-in value.
 class CloudConfig {
 public:
     static std::string GetValue(std::string_view key, std::string_view defaultValue) {
@@ -14,6 +14,8 @@ public:
     }
     // The switch that lets a pause clear the touch input; "1" (clearing on) built in.
     static std::string GetPauseTouchSwitch() { return "1"; }
+    static std::string GetLevelListJson() { return {}; }      // the recommend list's JSON; none
+    static std::string GetQualityBlacklist() { return {}; }  // "model:level,..." pairs; none
 };
 
 }  // namespace game

@@ -1,21 +1,20 @@
 #pragma once
-#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
 
 namespace game {
 
-// The XML game configuration's values as the reader stores them; a text the configuration
-// leaves out is absent.
+// The first scene's configuration values that the XML game configuration reads and writes;
+// the scene object may override the construction values.
 class Constants : public engine::ComponentOf<Constants> {
 public:
-    std::optional<std::string> dataURL;
-    std::optional<std::string> RateGame;
-    std::optional<std::string> AdsInterval;
-    std::optional<std::string> MoreGames;
-    std::optional<std::string> UseNewURI;
-    std::string xmlLink;
+    std::string xmlLink;   // https address of the XML configuration file (a setting)
+    std::string RateGame;  // the rating link
+    float AdsInterval = 30.0f;
+    std::string MoreGames = "false";
+    std::string UseNewURI = "false";
+    std::string dataURL;  // https content data folder (a setting)
 };
 
 }  // namespace game

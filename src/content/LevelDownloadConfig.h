@@ -1,13 +1,14 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace game {
 
-// Settings of level downloads: the base version of the built-in level data (compared with
-// downloaded manifests) and the content base address joined with repository paths.
+// Settings of level downloads, set by the launcher at start.
 struct LevelDownloadConfig {
-    static inline std::string baseVersion;
-    static inline std::string contentBaseUrl;
+    static inline std::string DataVersion;  // the build's content version, "a.b.c"
+    static inline std::string BaseUrl;      // the download server, ending in "/"
+    static constexpr int32_t RequiredFreeMegabytes = 50;
 };
 
 }  // namespace game

@@ -82,7 +82,7 @@ int64_t NativeUtils::Call_long(std::string_view method, const std::vector<std::s
 // A disabled bridge would answer 1 byte and every storage check would fail: the folder's
 // volume is asked directly then.
 int64_t NativeUtils::GetPathMemory(std::string_view folder) {
-    const std::string path = std::string(folder) + "/";
+    const std::string path = !folder.empty() && folder.back() == '/' ? std::string(folder) : std::string(folder) + "/";
     if (m_enabled) {
         const auto answer = engine::NativeSdk::Invoke("getPathMemory", {path, packageIdentifier});
         if (const auto* value = std::get_if<int64_t>(&answer)) {

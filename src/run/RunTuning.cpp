@@ -6,23 +6,23 @@
 namespace game {
 
 void RunTuning::RefreshServerParameters() {
-    StartingLives = ServerConfigs::ReadInt(StartingLives, "LivesStarting");
-    LivesPerVideo = ServerConfigs::ReadInt(LivesPerVideo, "LivesPerVideo");
-    LivesPerRecharge = ServerConfigs::ReadInt(LivesPerRecharge, "LivesPerRecharge");
-    SecondsPerRecharge = ServerConfigs::ReadInt(SecondsPerRecharge, "SecondsPerRecharge");
-    SecondsPerRechargeShort = ServerConfigs::ReadInt(SecondsPerRechargeShort, "SecondsPerRechargeNoVideo");
-    SecondsPerFakeRecharge = ServerConfigs::ReadFloat(SecondsPerFakeRecharge, "SecondsPerFakeRecharge");
+    StartingLives = ServerConfigs::GetIntFromStore(StartingLives, "LivesStarting");
+    LivesPerVideo = ServerConfigs::GetIntFromStore(LivesPerVideo, "LivesPerVideo");
+    LivesPerRecharge = ServerConfigs::GetIntFromStore(LivesPerRecharge, "LivesPerRecharge");
+    SecondsPerRecharge = ServerConfigs::GetIntFromStore(SecondsPerRecharge, "SecondsPerRecharge");
+    SecondsPerRechargeShort = ServerConfigs::GetIntFromStore(SecondsPerRechargeShort, "SecondsPerRechargeNoVideo");
+    SecondsPerFakeRecharge = ServerConfigs::GetFloatFromStore(SecondsPerFakeRecharge, "SecondsPerFakeRecharge");
     SecsPerRechargePoorQualityDevice =
-        ServerConfigs::ReadInt(SecsPerRechargePoorQualityDevice, "SecsPerRechargePoorQualityDevice");
+        ServerConfigs::GetIntFromStore(SecsPerRechargePoorQualityDevice, "SecsPerRechargePoorQualityDevice");
     DontShowVideosPoorQualityDevice =
-        ServerConfigs::ReadBool(DontShowVideosPoorQualityDevice, "DontShowVideosPoorQualityDevice");
-    GamesBeforeFirstTutorial = ServerConfigs::ReadInt(GamesBeforeFirstTutorial, "GamesBeforeFirstTutorial");
-    CompetantPercentage = ServerConfigs::ReadInt(CompetantPercentage, "CompetantPercentage");
+        ServerConfigs::GetBoolFromStore(DontShowVideosPoorQualityDevice, "DontShowVideosPoorQualityDevice");
+    GamesBeforeFirstTutorial = ServerConfigs::GetIntFromStore(GamesBeforeFirstTutorial, "GamesBeforeFirstTutorial");
+    CompetantPercentage = ServerConfigs::GetIntFromStore(CompetantPercentage, "CompetantPercentage");
     ShowInterstitialFirstSession =
-        ServerConfigs::ReadBool(ShowInterstitialFirstSession, "ShowInterstitialFirstSession");
-    GameOverDelay = ServerConfigs::ReadFloat(GameOverDelay, "GameOverDelay");
+        ServerConfigs::GetBoolFromStore(ShowInterstitialFirstSession, "ShowInterstitialFirstSession");
+    GameOverDelay = ServerConfigs::GetFloatFromStore(GameOverDelay, "GameOverDelay");
     GameOverDelayForInterstitial =
-        ServerConfigs::ReadFloat(GameOverDelayForInterstitial, "GameOverDelayForInterstitial");
+        ServerConfigs::GetFloatFromStore(GameOverDelayForInterstitial, "GameOverDelayForInterstitial");
     RateGameEnabled = true;
     DeviceQualityChecker::SetMemoryThreshold(
         ServerConfigs::ReadInt(DeviceQualityChecker::MemoryThreshold(), "Android_HighQualityMemoryMinimum"));

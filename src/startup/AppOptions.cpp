@@ -62,6 +62,18 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& options, s
                 problem = "--revives needs a count of 0 or more";
                 return false;
             }
+        } else if (flag == "--content-url") {
+            if (!hasValue || !std::string_view(argv[i + 1]).starts_with("https://")) {
+                problem = "--content-url needs an https address";
+                return false;
+            }
+            options.contentUrl = std::string(argv[++i]);
+        } else if (flag == "--content-ca") {
+            if (!hasValue) {
+                problem = "--content-ca needs a file";
+                return false;
+            }
+            options.contentCa = std::string(argv[++i]);
         } else {
             problem = "unknown argument " + std::string(flag);
             return false;

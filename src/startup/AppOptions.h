@@ -17,13 +17,15 @@ struct AppOptions {
     float skill = 1.0f;    // the autopilot's, 0..1
     bool failing = false;  // --skill fail: the pilot that steers off the track
     int32_t revives = 2;   // revive offers taken at most
+    std::optional<std::string> contentUrl;  // https download server: the level's content is fetched first
+    std::optional<std::string> contentCa;   // trusted roots (PEM) for the download server
 
     // The options, or false with the problem that makes the line a usage error.
     static bool Parse(int argc, const char* const* argv, AppOptions& options, std::string& problem);
 
     static constexpr std::string_view kUsage =
         "usage: game_app [--data-dir DIR] [--level N] [--seed N] [--dt S] [--skill 0..1|fail]\n"
-        "                [--revives N] [--frames N]";
+        "                [--revives N] [--frames N] [--content-url HTTPS-URL [--content-ca FILE]]";
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "content/Constants.h"
 #include "content/LevelDownloadConfig.h"
 #include "diagnostics/DebugSettings.h"
+#include "engine/assets/Localization.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/runtime/Parse.h"
@@ -29,6 +30,8 @@
 #include "run/RunClock.h"
 #include "startup/ModuleRegistrar.h"
 #include "tables/ConfigTables.h"
+#include "ui/localisation/LanguageManager.h"
+#include "ui/localisation/LocalisationExternals.h"
 
 namespace game {
 namespace {
@@ -96,29 +99,29 @@ std::string GameLaunger::GetResourcePathSuffix() {
 
 // The content address from the configuration only when it is an https address.
 void GameLaunger::ApplyDownloadSettings() {
-    LevelDownloadConfig::baseVersion = versionData;
+    LevelDownloadConfig::DataVersion = versionData;
     const Constants* config = constants.Get();
-    const std::string dataUrl = config != nullptr ? config->dataURL.value_or("") : "";
+    const std::string dataUrl = config != nullptr ? config->dataURL : "";
     if (useNewURI && dataUrl.rfind("https://", 0) == 0) {
-        LevelDownloadConfig::contentBaseUrl = dataUrl + GetResourcePathSuffix();
+        LevelDownloadConfig::BaseUrl = dataUrl + GetResourcePathSuffix();
         return;
     }
     if (useNewURI) {
         GameLog::LogWarning("LNCH: WARNING: the configured data address is not https; the built-in one stays");
     }
-    LevelDownloadConfig::contentBaseUrl = builtInContentUrl;
+    LevelDownloadConfig::BaseUrl = builtInContentUrl;
 }
 
 // A field that is no boolean keeps its value; the fields after it are still read.
 void GameLaunger::UpdateConstants() {
     const Constants* config = constants.Get();
     const std::optional<std::string> none;
-    if (const auto more = ReadBool(config != nullptr ? config->MoreGames : none)) {
+    if (const auto more = ReadBool(config != nullptr ? std::optional<std::string>(config->MoreGames) : none)) {
         isMoreGames = *more;
     } else {
         GameLog::LogWarning("LNCH: WARNING: MoreGames is not a boolean; kept");
     }
-    if (const auto uri = ReadBool(config != nullptr ? config->UseNewURI : none)) {
+    if (const auto uri = ReadBool(config != nullptr ? std::optional<std::string>(config->UseNewURI) : none)) {
         useNewURI = *uri;
     } else {
         GameLog::LogWarning("LNCH: WARNING: UseNewURI is not a boolean; kept");
@@ -149,6 +152,9 @@ void GameLaunger::Start() {
     }
     if (services.InitializeAds) {
         services.InitializeAds();
+    }
+    if (LocalisationExternals::ChangeGameLanguage) {
+        LocalisationExternals::ChangeGameLanguage(Singleton<LanguageManager>::GetInstance().GetCurrentLanguageName());
     }
     DataModuleManager& modules = Singleton<DataModuleManager>::GetInstance();
     if (auto* players = modules.GetModule<PlayerDataModule>("PlayerDataModule")) {
@@ -200,19 +206,19 @@ void GameLaunger::SwitchToSceneMenu() {
 }
 
 void GameLaunger::ChooseLanguage() {
-    std::string name = systemLanguage;
+    std::string name = engine::Application::systemLanguage();
     const std::string cached = engine::PlayerPrefs::GetString("cache_language", "");
     if (!cached.empty()) {
         name = cached;
     }
     for (const std::string& entry : localizeConfig) {
         if (!name.empty() && entry.find(name) != std::string::npos) {
-            currentLanguage = name;
+            engine::Localization::SetLanguage(name);
             engine::PlayerPrefs::SetString("cache_language", name);
             return;
         }
     }
-    currentLanguage = "English";
+    engine::Localization::SetLanguage("English");
     if (services.ScheduleNotifications) {
         services.ScheduleNotifications();
     }
@@ -253,8 +259,7 @@ std::optional<std::vector<uint8_t>> GameLaunger::LocalizationData() {
 void GameLaunger::ResetForTests() {
     m_gameLaunger = nullptr;
     m_Is_New_User = false;
-    currentLanguage.clear();
-    systemLanguage = "English";
+    engine::Localization::ResetForTests();
     services = Services{};
 }
 

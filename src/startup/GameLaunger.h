@@ -61,10 +61,7 @@ public:
 
     bool started() const { return started_; }
 
-    // The platform's device language in English ("German", "ChineseSimplified"...), the UI
-    // toolkit's current language and the services of areas not built here.
-    static inline std::string systemLanguage = "English";
-    static inline std::string currentLanguage;
+    // The services of areas not built here.
     static inline std::string builtInContentUrl = "https://cdn.ulmecgames.com/oskelt/";
     struct Services {
         std::function<void()> InitCollections;

@@ -2,10 +2,15 @@
 
 #include "ball/BallComponents.h"
 #include "ball/BallLevelHooks.h"
+#include "content/ContentHooks.h"
 #include "content/LevelDataUpdater.h"
+#include "content/RepositoryPaths.h"
+#include "content/ServerConfigs.h"
 #include "foundation/FoundationHooks.h"
 #include "foundation/Singleton.h"
+#include "framework/DataModuleManager.h"
 #include "level/GameManagerState.h"
+#include "level/LoginDataModule.h"
 #include "level/pools/BufferManager.h"
 #include "level/tiles/TileComponents.h"
 #include "level/track/LevelDesigner.h"
@@ -14,14 +19,43 @@
 #include "render/effects/ParticleRecycler.h"
 #include "render/materials/MaterialExternals.h"
 #include "render/materials/MaterialManagerFields.h"
+#include "run/RunTuning.h"
+#include "startup/GameLaunger.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {
+namespace {
+
+const LoginDataModule* Login() {
+    return Singleton<DataModuleManager>::GetInstance().GetModule<LoginDataModule>("LoginDataModule");
+}
+
+// The content downloads reach the level lists, the launcher's switch and the run's tuning;
+// "getPathMemory" and "getDevice" go to the native bridge (InstallPlatformWiring).
+void InstallContentHooks() {
+    ContentHooks::BaseLevels = [] { return Login() != nullptr ? Login()->BaseLevels() : std::vector<int32_t>{}; };
+    ContentHooks::GetFlaggedLevels = [](bool all) {
+        return Login() != nullptr ? Login()->GetFlaggedLevels(all) : std::vector<int32_t>{};
+    };
+    ContentHooks::SetLevelFlag = [](int32_t level, int32_t value) {
+        if (Login() != nullptr) {
+            Login()->SetLevelFlag(level, value);
+        }
+    };
+    RepositoryPaths::UseNewURI = [] {
+        const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
+        return launcher != nullptr && launcher->useNewURI;
+    };
+    ServerConfigs::refreshHandler = [] { RunTuning::RefreshServerParameters(); };
+}
+
+}  // namespace
 
 void InstallLayerHooks() {
     FoundationHooks::ShowStorageDialog = [] { Singleton<NativeDialogs>::GetInstance().ShowStorageDialog(); };
     FoundationHooks::GetFreeStorage = [] { return Singleton<LevelDataUpdater>::GetInstance().GetFreeStorage(); };
     FoundationHooks::GetText = [](int32_t textId) { return Singleton<LanguageManager>::GetInstance().GetText(textId); };
+    InstallContentHooks();
 
     MaterialExternals::GetStartingThemeIndexFor = [](int32_t world) {
         return LevelDesigner::GetStartingThemeIndexFor(world);

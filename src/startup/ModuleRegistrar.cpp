@@ -20,6 +20,7 @@
 #include "platform/LumbrelDataModule.h"
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/InSituResurrectionDataModule.h"
+#include "ui/localisation/SelectLanguageViewModule.h"
 
 namespace game {
 
@@ -80,8 +81,9 @@ void ModuleRegistrar::RegisterDataModules() {
 // BuyDiamondViewModule, BuyDiamondSuccessViewModule, LevelSetViewModule, GetRoleDialogViewModule.
 // Each view area adds its own line at its place as it lands; none is built yet.
 void ModuleRegistrar::RegisterViewModules() {
-    [[maybe_unused]] ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     // AddView<LoadingViewModule>(views); and so on, one line per built view.
+    AddView<SelectLanguageViewModule>(views);  // 5
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.

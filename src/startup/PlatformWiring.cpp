@@ -7,6 +7,7 @@
 #include "ball/props/PropUtil.h"
 #include "ball/props/PropsShield.h"
 #include "content/Constants.h"
+#include "content/ContentHooks.h"
 #include "content/LevelDataUpdater.h"
 #include "diagnostics/Benchmarking.h"
 #include "diagnostics/DebugSettings.h"
@@ -82,9 +83,8 @@ void WireBridges() {
     HalvexSDKScript::MusicPause = [] { MusicPlayer::mInstance().Pause(); };
     HalvexSDKScript::MusicUnpause = [] { MusicPlayer::mInstance().Unpause(); };
     engine::AnalyticsSink::AddIdentity(bridge.Call_string("getResumeUserId"));
-    Singleton<LevelDataUpdater>::GetInstance().freeStorageSource = [] {
-        return NativeUtils::Instance().GetPathMemory(engine::Application::persistentDataPath());
-    };
+    ContentHooks::GetPathMemory = [](const std::string& folder) { return NativeUtils::Instance().GetPathMemory(folder); };
+    ContentHooks::GetDevice = [] { return NativeUtils::Instance().Call_string("getDevice"); };
     NativeDialogs::FreeStorage = [] {
         return static_cast<int64_t>(Singleton<LevelDataUpdater>::GetInstance().GetFreeStorage());
     };

@@ -1,5 +1,6 @@
 #include "startup/ShellWiring.h"
 
+#include "engine/assets/Localization.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Singleton.h"
@@ -20,6 +21,7 @@
 #include "startup/ObjectTemplateTypes.h"
 #include "ui/framework/TopViewModule.h"
 #include "ui/home/WorldSelectPanel.h"
+#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 
@@ -44,6 +46,12 @@ void InstallShellWiring() {
     WorldTextureLoader::IsLevelFlagSet = [](int32_t level) {
         const auto* login = Singleton<DataModuleManager>::GetInstance().GetModule<LoginDataModule>("LoginDataModule");
         return login != nullptr && login->IsLevelFlagSet(level);
+    };
+    GameLaunger::services.InitFromSystemLanguage = [] {
+        Singleton<LanguageManager>::GetInstance().InitFromSystemLanguage();
+    };
+    GameLaunger::services.LoadLocalization = [](const std::vector<uint8_t>& bytes) {
+        engine::Localization::LoadCSV(bytes);
     };
     WorldSelectPanel::Subscribe();
     engine::RegisterComponentType<GameManager>("GameManager");

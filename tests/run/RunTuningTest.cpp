@@ -4,6 +4,8 @@
 
 #include "content/ServerConfigs.h"
 #include "engine/scene/Debug.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
 #include "foundation/GameLog.h"
 
 namespace {
@@ -14,15 +16,14 @@ using game::ServerConfigs;
 TEST(RunTuning, StoredRemoteValuesReplaceTheDefaultsAndBadOnesAreKept) {
     RunTuning::ResetForTests();
     ServerConfigs::ResetForTests();
+    engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryStore>());
     engine::LogCapture log;
     game::GameLog::m_enabled = true;
-    ServerConfigs::storedValues = {{"LivesStarting", "20"},
-                                   {"GameOverDelay", "2.5"},
-                                   {"DontShowVideosPoorQualityDevice", "True"},
-                                   {"LivesPerVideo", "many"},
-                                   {"SecondsPerRecharge", "70000"}};  // not a 16-bit integer
+    ServerConfigs::ParseConfigText("header\n\"LivesStarting\": \"20\"\n\"GameOverDelay\": \"2.5\"\n"
+                                   "\"DontShowVideosPoorQualityDevice\": \"True\"\n\"LivesPerVideo\": \"many\"\n"
+                                   "\"SecondsPerRecharge\": \"70000\"");  // not a 16-bit integer
     int refreshes = 0;
-    ServerConfigs::refreshCallback = [&refreshes] {
+    ServerConfigs::refreshHandler = [&refreshes] {
         ++refreshes;
         RunTuning::RefreshServerParameters();
     };
@@ -35,8 +36,9 @@ TEST(RunTuning, StoredRemoteValuesReplaceTheDefaultsAndBadOnesAreKept) {
     EXPECT_EQ(10, RunTuning::LivesPerVideo);
     EXPECT_EQ(120, RunTuning::SecondsPerRecharge);
     EXPECT_EQ(3, RunTuning::GamesBeforeFirstTutorial);  // missing: kept
-    EXPECT_TRUE(log.Contains("unable to parse 'many' for LivesPerVideo"));
+    EXPECT_TRUE(log.Contains("problem parsing 'LivesPerVideo's stored string-value of 'many'"));
     game::GameLog::m_enabled = false;
+    engine::PlayerPrefs::SetBackend(nullptr);
     ServerConfigs::ResetForTests();
     RunTuning::ResetForTests();
 }

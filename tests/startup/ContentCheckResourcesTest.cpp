@@ -37,6 +37,7 @@
 #include "render/materials/WorldColorSet.h"
 #include "run/ArchivingManager.h"
 #include "startup/ContentCheck.h"
+#include "startup/ObjectTemplateTypes.h"
 #include "startup/LayerHooks.h"
 #include "startup/ModuleRegistrar.h"
 #include "tables/BallTables.h"
@@ -257,6 +258,7 @@ TEST_F(ContentCheckResources, EveryWallPoolTemplateInstantiates) {
 
 TEST_F(ContentCheckResources, EveryRegisteredViewOpensOnItsRoot) {
     Findings findings;
+    InstallObjectTemplateTypes();  // as the start-up does before any page opens
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     // The start-up registration, taken back afterwards: later tests register their own.
     ModuleRegistrar registrar;

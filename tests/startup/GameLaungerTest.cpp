@@ -7,6 +7,8 @@
 
 #include "content/Constants.h"
 #include "content/LevelDownloadConfig.h"
+#include "engine/assets/Localization.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/KeyValueStore.h"
@@ -25,6 +27,7 @@ protected:
     }
     void TearDown() override {
         GameLaunger::ResetForTests();
+        engine::Application::SetSystemLanguage("English");
         engine::Engine::Reset();
         StoreFixture::TearDown();
     }
@@ -66,9 +69,9 @@ TEST_F(GameLaungerTest, TheLanguageIsTheFirstEntryContainingTheNameAndIsRemember
     GameLaunger::services.ScheduleNotifications = [&] { ++scheduled; };
     for (const auto& c : cases) {
         engine::PlayerPrefs::SetString("cache_language", c.cached);
-        GameLaunger::systemLanguage = c.device;
+        engine::Application::SetSystemLanguage(c.device);
         launcher->ChooseLanguage();
-        EXPECT_EQ(GameLaunger::currentLanguage, c.chosen) << c.device;
+        EXPECT_EQ(engine::Localization::language(), c.chosen) << c.device;
         EXPECT_EQ(engine::PlayerPrefs::GetString("cache_language", ""), c.stored) << c.device;
     }
     EXPECT_EQ(scheduled, 1);  // only where nothing matched
@@ -95,17 +98,17 @@ TEST_F(GameLaungerTest, ConfigurationUpdatesKeepBadBooleansAndTakeOnlyHttpsAddre
     launcher->UpdateConstants();
     EXPECT_TRUE(launcher->isMoreGames);
     EXPECT_TRUE(launcher->useNewURI);
-    EXPECT_EQ(game::LevelDownloadConfig::contentBaseUrl, "https://cdn.example.org/UlmecGames/Vostrel/");
-    EXPECT_EQ(game::LevelDownloadConfig::baseVersion, "1.80.0");
+    EXPECT_EQ(game::LevelDownloadConfig::BaseUrl, "https://cdn.example.org/UlmecGames/Vostrel/");
+    EXPECT_EQ(game::LevelDownloadConfig::DataVersion, "1.80.0");
 
     config->dataURL = "http://cdn.example.org/";
     launcher->UpdateConstants();
-    EXPECT_EQ(game::LevelDownloadConfig::contentBaseUrl, GameLaunger::builtInContentUrl);
-    config->UseNewURI = std::nullopt;  // missing: false, whatever the address says
+    EXPECT_EQ(game::LevelDownloadConfig::BaseUrl, GameLaunger::builtInContentUrl);
+    config->UseNewURI = "false";  // false, whatever the address says
     config->dataURL = "https://cdn.example.org/";
     launcher->UpdateConstants();
     EXPECT_FALSE(launcher->useNewURI);
-    EXPECT_EQ(game::LevelDownloadConfig::contentBaseUrl, GameLaunger::builtInContentUrl);
+    EXPECT_EQ(game::LevelDownloadConfig::BaseUrl, GameLaunger::builtInContentUrl);
 }
 
 }  // namespace

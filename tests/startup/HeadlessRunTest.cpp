@@ -1,6 +1,13 @@
 #include "HeadlessRunFixture.h"
 
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIPointer.h"
+#include "engine/ui/UIRoot.h"
+#include "foundation/Singleton.h"
+#include "framework/ViewModuleManager.h"
+#include "framework/ViewPool.h"
+#include "render/materials/MaterialExternals.h"
 #include "framework/RoutineSlots.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/SafePrefs.h"
@@ -32,6 +39,35 @@ TEST_F(HeadlessRunTest, StartUpRecordsTheLaunchAndReachesTheReadyMenuAfterTheSta
     ASSERT_NE(game::MaterialManager::m_materialManager(), nullptr);
     EXPECT_FALSE(game::MaterialManager::m_materialManager()->IsReadQtx());
     EXPECT_EQ(game::MaterialManager::m_materialManager()->WorldShowTextures.size(), 53u);
+}
+
+TEST_F(HeadlessRunTest, StartUpHandsTheRegistryTheUIRootWithItsCameraAndTheViewPool) {
+    ASSERT_TRUE(booted);
+    auto& views = game::Singleton<game::ViewModuleManager>::GetInstance();
+    engine::GameObject* root = views.GetRoot();
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->GetComponent<engine::UIRoot>(), nullptr);
+    ASSERT_GT(root->transform()->childCount(), 0);
+    engine::GameObject* eye = root->transform()->GetChild(0)->gameObject();
+    EXPECT_NE(eye->GetComponent<engine::UICamera>(), nullptr);
+    EXPECT_EQ(engine::UIPointer::mainCamera(), eye);
+    game::ViewPool* pool = views.GetViewPool();
+    ASSERT_NE(pool, nullptr);
+    // The menu state shows its page objects and hides the run's.
+    ASSERT_TRUE(pool->m_login && pool->m_mainView && pool->m_Dialog && pool->m_ResultCountDownViewModule);
+    EXPECT_TRUE(pool->m_login->activeSelf());
+    EXPECT_FALSE(pool->m_mainView->activeSelf());
+    EXPECT_EQ(pool->m_Dialog->transform()->parent(), root->transform());
+    EXPECT_EQ(pool->m_worlds.size(), 53u);
+    // The world textures follow the launcher's menu flag, which the home page's paging writes.
+    game::GameLaunger* launcher = game::GameLaunger::m_gameLaunger.Get();
+    ASSERT_NE(launcher, nullptr);
+    const bool was = launcher->isMenu;
+    launcher->isMenu = true;
+    EXPECT_TRUE(game::MaterialExternals::InMenu());
+    launcher->isMenu = false;
+    EXPECT_FALSE(game::MaterialExternals::InMenu());
+    launcher->isMenu = was;
 }
 
 TEST_F(HeadlessRunTest, MenuBackKeyClosesTheTopPopupAndOverlaysBlockIt) {

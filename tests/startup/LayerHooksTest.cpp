@@ -9,6 +9,7 @@
 #include "foundation/FileUtils.h"
 #include "foundation/GameLog.h"
 
+#include "content/ContentHooks.h"
 #include "content/LevelDataUpdater.h"
 #include "foundation/FoundationHooks.h"
 #include "foundation/Singleton.h"
@@ -22,17 +23,17 @@ using game::Singleton;
 
 TEST(LayerHooks, GroundFloorQuestionsReachTheirOwners) {
     game::InstallLayerHooks();
-    Singleton<game::LanguageManager>::GetInstance().SetText(35, "minutes");
-    Singleton<game::LevelDataUpdater>::GetInstance().freeStorageSource = [] { return int64_t{4096}; };
+    game::ContentHooks::GetPathMemory = [](const std::string&) { return int64_t{4096}; };
     const int32_t dialogsBefore = Singleton<game::NativeDialogs>::GetInstance().StorageDialogRequests();
 
-    EXPECT_EQ("minutes", FoundationHooks::Text(35));
+    EXPECT_EQ(game::LanguageManager::GetText(game::LanguageType::English, 35), FoundationHooks::Text(35));
+    EXPECT_FALSE(FoundationHooks::Text(35).empty());
     EXPECT_EQ("", FoundationHooks::Text(99999));
     EXPECT_FLOAT_EQ(4096.0f, FoundationHooks::FreeStorage());
     FoundationHooks::ShowStorageDialogNow();
     EXPECT_EQ(dialogsBefore + 1, Singleton<game::NativeDialogs>::GetInstance().StorageDialogRequests());
 
-    Singleton<game::LevelDataUpdater>::GetInstance().freeStorageSource = nullptr;
+    game::ContentHooks::GetPathMemory = nullptr;
 }
 
 TEST(LayerHooks, UnsetHooksAnswerNeutrally) {
@@ -56,7 +57,7 @@ TEST(LayerHooks, AFullDiskReportsTheDownloadsFreeSpace) {
     game::InstallLayerHooks();
     engine::LogCapture log;
     game::GameLog::m_enabled = true;
-    Singleton<game::LevelDataUpdater>::GetInstance().freeStorageSource = [] { return int64_t{2048}; };
+    game::ContentHooks::GetPathMemory = [](const std::string&) { return int64_t{2048}; };
     const int32_t dialogsBefore = Singleton<game::NativeDialogs>::GetInstance().StorageDialogRequests();
     std::string message;
     try {
@@ -68,7 +69,7 @@ TEST(LayerHooks, AFullDiskReportsTheDownloadsFreeSpace) {
     EXPECT_EQ(dialogsBefore + 1, Singleton<game::NativeDialogs>::GetInstance().StorageDialogRequests());
     EXPECT_TRUE(log.Contains("GetLaveMem()----------->long:2048"));
     game::GameLog::m_enabled = false;
-    Singleton<game::LevelDataUpdater>::GetInstance().freeStorageSource = nullptr;
+    game::ContentHooks::GetPathMemory = nullptr;
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ NativeSdk::Value FreeBytes(const std::vector<std::string>& args) {
 void InstallBuiltIns(State& s) {
     s.methods.clear();
     s.methods.emplace("getPathMemory", FreeBytes);
+    s.methods.emplace("getDevice", [](const std::vector<std::string>&) -> NativeSdk::Value {
+        return SystemInfo::deviceModel;
+    });
     s.methods.emplace("clickShareBtn", [](const std::vector<std::string>& args) -> NativeSdk::Value {
         ShareSheet::Share(args);
         return std::monostate{};

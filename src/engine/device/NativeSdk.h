@@ -32,8 +32,8 @@ public:
     // The native side calls the game: false when no handler is set, the handler refused, or it threw.
     static bool Deliver(std::string_view name, std::string_view argument);
 
-    // Built in: "getPathMemory" (the free bytes of the folder given) and "clickShareBtn" (to the
-    // share sheet).
+    // Built in: "getPathMemory" (the free bytes of the folder given), "getDevice" (the system's
+    // model) and "clickShareBtn" (to the share sheet).
     static void ResetForTests();  // no answers, no calls, no inbound handlers; the built-in methods again
 };
 

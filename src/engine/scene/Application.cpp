@@ -21,6 +21,7 @@ struct State {
     bool dataPathReady = false;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::string version = "1.0.0";
+    std::string systemLanguage = "English";
     bool isPlaying = true;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::function<void()> quitHook;
@@ -110,6 +111,14 @@ const std::string& Application::version() {
 
 void Application::SetVersion(std::string_view value) {
     S().version = value;
+}
+
+const std::string& Application::systemLanguage() {
+    return S().systemLanguage;
+}
+
+void Application::SetSystemLanguage(std::string_view value) {
+    S().systemLanguage = value;
 }
 
 bool Application::isPlaying() {

@@ -23,6 +23,10 @@ public:
     static void SetPlatform(RuntimePlatform value);
     static const std::string& version();  // "1.0.0" unless set
     static void SetVersion(std::string_view value);
+    // The device language as the platform names it in English ("German", "ChineseSimplified",
+    // "Chinese" without a script, "Unknown"...); "English" unless set.
+    static const std::string& systemLanguage();
+    static void SetSystemLanguage(std::string_view value);
     static bool isPlaying();  // true while the game runs
     static void SetIsPlaying(bool value);
     static NetworkReachability internetReachability();

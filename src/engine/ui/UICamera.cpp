@@ -128,6 +128,9 @@ void UICamera::OnDisable() {
     }
     if (down_) {
         down_ = false;
+        if (Pressed().Get() == pressed_.Get()) {
+            Pressed() = nullptr;
+        }
         pressed_ = nullptr;
     }
     if (UIPointer::mainCamera() == gameObject()) {
@@ -185,17 +188,22 @@ void UICamera::Update() {
         return;
     }
     bool down = false;
+    bool byTouch = false;
     Vector2 position;
     if (Input::touchCount() > 0) {
         const Touch touch = Input::GetTouch(0);
         position = touch.position;
         down = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+        byTouch = true;
+    } else if (down_ && byTouch_) {
+        position = last_;  // the finger went without an end phase: it lifts where it last was
     } else {
         const Vector3 mouse = Input::mousePosition();
         position = {mouse.x, mouse.y};
         down = Input::GetMouseButton(0);
     }
     if (down && !down_) {
+        byTouch_ = byTouch;
         Begin(position);
     } else if (down) {
         Move(position);
@@ -244,8 +252,9 @@ void UICamera::End(Vector2 position) {
     pressed_ = nullptr;
     Pressed() = nullptr;
     GameObject* over = Raycast(position);
-    UIPointer::SetOverUI(over != nullptr);
-    UIPointer::SetHoveredObject(over);
+    // A lifted finger points at nothing any more; the mouse still hovers where it is.
+    UIPointer::SetOverUI(!byTouch_ && over != nullptr);
+    UIPointer::SetHoveredObject(byTouch_ ? nullptr : over);
     if (target == nullptr) {
         return;
     }

@@ -44,6 +44,7 @@ private:
     bool listed_ = false;
     bool down_ = false;
     bool dragging_ = false;
+    bool byTouch_ = false;  // the press in progress came from touch 0, not the mouse
     float travelled_ = 0.0f;
     Vector2 last_;
     Ref<GameObject> pressed_;

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UIToolkit.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ void UIRoot::UpdateScale() {
 }
 
 void UIRoot::Update() {
-    if (Screen::height() != lastHeight_) {
+    if (UIToolkit::Running() && Screen::height() != lastHeight_) {
         UpdateScale();
     }
 }

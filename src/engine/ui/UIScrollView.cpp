@@ -215,8 +215,7 @@ bool UIScrollView::RestrictWithinBounds(bool instant) {
         offset.y = Constrain(content.min().y, content.max().y, region.y - region.w * 0.5f, region.y + region.w * 0.5f,
                              true);
     }
-    // Moving the content by d in the window means moving the panel object by -d.
-    offset = -offset;
+    // Moving the panel object by d moves its clip window by -d, so the content moves by d in it.
     if (offset.sqrMagnitude() < 0.0001f) {
         return false;
     }
@@ -229,7 +228,15 @@ bool UIScrollView::RestrictWithinBounds(bool instant) {
 }
 
 void UIScrollView::Update() {
-    if (!UIToolkit::Running() || pressed_ || !moving_) {
+    if (!UIToolkit::Running()) {
+        return;
+    }
+    if (pressed_) {
+        // A finger that rests takes the momentum away: it is lifted without a fling.
+        momentum_ = momentum_ * std::exp(-9.0f * Time::unscaledDeltaTime());
+        return;
+    }
+    if (!moving_) {
         return;
     }
     MoveRelative(momentum_);
@@ -338,6 +345,13 @@ void UIGrid::Update() {
     }
 }
 
+// Before it starts its children may not be there yet; Start centres the first time.
+void UICenterOnChild::OnEnable() {
+    if (started_) {
+        Recenter();
+    }
+}
+
 void UICenterOnChild::Start() {
     for (Transform* node = transform(); node != nullptr; node = node->parent()) {
         if (auto* scroll = node->gameObject()->GetComponent<UIScrollView>()) {
@@ -349,6 +363,8 @@ void UICenterOnChild::Start() {
             break;
         }
     }
+    started_ = true;
+    Recenter();
 }
 
 void UICenterOnChild::Recenter() {

@@ -95,11 +95,11 @@ public:
     void Update() override;
 
 protected:
-    void ResetPosition(const std::vector<Transform*>& children);
+    virtual void ResetPosition(const std::vector<Transform*>& children);  // the layout step a subclass may replace
 };
 
-// Keeps a child of a scroll view's content centred: after a drag it springs the content to the
-// nearest child and tells who is centred.
+// Keeps a child of a scroll view's content centred: when it is enabled, and after a drag while it
+// is enabled, it springs the content to the nearest child and tells who is centred.
 class UICenterOnChild : public ComponentOf<UICenterOnChild> {
 public:
     float springStrength = 8.0f;
@@ -110,10 +110,12 @@ public:
     void Recenter();                 // the child nearest the panel's centre
     void CenterOn(Transform* target);
 
+    void OnEnable() override;
     void Start() override;
 
 private:
     Ref<GameObject> centered_;
+    bool started_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
@@ -20,9 +21,30 @@
 
 namespace engine {
 
+namespace {
+
+void Activate(Transform* t) {
+    t->gameObject()->SetActive(true);
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+        if (t->GetChild(i)->gameObject()->activeSelf()) {
+            return;
+        }
+    }
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+        Activate(t->GetChild(i));
+    }
+}
+
+}  // namespace
+
 void UITools::SetActive(GameObject* go, bool state) {
-    if (go != nullptr) {
-        go->SetActive(state);
+    if (go == nullptr) {
+        return;
+    }
+    if (state) {
+        Activate(go->transform());
+    } else {
+        go->SetActive(false);
     }
 }
 

@@ -22,7 +22,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 float Bounce(float v) {
     if (v < 0.363636f) {
-        return 7.5685f * v * v;
+        return 7.5625f * v * v;
     }
     if (v < 0.727272f) {
         v -= 0.545454f;
@@ -69,10 +69,10 @@ void UITweener::AddOnFinished(std::function<void()> handler) {
     onFinished.push_back(std::move(handler));
 }
 
+// The frame loop steps it from here; a step of its own would count the frame twice.
 void UITweener::Play(bool forward) {
     reverse_ = !forward;
     SetEnabled(true);
-    Update();
 }
 
 void UITweener::Toggle() {
@@ -125,7 +125,9 @@ void UITweener::Update() {
             reverse_ = !reverse_;
         }
     }
-    if (style == Style::Once && (duration <= 0.0f || factor_ > 1.0f || factor_ < 0.0f)) {
+    // Once ends on the frame that reaches its end, not on the one after.
+    const bool atEnd = reverse_ ? factor_ <= 0.0f : factor_ >= 1.0f;
+    if (style == Style::Once && (duration <= 0.0f || atEnd)) {
         factor_ = std::clamp(factor_, 0.0f, 1.0f);
         Sample(factor_, true);
         Finish();

@@ -96,6 +96,9 @@ Vector3 UIWidget::localCenter() const {
 }
 
 void UIWidget::ResizeCollider() {
+    if (gameObject() == nullptr) {
+        return;  // a template's fields arrive before the widget is on its object; Start fits it
+    }
     if (auto* box = gameObject()->GetComponent<BoxCollider>()) {
         box->center = localCenter();
         box->size = {static_cast<float>(width_), static_cast<float>(height_), 0.0f};

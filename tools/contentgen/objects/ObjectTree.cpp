@@ -123,19 +123,124 @@ Node* Node::Child(std::string_view childName) {
     return nullptr;
 }
 
-bool IsWidgetKind(std::string_view token) {
-    return token == "L" || token == "S" || token == "T" || token == "B" || token == "tw";
+namespace {
+
+const char* const kOperations[] = {"PCO_None", "PCO_PassTouchEvent", "PCO_CloseView", "PCO_CloseViewAndPassTouchEvent"};
+
+bool IsOperation(const std::string& text) {
+    for (const char* operation : kOperations) {
+        if (text == operation) {
+            return true;
+        }
+    }
+    return false;
 }
 
-void ApplyParts(const DataFile::Row& row, std::string_view parts, Node& node) {
+const char* TweenType(std::string_view kind) {
+    if (kind == "twA") return "TweenAlpha";
+    if (kind == "twP") return "TweenPosition";
+    if (kind == "twS") return "TweenScale";
+    if (kind == "twR") return "TweenRotation";
+    if (kind == "twW") return "TweenWidth";
+    return nullptr;
+}
+
+void SetWidget(const DataFile::Row& row, const std::string& part, Node& node, const char* type) {
+    if (!node.ui.widget.empty()) {
+        row.Fail("part \"" + part + "\": the object has a widget already (" + node.ui.widget + ")");
+    }
+    node.ui.widget = type;
+}
+
+// The toolkit's parts of a row; false for a part that is none of them.
+bool ApplyUiPart(const DataFile::Row& row, const std::string& part, const std::string& key, const std::string& value,
+                 bool hasValue, Node& node, bool root) {
+    if (part == "L") {
+        SetWidget(row, part, node, "UILabel");
+    } else if (part == "S" || (key == "S" && hasValue)) {
+        if (hasValue && value.empty()) {
+            row.Fail("part \"" + part + "\": no sprite name");
+        }
+        SetWidget(row, part, node, "UISprite");
+        node.ui.sprite = value;
+    } else if (part == "T") {
+        SetWidget(row, part, node, "UITexture");
+    } else if (part == "B") {
+        if (node.ui.button) {
+            row.Fail("part \"B\" twice");
+        }
+        node.ui.button = true;
+    } else if (part == "tw") {
+        row.Fail("part \"tw\": a tween names its kind: twA, twP, twS, twR or twW");
+    } else if (part.rfind("tw", 0) == 0 && TweenType(part.substr(0, part.find(':'))) != nullptr) {
+        const size_t colon = part.find(':');
+        const std::string kind = part.substr(0, colon);
+        if (colon != std::string::npos && part.substr(colon + 1) != "play") {
+            row.Fail("part \"" + part + "\": a tween takes only \":play\"");
+        }
+        for (const auto& [type, plays] : node.ui.tweens) {
+            if (type == TweenType(kind)) {
+                row.Fail("part \"" + part + "\": the object has a " + type + " already");
+            }
+        }
+        node.ui.tweens.emplace_back(TweenType(kind), colon != std::string::npos);
+    } else if (key == "scroll" && hasValue) {
+        if (value != "Horizontal" && value != "Vertical" && value != "Unrestricted") {
+            row.Fail("part \"" + part + "\": a scroll view moves Horizontal, Vertical or Unrestricted");
+        }
+        node.ui.scroll = value;
+    } else if (part == "drag") {
+        node.ui.drag = true;
+    } else if (part == "grid" || (key == "grid" && hasValue)) {
+        if (hasValue && value != "Horizontal" && value != "Vertical") {
+            row.Fail("part \"" + part + "\": a grid is laid out Horizontal or Vertical");
+        }
+        node.ui.grid = hasValue ? value : "Horizontal";
+    } else if (part == "center") {
+        node.ui.center = true;
+    } else if (part == "panel") {
+        node.ui.panel = true;
+    } else if (part == "tip" || part == "item" || part == "overlay" || key == "click") {
+        if (!root) {
+            row.Fail("part \"" + part + "\" is for the page root");
+        }
+        if (!node.pagePanel.on) {
+            row.Fail("part \"" + part + "\": the root has no page panel");
+        }
+        if (part == "tip") {
+            node.pagePanel.tip = true;
+        } else if (part == "item" || part == "overlay") {
+            node.pagePanel.on = false;
+            node.ui.panel = part == "overlay";
+        } else {
+            const size_t colon = value.find(':');
+            const std::string inside = value.substr(0, colon);
+            const std::string outside = colon == std::string::npos ? std::string() : value.substr(colon + 1);
+            if (!hasValue || !IsOperation(inside) || !IsOperation(outside)) {
+                row.Fail("part \"" + part + "\": click=<inside>:<outside>, each PCO_None, PCO_PassTouchEvent, "
+                         "PCO_CloseView or PCO_CloseViewAndPassTouchEvent");
+            }
+            node.pagePanel.inside = inside;
+            node.pagePanel.outside = outside;
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ApplyParts(const DataFile::Row& row, std::string_view parts, Node& node, bool root) {
     for (const std::string& part : Tokens(parts)) {
         const size_t equals = part.find('=');
         const std::string key = part.substr(0, equals);
         const std::string value = equals == std::string::npos ? std::string() : part.substr(equals + 1);
         const bool hasValue = equals != std::string::npos;
-        if (IsWidgetKind(part)) {
-            node.kinds.push_back(part);
-        } else if (part == "inactive") {
+        if (ApplyUiPart(row, part, key, value, hasValue, node, root)) {
+            continue;
+        }
+        if (part == "inactive") {
             node.active = false;
         } else if (key == "tag" && hasValue && !value.empty()) {
             node.tag = value;
@@ -199,6 +304,18 @@ void ApplyParts(const DataFile::Row& row, std::string_view parts, Node& node) {
             row.Fail("unknown part \"" + part + "\"");
         }
     }
+    if (root && node.pagePanel.on && (node.ui.panel || !node.ui.scroll.empty())) {
+        row.Fail("the page root stands on its page panel already");
+    }
+    for (const auto& [type, plays] : node.ui.tweens) {
+        const bool panel = node.ui.panel || !node.ui.scroll.empty() || node.pagePanel.on;
+        if (type == std::string("TweenWidth") && node.ui.widget.empty() && !node.ui.button) {
+            row.Fail("a width tween needs a widget on the object");
+        }
+        if (type == std::string("TweenAlpha") && node.ui.widget.empty() && !node.ui.button && !panel) {
+            row.Fail("an alpha tween needs a widget or a panel on the object");
+        }
+    }
 }
 
 std::vector<std::pair<std::string, Node>> ChildList::Read(const DataFile& file, Seed seed,
@@ -229,7 +346,7 @@ std::vector<std::pair<std::string, Node>> ChildList::Read(const DataFile& file, 
             if (!parent.empty()) {
                 row.Fail("the root has no parent");
             }
-            ApplyParts(row, row.Text("parts"), root);
+            ApplyParts(row, row.Text("parts"), root, true);
             continue;
         }
         if (name.find('/') != std::string::npos) {
@@ -280,8 +397,68 @@ void CollectPaths(const Node& node, const std::string& path, std::map<std::strin
     }
 }
 
+// The toolkit's components of an object, in the order they act: panels, then the widget and
+// what routes touches to it, then its tweens.
+void UiComponents(const Node& node, const std::string& file, const std::set<std::string>* sprites, bool belowScroll,
+                  Json& out) {
+    if (node.pagePanel.on) {
+        Json fields = Json::object();
+        if (!node.pagePanel.inside.empty()) {
+            fields["m_insidePanelClickedOperation"] = node.pagePanel.inside;
+            fields["m_outOfPanelClickedOperation"] = node.pagePanel.outside;
+        }
+        if (node.pagePanel.tip) {
+            fields["m_isTip"] = true;
+        }
+        out.push_back(Component("XTSPanel", std::move(fields)));
+    }
+    if (node.ui.panel) {
+        out.push_back(Component("UIPanel"));
+    }
+    if (!node.ui.scroll.empty()) {
+        out.push_back(Component("UIPanel", Json{{"clipping", "SoftClip"}}));
+        out.push_back(Component("UIScrollView", Json{{"movement", node.ui.scroll}}));
+    }
+    if (!node.ui.grid.empty()) {
+        out.push_back(Component("UIGrid", Json{{"arrangement", node.ui.grid}}));
+    }
+    const std::string widget = !node.ui.widget.empty() ? node.ui.widget : node.ui.button ? "UIWidget" : "";
+    if (!widget.empty()) {
+        Json fields = Json::object();
+        if (widget == "UISprite" && !node.ui.sprite.empty()) {
+            if (sprites != nullptr && !sprites->contains(node.ui.sprite)) {
+                throw ContentError(file, node.line, "sprite \"" + node.ui.sprite + "\" is not in the atlas");
+            }
+            fields["spriteName"] = node.ui.sprite;
+        }
+        if (node.ui.button) {
+            fields["autoResizeBoxCollider"] = true;
+        }
+        out.push_back(Component(widget == "UIWidget" ? "UIWidget" : widget, std::move(fields)));
+    }
+    if (node.ui.button) {
+        // The widget's default size until it starts and fits the collider itself.
+        out.push_back(Component("BoxCollider", Json{{"size", Json::array({100.0f, 100.0f, 0.0f})}}));
+        out.push_back(Component("UIButton"));
+    }
+    if ((node.ui.drag || node.ui.center) && !belowScroll) {
+        throw ContentError(file, node.line,
+                           "\"" + node.name + "\" " + (node.ui.drag ? "forwards drags" : "centres a child") +
+                               ", but no scroll view is above it");
+    }
+    if (node.ui.center) {
+        out.push_back(Component("UICenterOnChild"));
+    }
+    if (node.ui.drag) {
+        out.push_back(Component("UIDragScrollView"));
+    }
+    for (const auto& [type, plays] : node.ui.tweens) {
+        out.push_back(Component(type, plays ? Json::object() : Json{{"enabled", false}}));
+    }
+}
+
 Json NodeJson(const Node& node, const std::string& path, const std::map<std::string, std::string>& paths,
-              const std::string& file, Json& links) {
+              const std::string& file, Json& links, const std::set<std::string>* sprites, bool belowScroll) {
     Json json{{"name", node.name}};
     if (!node.tag.empty()) {
         json["tag"] = node.tag;
@@ -305,13 +482,20 @@ Json NodeJson(const Node& node, const std::string& path, const std::map<std::str
         }
         links.push_back(Json::array({path, link.component, link.field, target->second}));
     }
-    if (!node.components.empty()) {
-        json["components"] = node.components;
+    Json components = Json::array();
+    UiComponents(node, file, sprites, belowScroll, components);
+    for (const Json& component : node.components) {
+        components.push_back(component);
+    }
+    if (!components.empty()) {
+        json["components"] = std::move(components);
     }
     if (!node.children.empty()) {
         Json children = Json::array();
+        const bool scrolls = belowScroll || !node.ui.scroll.empty();
         for (const Node& child : node.children) {
-            children.push_back(NodeJson(child, path.empty() ? child.name : path + "/" + child.name, paths, file, links));
+            children.push_back(NodeJson(child, path.empty() ? child.name : path + "/" + child.name, paths, file, links,
+                                        sprites, scrolls));
         }
         json["children"] = std::move(children);
     }
@@ -327,12 +511,12 @@ void CollectNames(const Node& node, std::vector<std::string>& names) {
 
 }  // namespace
 
-nlohmann::ordered_json ToTemplateJson(const Node& root, const std::string& file) {
+nlohmann::ordered_json ToTemplateJson(const Node& root, const std::string& file, const std::set<std::string>* sprites) {
     std::map<std::string, std::string> paths;
     paths.emplace(root.name, "");
     CollectPaths(root, "", paths);
     Json links = Json::array();
-    Json body = NodeJson(root, "", paths, file, links);
+    Json body = NodeJson(root, "", paths, file, links, sprites, false);
     Json json{{"type", "GameObject"}};
     for (auto& [key, value] : body.items()) {
         json[key] = value;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -18,9 +19,24 @@ struct Node {
     std::string tag;
     std::vector<float> position, euler, scale;  // empty: the default
     nlohmann::ordered_json components = nlohmann::ordered_json::array();
-    // The widget kinds a page binds it as (L, S, T, B, tw). The engine's toolkit has no widget
-    // components yet, so they are checked but add nothing to the template.
-    std::vector<std::string> kinds;
+    // What the UI toolkit draws and routes on it; emitted before `components`.
+    struct Ui {
+        std::string widget;  // "UILabel", "UISprite", "UITexture"; "" for none
+        std::string sprite;  // the sprite name of a UISprite, one of the atlas's
+        bool button = false;
+        bool drag = false;            // forwards its touches to the scroll view above
+        std::string scroll;           // the movement of a scroll view on it; "" for none
+        std::string grid;             // the arrangement of a grid on it; "" for none
+        bool center = false;          // keeps the child nearest the scroll view's middle centred
+        bool panel = false;           // a plain panel
+        std::vector<std::pair<std::string, bool>> tweens;  // type, plays once enabled
+    } ui;
+    // The page panel of a page root: what a click inside and outside its drawn area does.
+    struct PagePanel {
+        bool on = false;
+        std::string inside, outside;  // "" for the panel's default
+        bool tip = false;
+    } pagePanel;
     struct Link {
         std::string component, field, target;
     };
@@ -29,9 +45,6 @@ struct Node {
 
     Node* Child(std::string_view childName);
 };
-
-// The widget kinds a page may give a child.
-bool IsWidgetKind(std::string_view token);
 
 // Reads the space-separated parts of a row into the node; a ContentError for an unknown part
 // or a malformed value. The parts:
@@ -43,8 +56,27 @@ bool IsWidgetKind(std::string_view token);
 //   curve=t:v:in:out|...           a ball curve
 //   +Type | +Type:field=v;field=v  a component with field values (numbers, true/false, texts)
 //   link=Type.field:<name>         the component's field refers to the template's object <name>
-//   L | S | T | B | tw             widget kinds
-void ApplyParts(const DataFile::Row& row, std::string_view parts, Node& node);
+// and the UI toolkit's, one widget an object at most:
+//   L | S | S=<sprite> | T         a label, a sprite (of the atlas), a texture
+//   B                              a button with a widget-sized box collider (and a plain
+//                                  widget when the object has none of its own)
+//   twA | twP | twS | twR | twW    an alpha, position, scale, rotation or width tween, idle
+//                                  until the page plays it; ":play" plays it once enabled
+//   scroll=<movement>              a clipping panel with a scroll view (Horizontal, Vertical,
+//                                  Unrestricted)
+//   drag                           forwards its touches to the scroll view above it
+//   grid | grid=<arrangement>      a grid laying out its children (Horizontal, Vertical)
+//   center                         centres the child nearest the middle of the scroll view above
+//   panel                          a panel of its own
+// and, on the root of a page only (`root`):
+//   click=<inside>:<outside>       what a click on the page panel does inside and outside the
+//                                  drawn area (PCO_None, PCO_PassTouchEvent, PCO_CloseView,
+//                                  PCO_CloseViewAndPassTouchEvent)
+//   tip                            a tip page, which closes on any click on its panel
+//   item                           no page: an item template, without a page panel
+//   overlay                        a plain panel in place of the page panel, whose collider
+//                                  would take every touch meant for the run below
+void ApplyParts(const DataFile::Row& row, std::string_view parts, Node& node, bool root = false);
 
 // The templates of a child-list table (columns: template, parent, name, parts), in the order
 // they first appear. A row's parent is a path of names below the template root ("" = the
@@ -63,8 +95,9 @@ public:
 
 // The engine's template JSON of a tree, links resolved to paths relative to the root (a
 // TemplateLinks component on the root carries them); a ContentError for a link to an
-// unknown object.
-nlohmann::ordered_json ToTemplateJson(const Node& root, const std::string& file);
+// unknown object, a sprite outside `sprites` (when given) or a drag without a scroll view above.
+nlohmann::ordered_json ToTemplateJson(const Node& root, const std::string& file,
+                                      const std::set<std::string>* sprites = nullptr);
 
 // Every name in the tree, depth first, each object before its children.
 std::vector<std::string> Names(const Node& root);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "contentgen/media/Textures.h"
 #include "contentgen/objects/ObjectTree.h"
 
 namespace contentgen::objects {
@@ -61,8 +62,34 @@ Node PathSeed(const std::string& path) {
     return Named(LastSegment(path));
 }
 
-std::string Dump(const Node& root, const std::string& file) {
-    return ToTemplateJson(root, file).dump(1) + "\n";
+// A page stands on a page panel of its own, unless its root row says it is an item.
+Node PageSeed(const std::string& path) {
+    Node root = Named(LastSegment(path));
+    root.pagePanel.on = true;
+    return root;
+}
+
+// The UI root: one UI unit a screen pixel, its first child the orthographic camera through
+// which the toolkit routes touches, drawing over the scene's cameras.
+Node UIRootTree() {
+    Node root = Named("UI Root");
+    root.components.push_back({{"type", "UIRoot"}});
+    Node camera = Named("Camera");
+    camera.components.push_back({{"type", "Camera"},
+                                 {"fields",
+                                  {{"orthographic", true},
+                                   {"orthographicSize", 1.0f},
+                                   {"nearClipPlane", -10.0f},
+                                   {"farClipPlane", 10.0f},
+                                   {"clearFlags", "Depth"},
+                                   {"depth", 1.0f}}}});
+    camera.components.push_back({{"type", "UICamera"}});
+    root.children.push_back(std::move(camera));
+    return root;
+}
+
+std::string Dump(const Node& root, const std::string& file, const std::set<std::string>* sprites = nullptr) {
+    return ToTemplateJson(root, file, sprites).dump(1) + "\n";
 }
 
 }  // namespace
@@ -124,11 +151,12 @@ std::vector<BallModel> ReadBallSheet(const std::filesystem::path& sheet) {
 std::vector<std::string> WriteObjects(Context& context) {
     std::vector<std::string> written;
     std::set<std::string> paths;
-    auto write = [&](const std::string& path, const Node& root, const std::string& file, int32_t line) {
+    auto write = [&](const std::string& path, const Node& root, const std::string& file, int32_t line,
+                     const std::set<std::string>* sprites = nullptr) {
         if (!paths.insert(path).second) {
             throw ContentError(file, line, "template \"" + path + "\" is written twice");
         }
-        context.Write(path + ".prefab", Dump(root, file));
+        context.Write(path + ".prefab", Dump(root, file, sprites));
         written.push_back(path);
     };
 
@@ -160,16 +188,20 @@ std::vector<std::string> WriteObjects(Context& context) {
 
     // Walls, the collection item, the flying icons, the pages and the main scene: at the path
     // the table names.
+    const std::vector<std::string> spriteList = media::ReadSpriteNames(*context.Data(kSpriteList));
+    const std::set<std::string> sprites(spriteList.begin(), spriteList.end());
     for (const char* list : {kObjectList, kPageList, kSceneList}) {
         const auto file = context.Data(list);
+        const bool pages = list == kPageList;
         std::map<std::string, int32_t> lines;
         for (const DataFile::Row& row : file->Rows()) {
             lines.emplace(row.Text("template"), row.line());
         }
-        for (const auto& [path, root] : ChildList::Read(*file, &PathSeed)) {
-            write(path, root, file->name(), lines[path]);
+        for (const auto& [path, root] : ChildList::Read(*file, pages ? &PageSeed : &PathSeed)) {
+            write(path, root, file->name(), lines[path], &sprites);
         }
     }
+    write(kUIRootPath, UIRootTree(), "", 0);
     return written;
 }
 

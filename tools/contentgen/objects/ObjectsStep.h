@@ -21,6 +21,10 @@ inline constexpr const char* kBallList = "content/objects/balls.csv";
 inline constexpr const char* kObjectList = "content/objects/objects.csv";
 inline constexpr const char* kPageList = "content/objects/pages.csv";
 inline constexpr const char* kSceneList = "content/objects/scene.csv";
+// The sprite names a page's sprite may start with: the atlas's list.
+inline constexpr const char* kSpriteList = "content/media/sprites.csv";
+// The UI root with its UI camera, under which every page is shown.
+inline constexpr const char* kUIRootPath = "Prefabs/UIRoot";
 
 // Writes every template of the families; answers the resource paths written (no extension).
 std::vector<std::string> WriteObjects(Context& context);

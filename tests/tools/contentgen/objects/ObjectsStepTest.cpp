@@ -22,7 +22,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/Physics.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIControls.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "framework/TemplateLinks.h"
+#include "framework/XTSPanel.h"
 #include "render/CameraPostEffectManager.h"
 #include "render/CollectionTextAnimator.h"
 #include "run/GameManager.h"
@@ -281,10 +291,11 @@ TEST_F(ObjectsStepTest, PagesCarryTheNamesTheirModulesBind) {
         {"Prefabs/ViewPool/m_loadingView", {"mMessage", "LoadingBarFilled"}},
         {"Prefabs/ViewPool/m_mainView", {"PauseSprite", "RecordSprite", "Shield_2", "Label_Eyeball_lock", "redpoint"}},
         {"Prefabs/ViewPool/m_login", {}},
-        {"Prefabs/ViewPool/m_logoForMove", {"loginBackGround", "Worlds", "MoreGames"}},
+        {"Prefabs/ViewPool/m_logoForMove",
+         {"loginBackGround", "Worlds", "MoreGames", "LevelLogoGrid3", "LogeSpritebcakground", "activitybutton", "DebugButton"}},
         {"Prefabs/ViewPool/m_selectLevelForDontMove", {"LeftButtonCollider", "backToStartBtn"}},
         {"Prefabs/ViewPool/m_tab",
-         {"LevelListButton_redpoint", "ShoppingButtonRedPointCount", "LevelLogoGrid3", "btn_play_now", "LogeSpritebcakground"}},
+         {"LevelListButton_redpoint", "ShoppingButtonRedPointCount", "HomeButtonIcon", "Label_Setting", "btn_play_now"}},
         {"Prefab/UI/SettingUI", {"Scroll View", "QualityObject", "MusicBgSprite", "RedeemCodeLabel", "NotCollectDataLabel"}},
         {"Prefab/UI/SelectLanguageUI", {"LanguagesObject"}},
         {"Prefab/UI/LanguageUI", {"bgSprite", "languageLabel"}},
@@ -358,6 +369,55 @@ TEST_F(ObjectsStepTest, PagesCarryTheNamesTheirModulesBind) {
     }
 }
 
+// The generated pages carry what their modules fetch, the tip flag reaches the page panel, and
+// the UI root has its orthographic UI camera as its first child.
+TEST_F(ObjectsStepTest, PagesCarryTheToolkitsComponentsAndTheUIRootItsCamera) {
+    engine::GameObject* dialog = Make("Prefabs/ViewPool/m_Dialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dialog->GetComponent<game::XTSPanel>(), nullptr);
+    EXPECT_NE(Named(dialog, "getfreeleabel")->GetComponent<engine::UILabel>(), nullptr);
+    for (const char* button : {"yesButton", "noButton", "All_close"}) {
+        engine::GameObject* go = Named(dialog, button);
+        EXPECT_NE(go->GetComponent<engine::UIButton>(), nullptr) << button;
+        ASSERT_NE(go->GetComponent<engine::UIWidget>(), nullptr) << button;
+        EXPECT_TRUE(go->GetComponent<engine::UIWidget>()->autoResizeBoxCollider) << button;
+        EXPECT_NE(go->GetComponent<engine::BoxCollider>(), nullptr) << button;
+    }
+    EXPECT_NE(Named(dialog, "bg")->GetComponent<engine::UISprite>(), nullptr);
+    engine::GameObject* toast = Make("Prefab/UI/ToastUI");
+    ASSERT_NE(toast, nullptr);
+    ASSERT_NE(toast->GetComponent<game::XTSPanel>(), nullptr);
+    EXPECT_TRUE(toast->GetComponent<game::XTSPanel>()->m_isTip);
+    EXPECT_NE(Named(toast, "sprite_label_bg")->GetComponent<engine::TweenAlpha>(), nullptr);
+    EXPECT_NE(Named(Make("Prefabs/ViewPool/m_processView"), "rotate")->GetComponent<engine::TweenRotation>(), nullptr);
+    EXPECT_NE(Named(Make("Prefabs/ViewPool/m_prompt"), "finger")->GetComponent<engine::TweenPosition>(), nullptr);
+    engine::GameObject* settings = Make("Prefab/UI/SettingUI");
+    EXPECT_NE(Named(settings, "Scroll View")->GetComponent<engine::UIScrollView>(), nullptr);
+    EXPECT_EQ(Named(settings, "MusicIconSprite")->GetComponent<engine::UISprite>()->spriteName, "shezhi01");
+    EXPECT_NE(Named(settings, "MusicIconSprite")->GetComponent<engine::UISprite>()->GetAtlasSprite(), nullptr);
+    EXPECT_EQ(Make("Prefab/UI/LevelListItem")->GetComponent<game::XTSPanel>(), nullptr);  // an item, no page
+    engine::GameObject* hud = Make("Prefabs/ViewPool/m_mainView");  // over the run: a plain panel
+    EXPECT_EQ(hud->GetComponent<game::XTSPanel>(), nullptr);
+    EXPECT_NE(hud->GetComponent<engine::UIPanel>(), nullptr);
+
+    engine::GameObject* root = Make("Prefabs/UIRoot");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->name, "UI Root(Clone)");
+    EXPECT_NE(root->GetComponent<engine::UIRoot>(), nullptr);
+    ASSERT_GE(root->transform()->childCount(), 1);
+    engine::GameObject* eye = root->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(eye->name, "Camera");
+    ASSERT_NE(eye->GetComponent<engine::UICamera>(), nullptr);
+    auto* camera = eye->GetComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->orthographic);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 1.0f);
+    EXPECT_FLOAT_EQ(camera->nearClipPlane, -10.0f);
+    EXPECT_FLOAT_EQ(camera->farClipPlane, 10.0f);
+    EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::Depth);
+    EXPECT_FLOAT_EQ(camera->depth, 1.0f);
+}
+
 // A malformed child-list row stops the step with the file, the line and the reason.
 TEST(ObjectChildList, RefusesMalformedRowsWithFileLineAndReason) {
     struct Case {
@@ -378,6 +438,18 @@ TEST(ObjectChildList, RefusesMalformedRowsWithFileLineAndReason) {
         {"P, , a/b,\n", 2, "object name \"a/b\" holds a '/'"},
         {", , a,\n", 2, "no template path"},
         {"P, x, (root), audio\n", 2, "the root has no parent"},
+        {"P, , a, tw\n", 2, "part \"tw\": a tween names its kind: twA, twP, twS, twR or twW"},
+        {"P, , a, twS twS\n", 2, "part \"twS\": the object has a TweenScale already"},
+        {"P, , a, S twP:loop\n", 2, "part \"twP:loop\": a tween takes only \":play\""},
+        {"P, , a, twA\n", 2, "an alpha tween needs a widget or a panel on the object"},
+        {"P, , a, twW\n", 2, "a width tween needs a widget on the object"},
+        {"P, , a, L S\n", 2, "part \"S\": the object has a widget already (UILabel)"},
+        {"P, , a, S=\n", 2, "part \"S=\": no sprite name"},
+        {"P, , a, B B\n", 2, "part \"B\" twice"},
+        {"P, , a, scroll=Diagonal\n", 2, "part \"scroll=Diagonal\": a scroll view moves Horizontal, Vertical or Unrestricted"},
+        {"P, , a, grid=Round\n", 2, "part \"grid=Round\": a grid is laid out Horizontal or Vertical"},
+        {"P, , a, tip\n", 2, "part \"tip\" is for the page root"},
+        {"P, , (root), tip\n", 2, "part \"tip\": the root has no page panel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
@@ -391,6 +463,89 @@ TEST(ObjectChildList, RefusesMalformedRowsWithFileLineAndReason) {
             ADD_FAILURE() << "accepted";
         } catch (const ContentError& error) {
             EXPECT_EQ(error.file(), "list.csv");
+            EXPECT_EQ(error.line(), c.line);
+            EXPECT_EQ(error.reason(), c.reason);
+        }
+    }
+}
+
+// What a page's rows give its objects of the toolkit, in the order they act, and the refusals of
+// the page root's parts and of what only the whole tree can tell (the atlas, a scroll view above).
+TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
+    using Json = nlohmann::ordered_json;
+    const auto page = [](const std::string& path) {
+        Node root;
+        root.name = path;
+        root.pagePanel.on = true;
+        return root;
+    };
+    const std::set<std::string> atlas{"ball_1"};
+    const auto build = [&](const std::string& rows) {
+        const auto file = DataFile::Parse("template, parent, name, parts\n" + rows, "pages.csv");
+        return ToTemplateJson(ChildList::Read(*file, page)[0].second, "pages.csv", &atlas);
+    };
+    const auto types = [](const Json& node) {
+        std::vector<std::string> names;
+        for (const Json& component : node.value("components", Json::array())) {
+            names.push_back(component["type"].get<std::string>());
+        }
+        return names;
+    };
+    const Json json = build(
+        "P, , (root), click=PCO_None:PCO_CloseView\n"
+        "P, , list, scroll=Vertical\n"
+        "P, list, row, S=ball_1 B drag twS twA:play\n"
+        "P, list, cells, grid=Vertical center\n"
+        "P, , area, B\n"
+        "P, , caption, L twP\n"
+        "P, , picture, T\n");
+    using V = std::vector<std::string>;
+    EXPECT_EQ(types(json), V{"XTSPanel"});
+    EXPECT_EQ(json["components"][0]["fields"],
+              (Json{{"m_insidePanelClickedOperation", "PCO_None"}, {"m_outOfPanelClickedOperation", "PCO_CloseView"}}));
+    const Json& list = json["children"][0];
+    EXPECT_EQ(types(list), (V{"UIPanel", "UIScrollView"}));
+    EXPECT_EQ(list["components"][0]["fields"]["clipping"], "SoftClip");
+    EXPECT_EQ(list["components"][1]["fields"]["movement"], "Vertical");
+    const Json& row = list["children"][0];
+    EXPECT_EQ(types(row), (V{"UISprite", "BoxCollider", "UIButton", "UIDragScrollView", "TweenScale", "TweenAlpha"}));
+    EXPECT_EQ(row["components"][0]["fields"], (Json{{"spriteName", "ball_1"}, {"autoResizeBoxCollider", true}}));
+    EXPECT_EQ(row["components"][4]["fields"], (Json{{"enabled", false}}));  // idle until the page plays it
+    EXPECT_FALSE(row["components"][5].contains("fields"));                  // plays once enabled
+    EXPECT_EQ(types(list["children"][1]), (V{"UIGrid", "UICenterOnChild"}));
+    EXPECT_EQ(types(json["children"][1]), (V{"UIWidget", "BoxCollider", "UIButton"}));
+    EXPECT_EQ(types(json["children"][2]), (V{"UILabel", "TweenPosition"}));
+    EXPECT_EQ(types(json["children"][3]), V{"UITexture"});
+    EXPECT_EQ(build("P, , (root), tip\n")["components"][0]["fields"], (Json{{"m_isTip", true}}));
+    EXPECT_FALSE(build("P, , (root), item\n").contains("components"));
+    EXPECT_EQ(types(build("P, , (root), overlay\n")), V{"UIPanel"});
+
+    struct Case {
+        const char* rows;
+        int32_t line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"P, , a, S=nothing\n", 2, "sprite \"nothing\" is not in the atlas"},
+        {"P, , a, S B drag\n", 2, "\"a\" forwards drags, but no scroll view is above it"},
+        {"P, , a, grid center\n", 2, "\"a\" centres a child, but no scroll view is above it"},
+        {"P, , (root), click=PCO_Close:PCO_None\n", 2,
+         "part \"click=PCO_Close:PCO_None\": click=<inside>:<outside>, each PCO_None, PCO_PassTouchEvent, "
+         "PCO_CloseView or PCO_CloseViewAndPassTouchEvent"},
+        {"P, , (root), click=PCO_None\n", 2,
+         "part \"click=PCO_None\": click=<inside>:<outside>, each PCO_None, PCO_PassTouchEvent, "
+         "PCO_CloseView or PCO_CloseViewAndPassTouchEvent"},
+        {"P, , a, click=PCO_None:PCO_None\n", 2, "part \"click=PCO_None:PCO_None\" is for the page root"},
+        {"P, , (root), item tip\n", 2, "part \"tip\": the root has no page panel"},
+        {"P, , (root), scroll=Vertical\n", 2, "the page root stands on its page panel already"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        try {
+            build(c.rows);
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.file(), "pages.csv");
             EXPECT_EQ(error.line(), c.line);
             EXPECT_EQ(error.reason(), c.reason);
         }

@@ -1,0 +1,399 @@
+#include "content/LevelDataUpdater.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+
+#include "content/ContentFixture.h"
+#include "content/DownloadWindowState.h"
+#include "foundation/FoundationHooks.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/IEventHandler.h"
+#include "framework/LocalMessageType.h"
+
+namespace game {
+namespace {
+
+using engine::testing::StepFramesUntil;
+using engine::testing::TestHttpsServer;
+using nlohmann::json;
+using testing::ContentFixture;
+using testing::Enciphered;
+using testing::FileSpec;
+using testing::kBom;
+using testing::MakeZip;
+using testing::Manifest;
+using testing::ReadFile;
+using testing::WriteFile;
+namespace fs = std::filesystem;
+
+const std::vector<FileSpec> kBaseTheme = {{"1", "Theme/w1.png", "world one"}};
+const std::vector<FileSpec> kLevel5Theme = {{"1", "Theme/w1.png", "world one"}, {"2", "Theme/w5.png", "world five"}};
+const std::vector<FileSpec> kLevel5Pack = {{"10", "Level5/music.ab", "music five"}};
+
+struct Recorder : IEventHandler {
+    void HandleEvent(const EventMessage& message) override { ids.push_back(message.id); }
+    std::vector<int32_t> ids;
+};
+
+class LevelDataUpdaterTest : public ContentFixture {
+protected:
+    void SetUp() override {
+        ContentFixture::SetUp();
+        ContentHooks::BaseLevels = [] { return std::vector<int32_t>{1}; };
+        ContentHooks::GetFlaggedLevels = [this](bool) { return flagged; };
+        FoundationHooks::GetText = [](int32_t id) { return id == 100 ? std::string("need {0} MB") : std::to_string(id); };
+    }
+    void TearDown() override {
+        FoundationHooks::GetText = nullptr;
+        ContentFixture::TearDown();
+    }
+
+    // The archive installed with the app: the base level's repository at the given version.
+    void PackageArchive(const std::string& version, const std::vector<FileSpec>& files = kBaseTheme) {
+        std::vector<std::pair<std::string, std::string>> entries;
+        entries.push_back({"Repositorys/ANDROID/Repository.maggic", Enciphered(Manifest(version, files, {{1, {"1"}}}))});
+        for (const FileSpec& f : files) {
+            entries.push_back({f.path, f.bytes});
+        }
+        MakeZip(root / "package/Repositorys.mz", entries);
+    }
+    void InstallLocal(const std::string& version) {
+        WriteFile(Data("Repositorys/ANDROID/Repository.maggic"), Enciphered(Manifest(version, kBaseTheme, {{1, {"1"}}})));
+        WriteFile(Data("Theme/w1.png"), "world one");
+        Updater().LoadLocalRepository();
+    }
+    std::optional<bool> Verify() {
+        std::optional<bool> result;
+        int calls = 0;
+        Updater().VerifyAtLaunch([&](bool ok) {
+            result = ok;
+            ++calls;
+        });
+        EXPECT_LE(calls, 1);
+        return result;
+    }
+
+    // The download server: the version list and, per version folder, the manifest and files.
+    void Serve(const std::string& remoteVersion, const std::vector<FileSpec>& theme, const std::vector<FileSpec>& pack,
+               const std::map<std::string, std::string>& overrides = {}) {
+        const std::string folder = "/cdn/" + [&] {
+            std::string f = remoteVersion;
+            std::replace(f.begin(), f.end(), '.', '_');
+            return f;
+        }() + "/";
+        remoteText = Enciphered(Manifest(remoteVersion, theme, {{1, {"1"}}, {5, {"1", "2"}}}, pack, {{5, {"10"}}}));
+        files["/cdn/versionBase.maggic"] =
+            kBom + json{{"androidversions", {{{"version", "1.80.1"}}, {{"version", remoteVersion}}}}, {"iosversions", nullptr}}.dump();
+        files[folder + "Repositorys/ANDROID/Repository.maggic"] = kBom + remoteText;
+        for (const FileSpec& f : theme) {
+            files[folder + f.path] = f.bytes;
+        }
+        for (const FileSpec& f : pack) {
+            files[folder + "Repositorys/ANDROID/Resources/" + f.path] = f.bytes;
+        }
+        for (const auto& [path, body] : overrides) {
+            files[path] = body;
+        }
+        server().server().Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+            {
+                std::lock_guard<std::mutex> lock(requestsMutex);
+                ++requests[req.path];
+            }
+            const auto found = files.find(req.path);
+            if (found == files.end()) {
+                res.status = 404;
+                return;
+            }
+            res.set_content(found->second, "application/octet-stream");
+        });
+        server().Start();
+        LevelDownloadConfig::BaseUrl = server().Url("/cdn/");
+    }
+
+    struct Outcome {
+        int successes = 0;
+        int failures = 0;
+        std::vector<float> progress;
+        int total() const { return successes + failures; }
+    };
+    void Download(int32_t level, Outcome& outcome) {
+        Updater().DownLoad(
+            level, nullptr, [&outcome] { ++outcome.successes; },
+            [&outcome](const std::optional<std::string>&) { ++outcome.failures; },
+            [&outcome](float p) { outcome.progress.push_back(p); });
+    }
+
+    TestHttpsServer& server() { return *serverPtr; }
+    std::unique_ptr<TestHttpsServer> serverPtr = std::make_unique<TestHttpsServer>();
+    std::map<std::string, std::string> files;
+    std::map<std::string, int> requests;  // read once the server is idle
+    std::mutex requestsMutex;
+    std::string remoteText;
+    std::vector<int32_t> flagged;
+};
+
+TEST_F(LevelDataUpdaterTest, AFirstLaunchInstallsTheBuiltInArchive) {
+    PackageArchive("1.80.0");
+    EXPECT_EQ(Verify(), true);
+    EXPECT_EQ(ReadFile(Data("Theme/w1.png")), "world one");
+    ASSERT_TRUE(Updater().m_localData);
+    EXPECT_EQ(Updater().m_localData->version, "1.80.0");
+    EXPECT_FALSE(fs::exists(Data("Repositorys.mz")));
+}
+
+TEST_F(LevelDataUpdaterTest, TheRepositoryIsReinstalledOnlyWhenItIsOfAnotherGenerationOrDamaged) {
+    struct Case {
+        const char* what;
+        const char* localVersion;
+        const char* baseFile;
+        bool reinstalled;
+    };
+    for (const Case& c : {Case{"intact", "1.80.7", "world one", false}, Case{"older generation", "1.79.0", "world one", true},
+                          Case{"newer generation", "2.80.0", "world one", true}, Case{"damaged base file", "1.80.0", "tampered", true}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Data());
+        fs::create_directories(Data());
+        InstallLocal(c.localVersion);
+        WriteFile(Data("Theme/w1.png"), c.baseFile);
+        PackageArchive("1.80.0");
+        EXPECT_EQ(Verify(), true);
+        EXPECT_EQ(Updater().m_localData->version, c.reinstalled ? "1.80.0" : c.localVersion);
+        EXPECT_EQ(ReadFile(Data("Theme/w1.png")), "world one");
+    }
+    WriteFile(Data("Repositorys/ANDROID/Repository.maggic"), "garbage");
+    EXPECT_EQ(Verify(), true);
+    EXPECT_EQ(Updater().m_localData->version, "1.80.0");
+}
+
+// An archive that does not unpack is reported as a failure and the old repository stays.
+TEST_F(LevelDataUpdaterTest, AFailedUnzipIsReportedAndKeepsThePreviousRepository) {
+    InstallLocal("1.79.0");
+    WriteFile(root / "package/Repositorys.mz", "not a zip at all");
+    EXPECT_EQ(Verify(), false);
+    EXPECT_EQ(Updater().m_localData->version, "1.79.0");
+    EXPECT_FALSE(fs::exists(Data("Repositorys.mz")));
+    fs::remove(root / "package/Repositorys.mz");
+    EXPECT_EQ(Verify(), false);  // nothing to install: still one answer
+}
+
+TEST_F(LevelDataUpdaterTest, TheStorageFullDialogsButtonRetriesTheInstall) {
+    PackageArchive("1.80.0");
+    freeBytes = 49ll * 1024 * 1024;
+    EXPECT_EQ(Verify(), std::nullopt);
+    ASSERT_EQ(dialogs, (std::vector<std::string>{"need 1 MB"}));
+    freeBytes = 0;
+    std::optional<bool> result;
+    Updater().VerifyAtLaunch([&](bool ok) { result = ok; });
+    EXPECT_EQ(dialogs.back(), "need 50 MB");
+    freeBytes = int64_t{1} << 40;
+    dialogButton();
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(ReadFile(Data("Theme/w1.png")), "world one");
+}
+
+TEST_F(LevelDataUpdaterTest, LaunchAppliesStagedFilesDropsPartialDownloadsAndDamagedLevelFiles) {
+    InstallLocal("1.80.0");
+    WriteFile(Data("Repositorys/ANDROID/Repository.maggic"),
+              Enciphered(Manifest("1.80.0", kLevel5Theme, {{1, {"1"}}, {5, {"1", "2"}}})));
+    WriteFile(Data("Theme/w5.png"), "damaged");
+    WriteFile(Data("CopyRepositorys/ANDROID/Resources/a/b.png"), "staged");
+    WriteFile(Data("Repositorys/ANDROID/Resources/a/b.png"), "old");
+    WriteFile(Data("Repositorys/ANDROID/x.png.3.download"), "partial");
+    flagged = {5};
+    EXPECT_EQ(Verify(), true);
+    EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Resources/a/b.png")), "staged");
+    EXPECT_FALSE(fs::exists(Data("CopyRepositorys")));
+    EXPECT_FALSE(fs::exists(Data("Repositorys/ANDROID/x.png.3.download")));
+    EXPECT_FALSE(fs::exists(Data("Theme/w5.png")));
+    EXPECT_TRUE(fs::exists(Data("Theme/w1.png")));
+}
+
+TEST_F(LevelDataUpdaterTest, LevelChecksAnswerWhetherEveryFileIsPresent) {
+    const auto check = [&](int32_t level) {
+        std::optional<bool> answer;
+        Updater().CheckLevelFiles(level, [&](bool ok) { answer = ok; });
+        return answer;
+    };
+    EXPECT_EQ(check(1), false);  // no local repository
+    WriteFile(Data("Repositorys/ANDROID/Repository.maggic"),
+              Enciphered(Manifest("1.80.2", kLevel5Theme, {{1, {"1"}}, {5, {"1", "2"}}})));
+    WriteFile(Data("Theme/w1.png"), "world one");
+    Updater().LoadLocalRepository();
+    EXPECT_EQ(check(1), true);
+    EXPECT_EQ(check(5), false);
+    EXPECT_EQ(check(42), true);  // not listed
+    WriteFile(Data("Theme/w5.png"), "anything: only presence counts");
+    EXPECT_EQ(check(5), true);
+}
+
+TEST_F(LevelDataUpdaterTest, ALevelDownloadFetchesWhatTheLevelLacksAndRewritesTheRepository) {
+    InstallLocal("1.80.0");
+    Serve("1.80.4", kLevel5Theme, kLevel5Pack);
+    Outcome outcome;
+    Download(5, outcome);
+    ASSERT_TRUE(StepFramesUntil([&] { return outcome.total() > 0; }));
+    EXPECT_EQ(outcome.successes, 1);
+    EXPECT_EQ(ReadFile(Data("Theme/w5.png")), "world five");
+    EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Resources/Level5/music.ab")), "music five");
+    EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Repository.maggic")), remoteText);
+    EXPECT_EQ(Updater().m_localData->version, "1.80.4");
+    EXPECT_EQ(outcome.progress.back(), 100.0f);
+    EXPECT_EQ(requests["/cdn/1_80_4/Theme/w1.png"], 0);  // present: not fetched
+
+    Outcome again;
+    Download(5, again);  // everything present: succeeds without asking for the lists again
+    ASSERT_TRUE(StepFramesUntil([&] { return again.total() > 0; }));
+    EXPECT_EQ(again.successes, 1);
+    EXPECT_EQ(requests["/cdn/versionBase.maggic"], 1);
+}
+
+TEST_F(LevelDataUpdaterTest, EveryFailingDownloadEndsInOneFailure) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> overrides;
+    };
+    const std::vector<Case> cases = {
+        {"a file of another digest", {{"/cdn/1_80_4/Theme/w5.png", "world fivX"}}},
+        {"a truncated file", {{"/cdn/1_80_4/Theme/w5.png", "world"}}},
+        {"a version list that does not read", {{"/cdn/versionBase.maggic", kBom + "{]"}}},
+        {"a manifest that does not decipher", {{"/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic", kBom + "{}"}}},
+        {"no version for the build", {{"/cdn/versionBase.maggic", kBom + R"({"androidversions":[{"version":"2.0.0"}],"iosversions":null})"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        serverPtr = std::make_unique<TestHttpsServer>();
+        files.clear();
+        InstallLocal("1.80.0");
+        Serve("1.80.4", kLevel5Theme, kLevel5Pack, c.overrides);
+        Outcome outcome;
+        Download(5, outcome);
+        ASSERT_TRUE(StepFramesUntil([&] { return outcome.total() > 0; }));
+        for (int i = 0; i < 5; ++i) {
+            engine::Engine::Step(0.02f);
+        }
+        EXPECT_EQ(outcome.failures, 1);
+        EXPECT_EQ(outcome.successes, 0);
+        EXPECT_FALSE(fs::exists(Data("Theme/w5.png")));
+        EXPECT_EQ(Updater().m_localData->version, "1.80.0");
+    }
+}
+
+TEST_F(LevelDataUpdaterTest, DownloadsWithoutALocalRepositoryOrFromAServerTooNewFail) {
+    Outcome outcome;
+    Download(5, outcome);
+    EXPECT_EQ(outcome.failures, 1);
+
+    InstallLocal("1.80.0");
+    Serve("1.80.4", kLevel5Theme, kLevel5Pack,
+          {{"/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic",
+            kBom + Enciphered(Manifest("1.81.0", kLevel5Theme, {{5, {"1", "2"}}}))}});
+    Recorder recorder;
+    Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_REFRESHSHOWWORLDNODE_STATE, &recorder);
+    Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_REFRESHDOWNLOADVIEW_STATE, &recorder);
+    Outcome tooNew;
+    Download(5, tooNew);
+    ASSERT_TRUE(StepFramesUntil([&] { return tooNew.total() > 0; }));
+    EXPECT_EQ(tooNew.failures, 1);
+    ASSERT_EQ(dialogs, (std::vector<std::string>{"132"}));
+    dialogButton();
+    EXPECT_EQ(recorder.ids, (std::vector<int32_t>{25, 40}));
+    Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_REFRESHSHOWWORLDNODE_STATE, &recorder);
+    Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_REFRESHDOWNLOADVIEW_STATE, &recorder);
+}
+
+TEST_F(LevelDataUpdaterTest, AFullDiskAsksAndTheButtonRetriesTheDownload) {
+    InstallLocal("1.80.0");
+    Serve("1.80.4", kLevel5Theme, kLevel5Pack);
+    freeBytes = 0;
+    Outcome outcome;
+    Download(5, outcome);
+    ASSERT_TRUE(StepFramesUntil([&] { return !dialogs.empty(); }));
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"need 1 MB"}));
+    EXPECT_EQ(outcome.total(), 0);
+    freeBytes = int64_t{1} << 40;
+    dialogButton();
+    ASSERT_TRUE(StepFramesUntil([&] { return outcome.total() > 0; }));
+    EXPECT_EQ(outcome.successes, 1);
+    EXPECT_EQ(ReadFile(Data("Theme/w5.png")), "world five");
+
+    // Without a dialog to ask, the download and the launch end in a failure.
+    ContentHooks::ShowDialogYes = nullptr;
+    fs::remove(Data("Theme/w5.png"));
+    freeBytes = 0;
+    Outcome unasked;
+    Download(5, unasked);
+    ASSERT_TRUE(StepFramesUntil([&] { return unasked.total() > 0; }));
+    EXPECT_EQ(unasked.failures, 1);
+    fs::remove_all(Data("Repositorys"));
+    EXPECT_EQ(Verify(), false);
+}
+
+TEST_F(LevelDataUpdaterTest, StoppingALevelsLoadsEndsItWithoutCallbacks) {
+    InstallLocal("1.80.0");
+    Serve("1.80.4", kLevel5Theme, kLevel5Pack);
+    Outcome outcome;
+    Download(5, outcome);
+    Updater().StopLevelLoads(5);
+    for (int i = 0; i < 30; ++i) {
+        engine::Engine::Step(0.02f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(outcome.total(), 0);
+    EXPECT_FALSE(fs::exists(Data("Theme/w5.png")));
+}
+
+TEST_F(LevelDataUpdaterTest, ThumbnailsComeThreeFilesARequestGuideFilesFirst) {
+    InstallLocal("1.80.0");
+    std::vector<FileSpec> theme;
+    std::map<int, std::vector<std::string>> thumbnails;
+    for (int i = 1; i <= 5; ++i) {
+        theme.push_back({std::to_string(i), "Thumb/t" + std::to_string(i) + ".png", "thumb " + std::to_string(i)});
+        thumbnails[i] = {std::to_string(i)};
+    }
+    const std::vector<FileSpec> pack = {{"20", "Other/p.ab", "other"}, {"21", "RewardLevelGuide/g.ab", "guide"}};
+    remoteText = Enciphered(Manifest("1.80.4", theme, {}, pack, {}, thumbnails));
+    // pack thumbnails: both files on level 2
+    json manifest = Manifest("1.80.4", theme, {}, pack, {}, thumbnails);
+    manifest["assetbundle"]["thumbnailLevelDatas"] = {{{"level", "2"}, {"keys", {{{"index", "20"}}, {{"index", "21"}}}}}};
+    remoteText = Enciphered(manifest);
+    files["/cdn/versionBase.maggic"] = kBom + R"({"androidversions":[{"version":"1.80.4"}],"iosversions":null})";
+    files["/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic"] = kBom + remoteText;
+    for (const FileSpec& f : theme) {
+        files["/cdn/1_80_4/" + f.path] = f.bytes;
+    }
+    for (const FileSpec& f : pack) {
+        files["/cdn/1_80_4/Repositorys/ANDROID/Resources/" + f.path] = f.bytes;
+    }
+    std::vector<std::string> order;
+    std::mutex orderMutex;
+    server().server().Get(R"(/.*)", [&](const httplib::Request& req, httplib::Response& res) {
+        {
+            std::lock_guard<std::mutex> lock(orderMutex);
+            order.push_back(req.path);
+        }
+        const auto found = files.find(req.path);
+        if (found == files.end()) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(found->second, "application/octet-stream");
+    });
+    server().Start();
+    LevelDownloadConfig::BaseUrl = server().Url("/cdn/");
+    Updater().LoadThumbnails();
+    ASSERT_TRUE(StepFramesUntil([&] { return fs::exists(Data("Thumb/t5.png")) && fs::exists(Data("Thumb/t4.png")); }));
+    std::lock_guard<std::mutex> lock(orderMutex);
+    ASSERT_GE(order.size(), 9u);
+    EXPECT_EQ(order[2], "/cdn/1_80_4/Repositorys/ANDROID/Resources/RewardLevelGuide/g.ab");
+    EXPECT_EQ(order[3], "/cdn/1_80_4/Repositorys/ANDROID/Resources/Other/p.ab");
+    EXPECT_EQ(order[4], "/cdn/1_80_4/Thumb/t1.png");
+    EXPECT_EQ(order[5], "/cdn/1_80_4/Thumb/t2.png");  // second request of three
+}
+
+}  // namespace
+}  // namespace game
