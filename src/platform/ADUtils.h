@@ -84,7 +84,7 @@ public:
     static inline std::function<void()> ShowOfflineDialog;     // the yes-dialog of texts 72 and 58
     static inline std::function<void()> OnWelfareImageClosed;  // the welfare gift count becomes 10
     static inline std::function<double()> AdsInterval;          // seconds between interstitials
-    static constexpr double kDefaultAdsInterval = 60.0;
+    static constexpr double kDefaultAdsInterval = 30.0;  // the game configuration's default
     static constexpr const char* kConsentKey = "GDPR_CONSENT";
 
     // What the ad policy fired, one line each ("video 8 rewarded", "interstitial 0 shown").

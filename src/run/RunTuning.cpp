@@ -25,7 +25,7 @@ void RunTuning::RefreshServerParameters() {
         ServerConfigs::GetFloatFromStore(GameOverDelayForInterstitial, "GameOverDelayForInterstitial");
     RateGameEnabled = true;
     DeviceQualityChecker::SetMemoryThreshold(
-        ServerConfigs::ReadInt(DeviceQualityChecker::MemoryThreshold(), "Android_HighQualityMemoryMinimum"));
+        ServerConfigs::GetIntFromStore(DeviceQualityChecker::MemoryThreshold(), "Android_HighQualityMemoryMinimum"));
 }
 
 void RunTuning::ResetForTests() {

@@ -17,7 +17,6 @@
 #include "engine/device/AdMediation.h"
 #include "engine/device/AnalyticsSink.h"
 #include "engine/device/DeviceServices.h"
-#include "engine/runtime/Parse.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/ComponentFactory.h"
 #include "foundation/Singleton.h"
@@ -42,6 +41,7 @@
 #include "run/RunExternals.h"
 #include "run/RunTuning.h"
 #include "startup/GameLaunger.h"
+#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
@@ -96,16 +96,12 @@ void WireAds() {
     }
     ADUtils::SetSceneHandler(ADUtils::AD_SENCE::SENCE_GAME, [](bool) { PropsShield::ShieldVideoCallback(true); });
     ADUtils::AdsInterval = [] {
-        double seconds = ADUtils::kDefaultAdsInterval;
         const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
         const Constants* config = launcher != nullptr ? launcher->constants.Get() : nullptr;
-        if (config != nullptr && config->AdsInterval) {
-            double parsed = 0.0;
-            if (engine::TryParseDouble(*config->AdsInterval, parsed) && parsed >= 0.0) {
-                seconds = parsed;
-            }
+        if (config != nullptr && config->AdsInterval >= 0.0f) {
+            return static_cast<double>(config->AdsInterval);
         }
-        return seconds;
+        return ADUtils::kDefaultAdsInterval;
     };
     ArchivePointResurrectionDataModule::RewardedVideoReady = [] {
         return ADUtils::adCanShow(ADUtils::AD_SENCE::SCENCE_RESULT_FUHUO, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
@@ -138,9 +134,10 @@ void WireLaunchAndMenu() {
             DebugToolsInstaller().InstallFpsManager(launcher->gameObject());
         }
         HalvexSDKScript& sdk = HalvexSDKScript::m_builder();
-        sdk.InitMagic(GameLaunger::systemLanguage);
+        const LanguageManager& language = Singleton<LanguageManager>::GetInstance();
+        sdk.InitMagic(language.GetCurrentLanguageName());
         ADUtils::InitializeAds();
-        sdk.ChangeGameLanguage(GameLaunger::systemLanguage);
+        sdk.ChangeGameLanguage(language.GetCurrentLanguageName());
     };
     GameLaunger::services.ScheduleNotifications = [] { LocalNotification::ScheduleNotification(); };
     GameLaunger::services.HomePageData = [] { (void)HalvexSDKScript::m_builder().GetHomePageData(); };
