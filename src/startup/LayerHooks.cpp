@@ -21,6 +21,7 @@
 #include "render/materials/MaterialManagerFields.h"
 #include "run/RunTuning.h"
 #include "startup/GameLaunger.h"
+#include "ui/framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {
@@ -33,6 +34,9 @@ const LoginDataModule* Login() {
 // The content downloads reach the level lists, the launcher's switch and the run's tuning;
 // "getPathMemory" and "getDevice" go to the native bridge (InstallPlatformWiring).
 void InstallContentHooks() {
+    ContentHooks::ShowDialogYes = [](const std::string& message, const std::string& button, std::function<void()> onButton) {
+        UIHelper::ShowDialogYes(message, button, std::move(onButton), 0);
+    };
     ContentHooks::BaseLevels = [] { return Login() != nullptr ? Login()->BaseLevels() : std::vector<int32_t>{}; };
     ContentHooks::GetFlaggedLevels = [](bool all) {
         return Login() != nullptr ? Login()->GetFlaggedLevels(all) : std::vector<int32_t>{};

@@ -20,6 +20,12 @@
 #include "platform/LumbrelDataModule.h"
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/InSituResurrectionDataModule.h"
+#include "ui/framework/DialogViewModule.h"
+#include "ui/framework/LoadingViewModule.h"
+#include "ui/framework/ProcessingViewModule.h"
+#include "ui/framework/PromptViewModule.h"
+#include "ui/framework/ToastViewModule.h"
+#include "ui/framework/TopViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
 
 namespace game {
@@ -79,11 +85,18 @@ void ModuleRegistrar::RegisterDataModules() {
 // ClimbingTowerViewModule, FillHealthViewModule, ClimbTowerViewModule, CorvaneSaleViewModule,
 // PlayPackageViewModule, ExperienceRuleViewModule, AccumulateUnlockViewModule,
 // BuyDiamondViewModule, BuyDiamondSuccessViewModule, LevelSetViewModule, GetRoleDialogViewModule.
-// Each view area adds its own line at its place as it lands; none is built yet.
+// Each view area adds its own line at its place as it lands.
 void ModuleRegistrar::RegisterViewModules() {
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
-    // AddView<LoadingViewModule>(views); and so on, one line per built view.
-    AddView<SelectLanguageViewModule>(views);  // 5
+    AddView<LoadingViewModule>(views);
+    AddView<SelectLanguageViewModule>(views);
+    AddView<TopViewModule>(views);
+    AddView<PromptViewModule>(views);
+    AddView<ProcessingViewModule>(views);
+    AddView<DialogViewModule>(views);
+    AddView<DialogYesViewModule>(views);
+    AddView<DialogAllScreenTipsViewModule>(views);
+    AddView<ToastViewModule>(views);
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.

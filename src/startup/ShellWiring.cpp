@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
+#include "framework/ViewModuleManager.h"
 #include "level/LoginDataModule.h"
 #include "render/textures/WorldTextureLoader.h"
 #include "run/BackKey.h"
@@ -41,7 +42,9 @@ void InstallShellWiring() {
         }
     };
     LevelLauncher::services.ShowLoadingBar = [](bool show, int32_t level, std::function<void()> onFinished) {
-        TopViewModule::ShowLoadingBar(show, level, std::move(onFinished));
+        if (auto* cover = Singleton<ViewModuleManager>::GetInstance().GetView<TopViewModule>("TopViewModule")) {
+            cover->ShowLoadingBar(show, level, std::move(onFinished));
+        }
     };
     WorldTextureLoader::IsLevelFlagSet = [](int32_t level) {
         const auto* login = Singleton<DataModuleManager>::GetInstance().GetModule<LoginDataModule>("LoginDataModule");

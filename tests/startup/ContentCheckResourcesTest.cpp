@@ -40,6 +40,7 @@
 #include "startup/ObjectTemplateTypes.h"
 #include "startup/LayerHooks.h"
 #include "startup/ModuleRegistrar.h"
+#include "startup/UIScene.h"
 #include "tables/BallTables.h"
 #include "tables/ConfigTables.h"
 #include "tables/LevelTables.h"
@@ -263,7 +264,9 @@ TEST_F(ContentCheckResources, EveryRegisteredViewOpensOnItsRoot) {
     // The start-up registration, taken back afterwards: later tests register their own.
     ModuleRegistrar registrar;
     registrar.RegisterAll();
-    views.SetRoot(engine::GameObject::Create("UI Root"));
+    engine::GameObject* uiRoot = engine::GameObject::Create("UI Root");
+    views.SetRoot(uiRoot);
+    views.SetViewPool(UIScene::BuildViewPool(uiRoot));  // the scene's page objects, as the launcher sets them
     const std::vector<std::string> names(views.Keys().begin(), views.Keys().end());
     std::cout << "[ views      ] " << names.size() << " registered\n";
     for (const std::string& name : names) {
@@ -284,6 +287,7 @@ TEST_F(ContentCheckResources, EveryRegisteredViewOpensOnItsRoot) {
     for (const std::string& name : names) {
         views.Remove(name);
     }
+    views.SetViewPool(nullptr);
     EventDispatcher& events = Singleton<EventDispatcher>::GetInstance();
     for (const int32_t id : std::vector<int32_t>(events.Keys().begin(), events.Keys().end())) {
         events.Remove(id);

@@ -3,29 +3,58 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+#include "framework/IViewModule.h"
 
 namespace game {
 
-// The loading overlay's bar while a level is entered: the least the run asks of the overlay
-// page. The bar fills by 0.1 every 0.1 s and, past 0.9, waits until
-// the level is built in or its music load has ended (done or failed), then finishes once.
-class TopViewModule {
+using LoadingFinishedCallback = std::function<void()>;
+
+// The cover over a level entry or a run's exit, on the view pool's m_topView. Two services:
+// a loading bar that counts up in 0.1 s ticks and then waits for the level's music before it
+// runs the opener's callback, and a fade of the whole cover with a callback at its end. The
+// cover never closes itself but when a bar times out; its opener closes it.
+class TopViewModule : public IViewModule {
 public:
-    static void ShowLoadingBar(bool show, int32_t level, std::function<void()> onFinished);
+    static constexpr float kTickSeconds = 0.1f;
+    static constexpr float kTimeoutSeconds = 20.0f;  // as long as the busy overlay waits
 
-    static inline float progress = 0.0f;
-    static inline std::string label;  // per cent plus 0 to 8, at most 99, then "%"
-    static inline bool showing = false;
-    static inline int32_t level = 0;
-    static inline std::function<bool(int32_t)> IsBaseLevel;  // unset: the level module answers
+    void HandleEvent(const EventMessage&) override {}
+    std::string GetName() const override { return "TopViewModule"; }
+    void SubscribeEvents(EventDispatcher&) override {}
+    engine::GameObject* OnCreate() override;
+    void OnOpen() override;
+    void OnClose() override;  // a bar still running stops: its callback never runs after a close
 
-    static void ResetForTests();
+    void ShowLoadingBar(bool show, int32_t level, LoadingFinishedCallback finished);
+    void PlayProgressTween(std::function<void()> finished, float duration, float from, float to);
+    void RefreshPercentLabel();
+    bool IsLevelReady() const;
+
+    float progress() const { return m_progress; }
+    int32_t targetLevel() const { return m_targetLevel; }
+
+    // Whether a level is built in; unset, the level data module answers.
+    static inline std::function<bool(int32_t)> IsBaseLevel;
 
 private:
-    static engine::Routine LoadingRoutine();
-    static bool LevelReady();
-    static inline std::function<void()> finished_;
+    engine::Routine LoadingBarRoutine();
+    engine::Routine TimeoutRoutine();
+    static void StopBar();
+
+    engine::Ref<engine::GameObject> m_view;
+    engine::Ref<engine::TweenAlpha> m_fadeTween;
+    engine::Ref<engine::UILabel> m_percentLabel;
+    engine::Ref<engine::GameObject> m_barsObject;
+    engine::Ref<engine::UISprite> m_loadingSprite;
+    float m_progress = 0.0f;
+    int32_t m_targetLevel = -1;
+    static inline LoadingFinishedCallback s_onLoadingFinished;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,15 @@ public:
     // Appends a handler to the click list of the button on the object; throws when it has none.
     static void AddButtonClick(engine::GameObject* go, std::function<void()> handler);
     static void SetActive(engine::GameObject* go, bool active);  // through the toolkit; absent: skipped
+
+    // The one-call openers of the common dialogs and the toast: each call replaces what the
+    // page showed before. Texts are shown as given.
+    static void ShowDialog(const std::string& content, const std::string& yesText, const std::string& noText,
+                           std::function<void()> onYes, std::function<void()> onNo, int32_t showCloseAll,
+                           int32_t layout);  // showCloseAll 0 hides the close-all object; layout 1: tall
+    static void ShowDialogYes(const std::string& content, const std::string& buttonText,
+                              std::function<void()> onButton, int32_t layout);
+    static void ShowToast(const std::string& text, float seconds);
 };
 
 template <class T>

@@ -6,6 +6,7 @@
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/RoutineSlots.h"
+#include "framework/ViewModuleManager.h"
 #include "render/MidgroundManager.h"
 #include "render/materials/MaterialManager.h"
 #include "run/GameManager.h"
@@ -35,7 +36,9 @@ void WorldSelectPanel::LoadLevelAndEnter(int32_t level) {
     lastEnteredLevel = level;
     MusicPlayer::mInstance().Stop();
     RunExternals::OpenView("TopViewModule");
-    TopViewModule::ShowLoadingBar(true, level, [level] { OnLoadingFinished(level); });
+    if (auto* cover = Singleton<ViewModuleManager>::GetInstance().GetView<TopViewModule>("TopViewModule")) {
+        cover->ShowLoadingBar(true, level, [level] { OnLoadingFinished(level); });
+    }
     GameMusicPlayer::init()->loadGameMusic(level);
 }
 
