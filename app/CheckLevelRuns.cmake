@@ -1,5 +1,5 @@
 # Plays each of LEVELS to its end with the executable over a fresh data folder in which the
-# level was unlocked first, and expects the result hand-over at 100%. A world whose Level
+# level was unlocked first, and expects the result hand-over at 100% and no pool warning. A world whose Level
 # bucket or pool list is not shipped yet is reported and left out.
 #   cmake -DAPP=<game_app> -DUNLOCK=<game_unlock_levels> -DDATA=<folder> -DLEVELS=<a;b;..>
 #         -DROOTS=<resource folders> [-DSTEP=<frame step, s>] -P CheckLevelRuns.cmake
@@ -39,6 +39,15 @@ foreach(level IN LISTS LEVELS)
   message(STATUS "${outcome}")
   if(NOT code EQUAL 0 OR NOT outcome MATCHES "handed over to the result flow at 100%")
     list(APPEND failed "${level}")
+  endif()
+  # A pool too small for what the level shows at once, or a template without a pool. The ground
+  # shapes depend on the neighbours the content step does not build: they are reported only.
+  string(REGEX MATCH "BFMN: (Geo Buffer not large enough: [A-Za-z]*\\.[A-Za-z_0-9]*|WARNING: Unable to find a geoBuffer for '[^']*')|Buffer Conflict:[A-Za-z_0-9]*"
+         pool "${out}${err}")
+  if(pool MATCHES "enough: Ground\\.")
+    message(STATUS "level ${level}: ${pool}")
+  elseif(pool)
+    list(APPEND failed "${level} (${pool})")
   endif()
 endforeach()
 if(failed)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CountedAllocations.h"
+#include "FrameTimes.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "persistence/CryptoUtils.h"
@@ -28,20 +29,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Percentile(std::vector<double> values, double p) {
-    if (values.empty()) {
-        return 0.0;
-    }
-    std::sort(values.begin(), values.end());
-    const size_t at = std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5));
-    return values[at];
-}
+using bench::Clock;
+using bench::Ms;
+using bench::Percentile;
 
 bool MenuReady() {
     const game::MenuController* menu = game::MenuController::Current();

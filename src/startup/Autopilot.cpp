@@ -199,6 +199,12 @@ void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& ti
                         }
                     }
                     break;
+                case HazardReach::Shape::LaneBefore:
+                    // A laser burns its lane towards the ball, over the gaps too.
+                    for (int32_t r = row - 1; r >= row - reach.length && r >= 0; --r) {
+                        rows[static_cast<size_t>(r)][static_cast<size_t>(lane)].cell = Cell::Danger;
+                    }
+                    break;
                 case HazardReach::Shape::Own:
                     break;
             }

@@ -21,6 +21,7 @@
 #include "render/materials/MaterialManagerFields.h"
 #include "run/RunTuning.h"
 #include "startup/GameLaunger.h"
+#include "startup/RunLinks.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
@@ -80,6 +81,7 @@ void InstallLayerHooks() {
     BallComponents::EnsureRegistered();
     MaterialManagerFields::Register();
     BallLevelHooks::Install();
+    InstallRunLinks();
 }
 
 }  // namespace game

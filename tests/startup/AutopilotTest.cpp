@@ -87,16 +87,19 @@ TEST_F(AutopilotSweepTest, EachKindEndangersTheCellsItReaches) {
         const char* what;
         game::TileDangerType kind;
         game::Direction direction;
-        std::string row;       // the enemy's row after the sweeps: the enemy on lane 2, a hole on lane 0
-        std::string rowAfter;  // the row after it
+        std::string rowBefore;  // the row before the enemy's, nearer the ball
+        std::string row;        // the enemy's row after the sweeps: the enemy on lane 2, a hole on lane 0
+        std::string rowAfter;   // the row after it
     };
     using D = game::TileDangerType;
     const std::vector<Case> cases = {
-        {"a hammer strikes two lanes to its side", D::Binary, game::Direction::Left, " XX..", "....."},
-        {"a small hammer one lane", D::BinaryMini, game::Direction::Right, " .XX.", "....."},
-        {"a roller runs its row up to a hole", D::Roller, game::Direction::Null, " XXXX", "....."},
-        {"a standing tree holds its cell", D::TallTree, game::Direction::Null, " .X..", "....."},
-        {"another kind is kept clear of all round", D::Wyrm, game::Direction::Null, " XXX.", ".XXX."},
+        {"a hammer strikes two lanes to its side", D::Binary, game::Direction::Left, ".....", " XX..", "....."},
+        {"a small hammer one lane", D::BinaryMini, game::Direction::Right, ".....", " .XX.", "....."},
+        {"a turret's beam crosses the row to its side", D::Turret, game::Direction::Right, ".....", " .XXX", "....."},
+        {"a roller runs its row up to a hole", D::Roller, game::Direction::Null, ".....", " XXXX", "....."},
+        {"a standing palm holds its cell", D::PalmTree, game::Direction::Null, ".....", " .X..", "....."},
+        {"a laser burns its lane towards the ball", D::Laser, game::Direction::Null, "..X..", " .X..", "....."},
+        {"another kind is kept clear of all round", D::Wyrm, game::Direction::Null, ".XXX.", " XXX.", ".XXX."},
     };
     for (const Case& c : cases) {
         Autopilot::Rows rows = Sight({".....", " ....", "....."});
@@ -104,6 +107,7 @@ TEST_F(AutopilotSweepTest, EachKindEndangersTheCellsItReaches) {
         tiles[1][2] = Enemy(c.kind, c.direction);
         rows[1][2] = Autopilot::See(tiles[1][2]);
         Autopilot::AddSweeps(tiles, rows);
+        EXPECT_EQ(Row(rows, 0), c.rowBefore) << c.what;
         EXPECT_EQ(Row(rows, 1), c.row) << c.what;
         EXPECT_EQ(Row(rows, 2), c.rowAfter) << c.what;
     }

@@ -145,7 +145,10 @@ engine::Transform* BufferManager::GeoBuffer::Get() {
         if (BufferManager::debugReuseWarnings) {
             GameLog::LogWarning("BFMN: Geo Buffer not large enough - reusing active geo for " + Name);
         }
-        if (ringCameRound && !undersizeReported_) {  // parked where it stood is not in use
+        // Only an instance its borrower has not given back is still in use: one given back and
+        // parked where it stood (a score text ends at a far world point) is free to lend.
+        const bool stillLent = TotalAvailable < 0;
+        if (ringCameRound && stillLent && !undersizeReported_) {
             undersizeReported_ = true;
             engine::Debug::LogWarning("BFMN: Geo Buffer not large enough: " + Name + " of " +
                                       std::to_string(Size) + " lent an instance still in use near the ball");

@@ -1,5 +1,7 @@
 #include "level/tiles/HazardReach.h"
 
+#include "level/animation/LaserRoutines.h"
+
 namespace game {
 
 HazardReach HazardReach::Of(TileDangerType danger) {
@@ -11,11 +13,16 @@ HazardReach HazardReach::Of(TileDangerType danger) {
             return {Shape::Side, 1};
         case TileDangerType::Roller:
             return {Shape::Row, 0};
+        case TileDangerType::Laser:
+            return {Shape::LaneBefore, LaserRoutines::kBeamCells - 1};  // the beam ends on the laser
+        case TileDangerType::TallTree:
+            return {Shape::LaneBefore, 7};  // where the theme makes it a pyramid, it erupts down its lane
+        case TileDangerType::Turret:
+            return {Shape::Side, 4};  // its beam crosses the row to the track's edge
         case TileDangerType::Riser:
         case TileDangerType::Crusher:
         case TileDangerType::CrusherSafe:
         case TileDangerType::FloaterGround:
-        case TileDangerType::TallTree:
         case TileDangerType::PalmTree:
         case TileDangerType::Spotlight:
             return {};

@@ -71,18 +71,17 @@ const std::map<int32_t, std::vector<float>> LevelFragWalls::s_wallSets = {
     {4, {0.3f, 0.6f, 0.9f}}, {5, {0.3f, 0.6f, 0.9f}}, {6, {0.3f, 0.6f, 0.9f}},
 };
 
-int32_t LevelFragWalls::WallSetOfLevel(int32_t levelId) {
-    std::optional<int32_t> set;
-    if (WallSetOf) {
-        set = WallSetOf(levelId);
-    } else {
-        for (const LevelAttributeRow* row : LevelExternals::Tables().GetLevelAttributeConfig().GetAllRows()) {
-            if (row->GetLevelNumber() == levelId) {
-                set = row->GetCol11();
-                break;
-            }
+std::optional<int32_t> LevelFragWalls::TableWallSet(int32_t levelId) {
+    for (const LevelAttributeRow* row : LevelExternals::Tables().GetLevelAttributeConfig().GetAllRows()) {
+        if (row->GetLevelNumber() == levelId) {
+            return row->GetCol11();
         }
     }
+    return std::nullopt;
+}
+
+int32_t LevelFragWalls::WallSetOfLevel(int32_t levelId) {
+    const std::optional<int32_t> set = WallSetOf ? WallSetOf(levelId) : TableWallSet(levelId);
     if (!set.has_value()) {
         return 1;
     }

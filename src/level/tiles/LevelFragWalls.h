@@ -34,6 +34,7 @@ public:
     static void Clear();
 
     static int32_t WallSetOfLevel(int32_t levelId);  // 1 when the level has none or an unknown one
+    static std::optional<int32_t> TableWallSet(int32_t levelId);  // the level-attribute table's; none without a row
 
     static const std::map<int32_t, std::vector<float>> s_wallSets;
     static inline std::vector<engine::Ref<engine::GameObject>> s_wallObjects;

@@ -108,6 +108,24 @@ TEST_F(GeoBufferTest, InstancesStillNearTheBallArePulledBackAndTheUndersizeIsRep
     EXPECT_TRUE(log.Contains("BFMN: Geo Buffer not large enough - reusing active geo for Enemy.Riser"));
 }
 
+// A score text ends at a far world point and is given back there: lent again, it is pulled back
+// like any instance ahead of the ball, but it was free, so the pool is not undersized.
+TEST_F(GeoBufferTest, AGivenBackInstanceParkedAheadIsNoUndersize) {
+    File(riser, Node("Riser", {}));
+    GeoBuffer& pool = Pool(riser, 1);
+    pool.Fill();
+    GameManagerState::BallTilePosition = {2, 100};
+    engine::Transform* instance = pool.Get();
+    instance->SetParent(nullptr, true);
+    instance->SetPosition({2.5f, 110.0f, 0.0f});
+    pool.Give(instance, false);
+    EXPECT_FLOAT_EQ(110.0f, instance->position().y);  // parked where it stood
+    log.Clear();
+    EXPECT_EQ(instance, pool.Get());
+    EXPECT_EQ(BufferManager::BufferedGeoParent(), instance->parent());
+    EXPECT_FALSE(log.Contains("BFMN: Geo Buffer not large enough"));
+}
+
 TEST_F(GeoBufferTest, ObjectsOthersHungUnderALentRootStayBehind) {
     GeoBuffer& pool = Pool(root, 1);
     pool.Fill();

@@ -4,10 +4,15 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/levels/PoolFit.h"
+#include "engine/runtime/EnumNames.h"
 #include "level/LevelBucket.h"
 #include "level/LevelLoader.h"
+#include "level/TileVal.h"
+#include "level/tiles/TileReading.h"
 #include "level/track/WorldTable.h"
 #include "persistence/CryptoSettings.h"
 #include "persistence/CryptoUtils.h"
@@ -145,6 +150,7 @@ WorldBuckets MakeWorld(const Context& context, const WorldPlan& plan, int32_t go
     }
     buckets.level = MakeLevelSegments(plan, goalLength);
     buckets.end = {MakeEndSegment()};
+    FitPickups(buckets.level, buckets.end, plan.ground, PickupCap(context));
     return buckets;
 }
 
@@ -174,16 +180,48 @@ std::string CheckpointJson(const std::vector<WorldPlan>& plans, const std::vecto
     return json;
 }
 
+std::vector<int32_t> UnplayedValues(const std::vector<WorldBuckets>& worlds) {
+    std::set<int32_t> held;
+    for (const WorldBuckets& buckets : worlds) {
+        for (const auto* group : {&buckets.start, &buckets.level, &buckets.end}) {
+            for (const SegmentValues& values : *group) {
+                for (const ValueRow& row : values) {
+                    held.insert(row.begin(), row.end());
+                }
+            }
+        }
+    }
+    std::vector<int32_t> unplayed;
+    for (const game::TileReading& reading : game::TileReading::All()) {
+        if (reading.Placeable() && held.count(reading.value) == 0) {
+            unplayed.push_back(reading.value);
+        }
+    }
+    return unplayed;
+}
+
 void RunLevels(Context& context) {
     const std::shared_ptr<const DataFile> file = context.Data(kPlanFile);
     const std::vector<WorldPlan> plans = ReadWorldPlans(*file);
     const std::vector<int32_t> goals = GoalLengths(context);
+    std::vector<WorldBuckets> worlds;
     for (const WorldPlan& plan : plans) {
         const int32_t goal = goals.at(static_cast<size_t>(plan.world - 1));
-        const WorldBuckets buckets = MakeWorld(context, plan, goal);
+        WorldBuckets buckets = MakeWorld(context, plan, goal);
         WriteBucket(context, plan, SegmentType::Start, buckets.start);
         WriteBucket(context, plan, SegmentType::Level, buckets.level);
         WriteBucket(context, plan, SegmentType::End, buckets.end);
+        worlds.push_back(std::move(buckets));
+    }
+    const std::vector<int32_t> unplayed = UnplayedValues(worlds);
+    if (!unplayed.empty()) {
+        std::string names;
+        for (int32_t value : unplayed) {
+            names += " " + engine::EnumToString(static_cast<game::TileVal>(value));
+        }
+        throw ContentError(file->name(), 0,
+                           "no world holds these tile values the generator may place (plan them, or give the "
+                           "tile reading its reason):" + names);
     }
     context.Write(kCheckpointOutput, CheckpointJson(plans, goals));
 }

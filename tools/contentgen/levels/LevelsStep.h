@@ -32,7 +32,11 @@ std::string CheckpointJson(const std::vector<WorldPlan>& plans, const std::vecto
 // The goal length of every world, read from the built-in world table through the game's reader.
 std::vector<int32_t> GoalLengths(const Context& context);
 
-// The step: every world's buckets and the checkpoint asset.
+// The tile values the generator may place (game::TileReading) that no world's buckets hold.
+std::vector<int32_t> UnplayedValues(const std::vector<WorldBuckets>& worlds);
+
+// The step: every world's buckets and the checkpoint asset. Fails when a placeable tile value is
+// held by no world.
 void RunLevels(Context& context);
 
 }  // namespace contentgen::levels

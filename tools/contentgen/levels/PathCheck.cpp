@@ -74,6 +74,12 @@ CellGrid ApplySpreads(const CellGrid& cells, const std::vector<std::array<Spread
                         }
                     }
                     break;
+                case Spread::Shape::LaneBefore:
+                    // The beam lays burning floor over the gaps too.
+                    for (int32_t k = 1; k <= spread.length && row - k >= 0; ++k) {
+                        grid[static_cast<size_t>(row - k)][static_cast<size_t>(lane)] = CellKind::Deadly;
+                    }
+                    break;
                 case Spread::Shape::RowSpan:
                     // A roller sweeps its row both ways until a hole stops it.
                     for (int32_t l = lane - 1; l >= 0 && cells[static_cast<size_t>(row)][static_cast<size_t>(l)] !=

@@ -43,6 +43,8 @@ bool SpreadMissesSpine(const Spread& spread, int32_t lane) {
             return lane > kSpineLane || lane + spread.length < kSpineLane;
         case Spread::Shape::Area:
             return std::abs(lane - kSpineLane) > spread.length;
+        case Spread::Shape::LaneBefore:
+            return lane != kSpineLane;
         case Spread::Shape::RowSpan:
             return false;
     }
@@ -182,9 +184,16 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
         }
         if (!plan.sprinkles.empty()) {
             for (int32_t lane = 0; lane < kLanes; ++lane) {
-                if (values[static_cast<size_t>(row)][static_cast<size_t>(lane)] == plan.ground &&
-                    draw.Percent(plan.gems)) {
-                    values[static_cast<size_t>(row)][static_cast<size_t>(lane)] = Pick(draw, plan.sprinkles);
+                int32_t& cell = values[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+                if (cell != plan.ground || !draw.Percent(plan.gems)) {
+                    continue;
+                }
+                const int32_t sprinkle = Pick(draw, plan.sprinkles);
+                // A fragile or edged tile parts from its plain neighbours, and every parted side
+                // asks the pools for another ground shape: on the track's edge it parts the fewest.
+                const bool parts = std::find(plan.pickups.begin(), plan.pickups.end(), sprinkle) == plan.pickups.end();
+                if (!parts || lane == 0 || lane == kLanes - 1) {
+                    cell = sprinkle;
                 }
             }
         }

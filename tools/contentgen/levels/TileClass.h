@@ -8,8 +8,8 @@
 
 namespace contentgen::levels {
 
-// What a bucket cell means to a ball rolling over it, as the game's own tile decision and kill
-// rules answer it.
+// What a bucket cell means to a ball rolling over it, as the game's shared tile reading
+// (game::TileReading) answers it.
 enum class CellKind : uint8_t {
     Hole,    // no tile: the ball falls unless it is in the air
     Floor,   // a tile the ball rolls over safely (ground, gems, fragile ground)
@@ -20,7 +20,7 @@ enum class CellKind : uint8_t {
 
 // The cells around a hazard that it makes dangerous, in segment grid terms (row 0 built first).
 struct Spread {
-    enum class Shape : uint8_t { None, Left, Right, Area, RowSpan };
+    enum class Shape : uint8_t { None, Left, Right, Area, RowSpan, LaneBefore };
     Shape shape = Shape::None;
     int32_t length = 0;
 };
@@ -29,7 +29,8 @@ struct TileClass {
     CellKind kind = CellKind::Other;
     game::TileDangerType danger = game::TileDangerType::Null;
     Spread spread;
-    bool pickup = false;  // a floor tile carrying a pickup
+    bool pickup = false;      // a floor tile carrying a pickup
+    std::string notPlaceable;  // why the generator leaves it out; empty: it may place it
 };
 
 // The class of a bucket value (start and end marks read as the tiles they stand for); none for

@@ -33,6 +33,9 @@ void ReadTiles(const DataFile::Row& row, WorldPlan& plan) {
         if (!tile || tile->kind == CellKind::Hole || tile->kind == CellKind::Other) {
             row.Fail("\"" + name + "\" is no floor, jump or hazard tile the path check can follow");
         }
+        if (!tile->notPlaceable.empty()) {
+            row.Fail("\"" + name + "\" is not placed by the generator: " + tile->notPlaceable);
+        }
         if (std::find(plan.vocabulary.begin(), plan.vocabulary.end(), number) != plan.vocabulary.end()) {
             row.Fail("\"" + name + "\" is listed twice");
         }

@@ -29,9 +29,11 @@ Demand WorldShare(const Demand& demand, const PoolEntries& base, int32_t world, 
                                      engine::EnumToString(inBase->kind) + " (no geometry)",
                                  world, ""});
             } else if (inBase->size < peak && key.kind != game::PrefabType::Ground) {
-                notes.push_back({"needs more " + Describe(key) + " at once than the base list holds (" +
-                                     std::to_string(inBase->size) + ")",
-                                 world, std::to_string(peak)});
+                // A world list may not repeat a base pool, so nothing could lend the rest.
+                throw ContentError(game::PoolLists::PoolListPath(0), 0,
+                                   "world " + std::to_string(world) + " needs " + std::to_string(peak) + " of " +
+                                       Describe(key) + " at once, the base list holds " +
+                                       std::to_string(inBase->size));
             }
             continue;
         }

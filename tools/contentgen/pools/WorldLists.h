@@ -21,10 +21,10 @@ struct Note {
     std::string detail;
 };
 
-// The demand a world list has to meet: without what the base list pools (noting where the
-// base pool is smaller than the peak; not for ground shapes, which depend on the neighbours
-// the dry run does not build) and without names that have no template path (noted: no list
-// can serve them).
+// The demand a world list has to meet: without what the base list pools and without names
+// that have no template path (noted: no list can serve them). A base pool smaller than the
+// world's peak is a ContentError (not for ground shapes, which depend on the neighbours the
+// dry run does not build).
 Demand WorldShare(const Demand& demand, const PoolEntries& base, int32_t world, std::vector<Note>& notes);
 
 // A given list must hold every pool of the world's share, under the kind asked for and at

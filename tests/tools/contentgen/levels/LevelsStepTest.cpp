@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/levels/PoolFit.h"
 #include "level/LevelLoader.h"
 #include "level/TileVal.h"
 
@@ -103,6 +105,58 @@ TEST_F(GeneratedLevels, GeneratedSegmentsPassThePathCheckAndKeepTheSpine) {
     }
 }
 
+TEST_F(GeneratedLevels, NoWorldShowsMorePickupsAtOnceThanTheBaseListLends) {
+    Context context(DataRoot(), *out_);
+    const int32_t cap = PickupCap(context);
+    EXPECT_EQ(cap, 10);
+    const auto plans = ReadWorldPlans(*context.Data(kPlanFile));
+    const std::vector<int32_t> goals = GoalLengths(context);
+    for (const WorldPlan& plan : plans) {
+        const WorldBuckets buckets = MakeWorld(context, plan, goals[static_cast<size_t>(plan.world - 1)]);
+        const int32_t peak = PickupPeak(buckets.level, buckets.end);
+        EXPECT_LE(peak, cap) << "world " << plan.world;
+        if (!plan.pickups.empty() && !plan.authored) {
+            EXPECT_GT(peak, cap / 2) << "world " << plan.world << " lost most of its pickups";
+        }
+    }
+}
+
+TEST(LevelGeneration, FittingThePickupsKeepsTheFloorAndCountsAcrossSegments) {
+    const int32_t ground = static_cast<int32_t>(game::TileVal::Ground);
+    const int32_t pickup = static_cast<int32_t>(game::TileVal::Pickup);
+    // Two segments of 20 rows with a pickup on every row: any 35 rows in use hold 35 of them.
+    SegmentValues crowded(20, ValueRow{ground, ground, pickup, ground, ground});
+    std::vector<SegmentValues> level{crowded, crowded};
+    const std::vector<SegmentValues> end{MakeEndSegment()};
+    EXPECT_EQ(PickupPeak(level, end), 35);
+    FitPickups(level, end, ground, 10);
+    EXPECT_LE(PickupPeak(level, end), 10);
+    EXPECT_GE(PickupPeak(level, end), 8);  // thinned, not emptied
+    for (const SegmentValues& values : level) {
+        for (const ValueRow& row : values) {
+            EXPECT_TRUE(row[kSpineLane] == ground || row[kSpineLane] == pickup);
+        }
+    }
+}
+
+TEST_F(GeneratedLevels, EveryPlaceableTileValueIsPlayedInSomeWorld) {
+    Context context(DataRoot(), *out_);
+    const auto plans = ReadWorldPlans(*context.Data(kPlanFile));
+    const std::vector<int32_t> goals = GoalLengths(context);
+    std::vector<WorldBuckets> worlds;
+    for (const WorldPlan& plan : plans) {
+        worlds.push_back(MakeWorld(context, plan, goals[static_cast<size_t>(plan.world - 1)]));
+    }
+    EXPECT_TRUE(UnplayedValues(worlds).empty());
+    // Without the later worlds, the families they bring in are reported.
+    worlds.resize(5);
+    const std::vector<int32_t> unplayed = UnplayedValues(worlds);
+    EXPECT_NE(std::find(unplayed.begin(), unplayed.end(), static_cast<int32_t>(game::TileVal::EnemyLaser)),
+              unplayed.end());
+    EXPECT_EQ(std::find(unplayed.begin(), unplayed.end(), static_cast<int32_t>(game::TileVal::EnemyRiser)),
+              unplayed.end());
+}
+
 TEST_F(GeneratedLevels, CheckpointsSitOnTheSpineInAuthoringCoordinates) {
     const nlohmann::json json = nlohmann::json::parse(Read(kCheckpointOutput));
     ASSERT_EQ(json["type"], "ArchivingScriptable");
@@ -177,6 +231,8 @@ TEST(LevelPlan, MalformedRowsAreRefusedWithLineAndReason) {
              Case{"2, 1, generated, 8, 8, 0, 0, 2, 0, 0, Ground", "no jump tile listed"},
              Case{"2, 1, drawn, 8, 8, 0, 0, 0, 0, 0, Ground", "neither generated nor authored"},
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Ground\"", "listed twice"},
+             Case{"2, 1, generated, 8, 8, 0, 3, 0, 0, 0, \"Ground EnemyLaserSliderLeft\"",
+                  "\"EnemyLaserSliderLeft\" is not placed by the generator: a sliding hazard"},
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, x, Ground", "not a 32-bit integer"},
          }) {
         try {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "contentgen/levels/SegmentMaker.h"
 #include "contentgen/levels/TileClass.h"
 #include "level/TileVal.h"
 
@@ -117,6 +118,78 @@ TEST(TileClass, FollowsTheGamesDecisionAndKillRules) {
     EXPECT_FALSE(ClassifyTile(48).has_value());  // no tile value
     EXPECT_EQ(ClassifyTile(static_cast<int32_t>(TileVal::EnemyBinaryMiniLeft))->spread.shape, Spread::Shape::Left);
 }
+
+}  // namespace
+}  // namespace contentgen::levels
+
+namespace contentgen::levels {
+namespace {
+
+// Small segments of real tile values, one per sweep shape: each family's own sweep closes the
+// way, and the same family set where it leaves a way open passes. Rows nearest the ball first,
+// after a run-up of full rows: '.' hole, 'F' ground, 'J' jump, or the named value at 'H'.
+SegmentValues Segment(std::vector<std::string> rows, game::TileVal hazard) {
+    rows.insert(rows.begin(), kRunUpRows, "FFFFF");
+    SegmentValues values;
+    for (const std::string& text : rows) {
+        ValueRow row{};
+        for (size_t lane = 0; lane < kLanes; ++lane) {
+            game::TileVal v = game::TileVal::Ground;
+            switch (text.at(lane)) {
+                case '.': v = game::TileVal::Empty; break;
+                case 'J': v = game::TileVal::Jump; break;
+                case 'H': v = hazard; break;
+                default: break;
+            }
+            row[lane] = static_cast<int32_t>(v);
+        }
+        values.push_back(row);
+    }
+    return values;
+}
+
+struct SweepCase {
+    const char* name;
+    game::TileVal hazard;
+    std::vector<std::string> rows;
+    bool passable;
+};
+
+class SweepCases : public ::testing::TestWithParam<SweepCase> {};
+
+TEST_P(SweepCases, TheFamilysSweepDecidesThePath) {
+    const SweepCase& c = GetParam();
+    const PathVerdict verdict = CheckPath(CellsOf(Segment(c.rows, c.hazard)), Reach::OfBall());
+    EXPECT_EQ(verdict.passable, c.passable) << verdict.reason;
+}
+
+using game::TileVal;
+INSTANTIATE_TEST_SUITE_P(
+    Families, SweepCases,
+    ::testing::Values(
+        // Own cell: a riser beside a gap leaves the cell past it.
+        SweepCase{"ownCellLeavesItsNeighbour", TileVal::EnemyRiser, {"FFFFF", "FFFFF", "..H.F", "FFFFF"}, true},
+        SweepCase{"ownCellInTheOnlyLane", TileVal::EnemyRiser, {"FFFFF", "FFFFF", "..H..", "FFFFF"}, false},
+        // Side: a hammer swinging right closes the lane beside it.
+        SweepCase{"sideSwingClosesTheLaneBeside", TileVal::EnemyBinaryRight, {"FFFFF", "FFFFF", "..HF.", "FFFFF"}, false},
+        SweepCase{"sideSwingAwayFromTheLane", TileVal::EnemyBinaryLeft, {"FFFFF", "FFFFF", "..HF.", "FFFFF"}, true},
+        // Turret: its beam crosses the row to the edge.
+        SweepCase{"turretBeamCrossesTheRow", TileVal::EnemyTurretLeft, {"FFFFF", "FFFFF", "FFFFH", "FFFFF"}, false},
+        SweepCase{"turretBeamFacingTheEdge", TileVal::EnemyTurretLeft, {"FFFFF", "FFFFF", "HFFFF", "FFFFF"}, true},
+        // Row: a roller sweeps its row up to a gap.
+        SweepCase{"rollerSweepsItsRow", TileVal::EnemyRollerLeft, {"FFFFF", "FFFFF", "FFFFH", "FFFFF"}, false},
+        SweepCase{"rollerStopsAtAGap", TileVal::EnemyRollerLeft, {"FFFFF", "FFFFF", "FFF.H", "FFFFF"}, true},
+        // Around: a hazard that reaches its eight neighbours.
+        SweepCase{"aroundClosesTheNeighbours", TileVal::EnemyRadioTower, {"FFFFF", "FFFFF", "..FH.", "FFFFF"}, false},
+        SweepCase{"aroundLeavesTheFarLanes", TileVal::EnemyRadioTower, {"FFFFF", "FFFFF", "FFFFF", "H.FFF", "FFFFF"}, true},
+        // Lane before: a laser burns its lane towards the ball, over the gap a jump clears.
+        SweepCase{"laserBurnsTheOnlyLaneBeforeIt", TileVal::EnemyLaser,
+                  {"FFFFF", "....F", "....F", "....F", "FFFFF", "FFFFH", "FFFFF"}, false},
+        SweepCase{"theSameLaneWithoutTheLaser", TileVal::Ground,
+                  {"FFFFF", "....F", "....F", "....F", "FFFFF", "FFFFH", "FFFFF"}, true},
+        SweepCase{"laserLaneLeftAside", TileVal::EnemyLaser,
+                  {"FFFFF", "FFFFF", "FFFFF", "FFFFH", "FFFFF"}, true}),
+    [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace contentgen::levels

@@ -199,16 +199,27 @@ TEST(PoolLists, GivenListMustHoldEveryPoolOfItsWorldsShare) {
 TEST(PoolLists, WorldShareLeavesOutBasePoolsAndNamesWithoutPaths) {
     const PoolEntries base{{PrefabName::TileX, PrefabType::Ground, 100}, {PrefabName::Laser, PrefabType::Enemy, 10}};
     const Demand demand{{{PrefabType::Ground, PrefabName::TileX}, 140},
-                        {{PrefabType::Enemy, PrefabName::Laser}, 12},
+                        {{PrefabType::Enemy, PrefabName::Laser}, 10},
                         {{PrefabType::Jump, PrefabName::Super}, 2},
                         {{PrefabType::Enemy, PrefabName::Riser}, 7}};
     std::vector<Note> notes;
     const Demand share = WorldShare(demand, base, 4, notes);
     EXPECT_EQ(share, (Demand{{{PrefabType::Enemy, PrefabName::Riser}, 7}}));
-    ASSERT_EQ(notes.size(), 2u);
+    ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].topic, "asks for Jump Super, which has no template path: left out");
-    EXPECT_EQ(notes[1].topic, "needs more Enemy Laser at once than the base list holds (10)");
-    EXPECT_EQ(notes[1].detail, "12");
+}
+
+TEST(PoolLists, AWorldNeedingMoreOfABasePoolThanItHoldsFails) {
+    const PoolEntries base{{PrefabName::Laser, PrefabType::Enemy, 10}};
+    std::vector<Note> notes;
+    try {
+        WorldShare(Demand{{{PrefabType::Enemy, PrefabName::Laser}, 12}}, base, 4, notes);
+        ADD_FAILURE() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("world 4 needs 12 of Enemy Laser at once, the base list holds 10"),
+                  std::string::npos)
+            << error.what();
+    }
 }
 
 TEST(PoolLists, SizedListsAddTheFixedPoolsAndKeepWithinTheLargestSize) {

@@ -1,0 +1,98 @@
+// A headless run of a generated world, launched from the menu and played by the autopilot to its
+// result: one frame of game logic as median and 99th percentile and heap allocations per steady
+// frame. World 1 (authored, the plainest) stands beside the generated worlds with the most
+// kinds of tile within the rows in use at once (45, 47 and 53); a frame of those should cost at
+// most one and a half of world 1's.
+#include <benchmark/benchmark.h>
+
+// GCC 12 pairs the counting operator delete with the wrong new once both are inlined here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "CountedAllocations.h"
+#include "FrameTimes.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+#include "level/UnlockDataModule.h"
+#include "persistence/CryptoUtils.h"
+#include "run/GameManager.h"
+#include "run/MenuController.h"
+#include "run/RunExternals.h"
+#include "startup/HeadlessRun.h"
+
+namespace {
+
+using bench::Clock;
+using bench::Ms;
+using bench::Percentile;
+
+bool MenuReady() {
+    const game::MenuController* menu = game::MenuController::Current();
+    return menu != nullptr && menu->m_gameType == game::MenuController::GameType::Ready;
+}
+
+// One start-up for all the worlds: each is launched from the menu the one before returned to.
+game::HeadlessRun* Run() {
+    static game::HeadlessRun* run = [] {
+        engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryStore>());
+        game::CryptoUtils::Initialize();
+        game::HeadlessRun::PrepareProcess();
+        auto* made = new game::HeadlessRun(game::HeadlessRun::Options{});
+        return made->Boot() ? made : nullptr;
+    }();
+    return run;
+}
+
+void BM_WorldHeadless(benchmark::State& state) {
+    const auto world = static_cast<int32_t>(state.range(0));
+    game::HeadlessRun* run = Run();
+    if (run == nullptr) {
+        state.SkipWithError("the start-up never reached the menu");
+        return;
+    }
+    for (auto _ : state) {
+        if (!MenuReady()) {
+            game::RunExternals::CloseView("ResultLevelViewModule");
+            game::RunExternals::CloseView("ResultNormalViewModule");
+            run->PressEscape();
+            run->StepUntil(MenuReady, 600);
+        }
+        game::UnlockDataModule::SetLockState(world, game::UnlockDataModule::eLockState::UNLOCK);
+        run->ResetResult();
+        run->SetLevel(world);
+        run->Launch();
+        std::vector<double> frameMs;
+        frameMs.reserve(60000);
+        long long steadyAllocations = 0;
+        int32_t steadyFrames = 0;
+        int32_t playFrames = 0;
+        for (int32_t frames = 0; !run->result().handedOver && frames < 60 * 900; ++frames) {
+            const bool playing = game::GameManager::GameStarted && !game::GameManager::GameOver;
+            const long long allocationsBefore = bench::Allocations();
+            const auto t0 = Clock::now();
+            run->StepFrame();
+            const auto t1 = Clock::now();
+            if (playing) {
+                frameMs.push_back(Ms(t1 - t0));
+                if (++playFrames > 120) {  // the first two seconds warm the pools and rings
+                    steadyAllocations += bench::Allocations() - allocationsBefore;
+                    ++steadyFrames;
+                }
+            }
+        }
+        state.counters["frame_median_ms"] = Percentile(frameMs, 0.5);
+        state.counters["frame_p99_ms"] = Percentile(frameMs, 0.99);
+        state.counters["allocs_per_steady_frame"] =
+            steadyFrames > 0 ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0;
+        state.counters["percent"] = run->Snapshot().percent;
+    }
+}
+BENCHMARK(BM_WorldHeadless)->Arg(1)->Arg(13)->Arg(45)->Arg(47)->Arg(53)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,251 @@
+#include "level/tiles/TileReading.h"
+
+#include <algorithm>
+
+#include "engine/runtime/EnumNames.h"
+#include "level/LevelBucket.h"
+#include "level/TileVal.h"
+#include "level/tiles/TileContact.h"
+#include "level/track/LevelConstructor.h"
+
+namespace game {
+namespace {
+
+using D = TileDangerType;
+
+// The hazards whose reach the sweeps above hold: they stand where they are built, strike their
+// own cell or a fixed set around it, and take their templates from any theme.
+bool StandingHazard(D danger) {
+    switch (danger) {
+        case D::Riser:
+        case D::Crusher:
+        case D::CrusherSafe:
+        case D::FloaterGround:
+        case D::TallTree:
+        case D::PalmTree:
+        case D::Spotlight:
+        case D::Binary:
+        case D::BinaryMini:
+        case D::BinaryOffset:
+        case D::Roller:
+        case D::Laser:
+        case D::RadioTower:
+        case D::ShintoUnsafe:
+        case D::Turret:
+        case D::Pillar:
+        case D::EnemyPoker1:
+        case D::EnemyPoker3Left:
+        case D::EnemyPoker3Right:
+        case D::EnemyTombstone:
+        case D::ShintoSafe:
+        case D::PillarSafe:
+        case D::EnemyPoker2Left:
+        case D::EnemyPoker2Right:
+        case D::EnemyStakesL:
+        case D::EnemyStakesR:
+        case D::EnemyGhost:
+        case D::EnemyPendulumL:
+        case D::EnemyPendulumR:
+        case D::CakeManTo3D:
+        case D::ChristmasMan3D:
+        case D::ChristmasManTo3D:
+        case D::ChristmasTreeTo3D:
+        case D::EnemyBigJoker:
+        case D::EnemyChrisCard_Environmental:
+        case D::EnemyChrisCard_Reindeer:
+        case D::EnemyChrisCard_SantaClaus:
+        case D::EnemyChrisCard_Snowman:
+        case D::EnemyChrisCard_Tree:
+        case D::EnemyCube1:
+        case D::EnemyCube3Pillar:
+        case D::EnemyGamePad:
+        case D::EnemyGhostL:
+        case D::EnemyGhostR:
+        case D::EnemyMagicDove:
+        case D::EnemyPanda:
+        case D::EnemyPlane:
+        case D::EnemyPumpkinLantern:
+        case D::EnemyRetroSnaker02:
+        case D::EnemySkeletonHand:
+        case D::EnemySmallJoker:
+        case D::EnemySnakerFrontMove:
+        case D::EnemySnakerWallLeft:
+        case D::EnemySnakerWallRight:
+        case D::EnemySoldierLeft:
+        case D::EnemySoldierRight:
+        case D::EnemyTileBlack:
+        case D::EnemyUFO:
+        case D::EnemyUmbrellaLeft:
+        case D::EnemyUmbrellaRight:
+        case D::EnemyVerticalCannon:
+        case D::EnemyWitchSoup:
+        case D::GiftBallnoon:
+        case D::OneBlockInToOffD:
+        case D::OneBlockOffToInD:
+        case D::RotateChristmasTree:
+        case D::SnowMan3D:
+        case D::SnowManTo3D:
+        case D::TetrisDownOneLine01:
+        case D::TetrisDownOneLine02:
+        case D::TetrisDownOneLine03:
+        case D::TetrisDownOneLine04:
+        case D::TetrisDownOneLine05:
+        case D::TetrisDownOneLine06:
+        case D::TetrisDownOneLine07:
+        case D::TetrisDownOneLine08:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Named(const std::string& name, const char* part) {
+    return name.find(part) != std::string::npos;
+}
+
+// Why the generator leaves a value out: the first rule that holds.
+std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttributes& a, TileReading::Kind kind) {
+    using G = TileGroundType;
+    if (name.rfind("Second", 0) == 0) {
+        return "second floor: it needs the authored entry and exit rows of the upper track";
+    }
+    switch (a.type) {
+        case TileType::Mover:
+        case TileType::MoverAuto:
+            return "a mover: it carries the ball across lanes, which needs the arrow rows of an authored run";
+        case TileType::LaserTrigger:
+            return "a laser trigger: it fires the lasers of the rows it names, which only an authored row holds";
+        case TileType::Bean:
+        case TileType::BackwardQuery:
+            return "an event tile: only an authored event level holds it and its partner tiles";
+        case TileType::Rotation:
+            return "a turning floor: it turns the track, which the straight generated segments cannot hold";
+        default:
+            break;
+    }
+    if (Named(name, "TurnTile")) {
+        return "a turn: the track turns with it, which the straight generated segments cannot hold";
+    }
+    if (a.animType != TileAnimType::Null) {
+        return "a moving floor (slider or shifting tile): it needs the slider rows it moves along";
+    }
+    if (a.groundType == G::FragileChecker || a.groundType == G::FragileRow || a.groundType == G::FragileColumn) {
+        return "a fragile section: it falls as one with its neighbours, ahead of the ball too";
+    }
+    if (a.pickupType != TilePickupType::Null && a.pickupType != TilePickupType::Big) {
+        return "a star, air or moving pickup: the crown box and the jump arcs decide where they stand";
+    }
+    if (a.type == TileType::Jump && (Named(name, "Left") || Named(name, "Right") || Named(name, "Lv"))) {
+        return "a side or event jump pad: it lands the ball on lanes the path check does not follow";
+    }
+    if (a.type == TileType::SuperJump) {
+        return "a super jump: its long arc needs an authored landing";
+    }
+    if (kind == TileReading::Kind::Hazard || a.type == TileType::Enemy) {
+        if (!TileReading::CanKill(a.dangerType)) {
+            return "a harmless or marker enemy: it belongs to the authored scenery of its theme";
+        }
+        if (Named(name, "Slider")) {
+            return "a sliding hazard: it slides across lanes along its slider row";
+        }
+        return "its routine moves it, or fires it over cells, in ways the sweeps do not model";
+    }
+    if (kind == TileReading::Kind::Other) {
+        return "read as no tile the path check can follow";
+    }
+    return "";
+}
+
+TileReading Read(int32_t value) {
+    TileReading reading;
+    reading.value = value;
+    const std::string name = engine::EnumToString(static_cast<TileVal>(value));
+    const int32_t mapped = LevelBucket::MapMark(value);
+    if (mapped != value) {
+        TileReading marked = Read(mapped);
+        marked.value = value;
+        marked.notPlaceable = "a bucket mark: the generator writes the tile it stands for";
+        return marked;
+    }
+    if (value == static_cast<int32_t>(TileVal::Empty)) {
+        reading.kind = TileReading::Kind::Hole;
+        return reading;
+    }
+    const auto attributes = LevelConstructor::AttributesOf(value);
+    if (!attributes) {
+        reading.notPlaceable = "no tile: the tile decision makes nothing of it (a stamp or marker)";
+        return reading;
+    }
+    const LevelConstructor::TileAttributes& a = *attributes;
+    reading.danger = a.dangerType;
+    using G = TileGroundType;
+    const bool plainGround = a.groundType == G::Standard || a.groundType == G::Fragile0 ||
+                             a.groundType == G::Fragile1 || a.groundType == G::Fragile2;
+    if (TileReading::CanKill(a.dangerType)) {
+        reading.kind = TileReading::Kind::Hazard;
+        reading.sweep = HazardReach::Of(a.dangerType);
+    } else if (a.type == TileType::Jump && plainGround && a.animType == TileAnimType::Null) {
+        reading.kind = TileReading::Kind::Jump;
+        reading.pickup = a.pickupType != TilePickupType::Null;
+    } else if (a.type == TileType::Ground && plainGround && a.animType == TileAnimType::Null &&
+               a.dangerType == D::Null) {
+        reading.kind = TileReading::Kind::Floor;
+        reading.pickup = a.pickupType != TilePickupType::Null;
+    }
+    const bool standing = reading.kind == TileReading::Kind::Hazard && StandingHazard(a.dangerType) &&
+                          a.type == TileType::Enemy && plainGround && !Named(name, "Lv") &&
+                          !Named(name, "Level") && !Named(name, "Slider") && name.rfind("Second", 0) != 0;
+    if (!standing) {
+        reading.notPlaceable = ReasonOf(name, a, reading.kind);
+    }
+    if (reading.notPlaceable.empty() && (Named(name, "Lv") || Named(name, "Level"))) {
+        reading.notPlaceable = "a theme's own tile: it comes with the partner rows of that world's pack";
+    }
+    return reading;
+}
+
+std::vector<TileReading> BuildAll() {
+    std::vector<TileReading> all;
+    for (int32_t value = 0; value <= static_cast<int32_t>(TileVal::Second_Jump); ++value) {
+        if (IsTileVal(value)) {
+            all.push_back(Read(value));
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
+bool TileReading::CanKill(TileDangerType danger) {
+    if (danger == D::Null) {
+        return false;
+    }
+    switch (TileContact::RuleOf(danger)) {
+        case KillRule::Unset:
+        case KillRule::Never:
+        case KillRule::NotEnemy:
+            return false;
+        default:
+            return true;
+    }
+}
+
+const std::vector<TileReading>& TileReading::All() {
+    static const std::vector<TileReading> all = BuildAll();
+    return all;
+}
+
+const TileReading& TileReading::Of(int32_t value) {
+    static const TileReading none = [] {
+        TileReading reading;
+        reading.value = -1;
+        reading.notPlaceable = "no tile value";
+        return reading;
+    }();
+    const std::vector<TileReading>& all = All();
+    auto found = std::lower_bound(all.begin(), all.end(), value,
+                                  [](const TileReading& r, int32_t v) { return r.value < v; });
+    return found != all.end() && found->value == value ? *found : none;
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "level/tiles/DangerType.h"
+#include "level/tiles/HazardReach.h"
+
+namespace game {
+
+// What each tile value is to a ball rolling over it, what a player reads of it and the cells it
+// sweeps, and whether the level generator stands it on its tracks: the one reading that the
+// generator's path check and placement and the autopilot share. A value the generator does not
+// place carries the reason.
+struct TileReading {
+    enum class Kind : uint8_t {
+        Hole,    // no tile: the ball falls unless it is in the air
+        Floor,   // rolled over safely (ground, edged and fragile ground, gems)
+        Jump,    // throws the ball over the jump distance
+        Hazard,  // kills, itself and the cells it sweeps
+        Other,   // anything the path check cannot follow
+    };
+
+    int32_t value = 0;
+    Kind kind = Kind::Other;
+    TileDangerType danger = TileDangerType::Null;
+    HazardReach sweep;
+    bool pickup = false;
+    std::string notPlaceable;  // empty: the generator may place it
+
+    bool Placeable() const { return notPlaceable.empty(); }
+
+    static const TileReading& Of(int32_t value);  // a number that is no tile value reads Other
+    static const std::vector<TileReading>& All();  // every tile value, by value
+    static bool CanKill(TileDangerType danger);    // the game's kill rule for it can kill
+};
+
+}  // namespace game

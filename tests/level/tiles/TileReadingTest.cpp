@@ -1,0 +1,75 @@
+#include "level/tiles/TileReading.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/EnumNames.h"
+#include "level/TileVal.h"
+
+namespace game {
+namespace {
+
+using Kind = TileReading::Kind;
+using Shape = HazardReach::Shape;
+
+TEST(TileReading, HoldsEveryTileValueOnceAndAReasonForEachLeftOut) {
+    const std::vector<TileReading>& all = TileReading::All();
+    EXPECT_EQ(static_cast<int32_t>(all.size()), kTileValCount);
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_TRUE(IsTileVal(all[i].value));
+        EXPECT_EQ(&TileReading::Of(all[i].value), &all[i]);
+        if (i > 0) {
+            EXPECT_LT(all[i - 1].value, all[i].value);
+        }
+        if (all[i].Placeable()) {
+            EXPECT_NE(all[i].kind, Kind::Other) << all[i].value;  // the path check follows it
+        }
+    }
+    EXPECT_FALSE(TileReading::Of(48).Placeable());  // no tile value
+}
+
+TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
+    struct Case {
+        TileVal value;
+        Kind kind;
+        bool placeable;
+        Shape sweep;
+    };
+    const std::vector<Case> cases = {
+        {TileVal::Empty, Kind::Hole, true, Shape::Own},
+        {TileVal::Ground, Kind::Floor, true, Shape::Own},
+        {TileVal::GroundEdgedLeft, Kind::Floor, true, Shape::Own},
+        {TileVal::GroundFragile2, Kind::Floor, true, Shape::Own},
+        {TileVal::PickupJump, Kind::Jump, true, Shape::Own},
+        {TileVal::EnemyBinaryLeft, Kind::Hazard, true, Shape::Side},
+        {TileVal::EnemyTurretRight, Kind::Hazard, true, Shape::Side},
+        {TileVal::EnemyRollerRight, Kind::Hazard, true, Shape::Row},
+        {TileVal::EnemyLaser, Kind::Hazard, true, Shape::LaneBefore},
+        {TileVal::EnemyRadioTower, Kind::Hazard, true, Shape::Around},
+        {TileVal::EnemyPillar2, Kind::Hazard, true, Shape::Around},
+        {TileVal::EnemyPoker3Left, Kind::Hazard, true, Shape::Around},
+        // Left out, each for its own reason.
+        {TileVal::GroundFragileColumn, Kind::Other, false, Shape::Own},
+        {TileVal::SliderLeft, Kind::Other, false, Shape::Own},
+        {TileVal::MoverForwards, Kind::Other, false, Shape::Own},
+        {TileVal::TriggerRedLaser, Kind::Other, false, Shape::Own},
+        {TileVal::TurnTileCenter, Kind::Other, false, Shape::Own},
+        {TileVal::BeanJump10Tile, Kind::Other, false, Shape::Own},
+        {TileVal::Second_Jump, Kind::Jump, false, Shape::Own},
+        {TileVal::EnemyLaserSliderLeft, Kind::Hazard, false, Shape::Around},
+        {TileVal::EnemySnakerFrontMove, Kind::Hazard, true, Shape::Around},
+        {TileVal::EndGround, Kind::Floor, false, Shape::Own},  // a bucket mark
+    };
+    for (const Case& c : cases) {
+        const TileReading& reading = TileReading::Of(static_cast<int32_t>(c.value));
+        const std::string name = engine::EnumToString(c.value);
+        EXPECT_EQ(reading.kind, c.kind) << name;
+        EXPECT_EQ(reading.Placeable(), c.placeable) << name << ": " << reading.notPlaceable;
+        EXPECT_EQ(reading.sweep.shape, c.sweep) << name;
+    }
+    EXPECT_NE(TileReading::Of(static_cast<int32_t>(TileVal::MoverForwards)).notPlaceable.find("mover"), std::string::npos);
+    EXPECT_NE(TileReading::Of(static_cast<int32_t>(TileVal::Second_Jump)).notPlaceable.find("second floor"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace game
