@@ -19,6 +19,7 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/ComponentFactory.h"
+#include "foundation/FoundationHooks.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
 #include "level/LevelExternals.h"
@@ -41,6 +42,7 @@
 #include "run/RunExternals.h"
 #include "run/RunTuning.h"
 #include "startup/GameLaunger.h"
+#include "ui/framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {
@@ -95,6 +97,9 @@ void WireAds() {
         ADUtils::SetSceneHandler(static_cast<ADUtils::AD_SENCE>(scene), [](bool) { GameManager::RewardForVideo(true); });
     }
     ADUtils::SetSceneHandler(ADUtils::AD_SENCE::SENCE_GAME, [](bool) { PropsShield::ShieldVideoCallback(true); });
+    ADUtils::ShowOfflineDialog = [] {
+        UIHelper::ShowDialogYes(FoundationHooks::Text(72), FoundationHooks::Text(58), nullptr, 0);
+    };
     ADUtils::AdsInterval = [] {
         const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
         const Constants* config = launcher != nullptr ? launcher->constants.Get() : nullptr;
