@@ -6,6 +6,8 @@
 #include "content/DownloadWindow.h"
 #include "content/LevelDataUpdater.h"
 #include "foundation/Singleton.h"
+#include "framework/ViewModuleManager.h"
+#include "ui/framework/DownLoadViewModule.h"
 #include "startup/HeadlessRun.h"
 
 namespace game {
@@ -15,22 +17,21 @@ bool ContentRoute::FetchLevel(HeadlessRun& run, int32_t level, std::string& prob
     LevelDataUpdater& updater = Singleton<LevelDataUpdater>::GetInstance();
     updater.LoadLocalRepository();
     DownloadWindow& window = DownloadWindow::Get();
-    bool open = true;
     bool done = false;
-    window.view = DownloadWindow::View{};
-    window.view.IsOpen = [&open] { return open; };
-    window.view.Close = [&open] { open = false; };
+    // The home page's part of the window: the level of its current page, entered when it is there.
     window.home.CurrentLevel = [level] { return std::optional<int32_t>(level); };
     window.home.CurrentPageIndex = [] { return 0; };
     window.home.EnterLevel = [&done](int32_t, int32_t) { done = true; };
-    window.SetWindowActive(WindowState::LOAD);
-    window.OnClickLoadButton();
+    // As the home page opens it for a level without its content: the page, its load state, the load.
+    Singleton<ViewModuleManager>::GetInstance().OpenView("DownLoadViewModule");
+    DownLoadViewModule::SetWindowActive(WindowState::LOAD);
+    DownLoadViewModule::OnClickLoadButton();
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!done && window.state() != WindowState::RETRY && std::chrono::steady_clock::now() < end) {
         run.StepFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    window.view = DownloadWindow::View{};
+    Singleton<ViewModuleManager>::GetInstance().CloseView("DownLoadViewModule");
     window.home = DownloadWindow::Home{};
     if (!done) {
         problem = window.state() == WindowState::RETRY ? "the download failed" : "the download did not end in time";

@@ -21,6 +21,7 @@
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/InSituResurrectionDataModule.h"
 #include "ui/framework/DialogViewModule.h"
+#include "ui/framework/DownLoadViewModule.h"
 #include "ui/framework/LoadingViewModule.h"
 #include "ui/framework/ProcessingViewModule.h"
 #include "ui/framework/PromptViewModule.h"
@@ -95,6 +96,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<ProcessingViewModule>(views);
     AddView<DialogViewModule>(views);
     AddView<DialogYesViewModule>(views);
+    AddView<DownLoadViewModule>(views);
     AddView<DialogAllScreenTipsViewModule>(views);
     AddView<ToastViewModule>(views);
 }

@@ -150,7 +150,6 @@ protected:
     game::ViewModuleManager* views = nullptr;
     std::vector<std::shared_ptr<game::IViewModule>> registered;
 
-private:
     void Register(std::shared_ptr<game::IViewModule> view) {
         registered.push_back(view);
         views->RegisterView(view, game::ViewLayer::VL_NORMAL, game::MutexType::NONE_MUTEX);

@@ -1,0 +1,93 @@
+#include "ui/framework/DownLoadViewModule.h"
+
+#include <memory>
+
+#include "CommonPagesFixture.h"
+#include "content/ContentHooks.h"
+#include "content/DownloadWindow.h"
+#include "content/LevelDataUpdater.h"
+#include "framework/EventMessage.h"
+
+namespace uitest {
+
+using game::DownloadWindow;
+using game::DownLoadViewModule;
+using game::WindowState;
+
+// The window for level 30 of the home page's current page; no repository on disk, so a download
+// fails on its next frames and the window offers the retry.
+class DownLoadViewModuleTest : public CommonPagesFixture {
+protected:
+    void SetUp() override {
+        CommonPagesFixture::SetUp();
+        window = std::make_shared<DownLoadViewModule>();
+        Register(window);
+        DownloadWindow::Get().ResetForTests();
+        DownloadWindow::Get().home.CurrentLevel = [] { return std::optional<int32_t>(30); };
+        DownloadWindow::Get().home.CurrentPageIndex = [] { return 3; };
+        game::Singleton<game::LevelDataUpdater>::GetInstance().m_localData.reset();
+    }
+    void TearDown() override {
+        views->CloseView("DownLoadViewModule");
+        game::Singleton<game::EventDispatcher>::GetInstance().RemoveListener(40, window.get());
+        DownloadWindow::Get().ResetForTests();
+        CommonPagesFixture::TearDown();
+    }
+    std::shared_ptr<DownLoadViewModule> window;
+    bool Shown(const std::string& path) const { return harness->IsShown(PathOf("DownLoadViewModule", path)); }
+    static void Post(WindowState state) {
+        game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(game::EventMessage(40, state));
+    }
+};
+
+TEST_F(DownLoadViewModuleTest, EachStateShowsItsPanelTextsAndIcons) {
+    harness->Open("DownLoadViewModule");
+    EXPECT_FALSE(Shown("load") || Shown("Pausesload") || Shown("Retry"));  // the opener chooses
+
+    DownLoadViewModule::SetWindowActive(WindowState::PAUSESLOAD);
+    EXPECT_TRUE(Shown("Pausesload/Pausesloadbutton"));
+    EXPECT_FALSE(Shown("Pausesload/pauseCancelButton") || Shown("Pausesload/pauseWaitButton"));
+    EXPECT_EQ(Text(110), LabelText("DownLoadViewModule", "Pausesload/Pausesloadbutton/PausesloadbuttonLabel"));
+    EXPECT_EQ(Text(124) + "\n" + Text(133), LabelText("DownLoadViewModule", "Pausesload/PausesloadLoadTipLabel"));
+
+    DownloadWindow::Get().SetPausesLoadProgress(7.0f);
+    EXPECT_EQ("7.00%", LabelText("DownLoadViewModule", "Pausesload/PausesloadSliderLabel"));
+    EXPECT_NEAR(0.07f, harness->Fill(PathOf("DownLoadViewModule", "Pausesload/PausesloadSliderTop")), 1e-6f);
+
+    // Pause asks, wait goes back: the download behind it never stops.
+    TapOn("DownLoadViewModule", "Pausesload/Pausesloadbutton");
+    EXPECT_TRUE(Shown("Pausesload/pauseCancelButton") && Shown("Pausesload/pauseWaitButton"));
+    EXPECT_FALSE(Shown("Pausesload/Pausesloadbutton"));
+    EXPECT_EQ(Text(223), LabelText("DownLoadViewModule", "Pausesload/PausesloadLoadTipLabel"));
+    TapOn("DownLoadViewModule", "Pausesload/pauseWaitButton");
+    EXPECT_EQ(WindowState::PAUSESLOAD, DownloadWindow::Get().state());
+    EXPECT_TRUE(Shown("Pausesload/Pausesloadbutton"));
+
+    DownLoadViewModule::SetWindowActive(WindowState::FILEDAMAGE);
+    EXPECT_TRUE(Shown("Retry/Warrning_icon"));
+    EXPECT_FALSE(Shown("Retry/Network_icon") || Shown("Pausesload"));
+    EXPECT_EQ(Text(131), LabelText("DownLoadViewModule", "Retry/RetryButton/RetryLabel"));
+    Post(WindowState::RETRY);  // the updater's retry dialogs
+    EXPECT_TRUE(Shown("Retry/Network_icon"));
+    EXPECT_FALSE(Shown("Retry/Warrning_icon"));
+    EXPECT_EQ(Text(129), LabelText("DownLoadViewModule", "Retry/RetryTipLabel"));
+}
+
+TEST_F(DownLoadViewModuleTest, AFailedDownloadOffersTheRetryAndCancelClosesTheWindow) {
+    harness->Open("DownLoadViewModule");
+    DownLoadViewModule::SetWindowActive(WindowState::LOAD);
+    EXPECT_EQ(Text(125), LabelText("DownLoadViewModule", "load/loadbutton/loadbuttonLabel"));
+    TapOn("DownLoadViewModule", "load/loadbutton");
+    harness->Step(5);
+    EXPECT_EQ(WindowState::RETRY, DownloadWindow::Get().state());
+    EXPECT_TRUE(Shown("Retry/Network_icon"));
+    TapOn("DownLoadViewModule", "Retry/RetryCancelButton");
+    EXPECT_FALSE(harness->IsOpen("DownLoadViewModule"));
+
+    Post(WindowState::RETRY);  // closed: nothing changes
+    EXPECT_EQ(nullptr, views->GetViewObject("DownLoadViewModule"));
+    harness->Open("DownLoadViewModule");  // a fresh window
+    EXPECT_FALSE(Shown("Retry"));
+}
+
+}  // namespace uitest
