@@ -430,7 +430,7 @@ void LevelDataUpdater::RefuseTooNew(const std::shared_ptr<LevelDownload>& downlo
     const int32_t level = download->level;
     ContentHooks::ShowDialog(FoundationHooks::Text(132), FoundationHooks::Text(76), [level] {
         EventDispatcher& events = Singleton<EventDispatcher>::GetInstance();
-        events.Dispatch(EventMessage(LocalMessageType::CC_REFRESHSHOWWORLDNODE_STATE, WorldNodeStateData{level}));
+        events.Dispatch(EventMessage(LocalMessageType::CC_REFRESHSHOWWORLDNODE_STATE, WorldNodeStateData(level, WorldNodeWindowState::DAFAULE)));
         events.Dispatch(EventMessage(LocalMessageType::CC_REFRESHDOWNLOADVIEW_STATE, WindowState::RETRY));
     });
 }

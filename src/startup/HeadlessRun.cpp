@@ -15,10 +15,13 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/UIControls.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
+#include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
 #include "framework/ViewPool.h"
 #include "level/objects/FinishManager.h"
@@ -35,6 +38,7 @@
 #include "run/LevelLauncher.h"
 #include "run/LivesManager.h"
 #include "run/MenuController.h"
+#include "run/MenuViewOptions.h"
 #include "run/MusicPlayer.h"
 #include "run/RunCallLog.h"
 #include "run/RunExternals.h"
@@ -46,6 +50,7 @@
 #include "startup/PlatformWiring.h"
 #include "startup/ShellWiring.h"
 #include "startup/UIScene.h"
+#include "ui/home/LoginViewModule.h"
 
 namespace game {
 namespace {
@@ -207,7 +212,63 @@ HeadlessRun::Progress HeadlessRun::Snapshot() const {
 
 void HeadlessRun::Launch() {
     pilot_.Lift();  // a press held over from the last level is no press in this one
-    LevelLauncher::EnterLevel(options_.level);
+    if (!ChooseOnHomePage(options_.level)) {
+        LevelLauncher::EnterLevel(options_.level);
+    }
+}
+
+// As a player would: the start page's way to the world pages, the arrows the shorter way round
+// to the level's page, then the level button over its card.
+bool HeadlessRun::ChooseOnHomePage(int32_t level) {
+    LoginViewModule* home = LoginViewModule::Find();
+    if (home == nullptr || home->worldSelectPanel() == nullptr ||
+        !Singleton<ViewModuleManager>::GetInstance().IsViewOpen("LoginViewModule")) {
+        return false;
+    }
+    const int32_t target = home->GetNodeIndexOfLevel(level);
+    if (target == 0) {
+        return false;
+    }
+    constexpr int32_t kSettle = 120;  // frames a page move or the opening takes at most
+    const auto settled = [] {
+        const MenuController* menu = MenuController::Current();
+        return menu != nullptr && menu->m_backKeyEnabled && !RoutineSlots::HasHost(RoutinePurpose::WAIT_ENABLE_LOGINVIEW_COLLIDER);
+    };
+    StepUntil(settled, kSettle);
+    if (home->CurrentPage() == 0) {
+        result_.homeTaps.emplace_back("start page -> world pages");
+        Singleton<EventDispatcher>::GetInstance().Dispatch(
+            EventMessage(LocalMessageType::CC_REFRESH_LOGINKEY, ViewOpenOptions(1, true, 0.3f, false)));
+        StepUntil([] { return false; }, kSettle / 4);
+    }
+    const int32_t count = home->PageCount();
+    while (home->CurrentPage() != target) {
+        const int32_t ahead = (target - home->CurrentPage() + count) % count;
+        const char* arrow = ahead <= count - ahead ? "RightButtonCollider" : "LeftButtonCollider";
+        if (!TapHomeObject(arrow)) {
+            return false;
+        }
+        StepUntil([] { return false; }, kSettle / 4);
+    }
+    return TapHomeObject("LevelButton");
+}
+
+// Only an active object whose collider is on takes the tap, as on the screen.
+bool HeadlessRun::TapHomeObject(const std::string& path) {
+    ViewPool* pool = Singleton<ViewModuleManager>::GetInstance().GetViewPool();
+    engine::GameObject* fixed = pool == nullptr ? nullptr : pool->m_selectLevelForDontMove.Get();
+    engine::Transform* found = fixed == nullptr ? nullptr : fixed->transform()->Find(path);
+    if (found == nullptr || !found->gameObject()->activeInHierarchy()) {
+        return false;
+    }
+    const auto* collider = found->gameObject()->GetComponent<engine::BoxCollider>();
+    auto* listener = found->gameObject()->GetComponent<engine::UIEventListener>();
+    if (collider == nullptr || !collider->enabled() || listener == nullptr || !listener->onClick) {
+        return false;
+    }
+    result_.homeTaps.push_back(path);
+    listener->onClick(found->gameObject());
+    return true;
 }
 
 int32_t HeadlessRun::StepUntil(const std::function<bool()>& condition, int32_t limit) {

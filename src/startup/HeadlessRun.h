@@ -60,6 +60,7 @@ public:
         int32_t menuFrames = 0;  // frames from the launch to the ready menu
         double launchToMenuStateMs = 0.0;  // wall time from the launch to the menu state
         std::vector<std::string> pagesOpened;  // in order
+        std::vector<std::string> homeTaps;     // the taps that chose the level on the home page
         std::vector<std::string> resultPages;  // what the result flow would open
     };
 
@@ -72,7 +73,8 @@ public:
     bool Boot();           // the launcher's objects and start, up to the ready menu; false if it never gets there
     Result Play(const std::function<void(const Progress&)>& report);  // launches the level and plays it out
     void StepFrame();      // one frame: the pilot's touch, the engine, the render thread
-    void Launch();         // the chosen level through the level launcher, from the ready menu
+    void Launch();         // the chosen level from the home page by taps, else through the level launcher
+    bool TapHomeObject(const std::string& path);  // a tap on the home page's object at that path; false if it takes none
     int32_t StepUntil(const std::function<bool()>& condition, int32_t limit);  // frames stepped
     void PressEscape();    // a frame with the back key down, then one with it up
     void SetPilotActive(bool active) { pilotActive_ = active; }
@@ -86,6 +88,7 @@ public:
 
 private:
     void InstallPageRecorder();
+    bool ChooseOnHomePage(int32_t level);
     void OnShowResult();
     void TakePendingRevive();
     void AnswerTutorial();  // the tutorial page's yes, once

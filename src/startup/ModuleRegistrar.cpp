@@ -27,6 +27,10 @@
 #include "ui/framework/PromptViewModule.h"
 #include "ui/framework/ToastViewModule.h"
 #include "ui/framework/TopViewModule.h"
+#include "ui/home/HomePageDataModule.h"
+#include "ui/home/LocalLumbrelViewModule.h"
+#include "ui/home/LoginViewModule.h"
+#include "ui/home/RewardLevelGuideViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
 
 namespace game {
@@ -50,8 +54,8 @@ void ModuleRegistrar::RegisterAll() {
 // order is handler order, so data modules act before views on a shared event.
 void ModuleRegistrar::RegisterDataModules() {
     DataModuleManager& modules = Singleton<DataModuleManager>::GetInstance();
-    // 1 HomePageDataModule: its area is not built yet.
-    modules.RegisterModule(std::make_shared<LumbrelDataModule>());  // 2
+    modules.RegisterModule(std::make_shared<HomePageDataModule>());  // 1
+    modules.RegisterModule(std::make_shared<LumbrelDataModule>());   // 2
     modules.RegisterModule(std::make_shared<GameDateModule>());      // 3
     modules.RegisterModule(std::make_shared<PlayerDataModule>());    // 4
     modules.RegisterModule(std::make_shared<LanguageDataModule>());  // 5
@@ -89,16 +93,19 @@ void ModuleRegistrar::RegisterDataModules() {
 // Each view area adds its own line at its place as it lands.
 void ModuleRegistrar::RegisterViewModules() {
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
-    AddView<LoadingViewModule>(views);
-    AddView<SelectLanguageViewModule>(views);
-    AddView<TopViewModule>(views);
-    AddView<PromptViewModule>(views);
-    AddView<ProcessingViewModule>(views);
-    AddView<DialogViewModule>(views);
-    AddView<DialogYesViewModule>(views);
-    AddView<DownLoadViewModule>(views);
-    AddView<DialogAllScreenTipsViewModule>(views);
-    AddView<ToastViewModule>(views);
+    AddView<LoadingViewModule>(views);              // 1
+    AddView<LoginViewModule>(views);                // 3
+    AddView<SelectLanguageViewModule>(views);       // 5
+    AddView<TopViewModule>(views);                  // 6
+    AddView<PromptViewModule>(views);               // 7
+    AddView<ProcessingViewModule>(views);           // 9
+    AddView<DialogViewModule>(views);               // 10
+    AddView<DialogYesViewModule>(views);            // 11
+    AddView<RewardLevelGuideViewModule>(views);     // 15
+    AddView<DownLoadViewModule>(views);             // 19
+    AddView<DialogAllScreenTipsViewModule>(views);  // 20
+    AddView<LocalLumbrelViewModule>(views);         // 23
+    AddView<ToastViewModule>(views);                // 35
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.

@@ -1,5 +1,6 @@
 #include "startup/ShellWiring.h"
 
+#include "ball/BallExternals.h"
 #include "engine/assets/Localization.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +22,10 @@
 #include "startup/ModuleRegistrar.h"
 #include "startup/ObjectTemplateTypes.h"
 #include "ui/framework/TopViewModule.h"
+#include "ui/home/HomeHooks.h"
+#include "ui/home/HomePageManager.h"
+#include "ui/home/HomeScreenPanel.h"
+#include "ui/home/LoginViewModule.h"
 #include "ui/home/WorldSelectPanel.h"
 #include "ui/localisation/LanguageManager.h"
 
@@ -57,6 +62,29 @@ void InstallShellWiring() {
         engine::Localization::LoadCSV(bytes);
     };
     WorldSelectPanel::Subscribe();
+    InstallHomeHooks();
+    // The native side hands over no promotion text yet: an empty text shows nothing.
+    GameLaunger::services.HomePageData = [] {
+        HomePageManager& promotion = Singleton<HomePageManager>::GetInstance();
+        promotion.ParseHomePage("");
+        promotion.LoadOrDownloadIcon();
+    };
+    LoginViewModule::services.SetIsMenu = [](bool menu) {
+        if (GameLaunger* launcher = GameLaunger::m_gameLaunger.Get()) {
+            launcher->isMenu = menu;
+        }
+    };
+    LoginViewModule::services.IsNewUser = [] { return GameLaunger::m_Is_New_User; };
+    HomeScreenPanel::services.IsNewUser = [] { return GameLaunger::m_Is_New_User; };
+    HomeScreenPanel::services.LevelCount = [] {
+        const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
+        return launcher == nullptr ? 0 : launcher->levelCount;
+    };
+    LoginViewModule::services.MoreGamesAllowed = [] {
+        const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
+        return launcher != nullptr && GameLaunger::HasInternet() && launcher->isMoreGames &&
+               !BallExternals::PremiumPurchased();
+    };
     engine::RegisterComponentType<GameManager>("GameManager");
     InstallObjectTemplateTypes();
 }

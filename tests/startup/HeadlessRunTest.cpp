@@ -84,6 +84,8 @@ TEST_F(HeadlessRunTest, MenuBackKeyClosesTheTopPopupAndOverlaysBlockIt) {
     EXPECT_TRUE(run->openPages().contains("BuyDiamondViewModule"));
     game::RunExternals::CloseView("TopViewModule");
     game::RunExternals::CloseView("BuyDiamondViewModule");
+    // The home page ignores the back key while it opens.
+    run->StepUntil([] { return MenuController::Current()->m_backKeyEnabled; }, 120);
     run->PressEscape();  // nothing open on the home page: the downloads stop, the app stays
     EXPECT_EQ(stops, 1);
     EXPECT_TRUE(InMenu());
@@ -179,6 +181,25 @@ TEST_F(HeadlessRunTest, ALevelPlayedAgainAfterAFinishedRunPlaysFromItsStart) {
         BackToMenu();
         ASSERT_TRUE(InMenu());
     }
+}
+
+}  // namespace startup_tests
+
+namespace startup_tests {
+
+// The level is chosen as a player chooses it: the arrows to its world page, then the level
+// button; the home page closes one frame after the scene switch.
+TEST_F(HeadlessRunTest, TheLevelIsChosenOnTheHomePageByTaps) {
+    ASSERT_TRUE(InMenu());
+    LaunchToPrompt();
+    ASSERT_TRUE(InGame());
+    const auto& taps = run->result().homeTaps;
+    ASSERT_FALSE(taps.empty());
+    EXPECT_EQ(taps.back(), "LevelButton");
+    EXPECT_FALSE(run->openPages().contains("LoginViewModule"));
+    EXPECT_EQ(game::GameManager::WorldNum(), 1);
+    run->PressEscape();
+    BackToMenu();
 }
 
 }  // namespace startup_tests

@@ -1,0 +1,101 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math3D.h"
+#include "engine/scene/Ref.h"
+#include "run/MenuViewOptions.h"
+
+namespace engine {
+class BoxCollider;
+class Texture2D;
+}
+
+namespace game {
+
+class LevelLogoGridItem;
+
+// The start page of the home screen: the logo, three level cards and the bottom tab bar. It
+// opens no tab view itself: it posts the events the home screen turns into view changes. It
+// keeps the level-list, shop and activity red points and counts shop visits on following days.
+class HomeScreenPanel {
+public:
+    struct TabButton {
+        TabNames tab;
+        int32_t textId;
+        engine::Ref<engine::GameObject> icon;
+        engine::Ref<engine::GameObject> label;
+        engine::Ref<engine::GameObject> background;
+    };
+    // What the panel asks of the launcher; unset, each answers as a returning player's launcher.
+    struct Services {
+        std::function<bool()> IsNewUser;
+        std::function<int32_t()> LevelCount;  // the configured level count; 0 means 48
+    };
+    static inline Services services;
+    static constexpr const char* kShopCountKey = "key_come_into_shopping_count";
+    static constexpr const char* kShopTimeKey = "key_come_into_shopping_time";
+    static constexpr engine::Color kUnselected{141.0f / 255.0f, 175.0f / 255.0f, 219.0f / 255.0f, 1.0f};
+
+    HomeScreenPanel(engine::GameObject* logoForMove, engine::GameObject* tab);
+
+    void Open();
+    void Close();
+    void OnLanguageChange();
+    void SelectTab(TabNames tab);
+    void SetCollidersEnabled(bool enabled);
+    void SetVisible(bool visible);
+    void ShowPlayButtonOnly();
+    void SetLevelListRedPoint(bool shown);
+    void RefreshShopRedPoint();
+    void RefreshLevelCards();
+    void SetPromotionIcon(std::shared_ptr<engine::Texture2D> icon, const std::string& redDot) {
+        m_promotionIcon = std::move(icon);
+        m_promotionRedDot = redDot;
+    }
+
+    void OnHomeBtnClick();
+    void OnLevelListBtnClick();
+    void OnShoppingBtnClick();
+    void OnSettingBtnClick();
+    void OnLevelSetBtnClick();
+    void OnPlayBtnClick();
+    void OnLogoClick();
+    void OnDragLevel(engine::Vector2 delta);
+    void OnPressLevel();
+    void OnActivityBtnClick();
+
+    TabNames m_currentTab = TabNames::Default;
+    std::array<int32_t, 3> m_cardLevels{};  // left, centre, right card
+    std::shared_ptr<engine::Texture2D> m_promotionIcon;
+    std::string m_promotionRedDot;
+    const std::array<TabButton, 5>& TabButtons() const { return m_tabButtons; }
+    LevelLogoGridItem* Card(size_t i) const { return m_cards[i].Get(); }
+
+private:
+    void RefreshTabColors(TabNames tab);
+    void CountShopVisit();
+    static bool IsNewUser() { return services.IsNewUser && services.IsNewUser(); }
+
+    engine::Ref<engine::GameObject> m_logoRoot;
+    engine::Ref<engine::GameObject> m_tabRoot;
+    engine::Ref<engine::GameObject> m_playButton;
+    engine::Ref<engine::GameObject> m_tryButton;
+    engine::Ref<engine::GameObject> m_unlockButton;
+    engine::Ref<engine::GameObject> m_activityPoint;
+    engine::Ref<engine::GameObject> m_levelListRedPoint;
+    engine::Ref<engine::GameObject> m_shopRedPoint;
+    engine::Ref<engine::GameObject> m_shopRedPointCount;
+    std::array<TabButton, 5> m_tabButtons;
+    std::array<engine::Ref<LevelLogoGridItem>, 3> m_cards;  // left, centre, right
+    std::vector<engine::Ref<engine::BoxCollider>> m_colliders;
+    bool m_dragHandled = false;
+    bool m_dragLeft = false;
+};
+
+}  // namespace game

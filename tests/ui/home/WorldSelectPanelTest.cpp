@@ -1,0 +1,257 @@
+#include "ui/home/WorldSelectPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "HomeFixture.h"
+#include "engine/runtime/TimeSpan.h"
+#include "engine/ui/UIControls.h"
+#include "level/UnlockDataModule.h"
+#include "persistence/EncodeConfig.h"
+
+namespace game {
+namespace {
+
+using LMT = LocalMessageType;
+using State = UnlockDataModule::eLockState;
+
+class WorldSelectPanelTest : public HomeFixture {
+protected:
+    void Drag(float x) { selector().OnDragLevel(engine::Vector2{x, 0.0f}); }
+    void Press() { selector().OnPressLevel(true); }
+    engine::UIEventListener* Listener(const char* name) const {
+        return pool->m_selectLevelForDontMove->transform()->Find(name)->gameObject()->GetComponent<engine::UIEventListener>();
+    }
+    void Click(const char* name) const { Listener(name)->onClick(nullptr); }
+};
+
+// Only the first drag notification of a press decides; the thresholds are strict.
+TEST_F(WorldSelectPanelTest, DragThresholdsAsATable) {
+    Open(10);
+    const struct {
+        std::vector<float> drags;
+        int32_t pageAfter;  // from page 5
+    } cases[] = {
+        {{0.5f}, 5},        {{-0.5f}, 5},        {{0.51f}, 4},         {{-0.51f}, 6},
+        {{0.2f, -3.0f}, 5}, {{-0.6f, -3.0f}, 6}, {{0.0f, 2.0f, 2.0f}, 5},
+    };
+    for (const auto& c : cases) {
+        GoTo(5);
+        Press();
+        for (float x : c.drags) {
+            Drag(x);
+        }
+        Seconds(0.5f);
+        Press();
+        EXPECT_EQ(home->CurrentPage(), c.pageAfter) << c.drags.front();
+    }
+}
+
+TEST_F(WorldSelectPanelTest, DragsDoNothingWhenEnteredFromAList) {
+    Open(10);
+    Post(LMT::CC_LOGINVIEW_REFRESH_SELECTTYPE, SelectType::ListIn);
+    GoTo(5);
+    Press();
+    Drag(-2.0f);
+    Seconds(0.5f);
+    EXPECT_EQ(home->CurrentPage(), 5);
+}
+
+TEST_F(WorldSelectPanelTest, ArrowsTurnPagesAndWrapWithoutAnimation) {
+    Open(10);
+    GoTo(4);
+    Click("RightButtonCollider");
+    Seconds(0.5f);
+    EXPECT_EQ(home->CurrentPage(), 5);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("key_vostrel_games_chooselevel"), engine::Clock::Now().ToString("yyyy-MM-dd"));
+    Click("LeftButtonCollider");
+    Seconds(0.5f);
+    EXPECT_EQ(home->CurrentPage(), 4);
+
+    GoTo(10);
+    recorder.posts.clear();
+    Click("RightButtonCollider");
+    EXPECT_TRUE(Posted(1, 1));
+    EXPECT_EQ(home->CurrentPage(), 1);
+    EXPECT_FLOAT_EQ(StripX(), -1000.0f);
+
+    recorder.posts.clear();
+    Click("LeftButtonCollider");
+    EXPECT_TRUE(Posted(1, 10));
+    EXPECT_EQ(home->CurrentPage(), 10);
+}
+
+// The wrap goes to page N, N the number of visible levels, whatever the last level's number.
+TEST_F(WorldSelectPanelTest, LeftWrapPostsTheLastPageNotALevelNumber) {
+    Worlds(6);
+    infos[5].m_levelNumber = 20;
+    pool->m_worlds[5].m_levelNumber = 20;
+    home = std::make_shared<LoginViewModule>();
+    views().RegisterView(home, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+    views().OpenView("LoginViewModule");
+    Seconds(0.7f);
+    GoTo(1);
+    recorder.posts.clear();
+    Click("LeftButtonCollider");
+    EXPECT_TRUE(Posted(1, 6));
+    EXPECT_EQ(home->CurrentPage(), 6);
+    EXPECT_EQ(home->GetCurrentLevelNumber(), 20);
+}
+
+TEST_F(WorldSelectPanelTest, AForwardDragOnTheLastPageOpensTheLevelList) {
+    Open(10);
+    GoTo(10);
+    recorder.posts.clear();
+    Press();
+    Drag(-1.0f);
+    ASSERT_GE(recorder.posts.size(), 2u);  // 39, 45, then what the level-list tab posts
+    EXPECT_EQ(recorder.posts[0].id, 39);
+    EXPECT_EQ(recorder.posts[0].value, 10);
+    EXPECT_EQ(recorder.posts[1].id, 45);
+    EXPECT_EQ(recorder.posts[1].value, static_cast<int32_t>(TabNames::LevelList));
+}
+
+TEST_F(WorldSelectPanelTest, BackSelectsTheTabOfTheWayIn) {
+    Open(10);
+    const struct {
+        SelectType entry;
+        const char* button;
+        TabNames tab;
+    } cases[] = {
+        {SelectType::ListIn, "CloseButton", TabNames::LevelList},
+        {SelectType::LevelSetIn, "CloseButton", TabNames::LevelSet},
+        {SelectType::DefaultIn, "CloseButton", TabNames::LevelSet},
+        {SelectType::LevelSetIn, "backToStartBtn", TabNames::LevelList},
+    };
+    for (const auto& c : cases) {
+        Post(LMT::CC_LOGINVIEW_REFRESH_SELECTTYPE, c.entry);
+        GoTo(3);
+        recorder.posts.clear();
+        Click(c.button);
+        ASSERT_GE(recorder.posts.size(), 2u);
+        EXPECT_EQ(recorder.posts[0].id, 38);
+        EXPECT_EQ(recorder.posts[0].value, static_cast<int32_t>(SelectType::DefaultIn));
+        EXPECT_TRUE(Posted(45, static_cast<int32_t>(c.tab))) << c.button;
+        EXPECT_EQ(home->GetSelectType(), SelectType::DefaultIn);
+    }
+}
+
+TEST_F(WorldSelectPanelTest, StoredEntryValues) {
+    EXPECT_EQ(WorldSelectPanel::GetLastComeInLevel(), -1);
+    WorldSelectPanel::SetLastComeInLevel(5);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Last_Last_Come_In_Level", 0), -1);
+    WorldSelectPanel::SetLastComeInLevel(7);
+    EXPECT_EQ(WorldSelectPanel::GetLastComeInLevel(), 7);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Last_Last_Come_In_Level", 0), 5);
+    EXPECT_FALSE(WorldSelectPanel::HasEnteredLevel(3));
+    engine::PlayerPrefs::SetInt("HAS_ENTER_3", 2);
+    EXPECT_FALSE(WorldSelectPanel::HasEnteredLevel(3));
+    WorldSelectPanel::MarkLevelEntered(3);
+    EXPECT_TRUE(WorldSelectPanel::HasEnteredLevel(3));
+}
+
+TEST_F(WorldSelectPanelTest, CountdownTextShowsHoursWithoutDays) {
+    const struct {
+        engine::TimeSpan left;
+        const char* text;
+    } cases[] = {
+        {engine::TimeSpan(1, 2, 3, 4), "2:03:04"},
+        {engine::TimeSpan(0, 0, 9), "0:00:09"},
+        {engine::TimeSpan(0, 10, 0), "0:10:00"},
+        {engine::TimeSpan(23, 59, 59), "23:59:59"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WorldSelectPanel::CountdownText(c.left.Ticks()), c.text);
+    }
+}
+
+// Card states per lock state: level 1 free, 2 a plain lock, 3 under a reward unlock.
+class WorldCardStateTest : public WorldSelectPanelTest {
+protected:
+    void SetUp() override {
+        WorldSelectPanelTest::SetUp();
+        sheets["Prop_unlock"] = std::string(kUnlockHeader) +
+                                "1\tL1\tLock1\t2\t0\t3\t-1\t0\t0\t-1\n"
+                                "2\tL2\tLock2\t1\t3\t3\t-1\t0\t0\t2001\n"
+                                "3\tL3\tLock3\t1\t3\t3\t-1\t0\t0\t2002\n";
+        Tables();
+        engine::Clock::SetNowForTests(start);
+    }
+    void RewardUnlock(int32_t level, int64_t secondsLeft) {
+        UnlockDataModule::SetLockState(level, State::REWARD_TEMPORARY_UNLOCK);
+        EncodeConfig::SetConfigUnecode(
+            std::string(EncodeConfig::NameOf(EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_)) + std::to_string(level),
+            std::to_string(start.Ticks() + secondsLeft * kSecond));
+    }
+    // Each second of the clock, a second of frames.
+    void Tick(int32_t seconds) {
+        for (int32_t i = 0; i < seconds; ++i) {
+            now = now.AddTicks(kSecond);
+            engine::Clock::SetNowForTests(now);
+            Seconds(1.0f);
+        }
+    }
+    WorldNodeScript* Card(int32_t level) const { return LoginViewModule::CardOf(home->NodeAtPage(level)); }
+
+    static constexpr int64_t kSecond = 10'000'000;
+    const engine::DateTime start{2024, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc};
+    engine::DateTime now = start;
+};
+
+TEST_F(WorldCardStateTest, PadlockForALockAndNeverHiddenByTheSelector) {
+    Open(5);
+    GoTo(2);
+    EXPECT_TRUE(Card(2)->m_lockActive);
+    EXPECT_FALSE(Card(2)->m_countDownActive);
+    GoTo(1);
+    EXPECT_FALSE(Card(1)->m_lockActive);
+    Card(1)->SetLockActive(true);
+    selector().RefreshLockState(1);  // UNLOCK: the padlock keeps what the card refresh set
+    EXPECT_TRUE(Card(1)->m_lockActive);
+}
+
+TEST_F(WorldCardStateTest, ARewardUnlockCountsDownOnceASecondAndEndsAtItsTime) {
+    RewardUnlock(3, 5);
+    Open(5);
+    GoTo(3);
+    EXPECT_TRUE(Card(3)->m_countDownActive);
+    EXPECT_EQ(Card(3)->mCount_Down_Time, "0:00:05");
+    Tick(2);
+    EXPECT_EQ(Card(3)->mCount_Down_Time, "0:00:03");
+    Tick(3);
+    EXPECT_FALSE(Card(3)->m_countDownActive);
+    EXPECT_TRUE(Card(3)->m_lockActive);  // the unlock ran out: locked again
+    EXPECT_FALSE(selector().IsCountingDown(3));
+}
+
+// Refreshing a card again and again keeps one tick chain for it: the end is seen once.
+TEST_F(WorldCardStateTest, OneCountdownChainPerCardHoweverOftenItIsRefreshed) {
+    RewardUnlock(3, 3);
+    Open(5);
+    GoTo(3);
+    for (int i = 0; i < 5; ++i) {
+        selector().RefreshLockState(3);
+        GoTo(3);
+    }
+    log.Clear();
+    Tick(4);
+    EXPECT_EQ(log.CountContaining("state = 1_keylevelNumber = 3"), 1);
+    log.Clear();
+    Tick(2);
+    EXPECT_EQ(log.CountContaining("_keylevelNumber = 3"), 0);
+}
+
+TEST_F(WorldCardStateTest, WindowStateSetsTheNameColours) {
+    Open(5);
+    WorldNode* node = home->NodeAtPage(2);
+    node->m_skinColors.m_levelName = engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
+    node->m_skinColors.m_levelNameDisabled = engine::Color{0.2f, 0.2f, 0.2f, 1.0f};
+    selector().SetWindowStateOfLevel(2, WorldNodeScript::WindowState::DAFAULE);
+    EXPECT_EQ(Card(2)->m_windowState, WorldNodeScript::WindowState::DAFAULE);
+    EXPECT_FLOAT_EQ(Card(2)->m_nameColor.r, 0.2f);
+    Post(LMT::CC_REFRESHSHOWWORLDNODE_STATE, WorldNodeStateData(2, WorldNodeScript::WindowState::PERFECT));
+    EXPECT_EQ(Card(2)->m_windowState, WorldNodeScript::WindowState::PERFECT);
+    EXPECT_FLOAT_EQ(Card(2)->m_nameColor.r, 1.0f);
+}
+
+}  // namespace
+}  // namespace game
