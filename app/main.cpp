@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "content/LevelDownloadConfig.h"
+#include "engine/device/AdMediation.h"
+#include "engine/device/AnalyticsSink.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Application.h"
@@ -20,6 +22,7 @@
 #include "startup/AppOptions.h"
 #include "startup/ContentRoute.h"
 #include "startup/HeadlessRun.h"
+#include "startup/PlatformWiring.h"
 
 namespace {
 
@@ -70,6 +73,10 @@ int main(int argc, char** argv) {
     if (options.frames > 0) {
         runOptions.maxFrames = options.frames;
     }
+    // The stand-in ad SDK has a video and an interstitial loaded, as a device online would.
+    engine::AdMediation::SetRewardedVideoReady(true);
+    engine::AdMediation::SetInterstitialReady(true);
+    engine::AnalyticsSink::writeFile = true;  // the run's events go to analytics.log in the data folder
     HeadlessRun run(runOptions);
     const auto wallStart = std::chrono::steady_clock::now();
     if (!run.Boot()) {
@@ -129,6 +136,11 @@ int main(int argc, char** argv) {
     std::printf("game: %d frames, %.1f simulated s in %.2f wall s, store %s%s\n", result.frames,
                 static_cast<double>(result.simulatedSeconds), wall, store->Path().string().c_str(),
                 store->IsDurable() ? "" : " (in memory)");
+    const auto fired = game::PlatformSummary();
+    std::printf("game: ads, analytics events and notifications fired:\n");
+    for (const std::string& line : fired) {
+        std::printf("  %s\n", line.c_str());
+    }
     engine::Engine::Quit();
     return result.handedOver ? 0 : 1;
 }

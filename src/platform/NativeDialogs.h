@@ -1,14 +1,26 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 namespace game {
 
-// The native dialogs, reached through Singleton<NativeDialogs>. Only the storage warning is
-// here so far; the platform bridges subsystem shows the real dialog.
+// The native dialogs, reached through Singleton<NativeDialogs>: the storage warning shown after
+// a failed file operation.
 class NativeDialogs {
 public:
-    void ShowStorageDialog();  // warns the player about storage trouble
+    // Nothing while the one-button dialog is open; with the storage permission, the dialog of
+    // code 1000 and the free size only when the free storage is below the download minimum;
+    // without it, the dialog of code 1001.
+    void ShowStorageDialog();
     int32_t StorageDialogRequests() const { return storageDialogRequests_; }
+
+    static constexpr int32_t kCodeStorageFull = 1000;
+    static constexpr int32_t kCodeNoPermission = 1001;
+    static constexpr int64_t kDownloadMinimum = 50LL * 1024 * 1024;  // bytes
+    // Set at start-up: the level data updater's free storage in bytes; the dialog page.
+    static inline std::function<int64_t()> FreeStorage;
+    static inline std::function<void(int32_t code, int64_t freeBytes)> ShowDialog;
+    static inline const char* kDialogView = "DialogYesViewModule";
 
 private:
     int32_t storageDialogRequests_ = 0;

@@ -1,6 +1,7 @@
 #include "run/RunTuning.h"
 
 #include "content/ServerConfigs.h"
+#include "diagnostics/DeviceQualityChecker.h"
 
 namespace game {
 
@@ -23,6 +24,8 @@ void RunTuning::RefreshServerParameters() {
     GameOverDelayForInterstitial =
         ServerConfigs::GetFloatFromStore(GameOverDelayForInterstitial, "GameOverDelayForInterstitial");
     RateGameEnabled = true;
+    DeviceQualityChecker::SetMemoryThreshold(
+        ServerConfigs::GetIntFromStore(DeviceQualityChecker::MemoryThreshold(), "Android_HighQualityMemoryMinimum"));
 }
 
 void RunTuning::ResetForTests() {

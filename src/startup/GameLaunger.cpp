@@ -5,6 +5,7 @@
 
 #include "content/Constants.h"
 #include "content/LevelDownloadConfig.h"
+#include "diagnostics/DebugSettings.h"
 #include "engine/assets/Localization.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
@@ -87,6 +88,7 @@ void GameLaunger::OnEnable() {
     m_gameLaunger = this;
     engine::DontDestroyOnLoad(gameObject());
     GameLog::m_enabled = m_debugEnable;
+    DebugSettings::IsRelease = true;
     ApplyDownloadSettings();
 }
 

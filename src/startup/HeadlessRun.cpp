@@ -26,23 +26,28 @@
 #include "framework/ViewPool.h"
 #include "level/objects/FinishManager.h"
 #include "level/pools/BufferManager.h"
+#include "platform/ADUtils.h"
+#include "platform/LocalNotification.h"
 #include "render/CameraControl.h"
 #include "render/CameraPostEffectManager.h"
 #include "render/materials/MaterialManager.h"
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/GameManager.h"
+#include "run/GameManagerLeave.h"
 #include "run/InSituResurrectionDataModule.h"
 #include "run/LevelLauncher.h"
 #include "run/LivesManager.h"
 #include "run/MenuController.h"
 #include "run/MenuViewOptions.h"
 #include "run/MusicPlayer.h"
+#include "run/RunCallLog.h"
 #include "run/RunExternals.h"
 #include "run/SceneSwitcher.h"
 #include "run/ViewCalls.h"
 #include "startup/GameLaunger.h"
 #include "startup/LayerHooks.h"
 #include "startup/ModuleRegistrar.h"
+#include "startup/PlatformWiring.h"
 #include "startup/ShellWiring.h"
 #include "startup/UIScene.h"
 #include "ui/home/LoginViewModule.h"
@@ -62,6 +67,7 @@ bool MenuReady() {
 void HeadlessRun::PrepareProcess() {
     InstallLayerHooks();
     InstallShellWiring();
+    InstallPlatformWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 
@@ -147,7 +153,9 @@ bool HeadlessRun::Boot() {
     engine::DontDestroyOnLoad(switcherObject);
     engine::GameObject* uiRoot = UIScene::BuildRoot();
     ViewPool* viewPool = UIScene::BuildViewPool(uiRoot);
-    auto* launcher = engine::GameObject::Create("GameLaunger")->AddComponent<GameLaunger>();
+    engine::GameObject* launcherObject = engine::GameObject::Create("GameLaunger");
+    launcherObject->AddComponent<LocalNotification>();  // the launcher's reminder notifications
+    auto* launcher = launcherObject->AddComponent<GameLaunger>();
     launcher->m_root = uiRoot;
     launcher->m_viewPool = viewPool;
     auto& states = Singleton<ModuleRegistrar>::GetInstance();
@@ -170,6 +178,24 @@ void HeadlessRun::StepFrame() {
     engine::Engine::Step(options_.dt);
     engine::RenderThread::Run();
     ++frame_;
+    AnswerTutorial();
+}
+
+// The player's first tutorial holds the start until its yes is pressed, which restarts the run
+// from its checkpoint or its start; the tutorial shows once per player.
+void HeadlessRun::AnswerTutorial() {
+    if (tutorialAnswered_ || !GameManager::PausedStart || !RunCallLog::Contains("GameHud.ShowTutorial") ||
+        LivesManager::OutOfLives()) {
+        return;
+    }
+    tutorialAnswered_ = true;
+    const ArchivingController* controller = GameManager::m_archivingController.get();
+    if (controller != nullptr &&
+        (controller->m_currentArchivingData() != nullptr || controller->m_archivingInSituData() != nullptr)) {
+        GameManager::ArchivingEndGame(true);
+    } else {
+        GameManagerLeave::SetEndGame(true);
+    }
 }
 
 HeadlessRun::Progress HeadlessRun::Snapshot() const {
@@ -318,6 +344,7 @@ void HeadlessRun::OnShowResult() {
             RunExternals::OpenView("ArchivePointResurrectionViewModule");
             result_.resultPages.emplace_back("ArchivePointResurrectionViewModule");
             pendingRevive_ = 1;
+            ADUtils::ShowInterstitial();
             return;
         }
         if (controller != nullptr && controller->m_archivingInSituData() != nullptr &&
@@ -326,6 +353,7 @@ void HeadlessRun::OnShowResult() {
             RunExternals::OpenView("InSituResurrectionViewModule");
             result_.resultPages.emplace_back("InSituResurrectionViewModule");
             pendingRevive_ = 2;
+            ADUtils::ShowInterstitial();
             return;
         }
     }
@@ -333,6 +361,7 @@ void HeadlessRun::OnShowResult() {
     RunExternals::OpenView(page);
     result_.resultPages.emplace_back(page);
     result_.handedOver = true;
+    ADUtils::ShowInterstitial();  // the result flow's end-of-run gate
 }
 
 void HeadlessRun::TakePendingRevive() {

@@ -91,6 +91,7 @@ private:
     bool ChooseOnHomePage(int32_t level);
     void OnShowResult();
     void TakePendingRevive();
+    void AnswerTutorial();  // the tutorial page's yes, once
 
     Options options_;
     Autopilot pilot_;
@@ -101,6 +102,7 @@ private:
     int32_t pendingRevive_ = 0;  // 1 checkpoint, 2 in place
     int32_t lastDeaths_ = 0;
     bool wasOver_ = false;
+    bool tutorialAnswered_ = false;
     bool pilotActive_ = true;
     std::unique_ptr<IEventHandler> pauseAnswer_;
 };

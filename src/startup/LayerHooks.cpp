@@ -32,8 +32,8 @@ const LoginDataModule* Login() {
     return Singleton<DataModuleManager>::GetInstance().GetModule<LoginDataModule>("LoginDataModule");
 }
 
-// The content downloads reach the level lists, the launcher's switch and the run's tuning.
-// "getPathMemory" and "getDevice" keep their defaults until the native bridge is wired.
+// The content downloads reach the level lists, the launcher's switch and the run's tuning;
+// "getPathMemory" and "getDevice" go to the native bridge (InstallPlatformWiring).
 void InstallContentHooks() {
     ContentHooks::ShowDialogYes = [](const std::string& message, const std::string& button, std::function<void()> onButton) {
         UIHelper::ShowDialogYes(message, button, std::move(onButton), 0);

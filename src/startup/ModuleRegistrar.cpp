@@ -17,6 +17,7 @@
 #include "level/UnlockDataModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
+#include "platform/LumbrelDataModule.h"
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/InSituResurrectionDataModule.h"
 #include "ui/framework/DialogViewModule.h"
@@ -54,7 +55,7 @@ void ModuleRegistrar::RegisterAll() {
 void ModuleRegistrar::RegisterDataModules() {
     DataModuleManager& modules = Singleton<DataModuleManager>::GetInstance();
     modules.RegisterModule(std::make_shared<HomePageDataModule>());  // 1
-    // 2 LumbrelDataModule: its area is not built yet.
+    modules.RegisterModule(std::make_shared<LumbrelDataModule>());   // 2
     modules.RegisterModule(std::make_shared<GameDateModule>());      // 3
     modules.RegisterModule(std::make_shared<PlayerDataModule>());    // 4
     modules.RegisterModule(std::make_shared<LanguageDataModule>());  // 5
@@ -64,6 +65,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<PropsDataModule>());             // 7
     modules.RegisterModule(std::make_shared<LevelListDataModule>());         // 8
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
+    modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
     modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());  // 19
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21

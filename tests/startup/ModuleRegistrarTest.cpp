@@ -156,7 +156,8 @@ TEST(ModuleRegistrarTest, RegistersTheBuiltDataModulesInOrderAndSubscribesThem) 
 
     DataModuleManager& modules = Singleton<DataModuleManager>::GetInstance();
     EXPECT_TRUE(InTableOrder(modules.Keys(), kDataModuleOrder));
-    for (const char* built : {"GameDateModule", "PlayerDataModule", "LanguageDataModule"}) {
+    for (const char* built : {"LumbrelDataModule", "GameDateModule", "PlayerDataModule", "LanguageDataModule",
+                              "LocalLumbrelDataModule"}) {
         EXPECT_NE(std::find(modules.Keys().begin(), modules.Keys().end(), built), modules.Keys().end())
             << built;
     }

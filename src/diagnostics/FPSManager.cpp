@@ -1,0 +1,59 @@
+#include "diagnostics/FPSManager.h"
+
+#include "engine/runtime/Clock.h"
+#include "engine/scene/GameObject.h"
+
+namespace game {
+namespace {
+
+int64_t NowMs() {
+    return FPSManager::TickToMilliSec(engine::Clock::Now().Ticks());
+}
+
+}  // namespace
+
+void VSyncSettings::ClearFlags() {
+    dropFrameInterval = 0.0f;
+    dropFrameTimer = dropFrameInterval;
+}
+
+void FPSManager::OnEnable() {
+    if (m_test && m_test.Get() != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    m_test = this;
+}
+
+void FPSManager::Start() {
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void FPSManager::UpdateFps() {
+    ++m_frameCount;
+    const int64_t now = NowMs();
+    if (m_lastSampleMs == 0) {
+        m_lastSampleMs = NowMs();
+    }
+    const int64_t elapsed = now - m_lastSampleMs;
+    if (elapsed < 1000) {
+        return;
+    }
+    const float seconds = static_cast<float>(elapsed) / 1000.0f;
+    m_fps = static_cast<int64_t>(static_cast<float>(m_frameCount) / seconds);
+    m_frameCount = 0;
+    m_lastSampleMs = now;
+}
+
+bool DebugToolsInstaller::GetBuildConfig() const {
+    return NativeBuildConfig && NativeBuildConfig();
+}
+
+void DebugToolsInstaller::InstallFpsManager(engine::GameObject* object) const {
+    if (object == nullptr || !GetBuildConfig() || object->GetComponent<FPSManager>() != nullptr) {
+        return;
+    }
+    object->AddComponent<FPSManager>();
+}
+
+}  // namespace game
