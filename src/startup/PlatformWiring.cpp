@@ -43,7 +43,9 @@
 #include "run/RunTuning.h"
 #include "startup/GameLaunger.h"
 #include "ui/framework/UIHelper.h"
+#include "ui/home/HomePageManager.h"
 #include "ui/localisation/LanguageManager.h"
+#include "ui/localisation/LocalisationExternals.h"
 
 namespace game {
 namespace {
@@ -141,11 +143,19 @@ void WireLaunchAndMenu() {
         HalvexSDKScript& sdk = HalvexSDKScript::m_builder();
         const LanguageManager& language = Singleton<LanguageManager>::GetInstance();
         sdk.InitMagic(language.GetCurrentLanguageName());
-        ADUtils::InitializeAds();
-        sdk.ChangeGameLanguage(language.GetCurrentLanguageName());
+        ADUtils::InitializeAds();  // the launcher then hands the bridge the language
     };
+    LocalisationExternals::ChangeGameLanguage = [](const std::string& code) {
+        HalvexSDKScript::m_builder().ChangeGameLanguage(code);
+    };
+    LocalisationExternals::GetSystemLanguage = [] { return HalvexSDKScript::m_builder().GetSystemLanguage(); };
     GameLaunger::services.ScheduleNotifications = [] { LocalNotification::ScheduleNotification(); };
-    GameLaunger::services.HomePageData = [] { (void)HalvexSDKScript::m_builder().GetHomePageData(); };
+    // The promotion text of the native side, read by the home page's promotion manager.
+    GameLaunger::services.HomePageData = [] {
+        HomePageManager& promotion = Singleton<HomePageManager>::GetInstance();
+        promotion.ParseHomePage(HalvexSDKScript::m_builder().GetHomePageData());
+        promotion.LoadOrDownloadIcon();
+    };
     LocalLumbrelDataModule::IsNewUser = [] { return GameLaunger::m_Is_New_User; };
 
     auto& menu = MenuController::services;

@@ -27,7 +27,6 @@
 #include "startup/ObjectTemplateTypes.h"
 #include "ui/framework/TopViewModule.h"
 #include "ui/home/HomeHooks.h"
-#include "ui/home/HomePageManager.h"
 #include "ui/home/HomeScreenPanel.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/WorldSelectPanel.h"
@@ -97,12 +96,7 @@ void InstallShellWiring() {
     };
     WorldSelectPanel::Subscribe();
     InstallHomeHooks();
-    // The native side hands over no promotion text yet: an empty text shows nothing.
-    GameLaunger::services.HomePageData = [] {
-        HomePageManager& promotion = Singleton<HomePageManager>::GetInstance();
-        promotion.ParseHomePage("");
-        promotion.LoadOrDownloadIcon();
-    };
+    // GameLaunger::services.HomePageData: the bridge's promotion text (InstallPlatformWiring).
     LoginViewModule::services.SetIsMenu = [](bool menu) {
         if (GameLaunger* launcher = GameLaunger::m_gameLaunger.Get()) {
             launcher->isMenu = menu;
