@@ -25,6 +25,7 @@
 #include "startup/GameLaunger.h"
 #include "startup/ModuleRegistrar.h"
 #include "startup/ObjectTemplateTypes.h"
+#include "ui/framework/DialogViewModule.h"
 #include "ui/framework/TopViewModule.h"
 #include "ui/home/HomeHooks.h"
 #include "ui/home/HomeScreenPanel.h"
@@ -114,6 +115,10 @@ void InstallShellWiring() {
                !BallExternals::PremiumPurchased();
     };
     InstallDownloadWindowHome();
+    DialogAllScreenTipsViewModule::GetSelectType = []() -> int32_t {
+        const LoginViewModule* home = Home();
+        return home == nullptr ? static_cast<int32_t>(SelectType::DefaultIn) : static_cast<int32_t>(home->GetSelectType());
+    };
     InstallObjectTemplateTypes();  // registers GameManager with its template fields
 }
 

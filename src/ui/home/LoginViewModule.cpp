@@ -27,6 +27,7 @@
 #include "run/GameMusicPlayer.h"
 #include "run/GameManager.h"
 #include "run/LevelLauncher.h"
+#include "ui/framework/DialogViewModule.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/home/HomeScreenPanel.h"
 #include "ui/home/WorldSelectPanel.h"
@@ -128,6 +129,7 @@ engine::GameObject* LoginViewModule::OnCreate() {
 
 void LoginViewModule::OnOpen() {
     s_homeOpened = true;
+    DialogYesViewModule::OnHomePageOpened();  // the notices that waited for the home page
     if (!m_homePanel) {
         return;  // no page object in the scene: nothing to show
     }
