@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateFields.h"
+#include "engine/assets/TemplateValues.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
@@ -88,14 +89,9 @@ void XTSPanel::RegisterType() {
         return;
     }
     using Json = nlohmann::json;
+    using Values = engine::TemplateValues;
     const auto operation = [](PanelClickedOperation XTSPanel::*member) {
-        return [member](XTSPanel& panel, const Json& value) {
-            PanelClickedOperation parsed{};
-            if (!value.is_string() || !engine::TryParseEnum(value.get<std::string>(), parsed)) {
-                throw Json::type_error::create(302, "malformed value " + value.dump(), &value);
-            }
-            panel.*member = parsed;
-        };
+        return [member](XTSPanel& panel, const Json& value) { panel.*member = Values::ToEnum<PanelClickedOperation>(value); };
     };
     engine::RegisterComponentType<XTSPanel>("XTSPanel");
     engine::TemplateFields::Register<XTSPanel>(
@@ -105,19 +101,9 @@ void XTSPanel::RegisterType() {
          engine::TemplateFields::Field("m_isTip", &XTSPanel::m_isTip),
          {"depth", [](XTSPanel& p, const Json& v) { p.SetDepth(v.get<int32_t>()); }},
          engine::TemplateFields::Field("alpha", &XTSPanel::alpha),
-         {"clipping",
-          [](XTSPanel& p, const Json& v) {
-              engine::UIPanel::Clipping parsed{};
-              if (!v.is_string() || !engine::TryParseEnum(v.get<std::string>(), parsed)) {
-                  throw Json::type_error::create(302, "malformed value " + v.dump(), &v);
-              }
-              p.clipping = parsed;
-          }},
-         {"baseClipRegion",
-          [](XTSPanel& p, const Json& v) {
-              p.baseClipRegion = {v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>(), v.at(3).get<float>()};
-          }},
-         {"clipOffset", [](XTSPanel& p, const Json& v) { p.clipOffset = {v.at(0).get<float>(), v.at(1).get<float>()}; }}});
+         {"clipping", [](XTSPanel& p, const Json& v) { p.clipping = Values::ToEnum<engine::UIPanel::Clipping>(v); }},
+         {"baseClipRegion", [](XTSPanel& p, const Json& v) { p.baseClipRegion = Values::ToVector4(v); }},
+         {"clipOffset", [](XTSPanel& p, const Json& v) { p.clipOffset = Values::ToVector2(v); }}});
 }
 
 }  // namespace game

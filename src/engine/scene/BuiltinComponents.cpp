@@ -6,6 +6,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateFields.h"
+#include "engine/assets/TemplateValues.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/Camera.h"
@@ -27,9 +28,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Throws json's type error for a malformed value, which TemplateFields reports as a wrong type.
+using Values = TemplateValues;
 [[noreturn]] void Malformed(const Json& value) {
-    throw Json::type_error::create(302, "malformed value " + value.dump(), &value);
+    Values::Malformed(value);
 }
 
 float Number(const Json& value) {
@@ -37,18 +38,11 @@ float Number(const Json& value) {
 }
 
 Vector3 ToVector3(const Json& value) {
-    if (!value.is_array() || value.size() != 3) {
-        Malformed(value);
-    }
-    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+    return Values::ToVector3(value);
 }
 
 Color ToColor(const Json& value) {
-    if (!value.is_array() || value.size() < 3 || value.size() > 4) {
-        Malformed(value);
-    }
-    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
-            value.size() == 4 ? value[3].get<float>() : 1.0f};
+    return Values::ToColor(value);
 }
 
 MinMaxCurve ToCurve(const Json& value) {
@@ -63,11 +57,7 @@ MinMaxCurve ToCurve(const Json& value) {
 
 template <class E>
 E ToEnum(const Json& value) {
-    E result{};
-    if (!value.is_string() || !TryParseEnum(value.get<std::string>(), result)) {
-        Malformed(value);
-    }
-    return result;
+    return Values::ToEnum<E>(value);
 }
 
 std::shared_ptr<Material> LoadMaterial(const Json& value) {

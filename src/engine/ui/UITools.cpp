@@ -5,6 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateFields.h"
+#include "engine/assets/TemplateValues.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -54,45 +55,14 @@ using Json = nlohmann::json;
 template <class T>
 using Fields = std::vector<std::pair<std::string, TemplateFields::Setter<T>>>;
 
-[[noreturn]] void Malformed(const Json& value) {
-    throw Json::type_error::create(302, "malformed value " + value.dump(), &value);
-}
-
+using Values = TemplateValues;
+constexpr auto ToVector2 = &Values::ToVector2;
+constexpr auto ToVector3 = &Values::ToVector3;
+constexpr auto ToVector4 = &Values::ToVector4;
+constexpr auto ToColor = &Values::ToColor;
 template <class E>
 E ToEnum(const Json& value) {
-    E result{};
-    if (!value.is_string() || !TryParseEnum(value.get<std::string>(), result)) {
-        Malformed(value);
-    }
-    return result;
-}
-
-Vector3 ToVector3(const Json& v) {
-    if (!v.is_array() || v.size() != 3) {
-        Malformed(v);
-    }
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-}
-
-Vector2 ToVector2(const Json& v) {
-    if (!v.is_array() || v.size() != 2) {
-        Malformed(v);
-    }
-    return {v[0].get<float>(), v[1].get<float>()};
-}
-
-Vector4 ToVector4(const Json& v) {
-    if (!v.is_array() || v.size() != 4) {
-        Malformed(v);
-    }
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
-}
-
-Color ToColor(const Json& v) {
-    if (!v.is_array() || v.size() < 3 || v.size() > 4) {
-        Malformed(v);
-    }
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
+    return Values::ToEnum<E>(value);
 }
 
 template <class T>
