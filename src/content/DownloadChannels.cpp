@@ -10,6 +10,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/Guarded.h"
 #include "foundation/FileUtils.h"
 #include "foundation/GameLog.h"
 #include "persistence/CryptoUtils.h"
@@ -36,14 +37,7 @@ bool Exists(const std::string& path) {
 // A callback's failure is logged and ends that callback only.
 template <class F, class... Args>
 void Call(const F& callback, Args&&... args) {
-    if (!callback) {
-        return;
-    }
-    try {
-        callback(std::forward<Args>(args)...);
-    } catch (const std::exception& failure) {
-        engine::Debug::LogError(std::string("Exception in a download callback: ") + failure.what());
-    }
+    engine::CallGuarded("Exception in a download callback", nullptr, callback, std::forward<Args>(args)...);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/runtime/EnumNames.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/Guarded.h"
 #include "foundation/FileUtils.h"
 #include "foundation/FoundationHooks.h"
 #include "foundation/GameLog.h"
@@ -62,16 +63,10 @@ std::string Name(VersionUpdate update) {
     return engine::EnumToString(update);
 }
 
+// A callback's failure is logged and ends that callback only.
 template <class F, class... Args>
 void Call(const F& callback, Args&&... args) {
-    if (!callback) {
-        return;
-    }
-    try {
-        callback(std::forward<Args>(args)...);
-    } catch (const std::exception& failure) {
-        engine::Debug::LogError(std::string("Exception in a download callback: ") + failure.what());
-    }
+    engine::CallGuarded("Exception in a download callback", nullptr, callback, std::forward<Args>(args)...);
 }
 
 std::vector<DownloadFileEntry> Join(std::vector<DownloadFileEntry> first, const std::vector<DownloadFileEntry>& second) {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Guarded.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 
@@ -15,18 +16,7 @@ UIToggle* UIToggle::current = nullptr;
 UIInput* UIInput::current = nullptr;
 
 bool InvokeGuarded(const std::function<void()>& handler, const char* what, const Object* context) {
-    if (!handler) {
-        return true;
-    }
-    try {
-        handler();
-        return true;
-    } catch (const std::exception& error) {
-        Debug::LogError(std::string(what) + ": " + error.what(), context);
-    } catch (...) {
-        Debug::LogError(std::string(what) + ": unknown exception", context);
-    }
-    return false;
+    return CallGuarded(what, context, handler);
 }
 
 // A copy: a handler may change the list it runs from (add, remove, clear).
@@ -58,38 +48,23 @@ UIEventListener* UIEventListener::Get(GameObject* go) {
 }
 
 void UIEventListener::OnPress(bool pressed) {
-    if (onPress) {
-        auto handler = onPress;
-        InvokeGuarded([&] { handler(gameObject(), pressed); }, "press handler", this);
-    }
+    CallGuarded("press handler", this, onPress, gameObject(), pressed);
 }
 
 void UIEventListener::OnClick() {
-    if (onClick) {
-        auto handler = onClick;
-        InvokeGuarded([&] { handler(gameObject()); }, "click handler", this);
-    }
+    CallGuarded("click handler", this, onClick, gameObject());
 }
 
 void UIEventListener::OnDragStart() {
-    if (onDragStart) {
-        auto handler = onDragStart;
-        InvokeGuarded([&] { handler(gameObject()); }, "drag handler", this);
-    }
+    CallGuarded("drag handler", this, onDragStart, gameObject());
 }
 
 void UIEventListener::OnDrag(Vector2 delta) {
-    if (onDrag) {
-        auto handler = onDrag;
-        InvokeGuarded([&] { handler(gameObject(), delta); }, "drag handler", this);
-    }
+    CallGuarded("drag handler", this, onDrag, gameObject(), delta);
 }
 
 void UIEventListener::OnDragEnd() {
-    if (onDragEnd) {
-        auto handler = onDragEnd;
-        InvokeGuarded([&] { handler(gameObject()); }, "drag handler", this);
-    }
+    CallGuarded("drag handler", this, onDragEnd, gameObject());
 }
 
 namespace {

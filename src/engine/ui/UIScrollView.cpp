@@ -5,6 +5,7 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Guarded.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIControls.h"
@@ -412,11 +413,7 @@ void UICenterOnChild::CenterOn(Transform* target) {
     centered_ = target->gameObject();
     SpringPanel* spring = SpringPanel::Begin(owner->gameObject(), panelTransform->localPosition() - offset, springStrength);
     spring->onFinished = onFinished;
-    if (onCenter) {
-        auto handler = onCenter;
-        GameObject* centred = centered_.Get();
-        InvokeGuarded([&] { handler(centred); }, "UICenterOnChild centre handler", this);
-    }
+    CallGuarded("UICenterOnChild centre handler", this, onCenter, centered_.Get());
 }
 
 }  // namespace engine
