@@ -31,6 +31,7 @@
 #include "ui/home/LocalLumbrelViewModule.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/RewardLevelGuideViewModule.h"
+#include "ui/levels/LevelListViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
 
 namespace game {
@@ -102,6 +103,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DialogViewModule>(views);               // 10
     AddView<DialogYesViewModule>(views);            // 11
     AddView<RewardLevelGuideViewModule>(views);     // 15
+    AddView<LevelListViewModule>(views);            // 18
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23

@@ -490,17 +490,29 @@ void LoginViewModule::RefreshWorldCards() {
 
 void LoginViewModule::FillCard(WorldNodeScript& card, const WorldNode& node, int32_t page) {
     const int32_t level = node.m_levelNumber;
-    card.SetLevelName(Singleton<LanguageManager>::GetInstance().GetText(node.m_skinFonts.m_levelNameLanguageID),
-                      node.m_skinFonts.m_levelNameFontSize);
+    LanguageManager& words = Singleton<LanguageManager>::GetInstance();
+    card.SetLevelName(words.GetText(node.m_skinFonts.m_levelNameLanguageID), node.m_skinFonts.m_levelNameFontSize);
     card.setLockState(false);
+    card.setFlag(node.m_skinColors.m_levelName, words.GetText(145));
     card.SetScore(WorldProgressStore::GetBestPercent(level - 1));
+    card.SetDiamond(std::to_string(WorldProgressStore::GetBestGems(level - 1)), std::to_string(LevelInfo::GetGemCount(level)));
     card.levelNumber = level;
+    card.SetCrownNum(WorldProgressStore::GetCrowns(level - 1), LevelInfo::GetGemCountAlt(level));
+    card.SetCrownColorByWorld(level);
+    m_worldSelectPanel->RefreshNodeMusicInfo(const_cast<WorldNode*>(&node));
     card.setRewardLevel(node.m_levelType == 1);
     card.gameObject()->SetName("worldNode" + std::to_string(level));
+    LevelListEntry entry;
+    if (LoginDataModule::TryGetRecommendEntry(level, entry)) {
+        card.SetRecommendInfo(entry);
+    }
+    constexpr int32_t kChineseSimplified = 2;
+    const bool newest = level == 53 && words.GetLanguageIndex() != kChineseSimplified;
+    card.SetNewIconActive(newest, newest && LevelInfo::GetGemCountAlt(53) > 0);
     card.SetLevelPageLabel(page, PageCount());
-    card.SetLevelPageLabelActive(m_selectType == SelectType::DefaultIn);
-    m_worldSelectPanel->RefreshNodeMusicInfo(const_cast<WorldNode*>(&node));
+    card.StopMusicAnim();
     m_worldSelectPanel->LoadCardTexture(&card);
+    card.SetLevelPageLabelActive(m_selectType == SelectType::DefaultIn);
 }
 
 void LoginViewModule::SaveWindowStates() {
@@ -534,8 +546,10 @@ void LoginViewModule::DestroyWorldCards() {
         if (!object) {
             continue;
         }
-        m_worldSelectPanel->ReleaseCardTextures(object->GetComponent<WorldNodeScript>());
-        if (WorldNode* node = NodeAtPage(GetNodeIndexOfLevel(object->GetComponent<WorldNodeScript>()->levelNumber))) {
+        WorldNodeScript* card = object->GetComponent<WorldNodeScript>();
+        m_worldSelectPanel->ReleaseCardTextures(card);
+        card->SetTexture(nullptr);
+        if (WorldNode* node = NodeAtPage(GetNodeIndexOfLevel(card->levelNumber))) {
             node->m_node = nullptr;
         }
         engine::Destroy(object.Get());

@@ -51,6 +51,8 @@ public:
     std::optional<WorldNode> mData;
     int32_t m_index = -1;
     int32_t m_allCount = 0;
+    std::shared_ptr<engine::Texture2D> m_texture;         // made by the list page, one a card
+    std::shared_ptr<engine::Texture2D> m_defaultTexture;  // the built-in picture it last showed
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/UILabel.h"
+
 #include "HomeFixture.h"
 #include "engine/scene/Physics.h"
 #include "run/GameManager.h"
@@ -180,7 +182,7 @@ TEST_F(LoginViewModuleTest, ListEntryHidesPageLabelsAndArrowsAfterEveryMove) {
     Post(LMT::CC_LOGINVIEW_REFRESH_SELECTTYPE, SelectType::ListIn);
     GoTo(2);
     for (const auto& card : home->Cards()) {
-        EXPECT_FALSE(card->GetComponent<WorldNodeScript>()->m_pageLabelActive);
+        EXPECT_FALSE(card->GetComponent<WorldNodeScript>()->m_levelPageLabel->gameObject()->activeSelf());
     }
     auto* fixed = pool->m_selectLevelForDontMove->transform();
     EXPECT_TRUE(fixed->Find("CloseButton")->gameObject()->activeSelf());
