@@ -8,6 +8,9 @@
 #include "engine/scene/Physics.h"
 #include "run/GameManager.h"
 #include "ui/home/HomeScreenPanel.h"
+#include "framework/DataModuleManager.h"
+#include "level/LevelListDataModule.h"
+#include "ui/levels/LevelListViewModule.h"
 
 namespace game {
 namespace {
@@ -248,6 +251,67 @@ TEST_F(LoginViewModuleTest, DestroyingTheCardsLeavesNoCardOnAnyPage) {
     for (int32_t page = 1; page <= 10; ++page) {
         EXPECT_EQ(LoginViewModule::CardOf(home->NodeAtPage(page)), nullptr) << page;
     }
+}
+
+// The level list as the home screen hosts it: opened on the strip by its tab, put back under
+// the UI root by the next tab, and its cards gone once a run starts from the selector.
+TEST_F(LoginViewModuleTest, HostsTheLevelListAsATabAndClearsItsCardsForARun) {
+    pool->m_LevelListViewModule = FromTemplate("Prefabs/ViewPool/m_LevelListViewModule");
+    sheets["Levels_LevelList"] = "id:int\tname:text\tlevels:text\n1\tall\t1-2-3-4-5-6\n";
+    Tables();
+    auto data = std::make_shared<LevelListDataModule>();
+    Singleton<DataModuleManager>::GetInstance().RegisterModule(data);
+    auto list = std::make_shared<LevelListViewModule>();
+    views().RegisterView(list, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+    Open(6);
+
+    Post(LMT::CC_REFRESH_TABNAME, TabNames::LevelList);
+    ASSERT_TRUE(views().IsViewOpen("LevelListViewModule"));
+    EXPECT_EQ(pool->m_LevelListViewModule->transform()->parent(), home->Strip()->transform());
+    EXPECT_EQ(list->ShownItems().size() + list->PooledItems().size(), 4u);
+
+    Post(LMT::CC_REFRESH_TABNAME, TabNames::Home);
+    EXPECT_FALSE(views().IsViewOpen("LevelListViewModule"));
+    EXPECT_EQ(pool->m_LevelListViewModule->transform()->parent(), root->transform());
+
+    std::vector<engine::Ref<engine::GameObject>> cards;
+    for (const auto& card : list->PooledItems()) {
+        cards.emplace_back(card->gameObject());
+    }
+    Post(LMT::CC_REFRESH_COMEONWORLD, 2);
+    engine::Engine::Step(0.0f);
+    EXPECT_TRUE(list->PooledItems().empty());
+    for (const auto& card : cards) {
+        EXPECT_FALSE(card);
+    }
+
+    for (auto id : {LMT::CC_REFRESH_LANGUAGE, LMT::CC_REFRESH_LEVELLISTVIEWNUMBER}) {
+        events().RemoveListener(id, list.get());
+    }
+    for (auto id : {LMT::CC_REFRESH_LOADWORLDSBYLEVELNUMBER, LMT::CC_REFRESH_LEVELLISTVIE_SHOWNEWLEVEL}) {
+        events().RemoveListener(id, data.get());
+    }
+    Singleton<DataModuleManager>::GetInstance().Remove("LevelListDataModule");
+    views().Remove("LevelListViewModule");
+}
+
+// A level-set run returns to the level-set tab; the first level-set entry lets it open next time.
+TEST_F(LoginViewModuleTest, OpensOnTheLevelSetTabAfterALevelSetRun) {
+    LevelSetDataModule::SetOpenType(ELevelSetOpenType::LastComeIn);
+    Open(5);
+    views().CloseView("LoginViewModule");
+    recorder.posts.clear();
+    views().OpenView("LoginViewModule");
+    EXPECT_TRUE(Posted(45, static_cast<int32_t>(TabNames::LevelSet)));
+    EXPECT_FALSE(Posted(1, 0));  // no page move of its own
+
+    LevelSetDataModule::SetOpenType(ELevelSetOpenType::First);
+    Post(LMT::CC_LOGINVIEW_REFRESH_SELECTTYPE, SelectType::LevelSetIn);
+    views().CloseView("LoginViewModule");
+    recorder.posts.clear();
+    views().OpenView("LoginViewModule");
+    EXPECT_EQ(LevelSetDataModule::GetOpenType(), ELevelSetOpenType::CanEnable);
+    EXPECT_FALSE(Posted(45, static_cast<int32_t>(TabNames::LevelSet)));
 }
 
 }  // namespace
