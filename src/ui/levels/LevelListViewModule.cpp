@@ -6,7 +6,6 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/scene/Transform.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
@@ -403,6 +402,9 @@ void LevelListViewModule::EnsureItemPool() {
         if (item == nullptr) {
             item = go->AddComponent<LevelListItem>();
             item->Bind();
+        }
+        if (go->GetComponent<engine::UIDragScrollView>() == nullptr) {
+            go->AddComponent<engine::UIDragScrollView>();  // a drag on a card moves the list
         }
         item->m_texture = std::make_shared<engine::Texture2D>(go->name + "_texture", width, height);
         m_pooledItems.emplace_back(item);

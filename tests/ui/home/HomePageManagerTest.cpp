@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "content/DownloadChannels.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/device/PngFile.h"
 #include "engine/net/TestHttps.h"
 #include "engine/scene/Application.h"

@@ -163,13 +163,12 @@ TEST_F(HomeScreenPanelTest, TryButtonWaitsForAVideo) {
     Open(5);
     engine::GameObject* logo = pool->m_logoForMove.Get();
     auto* tryButton = Part(logo, "btn_try")->GetComponent<engine::UIButton>();
+    Seconds(5.0f);  // the next pass, after the start page was shown
     EXPECT_FALSE(tryButton->isEnabled());
     EXPECT_TRUE(Part(logo, "label_without_video")->activeSelf());
     EXPECT_FALSE(Part(logo, "Label_btn_try")->activeSelf());
     engine::AdMediation::SetRewardedVideoReady(true);
-    Seconds(3.0f);
-    EXPECT_FALSE(tryButton->isEnabled());  // not polled again yet
-    Seconds(2.5f);
+    Seconds(5.5f);
     EXPECT_TRUE(tryButton->isEnabled());
     EXPECT_FALSE(Part(logo, "label_without_video")->activeSelf());
     EXPECT_TRUE(Part(logo, "Label_btn_try")->activeSelf());

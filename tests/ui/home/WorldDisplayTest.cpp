@@ -19,7 +19,7 @@
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/Transform.h"
 #include "engine/store/MemoryStore.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace game {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HomeFixture.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"

@@ -205,35 +205,45 @@ protected:
     engine::DateTime now = start;
 };
 
-// Every lock state as the player meets the card after moving to its page.
+// Every lock state as the player meets the card after moving to its page: level 2's unlock row
+// (its kind, the percent of a prerequisite level) and its stored state give the state.
 TEST_F(WorldCardStateTest, CardShowsEachLockState) {
+    const std::string key = std::string(EncodeConfig::NameOf(EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_)) + "2";
+    const std::string videoKey = std::string(EncodeConfig::NameOf(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_)) + "2";
+    const std::string freeKey = std::string(EncodeConfig::NameOf(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_)) + "2";
     const struct {
         State state;
-        bool rewardTime;  // a reward unlock with its end time stored
+        int32_t kind, stored;
+        const char* row;  // percent and prerequisite columns
+        const char* rewardEnd;  // "" none, "0" not started, "30" seconds left
+        bool free;
         bool padlock, countDown;
     } cases[] = {
-        {State::LOCK, false, true, false},
-        {State::UNLOCK, false, false, false},
-        {State::VIDEO_TEMPORARY_UNLOCK, false, false, false},
-        {State::REWARD_TEMPORARY_UNLOCK, true, false, true},
-        {State::REWARD_TEMPORARY_UNLOCK, false, false, false},  // no end time: no badge
-        {State::UNFIFISH_lEVEL_LOCK, false, false, false},
-        {State::TICKETS, false, false, false},
-        {State::FREE_PLAY_ONCE, false, false, false},
-        {State::ACCUMULATE_BUY, false, false, false},
-        {State::VIDEO_BUY, false, false, false},
-        {State::VIDEO_TOKENS, false, false, false},
+        {State::LOCK, 1, 0, "0\t0", "", false, true, false},
+        {State::UNLOCK, 1, 2, "0\t0", "", false, false, false},
+        {State::VIDEO_TEMPORARY_UNLOCK, 1, 3, "0\t0", "", false, false, false},
+        {State::REWARD_TEMPORARY_UNLOCK, 1, 4, "0\t0", "30", false, false, true},
+        {State::REWARD_TEMPORARY_UNLOCK, 1, 4, "0\t0", "0", false, false, false},  // not started: no badge
+        {State::UNFIFISH_lEVEL_LOCK, 1, 0, "50\t1", "", false, false, false},
+        {State::TICKETS, 4, 0, "0\t0", "", false, false, false},
+        {State::FREE_PLAY_ONCE, 1, 0, "0\t0", "", true, false, false},
+        {State::ACCUMULATE_BUY, 5, 0, "0\t0", "", false, false, false},
+        {State::VIDEO_BUY, 6, 0, "0\t0", "", false, false, false},
+        {State::VIDEO_TOKENS, 7, 0, "0\t0", "", false, false, false},
     };
     Open(5);
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int32_t>(c.state));
-        if (c.rewardTime) {
-            RewardUnlock(2, 30);
-        } else {
-            UnlockDataModule::SetLockState(2, c.state);
-            EncodeConfig::SetConfigUnecode(
-                std::string(EncodeConfig::NameOf(EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_)) + "2", "0");
-        }
+        sheets["Prop_unlock"] = std::string(kUnlockHeader) + "1\tL1\tLock1\t2\t0\t3\t-1\t0\t0\t-1\n" +
+                                "2\tL2\tLock2\t" + std::to_string(c.kind) + "\t3\t3\t-1\t" + c.row + "\t2001\n";
+        Tables();
+        UnlockDataModule::SetLockState(2, c.stored);
+        EncodeConfig::SetConfigUnecode(videoKey, std::to_string(engine::Clock::UtcNow().Ticks()));
+        EncodeConfig::SetConfigUnecode(key, std::string(c.rewardEnd) == "30"
+                                                ? std::to_string(start.Ticks() + 30 * kSecond)
+                                                : std::string(c.rewardEnd));
+        EncodeConfig::SetConfigUnecode(freeKey, c.free ? "1" : "");
+        ASSERT_EQ(UnlockDataModule::GetLockState(2), c.state);
         GoTo(1);
         GoTo(2);
         EXPECT_EQ(Padlock(2), c.padlock);

@@ -15,7 +15,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPointer.h"
 #include "engine/ui/UIScrollView.h"
@@ -118,17 +118,22 @@ protected:
     }
     void Close() { harness->Close("LevelListViewModule"); }
 
+    static std::string CardPath(int32_t n) {
+        return "m_LevelListViewModule/Scroll View/LevelListGroup/item_" + std::to_string(n);
+    }
+    bool OnScreen(const std::string& path) const {
+        if (harness->Find(path) == nullptr) {
+            return false;
+        }
+        const engine::Vector2 at = harness->ScreenPoint(path);
+        return at.x >= 0.0f && at.x <= 720.0f && at.y >= 0.0f && at.y <= 1280.0f;
+    }
     // The cards the player sees: those inside the screen, as their index labels show them.
     std::vector<std::string> CardsOnScreen() const {
         std::vector<std::string> shown;
         for (int32_t n = 1; n <= LevelListViewModule::kPoolSize; ++n) {
-            const std::string path = "m_LevelListViewModule/Scroll View/LevelListGroup/item_" + std::to_string(n);
-            if (harness->Find(path) == nullptr) {
-                continue;
-            }
-            const engine::Vector2 at = harness->ScreenPoint(path);
-            if (at.x >= 0.0f && at.x <= 720.0f && at.y >= 0.0f && at.y <= 1280.0f) {
-                shown.push_back(harness->Text(path + "/m_indexLabel"));
+            if (OnScreen(CardPath(n))) {
+                shown.push_back(harness->Text(CardPath(n) + "/m_indexLabel"));
             }
         }
         std::sort(shown.begin(), shown.end(), [](const std::string& a, const std::string& b) {
@@ -140,9 +145,8 @@ protected:
     std::string GlowingCard() const {
         std::string glowing;
         for (int32_t n = 1; n <= LevelListViewModule::kPoolSize; ++n) {
-            const std::string path = "m_LevelListViewModule/Scroll View/LevelListGroup/item_" + std::to_string(n);
-            if (harness->Find(path) != nullptr && harness->Alpha(path + "/m_bgLight") > 0.99f) {
-                glowing = harness->Text(path + "/m_indexLabel");
+            if (OnScreen(CardPath(n)) && harness->Alpha(CardPath(n) + "/m_bgLight") > 0.99f) {
+                glowing = harness->Text(CardPath(n) + "/m_indexLabel");
             }
         }
         return glowing;
