@@ -314,5 +314,48 @@ TEST_F(LoginViewModuleTest, OpensOnTheLevelSetTabAfterALevelSetRun) {
     EXPECT_FALSE(Posted(45, static_cast<int32_t>(TabNames::LevelSet)));
 }
 
+// The menu's colours over the kinds of page move: F is the fallback level 13, levels 2 and 4
+// stand on pages 2 and 4; "ok" is a level whose content is complete.
+TEST(LoginViewModuleColours, BeginAndFinishOfEveryKindOfMove) {
+    using Step = LoginViewModule::ColourStep;
+    using K = Step::Kind;
+    constexpr int32_t F = 13;
+    const struct {
+        const char* move;
+        int32_t from, to, fromLevel, toLevel;
+        bool fromOk, toOk;
+        std::vector<Step> begin, finish;
+    } cases[] = {
+        {"start page from the start page", 0, 0, 1, 0, true, false,
+         {{K::Background, 0}, {K::StartLerp, 0, 0}, {K::Background, 0}, {K::StartLerp, 1, 0}}, {{K::EndLerp, 0, 0}}},
+        {"start page from page 1", 1, 0, 1, 0, true, false,
+         {{K::Background, 0}, {K::StartLerp, 0, 0}, {K::Background, 0}, {K::StartLerp, 1, 0}}, {}},
+        {"start page from page 4, ok", 4, 0, 4, 0, true, false,
+         {{K::Background, 0}, {K::StartLerp, 4, 0}}, {{K::EndLerp, 4, 0}}},
+        {"start page from page 4, not ok", 4, 0, 4, 0, false, false,
+         {{K::Background, 0}, {K::StartLerp, F, 0}}, {{K::EndLerp, F, 0}}},
+        {"page 1 from the start page", 0, 1, 1, 1, true, true, {{K::Background, 1}, {K::StartLerp, 1, 1}}, {}},
+        {"page 4 from the start page, ok", 0, 4, 1, 4, true, true,
+         {{K::Background, 4}, {K::StartLerp, 1, 4}}, {{K::EndLerp, 1, 4}}},
+        {"page 4 from the start page, not ok", 0, 4, 1, 4, true, false,
+         {{K::Background, 4}, {K::StartLerp, 1, F}}, {{K::EndLerp, 1, F}}},
+        {"world to world, both ok", 2, 4, 2, 4, true, true,
+         {{K::Background, 4}, {K::StartLerp, 2, 4}}, {{K::EndLerp, 2, 4}}},
+        {"world to world, only the new one ok", 2, 4, 2, 4, false, true,
+         {{K::Background, 4}, {K::StartLerp, F, 4}}, {{K::EndLerp, F, 4}}},
+        {"world to world, only the old one ok", 2, 4, 2, 4, true, false,
+         {{K::Background, F}, {K::StartLerp, 2, F}}, {{K::EndLerp, 2, F}}},
+        {"same world page, neither ok", 4, 4, 4, 4, false, false,
+         {{K::Background, F}, {K::StartLerp, 0, F}}, {{K::EndLerp, 4, F}}},
+        {"other world pages, neither ok", 2, 4, 2, 4, false, false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoginViewModule::BeginColourSteps(c.from, c.to, c.fromLevel, c.toLevel, c.fromOk, c.toOk, F), c.begin)
+            << c.move;
+        EXPECT_EQ(LoginViewModule::FinishColourSteps(c.from, c.to, c.fromLevel, c.toLevel, c.fromOk, c.toOk, F), c.finish)
+            << c.move;
+    }
+}
+
 }  // namespace
 }  // namespace game
