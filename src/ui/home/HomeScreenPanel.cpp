@@ -13,12 +13,11 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "diagnostics/DebugSettings.h"
-#include "framework/ResourceCache.h"
+#include "diagnostics/DebugViewPage.h"
 #include "framework/RoutineSlots.h"
 #include "framework/ViewPool.h"
 #include "platform/ADUtils.h"
@@ -506,17 +505,15 @@ void HomeScreenPanel::OnUnlockBtnClick() {
         [] { Singleton<ViewModuleManager>::GetInstance().CloseView("ProcessingViewModule"); });
 }
 
+// Each tap makes a further panel, next to the home page's root.
 void HomeScreenPanel::OnDebugBtnClick() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>("Prefab/UI/DebugConfig");
+#ifndef NDEBUG
     const ViewPool* pool = Singleton<ViewModuleManager>::GetInstance().GetViewPool();
-    if (made == nullptr || pool == nullptr || !pool->m_login) {
-        return;
+    if (pool != nullptr && pool->m_login) {
+        DebugViewPage::Open(pool->m_login->transform()->parent() != nullptr ? pool->m_login->transform()->parent()->gameObject()
+                                                                          : nullptr);
     }
-    engine::GameObject* panel = made->Instantiate();
-    panel->SetActive(true);
-    panel->transform()->SetParent(pool->m_login->transform()->parent(), false);
-    panel->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    panel->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+#endif
 }
 
 }  // namespace game
