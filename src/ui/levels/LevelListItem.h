@@ -32,6 +32,7 @@ public:
     void SetGuangQuanShow(bool on);
     void OnClick() override;
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<LevelListItem>(*this); }
+    std::shared_ptr<engine::Texture2D> ChoosePicture(int32_t level);
 
     engine::Ref<engine::GameObject> mLevel_Icon;
     engine::Ref<engine::GameObject> mNewLogo;
