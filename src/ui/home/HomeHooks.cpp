@@ -100,6 +100,10 @@ void InstallHomeHooks() {
         }
     };
     menu.LoadHomeIconTexture = [] { Singleton<HomePageManager>::GetInstance().LoadIconTexture(); };
+    HomeScreenPanel::services.IsTowerTopReached = [] {
+        const auto& reached = MenuController::services.TowerTopReached;
+        return reached && reached();
+    };
     HomePageManager::services.DownloadIcon = DownloadPromotionIcon;
     HomePageManager::services.LoadTexture = DecodePromotionIcon;
     HomePageManager::services.LaunchCount = [] {
