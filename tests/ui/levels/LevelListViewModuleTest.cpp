@@ -279,6 +279,17 @@ TEST_F(LevelListViewModuleTest, GlowFallsLinearlyWithTheDistanceFromTheMiddle) {
         EXPECT_NEAR(harness->Alpha("m_LevelListViewModule/Scroll View/LevelListGroup/item_1/m_bgLight"), alpha, 0.02f)
             << distance;
     }
+    // Halfway between the first two cards the later one becomes the middle card.
+    scroll->MoveRelative({0.0f, 250.0f - moved, 0.0f});
+    list->UpdateCentring();
+    ASSERT_NE(list->NearestItem(), nullptr);
+    EXPECT_EQ(list->NearestItem()->m_index, 1);
+    std::vector<int32_t> placed;
+    for (const auto& card : list->ShownItems()) {
+        placed.push_back(card->m_index);
+    }
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ(placed, (std::vector<int32_t>{0, 1, 2}));  // the window follows the new middle card
 }
 
 TEST_F(LevelListViewModuleTest, DraggingMovesTheWindowAndTheListSettlesOnTheNearestCard) {
