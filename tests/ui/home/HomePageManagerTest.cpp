@@ -75,6 +75,7 @@ protected:
         At(2024, 3, 1, 19, 0, 0);
     }
     void TearDown() override {
+        DownloadChannels::ResetForTests();
         HomePageManager::services = {};
         Singleton<DataModuleManager>::GetInstance().Remove("HomePageDataModule");
         engine::Application::SetPersistentDataPath("");
@@ -267,7 +268,6 @@ TEST_F(HomePageManagerTest, IconIsDownloadedOverHttpsAndDecodedAsAPicture) {
     ASSERT_TRUE(engine::testing::StepFramesUntil([&] { return done || failed; }));
     EXPECT_TRUE(failed);
     EXPECT_FALSE(done);
-    DownloadChannels::ResetForTests();
 }
 
 }  // namespace
