@@ -15,6 +15,8 @@
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
+#include "meta/fragments/FragPopUpViewModule.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
 #include "platform/LumbrelDataModule.h"
@@ -33,6 +35,8 @@
 #include "ui/home/RewardLevelGuideViewModule.h"
 #include "ui/levels/LevelListViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
+#include "ui/recommend/RecommendLevelDataModule.h"
+#include "ui/recommend/RecommendLevelViewModule.h"
 
 namespace game {
 
@@ -67,9 +71,12 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LevelListDataModule>());         // 8
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
     modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
+    modules.RegisterModule(std::make_shared<RoleFragCollectDataModule>());   // 16
+    modules.RegisterModule(std::make_shared<RecommendLevelDataModule>());    // 17
     modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());  // 19
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
+    modules.RegisterModule(std::make_shared<ReceiveUnlockLevelFragDataModule>());  // 22
     modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
     modules.RegisterModule(std::make_shared<LevelSetDataModule>());          // 29
 }
@@ -107,7 +114,9 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
+    AddView<FragPopUpViewModule>(views);            // 31
     AddView<ToastViewModule>(views);                // 35
+    AddView<RecommendLevelViewModule>(views);       // 37
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.
