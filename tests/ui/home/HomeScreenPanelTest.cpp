@@ -4,6 +4,8 @@
 
 #include "HomeFixture.h"
 #include "engine/runtime/TimeSpan.h"
+#include "diagnostics/DebugSettings.h"
+#include "diagnostics/DebugViewPage.h"
 #include "engine/device/AdMediation.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/UIControls.h"
@@ -243,6 +245,23 @@ TEST_F(HomeScreenPanelTest, DebugButtonHiddenWhileTheDebugLockIsOn) {
     Open(5);
     EXPECT_FALSE(Part(pool->m_logoForMove.Get(), "DebugButton")->activeSelf());
 }
+
+#ifndef NDEBUG
+// Without the lock each tap on the button puts a further panel beside the home page's root.
+TEST_F(HomeScreenPanelTest, DebugButtonOpensAPanelBesideTheHomePage) {
+    DebugSettings::IsRelease = false;
+    Open(5);
+    EXPECT_TRUE(Part(pool->m_logoForMove.Get(), "DebugButton")->activeSelf());
+    Tap(pool->m_logoForMove.Get(), "DebugButton");
+    Tap(pool->m_logoForMove.Get(), "DebugButton");
+    int panels = 0;
+    for (engine::Transform* child : pool->m_login->transform()->parent()->Walk(false)) {
+        panels += child->gameObject()->GetComponent<DebugViewPage>() != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(panels, 2);
+    DebugSettings::ResetForTests();
+}
+#endif
 
 }  // namespace
 }  // namespace game
