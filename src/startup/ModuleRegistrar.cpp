@@ -31,6 +31,11 @@
 #include "ui/home/LocalLumbrelViewModule.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/RewardLevelGuideViewModule.h"
+#include "ui/ingame/ArchivePointResurrectionViewModule.h"
+#include "ui/ingame/ArchivingPopViewModule.h"
+#include "ui/ingame/InSituResurrectionViewModule.h"
+#include "ui/ingame/PurchaseSuperHeartViewModule.h"
+#include "ui/ingame/ResumeProgressViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
 
 namespace game {
@@ -102,10 +107,15 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DialogViewModule>(views);               // 10
     AddView<DialogYesViewModule>(views);            // 11
     AddView<RewardLevelGuideViewModule>(views);     // 15
+    AddView<ResumeProgressViewModule>(views);       // 16
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
     AddView<ToastViewModule>(views);                // 35
+    AddView<ArchivingPopViewModule>(views);         // 36
+    AddView<ArchivePointResurrectionViewModule>(views);  // 39
+    AddView<InSituResurrectionViewModule>(views);        // 40
+    AddView<PurchaseSuperHeartViewModule>(views);        // 41
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.

@@ -31,6 +31,7 @@
 #include "ui/home/HomeScreenPanel.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/WorldSelectPanel.h"
+#include "ui/ingame/PurchaseSuperHeartViewModule.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {
@@ -69,6 +70,7 @@ void InstallShellWiring() {
     GameController::InstallHooks();
     MenuController::InstallHooks();
     BackKey::InstallHooks();
+    PurchaseSuperHeartViewModule::InstallBackKey();
     GameManagerLeave::InstallHooks();
     RunExternals::GetStateMachine = []() -> AppStateMachine* { return &Singleton<ModuleRegistrar>::GetInstance(); };
     MaterialExternals::IsMenu = [] {
