@@ -188,13 +188,16 @@ TEST_F(ArchivePointResurrectionViewModuleTest, AWatchedVideoGrantsRevivesBallsTo
 
 // A reward that comes after the page was left keeps the revives and pays nothing.
 TEST_F(ArchivePointResurrectionViewModuleTest, AVideoRewardAfterThePageClosedKeepsTheRevives) {
+    const int32_t delay = engine::AdMediation::callbackDelayFrames;
+    engine::AdMediation::callbackDelayFrames = 20;
     engine::AdMediation::Initialize();
     engine::AdMediation::SetRewardedVideoReady(true);
     Die(45, 0.4f);
     harness->Open(kCheckpoint);
     TapOn(kCheckpoint, "play");
     harness->Close(kCheckpoint);
-    harness->Step(3);
+    harness->Step(25);
+    engine::AdMediation::callbackDelayFrames = delay;
     EXPECT_EQ(PropUtil::Get_Fuhuo(), 3);
     EXPECT_EQ(game::ArchivePointResurrectionDataModule::m_reviveCount, 0);
     EXPECT_EQ(Restart(), game::EArchivingType::None);

@@ -111,16 +111,18 @@ TEST_F(PurchaseSuperHeartViewModuleTest, GivingUpGoesToTheCheckpointOfferTheResu
     EXPECT_FALSE(views->IsViewOpen(kOffer));
     EXPECT_TRUE(views->IsViewOpen(kCheckpoint));
     views->CloseView(kCheckpoint);
+    harness->Step(1);  // a closed page's objects go at the end of the frame
 
+    Die(45, -1.0f);
     game::FinishManager::GemsThisGame = [] { return 6; };
     game::WorldProgressStore::ResetSessionForTests();
-    Die(45, -1.0f);
     harness->Open(kOffer);
     TapOn(kOffer, "close");
     EXPECT_FALSE(views->IsViewOpen(kOffer));
     EXPECT_TRUE(views->IsViewOpen("ResultNormalViewModule"));
     EXPECT_EQ(game::WorldProgressStore::GetLastGems(game::GameManager::WorldIndex()), 6);
     views->CloseView("ResultNormalViewModule");
+    harness->Step(1);
 
     game::LevelExternals::IsTowerRun = [] { return true; };
     harness->Open(kOffer);

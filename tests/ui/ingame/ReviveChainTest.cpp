@@ -22,8 +22,8 @@ protected:
         EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
         return std::stoi(line.substr(prefix.size()));
     }
-    // The spend animation runs; the run restarts when it ends.
-    void WaitForRestart() { Seconds(1.5f); }
+    // The animations run; the run restarts when they end.
+    void WaitForRestart() { harness->Seconds(2.5f); }
 };
 
 TEST_F(ReviveChainTest, CheckpointContinuesFollowTheCloudCostTable) {

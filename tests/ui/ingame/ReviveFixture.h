@@ -86,6 +86,8 @@ protected:
         game::GameManager::reclaimPools = [](bool) {};  // no track to take back
         checkpointData = std::make_shared<game::ArchivePointResurrectionDataModule>();
         modules().RegisterModule(checkpointData);
+        inSituData = std::make_shared<game::InSituResurrectionDataModule>();
+        modules().RegisterModule(inSituData);
         Register(std::make_shared<game::ArchivingPopViewModule>());
         Register(std::make_shared<game::ArchivePointResurrectionViewModule>());
         Register(std::make_shared<game::InSituResurrectionViewModule>());
@@ -103,6 +105,7 @@ protected:
         game::PropUtil::Set_Ball(10);
     }
     void TearDown() override {
+        views->CloseAllViews();  // a page left open would read as open in the next test
         for (auto id : kWatched) {
             events().RemoveListener(id, this);
         }
@@ -116,7 +119,12 @@ protected:
         for (auto id : {game::LocalMessageType::CC_LAST_MAX_SCORE, game::LocalMessageType::CC_ENTER_LEVEL}) {
             events().RemoveListener(id, checkpointData.get());
         }
+        for (auto id : {game::LocalMessageType::CC_ENTER_LEVEL, game::LocalMessageType::CC_PROP_REFRESH,
+                        game::LocalMessageType::CC_CHANGE_TIME_FORWARD}) {
+            events().RemoveListener(id, inSituData.get());
+        }
         modules().Remove("ArchivePointResurrectionDataModule");
+        modules().Remove("InSituResurrectionDataModule");
         for (const char* name : {kPop, kCheckpoint, kInSitu, kOffer, kResume}) {
             views->Remove(name);
         }
@@ -195,6 +203,7 @@ protected:
     std::shared_ptr<engine::MemoryStore> store;
     engine::LogCapture log;
     std::shared_ptr<game::ArchivePointResurrectionDataModule> checkpointData;
+    std::shared_ptr<game::InSituResurrectionDataModule> inSituData;
     std::vector<int32_t> posted;
     std::vector<std::string> closed;
 };
