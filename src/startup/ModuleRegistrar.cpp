@@ -15,6 +15,10 @@
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
+#include "meta/shop/BuyDiamondDataModule.h"
+#include "meta/shop/BuyDiamondViewModule.h"
+#include "meta/shop/PlayPackageDataModule.h"
+#include "meta/shop/ShopDataModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
 #include "platform/LumbrelDataModule.h"
@@ -75,6 +79,9 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
     modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
+    modules.RegisterModule(std::make_shared<PlayPackageDataModule>());       // 26
+    modules.RegisterModule(std::make_shared<ShopDataModule>());              // 27
+    modules.RegisterModule(std::make_shared<BuyDiamondDataModule>());        // 28
     modules.RegisterModule(std::make_shared<LevelSetDataModule>());          // 29
 }
 
@@ -116,6 +123,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<ArchivePointResurrectionViewModule>(views);  // 39
     AddView<InSituResurrectionViewModule>(views);        // 40
     AddView<PurchaseSuperHeartViewModule>(views);        // 41
+    AddView<BuyDiamondViewModule>(views);           // 53
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.
