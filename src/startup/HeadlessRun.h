@@ -63,6 +63,7 @@ public:
         std::vector<std::string> pagesOpened;  // in order
         std::vector<std::string> homeTaps;     // the taps that chose the level on the home page
         std::vector<std::string> resultPages;  // what the result flow would open
+        std::vector<std::string> reviveTaps;   // the buttons the pilot tapped on the revive pages
     };
 
     // The process's wiring before the first run: the layers' hooks, the shell's and the native
@@ -94,7 +95,7 @@ private:
     void InstallPageRecorder();
     bool ChooseOnHomePage(int32_t level);
     void OnShowResult();
-    void TakePendingRevive();
+    void TapPendingRevive();
     void AnswerTutorial();  // the tutorial page's yes, once
     bool TapOn(engine::GameObject* target);
 
@@ -110,6 +111,7 @@ private:
     bool tutorialAnswered_ = false;
     bool pilotActive_ = true;
     std::unique_ptr<IEventHandler> pauseAnswer_;
+    std::unique_ptr<IEventHandler> reviveCount_;
     engine::Ref<engine::GameObject> uiRoot_;
 };
 

@@ -21,6 +21,9 @@
 #include "framework/ViewModuleManager.h"
 #include "level/WorldProgressStore.h"
 #include "level/objects/FinishManager.h"
+#include "meta/shop/DiamondSpendManager.h"
+#include "meta/shop/IAPManager.h"
+#include "meta/shop/PlayPackageDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PlayerDataModule.h"
 #include "platform/AnalyticsHelper.h"
@@ -102,13 +105,17 @@ void SetFill(engine::GameObject* go, float fill) {
     }
 }
 
-// The play package's state comes with the shop.
 bool PlayPackageActive() {
-    return false;
+    return PlayPackageDataModule::IsPackageActive();
 }
 
 std::optional<engine::DateTime> PlayPackageStart() {
-    return std::nullopt;
+    const auto end = PlayPackageDataModule::WindowEnd();
+    return end ? std::optional(*end - engine::TimeSpan::FromHours(PlayPackageDataModule::kWindowHours)) : std::nullopt;
+}
+
+DiamondSpendManager& Diamonds() {
+    return Singleton<DiamondSpendManager>::GetInstance();
 }
 
 // Halves to the even neighbour, as the page always rounded.
@@ -475,9 +482,17 @@ int32_t ArchivePointResurrectionViewModule::CheckpointPercent() const {
     return checkpoint == nullptr ? 0 : RoundHalfEven(checkpoint->m_progress * 100.0f);
 }
 
-// ---- the shop's side ----
-
-void ArchivePointResurrectionViewModule::ShowUnlimitedPrice() {}
+// Without an entry for the level the buy-off shows no price and its button does nothing.
+void ArchivePointResurrectionViewModule::ShowUnlimitedPrice() {
+    const auto& entries = Diamonds().unlimitedProducts;
+    const auto entry = entries.find(Level());
+    if (entry == entries.end()) {
+        return;
+    }
+    Parts::SetLabel(m_diaPrice.Get(), engine::Format("X {0}", entry->second.GetValue()));
+    Parts::SetLabel(m_diaDes.Get(), Parts::Text(425));
+    Parts::OnClick(m_btnDia.Get(), [this] { OnUnlimitedBuyClick(); });
+}
 
 void ArchivePointResurrectionViewModule::ShowPackPrices() {
     for (int i = 0; i < 3; ++i) {
@@ -488,8 +503,22 @@ void ArchivePointResurrectionViewModule::ShowPackPrices() {
     Parts::OnClick(m_btnItem[2].Get(), [this] { OnPack3Click(); });
 }
 
-void ArchivePointResurrectionViewModule::BuyPack(int32_t /*product*/) {}
+void ArchivePointResurrectionViewModule::BuyPack(int32_t product) {
+    Views().OpenView("ProcessingViewModule");
+    IAPManager::PurchaseProduct(
+        IAPManager::getProductInfo(product),
+        [this](const ProductRow* bought) {
+            if (bought != nullptr) {
+                OnPurchaseSuccess(*bought);
+            }
+        },
+        [this](int32_t code) { OnPurchaseFailed(code); });
+}
 
-void ArchivePointResurrectionViewModule::OnUnlimitedBuyClick() {}
+void ArchivePointResurrectionViewModule::OnUnlimitedBuyClick() {
+    Diamonds().SpendDiamondsForUnlimited(
+        Level(), [this](int32_t level) { OnUnlimitedSpendSuccess(level); },
+        [this](int32_t level) { OnUnlimitedSpendFailed(level); });
+}
 
 }  // namespace game

@@ -6,8 +6,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "foundation/Singleton.h"
+#include "meta/shop/IAPManager.h"
 #include "persistence/SafePrefs.h"
-#include "tables/ConfigTables.h"
 #include "tables/PropTables.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
@@ -89,7 +89,7 @@ void RevivePageParts::PlayLabelTweens(engine::GameObject* label, std::function<v
 }
 
 std::string RevivePageParts::ProductPriceText(int32_t product) {
-    const ProductRow* row = LanguageManager::Tables().GetPropProductTableHolder().GetById(product);
+    const ProductRow* row = IAPManager::getProductInfo(product);
     if (row == nullptr) {
         return {};
     }
