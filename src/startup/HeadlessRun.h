@@ -21,9 +21,9 @@ class SceneSwitcher;
 
 // The executable's main loop: the launcher starts, the start-up sequence runs to the menu
 // state, the chosen level is launched, the autopilot plays it headless while the music clock
-// advances with the frames, and the run ends at the result hand-over. Pages are not built:
-// the loop records which would open. A revive offer the result flow would make is taken while
-// the allowance of revives lasts, to show checkpoint and in-place resumes.
+// advances with the frames, and the run ends at the result hand-over. The loop records which
+// pages open. A revive page the result flow would open is opened and its offer tapped while the
+// allowance of revives lasts, to show checkpoint and in-place resumes.
 class HeadlessRun {
 public:
     struct Options {
