@@ -128,10 +128,19 @@ int32_t RoundHalfEven(float value) {
 void ArchivePointResurrectionViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
     dispatcher.AddListener(LocalMessageType::CC_CHANGE_TIME_FORWARD, this);
     dispatcher.AddListener(LocalMessageType::CC_CHANGE_LEVEL_BUYOFF, this);
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
 void ArchivePointResurrectionViewModule::HandleEvent(const EventMessage& message) {
     const auto id = static_cast<LocalMessageType>(message.id);
+    if (id == LocalMessageType::CC_REFRESH_LANGUAGE) {
+        if (Views().IsViewOpen(GetName()) && m_root) {
+            ShowTexts();
+            ShowUnlimitedPrice();
+            RefreshView();
+        }
+        return;
+    }
     if (id == LocalMessageType::CC_CHANGE_TIME_FORWARD) {
         PropUtil::Set_Unlimited_Revive(0);
     } else if (id != LocalMessageType::CC_CHANGE_LEVEL_BUYOFF) {
@@ -202,11 +211,16 @@ void ArchivePointResurrectionViewModule::OnOpen() {
     ShowPackPrices();
     ShowProgress();
     RefreshView();
+    ShowTexts();
+    Parts::OnClick(m_return.Get(), [this] { OnReturnClick(); });
+    ArchivePointResurrectionDataModule::m_isInteractive = true;
+}
+
+void ArchivePointResurrectionViewModule::ShowTexts() {
     Parts::SetLabel(m_title.Get(), Parts::Text(345));
     Parts::SetLabel(m_explain.Get(), engine::Format(Parts::Text(346), CheckpointPercent()));
     Parts::SetLabel(m_explain1.Get(), Parts::Text(364));
-    Parts::OnClick(m_return.Get(), [this] { OnReturnClick(); });
-    ArchivePointResurrectionDataModule::m_isInteractive = true;
+    Parts::SetLabel(m_labelNewScore.Get(), Parts::Text(306));
 }
 
 void ArchivePointResurrectionViewModule::OnClose() {
@@ -341,7 +355,6 @@ void ArchivePointResurrectionViewModule::ShowProgress() {
         tween->from.x = x;
         tween->to.x = x;
     }
-    Parts::SetLabel(m_labelNewScore.Get(), Parts::Text(306));
 }
 
 void ArchivePointResurrectionViewModule::ShowBuyOffTexts() {

@@ -22,7 +22,7 @@ public:
     enum class ButtonType : int32_t { Null = 0, HAVEPROP = 1, HAVEVIDEO = 2, BUY = 3, HAVE_INFINITE = 4, HAVE_INFINITEBUYOFF = 5 };
 
     std::string GetName() const override { return "ArchivePointResurrectionViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;  // 82 and 86
+    void SubscribeEvents(EventDispatcher& dispatcher) override;  // 82, 86 and 0
     void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
@@ -51,6 +51,7 @@ public:
 
 private:
     void ExpireUnlimitedRevive();
+    void ShowTexts();
     void ShowUnlimitedPrice();
     void ShowPackPrices();
     void ShowProgress();

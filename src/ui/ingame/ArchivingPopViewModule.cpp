@@ -4,6 +4,8 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/runtime/Format.h"
 #include "foundation/Singleton.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
 #include "framework/ResourceCache.h"
 #include "framework/ViewModuleManager.h"
 #include "run/GameManager.h"
@@ -23,6 +25,16 @@ ViewModuleManager& Views() {
 }
 
 }  // namespace
+
+void ArchivingPopViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+}
+
+void ArchivingPopViewModule::HandleEvent(const EventMessage& message) {
+    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) && Views().IsViewOpen(GetName())) {
+        ShowTexts();
+    }
+}
 
 engine::GameObject* ArchivingPopViewModule::OnCreate() {
     const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
@@ -52,9 +64,13 @@ void ArchivingPopViewModule::OnOpen() {
     Parts::Show(m_close.Get(), true);
     Parts::OnClick(m_close.Get(), [this] { OnCloseClick(); });
     Parts::OnClick(m_btn.Get(), [this] { OnBuyClick(); });
+    ShowTexts();
+    Parts::SetLabel(m_labelBtnTitle.Get(), Parts::ProductPriceText(kProduct));
+}
+
+void ArchivingPopViewModule::ShowTexts() {
     Parts::SetLabelText(m_labelTitle.Get(), 386);
     Parts::SetLabel(m_labelSubTitle.Get(), engine::Format(Parts::Text(387), 2));
-    Parts::SetLabel(m_labelBtnTitle.Get(), Parts::ProductPriceText(kProduct));
 }
 
 void ArchivingPopViewModule::OnClose() {

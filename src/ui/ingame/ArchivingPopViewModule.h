@@ -17,8 +17,8 @@ public:
     static constexpr int32_t kProduct = 16;
 
     std::string GetName() const override { return "ArchivingPopViewModule"; }
-    void SubscribeEvents(EventDispatcher& /*dispatcher*/) override {}
-    void HandleEvent(const EventMessage& /*message*/) override {}
+    void SubscribeEvents(EventDispatcher& dispatcher) override;  // 0
+    void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
@@ -29,6 +29,8 @@ public:
     void OnPurchaseSuccess(const ProductRow& product);
 
 private:
+    void ShowTexts();
+
     engine::Ref<engine::GameObject> m_root;
     engine::Ref<engine::GameObject> m_labelTitle;
     engine::Ref<engine::GameObject> m_labelSubTitle;

@@ -47,6 +47,7 @@ void InSituResurrectionViewModule::SubscribeEvents(EventDispatcher& dispatcher) 
     dispatcher.AddListener(LocalMessageType::CC_CLOSE_PURCHASE_SUPER_HEART_UI, this);
     dispatcher.AddListener(LocalMessageType::CC_CHANGE_TIME_FORWARD, this);
     dispatcher.AddListener(LocalMessageType::CC_REFRESH_TIME, this);
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
 void InSituResurrectionViewModule::HandleEvent(const EventMessage& message) {
@@ -54,6 +55,11 @@ void InSituResurrectionViewModule::HandleEvent(const EventMessage& message) {
         case LocalMessageType::CC_CLOSE_PURCHASE_SUPER_HEART_UI:
             OnSuperHeartsGranted(message.PayloadAs<int32_t>());
             break;
+        case LocalMessageType::CC_REFRESH_LANGUAGE:
+            if (Views().IsViewOpen(GetName())) {
+                ShowProgress();
+            }
+            [[fallthrough]];
         case LocalMessageType::CC_CHANGE_TIME_FORWARD:
         case LocalMessageType::CC_REFRESH_TIME:
             if (Views().IsViewOpen(GetName())) {
@@ -95,10 +101,14 @@ void InSituResurrectionViewModule::OnOpen() {
     InSituResurrectionDataModule::m_isInteractive = true;
     m_price = InSituResurrectionDataModule::GetPriceMultiplier();
     RefreshView();
-    Parts::SetLabel(m_progress.Get(), engine::Format(Parts::Text(330), FinishManager::ProgressPercentage()));
+    ShowProgress();
     Parts::OnClick(m_close.Get(), [this] { CloseAndContinue(); });
     Parts::OnClick(m_btn.Get(), [this] { OnReviveClick(); });
     Parts::OnClick(m_btnPrivilege.Get(), [this] { OnPrivilegeReviveClick(); });
+}
+
+void InSituResurrectionViewModule::ShowProgress() {
+    Parts::SetLabel(m_progress.Get(), engine::Format(Parts::Text(330), FinishManager::ProgressPercentage()));
 }
 
 void InSituResurrectionViewModule::OnClose() {

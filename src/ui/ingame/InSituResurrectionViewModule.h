@@ -18,7 +18,7 @@ public:
     static constexpr const char* kTemplate = "Prefab/UI/InSituResurrectionUI";
 
     std::string GetName() const override { return "InSituResurrectionViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;  // 71, 82 and 85
+    void SubscribeEvents(EventDispatcher& dispatcher) override;  // 71, 82, 85 and 0
     void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
@@ -37,6 +37,7 @@ public:
     static inline std::function<int32_t()> ResultPagesShown;
 
 private:
+    void ShowProgress();
     void GiveBackLife();
     void LockButtons();
     void PlayGainTween();

@@ -55,12 +55,20 @@ void Place(engine::GameObject* go, engine::Vector3 position) {
 void PurchaseSuperHeartViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
     dispatcher.AddListener(LocalMessageType::CC_REFRESH_TIME, this);
     dispatcher.AddListener(LocalMessageType::CC_CHANGE_TIME_FORWARD, this);
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
 void PurchaseSuperHeartViewModule::HandleEvent(const EventMessage& message) {
     const auto id = static_cast<LocalMessageType>(message.id);
-    if ((id == LocalMessageType::CC_REFRESH_TIME || id == LocalMessageType::CC_CHANGE_TIME_FORWARD) &&
-        Views().IsViewOpen(GetName())) {
+    if (!Views().IsViewOpen(GetName())) {
+        return;
+    }
+    if (id == LocalMessageType::CC_REFRESH_LANGUAGE) {
+        ShowTexts();
+        ShowPreparation();
+    }
+    if (id == LocalMessageType::CC_REFRESH_TIME || id == LocalMessageType::CC_CHANGE_TIME_FORWARD ||
+        id == LocalMessageType::CC_REFRESH_LANGUAGE) {
         RefreshView();
     }
 }
@@ -103,10 +111,9 @@ void PurchaseSuperHeartViewModule::OnOpen() {
                            [this] { OnPrivilegeExpired(); });
         }
     }
-    Parts::SetLabel(m_explain1.Get(), engine::Format(Parts::Text(343), InSituResurrectionDataModule::GetPriceMultiplier() -
-                                                                          PropUtil::Super_Heart()));
+    m_preparing = false;
+    ShowTexts();
     RefreshView();
-    Parts::SetLabel(m_performance.Get(), engine::Format(Parts::Text(330), FinishManager::ProgressPercentage()));
     Parts::SetLabel(m_num1.Get(), engine::Format("x{0}", kSuperHeartsPerVideo));
     Parts::OnClick(m_close.Get(), [this] { CloseAndContinue(); });
     Parts::OnClick(m_btn1.Get(), [this] { OnVideoClick(); });
@@ -116,7 +123,28 @@ void PurchaseSuperHeartViewModule::OnOpen() {
     if (GameManager::HasInternet()) {
         RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_UNLOCK, PreparationCountdown());
     } else {
+        m_waitSeconds = 0;
+        m_preparing = true;
+        ShowPreparation();
+    }
+}
+
+// The two texts that stand when the page opens; the missing count is the one of the open.
+void PurchaseSuperHeartViewModule::ShowTexts() {
+    Parts::SetLabel(m_explain1.Get(), engine::Format(Parts::Text(343), InSituResurrectionDataModule::GetPriceMultiplier() -
+                                                                          PropUtil::Super_Heart()));
+    Parts::SetLabel(m_performance.Get(), engine::Format(Parts::Text(330), FinishManager::ProgressPercentage()));
+}
+
+// The preparation label: the seconds left, then the wait for a video.
+void PurchaseSuperHeartViewModule::ShowPreparation() {
+    if (!m_preparing) {
+        return;
+    }
+    if (m_waitSeconds < 1) {
         Parts::SetLabelText(m_preparLb.Get(), 90);
+    } else {
+        Parts::SetLabel(m_preparLb.Get(), engine::Format(Parts::Text(114), m_waitSeconds));
     }
 }
 
@@ -219,12 +247,12 @@ engine::Routine PurchaseSuperHeartViewModule::PreparationCountdown() {
             co_return;
         }
         --m_waitSeconds;
+        m_preparing = true;
+        ShowPreparation();
         if (m_waitSeconds < 1) {
-            Parts::SetLabelText(m_preparLb.Get(), 90);
             RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_SHOPPING_ADS, VideoReadyPoll());
             co_return;
         }
-        Parts::SetLabel(m_preparLb.Get(), engine::Format(Parts::Text(114), m_waitSeconds));
     }
 }
 

@@ -20,7 +20,7 @@ public:
     static constexpr int32_t kSuperHeartsPerVideo = 2;
 
     std::string GetName() const override { return "PurchaseSuperHeartViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;  // 85 and 82
+    void SubscribeEvents(EventDispatcher& dispatcher) override;  // 85, 82 and 0
     void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
@@ -38,6 +38,8 @@ public:
     static void InstallBackKey();  // the back key reaches the registered page
 
 private:
+    void ShowTexts();
+    void ShowPreparation();
     void RefreshVideoButton();
     void OnPrivilegeExpired();
     engine::Routine PreparationCountdown();
@@ -57,6 +59,7 @@ private:
     engine::Ref<engine::GameObject> m_saleTag1;
     int32_t m_waitSeconds = 10;
     bool m_counting = false;
+    bool m_preparing = false;  // the preparation label shows its count or its wait
 };
 
 }  // namespace game
