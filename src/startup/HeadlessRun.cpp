@@ -28,6 +28,7 @@
 #include "framework/ViewPool.h"
 #include "level/objects/FinishManager.h"
 #include "level/pools/BufferManager.h"
+#include "meta/shop/ZynPurchaseUtils.h"
 #include "platform/ADUtils.h"
 #include "platform/LocalNotification.h"
 #include "render/CameraControl.h"
@@ -178,6 +179,7 @@ bool HeadlessRun::Boot() {
     switcher->mainSceneNameListToLoad = {"Prefabs/MainScene"};
     switcher->mainSceneNameListToDestroy = {"MainScene"};
     engine::DontDestroyOnLoad(switcherObject);
+    engine::GameObject::Create("PurchaseBridge")->AddComponent<ZynPurchaseUtils>();  // the store's messages
     engine::GameObject* uiRoot = UIScene::BuildRoot();
     uiRoot_ = uiRoot;
     ViewPool* viewPool = UIScene::BuildViewPool(uiRoot);

@@ -41,6 +41,8 @@
 #include "ui/ingame/PurchaseSuperHeartViewModule.h"
 #include "ui/ingame/ResumeProgressViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
+#include "ui/recommend/RecommendLevelDataModule.h"
+#include "ui/recommend/RecommendLevelViewModule.h"
 
 namespace game {
 
@@ -75,6 +77,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LevelListDataModule>());         // 8
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
     modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
+    modules.RegisterModule(std::make_shared<RecommendLevelDataModule>());    // 17
     modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());  // 19
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
@@ -120,6 +123,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<LocalLumbrelViewModule>(views);         // 23
     AddView<ToastViewModule>(views);                // 35
     AddView<ArchivingPopViewModule>(views);         // 36
+    AddView<RecommendLevelViewModule>(views);       // 37
     AddView<ArchivePointResurrectionViewModule>(views);  // 39
     AddView<InSituResurrectionViewModule>(views);        // 40
     AddView<PurchaseSuperHeartViewModule>(views);        // 41
