@@ -9,6 +9,9 @@
 #include "ReviveFixture.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
+#include "meta/shop/DiamondSpendManager.h"
+#include "meta/shop/IAPManager.h"
+#include "tables/PropTables.h"
 #include "persistence/EncodeConfig.h"
 #include "run/RunClock.h"
 
@@ -240,6 +243,92 @@ TEST_F(ArchivePointResurrectionViewModuleTest, TheClockSetBackEndsTheUnlimitedRe
     events().Dispatch(game::EventMessage(game::LocalMessageType::CC_CHANGE_TIME_FORWARD));
     EXPECT_EQ(PropUtil::Unlimited_Revive(), 0);
     EXPECT_EQ(Page()->buttonType(), Button::HAVEVIDEO);
+}
+
+}  // namespace
+
+namespace {
+
+// The success page of a diamond purchase announces itself as the shop's page does.
+class SuccessPage : public uitest::StubView {
+public:
+    SuccessPage() : StubView("BuyDiamondSuccessViewModule") {}
+    void OnOpen() override {
+        StubView::OnOpen();
+        game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
+            game::EventMessage(game::LocalMessageType::CC_CHANGE_LEVEL_BUYOFF));
+    }
+};
+
+class CheckpointBuyOffTest : public ArchivePointResurrectionViewModuleTest {
+protected:
+    void SetUp() override {
+        ArchivePointResurrectionViewModuleTest::SetUp();
+        views->Remove("BuyDiamondSuccessViewModule");
+        Register(std::make_shared<SuccessPage>());
+        diamonds().unlimitedProducts.clear();
+    }
+    void TearDown() override {
+        diamonds().unlimitedProducts.clear();
+        ArchivePointResurrectionViewModuleTest::TearDown();
+    }
+    static game::DiamondSpendManager& diamonds() { return game::Singleton<game::DiamondSpendManager>::GetInstance(); }
+};
+
+TEST_F(CheckpointBuyOffTest, BuyingTheLevelOffWithExactlyItsPriceEndsInTheBoughtOffLayout) {
+    diamonds().unlimitedProducts[3] = game::LevelUnlimitedEntry{7, 60};
+    PropUtil::Set_Diamond(60);
+    Die(45, 0.4f);
+    harness->Open(kCheckpoint);
+    EXPECT_EQ(Shown(kCheckpoint, "unlimited_resurrection/btn_dia/diaprice"), "X 60");
+    EXPECT_EQ(Shown(kCheckpoint, "unlimited_resurrection/diades"), Text(425));
+    TapOn(kCheckpoint, "unlimited_resurrection/btn_dia");
+    EXPECT_EQ(PropUtil::Get_Diamond(), 0);
+    EXPECT_TRUE(game::PlayerDataModule().IsWorldBoughtOff(3));
+    EXPECT_TRUE(views->IsViewOpen("BuyDiamondSuccessViewModule"));
+    EXPECT_EQ(Page()->buttonType(), Button::HAVE_INFINITEBUYOFF);
+    EXPECT_TRUE(Visible(kCheckpoint, "unlimitedbuyoffdes"));
+}
+
+TEST_F(CheckpointBuyOffTest, TooFewDiamondsOpenTheGetDiamondsPageAndALevelWithoutAnEntrySellsNothing) {
+    diamonds().unlimitedProducts[3] = game::LevelUnlimitedEntry{7, 60};
+    PropUtil::Set_Diamond(59);
+    Die(45, 0.4f);
+    harness->Open(kCheckpoint);
+    TapOn(kCheckpoint, "unlimited_resurrection/btn_dia");
+    EXPECT_EQ(PropUtil::Get_Diamond(), 59);
+    EXPECT_TRUE(views->IsViewOpen("BuyDiamondViewModule"));
+    EXPECT_FALSE(game::PlayerDataModule().IsWorldBoughtOff(3));
+    EXPECT_EQ(Page()->buttonType(), Button::HAVEVIDEO);
+    harness->Close(kCheckpoint);
+    views->CloseView("BuyDiamondViewModule");
+    harness->Step(1);
+
+    diamonds().unlimitedProducts.clear();
+    harness->Open(kCheckpoint);
+    EXPECT_EQ(Shown(kCheckpoint, "unlimited_resurrection/btn_dia/diaprice"), "");
+    TapOn(kCheckpoint, "unlimited_resurrection/btn_dia");
+    EXPECT_FALSE(views->IsViewOpen("BuyDiamondViewModule"));
+    EXPECT_EQ(PropUtil::Get_Diamond(), 59);
+}
+
+// A bought pack has granted its revives before it calls back: the page pays the continue.
+TEST_F(CheckpointBuyOffTest, ABoughtRevivePackPaysTheContinueAndOtherProductsAreIgnored) {
+    Die(45, 0.4f);
+    harness->Open(kCheckpoint);
+    views->OpenView("ProcessingViewModule");
+    const game::ProductRow* shields = game::IAPManager::getProductInfo(3);
+    ASSERT_NE(shields, nullptr);
+    Page()->OnPurchaseSuccess(*shields);
+    EXPECT_TRUE(views->IsViewOpen("ProcessingViewModule"));
+    PropUtil::Set_Fuhuo(35);
+    Page()->OnPurchaseSuccess(*game::IAPManager::getProductInfo(9));
+    EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule"));
+    EXPECT_EQ(PropUtil::Get_Fuhuo(), 34);
+    EXPECT_EQ(Shown(kCheckpoint, "label_add"), "+35");
+    EXPECT_FALSE(game::ArchivePointResurrectionDataModule::m_isInteractive);
+    harness->Seconds(2.5f);
+    EXPECT_EQ(Restart(), game::EArchivingType::ArchivingPoint);
 }
 
 }  // namespace
