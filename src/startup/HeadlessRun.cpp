@@ -126,11 +126,15 @@ void HeadlessRun::InstallPageRecorder() {
     };
     pauseAnswer_ = std::make_unique<PauseAnswer>();
     Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, pauseAnswer_.get());
-    // A run set up again from a checkpoint or in place: a revive the pages took.
+    // A run set up again from a checkpoint or in place after the pilot's tap: a revive taken.
     class ReviveCount final : public IEventHandler {
     public:
-        explicit ReviveCount(Result& result) : result_(result) {}
+        ReviveCount(Result& result, bool& tapped) : result_(result), tapped_(tapped) {}
         void HandleEvent(const EventMessage&) override {
+            if (!tapped_) {
+                return;  // another restart (the tutorial's)
+            }
+            tapped_ = false;
             if (RunState::archivingType == EArchivingType::ArchivingPoint) {
                 ++result_.checkpointRevives;
             } else if (RunState::archivingType == EArchivingType::InSitu) {
@@ -140,8 +144,9 @@ void HeadlessRun::InstallPageRecorder() {
 
     private:
         Result& result_;
+        bool& tapped_;
     };
-    reviveCount_ = std::make_unique<ReviveCount>(result_);
+    reviveCount_ = std::make_unique<ReviveCount>(result_, reviveTapped_);
     Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_SET_REVIVEONCE, reviveCount_.get());
 }
 
@@ -338,6 +343,7 @@ void HeadlessRun::ResetResult() {
     result_.menuFrames = menuFrames;
     revivesLeft_ = options_.revives;
     pendingRevive_ = 0;
+    reviveTapped_ = false;
     wasOver_ = false;
 }
 
@@ -425,6 +431,7 @@ void HeadlessRun::TapPendingRevive() {
                              : "InSituResurrectionUI/none_privilege/btn";
     if (TapObject(button)) {
         --revivesLeft_;
+        reviveTapped_ = true;
         result_.reviveTaps.emplace_back(button);
     }
 }

@@ -106,6 +106,7 @@ private:
     int32_t frame_ = 0;
     int32_t revivesLeft_ = 0;
     int32_t pendingRevive_ = 0;  // 1 checkpoint, 2 in place
+    bool reviveTapped_ = false;  // a revive page's offer was tapped; the restart is to come
     int32_t lastDeaths_ = 0;
     bool wasOver_ = false;
     bool tutorialAnswered_ = false;
