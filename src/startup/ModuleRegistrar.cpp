@@ -15,6 +15,8 @@
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
+#include "meta/fragments/FragPopUpViewModule.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/shop/BuyDiamondDataModule.h"
 #include "meta/shop/BuyDiamondViewModule.h"
 #include "meta/shop/PlayPackageDataModule.h"
@@ -77,10 +79,12 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LevelListDataModule>());         // 8
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
     modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
+    modules.RegisterModule(std::make_shared<RoleFragCollectDataModule>());   // 16
     modules.RegisterModule(std::make_shared<RecommendLevelDataModule>());    // 17
     modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());  // 19
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
+    modules.RegisterModule(std::make_shared<ReceiveUnlockLevelFragDataModule>());  // 22
     modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
     modules.RegisterModule(std::make_shared<PlayPackageDataModule>());       // 26
     modules.RegisterModule(std::make_shared<ShopDataModule>());              // 27
@@ -121,6 +125,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
+    AddView<FragPopUpViewModule>(views);            // 31
     AddView<ToastViewModule>(views);                // 35
     AddView<ArchivingPopViewModule>(views);         // 36
     AddView<RecommendLevelViewModule>(views);       // 37
