@@ -4,6 +4,7 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Localization.h"
 #include "engine/runtime/Format.h"
+#include "engine/runtime/Numeric.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
@@ -177,7 +178,7 @@ void BuyDiamondViewModule::Grant(int32_t amount, bool daily) {
         PropUtil::addProp(PropUtil::ID_BALL, 1);
     }
     Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
-    PropUtil::Set_Diamond(PropUtil::Get_Diamond() + amount);
+    PropUtil::Set_Diamond(engine::WrapAdd(PropUtil::Get_Diamond(), amount));
     if (daily) {
         engine::PlayerPrefs::SetString(dailyRewardKey, DateTimeUtils::FormatDateTime(DateTimeUtils::GetNow(),
                                                                                     DateTimeUtils::StoredFormat));
@@ -209,7 +210,7 @@ void BuyDiamondViewModule::RefreshContent() {
     SetLabel(dialabVideo_, engine::Format("X{0}", kVideoDiamonds));
     SetLabel(dialabVideo24_, engine::Format("X{0}", kDailyVideoDiamonds));
     SetLabel(progress_, Text(423));
-    SetLabel(progress2_, engine::Format(Text(424), requiredDiamonds_ - held));
+    SetLabel(progress2_, engine::Format(Text(424), engine::WrapSub(requiredDiamonds_, held)));
     if (held < 1000) {
         SetLabel(surplus_, engine::Format(Text(422), held));
     } else {
