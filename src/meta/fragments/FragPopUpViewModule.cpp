@@ -44,11 +44,14 @@ bool NearlyEqual(float a, float b) {
 
 void FragPopUpViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
     dispatcher.AddListener(LocalMessageType::CC_LEVEL_ADD_FRAG_NUM_CURRENT, this);
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
 void FragPopUpViewModule::HandleEvent(const EventMessage& message) {
     if (message.id == static_cast<int32_t>(LocalMessageType::CC_LEVEL_ADD_FRAG_NUM_CURRENT)) {
         mFragCount = message.PayloadAs<int32_t>();
+    } else if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
+        OnOpen();  // the words again, in the new language
     }
 }
 

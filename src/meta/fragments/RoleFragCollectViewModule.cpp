@@ -95,6 +95,7 @@ void RoleFragCollectViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
     dispatcher.AddListener(LocalMessageType::CC_ROLE_FRAG_TIME_OVER, this);
     dispatcher.AddListener(LocalMessageType::CC_ON_GAMEPLAY_START, this);
     dispatcher.AddListener(LocalMessageType::CC_PROP_REFRESH, this);
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
 bool RoleFragCollectViewModule::IsOpen() const {
@@ -103,6 +104,10 @@ bool RoleFragCollectViewModule::IsOpen() const {
 
 void RoleFragCollectViewModule::HandleEvent(const EventMessage& message) {
     if (!IsOpen()) {
+        return;
+    }
+    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
+        RefreshTexts();
         return;
     }
     if (message.id == static_cast<int32_t>(LocalMessageType::CC_ON_GAMEPLAY_START)) {
@@ -535,6 +540,16 @@ void RoleFragCollectViewModule::OnVideoRewarded(int32_t) {
             mProgress->RefreshProgress();
         }
     }
+}
+
+// The words of the page again, in the current language.
+void RoleFragCollectViewModule::RefreshTexts() {
+    const BallType target = mStore->GetTargetBallType();
+    SetBallTexts(target == static_cast<BallType>(0) ? StartBall() : target);
+    mMiddleExplainLabel->text = Text(312);
+    mTipsLabel->text = Text(313);
+    RefreshUnlockButton(mStore->GetTargetBallType());
+    RefreshItemAdButton();
 }
 
 void RoleFragCollectViewModule::OnCloseClick() {

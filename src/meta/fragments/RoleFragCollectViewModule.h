@@ -100,6 +100,7 @@ private:
     void OnVideoFragClick();
     void SetBallTexts(BallType ball);
     void OnCloseClick();
+    void RefreshTexts();
 
     std::map<BallType, std::unique_ptr<RoleBallCell>> mBallCells;
     engine::Ref<engine::GameObject> mRoot;
