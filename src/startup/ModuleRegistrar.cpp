@@ -15,6 +15,7 @@
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
+#include "meta/fragments/FragPopUpViewModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/shop/BuyDiamondDataModule.h"
 #include "meta/shop/BuyDiamondViewModule.h"
@@ -118,6 +119,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
+    AddView<FragPopUpViewModule>(views);            // 31
     AddView<ToastViewModule>(views);                // 35
     AddView<RecommendLevelViewModule>(views);       // 37
     AddView<BuyDiamondViewModule>(views);           // 53
