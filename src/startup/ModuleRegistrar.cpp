@@ -17,6 +17,7 @@
 #include "level/UnlockDataModule.h"
 #include "meta/fragments/FragPopUpViewModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
+#include "meta/fragments/RoleFragCollectViewModule.h"
 #include "meta/shop/BuyDiamondDataModule.h"
 #include "meta/shop/BuyDiamondViewModule.h"
 #include "meta/shop/PlayPackageDataModule.h"
@@ -126,6 +127,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
     AddView<FragPopUpViewModule>(views);            // 31
+    AddView<RoleFragCollectViewModule>(views);      // 33
     AddView<ToastViewModule>(views);                // 35
     AddView<ArchivingPopViewModule>(views);         // 36
     AddView<RecommendLevelViewModule>(views);       // 37
