@@ -28,6 +28,7 @@
 #include "framework/ViewPool.h"
 #include "level/objects/FinishManager.h"
 #include "level/pools/BufferManager.h"
+#include "meta/shop/ZynPurchaseUtils.h"
 #include "platform/ADUtils.h"
 #include "platform/LocalNotification.h"
 #include "render/CameraControl.h"
@@ -51,6 +52,7 @@
 #include "startup/ModuleRegistrar.h"
 #include "startup/PlatformWiring.h"
 #include "startup/ShellWiring.h"
+#include "startup/ShopWiring.h"
 #include "startup/UIScene.h"
 #include "ui/framework/PageObjects.h"
 #include "ui/home/LoginViewModule.h"
@@ -71,6 +73,7 @@ void HeadlessRun::PrepareProcess() {
     InstallLayerHooks();
     InstallShellWiring();
     InstallPlatformWiring();
+    InstallShopWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 
@@ -81,6 +84,9 @@ HeadlessRun::~HeadlessRun() {
     if (pauseAnswer_) {
         Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE,
                                                                  pauseAnswer_.get());
+    }
+    if (reviveCount_) {
+        Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_SET_REVIVEONCE, reviveCount_.get());
     }
     RunExternals::OpenViewHook = nullptr;
     RunExternals::CloseViewHook = nullptr;
@@ -100,8 +106,10 @@ void HeadlessRun::InstallPageRecorder() {
         open_.erase(std::string(name));
         Singleton<ViewModuleManager>::GetInstance().CloseView(name);
     };
+    // A built page answers for itself: it may have closed itself since it was recorded.
     RunExternals::IsViewOpenHook = [this](std::string_view name) {
-        return open_.contains(name) || Singleton<ViewModuleManager>::GetInstance().IsViewOpen(name);
+        const ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+        return views.GetView<IViewModule>(name) != nullptr ? views.IsViewOpen(name) : open_.contains(name);
     };
     ViewCalls::CloseAllViewsHook = [this] {
         open_.clear();
@@ -118,6 +126,28 @@ void HeadlessRun::InstallPageRecorder() {
     };
     pauseAnswer_ = std::make_unique<PauseAnswer>();
     Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, pauseAnswer_.get());
+    // A run set up again from a checkpoint or in place after the pilot's tap: a revive taken.
+    class ReviveCount final : public IEventHandler {
+    public:
+        ReviveCount(Result& result, bool& tapped) : result_(result), tapped_(tapped) {}
+        void HandleEvent(const EventMessage&) override {
+            if (!tapped_) {
+                return;  // another restart (the tutorial's)
+            }
+            tapped_ = false;
+            if (RunState::archivingType == EArchivingType::ArchivingPoint) {
+                ++result_.checkpointRevives;
+            } else if (RunState::archivingType == EArchivingType::InSitu) {
+                ++result_.inSituRevives;
+            }
+        }
+
+    private:
+        Result& result_;
+        bool& tapped_;
+    };
+    reviveCount_ = std::make_unique<ReviveCount>(result_, reviveTapped_);
+    Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_SET_REVIVEONCE, reviveCount_.get());
 }
 
 bool HeadlessRun::Boot() {
@@ -154,6 +184,7 @@ bool HeadlessRun::Boot() {
     switcher->mainSceneNameListToLoad = {"Prefabs/MainScene"};
     switcher->mainSceneNameListToDestroy = {"MainScene"};
     engine::DontDestroyOnLoad(switcherObject);
+    engine::GameObject::Create("PurchaseBridge")->AddComponent<ZynPurchaseUtils>();  // the store's messages
     engine::GameObject* uiRoot = UIScene::BuildRoot();
     uiRoot_ = uiRoot;
     ViewPool* viewPool = UIScene::BuildViewPool(uiRoot);
@@ -312,6 +343,7 @@ void HeadlessRun::ResetResult() {
     result_.menuFrames = menuFrames;
     revivesLeft_ = options_.revives;
     pendingRevive_ = 0;
+    reviveTapped_ = false;
     wasOver_ = false;
 }
 
@@ -331,7 +363,7 @@ HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>
             ++result_.deaths;
         }
         wasOver_ = over;
-        TakePendingRevive();
+        TapPendingRevive();
         if (report) {
             report(Snapshot());
         }
@@ -381,32 +413,27 @@ void HeadlessRun::OnShowResult() {
     ADUtils::ShowInterstitial();  // the result flow's end-of-run gate
 }
 
-void HeadlessRun::TakePendingRevive() {
+// The pilot takes the offer on the page as a player does: a tap on its main button, which pays
+// and plays the page's animations before the run restarts (counted when it does).
+void HeadlessRun::TapPendingRevive() {
     if (pendingRevive_ == 0) {
         return;
     }
-    --revivesLeft_;
-    if (pendingRevive_ == 1) {
-        RunExternals::CloseView("ArchivePointResurrectionViewModule");
-        PropUtil::Set_Fuhuo(std::max(0, PropUtil::Get_Fuhuo() - ArchivePointResurrectionDataModule::GetReviveCostForUseCount()));
-        ++ArchivePointResurrectionDataModule::m_reviveCount;
-        RunState::archivingType = EArchivingType::ArchivingPoint;
-        ++result_.checkpointRevives;
-    } else {
-        RunExternals::CloseView("InSituResurrectionViewModule");
-        if (InSituResurrectionDataModule::CheckRevivePrivilege()) {
-            --InSituResurrectionDataModule::m_privilegeRevivesLeft;
-        } else {
-            PropUtil::Set_SuperHeart(PropUtil::Super_Heart() - InSituResurrectionDataModule::GetPriceMultiplier());
-            InSituResurrectionDataModule::m_reviveCount = std::min(InSituResurrectionDataModule::m_reviveCount + 1, 3);
-        }
-        LivesManager::RechargeLives(1);
-        RunState::archivingType = EArchivingType::InSitu;
-        ++result_.inSituRevives;
+    const bool checkpoint = pendingRevive_ == 1;
+    const char* view = checkpoint ? "ArchivePointResurrectionViewModule" : "InSituResurrectionViewModule";
+    if (!Singleton<ViewModuleManager>::GetInstance().IsViewOpen(view)) {
+        return;  // not open yet
     }
     pendingRevive_ = 0;
-    wasOver_ = false;
-    GameManager::ArchivingEndGame(false);
+    const char* button = checkpoint ? "ArchivePointResurrectionUI/play"
+                         : InSituResurrectionDataModule::CheckRevivePrivilege()
+                             ? "InSituResurrectionUI/privalege/btn_privilege"
+                             : "InSituResurrectionUI/none_privilege/btn";
+    if (TapObject(button)) {
+        --revivesLeft_;
+        reviveTapped_ = true;
+        result_.reviveTaps.emplace_back(button);
+    }
 }
 
 }  // namespace game

@@ -17,6 +17,11 @@
 #include "level/UnlockDataModule.h"
 #include "meta/fragments/FragPopUpViewModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
+#include "meta/fragments/RoleFragCollectViewModule.h"
+#include "meta/shop/BuyDiamondDataModule.h"
+#include "meta/shop/BuyDiamondViewModule.h"
+#include "meta/shop/PlayPackageDataModule.h"
+#include "meta/shop/ShopDataModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
 #include "platform/LumbrelDataModule.h"
@@ -33,6 +38,11 @@
 #include "ui/home/LocalLumbrelViewModule.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/RewardLevelGuideViewModule.h"
+#include "ui/ingame/ArchivePointResurrectionViewModule.h"
+#include "ui/ingame/ArchivingPopViewModule.h"
+#include "ui/ingame/InSituResurrectionViewModule.h"
+#include "ui/ingame/PurchaseSuperHeartViewModule.h"
+#include "ui/ingame/ResumeProgressViewModule.h"
 #include "ui/levels/LevelListViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
 #include "ui/recommend/RecommendLevelDataModule.h"
@@ -78,6 +88,9 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
     modules.RegisterModule(std::make_shared<ReceiveUnlockLevelFragDataModule>());  // 22
     modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
+    modules.RegisterModule(std::make_shared<PlayPackageDataModule>());       // 26
+    modules.RegisterModule(std::make_shared<ShopDataModule>());              // 27
+    modules.RegisterModule(std::make_shared<BuyDiamondDataModule>());        // 28
     modules.RegisterModule(std::make_shared<LevelSetDataModule>());          // 29
 }
 
@@ -110,13 +123,20 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DialogViewModule>(views);               // 10
     AddView<DialogYesViewModule>(views);            // 11
     AddView<RewardLevelGuideViewModule>(views);     // 15
+    AddView<ResumeProgressViewModule>(views);       // 16
     AddView<LevelListViewModule>(views);            // 18
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
     AddView<FragPopUpViewModule>(views);            // 31
+    AddView<RoleFragCollectViewModule>(views);      // 33
     AddView<ToastViewModule>(views);                // 35
+    AddView<ArchivingPopViewModule>(views);         // 36
     AddView<RecommendLevelViewModule>(views);       // 37
+    AddView<ArchivePointResurrectionViewModule>(views);  // 39
+    AddView<InSituResurrectionViewModule>(views);        // 40
+    AddView<PurchaseSuperHeartViewModule>(views);        // 41
+    AddView<BuyDiamondViewModule>(views);           // 53
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.

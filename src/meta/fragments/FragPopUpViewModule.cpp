@@ -19,6 +19,8 @@
 #include "framework/ViewModuleManager.h"
 #include "level/WorldProgressStore.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
+#include "meta/fragments/RoleFragWidgets.h"
+#include "engine/ui/UITweener.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {
@@ -42,11 +44,14 @@ bool NearlyEqual(float a, float b) {
 
 void FragPopUpViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
     dispatcher.AddListener(LocalMessageType::CC_LEVEL_ADD_FRAG_NUM_CURRENT, this);
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
 void FragPopUpViewModule::HandleEvent(const EventMessage& message) {
     if (message.id == static_cast<int32_t>(LocalMessageType::CC_LEVEL_ADD_FRAG_NUM_CURRENT)) {
         mFragCount = message.PayloadAs<int32_t>();
+    } else if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
+        OnOpen();  // the words again, in the new language
     }
 }
 
@@ -151,27 +156,55 @@ void FragPopupMono::Update() {
     }
 }
 
+namespace {
+
+// A link of a widget field: the target's component of the field's type.
+template <class Holder, class T>
+void LinkSetter(const char* type, const char* name, engine::Ref<T> Holder::*field) {
+    TemplateLinks::RegisterSetter(type, name, [field](engine::GameObject& holder, engine::GameObject& target) {
+        auto* host = holder.GetComponent<Holder>();
+        auto* part = target.GetComponent<T>();
+        if (host == nullptr || part == nullptr) {
+            return false;
+        }
+        host->*field = part;
+        return true;
+    });
+}
+
+// A link of a tween field: the target's tween of that kind.
+template <class Tween>
+TemplateLinks::Setter TweenLink(engine::Ref<engine::UITweener> RoleFragCollectMono::*field) {
+    return [field](engine::GameObject& holder, engine::GameObject& target) {
+        auto* bar = holder.GetComponent<RoleFragCollectMono>();
+        auto* tween = target.GetComponent<Tween>();
+        if (bar == nullptr || tween == nullptr) {
+            return false;
+        }
+        bar->*field = tween;
+        return true;
+    };
+}
+
+}  // namespace
+
 void RegisterFragmentTemplateTypes() {
     if (engine::ComponentFactory::IsRegistered("FragPopupMono")) {
         return;
     }
     engine::RegisterComponentType<FragPopupMono>("FragPopupMono");
-    using Field = engine::Ref<engine::UISprite> FragPopupMono::*;
-    const std::pair<const char*, Field> fields[] = {{"mSpriteProgress", &FragPopupMono::mSpriteProgress},
-                                                    {"mSpriteReach40", &FragPopupMono::mSpriteReach40},
-                                                    {"mSpriteReach70", &FragPopupMono::mSpriteReach70},
-                                                    {"mSpriteReach100", &FragPopupMono::mSpriteReach100}};
-    for (const auto& [name, field] : fields) {
-        TemplateLinks::RegisterSetter("FragPopupMono", name, [field](engine::GameObject& holder, engine::GameObject& target) {
-            auto* bar = holder.GetComponent<FragPopupMono>();
-            auto* sprite = target.GetComponent<engine::UISprite>();
-            if (bar == nullptr || sprite == nullptr) {
-                return false;
-            }
-            bar->*field = sprite;
-            return true;
-        });
-    }
+    engine::RegisterComponentType<RoleFragCollectMono>("RoleFragCollectMono");
+    LinkSetter("RoleFragCollectMono", "mSpriteBar", &RoleFragCollectMono::mSpriteBar);
+    LinkSetter("RoleFragCollectMono", "mLabelNum", &RoleFragCollectMono::mLabelNum);
+    LinkSetter("RoleFragCollectMono", "mLabelEffect", &RoleFragCollectMono::mLabelEffect);
+    TemplateLinks::RegisterSetter("RoleFragCollectMono", "mTPSprite", TweenLink<engine::TweenPosition>(&RoleFragCollectMono::mTPSprite));
+    TemplateLinks::RegisterSetter("RoleFragCollectMono", "mTSSprite", TweenLink<engine::TweenScale>(&RoleFragCollectMono::mTSSprite));
+    TemplateLinks::RegisterSetter("RoleFragCollectMono", "mTPLabel", TweenLink<engine::TweenPosition>(&RoleFragCollectMono::mTPLabel));
+    TemplateLinks::RegisterSetter("RoleFragCollectMono", "mTALabel", TweenLink<engine::TweenAlpha>(&RoleFragCollectMono::mTALabel));
+    LinkSetter("FragPopupMono", "mSpriteProgress", &FragPopupMono::mSpriteProgress);
+    LinkSetter("FragPopupMono", "mSpriteReach40", &FragPopupMono::mSpriteReach40);
+    LinkSetter("FragPopupMono", "mSpriteReach70", &FragPopupMono::mSpriteReach70);
+    LinkSetter("FragPopupMono", "mSpriteReach100", &FragPopupMono::mSpriteReach100);
 }
 
 }  // namespace game
