@@ -15,6 +15,7 @@
 #include "run/MenuController.h"
 #include "persistence/PlayerDataModule.h"
 #include "framework/DataModuleManager.h"
+#include "meta/shop/IAPManager.h"
 #include "ui/home/HomePageManager.h"
 #include "ui/home/HomeScreenPanel.h"
 #include "ui/home/LoginViewModule.h"
@@ -100,6 +101,12 @@ void InstallHomeHooks() {
         }
     };
     menu.LoadHomeIconTexture = [] { Singleton<HomePageManager>::GetInstance().LoadIconTexture(); };
+    HomeScreenPanel::services.PurchaseProduct = [](int32_t product, std::function<void()> bought,
+                                                   std::function<void()> failed) {
+        IAPManager::PurchaseProduct(
+            IAPManager::getProductInfo(product), [bought = std::move(bought)](const ProductRow*) { bought(); },
+            [failed = std::move(failed)](int32_t) { failed(); });
+    };
     HomeScreenPanel::services.IsTowerTopReached = [] {
         const auto& reached = MenuController::services.TowerTopReached;
         return reached && reached();

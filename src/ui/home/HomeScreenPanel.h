@@ -38,7 +38,7 @@ public:
         std::function<bool()> IsNewUser;
         std::function<int32_t()> LevelCount;  // the configured level count; 0 means 48
         // The purchase manager's request for a product; it calls one of the two back. Unset:
-        // neither is called, as the purchase stub does.
+        // neither is called.
         std::function<void(int32_t product, std::function<void()> bought, std::function<void()> failed)> PurchaseProduct;
         std::function<bool()> IsTowerTopReached;
     };
