@@ -22,6 +22,7 @@
 #include "meta/shop/BuyDiamondViewModule.h"
 #include "meta/shop/PlayPackageDataModule.h"
 #include "meta/shop/ShopDataModule.h"
+#include "meta/shop/SpringSaleViewModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
 #include "platform/LumbrelDataModule.h"
@@ -127,6 +128,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
     AddView<FragPopUpViewModule>(views);            // 31
+    AddView<SpringSaleViewModule>(views);           // 32
     AddView<RoleFragCollectViewModule>(views);      // 33
     AddView<ToastViewModule>(views);                // 35
     AddView<ArchivingPopViewModule>(views);         // 36
