@@ -31,6 +31,8 @@
 #include "ui/home/LocalLumbrelViewModule.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/RewardLevelGuideViewModule.h"
+#include "ui/ingame/MainViewModule.h"
+#include "ui/ingame/TutorialViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
 
 namespace game {
@@ -94,10 +96,12 @@ void ModuleRegistrar::RegisterDataModules() {
 void ModuleRegistrar::RegisterViewModules() {
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     AddView<LoadingViewModule>(views);              // 1
+    AddView<MainViewModule>(views);                 // 2
     AddView<LoginViewModule>(views);                // 3
     AddView<SelectLanguageViewModule>(views);       // 5
     AddView<TopViewModule>(views);                  // 6
     AddView<PromptViewModule>(views);               // 7
+    AddView<TutorialViewModule>(views);             // 8
     AddView<ProcessingViewModule>(views);           // 9
     AddView<DialogViewModule>(views);               // 10
     AddView<DialogYesViewModule>(views);            // 11

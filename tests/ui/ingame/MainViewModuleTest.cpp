@@ -1,0 +1,167 @@
+#include "ui/ingame/MainViewModule.h"
+
+#include <gtest/gtest.h>
+
+#include "ball/props/PropsShield.h"
+#include "ui/ingame/IngameFixture.h"
+#include "persistence/EncodeConfig.h"
+
+namespace {
+
+using game::GameHud;
+using LMT = game::LocalMessageType;
+constexpr const char* kMain = "MainViewModule";
+
+class MainViewModuleTest : public uitest::IngameFixture {
+protected:
+    void SetUp() override {
+        IngameFixture::SetUp();
+        SetText(59, "PAUSED");
+        GameHud::Initialize(Parts());
+        game::GameManager::GamePaused = false;
+    }
+    bool Shown(const char* name) const {
+        engine::GameObject* go = Object(kMain, FindPath(name));
+        return go != nullptr && go->activeInHierarchy();
+    }
+    std::string FindPath(const char* name) const {
+        engine::GameObject* page = views->GetViewObject(kMain);
+        for (engine::Transform* t : page->transform()->Walk(true)) {
+            if (t->gameObject()->name == name) {
+                std::string path = name;
+                for (engine::Transform* up = t->parent(); up != nullptr && up != page->transform(); up = up->parent()) {
+                    path = up->gameObject()->name + "/" + path;
+                }
+                return path;
+            }
+        }
+        return name;
+    }
+    void Tap(const char* name) { TapOn(kMain, FindPath(name)); }
+    static void Post(LMT id) { events().Dispatch(game::EventMessage(id)); }
+};
+
+// Open, first touch, pause, continue, the countdown and the resume, as a player sees them.
+TEST_F(MainViewModuleTest, PauseAndResumeThroughThePauseMenuAndTheCountdown) {
+    views->OpenView(kMain);
+    EXPECT_TRUE(Shown("ReturnSprite"));
+    EXPECT_TRUE(Shown("ShieldButton"));
+    EXPECT_FALSE(Shown("PauseSprite"));
+    EXPECT_FALSE(Shown("ContinueButton"));
+    EXPECT_FALSE(score->activeSelf());  // the HUD's main UI hides under the overlay
+
+    GameHud::OnGameplayStart();  // event 5
+    EXPECT_FALSE(Shown("ReturnSprite"));
+    EXPECT_FALSE(Shown("ShieldButton"));
+    EXPECT_FALSE(Shown("SwitchBall"));
+    EXPECT_TRUE(score->activeSelf());
+
+    // The 3D pause button posts event 9: the run pauses and the pause menu shows.
+    std::string name;
+    PointAt(pause);
+    game::RunExternals::Hud().CheckButtons(name);
+    EXPECT_TRUE(game::GameManager::GamePaused);
+    EXPECT_TRUE(Shown("MainBackGround"));
+    EXPECT_TRUE(Shown("HomeSprite"));
+    EXPECT_TRUE(Shown("ContinueButton"));
+    EXPECT_EQ(LabelText(kMain, "CountDownLabel"), "PAUSED");
+    EXPECT_FALSE(score->activeSelf());
+    // The home button takes no touch for 0.1 s after the pause.
+    auto* homeCollider = Object(kMain, "HomeSprite")->GetComponent<engine::BoxCollider>();
+    EXPECT_FALSE(homeCollider->enabled());
+    Seconds(0.15f);
+    EXPECT_TRUE(homeCollider->enabled());
+
+    Tap("ContinueButton");
+    EXPECT_EQ(GameHud::state, GameHud::State::GameplayUnpausing);
+    EXPECT_FALSE(Shown("ContinueButton"));
+    EXPECT_EQ(LabelText(kMain, "CountDownLabel"), "2.8");
+    Frames(1, 0.5f);
+    EXPECT_EQ(LabelText(kMain, "CountDownLabel"), "2.3");
+    EXPECT_TRUE(game::GameManager::GamePaused);
+    Frames(6, 0.5f);
+    EXPECT_FALSE(game::GameManager::GamePaused);
+    EXPECT_EQ(recorder.Count(LMT::UNPAUSE_GAME), 1);
+    EXPECT_TRUE(Shown("PauseSprite"));
+    EXPECT_FALSE(Shown("CountDownLabel"));
+    EXPECT_FALSE(Shown("MainBackGround"));
+    EXPECT_TRUE(score->activeSelf());
+    EXPECT_TRUE(GameHud::buttons.Get(game::ButtonUtils::Name::Pause).IsShownNotPressed());
+}
+
+TEST_F(MainViewModuleTest, TheOverlaysOwnPauseButtonAndTheHomeButtonLeaveTheRun) {
+    views->OpenView(kMain);
+    GameHud::OnGameplayStart();
+    Post(LMT::UNPAUSE_GAME);  // the pause button of the overlay shows as after a resume
+    views->SetUIInputEnabled(true);
+    Tap("PauseSprite");
+    EXPECT_TRUE(game::GameManager::GamePaused);
+    EXPECT_TRUE(Shown("HomeSprite"));
+    Seconds(0.15f);
+    Tap("HomeSprite");
+    EXPECT_EQ(recorder.ids.back(), static_cast<int32_t>(LMT::CC_GAME_ESC));
+}
+
+TEST_F(MainViewModuleTest, ShieldLabelsCapAtNineHundredNinetyNinePlus) {
+    const struct {
+        int32_t shields;
+        const char* text;
+    } cases[] = {{0, "0"}, {999, "999"}, {1000, "999+"}, {25000, "999+"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(game::MainViewModule::ShieldText(c.shields), c.text);
+    }
+}
+
+// The strip opens on a first click without switching; the trial labels count from 3; a click
+// in the open strip switches the ball and closes the strip.
+TEST_F(MainViewModuleTest, TheBallSwitchPanelOpensFillsAndSwitches) {
+    views->OpenView(kMain);
+    EXPECT_FALSE(overlay->m_switchPanelOpen);
+    std::vector<int32_t> switched;
+    struct Switches : game::IEventHandler {
+        std::vector<int32_t>* out;
+        void HandleEvent(const game::EventMessage& m) override { out->push_back(m.PayloadAs<int32_t>()); }
+    } switches;
+    switches.out = &switched;
+    events().AddListener(LMT::CC_CHANGE_BALL, &switches);
+    Tap("Icon_Defaultball");
+    EXPECT_TRUE(overlay->m_switchPanelOpen);
+    EXPECT_TRUE(switched.empty());
+    Seconds(2.0f);  // the width tween ends and fills the strip
+    EXPECT_TRUE(Shown("Icon_Show"));
+    EXPECT_EQ(Part<engine::UISprite>(kMain, FindPath("SwitchBall_bg"))->width(), 550);
+    Tap("Icon_Defaultball");
+    EXPECT_EQ(switched, std::vector<int32_t>{1});
+    EXPECT_FALSE(overlay->m_switchPanelOpen);
+    EXPECT_FALSE(Shown("Icon_Show"));
+    EXPECT_EQ(Part<engine::UISprite>(kMain, FindPath("Icon_ball"))->spriteName, "ball_1");
+    events().RemoveListener(LMT::CC_CHANGE_BALL, &switches);
+
+    views->CloseView(kMain);
+    EXPECT_EQ(Part<engine::UISprite>(kMain, FindPath("SwitchBall_bg"))->width(), 110);
+}
+
+// The red point shows from the first open on until the panel's background is tapped.
+TEST_F(MainViewModuleTest, TheRedPointShowsUntilThePanelIsTapped) {
+    views->OpenView(kMain);
+    EXPECT_TRUE(Shown("redpoint"));
+    views->CloseView(kMain);
+    views->OpenView(kMain);
+    EXPECT_TRUE(Shown("redpoint"));
+    Tap("SwitchBall_bg");
+    EXPECT_FALSE(Shown("redpoint"));
+    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_MAIN_VIEW_SHOW_RED, ""), "0");
+    views->CloseView(kMain);
+    views->OpenView(kMain);
+    EXPECT_FALSE(Shown("redpoint"));
+}
+
+TEST_F(MainViewModuleTest, RunButtonsHideAfterACheckpointRestart) {
+    views->OpenView(kMain);
+    overlay->SetRunButtonsActive(false);
+    EXPECT_FALSE(Shown("ShieldButton"));
+    EXPECT_FALSE(Shown("SwitchBall"));
+    EXPECT_FALSE(Shown("ReturnSprite"));
+}
+
+}  // namespace
