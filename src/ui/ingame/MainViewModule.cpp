@@ -8,6 +8,7 @@
 #include "engine/runtime/TimeSpan.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/Physics.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIControls.h"
@@ -412,8 +413,11 @@ void MainViewModule::ShowRewardUnlockToast() {
         const std::string key = std::string(EncodeConfig::NameOf(Key::KEY_UNLOCK_REWARD_TIME_Level_)) +
                                 std::to_string(GameManager::WorldNum());
         int64_t started = 0;
-        if (!engine::TryParseLong(EncodeConfig::GetConfigUnecode(key, "0"), started)) {
-            started = 0;
+        const std::string stored = EncodeConfig::GetConfigUnecode(key, "0");
+        if (!engine::TryParseLong(stored, started)) {
+            // An unreadable time counts as a window that is over: no toast, and a new one never starts.
+            engine::Debug::LogWarning("MainViewModule: unreadable reward unlock time \"" + stored + "\", taken as expired");
+            started = -1;
         }
         if (started == 0) {
             SetLabel(m_toastText, Text(163));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/Format.h"
 #include "ui/ingame/IngameFixture.h"
 
 namespace {
@@ -13,8 +14,7 @@ class ClockUtilsTest : public uitest::IngameFixture {
 protected:
     void SetUp() override {
         IngameFixture::SetUp();
-        SetText(19, "Recharge in {0}");
-        SetText(36, "s");
+        word = Text(36);
         engine::GameObject* object = Make("clock", nullptr);
         Make("clockNeedle", object);
         Make("clockFace", object)->AddComponent<engine::UISprite>();
@@ -27,7 +27,10 @@ protected:
     }
     float NeedleZ() const { return clock->clockNeedle->eulerAngles().z; }
 
+    std::string Left(const char* number) const { return std::string(number) + " " + word; }
+
     ClockUtils* clock = nullptr;
+    std::string word;
     int32_t calls = 0;
 };
 
@@ -63,28 +66,28 @@ TEST_F(ClockUtilsTest, TheThreeClockTypes) {
         }
         EXPECT_FLOAT_EQ(angles[2], c.secondsAngle) << static_cast<int>(c.type);
         EXPECT_FLOAT_EQ(angles[1], c.minutesAngle) << static_cast<int>(c.type);
-        EXPECT_EQ(clock->clockCounting->text, "Recharge in 75 s");
+        EXPECT_EQ(clock->clockCounting->text, engine::Format(Text(19), Left("75")));
         EXPECT_NEAR(clock->clockFace->fillAmount(), c.fill, 1e-5f);
         EXPECT_NEAR(NeedleZ(), std::fmod(90.0f - c.secondsAngle + 360.0f, 360.0f), 1e-3f);
         At(80);
         clock->UpdateClock();
         clock->UpdateClock();
         EXPECT_EQ(calls, 1);
-        EXPECT_EQ(clock->GetTimeLeftAsString(), "0 s");
+        EXPECT_EQ(clock->GetTimeLeftAsString(), Left("0"));
     }
 }
 
 TEST_F(ClockUtilsTest, TheTimeLeftTextHasOneDecimalBelowTenSeconds) {
     const struct {
         int32_t elapsedMs;
-        const char* text;
-    } cases[] = {{20040, "10.0 s"}, {19600, "10 s"}, {19400, "11 s"}, {25500, "4.5 s"}, {30000, "0 s"}};
+        const char* number;
+    } cases[] = {{20040, "10.0"}, {19600, "10"}, {19400, "11"}, {25500, "4.5"}, {30000, "0"}};
     At(0);
     clock->Initialize(30.0f);
     for (const auto& c : cases) {
         At(0, c.elapsedMs);
         clock->UpdateClock();
-        EXPECT_EQ(clock->GetTimeLeftAsString(), c.text) << c.elapsedMs;
+        EXPECT_EQ(clock->GetTimeLeftAsString(), Left(c.number)) << c.elapsedMs;
     }
 }
 
@@ -92,7 +95,7 @@ TEST_F(ClockUtilsTest, ACountdownOfNothingCallsOnceDuringItsSetUp) {
     At(0);
     clock->Initialize(0.0f, [this] { ++calls; });
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(clock->GetTimeLeftAsString(), "0 s");
+    EXPECT_EQ(clock->GetTimeLeftAsString(), Left("0"));
     clock->UpdateClock();
     EXPECT_EQ(calls, 1);
     clock->Initialize(0.0f, [this] { ++calls; });  // re-armed
@@ -105,7 +108,7 @@ TEST_F(ClockUtilsTest, ACountdownAboveTwoMinutesReadsItsRealTime) {
     clock->Initialize(300.0f, [this] { ++calls; });
     EXPECT_EQ(calls, 0);
     EXPECT_FLOAT_EQ(clock->SecondsLeft, 300.0f);
-    EXPECT_EQ(clock->GetTimeLeftAsString(), "300 s");
+    EXPECT_EQ(clock->GetTimeLeftAsString(), Left("300"));
     At(299);
     clock->UpdateClock();
     EXPECT_EQ(calls, 0);

@@ -39,7 +39,7 @@ protected:
         game::LocalMessageType::CC_SHIELD_ADD, game::LocalMessageType::CC_PROP_REFRESH,
         game::LocalMessageType::CC_CHANGE_BALL, game::LocalMessageType::CC_ON_OPEN_START_WELFARE,
         game::LocalMessageType::CC_TUORIAL_BUTTON_SHOW, game::LocalMessageType::CC_LIVE_PERRECHARGE,
-        game::LocalMessageType::CC_LIVE_PERVIDEO};
+        game::LocalMessageType::CC_LIVE_PERVIDEO, game::LocalMessageType::CC_GAME_ESC};
 
     // Notes the HUD's events in order, with the countdown texts.
     struct Recorder : game::IEventHandler {

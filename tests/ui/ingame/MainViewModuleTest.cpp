@@ -4,6 +4,7 @@
 
 #include "ball/props/PropsShield.h"
 #include "ui/ingame/IngameFixture.h"
+#include "level/UnlockDataModule.h"
 #include "persistence/EncodeConfig.h"
 
 namespace {
@@ -16,7 +17,6 @@ class MainViewModuleTest : public uitest::IngameFixture {
 protected:
     void SetUp() override {
         IngameFixture::SetUp();
-        SetText(59, "PAUSED");
         GameHud::Initialize(Parts());
         game::GameManager::GamePaused = false;
     }
@@ -37,7 +37,12 @@ protected:
         }
         return name;
     }
-    void Tap(const char* name) { TapOn(kMain, FindPath(name)); }
+    void Tap(const char* name) {
+        const std::string at = PathOf(kMain, FindPath(name));
+        engine::GameObject* reached = harness->ObjectAt(harness->ScreenPoint(at));
+        EXPECT_EQ(reached, harness->Find(at)) << at << " reached " << (reached != nullptr ? reached->name : "nothing");
+        harness->Tap(at);
+    }
     static void Post(LMT id) { events().Dispatch(game::EventMessage(id)); }
 };
 
@@ -64,7 +69,7 @@ TEST_F(MainViewModuleTest, PauseAndResumeThroughThePauseMenuAndTheCountdown) {
     EXPECT_TRUE(Shown("MainBackGround"));
     EXPECT_TRUE(Shown("HomeSprite"));
     EXPECT_TRUE(Shown("ContinueButton"));
-    EXPECT_EQ(LabelText(kMain, "CountDownLabel"), "PAUSED");
+    EXPECT_EQ(LabelText(kMain, "CountDownLabel"), Text(59));
     EXPECT_FALSE(score->activeSelf());
     // The home button takes no touch for 0.1 s after the pause.
     auto* homeCollider = Object(kMain, "HomeSprite")->GetComponent<engine::BoxCollider>();
@@ -76,10 +81,10 @@ TEST_F(MainViewModuleTest, PauseAndResumeThroughThePauseMenuAndTheCountdown) {
     EXPECT_EQ(GameHud::state, GameHud::State::GameplayUnpausing);
     EXPECT_FALSE(Shown("ContinueButton"));
     EXPECT_EQ(LabelText(kMain, "CountDownLabel"), "2.8");
-    Frames(1, 0.5f);
-    EXPECT_EQ(LabelText(kMain, "CountDownLabel"), "2.3");
+    Frames(1, 0.25f);
+    EXPECT_EQ(LabelText(kMain, "CountDownLabel"), "2.5");
     EXPECT_TRUE(game::GameManager::GamePaused);
-    Frames(6, 0.5f);
+    Frames(10, 0.25f);
     EXPECT_FALSE(game::GameManager::GamePaused);
     EXPECT_EQ(recorder.Count(LMT::UNPAUSE_GAME), 1);
     EXPECT_TRUE(Shown("PauseSprite"));
@@ -154,6 +159,43 @@ TEST_F(MainViewModuleTest, TheRedPointShowsUntilThePanelIsTapped) {
     views->CloseView(kMain);
     views->OpenView(kMain);
     EXPECT_FALSE(Shown("redpoint"));
+}
+
+// A temporarily unlocked level shows its toast once and starts its six hours; a stored time that
+// does not read counts as over.
+TEST_F(MainViewModuleTest, TheRewardUnlockToastShowsOnceAndAnUnreadableTimeCountsAsOver) {
+    using Key = game::EncodeConfig::Key;
+    using Lock = game::UnlockDataModule::eLockState;
+    int32_t level = 2;
+    for (; level <= 53; ++level) {  // a level that has an unlock rule
+        game::UnlockDataModule::SetLockState(level, Lock::REWARD_TEMPORARY_UNLOCK);
+        if (game::UnlockDataModule::GetLockState(level) == Lock::REWARD_TEMPORARY_UNLOCK) {
+            break;
+        }
+    }
+    ASSERT_LE(level, 53);
+    game::GameManager::chosenWorldNum = level;
+    const std::string key =
+        std::string(game::EncodeConfig::NameOf(Key::KEY_UNLOCK_REWARD_TIME_Level_)) + std::to_string(level);
+    const std::string running = std::to_string((game::DateTimeUtils::GetNow() + engine::TimeSpan::FromHours(3)).Ticks());
+    const struct {
+        std::string stored;
+        bool toast;
+        bool restarted;
+    } cases[] = {{"0", true, true}, {running, false, false}, {"not a time", false, false}};
+    for (const auto& c : cases) {
+        game::EncodeConfig::SetConfigUnecode(key, c.stored);
+        views->CloseView(kMain);
+        views->OpenView(kMain);
+        EXPECT_EQ(Shown("Toast"), c.toast) << c.stored;
+        const std::string now = game::EncodeConfig::GetConfigUnecode(key, "");
+        EXPECT_EQ(now != c.stored, c.restarted) << c.stored;
+        if (c.restarted) {
+            const auto sixHours = game::DateTimeUtils::GetNow() + engine::TimeSpan::FromHours(6);
+            EXPECT_EQ(now, std::to_string(sixHours.Ticks()));
+        }
+    }
+    game::GameManager::chosenWorldNum.reset();
 }
 
 TEST_F(MainViewModuleTest, RunButtonsHideAfterACheckpointRestart) {

@@ -28,9 +28,6 @@ class TutorialViewModuleTest : public uitest::IngameFixture {
 protected:
     void SetUp() override {
         IngameFixture::SetUp();
-        for (int32_t id : {27, 282, 58}) {
-            SetText(id, "text " + std::to_string(id));
-        }
         game::RunExternals::SetProfiler(&profiler);
         GameHud::Initialize(Parts());
     }
@@ -53,9 +50,9 @@ TEST_F(TutorialViewModuleTest, ThePromptShowsAfterTheSetNumberOfGamesAndItsYesRe
     manager->showTutorial();
     ASSERT_TRUE(views->IsViewOpen(kTutorial));
     EXPECT_FALSE(views->IsViewOpen("MainViewModule"));  // the tutorial closes the overlay
-    EXPECT_EQ(LabelText(kTutorial, "Label_prompt"), "text 27");
-    EXPECT_EQ(LabelText(kTutorial, "Label_info"), "text 282");
-    EXPECT_EQ(LabelText(kTutorial, "label_yes"), "text 58");
+    EXPECT_EQ(LabelText(kTutorial, "Label_prompt"), Text(27));
+    EXPECT_EQ(LabelText(kTutorial, "Label_info"), Text(282));
+    EXPECT_EQ(LabelText(kTutorial, "label_yes"), Text(58));
     EXPECT_FALSE(YesShown());
     Frames(60);
     EXPECT_FALSE(YesShown());
