@@ -183,7 +183,9 @@ void Clock::UpdateClock() {
     if (engine::Transform* face = clockFace.Get()) {
         if (auto* renderer = face->gameObject()->GetComponent<engine::MeshRenderer>()) {
             const auto material = renderer->material();
-            if (Type == ClockType::CountdownSeconds) {
+            if (material == nullptr) {
+                // a face without a material shows nothing to fill
+            } else if (Type == ClockType::CountdownSeconds) {
                 material->SetFloat("_Ammount", angles[2] / angleDivider);
             } else {
                 material->SetFloat("_Ammount", angles[1] / angleDivider);

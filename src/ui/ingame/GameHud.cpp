@@ -473,8 +473,9 @@ void InGameAchieve::Update() {
 void InGameAchieve::ApplyColor() {
     for (const auto& icon : m_Icon) {
         if (engine::GameObject* go = icon.Get()) {
-            if (auto* renderer = go->GetComponent<engine::MeshRenderer>()) {
-                renderer->material()->SetColor(ColorProperty, color);
+            auto* renderer = go->GetComponent<engine::MeshRenderer>();
+            if (const auto material = renderer == nullptr ? nullptr : renderer->material()) {
+                material->SetColor(ColorProperty, color);
             }
         }
     }

@@ -4,7 +4,9 @@
 
 #include "ball/props/PropsShield.h"
 #include "ui/ingame/IngameFixture.h"
+#include "level/LevelExternals.h"
 #include "level/UnlockDataModule.h"
+#include "tables/ConfigTables.h"
 #include "persistence/EncodeConfig.h"
 
 namespace {
@@ -166,6 +168,9 @@ TEST_F(MainViewModuleTest, TheRedPointShowsUntilThePanelIsTapped) {
 TEST_F(MainViewModuleTest, TheRewardUnlockToastShowsOnceAndAnUnreadableTimeCountsAsOver) {
     using Key = game::EncodeConfig::Key;
     using Lock = game::UnlockDataModule::eLockState;
+    game::ConfigTables builtIn;  // the built-in unlock rules, whatever an earlier test read
+    game::LevelExternals::SetTablesForTests(&builtIn);
+    game::LevelExternals::DebugUnlockAll = nullptr;
     int32_t level = 2;
     for (; level <= 53; ++level) {  // a level that has an unlock rule
         game::UnlockDataModule::SetLockState(level, Lock::REWARD_TEMPORARY_UNLOCK);
@@ -173,7 +178,10 @@ TEST_F(MainViewModuleTest, TheRewardUnlockToastShowsOnceAndAnUnreadableTimeCount
             break;
         }
     }
-    ASSERT_LE(level, 53);
+    if (level > 53) {
+        game::LevelExternals::SetTablesForTests(nullptr);
+        FAIL() << "no level with an unlock rule";
+    }
     game::GameManager::chosenWorldNum = level;
     const std::string key =
         std::string(game::EncodeConfig::NameOf(Key::KEY_UNLOCK_REWARD_TIME_Level_)) + std::to_string(level);
@@ -196,6 +204,7 @@ TEST_F(MainViewModuleTest, TheRewardUnlockToastShowsOnceAndAnUnreadableTimeCount
         }
     }
     game::GameManager::chosenWorldNum.reset();
+    game::LevelExternals::SetTablesForTests(nullptr);
 }
 
 TEST_F(MainViewModuleTest, RunButtonsHideAfterACheckpointRestart) {
