@@ -270,6 +270,11 @@ bool HeadlessRun::TapOn(engine::GameObject* target) {
     const engine::Vector2 point = engine::UITouchDriver::ScreenPointOf(*target, *ui);
     const bool pilot = pilotActive_;
     pilotActive_ = false;  // the steering finger is lifted while the other one taps
+    if (pilot) {
+        // A finger still down makes the tap a move of that finger: lift it for a frame first.
+        pilot_.Lift();
+        StepFrame();
+    }
     engine::UITouchDriver driver([this] { StepFrame(); }, options_.dt);
     const engine::UITouchDriver::Reached reached = driver.Tap(point);
     pilotActive_ = pilot;
