@@ -42,8 +42,10 @@
 #include "ui/ingame/ArchivePointResurrectionViewModule.h"
 #include "ui/ingame/ArchivingPopViewModule.h"
 #include "ui/ingame/InSituResurrectionViewModule.h"
+#include "ui/ingame/MainViewModule.h"
 #include "ui/ingame/PurchaseSuperHeartViewModule.h"
 #include "ui/ingame/ResumeProgressViewModule.h"
+#include "ui/ingame/TutorialViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
 #include "ui/recommend/RecommendLevelDataModule.h"
 #include "ui/recommend/RecommendLevelViewModule.h"
@@ -115,10 +117,12 @@ void ModuleRegistrar::RegisterDataModules() {
 void ModuleRegistrar::RegisterViewModules() {
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     AddView<LoadingViewModule>(views);              // 1
+    AddView<MainViewModule>(views);                 // 2
     AddView<LoginViewModule>(views);                // 3
     AddView<SelectLanguageViewModule>(views);       // 5
     AddView<TopViewModule>(views);                  // 6
     AddView<PromptViewModule>(views);               // 7
+    AddView<TutorialViewModule>(views);             // 8
     AddView<ProcessingViewModule>(views);           // 9
     AddView<DialogViewModule>(views);               // 10
     AddView<DialogYesViewModule>(views);            // 11
