@@ -19,6 +19,12 @@ HazardReach HazardReach::Of(TileDangerType danger) {
             return {Shape::LaneBefore, 7};  // where the theme makes it a pyramid, it erupts down its lane
         case TileDangerType::Turret:
             return {Shape::Side, 4};  // its beam crosses the row to the track's edge
+        case TileDangerType::Switcher:
+            return {Shape::Side, 1};  // its top swings over the next lane as the ball comes
+        case TileDangerType::EnemyRedLaserH:
+        case TileDangerType::EnemyRedLaserV:
+        case TileDangerType::EnemyGreenLaserH:
+        case TileDangerType::EnemyGreenLaserV:
         case TileDangerType::Riser:
         case TileDangerType::Crusher:
         case TileDangerType::CrusherSafe:

@@ -93,6 +93,11 @@ bool StandingHazard(D danger) {
         case D::TetrisDownOneLine06:
         case D::TetrisDownOneLine07:
         case D::TetrisDownOneLine08:
+        case D::Switcher:
+        case D::EnemyRedLaserH:
+        case D::EnemyRedLaserV:
+        case D::EnemyGreenLaserH:
+        case D::EnemyGreenLaserV:
             return true;
         default:
             return false;
@@ -113,8 +118,6 @@ std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttrib
         case TileType::Mover:
         case TileType::MoverAuto:
             return "a mover: it carries the ball across lanes, which needs the arrow rows of an authored run";
-        case TileType::LaserTrigger:
-            return "a laser trigger: it fires the lasers of the rows it names, which only an authored row holds";
         case TileType::Bean:
         case TileType::BackwardQuery:
             return "an event tile: only an authored event level holds it and its partner tiles";
@@ -191,6 +194,8 @@ TileReading Read(int32_t value) {
                a.dangerType == D::Null) {
         reading.kind = TileReading::Kind::Floor;
         reading.pickup = a.pickupType != TilePickupType::Null;
+    } else if (a.type == TileType::LaserTrigger) {
+        reading.kind = TileReading::Kind::Floor;  // a button in the floor: rolling over it turns the lasers off
     }
     const bool standing = reading.kind == TileReading::Kind::Hazard && StandingHazard(a.dangerType) &&
                           a.type == TileType::Enemy && plainGround && !Named(name, "Lv") &&

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/pools/PoolDemand.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
+#include "level/tiles/TileReading.h"
+#include "level/track/LevelConstructor.h"
 
 namespace contentgen::levels {
 namespace {
@@ -30,6 +34,30 @@ std::vector<int32_t> SideLanes(Draw& draw, int32_t width) {
         lanes.push_back(left ? k : kLanes - 1 - k);
     }
     return lanes;
+}
+
+// Whether a tile parts from plain ground beside it (fragile or edged ground, fragile hazards):
+// every side it parts asks the pools for another ground shape, on its neighbours too, so such a
+// tile keeps to the track's edge, where it parts the fewest.
+bool Parts(int32_t value) {
+    const auto attributes = game::LevelConstructor::AttributesOf(game::LevelBucket::MapMark(value));
+    return attributes && (attributes->groundType != game::TileGroundType::Standard ||
+                          attributes->edge != game::TileEdge::Null || attributes->dangerType == game::TileDangerType::Switcher);
+}
+
+// The trigger that turns a laser off, when the laser is one a trigger names.
+std::optional<game::TileVal> TriggerOf(int32_t laser) {
+    using V = game::TileVal;
+    switch (static_cast<V>(laser)) {
+        case V::EnemyRedLaserH:
+        case V::EnemyRedLaserV:
+            return V::TriggerRedLaser;
+        case V::EnemyGreenLaserH:
+        case V::EnemyGreenLaserV:
+            return V::TriggerGreenLaser;
+        default:
+            return std::nullopt;
+    }
 }
 
 // Whether a hazard on that lane leaves the spine lane out of its spread.
@@ -155,7 +183,21 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
         if (roll < plan.jumps + plan.holes + plan.hazards) {
             const int32_t hazard = Pick(draw, plan.hazardTiles);
             const Spread spread = ClassifyTile(hazard)->spread;
-            const int32_t lane = SideLanes(draw, draw.Between(1, 2)).back();
+            const std::optional<game::TileVal> trigger = TriggerOf(hazard);
+            const bool triggered = trigger && std::find(plan.triggers.begin(), plan.triggers.end(),
+                                                        static_cast<int32_t>(*trigger)) != plan.triggers.end();
+            if (triggered && row + 3 < last) {
+                // A laser gate: two lasers down the outer lane, and beside the row before them the
+                // trigger that turns them off when the ball rolls over it.
+                const bool left = draw.Percent(50);
+                const int32_t outer = left ? 0 : kLanes - 1;
+                values[static_cast<size_t>(row)][static_cast<size_t>(left ? 1 : kLanes - 2)] = static_cast<int32_t>(*trigger);
+                values[static_cast<size_t>(row + 1)][static_cast<size_t>(outer)] = hazard;
+                values[static_cast<size_t>(row + 2)][static_cast<size_t>(outer)] = hazard;
+                row += 4;
+                continue;
+            }
+            const int32_t lane = SideLanes(draw, Parts(hazard) ? 1 : draw.Between(1, 2)).back();
             if (spread.shape == Spread::Shape::RowSpan) {
                 // A roller sweeps its row up to a blocker: a hole on its inner side keeps the spine.
                 const int32_t outer = lane < kSpineLane ? 0 : kLanes - 1;
@@ -175,7 +217,12 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
         if (!plan.pickups.empty() && draw.Percent(plan.gems / 2)) {
             // A trail of pickups along the spine, the line a player follows for them.
             const int32_t length = std::min(draw.Between(3, 6), last - row);
-            const int32_t pickup = Pick(draw, plan.pickups);
+            // A fragile trail would part the spine from both its sides: trails are plain pickups.
+            int32_t pickup = Pick(draw, plan.pickups);
+            if (Parts(pickup)) {
+                const auto plain = std::find_if(plan.pickups.begin(), plan.pickups.end(), [](int32_t v) { return !Parts(v); });
+                pickup = plain != plan.pickups.end() ? *plain : plan.ground;
+            }
             for (int32_t r = row; r < row + length; ++r) {
                 values[static_cast<size_t>(r)][kSpineLane] = pickup;
             }
@@ -189,10 +236,7 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
                     continue;
                 }
                 const int32_t sprinkle = Pick(draw, plan.sprinkles);
-                // A fragile or edged tile parts from its plain neighbours, and every parted side
-                // asks the pools for another ground shape: on the track's edge it parts the fewest.
-                const bool parts = std::find(plan.pickups.begin(), plan.pickups.end(), sprinkle) == plan.pickups.end();
-                if (!parts || lane == 0 || lane == kLanes - 1) {
+                if (!Parts(sprinkle) || lane == 0 || lane == kLanes - 1) {
                     cell = sprinkle;
                 }
             }
@@ -202,7 +246,42 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
     return values;
 }
 
-std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goalLength) {
+int32_t InnerPeak(const SegmentValues& values, int32_t window) {
+    const int32_t rows = static_cast<int32_t>(values.size());
+    const auto joined = [&](int32_t row, int32_t lane) {
+        if (row < 0 || row >= rows || lane < 0 || lane >= kLanes) {
+            return false;
+        }
+        const int32_t value = values[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+        const game::TileReading::Kind kind = game::TileReading::Of(game::LevelBucket::MapMark(value)).kind;
+        return kind != game::TileReading::Kind::Hole && kind != game::TileReading::Kind::Jump && !Parts(value);
+    };
+    std::vector<int32_t> inner(static_cast<size_t>(rows), 0);
+    for (int32_t row = 0; row < rows; ++row) {
+        for (int32_t lane = 0; lane < kLanes; ++lane) {
+            bool all = true;
+            for (int32_t dr = -1; dr <= 1 && all; ++dr) {
+                for (int32_t dl = -1; dl <= 1 && all; ++dl) {
+                    all = joined(row + dr, lane + dl);
+                }
+            }
+            inner[static_cast<size_t>(row)] += all ? 1 : 0;
+        }
+    }
+    int32_t peak = 0;
+    int32_t sum = 0;
+    for (int32_t row = 0; row < rows; ++row) {
+        sum += inner[static_cast<size_t>(row)];
+        if (row >= window) {
+            sum -= inner[static_cast<size_t>(row - window)];
+        }
+        peak = std::max(peak, sum);
+    }
+    return peak;
+}
+
+std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goalLength, int32_t innerCap) {
+    const int32_t window = pools::LiveWindowRows();
     std::vector<SegmentValues> segments;
     int32_t total = 0;
     uint64_t seed = plan.seed * 100003u;
@@ -212,6 +291,12 @@ std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goal
         for (int32_t attempt = 0; attempt < kAttemptsPerSegment; ++attempt) {
             SegmentValues values = MakeSegment(plan, seed++);
             fault = FaultOf(values, plan, true);
+            if (fault.empty() && InnerPeak(values, window) > innerCap) {
+                // Across a segment's ends the rows are joined to none: only a stretch inside one
+                // segment can show more inner ground than the rows in use at once hold.
+                fault = std::to_string(InnerPeak(values, window)) + " cells of inner ground within " +
+                        std::to_string(window) + " rows, the pool lends " + std::to_string(innerCap);
+            }
             if (fault.empty()) {
                 total += static_cast<int32_t>(values.size());
                 segments.push_back(std::move(values));

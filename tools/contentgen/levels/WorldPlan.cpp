@@ -42,6 +42,8 @@ void ReadTiles(const DataFile::Row& row, WorldPlan& plan) {
         plan.vocabulary.push_back(number);
         if (value == game::TileVal::Ground) {
             hasGround = true;
+        } else if (value == game::TileVal::TriggerRedLaser || value == game::TileVal::TriggerGreenLaser) {
+            plan.triggers.push_back(number);
         } else if (tile->kind == CellKind::Floor) {
             plan.sprinkles.push_back(number);
             if (tile->pickup) {
