@@ -129,6 +129,9 @@ std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttrib
     if (Named(name, "TurnTile")) {
         return "a turn: the track turns with it, which the straight generated segments cannot hold";
     }
+    if (a.animType == TileAnimType::Slider && kind == TileReading::Kind::Floor) {
+        return "";
+    }
     if (a.animType != TileAnimType::Null) {
         return "a moving floor (slider or shifting tile): it needs the slider rows it moves along";
     }
@@ -194,6 +197,9 @@ TileReading Read(int32_t value) {
                a.dangerType == D::Null) {
         reading.kind = TileReading::Kind::Floor;
         reading.pickup = a.pickupType != TilePickupType::Null;
+    } else if (a.type == TileType::Ground && a.animType == TileAnimType::Slider && a.groundType == G::Standard &&
+               a.pickupType == TilePickupType::Null) {
+        reading.kind = TileReading::Kind::Floor;  // it slides to and fro over the gap beside it; the ball rides its cell
     } else if (a.type == TileType::LaserTrigger) {
         reading.kind = TileReading::Kind::Floor;  // a button in the floor: rolling over it turns the lasers off
     }

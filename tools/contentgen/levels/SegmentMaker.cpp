@@ -42,6 +42,7 @@ std::vector<int32_t> SideLanes(Draw& draw, int32_t width) {
 bool Parts(int32_t value) {
     const auto attributes = game::LevelConstructor::AttributesOf(game::LevelBucket::MapMark(value));
     return attributes && (attributes->groundType != game::TileGroundType::Standard ||
+                          attributes->animType == game::TileAnimType::Slider ||
                           attributes->edge != game::TileEdge::Null || attributes->dangerType == game::TileDangerType::Switcher);
 }
 
@@ -58,6 +59,13 @@ std::optional<game::TileVal> TriggerOf(int32_t laser) {
         default:
             return std::nullopt;
     }
+}
+
+// The plan's slider for the outer lane, sliding in over the gap beside it where the plan has one.
+int32_t SliderInto(const WorldPlan& plan, int32_t outer) {
+    const int32_t inward = static_cast<int32_t>(outer == 0 ? game::TileVal::SliderRight : game::TileVal::SliderLeft);
+    const bool planned = std::find(plan.sliders.begin(), plan.sliders.end(), inward) != plan.sliders.end();
+    return planned ? inward : plan.sliders.front();
 }
 
 // Whether a hazard on that lane leaves the spine lane out of its spread.
@@ -172,9 +180,14 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
         if (roll < plan.jumps + plan.holes) {
             const int32_t length = std::min(draw.Between(2, 4), last - row);
             const std::vector<int32_t> lanes = SideLanes(draw, draw.Between(1, 2));
+            // Over a two-lane gap the outer lane may be sliders, swinging over the gap and back.
+            const bool sliding = lanes.size() == 2 && !plan.sliders.empty() && draw.Percent(50);
             for (int32_t r = row; r < row + length; ++r) {
                 for (int32_t lane : lanes) {
                     values[static_cast<size_t>(r)][static_cast<size_t>(lane)] = empty;
+                }
+                if (sliding) {
+                    values[static_cast<size_t>(r)][static_cast<size_t>(lanes.front())] = SliderInto(plan, lanes.front());
                 }
             }
             row += length + 2;

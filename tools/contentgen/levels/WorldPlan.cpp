@@ -44,6 +44,8 @@ void ReadTiles(const DataFile::Row& row, WorldPlan& plan) {
             hasGround = true;
         } else if (value == game::TileVal::TriggerRedLaser || value == game::TileVal::TriggerGreenLaser) {
             plan.triggers.push_back(number);
+        } else if (value == game::TileVal::SliderLeft || value == game::TileVal::SliderRight) {
+            plan.sliders.push_back(number);
         } else if (tile->kind == CellKind::Floor) {
             plan.sprinkles.push_back(number);
             if (tile->pickup) {
