@@ -117,7 +117,11 @@ std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttrib
     switch (a.type) {
         case TileType::Mover:
         case TileType::MoverAuto:
-            return "a mover: it carries the ball across lanes, which needs the arrow rows of an authored run";
+            if (kind == TileReading::Kind::Shifting) {
+                return "";
+            }
+            return "a mover joined to its neighbours: it drags every tile joined to it, which needs an authored "
+                   "island of its own";
         case TileType::Bean:
         case TileType::BackwardQuery:
             return "an event tile: only an authored event level holds it and its partner tiles";
@@ -200,6 +204,8 @@ TileReading Read(int32_t value) {
     } else if (a.type == TileType::Ground && a.animType == TileAnimType::Slider && a.groundType == G::Standard &&
                a.pickupType == TilePickupType::Null) {
         reading.kind = TileReading::Kind::Floor;  // it slides to and fro over the gap beside it; the ball rides its cell
+    } else if (a.type == TileType::MoverAuto && a.edge == TileEdge::All && plainGround && a.animType == TileAnimType::Null) {
+        reading.kind = TileReading::Kind::Shifting;
     } else if (a.type == TileType::LaserTrigger) {
         reading.kind = TileReading::Kind::Floor;  // a button in the floor: rolling over it turns the lasers off
     }

@@ -18,6 +18,7 @@ struct TileReading {
         Floor,   // rolled over safely (ground, edged and fragile ground, gems)
         Jump,    // throws the ball over the jump distance
         Hazard,  // kills, itself and the cells it sweeps
+        Shifting,  // moves off under the ball that touches it (an island mover): a path keeps off it
         Other,   // anything the path check cannot follow
     };
 

@@ -42,7 +42,7 @@ std::vector<int32_t> SideLanes(Draw& draw, int32_t width) {
 bool Parts(int32_t value) {
     const auto attributes = game::LevelConstructor::AttributesOf(game::LevelBucket::MapMark(value));
     return attributes && (attributes->groundType != game::TileGroundType::Standard ||
-                          attributes->animType == game::TileAnimType::Slider ||
+                          attributes->animType == game::TileAnimType::Slider || attributes->edge == game::TileEdge::All ||
                           attributes->edge != game::TileEdge::Null || attributes->dangerType == game::TileDangerType::Switcher);
 }
 

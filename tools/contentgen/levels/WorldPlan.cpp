@@ -31,7 +31,7 @@ void ReadTiles(const DataFile::Row& row, WorldPlan& plan) {
         const int32_t number = static_cast<int32_t>(value);
         const auto tile = ClassifyTile(number);
         if (!tile || tile->kind == CellKind::Hole || tile->kind == CellKind::Other) {
-            row.Fail("\"" + name + "\" is no floor, jump or hazard tile the path check can follow");
+            row.Fail("\"" + name + "\" is no floor, jump, hazard or island mover the path check can follow");
         }
         if (!tile->notPlaceable.empty()) {
             row.Fail("\"" + name + "\" is not placed by the generator: " + tile->notPlaceable);
