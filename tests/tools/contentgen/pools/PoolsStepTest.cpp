@@ -124,7 +124,7 @@ TEST_F(PoolsStepTest, RefusesALevelThatAsksMoreOfItsGivenListThanItHolds) {
 TEST_F(PoolsStepTest, WritesGivenListsUnchangedAndSizesTheOthersFromTheirLevels) {
     Given(13);
     Buckets(13, Rows(10, kRiser + ",1,1,1,1"));  // 35 risers in the rows in use: the list holds 50
-    Buckets(21, Rows(4, kRiser + ",1,1,1,1"));
+    Buckets(21, Rows(20, kRiser + ",1,1,1,1"));  // segment ends every 20 rows keep to the base ground pools
     Run();
     for (int32_t list : {0, 13}) {
         EXPECT_EQ(Read(out / "BufferInfo" / ("geoBuffer" + std::to_string(list) + ".txt")),
