@@ -12,7 +12,10 @@ HazardReach HazardReach::Of(TileDangerType danger) {
         case TileDangerType::BinaryMini:
             return {Shape::Side, 1};
         case TileDangerType::Roller:
-            return {Shape::Row, 0};
+        case TileDangerType::RiserSlider:
+        case TileDangerType::PalmTreeSlider:
+        case TileDangerType::SpotlightSlider:
+            return {Shape::Row, 0};  // along its row up to a gap
         case TileDangerType::Laser:
             return {Shape::LaneBefore, LaserRoutines::kBeamCells - 1};  // the beam ends on the laser
         case TileDangerType::TallTree:

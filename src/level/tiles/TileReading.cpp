@@ -104,6 +104,11 @@ bool StandingHazard(D danger) {
     }
 }
 
+// The sliding hazards the generator stands over a gap: they keep to their row, as the sweep says.
+bool SlidingHazard(D danger) {
+    return danger == D::RiserSlider || danger == D::PalmTreeSlider || danger == D::SpotlightSlider;
+}
+
 bool Named(const std::string& name, const char* part) {
     return name.find(part) != std::string::npos;
 }
@@ -203,15 +208,18 @@ TileReading Read(int32_t value) {
         reading.pickup = a.pickupType != TilePickupType::Null;
     } else if (a.type == TileType::Ground && a.animType == TileAnimType::Slider && a.groundType == G::Standard &&
                a.pickupType == TilePickupType::Null) {
-        reading.kind = TileReading::Kind::Floor;  // it slides to and fro over the gap beside it; the ball rides its cell
+        reading.kind = TileReading::Kind::Floor;  // the ball rides the cell it stands in
+        reading.slides = true;
     } else if (a.type == TileType::MoverAuto && a.edge == TileEdge::All && plainGround && a.animType == TileAnimType::Null) {
         reading.kind = TileReading::Kind::Shifting;
     } else if (a.type == TileType::LaserTrigger) {
         reading.kind = TileReading::Kind::Floor;  // a button in the floor: rolling over it turns the lasers off
     }
-    const bool standing = reading.kind == TileReading::Kind::Hazard && StandingHazard(a.dangerType) &&
-                          a.type == TileType::Enemy && plainGround && !Named(name, "Lv") &&
-                          !Named(name, "Level") && !Named(name, "Slider") && name.rfind("Second", 0) != 0;
+    reading.slides = reading.slides || (reading.kind == TileReading::Kind::Hazard && SlidingHazard(a.dangerType));
+    const bool standing = reading.kind == TileReading::Kind::Hazard &&
+                          (StandingHazard(a.dangerType) || SlidingHazard(a.dangerType)) && a.type == TileType::Enemy &&
+                          plainGround && !Named(name, "Lv") && !Named(name, "Level") &&
+                          (!Named(name, "Slider") || reading.slides) && name.rfind("Second", 0) != 0;
     if (!standing) {
         reading.notPlaceable = ReasonOf(name, a, reading.kind);
     }

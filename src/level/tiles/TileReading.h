@@ -27,6 +27,7 @@ struct TileReading {
     TileDangerType danger = TileDangerType::Null;
     HazardReach sweep;
     bool pickup = false;
+    bool slides = false;  // slides to and fro along its row, up to its blockers (over a gap beside it)
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }

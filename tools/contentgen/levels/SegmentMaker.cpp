@@ -42,7 +42,8 @@ std::vector<int32_t> SideLanes(Draw& draw, int32_t width) {
 bool Parts(int32_t value) {
     const auto attributes = game::LevelConstructor::AttributesOf(game::LevelBucket::MapMark(value));
     return attributes && (attributes->groundType != game::TileGroundType::Standard ||
-                          attributes->animType == game::TileAnimType::Slider || attributes->edge == game::TileEdge::All ||
+                          game::TileReading::Of(game::LevelBucket::MapMark(value)).slides ||
+                          attributes->edge == game::TileEdge::All ||
                           attributes->edge != game::TileEdge::Null || attributes->dangerType == game::TileDangerType::Switcher);
 }
 
@@ -61,11 +62,18 @@ std::optional<game::TileVal> TriggerOf(int32_t laser) {
     }
 }
 
-// The plan's slider for the outer lane, sliding in over the gap beside it where the plan has one.
-int32_t SliderInto(const WorldPlan& plan, int32_t outer) {
-    const int32_t inward = static_cast<int32_t>(outer == 0 ? game::TileVal::SliderRight : game::TileVal::SliderLeft);
-    const bool planned = std::find(plan.sliders.begin(), plan.sliders.end(), inward) != plan.sliders.end();
-    return planned ? inward : plan.sliders.front();
+// One of the plan's sliders for the outer lane, sliding in over the gap beside it where the plan
+// has such.
+int32_t SliderInto(Draw& draw, const WorldPlan& plan, int32_t outer) {
+    const game::Direction inward = outer == 0 ? game::Direction::Right : game::Direction::Left;
+    std::vector<int32_t> facing;
+    for (int32_t slider : plan.sliders) {
+        const auto attributes = game::LevelConstructor::AttributesOf(slider);
+        if (attributes && attributes->direction == inward) {
+            facing.push_back(slider);
+        }
+    }
+    return Pick(draw, facing.empty() ? plan.sliders : facing);
 }
 
 // Whether a hazard on that lane leaves the spine lane out of its spread.
@@ -153,7 +161,7 @@ std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool nee
     return verdict.passable ? std::string() : verdict.reason;
 }
 
-SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
+SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazardTurn) {
     Draw draw(seed);
     const int32_t rows = draw.Between(plan.rowsMin, plan.rowsMax);
     SegmentValues values(static_cast<size_t>(rows), Full(plan.ground));
@@ -161,6 +169,10 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
     const int32_t last = rows - kExitRows;  // features end before this row
     // A feature by chance on each row where one may begin, with the plan's percent chances.
     int32_t row = kRunUpRows;
+    uint64_t ownTurn = 0;
+    if (hazardTurn == nullptr) {
+        hazardTurn = &ownTurn;
+    }
     while (row < last) {
         const int32_t roll = draw.Between(0, 99);
         const int32_t jumpRows = Reach::OfBall().jumpRows;
@@ -187,14 +199,15 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
                     values[static_cast<size_t>(r)][static_cast<size_t>(lane)] = empty;
                 }
                 if (sliding) {
-                    values[static_cast<size_t>(r)][static_cast<size_t>(lanes.front())] = SliderInto(plan, lanes.front());
+                    values[static_cast<size_t>(r)][static_cast<size_t>(lanes.front())] = SliderInto(draw, plan, lanes.front());
                 }
             }
             row += length + 2;
             continue;
         }
         if (roll < plan.jumps + plan.holes + plan.hazards) {
-            const int32_t hazard = Pick(draw, plan.hazardTiles);
+            // In turn over the world's segments, so that they meet every listed hazard.
+            const int32_t hazard = plan.hazardTiles[static_cast<size_t>((*hazardTurn)++ % plan.hazardTiles.size())];
             const Spread spread = ClassifyTile(hazard)->spread;
             const std::optional<game::TileVal> trigger = TriggerOf(hazard);
             const bool triggered = trigger && std::find(plan.triggers.begin(), plan.triggers.end(),
@@ -298,11 +311,13 @@ std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goal
     std::vector<SegmentValues> segments;
     int32_t total = 0;
     uint64_t seed = plan.seed * 100003u;
+    uint64_t hazardTurn = plan.seed;  // worlds of one list begin their turns apart
     while (total < goalLength || segments.empty()) {
         bool made = false;
         std::string fault;
         for (int32_t attempt = 0; attempt < kAttemptsPerSegment; ++attempt) {
-            SegmentValues values = MakeSegment(plan, seed++);
+            uint64_t turn = hazardTurn;
+            SegmentValues values = MakeSegment(plan, seed++, &turn);
             fault = FaultOf(values, plan, true);
             if (fault.empty() && InnerPeak(values, window) > innerCap) {
                 // Across a segment's ends the rows are joined to none: only a stretch inside one
@@ -311,6 +326,7 @@ std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goal
                         std::to_string(window) + " rows, the pool lends " + std::to_string(innerCap);
             }
             if (fault.empty()) {
+                hazardTurn = turn;
                 total += static_cast<int32_t>(values.size());
                 segments.push_back(std::move(values));
                 made = true;

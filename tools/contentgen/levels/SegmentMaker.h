@@ -40,8 +40,9 @@ CellGrid CellsOf(const SegmentValues& values);
 // no path through, or (for generated segments) a hole or hazard in the spine lane.
 std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool needsSpine);
 
-// One segment drawn from the seed under the world's plan; unchecked.
-SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed);
+// One segment drawn from the seed under the world's plan; unchecked. Its hazards are the plan's
+// in turn from `hazardTurn` (advanced past them), or from the first.
+SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazardTurn = nullptr);
 
 // The most cells within any `window` rows of the segment whose tile is joined to all eight
 // around it, which the game shows with one ground shape (fully inner ground); a tile that

@@ -6,6 +6,7 @@
 #include "engine/runtime/EnumNames.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
+#include "level/tiles/TileReading.h"
 
 namespace contentgen::levels {
 namespace {
@@ -44,7 +45,7 @@ void ReadTiles(const DataFile::Row& row, WorldPlan& plan) {
             hasGround = true;
         } else if (value == game::TileVal::TriggerRedLaser || value == game::TileVal::TriggerGreenLaser) {
             plan.triggers.push_back(number);
-        } else if (value == game::TileVal::SliderLeft || value == game::TileVal::SliderRight) {
+        } else if (game::TileReading::Of(number).slides) {
             plan.sliders.push_back(number);
         } else if (tile->kind == CellKind::Floor) {
             plan.sprinkles.push_back(number);
