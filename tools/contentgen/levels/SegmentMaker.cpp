@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 
 #include "contentgen/ContentError.h"
@@ -34,6 +35,17 @@ std::vector<int32_t> SideLanes(Draw& draw, int32_t width) {
         lanes.push_back(left ? k : kLanes - 1 - k);
     }
     return lanes;
+}
+
+// The hazard of a turn: turns one after another step through the list by a stride near its golden
+// section and prime to its length, so that any run of turns spreads over the whole list and as
+// many turns as the list is long meet every hazard once.
+size_t HazardIndex(uint64_t turn, size_t count) {
+    uint64_t stride = std::max<uint64_t>(1, static_cast<uint64_t>(count) * 618 / 1000);
+    while (std::gcd(stride, static_cast<uint64_t>(count)) != 1) {
+        ++stride;
+    }
+    return static_cast<size_t>((turn * stride) % count);
 }
 
 // Whether a tile parts from plain ground beside it (fragile or edged ground, fragile hazards):
@@ -206,8 +218,7 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazard
             continue;
         }
         if (roll < plan.jumps + plan.holes + plan.hazards) {
-            // In turn over the world's segments, so that they meet every listed hazard.
-            const int32_t hazard = plan.hazardTiles[static_cast<size_t>((*hazardTurn)++ % plan.hazardTiles.size())];
+            const int32_t hazard = plan.hazardTiles[HazardIndex((*hazardTurn)++, plan.hazardTiles.size())];
             const Spread spread = ClassifyTile(hazard)->spread;
             const std::optional<game::TileVal> trigger = TriggerOf(hazard);
             const bool triggered = trigger && std::find(plan.triggers.begin(), plan.triggers.end(),
