@@ -12,6 +12,8 @@
 #include "framework/DataModuleManager.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LoginDataModule.h"
+#include "meta/fragments/FragmentHooks.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
 #include "render/textures/WorldTextureLoader.h"
 #include "run/BackKey.h"
 #include "run/GameController.h"
@@ -32,6 +34,8 @@
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/WorldSelectPanel.h"
 #include "ui/localisation/LanguageManager.h"
+#include "ui/recommend/RecommendHooks.h"
+#include "ui/recommend/RecommendLevelDataModule.h"
 
 namespace game {
 
@@ -97,6 +101,10 @@ void InstallShellWiring() {
     };
     WorldSelectPanel::Subscribe();
     InstallHomeHooks();
+    InstallRecommendHooks();
+    InstallFragmentHooks();
+    RoleFragCollectDataModule::services.IsNewUser = [] { return GameLaunger::m_Is_New_User; };
+    RecommendLevelDataModule::services.IsNewUser = [] { return GameLaunger::m_Is_New_User; };
     // GameLaunger::services.HomePageData: the bridge's promotion text (InstallPlatformWiring).
     LoginViewModule::services.SetIsMenu = [](bool menu) {
         if (GameLaunger* launcher = GameLaunger::m_gameLaunger.Get()) {
