@@ -109,6 +109,12 @@ bool SlidingHazard(D danger) {
     return danger == D::RiserSlider || danger == D::PalmTreeSlider || danger == D::SpotlightSlider;
 }
 
+// The fragile sections that join no tile ahead or behind: a checker joins none, a row only its
+// row-mates. A tile of them alone on the track's edge falls as the lone fragile tile it is.
+bool ApartSection(TileGroundType ground) {
+    return ground == TileGroundType::FragileChecker || ground == TileGroundType::FragileRow;
+}
+
 bool Named(const std::string& name, const char* part) {
     return name.find(part) != std::string::npos;
 }
@@ -144,7 +150,8 @@ std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttrib
     if (a.animType != TileAnimType::Null) {
         return "a moving floor (slider or shifting tile): it needs the slider rows it moves along";
     }
-    if (a.groundType == G::FragileChecker || a.groundType == G::FragileRow || a.groundType == G::FragileColumn) {
+    if (a.groundType == G::FragileColumn || (kind != TileReading::Kind::Floor &&
+                                             (a.groundType == G::FragileChecker || a.groundType == G::FragileRow))) {
         return "a fragile section: it falls as one with its neighbours, ahead of the ball too";
     }
     if (a.pickupType != TilePickupType::Null && a.pickupType != TilePickupType::Big) {
@@ -202,8 +209,8 @@ TileReading Read(int32_t value) {
     } else if (a.type == TileType::Jump && plainGround && a.animType == TileAnimType::Null) {
         reading.kind = TileReading::Kind::Jump;
         reading.pickup = a.pickupType != TilePickupType::Null;
-    } else if (a.type == TileType::Ground && plainGround && a.animType == TileAnimType::Null &&
-               a.dangerType == D::Null) {
+    } else if (a.type == TileType::Ground && (plainGround || ApartSection(a.groundType)) &&
+               a.animType == TileAnimType::Null && a.dangerType == D::Null) {
         reading.kind = TileReading::Kind::Floor;
         reading.pickup = a.pickupType != TilePickupType::Null;
     } else if (a.type == TileType::Ground && a.animType == TileAnimType::Slider && a.groundType == G::Standard &&

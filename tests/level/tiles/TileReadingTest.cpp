@@ -39,6 +39,8 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::Ground, Kind::Floor, true, Shape::Own},
         {TileVal::GroundEdgedLeft, Kind::Floor, true, Shape::Own},
         {TileVal::GroundFragile2, Kind::Floor, true, Shape::Own},
+        {TileVal::GroundFragileRow, Kind::Floor, true, Shape::Own},
+        {TileVal::PickupFragileChecker, Kind::Floor, true, Shape::Own},
         {TileVal::PickupJump, Kind::Jump, true, Shape::Own},
         {TileVal::EnemyBinaryLeft, Kind::Hazard, true, Shape::Side},
         {TileVal::EnemyTurretRight, Kind::Hazard, true, Shape::Side},
