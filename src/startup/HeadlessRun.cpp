@@ -48,6 +48,7 @@
 #include "startup/LayerHooks.h"
 #include "startup/ModuleRegistrar.h"
 #include "startup/PlatformWiring.h"
+#include "startup/SocialWiring.h"
 #include "startup/ShellWiring.h"
 #include "startup/UIScene.h"
 #include "ui/home/LoginViewModule.h"
@@ -68,6 +69,7 @@ void HeadlessRun::PrepareProcess() {
     InstallLayerHooks();
     InstallShellWiring();
     InstallPlatformWiring();
+    InstallSocialWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 

@@ -15,6 +15,9 @@
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
+#include "meta/events/LotteryDataModule.h"
+#include "meta/events/RedeemViewModule.h"
+#include "meta/social/ShareViewModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
 #include "platform/LumbrelDataModule.h"
@@ -64,6 +67,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LoginDataModule>());             // 6
     modules.RegisterModule(std::make_shared<PropsDataModule>());             // 7
     modules.RegisterModule(std::make_shared<LevelListDataModule>());         // 8
+    modules.RegisterModule(std::make_shared<LotteryDataModule>());           // 9
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
     modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
     modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());  // 19
@@ -101,7 +105,9 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<ProcessingViewModule>(views);           // 9
     AddView<DialogViewModule>(views);               // 10
     AddView<DialogYesViewModule>(views);            // 11
+    AddView<RedeemViewModule>(views);               // 14
     AddView<RewardLevelGuideViewModule>(views);     // 15
+    AddView<ShareViewModule>(views);                // 17
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
