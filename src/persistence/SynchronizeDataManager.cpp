@@ -352,25 +352,30 @@ std::string SynchronizeDataManager::UrlEncode(std::string_view text) {
     return out;
 }
 
-// The user and device ids stay out of the log; a text that is no JSON is logged by its size.
+// The user and device ids stay out of the log, at any depth of the record; a text that is no
+// JSON is logged by its size.
 std::string SynchronizeDataManager::MaskIds(const std::string& json) {
     Json record = Json::parse(json, nullptr, false);
     if (record.is_discarded()) {
         return "(" + std::to_string(json.size()) + " bytes)";
     }
-    const auto mask = [](Json& node) {
-        if (!node.is_object()) {
-            return;
-        }
-        for (const char* key : {"userid", "user_id", "deviceId", "idType"}) {
-            if (node.contains(key)) {
-                node[key] = "***";
+    std::vector<Json*> pending{&record};
+    while (!pending.empty()) {
+        Json* node = pending.back();
+        pending.pop_back();
+        if (node->is_object()) {
+            for (auto& [key, value] : node->items()) {
+                if (key == "userid" || key == "user_id" || key == "deviceId" || key == "idType" || key == "myId") {
+                    value = "***";
+                } else {
+                    pending.push_back(&value);
+                }
+            }
+        } else if (node->is_array()) {
+            for (Json& value : *node) {
+                pending.push_back(&value);
             }
         }
-    };
-    mask(record);
-    if (record.is_object() && record.contains("data")) {
-        mask(record["data"]);
     }
     return record.dump();
 }

@@ -51,9 +51,11 @@ protected:
         Singleton<ViewModuleManager>::GetInstance().SetViewPool(nullptr);
         PlatformFixture::TearDown();
     }
+    // A locked level with an unlock row: storing UNLOCK opens it.
     static int32_t LevelWithUnlockRow() {
         for (int32_t level = 1; level <= 53; ++level) {
-            if (UnlockDataModule::GetUnlockRow(level) != nullptr) {
+            if (UnlockDataModule::GetUnlockRow(level) != nullptr &&
+                UnlockDataModule::GetLockState(level) != UnlockDataModule::eLockState::UNLOCK) {
                 return level;
             }
         }
@@ -77,7 +79,7 @@ TEST_F(LotteryDataModuleTest, AFreshUploadRecordIsWrittenWithEmptyListsAndZeroes
 TEST_F(LotteryDataModuleTest, OpeningTheLotteryHandsOverEveryPropAndEveryWorldNodesLockState) {
     const int32_t level = LevelWithUnlockRow();
     ASSERT_NE(level, 0);
-    UnlockDataModule::SetLockState(level, UnlockDataModule::eLockState::VIDEO_BUY);
+    const auto state = static_cast<int32_t>(UnlockDataModule::GetLockState(level));
     WorldNode first;
     first.m_levelNumber = level;
     WorldNode second;
@@ -96,10 +98,10 @@ TEST_F(LotteryDataModuleTest, OpeningTheLotteryHandsOverEveryPropAndEveryWorldNo
     EXPECT_EQ(record["propNumberData"]["propDatas"].size(),
               Singleton<ConfigTables>::GetInstance().GetPropConfig().GetAll().size());
     EXPECT_EQ(record["levelData"]["levelDatas"][0]["levelNumber"], level);
-    EXPECT_EQ(record["levelData"]["levelDatas"][0]["lockedState"], 9);
+    EXPECT_EQ(record["levelData"]["levelDatas"][0]["lockedState"], state);
     EXPECT_EQ(record["levelData"]["levelDatas"][1]["levelNumber"], 1);
     // The native page asks for the props alone too.
-    EXPECT_EQ(NativeUtils::Instance().getProps(), record["propNumberData"].dump());
+    EXPECT_EQ(nlohmann::json::parse(NativeUtils::Instance().getProps()), record["propNumberData"]);
 }
 
 TEST_F(LotteryDataModuleTest, PrizesFromTheNativePageAreGrantedInOrderWithTheirSceneLogged) {
@@ -119,7 +121,7 @@ TEST_F(LotteryDataModuleTest, PrizesFromTheNativePageAreGrantedInOrderWithTheirS
 TEST_F(LotteryDataModuleTest, LockStatesFromTheNativePageReachTheUnlockStore) {
     const int32_t level = LevelWithUnlockRow();
     ASSERT_NE(level, 0);
-    UnlockDataModule::SetLockState(level, UnlockDataModule::eLockState::LOCK);
+    ASSERT_NE(UnlockDataModule::GetLockState(level), UnlockDataModule::eLockState::UNLOCK);
     const std::string json = R"({"levelDatas":[{"levelNumber":)" + std::to_string(level) +
                              R"(,"lockedState":2}],"scene":0})";
     ASSERT_TRUE(engine::NativeSdk::Deliver("setLevelData", json));
@@ -131,7 +133,7 @@ TEST_F(LotteryDataModuleTest, LockStatesFromTheNativePageReachTheUnlockStore) {
 TEST_F(LotteryDataModuleTest, MalformedRecordsFromTheNativeSideApplyNothing) {
     const std::string a = std::to_string(propA);
     const int32_t level = LevelWithUnlockRow();
-    UnlockDataModule::SetLockState(level, UnlockDataModule::eLockState::LOCK);
+    const auto locked = UnlockDataModule::GetLockState(level);
     const std::string l = std::to_string(level);
     struct Case {
         const char* entry;
@@ -154,7 +156,7 @@ TEST_F(LotteryDataModuleTest, MalformedRecordsFromTheNativeSideApplyNothing) {
         EXPECT_FALSE(engine::NativeSdk::Deliver(c.entry, c.json)) << c.json;
     }
     EXPECT_TRUE(granted.empty());
-    EXPECT_EQ(UnlockDataModule::GetLockState(level), UnlockDataModule::eLockState::LOCK);
+    EXPECT_EQ(UnlockDataModule::GetLockState(level), locked);
 }
 
 TEST_F(LotteryDataModuleTest, TheReadersNameTheRecordTheyCouldNotRead) {

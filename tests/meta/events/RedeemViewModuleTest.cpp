@@ -125,7 +125,7 @@ TEST_F(RedeemViewModuleTest, ACodeIsGrantedOnce) {
 }
 
 TEST_F(RedeemViewModuleTest, CodesOutsideLettersAndDigitsAreNeverSent) {
-    for (const std::string code : {"", "A B", "ABC%22", "x\"}", "ABC&protocol_ver=1", std::string(33, 'A')}) {
+    for (const std::string& code : std::vector<std::string>{"", "A B", "ABC%22", "x\"}", "ABC&protocol_ver=1", std::string(33, 'A')}) {
         EXPECT_FALSE(Redeem(code, 0.2)) << code;
         EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule")) << code;
     }

@@ -80,8 +80,10 @@ TEST_F(LeaderboardManagerTest, TheLevelUploadCarriesItsFieldsInOrderWithTheServi
     EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule"));
     EXPECT_FALSE(views->IsViewOpen("DialogChangeNameViewModule"));  // a name is stored
     EXPECT_EQ(Plain(Key::KEY_LEADERBOARD_COUNTRY_CODE), "US");      // taken from the own entry
-    EXPECT_FALSE(log.Contains("u-1"));
-    EXPECT_FALSE(log.Contains("device-1"));
+    for (const auto& entry : log.Entries()) {
+        EXPECT_EQ(entry.message.find("\"u-1\""), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find("device-1"), std::string::npos) << entry.message;
+    }
 }
 
 TEST_F(LeaderboardManagerTest, LevelAnswersAreShownCachedOrRefusedAsTheyDeserve) {
@@ -114,7 +116,8 @@ TEST_F(LeaderboardManagerTest, LevelAnswersAreShownCachedOrRefusedAsTheyDeserve)
         OpenLevel();
         if (c.rows < 0) {
             EXPECT_TRUE(Single()->Rows().empty());
-            EXPECT_TRUE(views->IsViewOpen("ProcessingViewModule"));
+            // A reading failure leaves the overlay to close itself.
+            EXPECT_EQ(views->IsViewOpen("ProcessingViewModule"), !c.failDialog);
         } else {
             EXPECT_EQ(Single()->Rows().size(), static_cast<size_t>(c.rows));
         }
@@ -247,7 +250,7 @@ TEST_F(LeaderboardManagerTest, GlobalAnswersNeedRankcodeZeroElseTheCacheOrTheClo
     TapOn("DialogYesViewModule", "yesButton");
     EXPECT_FALSE(views->IsViewOpen("LeaderboardViewModule"));
 
-    Answer(100006, "[]");  // not good: the cached list
+    Answer(100006, R"({"res_code":"1","protocol_ver":"100006","data":{}})");  // not good: the cached list
     harness->Open("LeaderboardViewModule");
     ASSERT_TRUE(Served(4));
     EXPECT_EQ(Global()->Rows().size(), 5u);

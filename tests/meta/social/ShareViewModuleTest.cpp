@@ -67,9 +67,9 @@ TEST_F(ShareViewModuleTest, ALaterCrownLevelShowsTheCrownsOfTheLastRun) {
     WorldProgressStore::RecordRun(level - 1, 90, 12, 2, false);
     harness->Open("ShareViewModule");
     EXPECT_TRUE(Shown("CrownContainer"));
-    EXPECT_TRUE(Shown("CrownContainer/CrownFront1"));
-    EXPECT_TRUE(Shown("CrownContainer/CrownFront2"));
-    EXPECT_FALSE(Shown("CrownContainer/CrownFront3"));
+    EXPECT_TRUE(Shown("CrownFront1"));
+    EXPECT_TRUE(Shown("CrownFront2"));
+    EXPECT_FALSE(Shown("CrownFront3"));
     EXPECT_FLOAT_EQ(Object("ShareViewModule", "xuanguan")->transform()->localScale().x, 0.85f);
     EXPECT_EQ(Label("currentdiamond"), "12");
 }

@@ -15,6 +15,7 @@
 #include "engine/scene/Application.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/scene/Debug.h"
 #include "foundation/GameLog.h"
 #include "meta/social/DialogChangeNameViewModule.h"
 #include "meta/social/DialogChoiceCountryViewModule.h"
