@@ -133,7 +133,10 @@ void ShareViewModule::FillCard() {
             texture->mainTexture = WorldTextureLoader::GetWorldTexture(level, "Base/Texture/default_world");
         }
     }
-    if (engine::GameObject* background = names.Find("yuanjing")) {
+    // Before the materials are set up there is no background to ask for.
+    engine::GameObject* background = names.Find("yuanjing");
+    if (background != nullptr &&
+        (MaterialManager::m_materialManager() != nullptr || !MaterialManager::WorldTextures().empty())) {
         auto* texture = background->GetComponent<engine::UITexture>();
         if (auto found = MaterialManager::GetTextureByLevelNumber(level, MaterialName::Background);
             texture != nullptr && found != nullptr) {
