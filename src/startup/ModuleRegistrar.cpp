@@ -35,6 +35,8 @@
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/RewardLevelGuideViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
+#include "ui/recommend/RecommendLevelDataModule.h"
+#include "ui/recommend/RecommendLevelViewModule.h"
 
 namespace game {
 
@@ -70,6 +72,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LotteryDataModule>());           // 9
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
     modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
+    modules.RegisterModule(std::make_shared<RecommendLevelDataModule>());    // 17
     modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());  // 19
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
@@ -112,6 +115,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
     AddView<ToastViewModule>(views);                // 35
+    AddView<RecommendLevelViewModule>(views);       // 37
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.
