@@ -169,6 +169,42 @@ TEST_F(LeaderboardManagerTest, WithoutAUserIdOneIsAskedForFirst) {
     EXPECT_TRUE(views->IsViewOpen("SingleLeaderboardViewModule"));
 }
 
+// A damaged streak leaves no record to upload: nothing is sent and the kept list shows.
+TEST_F(LeaderboardManagerTest, AnUploadWithoutItsRecordIsNotSent) {
+    StoreUserId("u-1");
+    EncodeConfig::SetConfigUnecode(Key::KEY_LEADERBOARD_NAME, "Ann");
+    EncodeConfig::setConfig("Key_Continuity_Pass_Level_2", "1,2");
+    harness->Open("SingleLeaderboardViewModule");
+    harness->Step(10);
+    EXPECT_EQ(RequestCount(), 0u);
+    EXPECT_EQ(DialogText(), Text(201));
+    EXPECT_TRUE(log.Contains("GetNewLevelScore e ="));
+
+    harness->Close("DialogYesViewModule");
+    harness->Close("SingleLeaderboardViewModule");
+    EncodeConfig::SetConfigUnecode("KEY_SINGLE_LEADERBOARD_DATA_2", LevelAnswer(Json::array({Entry("a", 1)})));
+    harness->Open("SingleLeaderboardViewModule");
+    EXPECT_EQ(Single()->Rows().size(), 1u);
+    EXPECT_EQ(LabelText("SingleLeaderboardViewModule", "MyItem/continuity_number"), "0");
+}
+
+TEST_F(LeaderboardManagerTest, TheChangeNameDialogShowsTheStoredCountryAndForgetsAnUnconfirmedChoice) {
+    harness->Open("DialogChangeNameViewModule");
+    auto* dialog = View<DialogChangeNameViewModule>("DialogChangeNameViewModule");
+    EXPECT_EQ(dialog->countryCode(), "Default");
+    EXPECT_EQ(LabelText("DialogChangeNameViewModule", "Label_country_code"), "Default");
+    EXPECT_EQ(Part<engine::UITexture>("DialogChangeNameViewModule", "icon")->texturePath, "Leaderboard/default");
+    EXPECT_EQ(LabelText("DialogChangeNameViewModule", "Label_name"), Text(194) + ":");
+    dialog->SetCountryCode("GB");  // no flag file: the picture hides, the code shows
+    EXPECT_FALSE(Object("DialogChangeNameViewModule", "icon")->activeSelf());
+    EXPECT_EQ(LabelText("DialogChangeNameViewModule", "Label_country_code"), "GB");
+    TapOn("DialogChangeNameViewModule", "All_close");
+    EXPECT_FALSE(views->IsViewOpen("DialogChangeNameViewModule"));
+    EXPECT_EQ(Plain(Key::KEY_LEADERBOARD_COUNTRY_CODE), "");
+    harness->Open("DialogChangeNameViewModule");
+    EXPECT_EQ(dialog->countryCode(), "Default");
+}
+
 TEST_F(LeaderboardManagerTest, ALevelWithoutABoardClosesAtOnce) {
     level = 999;
     harness->Open("SingleLeaderboardViewModule");
