@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/ContentFixture.h"
+#include "content/DownloadChannels.h"
 #include "engine/device/PngFile.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
@@ -362,8 +363,18 @@ TEST_F(LeaderboardManagerTest, FlagsComeFromTheUnpackedArchiveAndMissingOnesShow
     image.height = 2;
     image.rgba.assign(4 * 2 * 4, 0xFF);
     ASSERT_TRUE(engine::PngFile::Write(png.string(), image));
-    std::filesystem::create_directories(LeaderboardManager::ZipFolder());
-    testing::MakeZip(LeaderboardManager::ZipFolder() + "guoqi.zip", {{"US.png", testing::ReadFile(png)}});
+    const std::filesystem::path made = root / "made.zip";
+    testing::MakeZip(made, {{"US.png", testing::ReadFile(png)}});
+    const std::string archive = testing::ReadFile(made);
+    server.server().Get("/guoqi.zip", [archive](const httplib::Request&, httplib::Response& res) {
+        res.set_content(archive, "application/zip");
+    });
+    bool fetched = false;
+    LeaderboardManager::Instance().DownloadFile(
+        server.Url("/guoqi.zip"), LeaderboardManager::ZipFolder() + "/guoqi.zip", 7, [&] { fetched = true; },
+        [](const std::string& error) { ADD_FAILURE() << error; }, nullptr,
+        static_cast<int32_t>(DownloadQueueName::DOWNLOAD_LEADERBOARD));
+    ASSERT_TRUE(engine::testing::StepFramesUntil([&] { return fetched; }));
     LeaderboardManager::Instance().UnzipFlags();
     ASSERT_TRUE(std::filesystem::exists(LeaderboardManager::FlagPath("US")));
 

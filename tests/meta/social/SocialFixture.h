@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/DownloadChannels.h"
 #include "content/WWWScript.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/TestHttps.h"
@@ -90,6 +91,7 @@ protected:
         LeaderboardManager::Instance().levelLeaderboardPage = nullptr;
     }
     void TearDown() override {
+        DownloadChannels::ResetForTests();
         WWWScriptPool::ResetForTests();
         server.Stop();
         SyncHooks::ResetForTests();
