@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "meta/social/LeaderboardAnswer.h"
+
 namespace game {
 
 class LeaderboardViewModule;
@@ -48,7 +50,7 @@ public:
     int32_t myDiamonds = 0;
     int32_t myCrowns = 0;
 
-    static constexpr size_t kMaxNameLength = 32;           // characters
+    static constexpr size_t kMaxNameLength = LeaderboardAnswer::kMaxNameLength;  // characters
     static constexpr size_t kMaxCachedBytes = 256 * 1024;  // a longer answer is shown, not kept
 };
 

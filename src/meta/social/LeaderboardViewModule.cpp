@@ -237,7 +237,10 @@ void LeaderboardViewModule::OnShareCaptured() {
 
 void LeaderboardViewModule::OnClose() {
     RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_LEADERBOARD_REFRESH);
+    // The own row goes with the rows: a capture or a name change that comes later finds none.
     DestroyRows();
+    ownRow_ = nullptr;
+    listShown_ = false;
     m_scrollView = nullptr;
     m_share = nullptr;
     if (m_root) {

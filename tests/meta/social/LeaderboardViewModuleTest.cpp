@@ -100,5 +100,13 @@ TEST_F(LeaderboardViewModuleTest, SharingSendsTheFirstTheOwnAndTheLastRowToTheNa
     EXPECT_EQ(sent["data"][2]["user_id"], "p9");
 }
 
+TEST_F(LeaderboardViewModuleTest, ACaptureThatEndsAfterThePageClosedSendsNothing) {
+    page->OnClickShare();
+    harness->Close("LeaderboardViewModule");
+    harness->Step(2);
+    EXPECT_TRUE(engine::NativeSdk::CallsOf("clickShareBtn").empty());
+    EXPECT_EQ(page->OwnRow(), nullptr);
+}
+
 }  // namespace
 }  // namespace game
