@@ -316,6 +316,21 @@ TEST_F(LeaderboardManagerTest, RowsAboveThePlayerAreComparedWithThePlayersOwnRow
     EXPECT_TRUE(Global()->Rows()[3]->widgets().m_Dot_Dot->activeSelf());
     EXPECT_EQ(Global()->Rows()[3]->widgets().m_bg->GetComponent<engine::UISprite>()->color(),
               LeaderboardItem::kOwnBackground);
+    harness->Close("DialogChangeNameViewModule");
+    Global()->Rows()[1]->OnClick();  // another player's row
+    EXPECT_FALSE(views->IsViewOpen("DialogChangeNameViewModule"));
+}
+
+TEST_F(LeaderboardManagerTest, WithNothingStoredThePickerMarksDefault) {
+    harness->Open("DialogChangeNameViewModule");
+    harness->Open("DialogChoiceCountryViewModule");
+    auto* picker = View<DialogChoiceCountryViewModule>("DialogChoiceCountryViewModule");
+    ASSERT_NE(picker->selectedItem, nullptr);
+    EXPECT_EQ(picker->selectedItem->code(), "Default");
+    EXPECT_EQ(LabelText("DialogChoiceCountryViewModule", "yesButton/yesLabel"), Text(195));
+    TapOn("DialogChoiceCountryViewModule", "All_close");
+    EXPECT_FALSE(views->IsViewOpen("DialogChoiceCountryViewModule"));
+    EXPECT_TRUE(views->IsViewOpen("DialogChangeNameViewModule"));
 }
 
 TEST_F(LeaderboardManagerTest, ANameChangeIsStoredSentAndResentUntilConfirmed) {
