@@ -371,6 +371,25 @@ TEST_F(LeaderboardManagerTest, ANameChangeIsStoredSentAndResentUntilConfirmed) {
     EXPECT_EQ(Plain(Key::KEY_CHANGE_USERNAME_SUCCESS), "1");
 }
 
+TEST_F(LeaderboardManagerTest, ANameChangeShowsAtOnceOnTheOpenLevelBoard) {
+    StoreUserId("u-1");
+    EncodeConfig::SetConfigUnecode(Key::KEY_LEADERBOARD_NAME, "Ann");
+    Answer(100008, LevelAnswer(Json::array({Entry("a", 1), Entry("u-1", 2)})));
+    OpenLevel();
+    ASSERT_NE(Single()->OwnRow(), nullptr);
+    EXPECT_EQ(RowText(Single()->OwnRow()->widgets().root.Get(), "m_UserName"), "Ann");  // the stored name
+    Answer(100007, R"({"res_code":"0","protocol_ver":"100007"})");
+    TapOn("SingleLeaderboardViewModule", "MyItem");
+    ASSERT_TRUE(views->IsViewOpen("DialogChangeNameViewModule"));
+    Part<engine::UIInput>("DialogChangeNameViewModule", "Input")->SetValue("Bo");
+    TapOn("DialogChangeNameViewModule", "yesButton");
+    EXPECT_EQ(LabelText("SingleLeaderboardViewModule", "MyItem/name"), "Bo");
+    EXPECT_EQ(LabelText("SingleLeaderboardViewModule", "MyItem/Label_country_code"), "US");
+    EXPECT_EQ(RowText(Single()->OwnRow()->widgets().root.Get(), "m_UserName"), "Bo");
+    ASSERT_TRUE(Served(2));
+    EXPECT_EQ(Plain(Key::KEY_CHANGE_USERNAME_SUCCESS), "1");
+}
+
 TEST_F(LeaderboardManagerTest, FlagsComeFromTheUnpackedArchiveAndMissingOnesShowTheCode) {
     const std::filesystem::path png = root / "flag.png";
     engine::PngImage image;
