@@ -28,6 +28,7 @@
 #include "framework/ViewPool.h"
 #include "level/objects/FinishManager.h"
 #include "level/pools/BufferManager.h"
+#include "meta/shop/ZynPurchaseUtils.h"
 #include "platform/ADUtils.h"
 #include "platform/LocalNotification.h"
 #include "render/CameraControl.h"
@@ -52,6 +53,7 @@
 #include "startup/PlatformWiring.h"
 #include "startup/SocialWiring.h"
 #include "startup/ShellWiring.h"
+#include "startup/ShopWiring.h"
 #include "startup/UIScene.h"
 #include "ui/framework/PageObjects.h"
 #include "ui/home/LoginViewModule.h"
@@ -72,6 +74,7 @@ void HeadlessRun::PrepareProcess() {
     InstallLayerHooks();
     InstallShellWiring();
     InstallPlatformWiring();
+    InstallShopWiring();
     InstallSocialWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
@@ -156,6 +159,7 @@ bool HeadlessRun::Boot() {
     switcher->mainSceneNameListToLoad = {"Prefabs/MainScene"};
     switcher->mainSceneNameListToDestroy = {"MainScene"};
     engine::DontDestroyOnLoad(switcherObject);
+    engine::GameObject::Create("PurchaseBridge")->AddComponent<ZynPurchaseUtils>();  // the store's messages
     engine::GameObject* uiRoot = UIScene::BuildRoot();
     uiRoot_ = uiRoot;
     ViewPool* viewPool = UIScene::BuildViewPool(uiRoot);

@@ -17,6 +17,13 @@
 #include "level/UnlockDataModule.h"
 #include "meta/events/LotteryDataModule.h"
 #include "meta/events/RedeemViewModule.h"
+#include "meta/fragments/FragPopUpViewModule.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
+#include "meta/fragments/RoleFragCollectViewModule.h"
+#include "meta/shop/BuyDiamondDataModule.h"
+#include "meta/shop/BuyDiamondViewModule.h"
+#include "meta/shop/PlayPackageDataModule.h"
+#include "meta/shop/ShopDataModule.h"
 #include "meta/social/ShareViewModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
@@ -72,11 +79,16 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LotteryDataModule>());           // 9
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
     modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
+    modules.RegisterModule(std::make_shared<RoleFragCollectDataModule>());   // 16
     modules.RegisterModule(std::make_shared<RecommendLevelDataModule>());    // 17
     modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());  // 19
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
+    modules.RegisterModule(std::make_shared<ReceiveUnlockLevelFragDataModule>());  // 22
     modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
+    modules.RegisterModule(std::make_shared<PlayPackageDataModule>());       // 26
+    modules.RegisterModule(std::make_shared<ShopDataModule>());              // 27
+    modules.RegisterModule(std::make_shared<BuyDiamondDataModule>());        // 28
     modules.RegisterModule(std::make_shared<LevelSetDataModule>());          // 29
 }
 
@@ -114,8 +126,11 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
+    AddView<FragPopUpViewModule>(views);            // 31
+    AddView<RoleFragCollectViewModule>(views);      // 33
     AddView<ToastViewModule>(views);                // 35
     AddView<RecommendLevelViewModule>(views);       // 37
+    AddView<BuyDiamondViewModule>(views);           // 53
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.
