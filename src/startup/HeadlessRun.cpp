@@ -51,6 +51,7 @@
 #include "startup/LayerHooks.h"
 #include "startup/ModuleRegistrar.h"
 #include "startup/PlatformWiring.h"
+#include "startup/SocialWiring.h"
 #include "startup/ShellWiring.h"
 #include "startup/ShopWiring.h"
 #include "startup/UIScene.h"
@@ -76,6 +77,7 @@ void HeadlessRun::PrepareProcess() {
     InstallShellWiring();
     InstallPlatformWiring();
     InstallShopWiring();
+    InstallSocialWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 
