@@ -15,6 +15,8 @@
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
+#include "meta/shop/GetRoleDialogViewModule.h"
+#include "meta/shop/ShoppingViewModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
 #include "platform/LumbrelDataModule.h"
@@ -101,11 +103,13 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<ProcessingViewModule>(views);           // 9
     AddView<DialogViewModule>(views);               // 10
     AddView<DialogYesViewModule>(views);            // 11
+    AddView<ShoppingViewModule>(views);             // 12
     AddView<RewardLevelGuideViewModule>(views);     // 15
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
     AddView<ToastViewModule>(views);                // 35
+    AddView<GetRoleDialogViewModule>(views);        // 56
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.
