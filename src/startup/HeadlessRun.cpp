@@ -49,6 +49,7 @@
 #include "startup/ModuleRegistrar.h"
 #include "startup/PlatformWiring.h"
 #include "startup/ShellWiring.h"
+#include "startup/ShopWiring.h"
 #include "startup/UIScene.h"
 #include "ui/home/LoginViewModule.h"
 
@@ -68,6 +69,7 @@ void HeadlessRun::PrepareProcess() {
     InstallLayerHooks();
     InstallShellWiring();
     InstallPlatformWiring();
+    InstallShopWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 

@@ -15,7 +15,11 @@
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
+#include "meta/shop/BuyDiamondDataModule.h"
+#include "meta/shop/BuyDiamondViewModule.h"
 #include "meta/shop/GetRoleDialogViewModule.h"
+#include "meta/shop/PlayPackageDataModule.h"
+#include "meta/shop/ShopDataModule.h"
 #include "meta/shop/ShoppingViewModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
@@ -72,6 +76,9 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
     modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
+    modules.RegisterModule(std::make_shared<PlayPackageDataModule>());       // 26
+    modules.RegisterModule(std::make_shared<ShopDataModule>());              // 27
+    modules.RegisterModule(std::make_shared<BuyDiamondDataModule>());        // 28
     modules.RegisterModule(std::make_shared<LevelSetDataModule>());          // 29
 }
 
@@ -109,6 +116,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
     AddView<ToastViewModule>(views);                // 35
+    AddView<BuyDiamondViewModule>(views);           // 53
     AddView<GetRoleDialogViewModule>(views);        // 56
 }
 
