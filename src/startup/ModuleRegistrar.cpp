@@ -16,9 +16,13 @@
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
 #include "meta/shop/BuyDiamondDataModule.h"
+#include "meta/shop/BuyDiamondSuccessViewModule.h"
 #include "meta/shop/BuyDiamondViewModule.h"
+#include "meta/shop/CorvaneSaleViewModule.h"
 #include "meta/shop/GetRoleDialogViewModule.h"
 #include "meta/shop/PlayPackageDataModule.h"
+#include "meta/shop/PlayPackageViewModule.h"
+#include "meta/shop/PurchaseInfiniteBallViewModule.h"
 #include "meta/shop/ShopDataModule.h"
 #include "meta/shop/ShoppingViewModule.h"
 #include "persistence/LanguageDataModule.h"
@@ -116,7 +120,11 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
     AddView<ToastViewModule>(views);                // 35
+    AddView<PurchaseInfiniteBallViewModule>(views);  // 42
+    AddView<CorvaneSaleViewModule>(views);          // 49
+    AddView<PlayPackageViewModule>(views);          // 50
     AddView<BuyDiamondViewModule>(views);           // 53
+    AddView<BuyDiamondSuccessViewModule>(views);    // 54
     AddView<GetRoleDialogViewModule>(views);        // 56
 }
 

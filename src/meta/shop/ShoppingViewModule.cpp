@@ -301,7 +301,7 @@ void ShoppingViewModule::CheckTimedPrivileges() {
         }
     }
     if (PropUtil::Unlimited_Revive() <= 0 && playPackageModule_ != nullptr) {
-        playPackageModule_->IsPackageActive();
+        PlayPackageDataModule::IsPackageActive();
     }
     InSituResurrectionDataModule::HasRevivePrivilege();
 }
