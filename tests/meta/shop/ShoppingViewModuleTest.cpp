@@ -10,6 +10,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "meta/shop/PlayPackageDataModule.h"
 #include "meta/shop/RoleFragLink.h"
 #include "persistence/EncodeConfig.h"
 #include "run/LivesManager.h"
@@ -175,6 +176,15 @@ TEST_F(ShoppingViewModuleTest, TheMenusClockCheckEndsARunOutReviveWhileTheShopIs
     SetNow(Now() + engine::TimeSpan::FromMinutes(121));
     Post(LocalMessageType::CC_CHANGE_TIME_FORWARD);
     EXPECT_EQ(PropUtil::Unlimited_Revive(), 0);
+}
+
+TEST_F(ShoppingViewModuleTest, OpeningTheShopEndsAPlayPackageWhose24HoursAreOver) {
+    AddModule<PlayPackageDataModule>();
+    PlayPackageDataModule::Write({true, Stamp(Now() - engine::TimeSpan::FromHours(25))});
+    harness->Open(kShop);
+    const auto record = PlayPackageDataModule::Read();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_FALSE(record->isActive);
 }
 
 }  // namespace
