@@ -14,6 +14,17 @@
 
 namespace game {
 
+void BuyDiamondSuccessViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+}
+
+void BuyDiamondSuccessViewModule::HandleEvent(const EventMessage& message) {
+    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) &&
+        Singleton<ViewModuleManager>::GetInstance().IsViewOpen(GetName())) {
+        RefreshTexts();
+    }
+}
+
 engine::GameObject* BuyDiamondSuccessViewModule::OnCreate() {
     diamondData_ = Singleton<DataModuleManager>::GetInstance().GetModule<BuyDiamondDataModule>("BuyDiamondDataModule");
     root_ = ShopPageParts::Instantiate(kTemplate);
@@ -31,6 +42,10 @@ engine::GameObject* BuyDiamondSuccessViewModule::OnCreate() {
 void BuyDiamondSuccessViewModule::OnOpen() {
     ShopPageParts::OnClick(confirm_.Get(), [this] { OnConfirmClick(); });
     Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_CHANGE_LEVEL_BUYOFF));
+    RefreshTexts();
+}
+
+void BuyDiamondSuccessViewModule::RefreshTexts() {
     const int32_t diamonds = PropUtil::Get_Diamond();
     ShopPageParts::SetText(lineLabel_.Get(), ShopPageParts::Text(421));
     ShopPageParts::SetText(remainingLabel_.Get(),

@@ -21,13 +21,14 @@ public:
     static constexpr const char* kTemplate = "Prefab/UI/BuyDiamondSuccessUI";
 
     std::string GetName() const override { return "BuyDiamondSuccessViewModule"; }
-    void SubscribeEvents(EventDispatcher& /*dispatcher*/) override {}
-    void HandleEvent(const EventMessage& /*message*/) override {}
+    void SubscribeEvents(EventDispatcher& dispatcher) override;  // the language, to show its texts again
+    void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
 
     void OnConfirmClick();
+    void RefreshTexts();
 
 private:
     BuyDiamondDataModule* diamondData_ = nullptr;

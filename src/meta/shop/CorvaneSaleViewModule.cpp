@@ -37,6 +37,17 @@ void ShowPicture(const engine::Ref<engine::UITexture>& widget, int32_t level) {
 
 }  // namespace
 
+void CorvaneSaleViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+}
+
+void CorvaneSaleViewModule::HandleEvent(const EventMessage& message) {
+    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) &&
+        Singleton<ViewModuleManager>::GetInstance().IsViewOpen(GetName())) {
+        RefreshTexts();
+    }
+}
+
 engine::GameObject* CorvaneSaleViewModule::OnCreate() {
     root_ = ShopPageParts::Instantiate(kTemplate);
     if (!root_) {
@@ -61,10 +72,7 @@ engine::GameObject* CorvaneSaleViewModule::OnCreate() {
 void CorvaneSaleViewModule::OnOpen() {
     ShopPageParts::OnClick(close_.Get(), [this] { OnCloseClick(close_.Get()); });
     ShopPageParts::OnClick(purchase_.Get(), [this] { OnBuyClick(purchase_.Get()); });
-    ShopPageParts::SetText(buyCaption_.Get(), ShopPageParts::Text(105));
-    ShopPageParts::SetText(price_.Get(), engine::Format("x{0}", kPrice));
-    ShopPageParts::SetText(giftTitle_.Get(), ShopPageParts::Text(382));
-    ShopPageParts::SetText(saleCaption_.Get(), ShopPageParts::Text(383));
+    RefreshTexts();
 
     // A first-show time that is missing or does not read counts as a sale that is over.
     const std::string stored = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_FIRST_SHOW_CORVANE_SALE_TIME, "");
@@ -88,6 +96,13 @@ void CorvaneSaleViewModule::OnOpen() {
     ShowPicture(faded_, kLevelFaded);
     ShowPicture(alone_, kLevelAlone);
     ShowPicture(aloneRemix_, kLevelAloneRemix);
+}
+
+void CorvaneSaleViewModule::RefreshTexts() {
+    ShopPageParts::SetText(buyCaption_.Get(), ShopPageParts::Text(105));
+    ShopPageParts::SetText(price_.Get(), engine::Format("x{0}", kPrice));
+    ShopPageParts::SetText(giftTitle_.Get(), ShopPageParts::Text(382));
+    ShopPageParts::SetText(saleCaption_.Get(), ShopPageParts::Text(383));
 }
 
 // Owning every sale item already, the player pays nothing again: the levels are theirs.

@@ -29,8 +29,8 @@ public:
     static constexpr int32_t kSaleDays = 3;
 
     std::string GetName() const override { return "CorvaneSaleViewModule"; }
-    void SubscribeEvents(EventDispatcher& /*dispatcher*/) override {}
-    void HandleEvent(const EventMessage& /*message*/) override {}
+    void SubscribeEvents(EventDispatcher& dispatcher) override;  // the language, to show its texts again
+    void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
@@ -40,6 +40,7 @@ public:
     void OnSpendSuccess(int32_t productId);
     void OnSpendFailed(int32_t productId);
     static void OnCountdownEnd();
+    void RefreshTexts();
 
     static bool HasBoughtAllSaleItems();  // props 7, 2001 and 2002 held
 

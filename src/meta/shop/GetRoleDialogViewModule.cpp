@@ -7,6 +7,8 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/Singleton.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
 #include "framework/DataModuleManager.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LevelExternals.h"
@@ -17,6 +19,18 @@
 #include "ui/framework/UIHelper.h"
 
 namespace game {
+
+void GetRoleDialogViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+}
+
+// The texts only: the set's state is read again at the next open.
+void GetRoleDialogViewModule::HandleEvent(const EventMessage& message) {
+    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) &&
+        Singleton<ViewModuleManager>::GetInstance().IsViewOpen(GetName())) {
+        RefreshContent();
+    }
+}
 
 engine::GameObject* GetRoleDialogViewModule::OnCreate() {
     levelSets_ = Singleton<DataModuleManager>::GetInstance().GetModule<LevelSetDataModule>("LevelSetDataModule");

@@ -23,8 +23,8 @@ public:
     static constexpr const char* kTemplate = "Prefab/UI/GetRoleDialogUI";
 
     std::string GetName() const override { return "GetRoleDialogViewModule"; }
-    void SubscribeEvents(EventDispatcher& /*dispatcher*/) override {}
-    void HandleEvent(const EventMessage& /*message*/) override {}
+    void SubscribeEvents(EventDispatcher& dispatcher) override;  // the language, to show its texts again
+    void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;

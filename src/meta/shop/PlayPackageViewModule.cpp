@@ -3,6 +3,8 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/Singleton.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LevelInformationDataModule.h"
 #include "meta/shop/IAPManager.h"
@@ -12,6 +14,17 @@
 #include "ui/framework/UIHelper.h"
 
 namespace game {
+
+void PlayPackageViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+}
+
+void PlayPackageViewModule::HandleEvent(const EventMessage& message) {
+    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) &&
+        Singleton<ViewModuleManager>::GetInstance().IsViewOpen(GetName())) {
+        RefreshTexts();
+    }
+}
 
 engine::GameObject* PlayPackageViewModule::OnCreate() {
     root_ = ShopPageParts::Instantiate(kTemplate);
@@ -39,6 +52,11 @@ void PlayPackageViewModule::OnOpen() {
     if (buy_) {
         engine::UIEventListener::Get(buy_.Get())->onClick = [this](engine::GameObject* go) { OnBuyClick(go); };
     }
+    RefreshTexts();
+    LevelInformationDataModule::ReportAction(22, 1, 0);
+}
+
+void PlayPackageViewModule::RefreshTexts() {
     if (const ProductRow* row = IAPManager::getProductInfo(kProduct)) {
         ShopPageParts::SetText(price_.Get(), ShopPageParts::PriceText(row->GetProductId(), row->GetPriceText()));
     }
@@ -49,7 +67,6 @@ void PlayPackageViewModule::OnOpen() {
     ShopPageParts::SetText(noAd_.Get(), ShopPageParts::Text(290));
     ShopPageParts::SetText(value_.Get(), ShopPageParts::Text(395));
     ShopPageParts::SetText(quit_.Get(), ShopPageParts::Text(110));
-    LevelInformationDataModule::ReportAction(22, 1, 0);
 }
 
 void PlayPackageViewModule::OnClose() {

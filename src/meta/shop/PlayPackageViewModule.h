@@ -19,14 +19,15 @@ public:
     static constexpr int32_t kProduct = 1026;
 
     std::string GetName() const override { return "PlayPackageViewModule"; }
-    void SubscribeEvents(EventDispatcher& /*dispatcher*/) override {}
-    void HandleEvent(const EventMessage& /*message*/) override {}
+    void SubscribeEvents(EventDispatcher& dispatcher) override;  // the language, to show its texts again
+    void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
 
     void OnQuitClick(engine::GameObject* clicked);
     void OnBuyClick(engine::GameObject* clicked);  // the offer starts no purchase
+    void RefreshTexts();
 
 private:
     engine::Ref<engine::GameObject> root_;

@@ -16,14 +16,20 @@ namespace game {
 void PurchaseInfiniteBallViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
     dispatcher.AddListener(LocalMessageType::CC_LIVE_PURCHASE, this);
     dispatcher.AddListener(LocalMessageType::CC_LIVE_PERRECHARGE, this);
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
 void PurchaseInfiniteBallViewModule::HandleEvent(const EventMessage& message) {
     const bool granted = message.id == static_cast<int32_t>(LocalMessageType::CC_LIVE_PURCHASE) ||
                          message.id == static_cast<int32_t>(LocalMessageType::CC_LIVE_PERRECHARGE);
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
-    if (granted && views.IsViewOpen(GetName())) {
+    if (!views.IsViewOpen(GetName())) {
+        return;
+    }
+    if (granted) {
         views.CloseView(GetName());
+    } else if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
+        RefreshTexts();
     }
 }
 
@@ -41,10 +47,7 @@ engine::GameObject* PurchaseInfiniteBallViewModule::OnCreate() {
 }
 
 void PurchaseInfiniteBallViewModule::OnOpen() {
-    ShopPageParts::SetText(title_.Get(), ShopPageParts::Text(350));
-    if (const ProductRow* row = IAPManager::getProductInfo(kProduct)) {
-        ShopPageParts::SetText(price_.Get(), ShopPageParts::PriceText(row->GetProductId(), row->GetPriceText()));
-    }
+    RefreshTexts();
     ShopPageParts::OnClick(close_.Get(), [this] { Singleton<ViewModuleManager>::GetInstance().CloseView(GetName()); });
     if (buy_) {
         ShopPageParts::OnClick(buy_->gameObject(), [] {
@@ -54,6 +57,13 @@ void PurchaseInfiniteBallViewModule::OnOpen() {
                 BuyInfiniteBalls();
             }
         });
+    }
+}
+
+void PurchaseInfiniteBallViewModule::RefreshTexts() {
+    ShopPageParts::SetText(title_.Get(), ShopPageParts::Text(350));
+    if (const ProductRow* row = IAPManager::getProductInfo(kProduct)) {
+        ShopPageParts::SetText(price_.Get(), ShopPageParts::PriceText(row->GetProductId(), row->GetPriceText()));
     }
 }
 

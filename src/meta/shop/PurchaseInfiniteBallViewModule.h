@@ -25,7 +25,7 @@ public:
 
     void HandleEvent(const EventMessage& message) override;
     std::string GetName() const override { return "PurchaseInfiniteBallViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;  // 13, then 11
+    void SubscribeEvents(EventDispatcher& dispatcher) override;  // 13, 11, and the language
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
@@ -34,6 +34,7 @@ public:
     // kind 1 is made here the same way (the busy overlay around the purchase manager's call).
     static inline std::function<void(int32_t kind)> TryPurchase;
     static void BuyInfiniteBalls();
+    void RefreshTexts();
 
 private:
     engine::Ref<engine::GameObject> root_;

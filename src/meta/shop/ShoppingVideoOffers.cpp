@@ -135,36 +135,37 @@ void ShoppingViewModule::OnVideoRewarded(int32_t scene) {
     }
 }
 
+// The counter's bump after half a second, then every icon back to scale one.
+void ShoppingViewModule::StartRewardRoutines(int32_t scene) {
+    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_A_SECOND, PlayCountBumpLater(scene));
+    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_A_SECOND, ResetIconScalesLater());
+}
+
 void ShoppingViewModule::OnFreeBallVideoRewarded() {
     LivesManager::RechargeLives(10);
-    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_A_SECOND, PlayCountBumpLater(2));
-    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_A_SECOND, ResetIconScalesLater());
+    StartRewardRoutines(2);
 }
 
 void ShoppingViewModule::OnKeysVideoRewarded() {
     PropUtil::Set_YaoShi(engine::WrapAdd(PropUtil::Get_YaoShi(), 2));
-    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_A_SECOND, PlayCountBumpLater(31));
-    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_A_SECOND, ResetIconScalesLater());
+    StartRewardRoutines(31);
 }
 
 void ShoppingViewModule::OnHeartsVideoRewarded() {
     PropUtil::Set_Fuhuo(engine::WrapAdd(PropUtil::Get_Fuhuo(), 2));
-    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_A_SECOND, PlayCountBumpLater(32));
-    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_A_SECOND, ResetIconScalesLater());
+    StartRewardRoutines(32);
 }
 
 void ShoppingViewModule::OnShieldsVideoRewarded() {
     PropUtil::Set_Shield(engine::WrapAdd(PropUtil::Get_Shield(), 2));
-    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_A_SECOND, PlayCountBumpLater(34));
-    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_A_SECOND, ResetIconScalesLater());
+    StartRewardRoutines(34);
 }
 
 void ShoppingViewModule::OnSuperHeartVideoRewarded() {
     const int32_t count = engine::WrapAdd(PropUtil::Super_Heart(), 2);
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOWED_USE_SUPER_HEART, std::to_string(count));
     PropUtil::Set_SuperHeart(count);
-    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_A_SECOND, PlayCountBumpLater(35));
-    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_A_SECOND, ResetIconScalesLater());
+    StartRewardRoutines(35);
 }
 
 void ShoppingViewModule::OnHearts24VideoRewarded() {
@@ -178,8 +179,7 @@ void ShoppingViewModule::OnHearts24VideoRewarded() {
         ShopPageParts::SetActive(offers_[kHearts24].buttonObject, false);
         ShopPageParts::SetActive(offers_[kHearts24].waitingObject, true);
     }
-    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_A_SECOND, PlayCountBumpLater(33));
-    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_A_SECOND, ResetIconScalesLater());
+    StartRewardRoutines(33);
 }
 
 engine::Routine ShoppingViewModule::PlayCountBumpLater(int32_t scene) {

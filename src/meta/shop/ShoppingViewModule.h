@@ -96,6 +96,7 @@ private:
     static std::string CounterText(int32_t counter);
     engine::Routine RefreshVideoButtonsLater();
     engine::Routine WaitForVideoAd();
+    void StartRewardRoutines(int32_t scene);
     engine::Routine PlayCountBumpLater(int32_t scene);
     engine::Routine ResetIconScalesLater();
 
