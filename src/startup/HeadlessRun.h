@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "startup/Autopilot.h"
+#include "engine/scene/Ref.h"
 #include "framework/IEventHandler.h"
 
 namespace engine {
@@ -75,6 +76,9 @@ public:
     void StepFrame();      // one frame: the pilot's touch, the engine, the render thread
     void Launch();         // the chosen level from the home page by taps, else through the level launcher
     bool TapHomeObject(const std::string& path);  // a tap on the home page's object at that path; false if it takes none
+    // A tap at the point on screen of an open page's object (a path as the page harness names
+    // it), routed by the UI camera; false when nothing is there or the touch reached another.
+    bool TapObject(const std::string& path);
     int32_t StepUntil(const std::function<bool()>& condition, int32_t limit);  // frames stepped
     void PressEscape();    // a frame with the back key down, then one with it up
     void SetPilotActive(bool active) { pilotActive_ = active; }
@@ -92,6 +96,7 @@ private:
     void OnShowResult();
     void TakePendingRevive();
     void AnswerTutorial();  // the tutorial page's yes, once
+    bool TapOn(engine::GameObject* target);
 
     Options options_;
     Autopilot pilot_;
@@ -105,6 +110,7 @@ private:
     bool tutorialAnswered_ = false;
     bool pilotActive_ = true;
     std::unique_ptr<IEventHandler> pauseAnswer_;
+    engine::Ref<engine::GameObject> uiRoot_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "ball/props/PropUtil.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/Guarded.h"
 #include "engine/store/KeyValueStore.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
@@ -70,7 +71,7 @@ void DiamondSpendManager::SpendDiamondsForUnlimited(int32_t world, SpendCallback
 }
 
 // The price taken and what the success callback grants for it are stored together or not at
-// all. The callback is copied first: it may start a new spend that replaces the stored one.
+// all. The callbacks are copied first: one may start a new spend that replaces the stored one.
 void DiamondSpendManager::ExecuteSpend() {
     buyDiamondData = Singleton<DataModuleManager>::GetInstance().GetModule<BuyDiamondDataModule>("BuyDiamondDataModule");
     const int32_t held = PropUtil::Get_Diamond();
@@ -80,18 +81,13 @@ void DiamondSpendManager::ExecuteSpend() {
         buyDiamondData->RequiredDiamonds = price;
     }
     if (held < price) {
-        const SpendCallback callback = onFailure;
-        if (callback) {
-            callback(productId);
-        }
+        engine::CallGuarded("DiamondSpendManager failure callback", nullptr, onFailure, productId);
         return;
     }
     const SpendCallback callback = onSuccess;
     engine::StoreTransaction transaction;
     DeductDiamonds(held - price, price, productId);
-    if (callback) {
-        callback(productId);
-    }
+    engine::CallGuarded("DiamondSpendManager success callback", nullptr, callback, productId);
 }
 
 void DiamondSpendManager::DeductDiamonds(int32_t newCount, int32_t price, int32_t productId) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShopFixture.h"
+#include "ShopPagesFixture.h"
 #include "engine/runtime/Format.h"
 #include "meta/shop/BuyDiamondDataModule.h"
 
@@ -11,10 +11,10 @@ namespace {
 
 constexpr const char* kPopup = "BuyDiamondSuccessViewModule";
 
-class BuyDiamondSuccessViewModuleTest : public ShopFixture {
+class BuyDiamondSuccessViewModuleTest : public ShopPagesFixture {
 protected:
     void SetUp() override {
-        ShopFixture::SetUp();
+        ShopPagesFixture::SetUp();
         diamonds = AddModule<BuyDiamondDataModule>();
         AddView<BuyDiamondSuccessViewModule>();
         Listen(LocalMessageType::CC_CHANGE_LEVEL_BUYOFF);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShopFixture.h"
+#include "ShopPagesFixture.h"
 #include "StandInPage.h"
 #include "engine/ui/UISprite.h"
 #include "framework/AppState.h"
@@ -27,10 +27,10 @@ private:
     std::string name_;
 };
 
-class CorvaneSaleViewModuleTest : public ShopFixture {
+class CorvaneSaleViewModuleTest : public ShopPagesFixture {
 protected:
     void SetUp() override {
-        ShopFixture::SetUp();
+        ShopPagesFixture::SetUp();
         getDiamonds = std::make_shared<StandInPage>("BuyDiamondViewModule");
         Register(getDiamonds);
         AddView<CorvaneSaleViewModule>();
@@ -46,7 +46,7 @@ protected:
         Singleton<AppStateMachine>::GetInstance().Remove("MenuState");
         Singleton<AppStateMachine>::GetInstance().Remove("GameState");
         LevelLauncher::services = {};
-        ShopFixture::TearDown();
+        ShopPagesFixture::TearDown();
     }
     void FirstShown(engine::DateTime at) {
         EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_FIRST_SHOW_CORVANE_SALE_TIME, Stamp(at));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShopFixture.h"
+#include "ShopPagesFixture.h"
 #include "StandInPage.h"
 #include "ball/BallManager.h"
 #include "engine/runtime/Format.h"
@@ -14,10 +14,10 @@
 namespace game {
 namespace {
 
-class GetRoleDialogViewModuleTest : public ShopFixture {
+class GetRoleDialogViewModuleTest : public ShopPagesFixture {
 protected:
     void SetUp() override {
-        ShopFixture::SetUp();
+        ShopPagesFixture::SetUp();
         levelSets = AddModule<LevelSetDataModule>();
         AddModule<BallManager>();
         present = std::make_shared<StandInPage>("RedeemPresentViewModule");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShopFixture.h"
+#include "ShopPagesFixture.h"
 #include "persistence/EncodeConfig.h"
 
 namespace game {
@@ -10,10 +10,10 @@ namespace {
 
 constexpr const char* kPage = "PlayPackageViewModule";
 
-class PlayPackageViewModuleTest : public ShopFixture {
+class PlayPackageViewModuleTest : public ShopPagesFixture {
 protected:
     void SetUp() override {
-        ShopFixture::SetUp();
+        ShopPagesFixture::SetUp();
         AddView<PlayPackageViewModule>();
     }
 };

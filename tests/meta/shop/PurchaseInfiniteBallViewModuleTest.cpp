@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShopFixture.h"
+#include "ShopPagesFixture.h"
 #include "StandInPage.h"
 
 namespace game {
@@ -10,10 +10,10 @@ namespace {
 
 constexpr const char* kPopup = "PurchaseInfiniteBallViewModule";
 
-class PurchaseInfiniteBallViewModuleTest : public ShopFixture {
+class PurchaseInfiniteBallViewModuleTest : public ShopPagesFixture {
 protected:
     void SetUp() override {
-        ShopFixture::SetUp();
+        ShopPagesFixture::SetUp();
         countdown = std::make_shared<StandInPage>("ResultCountDownViewModule");
         Register(countdown);
         AddView<PurchaseInfiniteBallViewModule>();
@@ -21,7 +21,7 @@ protected:
     }
     void TearDown() override {
         PurchaseInfiniteBallViewModule::TryPurchase = nullptr;
-        ShopFixture::TearDown();
+        ShopPagesFixture::TearDown();
     }
     std::shared_ptr<StandInPage> countdown;
     std::vector<int32_t> kinds;

@@ -4,131 +4,124 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
+#include <functional>
 
+#include "ball/BallExternals.h"
 #include "ball/props/PropUtil.h"
-#include "engine/device/AdMediation.h"
+#include "engine/device/PurchaseService.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/DateTime.h"
-#include "engine/scene/Application.h"
-#include "engine/scene/Debug.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/store/MemoryStore.h"
-#include "foundation/GameLog.h"
+#include "engine/scene/Engine.h"
 #include "foundation/Singleton.h"
-#include "foundation/TimeManager.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/IModule.h"
-#include "platform/ADUtils.h"
+#include "meta/shop/BuyDiamondDataModule.h"
+#include "meta/shop/IAPManager.h"
+#include "meta/shop/PlayPackageDataModule.h"
+#include "meta/shop/ShopDataModule.h"
+#include "meta/shop/ZynPurchaseUtils.h"
 #include "platform/PlayerProfiler.h"
-#include "persistence/SafePrefs.h"
-#include "ui/framework/CommonPagesFixture.h"
-#include "ui/framework/UIHelper.h"
+#include "run/LivesManager.h"
+#include "support/StoreFixture.h"
 
-namespace game {
+namespace shoptest {
 
-// Records the events a page posts, by id.
-class ShopEventLog : public IEventHandler {
+// Records the ids and payloads of the events it hears.
+class EventRecorder : public game::IEventHandler {
 public:
-    void HandleEvent(const EventMessage& message) override { ids.push_back(message.id); }
-    int32_t Count(LocalMessageType id) const {
-        int32_t n = 0;
-        for (int32_t seen : ids) {
-            n += seen == static_cast<int32_t>(id) ? 1 : 0;
+    void HandleEvent(const game::EventMessage& message) override {
+        const int32_t* payload = message.PayloadIf<int32_t>();
+        heard.emplace_back(message.id, payload != nullptr ? *payload : -1);
+        if (onEvent) {
+            onEvent(message);
         }
-        return n;
     }
-    std::vector<int32_t> ids;
+    std::vector<std::pair<int32_t, int32_t>> heard;
+    std::function<void(const game::EventMessage&)> onEvent;
 };
 
-// The common pages under the harness's UI root, a fresh in-memory store, the built-in sheets,
-// a fixed local clock, the ad stand-in online with no video loaded, and the data modules the
-// shop's pages fetch by name.
-class ShopFixture : public uitest::CommonPagesFixture {
+// A payment message as the store would send it, signed with the key given.
+inline std::string SignedPayment(const std::string& privatePem, int32_t status, const std::string& orderId,
+                                 const std::string& productId, const std::string& requestId = "") {
+    nlohmann::ordered_json receipt;
+    receipt["orderId"] = orderId;
+    receipt["productId"] = productId;
+    receipt["requestId"] = requestId;
+    const std::string text = receipt.dump();
+    nlohmann::ordered_json json;
+    json["status"] = status;
+    json["orderId"] = orderId;
+    json["productId"] = productId;
+    json["requestId"] = requestId;
+    json["receipt"] = text;
+    json["signature"] = engine::PurchaseService::Sign(privatePem, text).value_or("");
+    return json.dump();
+}
+
+// A fresh store, the shop's data modules registered, and the headless store signing with a key
+// made for the test, its messages going to the purchase bridge.
+class ShopFixture : public StoreFixture {
 protected:
     void SetUp() override {
-        store = std::make_shared<engine::MemoryStore>();
-        engine::PlayerPrefs::SetBackend(store);
-        PropUtil::ResetForTests();
-        PlayerProfiler::ResetForTests();
-        engine::Clock::SetLocalOffsetForTests(engine::TimeSpan(0));
-        SetNow(kStart);
-        CommonPagesFixture::SetUp();
-        GameLog::m_enabled = true;
-        engine::AdMediation::ResetForTests();
-        engine::AdMediation::Initialize();
-        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        ADUtils::ResetForTests();
+        StoreFixture::SetUp();
+        engine::Engine::Reset();
+        engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 10, 12, 0, 0, engine::DateTimeKind::Utc));
+        engine::Clock::SetLocalOffsetForTests(engine::TimeSpan::Zero);
+        game::PropUtil::ResetForTests();
+        game::LivesManager::ResetForTests();
+        game::BallExternals::ResetForTests();
+        game::PlayerProfiler::ResetForTests();
+        game::IAPManager::ResetForTests();
+        game::ZynPurchaseUtils::ResetForTests();
+        engine::PurchaseService::ResetForTests();
+        keys = engine::PurchaseService::MakeKeyPair();
+        engine::PurchaseService::SetSigningKey(keys.privatePem);
+        game::ZynPurchaseUtils::storePublicKeyPem = keys.publicPem;
+        game::ZynPurchaseUtils::ListenToStore();
+        game::PlayerProfiler::PlayPackageActive = [] { return game::PlayPackageDataModule::IsPackageActive(); };
+        buyDiamond = std::make_shared<game::BuyDiamondDataModule>();
+        playPackage = std::make_shared<game::PlayPackageDataModule>();
+        shopData = std::make_shared<game::ShopDataModule>();
+        modules().RegisterModule(buyDiamond);
+        modules().RegisterModule(playPackage);
+        modules().RegisterModule(shopData);
     }
     void TearDown() override {
-        EventDispatcher& events = Singleton<EventDispatcher>::GetInstance();
-        for (IEventHandler* handler : subscribers) {
-            for (int32_t id = 0; id <= 200; ++id) {
-                events.RemoveListener(id, handler);
-                events.RemoveListener(id, handler);
-            }
+        for (auto id : {game::LocalMessageType::CC_PROP_REFRESH, game::LocalMessageType::CC_CHANGE_TIME_FORWARD,
+                        game::LocalMessageType::CC_REFRESH_PROP_BY_DIAMOND}) {
+            events().RemoveListener(id, shopData.get());
+            events().RemoveListener(id, playPackage.get());
+            events().RemoveListener(id, &recorder);
         }
-        for (const std::string& name : modules) {
-            Singleton<DataModuleManager>::GetInstance().Remove(name);
-        }
-        for (auto& view : registered) {
-            views->Remove(view->GetName());
-        }
-        CommonPagesFixture::TearDown();
-        engine::AdMediation::ResetForTests();
-        engine::Application::ResetForTests();
-        ADUtils::ResetForTests();
-        PlayerProfiler::ResetForTests();
-        PropUtil::ResetForTests();
-        GameLog::m_enabled = false;
-        engine::Clock::SetNowForTests(std::nullopt);
-        engine::Clock::SetLocalOffsetForTests(std::nullopt);
-        engine::PlayerPrefs::SetBackend(nullptr);
+        engine::PurchaseService::ResetForTests();
+        game::ZynPurchaseUtils::ResetForTests();
+        game::IAPManager::ResetForTests();
+        game::PlayerProfiler::ResetForTests();
+        game::BallExternals::ResetForTests();
+        game::LivesManager::ResetForTests();
+        game::PropUtil::ResetForTests();
+        engine::Engine::Reset();
+        StoreFixture::TearDown();
     }
 
-    // A view of the test, registered as the registrar does; its subscriptions go at tear-down.
-    template <class T>
-    std::shared_ptr<T> AddView() {
-        auto view = std::make_shared<T>();
-        Register(view);
-        subscribers.push_back(view.get());
-        return view;
-    }
-    template <class T>
-    std::shared_ptr<T> AddModule() {
-        auto module = std::make_shared<T>();
-        Singleton<DataModuleManager>::GetInstance().RegisterModule(module);
-        modules.push_back(module->GetName());
-        subscribers.push_back(module.get());
-        return module;
-    }
-    void Listen(LocalMessageType id) {
-        Singleton<EventDispatcher>::GetInstance().AddListener(id, &posted);
-        if (subscribers.empty() || subscribers.front() != &posted) {
-            subscribers.insert(subscribers.begin(), &posted);
-        }
-    }
-    static void Post(LocalMessageType id) { Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(id)); }
-    template <class T>
-    static void Post(LocalMessageType id, T payload) {
-        Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(id, std::move(payload)));
+    static game::DataModuleManager& modules() { return game::Singleton<game::DataModuleManager>::GetInstance(); }
+    static game::EventDispatcher& events() { return game::Singleton<game::EventDispatcher>::GetInstance(); }
+    void Listen(game::LocalMessageType id) { events().AddListener(id, &recorder); }
+    static void SetNow(const engine::DateTime& utc) { engine::Clock::SetNowForTests(utc); }
+    static engine::DateTime Now() { return engine::Clock::UtcNow(); }
+
+    std::string SignedPayment(int32_t status, const std::string& orderId, const std::string& productId,
+                              const std::string& requestId = "") const {
+        return shoptest::SignedPayment(keys.privatePem, status, orderId, productId, requestId);
     }
 
-    // The local clock: the UTC offset is zero, so local and UTC read the same.
-    static void SetNow(engine::DateTime local) { engine::Clock::SetNowForTests(local); }
-    static std::string Stamp(engine::DateTime local) {
-        return DateTimeUtils::FormatDateTime(local, DateTimeUtils::StoredFormat);
-    }
-    static engine::DateTime Now() { return DateTimeUtils::GetNow(); }
-
-    static inline const engine::DateTime kStart = engine::DateTime(2026, 3, 14, 9, 30, 0);
-
-    std::shared_ptr<engine::MemoryStore> store;
-    engine::LogCapture log;
-    ShopEventLog posted;
-    std::vector<IEventHandler*> subscribers;
-    std::vector<std::string> modules;
+    engine::PurchaseService::KeyPair keys;
+    std::shared_ptr<game::BuyDiamondDataModule> buyDiamond;
+    std::shared_ptr<game::PlayPackageDataModule> playPackage;
+    std::shared_ptr<game::ShopDataModule> shopData;
+    EventRecorder recorder;
 };
 
-}  // namespace game
+}  // namespace shoptest

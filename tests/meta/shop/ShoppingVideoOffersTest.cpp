@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ShopFixture.h"
+#include "ShopPagesFixture.h"
 #include "engine/assets/Localization.h"
 #include "engine/runtime/Format.h"
 #include "engine/store/KeyValueStore.h"
@@ -22,10 +22,10 @@ constexpr const char* kWaitingLabels[] = {"PreparBtnBalls/PreparLblBalls", "Prep
                                           "PreparBtnSuperHeart/PreparLblSuperHeart"};
 constexpr const char* kDailyLabel = "PreparBtnfuhuo24/PreparLblfuhuo24";
 
-class ShoppingVideoOffersTest : public ShopFixture {
+class ShoppingVideoOffersTest : public ShopPagesFixture {
 protected:
     void SetUp() override {
-        ShopFixture::SetUp();
+        ShopPagesFixture::SetUp();
         shop = AddView<ShoppingViewModule>();
         DialogYesViewModule::OnHomePageOpened();
     }

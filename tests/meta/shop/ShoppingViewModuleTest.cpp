@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShopFixture.h"
+#include "ShopPagesFixture.h"
 #include "StandInPage.h"
 #include "engine/assets/Localization.h"
 #include "engine/scene/Screen.h"
@@ -20,10 +20,10 @@ namespace {
 
 constexpr const char* kShop = "ShoppingViewModule";
 
-class ShoppingViewModuleTest : public ShopFixture {
+class ShoppingViewModuleTest : public ShopPagesFixture {
 protected:
     void SetUp() override {
-        ShopFixture::SetUp();
+        ShopPagesFixture::SetUp();
         shop = AddView<ShoppingViewModule>();
         roleFrag = std::make_shared<StandInPage>("RoleFragCollectViewModule");
         Register(roleFrag);
@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override {
         engine::Screen::ResetForTests();
-        ShopFixture::TearDown();
+        ShopPagesFixture::TearDown();
     }
     std::string Shown(const std::string& part) const { return LabelText(kShop, part); }
     bool Visible(const std::string& part) const { return harness->IsShown(PathOf(kShop, part)); }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShopFixture.h"
+#include "ShopPagesFixture.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "framework/TemplateLinks.h"
@@ -11,10 +11,10 @@
 namespace game {
 namespace {
 
-class SpringSaleMonoTest : public ShopFixture {
+class SpringSaleMonoTest : public ShopPagesFixture {
 protected:
     void SetUp() override {
-        ShopFixture::SetUp();
+        ShopPagesFixture::SetUp();
         TemplateLinks::RegisterType();
         SpringSaleMono::RegisterType();
     }
