@@ -4,6 +4,10 @@
 
 #include "ShopPagesFixture.h"
 #include "StandInPage.h"
+#include "engine/device/PurchaseService.h"
+#include "engine/ui/UIControls.h"
+#include "meta/shop/IAPManager.h"
+#include "meta/shop/ZynPurchaseUtils.h"
 
 namespace game {
 namespace {
@@ -57,6 +61,41 @@ TEST_F(PurchaseInfiniteBallViewModuleTest, BallsGrantedOrAddedCloseItOnlyWhileOp
     }
     Post(LocalMessageType::CC_LIVE_PURCHASE);
     EXPECT_EQ(views->GetViewObject(kPopup), nullptr) << "closed: the event makes nothing";
+}
+
+// Without the HUD's routine the popup buys the same way, under the busy overlay: the store's
+// answer closes the overlay; a store that cannot take the request closes it at once instead of
+// after its 20 seconds.
+TEST_F(PurchaseInfiniteBallViewModuleTest, WithoutTheHudsRoutineTheBuyGoesToTheStoreUnderTheBusyOverlay) {
+    PurchaseInfiniteBallViewModule::TryPurchase = nullptr;
+    IAPManager::ResetForTests();
+    ZynPurchaseUtils::ResetForTests();
+    engine::PurchaseService::ResetForTests();
+    const engine::PurchaseService::KeyPair keys = engine::PurchaseService::MakeKeyPair();
+    engine::PurchaseService::SetSigningKey(keys.privatePem);
+    ZynPurchaseUtils::storePublicKeyPem = keys.publicPem;
+    ZynPurchaseUtils::ListenToStore();
+
+    harness->Open(kPopup);
+    engine::GameObject* buy = Object(kPopup, "btn");
+    engine::UIEventListener::Get(buy)->onClick(buy);  // the click alone: the store answers next frame
+    EXPECT_TRUE(views->IsViewOpen("ProcessingViewModule"));
+    EXPECT_EQ(engine::PurchaseService::Requests(), std::vector<std::string>{"com.pelmarin.ballinfinitenew"});
+    engine::PurchaseService::Flush();
+    EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule"));
+    EXPECT_TRUE(PlayerProfiler::HavePurchasedPremium());
+    harness->Close(kPopup);
+    harness->Step();
+
+    engine::PurchaseService::SetAvailable(false);
+    harness->Open(kPopup);
+    TapOn(kPopup, "btn");
+    EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule"));
+    EXPECT_TRUE(views->IsViewOpen(kPopup));
+
+    engine::PurchaseService::ResetForTests();
+    ZynPurchaseUtils::ResetForTests();
+    IAPManager::ResetForTests();
 }
 
 }  // namespace
