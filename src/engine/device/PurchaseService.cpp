@@ -1,6 +1,7 @@
 #include "engine/device/PurchaseService.h"
 
 #include <openssl/bio.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
@@ -130,6 +131,8 @@ struct KeyDeleter {
 struct MdDeleter {
     void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
 };
+
+std::optional<std::string> SignWith(std::string_view privateKeyPem, std::string_view text);
 
 std::string BioText(BIO* bio) {
     char* data = nullptr;
@@ -304,7 +307,17 @@ PurchaseService::KeyPair PurchaseService::MakeKeyPair() {
     return pair;
 }
 
+// A key that does not sign leaves nothing in OpenSSL's error queue, where a later TLS call
+// would find it.
 std::optional<std::string> PurchaseService::Sign(std::string_view privateKeyPem, std::string_view text) {
+    auto signature = SignWith(privateKeyPem, text);
+    ERR_clear_error();
+    return signature;
+}
+
+namespace {
+
+std::optional<std::string> SignWith(std::string_view privateKeyPem, std::string_view text) {
     if (privateKeyPem.empty()) {
         return std::nullopt;
     }
@@ -333,5 +346,7 @@ std::optional<std::string> PurchaseService::Sign(std::string_view privateKeyPem,
     base64.resize(static_cast<size_t>(written));
     return base64;
 }
+
+}  // namespace
 
 }  // namespace engine

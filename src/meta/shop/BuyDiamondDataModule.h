@@ -24,6 +24,7 @@ public:
     int32_t RequiredDiamonds = 0;  // written by the spending service at every request
     // Set by a page just before it opens the spend-success popup, which calls and clears it.
     PopupClosedCallback onSuccessPopupClosed;
+    PopupClosedCallback& confirmCallback{onSuccessPopupClosed};  // the same callback, as the popup names it
 };
 
 }  // namespace game

@@ -4,12 +4,15 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Localization.h"
 #include "engine/runtime/Format.h"
+#include "engine/runtime/Numeric.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
 #include "framework/DataModuleManager.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
 #include "framework/ResourceCache.h"
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
@@ -60,6 +63,22 @@ void ShowVideoOrDialog(Scene scene) {
 
 }  // namespace
 
+void BuyDiamondViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+}
+
+void BuyDiamondViewModule::HandleEvent(const EventMessage& message) {
+    if (message.id != static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) || !isOpen_ || !m_root) {
+        return;
+    }
+    RefreshContent();
+    if (waitingTextId_ != 0) {
+        SetWaitingLabels(waitingTextId_);
+    } else if (videoAvailable_) {
+        SetLabel(preparLbl24_, DailyWaitingText());
+    }
+}
+
 engine::GameObject* BuyDiamondViewModule::OnCreate() {
     dataModule_ = Singleton<DataModuleManager>::GetInstance().GetModule<BuyDiamondDataModule>("BuyDiamondDataModule");
     const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
@@ -89,6 +108,7 @@ void BuyDiamondViewModule::OnOpen() {
     }
     isOpen_ = true;
     countdown_ = 10;
+    waitingTextId_ = 0;
     requiredDiamonds_ = dataModule_ != nullptr ? dataModule_->RequiredDiamonds : 0;
     engine::UIEventListener::Get(close_.Get())->onClick = [this](engine::GameObject*) { OnCloseClick(); };
     engine::UIEventListener::Get(btnbgVideo_.Get())->onClick = [this](engine::GameObject*) { OnDiamondVideoClick(); };
@@ -105,7 +125,7 @@ void BuyDiamondViewModule::OnOpen() {
     } else if (GameManager::HasInternet()) {
         RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_REFRESH_REWARDVIDEO, RefreshVideoButtonsLater());
     } else {
-        SetWaitingLabels(Text(90));
+        SetWaitingLabels(90);
     }
     RefreshContent();
 }
@@ -158,7 +178,7 @@ void BuyDiamondViewModule::Grant(int32_t amount, bool daily) {
         PropUtil::addProp(PropUtil::ID_BALL, 1);
     }
     Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
-    PropUtil::Set_Diamond(PropUtil::Get_Diamond() + amount);
+    PropUtil::Set_Diamond(engine::WrapAdd(PropUtil::Get_Diamond(), amount));
     if (daily) {
         engine::PlayerPrefs::SetString(dailyRewardKey, DateTimeUtils::FormatDateTime(DateTimeUtils::GetNow(),
                                                                                     DateTimeUtils::StoredFormat));
@@ -190,7 +210,7 @@ void BuyDiamondViewModule::RefreshContent() {
     SetLabel(dialabVideo_, engine::Format("X{0}", kVideoDiamonds));
     SetLabel(dialabVideo24_, engine::Format("X{0}", kDailyVideoDiamonds));
     SetLabel(progress_, Text(423));
-    SetLabel(progress2_, engine::Format(Text(424), requiredDiamonds_ - held));
+    SetLabel(progress2_, engine::Format(Text(424), engine::WrapSub(requiredDiamonds_, held)));
     if (held < 1000) {
         SetLabel(surplus_, engine::Format(Text(422), held));
     } else {
@@ -206,7 +226,9 @@ std::string BuyDiamondViewModule::DailyWaitingText() const {
     return DailyOfferAvailable() ? Text(90) : engine::Localization::Get("dailyLb");
 }
 
-void BuyDiamondViewModule::SetWaitingLabels(const std::string& text) {
+void BuyDiamondViewModule::SetWaitingLabels(int32_t textId) {
+    waitingTextId_ = textId;
+    const std::string text = textId == 114 ? engine::Format(Text(114), countdown_) : Text(textId);
     SetLabel(preparLbl_, text);
     SetLabel(preparLbl24_, DailyOfferAvailable() ? text : engine::Localization::Get("dailyLb"));
 }
@@ -219,11 +241,11 @@ engine::Routine BuyDiamondViewModule::RefreshVideoButtonsLater() {
         }
         --countdown_;
         if (countdown_ < 1) {
-            SetWaitingLabels(Text(90));
+            SetWaitingLabels(90);
             RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_SHOPPING_ADS, WaitForVideoAd());
             co_return;
         }
-        SetWaitingLabels(engine::Format(Text(114), countdown_));
+        SetWaitingLabels(114);
     }
 }
 

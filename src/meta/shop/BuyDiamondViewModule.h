@@ -21,8 +21,8 @@ public:
     static constexpr int32_t kDailyVideoDiamonds = 20;
 
     std::string GetName() const override { return "BuyDiamondViewModule"; }
-    void SubscribeEvents(EventDispatcher&) override {}
-    void HandleEvent(const EventMessage&) override {}
+    void SubscribeEvents(EventDispatcher& dispatcher) override;  // CC_REFRESH_LANGUAGE
+    void HandleEvent(const EventMessage& message) override;      // the texts again, while open
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
@@ -45,7 +45,7 @@ public:
 
 private:
     void Grant(int32_t amount, bool daily);
-    void SetWaitingLabels(const std::string& text);
+    void SetWaitingLabels(int32_t textId);  // 114 (with the seconds left) or 90
     std::string DailyWaitingText() const;
     engine::Routine RefreshVideoButtonsLater();  // the waiting labels count 9 down to 1, then text 90
     engine::Routine WaitForVideoAd();            // asks for a video every 5 seconds while open
@@ -58,6 +58,7 @@ private:
     bool videoAvailable_ = false;
     bool isOpen_ = false;
     int32_t countdown_ = 10;
+    int32_t waitingTextId_ = 0;  // what the waiting labels show: 0 nothing yet, 114 or 90
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ball/props/PropUtil.h"
+#include "engine/runtime/Numeric.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Guarded.h"
 #include "engine/store/KeyValueStore.h"
@@ -86,7 +87,7 @@ void DiamondSpendManager::ExecuteSpend() {
     }
     const SpendCallback callback = onSuccess;
     engine::StoreTransaction transaction;
-    DeductDiamonds(held - price, price, productId);
+    DeductDiamonds(engine::WrapSub(held, price), price, productId);
     engine::CallGuarded("DiamondSpendManager success callback", nullptr, callback, productId);
 }
 
@@ -102,7 +103,11 @@ void DiamondSpendManager::RecordConsumption(int32_t amount) {
 }
 
 void DiamondSpendManager::AddToTotal(EncodeConfig::Key key, int32_t amount) {
-    EncodeConfig::SetConfigUnecode(key, std::to_string(ReadTotal(key) + amount));
+    int64_t total = 0;
+    if (__builtin_add_overflow(ReadTotal(key), static_cast<int64_t>(amount), &total)) {
+        return;  // a total this large is kept as it is
+    }
+    EncodeConfig::SetConfigUnecode(key, std::to_string(total));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "meta/shop/ZynPurchaseUtils.h"
 
 #include <openssl/bio.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
@@ -23,6 +24,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int32_t kFailureTextId = 351;
+
+bool Verify(const std::string& storePublicKeyPem, std::string_view receipt, std::string_view signatureBase64);
 
 void PlatformLog(std::string_view prefix, std::string_view detail) {
     engine::Debug::Log(std::string(prefix) + std::string(detail));
@@ -269,7 +272,16 @@ void ZynPurchaseUtils::restoreCompletedTransactions(std::string_view text) {
     PlatformLog("restoreCompletedTransactions = ", text);
 }
 
+// A refused receipt leaves nothing in OpenSSL's error queue, where a later TLS call would find it.
 bool ZynPurchaseUtils::VerifyReceipt(std::string_view receipt, std::string_view signatureBase64) {
+    const bool verified = Verify(storePublicKeyPem, receipt, signatureBase64);
+    ERR_clear_error();
+    return verified;
+}
+
+namespace {
+
+bool Verify(const std::string& storePublicKeyPem, std::string_view receipt, std::string_view signatureBase64) {
     if (storePublicKeyPem.empty() || receipt.empty()) {
         return false;
     }
@@ -291,6 +303,8 @@ bool ZynPurchaseUtils::VerifyReceipt(std::string_view receipt, std::string_view 
     return EVP_DigestVerify(context.get(), signature->data(), signature->size(),
                             reinterpret_cast<const unsigned char*>(receipt.data()), receipt.size()) == 1;
 }
+
+}  // namespace
 
 void ZynPurchaseUtils::ResetForTests() {
     productListReceivedEvent.Clear();

@@ -133,6 +133,15 @@ TEST_F(BuyDiamondViewModuleTest, TheVideoWithNoLivesLeftAddsABallToo) {
     EXPECT_EQ(DailyStamp(), "");
 }
 
+TEST_F(BuyDiamondViewModuleTest, AVideoThatEndsAfterThePopupClosedIsStillRewarded) {
+    PropUtil::Set_Diamond(5);
+    Open();
+    harness->Close("BuyDiamondViewModule");
+    popup->OnDiamondVideoRewarded();
+    EXPECT_EQ(PropUtil::Get_Diamond(), 15);
+    EXPECT_FALSE(harness->IsOpen("BuyDiamondViewModule"));
+}
+
 TEST_F(BuyDiamondViewModuleTest, WithoutAVideoTheWaitingLabelsCountDownThenPoll) {
     Open();
     EXPECT_TRUE(Shown("PreparBtn24"));

@@ -1,6 +1,7 @@
 #include "meta/shop/ZynPurchaseUtils.h"
 
 #include <gtest/gtest.h>
+#include <openssl/err.h>
 
 #include "ShopFixture.h"
 #include "meta/shop/PurchaseLedger.h"
@@ -108,6 +109,7 @@ TEST_P(PayMessageTable, RaisesTheEventOfItsCase) {
     Store("onPayCallBack", c.message(keys.privatePem));
     EXPECT_EQ(orders.size(), c.successes);
     EXPECT_EQ(failures.size(), c.failures);
+    EXPECT_EQ(ERR_peek_error(), 0u);  // nothing left for the next TLS call to trip over
     for (const PurchaseFailure& failure : failures) {
         EXPECT_EQ(failure.message, "Purchase failed. Please try again.");
     }
@@ -139,10 +141,13 @@ TEST_F(ZynPurchaseUtilsTest, MessagesFromAnyOtherSenderAreRefused) {
 }
 
 TEST_F(ZynPurchaseUtilsTest, WithoutTheStoresKeyNoPurchaseIsTaken) {
+    ZynPurchaseUtils::storePublicKeyPem = "-----BEGIN PUBLIC KEY-----\nnot a key\n-----END PUBLIC KEY-----\n";
+    Store("onPayCallBack", SignedPayment(100, "o0", kShields));
+    EXPECT_EQ(ERR_peek_error(), 0u);
     ZynPurchaseUtils::storePublicKeyPem.clear();
     Store("onPayCallBack", SignedPayment(100, "o1", kShields));
     EXPECT_TRUE(orders.empty());
-    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures.size(), 2u);
 }
 
 TEST_F(ZynPurchaseUtilsTest, ProductListsArriveWholeOrNotAtAll) {
