@@ -15,6 +15,9 @@
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
+#include "meta/fragments/FragPopUpViewModule.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
+#include "meta/fragments/RoleFragCollectViewModule.h"
 #include "meta/shop/BuyDiamondDataModule.h"
 #include "meta/shop/BuyDiamondSuccessViewModule.h"
 #include "meta/shop/BuyDiamondViewModule.h"
@@ -78,10 +81,12 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LevelListDataModule>());         // 8
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
     modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
+    modules.RegisterModule(std::make_shared<RoleFragCollectDataModule>());   // 16
     modules.RegisterModule(std::make_shared<RecommendLevelDataModule>());    // 17
     modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());  // 19
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
+    modules.RegisterModule(std::make_shared<ReceiveUnlockLevelFragDataModule>());  // 22
     modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
     modules.RegisterModule(std::make_shared<PlayPackageDataModule>());       // 26
     modules.RegisterModule(std::make_shared<ShopDataModule>());              // 27
@@ -122,6 +127,8 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
+    AddView<FragPopUpViewModule>(views);            // 31
+    AddView<RoleFragCollectViewModule>(views);      // 33
     AddView<ToastViewModule>(views);                // 35
     AddView<RecommendLevelViewModule>(views);       // 37
     AddView<PurchaseInfiniteBallViewModule>(views);  // 42

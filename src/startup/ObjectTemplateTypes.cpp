@@ -12,6 +12,7 @@
 #include "framework/TemplateLinks.h"
 #include "framework/ViewPool.h"
 #include "framework/XTSPanel.h"
+#include "meta/fragments/FragPopUpViewModule.h"
 #include "meta/shop/SpringSaleMono.h"
 #include "render/CameraPostEffectManager.h"
 #include "render/CollectionTextAnimator.h"
@@ -25,6 +26,7 @@ void InstallObjectTemplateTypes() {
     BallComponents::EnsureRegistered();
     XTSPanel::RegisterType();
     SpringSaleMono::RegisterType();
+    RegisterFragmentTemplateTypes();
     if (!engine::ComponentFactory::IsRegistered("ViewPool")) {
         engine::RegisterComponentType<ViewPool>("ViewPool");
     }

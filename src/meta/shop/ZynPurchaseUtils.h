@@ -1,10 +1,12 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -36,6 +38,30 @@ struct PurchaseFailure {
     std::string requestId;
 };
 
+// One of the bridge's events: handlers run in the order they subscribed. Subscribing and
+// unsubscribing install a new list with a compare-and-exchange, so they are safe from any
+// thread; an invocation walks the list it found.
+template <class Payload>
+class PurchaseEvent {
+public:
+    using Handler = std::function<void(const Payload&)>;
+    using Token = int64_t;
+
+    Token Add(Handler handler);  // subscribe
+    void Remove(Token token);    // unsubscribe; an unknown token does nothing
+    void Invoke(const Payload& payload) const;
+    void Clear();
+    size_t Count() const { return list_.load()->size(); }
+
+private:
+    using List = std::vector<std::pair<Token, Handler>>;
+    template <class Change>
+    void Install(Change change);
+
+    std::atomic<std::shared_ptr<const List>> list_{std::make_shared<const List>()};
+    std::atomic<Token> next_{1};
+};
+
 // The component on the object "PurchaseUtil" through which the store's purchase service talks
 // to the game: each of its messages becomes a typed event. Only messages from the store's own
 // sender are taken; the log names a message's kind, never its order or receipt.
@@ -43,12 +69,12 @@ class ZynPurchaseUtils : public engine::ComponentOf<ZynPurchaseUtils> {
 public:
     void Awake() override;  // names the object "PurchaseUtil", keeps it across scenes, takes the store's messages
 
-    static inline engine::Event<const std::vector<StoreProductInfo>&> productListReceivedEvent;
-    static inline engine::Event<const PurchaseOrder&> purchaseSuccessfulEvent;
-    static inline engine::Event<const PurchaseFailure&> purchaseFailedEvent;
-    static inline engine::Event<const std::string&> purchaseCancelledEvent;  // never raised
-    static inline engine::Event<const std::string&> restoreCompleteEvent;
-    static inline engine::Event<const std::string&> requestNonConsumableProductStatusCompleteEvent;
+    static inline PurchaseEvent<std::vector<StoreProductInfo>> productListReceivedEvent;
+    static inline PurchaseEvent<PurchaseOrder> purchaseSuccessfulEvent;
+    static inline PurchaseEvent<PurchaseFailure> purchaseFailedEvent;
+    static inline PurchaseEvent<std::string> purchaseCancelledEvent;  // never raised
+    static inline PurchaseEvent<std::string> restoreCompleteEvent;
+    static inline PurchaseEvent<std::string> requestNonConsumableProductStatusCompleteEvent;
 
     // The store's public key (PEM) that receipts are checked with; a setting of the build.
     static inline std::string storePublicKeyPem;
@@ -78,5 +104,45 @@ private:
     static void onRestoreProductsWithResult(std::string_view message);
     static void onRequestNonConsumableProductStatusWithResult(std::string_view message);
 };
+
+template <class Payload>
+template <class Change>
+void PurchaseEvent<Payload>::Install(Change change) {
+    std::shared_ptr<const List> seen = list_.load();
+    while (true) {
+        auto next = std::make_shared<List>(*seen);
+        change(*next);
+        if (list_.compare_exchange_weak(seen, std::shared_ptr<const List>(std::move(next)))) {
+            return;
+        }
+    }
+}
+
+template <class Payload>
+typename PurchaseEvent<Payload>::Token PurchaseEvent<Payload>::Add(Handler handler) {
+    const Token token = next_.fetch_add(1);
+    Install([&](List& list) { list.emplace_back(token, handler); });
+    return token;
+}
+
+template <class Payload>
+void PurchaseEvent<Payload>::Remove(Token token) {
+    Install([&](List& list) {
+        std::erase_if(list, [token](const auto& entry) { return entry.first == token; });
+    });
+}
+
+template <class Payload>
+void PurchaseEvent<Payload>::Invoke(const Payload& payload) const {
+    const std::shared_ptr<const List> walking = list_.load();
+    for (const auto& entry : *walking) {
+        entry.second(payload);
+    }
+}
+
+template <class Payload>
+void PurchaseEvent<Payload>::Clear() {
+    list_.store(std::make_shared<const List>());
+}
 
 }  // namespace game

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <openssl/err.h>
 
+#include <atomic>
+#include <thread>
+
 #include "ShopFixture.h"
 #include "meta/shop/PurchaseLedger.h"
 
@@ -196,6 +199,37 @@ TEST_F(ZynPurchaseUtilsTest, RestoreTextsPassUnchangedAndTheirSignedPurchasesCom
     EXPECT_EQ(orders[0].orderId, "o9");
     EXPECT_TRUE(orders[0].restored);
     EXPECT_TRUE(orders[0].requestId.empty());
+}
+
+TEST(PurchaseEvent, SubscriptionsFromManyThreadsAreAllKeptAndRunInOrder) {
+    game::PurchaseEvent<std::string> event;
+    std::atomic<int> calls{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 50; ++i) {
+                const auto dropped = event.Add([](const std::string&) { ADD_FAILURE() << "removed"; });
+                event.Add([&calls](const std::string&) { ++calls; });
+                event.Remove(dropped);
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(event.Count(), 200u);
+    event.Invoke("x");
+    EXPECT_EQ(calls, 200);
+
+    std::vector<int> order;
+    game::PurchaseEvent<int> ordered;
+    ordered.Add([&order](const int&) { order.push_back(1); });
+    const auto second = ordered.Add([&order](const int&) { order.push_back(2); });
+    ordered.Add([&order](const int&) { order.push_back(3); });
+    ordered.Remove(second);
+    ordered.Remove(99);
+    ordered.Invoke(0);
+    EXPECT_EQ(order, (std::vector<int>{1, 3}));
 }
 
 TEST_F(ZynPurchaseUtilsTest, TheBridgeNamesItsObjectAndTheOutgoingCallsSendNothing) {
