@@ -13,7 +13,7 @@
 #include "framework/ViewModuleManager.h"
 #include "level/LevelExternals.h"
 #include "level/LevelSetDataModule.h"
-#include "meta/shop/RoleFragLink.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/shop/ShopPageParts.h"
 #include "tables/ConfigTables.h"
 #include "ui/framework/UIHelper.h"
@@ -33,7 +33,9 @@ void GetRoleDialogViewModule::HandleEvent(const EventMessage& message) {
 }
 
 engine::GameObject* GetRoleDialogViewModule::OnCreate() {
-    levelSets_ = Singleton<DataModuleManager>::GetInstance().GetModule<LevelSetDataModule>("LevelSetDataModule");
+    DataModuleManager& modules = Singleton<DataModuleManager>::GetInstance();
+    fragments_ = modules.GetModule<RoleFragCollectDataModule>("RoleFragCollectDataModule");
+    levelSets_ = modules.GetModule<LevelSetDataModule>("LevelSetDataModule");
     dialog_ = ShopPageParts::Instantiate(kTemplate);
     if (!dialog_) {
         return nullptr;
@@ -80,12 +82,19 @@ void GetRoleDialogViewModule::RefreshContent() {
     }
     claimButton_->gameObject()->SetActive(false);
     closeButton_->gameObject()->SetActive(false);
-    const RoleFragLink::BallFragInfo info = RoleFragLink::GetBallFragInfo(ballType_);
+    int32_t nameId = -1;
+    int32_t descriptionId = -1;
+    if (fragments_ != nullptr) {
+        if (const auto found = fragments_->mBallFragInfos.find(ballType_); found != fragments_->mBallFragInfos.end()) {
+            nameId = found->second.GetNameTextId();
+            descriptionId = found->second.GetDescriptionTextId();
+        }
+    }
     int32_t percent = 0;
     if (const BallRow* row = LevelExternals::Tables().GetBallsConfig().GetRow(static_cast<int32_t>(ballType_))) {
         engine::TryParseInt(row->GetProbabilityText(), percent);
     }
-    SetBallTexts(info.GetNameTextId(), info.GetDescriptionTextId(), percent);
+    SetBallTexts(nameId, descriptionId, percent);
     ShopPageParts::SetText(progressLabel_.Get(), engine::Format(ShopPageParts::Text(430), shownCount_, SetSize()));
     if (allUnlocked_) {
         claimButton_->gameObject()->SetActive(true);
@@ -110,7 +119,9 @@ void GetRoleDialogViewModule::OnGetRoleClick(engine::GameObject* /*clicked*/) {
     if (auto* balls = Singleton<DataModuleManager>::GetInstance().GetModule<BallManager>("BallDataModule")) {
         balls->ChangeUseSwitchBall(ballType_);
     }
-    RoleFragLink::SetTargetBallType(ballType_);
+    if (fragments_ != nullptr) {
+        fragments_->SetTargetBallType(ballType_);
+    }
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     views.OpenView("RedeemPresentViewModule");
     views.CloseView(GetName());

@@ -15,6 +15,7 @@ class UIButton;
 namespace game {
 
 class LevelSetDataModule;
+class RoleFragCollectDataModule;
 
 // The dialog that hands out the pumpkin ball once every level of the HalloWeen set is
 // unlocked: the ball's name and skill, the set's progress and a claim or a close button.
@@ -45,6 +46,7 @@ private:
     engine::Ref<engine::UILabel> closeCaption_;
     engine::Ref<engine::UIButton> claimButton_;
     engine::Ref<engine::UIButton> closeButton_;
+    RoleFragCollectDataModule* fragments_ = nullptr;
     LevelSetDataModule* levelSets_ = nullptr;
     BallType ballType_ = BallType::NanguaBall;
     bool allUnlocked_ = false;

@@ -19,8 +19,8 @@
 #include "framework/EventMessage.h"
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/shop/PlayPackageDataModule.h"
-#include "meta/shop/RoleFragLink.h"
 #include "meta/shop/ShopPageParts.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/NativeUtils.h"
@@ -204,10 +204,15 @@ void ShoppingViewModule::RefreshTexts() {
     LanguageManager::SetLabelText(409, labelValue_.Get());
     ShopPageParts::SetText(labelRoleFrag_.Get(), ShopPageParts::Text(287));
     ShopPageParts::SetText(labelRoleFragView_.Get(), ShopPageParts::Text(275));
-    const RoleFragLink::BallFragInfo featured = RoleFragLink::GetBallFragInfo(static_cast<BallType>(kFeaturedBall));
-    ShopPageParts::SetText(labelRoleFragExplain_.Get(), ShopPageParts::Text(featured.GetNameTextId()));
-    if (roleFragIcon_) {
-        roleFragIcon_->spriteName = featured.GetIconSpriteName();
+    const auto* fragments =
+        Singleton<DataModuleManager>::GetInstance().GetModule<RoleFragCollectDataModule>("RoleFragCollectDataModule");
+    const auto featured = fragments == nullptr ? decltype(fragments->mBallFragInfos)::const_iterator()
+                                               : fragments->mBallFragInfos.find(static_cast<BallType>(kFeaturedBall));
+    if (fragments != nullptr && featured != fragments->mBallFragInfos.end()) {
+        ShopPageParts::SetText(labelRoleFragExplain_.Get(), ShopPageParts::Text(featured->second.GetNameTextId()));
+        if (roleFragIcon_) {
+            roleFragIcon_->spriteName = featured->second.GetIconSpriteName();
+        }
     }
     ShopPageParts::SetText(labelShoppingMy_.Get(), ShopPageParts::Text(81));
     ShopPageParts::SetText(labelDun_.Get(), ShopPageParts::Text(84));
@@ -245,7 +250,8 @@ void ShoppingViewModule::OnLeftArrowClick() {
 void ShoppingViewModule::OnRoleFragClick() {
     Singleton<EventDispatcher>::GetInstance().Dispatch(
         EventMessage(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE,
-                     RoleFragOpenRequest(RoleFragLink::EOpenType::ShoppingUI, static_cast<BallType>(kFeaturedBall))));
+                     RoleFragCollectDataModule::RoleFragOpenRequest(RoleFragCollectDataModule::EOpenType::ShoppingUI,
+                                                                    static_cast<BallType>(kFeaturedBall))));
     Singleton<ViewModuleManager>::GetInstance().OpenView("RoleFragCollectViewModule");
 }
 

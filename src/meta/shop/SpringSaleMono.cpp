@@ -7,12 +7,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "framework/TemplateLinks.h"
-#include "meta/shop/RoleFragLink.h"
+#include "foundation/Singleton.h"
+#include "framework/DataModuleManager.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
 
 namespace game {
 
 void SpringSaleMono::Start() {
-    const int32_t count = RoleFragLink::GetRoleFragCount();
+    fragments_ = Singleton<DataModuleManager>::GetInstance().GetModule<RoleFragCollectDataModule>(
+        "RoleFragCollectDataModule");
+    const int32_t count = fragments_ == nullptr ? 0 : fragments_->GetRoleFragCount();
     mFillTarget = std::min(1.0f, static_cast<float>(count) / kFullCount);
     if (mSpriteFront) {
         mSpriteFront->gameObject()->SetActive(false);

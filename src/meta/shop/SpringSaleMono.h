@@ -5,6 +5,8 @@
 
 namespace game {
 
+class RoleFragCollectDataModule;
+
 // The spring-sale page's role-fragment progress: the bar fills to the count out of 200 with its
 // marker following, then the virtual bar fills to full, then the role sprite shakes; 2 s each,
 // once per page object. A phase that ends hands the rest of the frame to the next.
@@ -37,6 +39,7 @@ private:
     bool mVirtualIdle = true;
     float mShakeTime = 2.0f;
     bool mShakeIdle = true;
+    RoleFragCollectDataModule* fragments_ = nullptr;
 };
 
 }  // namespace game

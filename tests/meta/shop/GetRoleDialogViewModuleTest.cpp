@@ -8,7 +8,7 @@
 #include "engine/runtime/Format.h"
 #include "level/LevelSetDataModule.h"
 #include "level/UnlockDataModule.h"
-#include "meta/shop/RoleFragLink.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
 #include "tables/ConfigTables.h"
 
 namespace game {
@@ -18,6 +18,7 @@ class GetRoleDialogViewModuleTest : public ShopPagesFixture {
 protected:
     void SetUp() override {
         ShopPagesFixture::SetUp();
+        fragments = AddModule<RoleFragCollectDataModule>();
         levelSets = AddModule<LevelSetDataModule>();
         AddModule<BallManager>();
         present = std::make_shared<StandInPage>("RedeemPresentViewModule");
@@ -34,6 +35,7 @@ protected:
     std::string Shown(const char* part) { return LabelText("GetRoleDialogViewModule", part); }
     bool Visible(const char* part) { return harness->IsShown(PathOf("GetRoleDialogViewModule", part)); }
 
+    std::shared_ptr<RoleFragCollectDataModule> fragments;
     std::shared_ptr<LevelSetDataModule> levelSets;
     std::shared_ptr<StandInPage> present;
 };
@@ -41,7 +43,7 @@ protected:
 TEST_F(GetRoleDialogViewModuleTest, ShowsTheBallAndThePartOfTheSetThatIsUnlocked) {
     UnlockSetLevels(4);
     harness->Open("GetRoleDialogViewModule");
-    const RoleFragLink::BallFragInfo ball = RoleFragLink::GetBallFragInfo(BallType::NanguaBall);
+    const auto& ball = fragments->mBallFragInfos.at(BallType::NanguaBall);
     EXPECT_EQ(Shown("progress"), Text(ball.GetNameTextId()));
     EXPECT_EQ(Shown("skill"), engine::Format(Text(ball.GetDescriptionTextId()), "30%"));
     EXPECT_EQ(Shown("surplus"), engine::Format(Text(430), 4, 6));
@@ -66,7 +68,7 @@ TEST_F(GetRoleDialogViewModuleTest, AWholeSetClaimsThePumpkinBallOnceAndHandsOve
     TapOn("GetRoleDialogViewModule", "btn_confirm");
     EXPECT_TRUE(PropUtil::HasBall(112));
     EXPECT_EQ(posted.Count(LocalMessageType::CC_CHANGE_BALL), 1) << "the ball becomes the one in use";
-    EXPECT_EQ(RoleFragLink::GetTargetBallType(), BallType::NanguaBall);
+    EXPECT_EQ(fragments->GetTargetBallType(), BallType::NanguaBall);
     EXPECT_EQ(present->opens, 1);
     EXPECT_FALSE(views->IsViewOpen("GetRoleDialogViewModule"));
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "meta/shop/PlayPackageDataModule.h"
-#include "meta/shop/RoleFragLink.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "run/LivesManager.h"
 
@@ -24,6 +24,7 @@ class ShoppingViewModuleTest : public ShopPagesFixture {
 protected:
     void SetUp() override {
         ShopPagesFixture::SetUp();
+        fragments = AddModule<RoleFragCollectDataModule>();
         shop = AddView<ShoppingViewModule>();
         roleFrag = std::make_shared<StandInPage>("RoleFragCollectViewModule");
         Register(roleFrag);
@@ -42,6 +43,7 @@ protected:
     }
     std::shared_ptr<ShoppingViewModule> shop;
     std::shared_ptr<StandInPage> roleFrag;
+    std::shared_ptr<RoleFragCollectDataModule> fragments;
 };
 
 TEST_F(ShoppingViewModuleTest, ShowsTheSixCountsWithDiamondsCappedAt999) {
@@ -77,7 +79,7 @@ TEST_F(ShoppingViewModuleTest, ShowsItsTextsAndThoseOfANewLanguage) {
     EXPECT_EQ(Shown("Label_dun_explain"), Text(88));
     EXPECT_EQ(Shown("Label_balls"), engine::Localization::Get("ballsLb"));
     EXPECT_EQ(Shown("btn_role_frag/Label_role_frag_view"), Text(275));
-    const RoleFragLink::BallFragInfo featured = RoleFragLink::GetBallFragInfo(BallType::NanguaBall);
+    const auto& featured = fragments->mBallFragInfos.at(BallType::NanguaBall);
     EXPECT_EQ(Shown("label_role_frag_explain"), Text(featured.GetNameTextId()));
     EXPECT_EQ(harness->Sprite(PathOf(kShop, "role_frag_icon")), featured.GetIconSpriteName());
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "framework/TemplateLinks.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/shop/ShopPageParts.h"
 
 namespace game {
@@ -17,6 +18,7 @@ protected:
         ShopPagesFixture::SetUp();
         TemplateLinks::RegisterType();
         SpringSaleMono::RegisterType();
+        AddModule<RoleFragCollectDataModule>();
     }
     // The sale page's object as its page makes it, with the count of this moment.
     void Make(int32_t fragments) {
