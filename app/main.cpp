@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
                 result.percent, result.gems, result.crowns, result.lives, result.deaths,
                 result.checkpointRevives + result.inSituRevives, result.checkpointRevives, result.inSituRevives);
     std::printf("game: chosen on the home page by: %s\n", Join(result.homeTaps).c_str());
+    std::printf("game: revives taken on the pages by: %s\n", Join(result.reviveTaps).c_str());
     std::printf("game: pages opened: %s\n", Join(result.pagesOpened).c_str());
     std::printf("game: result pages that would open: %s\n", Join(result.resultPages).c_str());
     std::printf("game: %d frames, %.1f simulated s in %.2f wall s, store %s%s\n", result.frames,

@@ -85,6 +85,9 @@ HeadlessRun::~HeadlessRun() {
         Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE,
                                                                  pauseAnswer_.get());
     }
+    if (reviveCount_) {
+        Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_SET_REVIVEONCE, reviveCount_.get());
+    }
     RunExternals::OpenViewHook = nullptr;
     RunExternals::CloseViewHook = nullptr;
     RunExternals::IsViewOpenHook = nullptr;
@@ -103,8 +106,10 @@ void HeadlessRun::InstallPageRecorder() {
         open_.erase(std::string(name));
         Singleton<ViewModuleManager>::GetInstance().CloseView(name);
     };
+    // A built page answers for itself: it may have closed itself since it was recorded.
     RunExternals::IsViewOpenHook = [this](std::string_view name) {
-        return open_.contains(name) || Singleton<ViewModuleManager>::GetInstance().IsViewOpen(name);
+        const ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+        return views.GetView<IViewModule>(name) != nullptr ? views.IsViewOpen(name) : open_.contains(name);
     };
     ViewCalls::CloseAllViewsHook = [this] {
         open_.clear();
@@ -121,6 +126,28 @@ void HeadlessRun::InstallPageRecorder() {
     };
     pauseAnswer_ = std::make_unique<PauseAnswer>();
     Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, pauseAnswer_.get());
+    // A run set up again from a checkpoint or in place after the pilot's tap: a revive taken.
+    class ReviveCount final : public IEventHandler {
+    public:
+        ReviveCount(Result& result, bool& tapped) : result_(result), tapped_(tapped) {}
+        void HandleEvent(const EventMessage&) override {
+            if (!tapped_) {
+                return;  // another restart (the tutorial's)
+            }
+            tapped_ = false;
+            if (RunState::archivingType == EArchivingType::ArchivingPoint) {
+                ++result_.checkpointRevives;
+            } else if (RunState::archivingType == EArchivingType::InSitu) {
+                ++result_.inSituRevives;
+            }
+        }
+
+    private:
+        Result& result_;
+        bool& tapped_;
+    };
+    reviveCount_ = std::make_unique<ReviveCount>(result_, reviveTapped_);
+    Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_SET_REVIVEONCE, reviveCount_.get());
 }
 
 bool HeadlessRun::Boot() {
@@ -316,6 +343,7 @@ void HeadlessRun::ResetResult() {
     result_.menuFrames = menuFrames;
     revivesLeft_ = options_.revives;
     pendingRevive_ = 0;
+    reviveTapped_ = false;
     wasOver_ = false;
 }
 
@@ -335,7 +363,7 @@ HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>
             ++result_.deaths;
         }
         wasOver_ = over;
-        TakePendingRevive();
+        TapPendingRevive();
         if (report) {
             report(Snapshot());
         }
@@ -385,32 +413,27 @@ void HeadlessRun::OnShowResult() {
     ADUtils::ShowInterstitial();  // the result flow's end-of-run gate
 }
 
-void HeadlessRun::TakePendingRevive() {
+// The pilot takes the offer on the page as a player does: a tap on its main button, which pays
+// and plays the page's animations before the run restarts (counted when it does).
+void HeadlessRun::TapPendingRevive() {
     if (pendingRevive_ == 0) {
         return;
     }
-    --revivesLeft_;
-    if (pendingRevive_ == 1) {
-        RunExternals::CloseView("ArchivePointResurrectionViewModule");
-        PropUtil::Set_Fuhuo(std::max(0, PropUtil::Get_Fuhuo() - ArchivePointResurrectionDataModule::GetReviveCostForUseCount()));
-        ++ArchivePointResurrectionDataModule::m_reviveCount;
-        RunState::archivingType = EArchivingType::ArchivingPoint;
-        ++result_.checkpointRevives;
-    } else {
-        RunExternals::CloseView("InSituResurrectionViewModule");
-        if (InSituResurrectionDataModule::CheckRevivePrivilege()) {
-            --InSituResurrectionDataModule::m_privilegeRevivesLeft;
-        } else {
-            PropUtil::Set_SuperHeart(PropUtil::Super_Heart() - InSituResurrectionDataModule::GetPriceMultiplier());
-            InSituResurrectionDataModule::m_reviveCount = std::min(InSituResurrectionDataModule::m_reviveCount + 1, 3);
-        }
-        LivesManager::RechargeLives(1);
-        RunState::archivingType = EArchivingType::InSitu;
-        ++result_.inSituRevives;
+    const bool checkpoint = pendingRevive_ == 1;
+    const char* view = checkpoint ? "ArchivePointResurrectionViewModule" : "InSituResurrectionViewModule";
+    if (!Singleton<ViewModuleManager>::GetInstance().IsViewOpen(view)) {
+        return;  // not open yet
     }
     pendingRevive_ = 0;
-    wasOver_ = false;
-    GameManager::ArchivingEndGame(false);
+    const char* button = checkpoint ? "ArchivePointResurrectionUI/play"
+                         : InSituResurrectionDataModule::CheckRevivePrivilege()
+                             ? "InSituResurrectionUI/privalege/btn_privilege"
+                             : "InSituResurrectionUI/none_privilege/btn";
+    if (TapObject(button)) {
+        --revivesLeft_;
+        reviveTapped_ = true;
+        result_.reviveTaps.emplace_back(button);
+    }
 }
 
 }  // namespace game
