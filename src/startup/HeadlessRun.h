@@ -64,6 +64,8 @@ public:
         std::vector<std::string> homeTaps;     // the taps that chose the level on the home page
         std::vector<std::string> resultPages;  // what the result flow would open
         std::vector<std::string> reviveTaps;   // the buttons the pilot tapped on the revive pages
+        std::string hudProgress;  // the HUD's texts at the hand-over: the progress, the crown-level counters
+        std::string hudCrowns, hudBalls, hudShields;
     };
 
     // The process's wiring before the first run: the layers' hooks, the shell's and the native
@@ -98,6 +100,7 @@ private:
     void TapPendingRevive();
     void AnswerTutorial();  // the tutorial page's yes, once
     bool TapOn(engine::GameObject* target);
+    void ReadHud();
 
     Options options_;
     Autopilot pilot_;
@@ -111,7 +114,6 @@ private:
     bool wasOver_ = false;
     bool tutorialAnswered_ = false;
     bool pilotActive_ = true;
-    std::unique_ptr<IEventHandler> pauseAnswer_;
     std::unique_ptr<IEventHandler> reviveCount_;
     engine::Ref<engine::GameObject> uiRoot_;
 };
