@@ -195,6 +195,8 @@ TEST_F(ShoppingVideoOffersTest, AClickWithoutAVideoOpensTheNoVideoDialog) {
     EXPECT_TRUE(views->IsViewOpen("DialogYesViewModule"));
     EXPECT_EQ(harness->Text("m_dialogYes/getfreeleabel"), Text(72));
     EXPECT_EQ(PropUtil::Get_YaoShi(), 0);
+    TapOn("DialogYesViewModule", "yesButton");  // the player dismisses it
+    EXPECT_FALSE(views->IsViewOpen("DialogYesViewModule"));
 }
 
 TEST_F(ShoppingVideoOffersTest, ARewardArrivingWhileTheShopIsClosedIsStillGranted) {
