@@ -23,6 +23,7 @@
 #include "meta/shop/BuyDiamondDataModule.h"
 #include "meta/shop/BuyDiamondSuccessViewModule.h"
 #include "meta/shop/BuyDiamondViewModule.h"
+#include "meta/shop/CorvaneSaleDataModule.h"
 #include "meta/shop/CorvaneSaleViewModule.h"
 #include "meta/shop/GetRoleDialogViewModule.h"
 #include "meta/shop/PlayPackageDataModule.h"
@@ -99,6 +100,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
     modules.RegisterModule(std::make_shared<ReceiveUnlockLevelFragDataModule>());  // 22
+    modules.RegisterModule(std::make_shared<CorvaneSaleDataModule>());       // 24
     modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
     modules.RegisterModule(std::make_shared<PlayPackageDataModule>());       // 26
     modules.RegisterModule(std::make_shared<ShopDataModule>());              // 27

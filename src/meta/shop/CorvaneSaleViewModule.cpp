@@ -15,6 +15,7 @@
 #include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
 #include "level/UnlockDataModule.h"
+#include "meta/shop/CorvaneSaleDataModule.h"
 #include "meta/shop/DiamondSpendManager.h"
 #include "meta/shop/ShopPageParts.h"
 #include "persistence/EncodeConfig.h"
@@ -175,12 +176,7 @@ void CorvaneSaleViewModule::OnCountdownEnd() {
 }
 
 bool CorvaneSaleViewModule::HasBoughtAllSaleItems() {
-    for (int32_t prop : kSaleItemProps) {
-        if (PropUtil::getPropCount(prop) < 1) {
-            return false;
-        }
-    }
-    return true;
+    return CorvaneSaleDataModule::HasBoughtAllSaleItems();
 }
 
 void CorvaneSaleViewModule::OnClose() {

@@ -42,7 +42,7 @@ public:
     static void OnCountdownEnd();
     void RefreshTexts();
 
-    static bool HasBoughtAllSaleItems();  // props 7, 2001 and 2002 held
+    static bool HasBoughtAllSaleItems();  // the sale data's answer: props 7, 2001 and 2002 held
 
 private:
     void GrantSaleItems();
