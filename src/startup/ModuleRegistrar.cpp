@@ -21,10 +21,16 @@
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/fragments/RoleFragCollectViewModule.h"
 #include "meta/shop/BuyDiamondDataModule.h"
+#include "meta/shop/BuyDiamondSuccessViewModule.h"
 #include "meta/shop/BuyDiamondViewModule.h"
 #include "meta/shop/CorvaneSaleDataModule.h"
+#include "meta/shop/CorvaneSaleViewModule.h"
+#include "meta/shop/GetRoleDialogViewModule.h"
 #include "meta/shop/PlayPackageDataModule.h"
+#include "meta/shop/PlayPackageViewModule.h"
+#include "meta/shop/PurchaseInfiniteBallViewModule.h"
 #include "meta/shop/ShopDataModule.h"
+#include "meta/shop/ShoppingViewModule.h"
 #include "meta/shop/SpringSaleViewModule.h"
 #include "meta/social/ShareViewModule.h"
 #include "persistence/LanguageDataModule.h"
@@ -133,6 +139,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<ProcessingViewModule>(views);           // 9
     AddView<DialogViewModule>(views);               // 10
     AddView<DialogYesViewModule>(views);            // 11
+    AddView<ShoppingViewModule>(views);             // 12
     AddView<RedeemViewModule>(views);               // 14
     AddView<RewardLevelGuideViewModule>(views);     // 15
     AddView<ResumeProgressViewModule>(views);       // 16
@@ -150,7 +157,12 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<ArchivePointResurrectionViewModule>(views);  // 39
     AddView<InSituResurrectionViewModule>(views);        // 40
     AddView<PurchaseSuperHeartViewModule>(views);        // 41
+    AddView<PurchaseInfiniteBallViewModule>(views);  // 42
+    AddView<CorvaneSaleViewModule>(views);          // 49
+    AddView<PlayPackageViewModule>(views);          // 50
     AddView<BuyDiamondViewModule>(views);           // 53
+    AddView<BuyDiamondSuccessViewModule>(views);    // 54
+    AddView<GetRoleDialogViewModule>(views);        // 56
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.
