@@ -38,6 +38,8 @@
 #include "ui/home/LocalLumbrelViewModule.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/RewardLevelGuideViewModule.h"
+#include "ui/levels/LevelSetViewModule.h"
+#include "ui/levels/UnlockViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
 #include "ui/recommend/RecommendLevelDataModule.h"
 #include "ui/recommend/RecommendLevelViewModule.h"
@@ -116,6 +118,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<ProcessingViewModule>(views);           // 9
     AddView<DialogViewModule>(views);               // 10
     AddView<DialogYesViewModule>(views);            // 11
+    AddView<UnlockViewModule>(views);               // 13
     AddView<RewardLevelGuideViewModule>(views);     // 15
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
@@ -125,6 +128,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<ToastViewModule>(views);                // 35
     AddView<RecommendLevelViewModule>(views);       // 37
     AddView<BuyDiamondViewModule>(views);           // 53
+    AddView<LevelSetViewModule>(views);             // 55
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.
