@@ -11,6 +11,7 @@
 #include "engine/device/AdMediation.h"
 #include "engine/device/AnalyticsSink.h"
 #include "engine/runtime/Clock.h"
+#include "engine/scene/Debug.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "framework/DataModuleManager.h"
@@ -118,6 +119,7 @@ protected:
     std::shared_ptr<engine::MemoryStore> store;
     engine::DateTime now{2024, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc};
     EventLog started;
+    engine::LogCapture log;
 };
 
 }  // namespace uitest
