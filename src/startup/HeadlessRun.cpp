@@ -52,16 +52,19 @@
 #include "startup/LayerHooks.h"
 #include "startup/ModuleRegistrar.h"
 #include "startup/PlatformWiring.h"
+#include "startup/SocialWiring.h"
 #include "startup/ShellWiring.h"
 #include "startup/ShopWiring.h"
 #include "startup/UIScene.h"
 #include "ui/framework/PageObjects.h"
 #include "ui/home/LoginViewModule.h"
+#include "ui/ingame/GameHud.h"
 
 namespace game {
 namespace {
 
 constexpr int32_t kBootFrames = 60 * 30;
+constexpr const char* kTutorialYes = "m_Turorial/btn_yes";
 
 bool MenuReady() {
     const MenuController* menu = MenuController::Current();
@@ -75,6 +78,7 @@ void HeadlessRun::PrepareProcess() {
     InstallShellWiring();
     InstallPlatformWiring();
     InstallShopWiring();
+    InstallSocialWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 
@@ -82,9 +86,8 @@ HeadlessRun::HeadlessRun(Options options)
     : options_(options), pilot_(options.skill, static_cast<uint32_t>(options.seed), options.failing), revivesLeft_(options.revives) {}
 
 HeadlessRun::~HeadlessRun() {
-    if (pauseAnswer_) {
-        Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE,
-                                                                 pauseAnswer_.get());
+    if (reviveCount_) {
+        Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_SET_REVIVEONCE, reviveCount_.get());
     }
     RunExternals::OpenViewHook = nullptr;
     LevelExternals::OpenView = nullptr;
@@ -106,24 +109,38 @@ void HeadlessRun::InstallPageRecorder() {
         open_.erase(std::string(name));
         Singleton<ViewModuleManager>::GetInstance().CloseView(name);
     };
+    // A built page answers for itself: it may have closed itself since it was recorded.
     RunExternals::IsViewOpenHook = [this](std::string_view name) {
-        return open_.contains(name) || Singleton<ViewModuleManager>::GetInstance().IsViewOpen(name);
+        const ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+        return views.GetView<IViewModule>(name) != nullptr ? views.IsViewOpen(name) : open_.contains(name);
     };
     ViewCalls::CloseAllViewsHook = [this] {
         open_.clear();
         Singleton<ViewModuleManager>::GetInstance().CloseAllViews();
     };
     RunExternals::ResultFlowShowResult = [this] { OnShowResult(); };
-    // The in-game overlay's answer to a pause request: the run, the music and the pause panel.
-    class PauseAnswer final : public IEventHandler {
+    // A run set up again from a checkpoint or in place after the pilot's tap: a revive taken.
+    class ReviveCount final : public IEventHandler {
     public:
+        ReviveCount(Result& result, bool& tapped) : result_(result), tapped_(tapped) {}
         void HandleEvent(const EventMessage&) override {
-            GameManager::PauseGame();
-            MusicPlayer::mInstance().Pause();
+            if (!tapped_) {
+                return;  // another restart (the tutorial's)
+            }
+            tapped_ = false;
+            if (RunState::archivingType == EArchivingType::ArchivingPoint) {
+                ++result_.checkpointRevives;
+            } else if (RunState::archivingType == EArchivingType::InSitu) {
+                ++result_.inSituRevives;
+            }
         }
+
+    private:
+        Result& result_;
+        bool& tapped_;
     };
-    pauseAnswer_ = std::make_unique<PauseAnswer>();
-    Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, pauseAnswer_.get());
+    reviveCount_ = std::make_unique<ReviveCount>(result_, reviveTapped_);
+    Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_SET_REVIVEONCE, reviveCount_.get());
 }
 
 bool HeadlessRun::Boot() {
@@ -193,19 +210,19 @@ void HeadlessRun::StepFrame() {
 }
 
 // The player's first tutorial holds the start until its yes is pressed, which restarts the run
-// from its checkpoint or its start; the tutorial shows once per player.
+// from its checkpoint or its start; the tutorial shows once per player. The pilot taps the yes
+// once the page shows it.
 void HeadlessRun::AnswerTutorial() {
-    if (tutorialAnswered_ || !GameManager::PausedStart || !RunCallLog::Contains("GameHud.ShowTutorial") ||
-        LivesManager::OutOfLives()) {
+    if (tutorialAnswered_ || !Singleton<ViewModuleManager>::GetInstance().IsViewOpen("TutorialViewModule")) {
+        return;
+    }
+    engine::GameObject* yes = PageObjects::Find(uiRoot_.Get(), kTutorialYes);
+    if (yes == nullptr || !yes->activeInHierarchy()) {
         return;
     }
     tutorialAnswered_ = true;
-    const ArchivingController* controller = GameManager::m_archivingController.get();
-    if (controller != nullptr &&
-        (controller->m_currentArchivingData() != nullptr || controller->m_archivingInSituData() != nullptr)) {
-        GameManager::ArchivingEndGame(true);
-    } else {
-        GameManagerLeave::SetEndGame(true);
+    if (!TapObject(kTutorialYes)) {
+        tutorialAnswered_ = false;
     }
 }
 
@@ -289,6 +306,11 @@ bool HeadlessRun::TapOn(engine::GameObject* target) {
     const engine::Vector2 point = engine::UITouchDriver::ScreenPointOf(*target, *ui);
     const bool pilot = pilotActive_;
     pilotActive_ = false;  // the steering finger is lifted while the other one taps
+    if (pilot) {
+        // A finger still down makes the tap a move of that finger: lift it for a frame first.
+        pilot_.Lift();
+        StepFrame();
+    }
     engine::UITouchDriver driver([this] { StepFrame(); }, options_.dt);
     const engine::UITouchDriver::Reached reached = driver.Tap(point);
     pilotActive_ = pilot;
@@ -319,6 +341,7 @@ void HeadlessRun::ResetResult() {
     result_.menuFrames = menuFrames;
     revivesLeft_ = options_.revives;
     pendingRevive_ = 0;
+    reviveTapped_ = false;
     wasOver_ = false;
 }
 
@@ -338,12 +361,13 @@ HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>
             ++result_.deaths;
         }
         wasOver_ = over;
-        TakePendingRevive();
+        TapPendingRevive();
         if (report) {
             report(Snapshot());
         }
     }
     const Progress last = Snapshot();
+    ReadHud();
     result_.percent = last.percent;
     result_.gems = GameManager::GemsThisGame;
     result_.crowns = GameManager::CrownsThisGame;
@@ -388,32 +412,38 @@ void HeadlessRun::OnShowResult() {
     ADUtils::ShowInterstitial();  // the result flow's end-of-run gate
 }
 
-void HeadlessRun::TakePendingRevive() {
+// What the heads-up display shows, from its own texts.
+void HeadlessRun::ReadHud() {
+    const auto text = [](const engine::Ref<engine::TextMesh>& mesh) {
+        return mesh ? mesh->text : std::string();
+    };
+    result_.hudProgress = text(GameHud::scoreText);
+    result_.hudCrowns = text(GameHud::crownsNum);
+    result_.hudBalls = text(GameHud::ballsNum);
+    result_.hudShields = text(GameHud::shieldsNum);
+}
+
+// The pilot takes the offer on the page as a player does: a tap on its main button, which pays
+// and plays the page's animations before the run restarts (counted when it does).
+void HeadlessRun::TapPendingRevive() {
     if (pendingRevive_ == 0) {
         return;
     }
-    --revivesLeft_;
-    if (pendingRevive_ == 1) {
-        RunExternals::CloseView("ArchivePointResurrectionViewModule");
-        PropUtil::Set_Fuhuo(std::max(0, PropUtil::Get_Fuhuo() - ArchivePointResurrectionDataModule::GetReviveCostForUseCount()));
-        ++ArchivePointResurrectionDataModule::m_reviveCount;
-        RunState::archivingType = EArchivingType::ArchivingPoint;
-        ++result_.checkpointRevives;
-    } else {
-        RunExternals::CloseView("InSituResurrectionViewModule");
-        if (InSituResurrectionDataModule::CheckRevivePrivilege()) {
-            --InSituResurrectionDataModule::m_privilegeRevivesLeft;
-        } else {
-            PropUtil::Set_SuperHeart(PropUtil::Super_Heart() - InSituResurrectionDataModule::GetPriceMultiplier());
-            InSituResurrectionDataModule::m_reviveCount = std::min(InSituResurrectionDataModule::m_reviveCount + 1, 3);
-        }
-        LivesManager::RechargeLives(1);
-        RunState::archivingType = EArchivingType::InSitu;
-        ++result_.inSituRevives;
+    const bool checkpoint = pendingRevive_ == 1;
+    const char* view = checkpoint ? "ArchivePointResurrectionViewModule" : "InSituResurrectionViewModule";
+    if (!Singleton<ViewModuleManager>::GetInstance().IsViewOpen(view)) {
+        return;  // not open yet
     }
     pendingRevive_ = 0;
-    wasOver_ = false;
-    GameManager::ArchivingEndGame(false);
+    const char* button = checkpoint ? "ArchivePointResurrectionUI/play"
+                         : InSituResurrectionDataModule::CheckRevivePrivilege()
+                             ? "InSituResurrectionUI/privalege/btn_privilege"
+                             : "InSituResurrectionUI/none_privilege/btn";
+    if (TapObject(button)) {
+        --revivesLeft_;
+        reviveTapped_ = true;
+        result_.reviveTaps.emplace_back(button);
+    }
 }
 
 }  // namespace game

@@ -21,9 +21,9 @@ class SceneSwitcher;
 
 // The executable's main loop: the launcher starts, the start-up sequence runs to the menu
 // state, the chosen level is launched, the autopilot plays it headless while the music clock
-// advances with the frames, and the run ends at the result hand-over. Pages are not built:
-// the loop records which would open. A revive offer the result flow would make is taken while
-// the allowance of revives lasts, to show checkpoint and in-place resumes.
+// advances with the frames, and the run ends at the result hand-over. The loop records which
+// pages open. A revive page the result flow would open is opened and its offer tapped while the
+// allowance of revives lasts, to show checkpoint and in-place resumes.
 class HeadlessRun {
 public:
     struct Options {
@@ -63,6 +63,9 @@ public:
         std::vector<std::string> pagesOpened;  // in order
         std::vector<std::string> homeTaps;     // the taps that chose the level on the home page
         std::vector<std::string> resultPages;  // what the result flow would open
+        std::vector<std::string> reviveTaps;   // the buttons the pilot tapped on the revive pages
+        std::string hudProgress;  // the HUD's texts at the hand-over: the progress, the crown-level counters
+        std::string hudCrowns, hudBalls, hudShields;
     };
 
     // The process's wiring before the first run: the layers' hooks, the shell's and the native
@@ -94,9 +97,10 @@ private:
     void InstallPageRecorder();
     bool ChooseOnHomePage(int32_t level);
     void OnShowResult();
-    void TakePendingRevive();
+    void TapPendingRevive();
     void AnswerTutorial();  // the tutorial page's yes, once
     bool TapOn(engine::GameObject* target);
+    void ReadHud();
 
     Options options_;
     Autopilot pilot_;
@@ -105,11 +109,12 @@ private:
     int32_t frame_ = 0;
     int32_t revivesLeft_ = 0;
     int32_t pendingRevive_ = 0;  // 1 checkpoint, 2 in place
+    bool reviveTapped_ = false;  // a revive page's offer was tapped; the restart is to come
     int32_t lastDeaths_ = 0;
     bool wasOver_ = false;
     bool tutorialAnswered_ = false;
     bool pilotActive_ = true;
-    std::unique_ptr<IEventHandler> pauseAnswer_;
+    std::unique_ptr<IEventHandler> reviveCount_;
     engine::Ref<engine::GameObject> uiRoot_;
 };
 

@@ -15,13 +15,18 @@
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
+#include "meta/events/LotteryDataModule.h"
+#include "meta/events/RedeemViewModule.h"
 #include "meta/fragments/FragPopUpViewModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/fragments/RoleFragCollectViewModule.h"
 #include "meta/shop/BuyDiamondDataModule.h"
 #include "meta/shop/BuyDiamondViewModule.h"
+#include "meta/shop/CorvaneSaleDataModule.h"
 #include "meta/shop/PlayPackageDataModule.h"
 #include "meta/shop/ShopDataModule.h"
+#include "meta/shop/SpringSaleViewModule.h"
+#include "meta/social/ShareViewModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
 #include "platform/LumbrelDataModule.h"
@@ -38,6 +43,13 @@
 #include "ui/home/LocalLumbrelViewModule.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/RewardLevelGuideViewModule.h"
+#include "ui/ingame/ArchivePointResurrectionViewModule.h"
+#include "ui/ingame/ArchivingPopViewModule.h"
+#include "ui/ingame/InSituResurrectionViewModule.h"
+#include "ui/ingame/MainViewModule.h"
+#include "ui/ingame/PurchaseSuperHeartViewModule.h"
+#include "ui/ingame/ResumeProgressViewModule.h"
+#include "ui/ingame/TutorialViewModule.h"
 #include "ui/levels/LevelSetViewModule.h"
 #include "ui/levels/UnlockViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
@@ -75,6 +87,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LoginDataModule>());             // 6
     modules.RegisterModule(std::make_shared<PropsDataModule>());             // 7
     modules.RegisterModule(std::make_shared<LevelListDataModule>());         // 8
+    modules.RegisterModule(std::make_shared<LotteryDataModule>());           // 9
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
     modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
     modules.RegisterModule(std::make_shared<RoleFragCollectDataModule>());   // 16
@@ -83,6 +96,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
     modules.RegisterModule(std::make_shared<ReceiveUnlockLevelFragDataModule>());  // 22
+    modules.RegisterModule(std::make_shared<CorvaneSaleDataModule>());       // 24
     modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
     modules.RegisterModule(std::make_shared<PlayPackageDataModule>());       // 26
     modules.RegisterModule(std::make_shared<ShopDataModule>());              // 27
@@ -111,22 +125,32 @@ void ModuleRegistrar::RegisterDataModules() {
 void ModuleRegistrar::RegisterViewModules() {
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     AddView<LoadingViewModule>(views);              // 1
+    AddView<MainViewModule>(views);                 // 2
     AddView<LoginViewModule>(views);                // 3
     AddView<SelectLanguageViewModule>(views);       // 5
     AddView<TopViewModule>(views);                  // 6
     AddView<PromptViewModule>(views);               // 7
+    AddView<TutorialViewModule>(views);             // 8
     AddView<ProcessingViewModule>(views);           // 9
     AddView<DialogViewModule>(views);               // 10
     AddView<DialogYesViewModule>(views);            // 11
     AddView<UnlockViewModule>(views);               // 13
+    AddView<RedeemViewModule>(views);               // 14
     AddView<RewardLevelGuideViewModule>(views);     // 15
+    AddView<ResumeProgressViewModule>(views);       // 16
+    AddView<ShareViewModule>(views);                // 17
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
     AddView<FragPopUpViewModule>(views);            // 31
+    AddView<SpringSaleViewModule>(views);           // 32
     AddView<RoleFragCollectViewModule>(views);      // 33
     AddView<ToastViewModule>(views);                // 35
+    AddView<ArchivingPopViewModule>(views);         // 36
     AddView<RecommendLevelViewModule>(views);       // 37
+    AddView<ArchivePointResurrectionViewModule>(views);  // 39
+    AddView<InSituResurrectionViewModule>(views);        // 40
+    AddView<PurchaseSuperHeartViewModule>(views);        // 41
     AddView<BuyDiamondViewModule>(views);           // 53
     AddView<LevelSetViewModule>(views);             // 55
 }
