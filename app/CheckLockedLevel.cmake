@@ -1,11 +1,15 @@
 # A level the player has not unlocked is not played: over a fresh data folder the launch of
 # LEVEL is refused with exit code 1, and once the level is unlocked it starts.
-#   cmake -DAPP=<game_app> -DUNLOCK=<game_unlock_levels> -DDATA=<folder> -DLEVEL=<n> -P CheckLockedLevel.cmake
+# With PAGE, the page that opens instead must be among the pages opened.
+#   cmake -DAPP=<game_app> -DUNLOCK=<game_unlock_levels> -DDATA=<folder> -DLEVEL=<n> [-DPAGE=<view>] -P CheckLockedLevel.cmake
 file(REMOVE_RECURSE ${DATA})
 execute_process(COMMAND ${APP} --data-dir ${DATA} --level ${LEVEL} --frames 600
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 1 OR NOT err MATCHES "level ${LEVEL} is locked \\(lock state [0-9]+\\): the launch was refused")
   message(FATAL_ERROR "expected the locked level's launch to be refused, got ${code}:\n${out}${err}")
+endif()
+if(DEFINED PAGE AND NOT out MATCHES "pages opened instead: [^\n]*${PAGE}")
+  message(FATAL_ERROR "expected ${PAGE} to open for the locked level:\n${out}")
 endif()
 execute_process(COMMAND ${UNLOCK} ${DATA} ${LEVEL} RESULT_VARIABLE code)
 execute_process(COMMAND ${APP} --data-dir ${DATA} --level ${LEVEL} --frames 600

@@ -122,6 +122,8 @@ int main(int argc, char** argv) {
     if (result.refused) {
         std::fprintf(stderr, "game_app: level %d is locked (lock state %d): the launch was refused\n", options.level,
                      static_cast<int>(game::UnlockDataModule::GetLockState(options.level)));
+        std::printf("game: chosen on the home page by: %s\n", Join(result.homeTaps).c_str());
+        std::printf("game: pages opened instead: %s\n", Join(result.pagesOpened).c_str());
         engine::Engine::Quit();
         return 1;
     }

@@ -16,6 +16,7 @@ public:
     }
     // The switch that lets a pause clear the touch input; "1" (clearing on) built in.
     static std::string GetPauseTouchSwitch() { return "1"; }
+    static std::string GetUnlockViewSwitch() { return "1"; }  // "0" hides the unlock page's clock
     static std::string GetLevelListJson() { return {}; }      // the recommend list's JSON; none
     static std::string GetQualityBlacklist() { return {}; }  // "model:level,..." pairs; none
 

@@ -26,6 +26,7 @@
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
 #include "framework/ViewPool.h"
+#include "level/LevelExternals.h"
 #include "level/objects/FinishManager.h"
 #include "level/pools/BufferManager.h"
 #include "meta/shop/ZynPurchaseUtils.h"
@@ -89,6 +90,7 @@ HeadlessRun::~HeadlessRun() {
         Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_SET_REVIVEONCE, reviveCount_.get());
     }
     RunExternals::OpenViewHook = nullptr;
+    LevelExternals::OpenView = nullptr;
     RunExternals::CloseViewHook = nullptr;
     RunExternals::IsViewOpenHook = nullptr;
     RunExternals::ResultFlowShowResult = nullptr;
@@ -102,6 +104,7 @@ void HeadlessRun::InstallPageRecorder() {
         result_.pagesOpened.emplace_back(name);
         Singleton<ViewModuleManager>::GetInstance().OpenView(name);
     };
+    LevelExternals::OpenView = RunExternals::OpenViewHook;  // the unlock page, opened by its data module
     RunExternals::CloseViewHook = [this](std::string_view name) {
         open_.erase(std::string(name));
         Singleton<ViewModuleManager>::GetInstance().CloseView(name);

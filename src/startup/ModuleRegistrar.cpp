@@ -57,6 +57,8 @@
 #include "ui/ingame/ResumeProgressViewModule.h"
 #include "ui/ingame/TutorialViewModule.h"
 #include "ui/levels/LevelListViewModule.h"
+#include "ui/levels/LevelSetViewModule.h"
+#include "ui/levels/UnlockViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
 #include "ui/recommend/RecommendLevelDataModule.h"
 #include "ui/recommend/RecommendLevelViewModule.h"
@@ -140,6 +142,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DialogViewModule>(views);               // 10
     AddView<DialogYesViewModule>(views);            // 11
     AddView<ShoppingViewModule>(views);             // 12
+    AddView<UnlockViewModule>(views);               // 13
     AddView<RedeemViewModule>(views);               // 14
     AddView<RewardLevelGuideViewModule>(views);     // 15
     AddView<ResumeProgressViewModule>(views);       // 16
@@ -162,6 +165,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<PlayPackageViewModule>(views);          // 50
     AddView<BuyDiamondViewModule>(views);           // 53
     AddView<BuyDiamondSuccessViewModule>(views);    // 54
+    AddView<LevelSetViewModule>(views);             // 55
     AddView<GetRoleDialogViewModule>(views);        // 56
 }
 
