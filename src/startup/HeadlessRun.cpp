@@ -18,6 +18,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UIControls.h"
+#include "engine/ui/UIEventReceiver.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -82,7 +83,6 @@ HeadlessRun::~HeadlessRun() {
     RunExternals::OpenViewHook = nullptr;
     RunExternals::CloseViewHook = nullptr;
     RunExternals::IsViewOpenHook = nullptr;
-    RunExternals::ResultFlowShowResult = nullptr;
     ViewCalls::CloseAllViewsHook = nullptr;
 }
 
@@ -91,6 +91,10 @@ void HeadlessRun::InstallPageRecorder() {
     RunExternals::OpenViewHook = [this](std::string_view name) {
         open_.insert(std::string(name));
         result_.pagesOpened.emplace_back(name);
+        if (IsResultFlowPage(name)) {
+            result_.resultPages.emplace_back(name);
+            flowPage_ = std::string(name);
+        }
         Singleton<ViewModuleManager>::GetInstance().OpenView(name);
     };
     RunExternals::CloseViewHook = [this](std::string_view name) {
@@ -104,7 +108,6 @@ void HeadlessRun::InstallPageRecorder() {
         open_.clear();
         Singleton<ViewModuleManager>::GetInstance().CloseAllViews();
     };
-    RunExternals::ResultFlowShowResult = [this] { OnShowResult(); };
     // The in-game overlay's answer to a pause request: the run, the music and the pause panel.
     class PauseAnswer final : public IEventHandler {
     public:
@@ -294,7 +297,7 @@ void HeadlessRun::ResetResult() {
     result_.reachedMenu = menu;
     result_.menuFrames = menuFrames;
     revivesLeft_ = options_.revives;
-    pendingRevive_ = 0;
+    flowPage_.clear();
     wasOver_ = false;
 }
 
@@ -314,7 +317,7 @@ HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>
             ++result_.deaths;
         }
         wasOver_ = over;
-        TakePendingRevive();
+        AnswerResultPage();
         if (report) {
             report(Snapshot());
         }
@@ -329,52 +332,69 @@ HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>
     return result_;
 }
 
-// What the end-of-run router would open: a checkpoint revive when a checkpoint close behind
-// was reached, else an in-place revive that can be paid, else the normal result. While the
-// allowance lasts the pilot takes the offer on the next frame.
-void HeadlessRun::OnShowResult() {
-    const int32_t percent = FinishManager::ProgressPercentage();
-    const ArchivingController* controller = GameManager::m_archivingController.get();
-    const ArchivingData* checkpoint = controller != nullptr ? controller->m_currentArchivingData() : nullptr;
-    if (percent < 100 && revivesLeft_ > 0) {
-        if (checkpoint != nullptr && percent - static_cast<int32_t>(checkpoint->m_progress * 100.0f) < 10 &&
-            (GameManager::m_Archiving_Time < ArchivePointResurrectionDataModule::MaxCheckpointRevives() ||
-             GameManager::Not_Archiving) &&
-            ArchivePointResurrectionDataModule::CanOfferCheckpointRevive()) {
-            RunExternals::OpenView("ArchivePointResurrectionViewModule");
-            result_.resultPages.emplace_back("ArchivePointResurrectionViewModule");
-            pendingRevive_ = 1;
-            ADUtils::ShowInterstitial();
-            return;
-        }
-        if (controller != nullptr && controller->m_archivingInSituData() != nullptr &&
-            (PropUtil::Super_Heart() >= InSituResurrectionDataModule::GetPriceMultiplier() ||
-             InSituResurrectionDataModule::CheckRevivePrivilege())) {
-            RunExternals::OpenView("InSituResurrectionViewModule");
-            result_.resultPages.emplace_back("InSituResurrectionViewModule");
-            pendingRevive_ = 2;
-            ADUtils::ShowInterstitial();
-            return;
+// The pages the result flow opens first, and the revive pages' ways on to the normal result.
+bool HeadlessRun::IsResultFlowPage(std::string_view name) {
+    for (const char* page :
+         {"ArchivePointResurrectionViewModule", "InSituResurrectionViewModule", "PurchaseSuperHeartViewModule",
+          "ResultNormalViewModule", "ResultDoubleRewardViewModule", "ClimbingTowerViewModule"}) {
+        if (name == page) {
+            return true;
         }
     }
-    const char* page = percent >= 100 ? "ResultLevelViewModule" : "ResultNormalViewModule";
-    RunExternals::OpenView(page);
-    result_.resultPages.emplace_back(page);
-    result_.handedOver = true;
-    ADUtils::ShowInterstitial();  // the result flow's end-of-run gate
+    return false;
 }
 
-void HeadlessRun::TakePendingRevive() {
-    if (pendingRevive_ == 0) {
+bool HeadlessRun::IsBuilt(std::string_view page) {
+    return Singleton<ViewModuleManager>::GetInstance().GetView<IViewModule>(page) != nullptr;
+}
+
+// The pilot answers the page the result flow opened as a player would: a revive offer is taken
+// while the allowance of revives lasts and declined after it, which leads to the normal result
+// page; any other result page ends the attempt. A page that is not built yet is answered as its
+// button would: the revive restarts the run, the way out opens the normal result page.
+void HeadlessRun::AnswerResultPage() {
+    if (flowPage_.empty()) {
         return;
     }
-    --revivesLeft_;
-    if (pendingRevive_ == 1) {
+    const std::string page = std::move(flowPage_);
+    flowPage_.clear();
+    const bool checkpoint = page == "ArchivePointResurrectionViewModule";
+    const bool inSitu = page == "InSituResurrectionViewModule";
+    if ((checkpoint || inSitu) && revivesLeft_ > 0) {
+        --revivesLeft_;
+        if (checkpoint) {
+            ++result_.checkpointRevives;
+        } else {
+            ++result_.inSituRevives;
+        }
+        wasOver_ = false;
+        if (IsBuilt(page)) {
+            TapObject(page, checkpoint ? "play" : "btn");
+        } else {
+            TakeRevive(checkpoint);
+        }
+        return;
+    }
+    if (checkpoint || inSitu || page == "PurchaseSuperHeartViewModule") {
+        if (IsBuilt(page)) {
+            TapObject(page, checkpoint ? "return" : "close");
+        } else {
+            RunExternals::CloseView(page);
+            RunExternals::OpenView("ResultNormalViewModule");
+        }
+        return;
+    }
+    result_.handedOver = true;
+}
+
+// What the revive pages' button does: the props spent and the run set up again from its
+// checkpoint or in place.
+void HeadlessRun::TakeRevive(bool checkpoint) {
+    if (checkpoint) {
         RunExternals::CloseView("ArchivePointResurrectionViewModule");
         PropUtil::Set_Fuhuo(std::max(0, PropUtil::Get_Fuhuo() - ArchivePointResurrectionDataModule::GetReviveCostForUseCount()));
         ++ArchivePointResurrectionDataModule::m_reviveCount;
         RunState::archivingType = EArchivingType::ArchivingPoint;
-        ++result_.checkpointRevives;
     } else {
         RunExternals::CloseView("InSituResurrectionViewModule");
         if (InSituResurrectionDataModule::CheckRevivePrivilege()) {
@@ -385,11 +405,22 @@ void HeadlessRun::TakePendingRevive() {
         }
         LivesManager::RechargeLives(1);
         RunState::archivingType = EArchivingType::InSitu;
-        ++result_.inSituRevives;
     }
-    pendingRevive_ = 0;
-    wasOver_ = false;
     GameManager::ArchivingEndGame(false);
+}
+
+// A tap on an open page's object by its path below the page, as the page harness taps.
+bool HeadlessRun::TapObject(std::string_view page, const std::string& path) {
+    engine::GameObject* root = Singleton<ViewModuleManager>::GetInstance().GetViewObject(page);
+    engine::Transform* found = root == nullptr ? nullptr : root->transform()->Find(path);
+    if (found == nullptr || !found->gameObject()->activeInHierarchy()) {
+        return false;
+    }
+    result_.resultTaps.push_back(std::string(page) + "/" + path);
+    for (engine::UIEventReceiver* receiver : found->gameObject()->GetComponents<engine::UIEventReceiver>()) {
+        receiver->OnClick();
+    }
+    return true;
 }
 
 }  // namespace game

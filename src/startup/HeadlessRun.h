@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "startup/Autopilot.h"
@@ -20,9 +21,10 @@ class SceneSwitcher;
 
 // The executable's main loop: the launcher starts, the start-up sequence runs to the menu
 // state, the chosen level is launched, the autopilot plays it headless while the music clock
-// advances with the frames, and the run ends at the result hand-over. Pages are not built:
-// the loop records which would open. A revive offer the result flow would make is taken while
-// the allowance of revives lasts, to show checkpoint and in-place resumes.
+// advances with the frames, and the run ends at the result pages the result flow opens. The
+// loop records the pages opened; the pilot answers the result flow's pages as a player would,
+// taking a revive offer while the allowance of revives lasts, to show checkpoint and in-place
+// resumes.
 class HeadlessRun {
 public:
     struct Options {
@@ -61,7 +63,8 @@ public:
         double launchToMenuStateMs = 0.0;  // wall time from the launch to the menu state
         std::vector<std::string> pagesOpened;  // in order
         std::vector<std::string> homeTaps;     // the taps that chose the level on the home page
-        std::vector<std::string> resultPages;  // what the result flow would open
+        std::vector<std::string> resultPages;  // what the result flow opened, in order
+        std::vector<std::string> resultTaps;   // the pilot's taps on the result pages
     };
 
     // The process's wiring before the first run: the layers' hooks, the shell's and the native
@@ -84,13 +87,16 @@ public:
     Progress Snapshot() const;
 
     const std::set<std::string, std::less<>>& openPages() const { return open_; }
+    static bool IsBuilt(std::string_view page);  // registered with the view registry
     Result& result() { return result_; }
 
 private:
     void InstallPageRecorder();
     bool ChooseOnHomePage(int32_t level);
-    void OnShowResult();
-    void TakePendingRevive();
+    static bool IsResultFlowPage(std::string_view name);
+    void AnswerResultPage();
+    void TakeRevive(bool checkpoint);
+    bool TapObject(std::string_view page, const std::string& path);
     void AnswerTutorial();  // the tutorial page's yes, once
 
     Options options_;
@@ -99,7 +105,7 @@ private:
     std::set<std::string, std::less<>> open_;  // looked up by view without a copy of the name
     int32_t frame_ = 0;
     int32_t revivesLeft_ = 0;
-    int32_t pendingRevive_ = 0;  // 1 checkpoint, 2 in place
+    std::string flowPage_;  // the result flow's page the pilot has not answered yet
     int32_t lastDeaths_ = 0;
     bool wasOver_ = false;
     bool tutorialAnswered_ = false;

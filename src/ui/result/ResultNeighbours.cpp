@@ -1,0 +1,37 @@
+#include "ui/result/ResultNeighbours.h"
+
+namespace game {
+
+void ResultNeighbours::ResetForTests() {
+    IsTowerIdle = nullptr;
+    CurrentTowerLevel = nullptr;
+    SetFloorProgress = nullptr;
+    CollectionActivityOn = nullptr;
+    CollectionRewardPending = nullptr;
+    CollectCount = nullptr;
+    RunCollected = nullptr;
+    StartCollectionActivity = nullptr;
+    ShowCollectedOnResult = nullptr;
+    ClearCollectItems = nullptr;
+    SetPresentGiftOpenType = nullptr;
+    AwardLevelProgressFrags = nullptr;
+    IsPastNewUserRounds = nullptr;
+    NotReceivedRoleFragNum = nullptr;
+    SetNotReceivedRoleFragNum = nullptr;
+    BallIconSpriteName = nullptr;
+    BallNameTextId = nullptr;
+    PendingLevelFragments = nullptr;
+    RequestRoleFragOpen = nullptr;
+    RequestLevelReward = nullptr;
+    CountRecommendedLevelPlay = nullptr;
+    CanClaimRecommendGift = nullptr;
+    PlayPackageActive = nullptr;
+    PlayPackagePurchaseTime = nullptr;
+    ShieldVideoDailyFlag = nullptr;
+    HasBoughtAllSaleItems = nullptr;
+    SetTicketsOpenState = nullptr;
+    StartLivesClock = nullptr;
+    IsMoreGames = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "level/LevelExternals.h"
+
+namespace game {
+
+// What the result pages ask of modules that come with later areas: the climbing tower, the
+// collection event, the role and level fragments, the recommended level, the shop's sales and
+// play package, and the launcher's settings. Each owner sets its part at start-up; until then
+// the helpers below answer as the absent module would (false, 0, nothing shown or done).
+struct ResultNeighbours {
+    // The climbing tower; whether a tower run is on is the level's hook (LevelExternals).
+    static inline std::function<bool()> IsTowerIdle;
+    static inline std::function<int32_t()> CurrentTowerLevel;  // unset: 1
+    static inline std::function<void(int32_t percent)> SetFloorProgress;
+    // The collection event.
+    static inline std::function<bool()> CollectionActivityOn;
+    static inline std::function<bool()> CollectionRewardPending;
+    static inline std::function<int32_t()> CollectCount;
+    static inline std::function<int32_t()> RunCollected;
+    static inline std::function<void()> StartCollectionActivity;
+    static inline std::function<void(int32_t level)> ShowCollectedOnResult;
+    static inline std::function<void()> ClearCollectItems;
+    static inline std::function<void(int32_t openType)> SetPresentGiftOpenType;  // 2: from a result page
+    // The role fragments and the level fragments.
+    static inline std::function<void(int32_t level, int32_t percent)> AwardLevelProgressFrags;
+    static inline std::function<bool()> IsPastNewUserRounds;
+    static inline std::function<int32_t()> NotReceivedRoleFragNum;
+    static inline std::function<void(int32_t count)> SetNotReceivedRoleFragNum;
+    static inline std::function<std::string(int32_t ball)> BallIconSpriteName;  // unset: ""
+    static inline std::function<int32_t(int32_t ball)> BallNameTextId;          // unset: -1
+    static inline std::function<int32_t()> PendingLevelFragments;
+    // Event 62 with a role-fragment open request (open type, ball; -1: the current user ball)
+    // and event 75 with a level-reward open request (open type), each posted by its owner.
+    static inline std::function<void(int32_t openType, int32_t ball)> RequestRoleFragOpen;
+    static inline std::function<void(int32_t openType)> RequestLevelReward;
+    // The recommended level.
+    static inline std::function<void()> CountRecommendedLevelPlay;
+    static inline std::function<bool()> CanClaimRecommendGift;
+    // The shop.
+    static inline std::function<bool()> PlayPackageActive;
+    static inline std::function<std::string()> PlayPackagePurchaseTime;  // "yyyy-MM-dd HH:mm:ss"
+    static inline std::function<bool()> ShieldVideoDailyFlag;  // the day's shield videos are not used up
+    static inline std::function<bool()> HasBoughtAllSaleItems;
+    // The tickets-used-up popup's next state (0 used up, 1 used up and passed, 2 passed).
+    static inline std::function<void(int32_t state)> SetTicketsOpenState;
+    // The HUD's lives clock for the continue countdown page (its set-up and "appearing" state).
+    static inline std::function<void()> StartLivesClock;
+    // The launcher's more-games setting.
+    static inline std::function<bool()> IsMoreGames;
+
+    static bool TowerRun() { return LevelExternals::TowerRun(); }
+    static bool TowerIdle() { return IsTowerIdle && IsTowerIdle(); }
+    static int32_t TowerLevel() { return CurrentTowerLevel ? CurrentTowerLevel() : 1; }
+    static bool ActivityOn() { return CollectionActivityOn && CollectionActivityOn(); }
+    static bool RewardPending() { return CollectionRewardPending && CollectionRewardPending(); }
+    static int32_t Collected() { return RunCollected ? RunCollected() : 0; }
+    static int32_t WaitingRoleFrags() { return NotReceivedRoleFragNum ? NotReceivedRoleFragNum() : 0; }
+    static bool PackageActive() { return PlayPackageActive && PlayPackageActive(); }
+    static bool GiftClaimable() { return CanClaimRecommendGift && CanClaimRecommendGift(); }
+    static bool ShieldVideosLeftToday() { return ShieldVideoDailyFlag && ShieldVideoDailyFlag(); }
+    static bool SaleAllBought() { return HasBoughtAllSaleItems && HasBoughtAllSaleItems(); }
+    static bool MoreGames() { return IsMoreGames && IsMoreGames(); }
+    template <class... A>
+    static void Call(const std::function<void(A...)>& hook, A... args) {
+        if (hook) {
+            hook(args...);
+        }
+    }
+
+    static void ResetForTests();  // every hook unset
+};
+
+}  // namespace game
