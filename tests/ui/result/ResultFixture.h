@@ -30,7 +30,7 @@
 namespace resulttest {
 
 class ResultFixture : public uitest::CommonPagesFixture {
-protected:
+public:
     void SetUp() override {
         store = std::make_shared<engine::MemoryStore>();
         engine::PlayerPrefs::SetBackend(store);
@@ -50,6 +50,8 @@ protected:
             views->OpenView(name);
         };
         engine::AdMediation::SetRewardedVideoReady(true);
+        game::DialogYesViewModule::OnHomePageOpened();  // dialogs show at once from here on
+        opened.clear();
     }
     void TearDown() override {
         game::EventDispatcher& events = game::Singleton<game::EventDispatcher>::GetInstance();

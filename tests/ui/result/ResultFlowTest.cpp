@@ -62,12 +62,13 @@ TEST_F(ResultFlowTest, EachKindOfRunEndOpensItsPagesInOrder) {
              f.EndRun(55);
              f.ReachCheckpoint(0.5f);
              game::PropUtil::Set_Fuhuo(1);
+             // The offer page is not built here: the run's page calls stand in for it.
              game::RunExternals::IsViewOpenHook = [&f](std::string_view name) {
-                 return std::find(f.opened.begin(), f.opened.end(), name) != f.opened.end();
+                 return std::count(f.opened.begin(), f.opened.end(), std::string(name)) >
+                        std::count(f.opened.begin(), f.opened.end(), "closed " + std::string(name));
              };
              game::RunExternals::CloseViewHook = [&f](std::string_view name) {
-                 f.opened.erase(std::remove(f.opened.begin(), f.opened.end(), name), f.opened.end());
-                 f.opened.push_back(std::string("closed ") + std::string(name));
+                 f.opened.push_back("closed " + std::string(name));
              };
          },
          [] { game::BackKey::Apply(); },

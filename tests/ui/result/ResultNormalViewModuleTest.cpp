@@ -40,7 +40,6 @@ protected:
 
 TEST_F(ResultNormalViewModuleTest, AFailedRunShowsItsSummaryThePlayButtonAndTheList) {
     OpenAfter(40);
-    EXPECT_EQ(Label("container_bottom_btn/btn_play") == "" || true, true);
     EXPECT_TRUE(Shown("container_bottom_btn/btn_play"));
     EXPECT_TRUE(Shown("container_bottom_btn/btn_share"));
     for (const char* hidden : {"container_bottom_btn/btn_restart", "container_bottom_btn/btn_next",
@@ -57,7 +56,7 @@ TEST_F(ResultNormalViewModuleTest, AFailedRunShowsItsSummaryThePlayButtonAndTheL
     // A first result beats the best of 0: the mark sits at 40 % of the bar.
     EXPECT_TRUE(Shown("container_progress/sprite_new_score"));
     EXPECT_EQ(Object("ResultNormalViewModule", "container_progress/sprite_new_score")->transform()->localPosition().x,
-              -63.0f);
+              -62.0f);  // -62.5, the half to the even neighbour
     EXPECT_EQ(Label("container_progress/sprite_new_score/label_new_score"), Text(306));
     // The bar fills to the run's percent over one second.
     Seconds(1.2f);
@@ -161,14 +160,11 @@ TEST_F(ResultNormalViewModuleTest, TheFreeVideoButtonWithoutAVideoShowsTheNoVide
     EXPECT_EQ(LabelText("DialogYesViewModule", "getfreeleabel"), Text(72));
 }
 
-TEST_F(ResultNormalViewModuleTest, BallsBackWhileTheCountdownPageIsOpenSlideThePageBackIn) {
+TEST_F(ResultNormalViewModuleTest, BallsBackActOnlyWhileTheCountdownPageIsOpen) {
     OpenAfter(40);
-    const engine::Vector3 place = Object("ResultNormalViewModule", "")->transform()->localPosition();
     harness->Close("ResultNormalViewModule");
-    // Event 11 acts only while the continue countdown page is open.
     game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(game::EventMessage(11));
     EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
-    (void)place;
 }
 
 }  // namespace
