@@ -18,6 +18,7 @@
 #include "level/WorldProgressStore.h"
 #include "level/tiles/FinishManager.h"
 #include "platform/ADUtils.h"
+#include "platform/PlayerProfiler.h"
 #include "run/ArchivingController.h"
 #include "run/GameManager.h"
 #include "run/RunExternals.h"
@@ -76,6 +77,7 @@ public:
         game::GameManagerState::WorldNum = 1;
         game::FinishManager::ResetForTests();
         game::PropUtil::ResetForTests();
+        game::PlayerProfiler::ResetForTests();
         CommonPagesFixture::TearDown();
         engine::Clock::SetNowForTests(std::nullopt);
         engine::Clock::SetLocalOffsetForTests(std::nullopt);
