@@ -17,8 +17,9 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIControls.h"
-#include "engine/ui/UIEventReceiver.h"
+#include "engine/ui/UITouchDriver.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -51,6 +52,7 @@
 #include "startup/PlatformWiring.h"
 #include "startup/ShellWiring.h"
 #include "startup/UIScene.h"
+#include "ui/framework/PageObjects.h"
 #include "ui/home/LoginViewModule.h"
 
 namespace game {
@@ -155,6 +157,7 @@ bool HeadlessRun::Boot() {
     switcher->mainSceneNameListToDestroy = {"MainScene"};
     engine::DontDestroyOnLoad(switcherObject);
     engine::GameObject* uiRoot = UIScene::BuildRoot();
+    uiRoot_ = uiRoot;
     ViewPool* viewPool = UIScene::BuildViewPool(uiRoot);
     engine::GameObject* launcherObject = engine::GameObject::Create("GameLaunger");
     launcherObject->AddComponent<LocalNotification>();  // the launcher's reminder notifications
@@ -256,22 +259,35 @@ bool HeadlessRun::ChooseOnHomePage(int32_t level) {
     return TapHomeObject("LevelButton");
 }
 
-// Only an active object whose collider is on takes the tap, as on the screen.
+// The tap goes down on the screen at the object's point and is routed by the UI camera like a
+// finger's, so only what a player could touch there takes it.
 bool HeadlessRun::TapHomeObject(const std::string& path) {
     ViewPool* pool = Singleton<ViewModuleManager>::GetInstance().GetViewPool();
     engine::GameObject* fixed = pool == nullptr ? nullptr : pool->m_selectLevelForDontMove.Get();
     engine::Transform* found = fixed == nullptr ? nullptr : fixed->transform()->Find(path);
-    if (found == nullptr || !found->gameObject()->activeInHierarchy()) {
-        return false;
-    }
-    const auto* collider = found->gameObject()->GetComponent<engine::BoxCollider>();
-    auto* listener = found->gameObject()->GetComponent<engine::UIEventListener>();
-    if (collider == nullptr || !collider->enabled() || listener == nullptr || !listener->onClick) {
+    if (found == nullptr || !TapOn(found->gameObject())) {
         return false;
     }
     result_.homeTaps.push_back(path);
-    listener->onClick(found->gameObject());
     return true;
+}
+
+bool HeadlessRun::TapObject(const std::string& path) {
+    return TapOn(PageObjects::Find(uiRoot_.Get(), path));
+}
+
+bool HeadlessRun::TapOn(engine::GameObject* target) {
+    engine::UICamera* ui = engine::UITouchDriver::CameraOf(uiRoot_.Get());
+    if (target == nullptr || ui == nullptr || !target->activeInHierarchy()) {
+        return false;
+    }
+    const engine::Vector2 point = engine::UITouchDriver::ScreenPointOf(*target, *ui);
+    const bool pilot = pilotActive_;
+    pilotActive_ = false;  // the steering finger is lifted while the other one taps
+    engine::UITouchDriver driver([this] { StepFrame(); }, options_.dt);
+    const engine::UITouchDriver::Reached reached = driver.Tap(point);
+    pilotActive_ = pilot;
+    return reached && reached->transform()->IsChildOf(target->transform());
 }
 
 int32_t HeadlessRun::StepUntil(const std::function<bool()>& condition, int32_t limit) {
@@ -369,7 +385,7 @@ void HeadlessRun::AnswerResultPage() {
         }
         wasOver_ = false;
         if (IsBuilt(page)) {
-            TapObject(page, checkpoint ? "play" : "btn");
+            TapResultPage(page, checkpoint ? "play" : "btn");
         } else {
             TakeRevive(checkpoint);
         }
@@ -377,7 +393,7 @@ void HeadlessRun::AnswerResultPage() {
     }
     if (checkpoint || inSitu || page == "PurchaseSuperHeartViewModule") {
         if (IsBuilt(page)) {
-            TapObject(page, checkpoint ? "return" : "close");
+            TapResultPage(page, checkpoint ? "return" : "close");
         } else {
             RunExternals::CloseView(page);
             RunExternals::OpenView("ResultNormalViewModule");
@@ -409,18 +425,12 @@ void HeadlessRun::TakeRevive(bool checkpoint) {
     GameManager::ArchivingEndGame(false);
 }
 
-// A tap on an open page's object by its path below the page, as the page harness taps.
-bool HeadlessRun::TapObject(std::string_view page, const std::string& path) {
+// A tap on an open result page's object by its path below the page, as a player's finger.
+bool HeadlessRun::TapResultPage(std::string_view page, const std::string& path) {
     engine::GameObject* root = Singleton<ViewModuleManager>::GetInstance().GetViewObject(page);
     engine::Transform* found = root == nullptr ? nullptr : root->transform()->Find(path);
-    if (found == nullptr || !found->gameObject()->activeInHierarchy()) {
-        return false;
-    }
     result_.resultTaps.push_back(std::string(page) + "/" + path);
-    for (engine::UIEventReceiver* receiver : found->gameObject()->GetComponents<engine::UIEventReceiver>()) {
-        receiver->OnClick();
-    }
-    return true;
+    return found != nullptr && TapOn(found->gameObject());
 }
 
 }  // namespace game

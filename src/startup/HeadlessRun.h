@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "startup/Autopilot.h"
+#include "engine/scene/Ref.h"
 #include "framework/IEventHandler.h"
 
 namespace engine {
@@ -78,6 +79,9 @@ public:
     void StepFrame();      // one frame: the pilot's touch, the engine, the render thread
     void Launch();         // the chosen level from the home page by taps, else through the level launcher
     bool TapHomeObject(const std::string& path);  // a tap on the home page's object at that path; false if it takes none
+    // A tap at the point on screen of an open page's object (a path as the page harness names
+    // it), routed by the UI camera; false when nothing is there or the touch reached another.
+    bool TapObject(const std::string& path);
     int32_t StepUntil(const std::function<bool()>& condition, int32_t limit);  // frames stepped
     void PressEscape();    // a frame with the back key down, then one with it up
     void SetPilotActive(bool active) { pilotActive_ = active; }
@@ -96,8 +100,9 @@ private:
     static bool IsResultFlowPage(std::string_view name);
     void AnswerResultPage();
     void TakeRevive(bool checkpoint);
-    bool TapObject(std::string_view page, const std::string& path);
+    bool TapResultPage(std::string_view page, const std::string& path);
     void AnswerTutorial();  // the tutorial page's yes, once
+    bool TapOn(engine::GameObject* target);
 
     Options options_;
     Autopilot pilot_;
@@ -111,6 +116,7 @@ private:
     bool tutorialAnswered_ = false;
     bool pilotActive_ = true;
     std::unique_ptr<IEventHandler> pauseAnswer_;
+    engine::Ref<engine::GameObject> uiRoot_;
 };
 
 }  // namespace game

@@ -152,14 +152,11 @@ TEST_F(HeadlessRunTest, TheAutopilotPlaysLevelOneToTheResultHandOver) {
     EXPECT_TRUE(result.handedOver);
     EXPECT_EQ(result.percent, 100);
     EXPECT_EQ(result.deaths, 0);
-    ASSERT_FALSE(result.resultPages.empty());
-    EXPECT_EQ(result.resultPages.back(), "ResultLevelViewModule");
+    // The first completion of the level: the result flow's double reward page.
+    EXPECT_EQ(result.resultPages, std::vector<std::string>{"ResultDoubleRewardViewModule"});
     // The music clock ran with the frames from the first press.
     EXPECT_GT(game::MusicPlayer::mInstance().GetTime(), 60.0f);
-    run->PressEscape();  // the level result page ignores the back key
-    EXPECT_TRUE(InGame());
-    game::RunExternals::CloseView("ResultLevelViewModule");
-    run->PressEscape();  // over and handed over, no page: the level is left
+    run->PressEscape();  // a result page in front: the back key leaves the run
     BackToMenu();
     EXPECT_TRUE(InMenu());
 }
@@ -176,7 +173,7 @@ TEST_F(HeadlessRunTest, ALevelPlayedAgainAfterAFinishedRunPlaysFromItsStart) {
         EXPECT_EQ(result.percent, 100) << "attempt " << attempt;
         EXPECT_EQ(result.deaths, 0) << "attempt " << attempt;
         EXPECT_GT(result.gems, 0) << "attempt " << attempt;
-        game::RunExternals::CloseView("ResultLevelViewModule");
+        game::RunExternals::CloseView("ResultDoubleRewardViewModule");
         run->PressEscape();
         BackToMenu();
         ASSERT_TRUE(InMenu());

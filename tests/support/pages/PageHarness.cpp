@@ -16,37 +16,24 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToolkit.h"
+#include "engine/ui/UITouchDriver.h"
 #include "engine/ui/UIWidget.h"
 #include "foundation/Singleton.h"
 #include "framework/ViewModuleManager.h"
 #include "framework/XTSPanel.h"
+#include "ui/framework/PageObjects.h"
 
 namespace game::pages {
 namespace {
 
 constexpr std::string_view kUIRootTemplate = "Prefabs/UIRoot";
-constexpr std::string_view kCloneSuffix = "(Clone)";
 
 ViewModuleManager& Registry() {
     return Singleton<ViewModuleManager>::GetInstance();
 }
 
-// An instance's name as its template gave it.
 std::string_view TemplateName(const engine::GameObject* go) {
-    std::string_view name = go->name;
-    if (name.size() > kCloneSuffix.size() && name.substr(name.size() - kCloneSuffix.size()) == kCloneSuffix) {
-        name.remove_suffix(kCloneSuffix.size());
-    }
-    return name;
-}
-
-engine::GameObject* FindBelow(engine::GameObject* top, std::string_view name) {
-    for (engine::Transform* node : top->transform()->Walk(true)) {
-        if (node->gameObject() != top && node->gameObject()->name == name) {
-            return node->gameObject();
-        }
-    }
-    return nullptr;
+    return PageObjects::TemplateName(go);
 }
 
 std::string Number(float value) {
@@ -134,7 +121,8 @@ const PageHarness::Shown* PageHarness::Shown::Child(std::string_view childName) 
 
 PageHarness::PageHarness() : PageHarness(Options{}) {}
 
-PageHarness::PageHarness(const Options& options) : options_(options) {
+PageHarness::PageHarness(const Options& options)
+    : options_(options), touch_([this] { Step(); }, options.frameSeconds) {
     engine::Screen::SetResolution(options.width, options.height);
     engine::Input::ClearTouches();
     engine::UIToolkit::SetRunning(true);
@@ -164,11 +152,7 @@ engine::GameObject* PageHarness::root() const {
 }
 
 engine::UICamera* PageHarness::camera() const {
-    engine::GameObject* r = root_.Get();
-    if (r == nullptr || r->transform()->childCount() == 0) {
-        return nullptr;
-    }
-    return r->transform()->GetChild(0)->gameObject()->GetComponent<engine::UICamera>();
+    return engine::UITouchDriver::CameraOf(root_.Get());
 }
 
 void PageHarness::Open(std::string_view view) {
@@ -186,49 +170,11 @@ bool PageHarness::IsOpen(std::string_view view) const {
 }
 
 std::vector<engine::GameObject*> PageHarness::OpenPages() const {
-    std::vector<engine::GameObject*> pages;
-    for (const std::string& name : Registry().Keys()) {
-        if (!Registry().IsViewOpen(name)) {
-            continue;
-        }
-        engine::GameObject* page = Registry().GetViewObject(name);
-        if (page != nullptr && root_ && page->transform()->IsChildOf(root_->transform())) {
-            pages.push_back(page);
-        }
-    }
-    return pages;
+    return PageObjects::OpenPages(root_.Get());
 }
 
 engine::GameObject* PageHarness::Find(std::string_view path) const {
-    if (!root_ || path.empty()) {
-        return nullptr;
-    }
-    const size_t slash = path.find('/');
-    const std::string_view head = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    engine::GameObject* start = nullptr;
-    const std::vector<engine::GameObject*> pages = OpenPages();
-    for (engine::GameObject* page : pages) {
-        if (TemplateName(page) == head) {
-            start = page;
-            break;
-        }
-    }
-    if (start == nullptr) {
-        engine::Transform* r = root_->transform();
-        for (int32_t i = 0; i < r->childCount() && start == nullptr; ++i) {
-            engine::GameObject* child = r->GetChild(i)->gameObject();
-            start = TemplateName(child) == head ? child : nullptr;
-        }
-    }
-    for (size_t i = 0; i < pages.size() && start == nullptr; ++i) {
-        start = FindBelow(pages[i], head);
-    }
-    if (start == nullptr || rest.empty()) {
-        return start;
-    }
-    engine::Transform* found = start->transform()->Find(rest);
-    return found == nullptr ? nullptr : found->gameObject();
+    return PageObjects::Find(root_.Get(), path);
 }
 
 engine::GameObject& PageHarness::Get(std::string_view path) const {
@@ -241,19 +187,11 @@ engine::GameObject& PageHarness::Get(std::string_view path) const {
 
 engine::Vector2 PageHarness::ScreenPoint(std::string_view path) const {
     engine::GameObject& go = Get(path);
-    engine::Vector3 world = go.transform()->position();
-    if (const auto* collider = go.GetComponent<engine::BoxCollider>()) {
-        world = go.transform()->TransformPoint(collider->center);
-    } else if (const auto* widget = go.GetComponent<engine::UIWidget>()) {
-        world = go.transform()->TransformPoint(widget->localCenter());
-    }
     engine::UICamera* ui = camera();
-    engine::Camera* eye = ui == nullptr ? nullptr : ui->camera();
-    if (eye == nullptr) {
+    if (ui == nullptr) {
         throw std::runtime_error("PageHarness: the UI root has no UI camera");
     }
-    const engine::Vector3 screen = eye->WorldToScreenPoint(world);
-    return {screen.x, screen.y};
+    return engine::UITouchDriver::ScreenPointOf(go, *ui);
 }
 
 engine::GameObject* PageHarness::ObjectAt(engine::Vector2 screenPoint) const {
@@ -261,36 +199,8 @@ engine::GameObject* PageHarness::ObjectAt(engine::Vector2 screenPoint) const {
     return ui == nullptr ? nullptr : ui->Raycast(screenPoint);
 }
 
-void PageHarness::SetTouch(engine::Vector2 position, engine::Vector2 delta, int32_t phase) {
-    engine::Touch touch;
-    touch.position = position;
-    touch.deltaPosition = delta;
-    touch.deltaTime = options_.frameSeconds;
-    touch.phase = static_cast<engine::TouchPhase>(phase);
-    engine::Input::SetTouch(touch);
-}
-
 PageHarness::Reached PageHarness::Touch(engine::Vector2 from, engine::Vector2 to, int32_t moves, bool release) {
-    if (down_) {
-        Release();
-    }
-    SetTouch(from, {}, static_cast<int32_t>(engine::TouchPhase::Began));
-    Step();
-    Reached reached = engine::UICamera::currentPressed();
-    engine::Vector2 last = from;
-    for (int32_t i = 1; i <= moves; ++i) {
-        const float part = static_cast<float>(i) / static_cast<float>(moves);
-        const engine::Vector2 next{from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part};
-        SetTouch(next, next - last, static_cast<int32_t>(engine::TouchPhase::Moved));
-        Step();
-        last = next;
-    }
-    down_ = true;
-    at_ = to;
-    if (release) {
-        Release();
-    }
-    return reached;
+    return touch_.Touch(from, to, moves, release);
 }
 
 PageHarness::Reached PageHarness::Tap(std::string_view path) {
@@ -304,14 +214,7 @@ PageHarness::Reached PageHarness::Press(std::string_view path) {
 }
 
 void PageHarness::Release() {
-    if (!down_) {
-        return;
-    }
-    SetTouch(at_, {}, static_cast<int32_t>(engine::TouchPhase::Ended));
-    Step();
-    engine::Input::ClearTouches();
-    Step();
-    down_ = false;
+    touch_.Release();
 }
 
 PageHarness::Reached PageHarness::Drag(std::string_view path, engine::Vector2 pixels, int32_t moves) {

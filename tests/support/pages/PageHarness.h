@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math3D.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/UITouchDriver.h"
 
 namespace engine {
 class UICamera;
@@ -88,12 +89,10 @@ public:
 private:
     std::vector<engine::GameObject*> OpenPages() const;
     Reached Touch(engine::Vector2 from, engine::Vector2 to, int32_t moves, bool release);
-    void SetTouch(engine::Vector2 position, engine::Vector2 delta, int32_t phase);
 
     Options options_;
     engine::Ref<engine::GameObject> root_;
-    bool down_ = false;
-    engine::Vector2 at_;
+    engine::UITouchDriver touch_;
 };
 
 }  // namespace game::pages
