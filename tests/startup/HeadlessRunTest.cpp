@@ -200,3 +200,31 @@ TEST_F(HeadlessRunTest, TheLevelIsChosenOnTheHomePageByTaps) {
 }
 
 }  // namespace startup_tests
+
+namespace startup_tests {
+
+// The failing pilot dies three times: the result flow offers the checkpoint revive each time,
+// the pilot takes two and declines the third, and the normal result page opens through the
+// registry; its menu sprite, tapped on the screen, leaves for the menu.
+TEST_F(HeadlessRunTest, TheResultFlowsPagesOpenInItsOrderAndTheMenuSpriteLeavesTheRun) {
+    ASSERT_TRUE(InMenu());
+    run->SetPilotActive(true);
+    run->SetPilot(1.0f, true);
+    run->ResetResult();
+    const HeadlessRun::Result result = run->Play(nullptr);
+    run->SetPilot(1.0f, false);
+    ASSERT_TRUE(result.handedOver);
+    EXPECT_EQ(result.checkpointRevives, 2);
+    ASSERT_GE(result.resultPages.size(), 3u);
+    EXPECT_EQ(result.resultPages.front(), "ArchivePointResurrectionViewModule");
+    EXPECT_EQ(result.resultPages.back(), "ResultNormalViewModule");
+    auto& views = game::Singleton<game::ViewModuleManager>::GetInstance();
+    EXPECT_TRUE(views.IsViewOpen("ResultNormalViewModule"));
+    run->SetPilotActive(false);
+    EXPECT_TRUE(run->TapObject("m_ResultNormalViewModule/sprite_menu"));
+    BackToMenu();
+    EXPECT_TRUE(InMenu());
+    EXPECT_FALSE(views.IsViewOpen("ResultNormalViewModule"));
+}
+
+}  // namespace startup_tests
