@@ -138,7 +138,7 @@ engine::GameObject* ResultNormalViewModule::OnCreate() {
 }
 
 void ResultNormalViewModule::OnOpen() {
-    if (m_data == nullptr) {
+    if (m_data == nullptr || !m_root) {
         return;
     }
     if (IsFirstResult()) {
@@ -372,7 +372,7 @@ void ResultNormalViewModule::OnArrowSlideFinished() {
 }
 
 void ResultNormalViewModule::OnClose() {
-    if (m_data == nullptr) {
+    if (m_data == nullptr || !m_root) {
         return;
     }
     m_summary.EmptyBars();
@@ -403,7 +403,7 @@ void ResultNormalViewModule::HandleEvent(const EventMessage& message) {
         }
         return;
     }
-    if (!IsOpen()) {
+    if (!IsOpen() || !m_root) {
         return;
     }
     switch (id) {
