@@ -32,6 +32,8 @@
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/RewardLevelGuideViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
+#include "ui/recommend/RecommendLevelDataModule.h"
+#include "ui/recommend/RecommendLevelViewModule.h"
 #include "ui/result/ResultDataModule.h"
 #include "ui/result/ResultNormalViewModule.h"
 
@@ -69,6 +71,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
     modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
     modules.RegisterModule(std::make_shared<ResultDataModule>());            // 15
+    modules.RegisterModule(std::make_shared<RecommendLevelDataModule>());    // 17
     modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());  // 19
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
@@ -110,6 +113,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<LocalLumbrelViewModule>(views);         // 23
     AddView<ResultNormalViewModule>(views);         // 27
     AddView<ToastViewModule>(views);                // 35
+    AddView<RecommendLevelViewModule>(views);       // 37
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.

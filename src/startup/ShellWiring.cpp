@@ -32,6 +32,8 @@
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/WorldSelectPanel.h"
 #include "ui/localisation/LanguageManager.h"
+#include "ui/recommend/RecommendHooks.h"
+#include "ui/recommend/RecommendLevelDataModule.h"
 
 namespace game {
 
@@ -97,6 +99,8 @@ void InstallShellWiring() {
     };
     WorldSelectPanel::Subscribe();
     InstallHomeHooks();
+    InstallRecommendHooks();
+    RecommendLevelDataModule::services.IsNewUser = [] { return GameLaunger::m_Is_New_User; };
     // GameLaunger::services.HomePageData: the bridge's promotion text (InstallPlatformWiring).
     LoginViewModule::services.SetIsMenu = [](bool menu) {
         if (GameLaunger* launcher = GameLaunger::m_gameLaunger.Get()) {

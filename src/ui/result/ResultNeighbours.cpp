@@ -23,8 +23,6 @@ void ResultNeighbours::ResetForTests() {
     PendingLevelFragments = nullptr;
     RequestRoleFragOpen = nullptr;
     RequestLevelReward = nullptr;
-    CountRecommendedLevelPlay = nullptr;
-    CanClaimRecommendGift = nullptr;
     PlayPackageActive = nullptr;
     PlayPackagePurchaseTime = nullptr;
     ShieldVideoDailyFlag = nullptr;

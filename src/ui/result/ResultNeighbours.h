@@ -8,7 +8,7 @@
 namespace game {
 
 // What the result pages ask of modules that come with later areas: the climbing tower, the
-// collection event, the role and level fragments, the recommended level, the shop's sales and
+// collection event, the role and level fragments, the shop's sales and
 // play package, and the launcher's settings. Each owner sets its part at start-up; until then
 // the helpers below answer as the absent module would (false, 0, nothing shown or done).
 struct ResultNeighbours {
@@ -37,9 +37,6 @@ struct ResultNeighbours {
     // and event 75 with a level-reward open request (open type), each posted by its owner.
     static inline std::function<void(int32_t openType, int32_t ball)> RequestRoleFragOpen;
     static inline std::function<void(int32_t openType)> RequestLevelReward;
-    // The recommended level.
-    static inline std::function<void()> CountRecommendedLevelPlay;
-    static inline std::function<bool()> CanClaimRecommendGift;
     // The shop.
     static inline std::function<bool()> PlayPackageActive;
     static inline std::function<std::string()> PlayPackagePurchaseTime;  // "yyyy-MM-dd HH:mm:ss"
@@ -60,7 +57,6 @@ struct ResultNeighbours {
     static int32_t Collected() { return RunCollected ? RunCollected() : 0; }
     static int32_t WaitingRoleFrags() { return NotReceivedRoleFragNum ? NotReceivedRoleFragNum() : 0; }
     static bool PackageActive() { return PlayPackageActive && PlayPackageActive(); }
-    static bool GiftClaimable() { return CanClaimRecommendGift && CanClaimRecommendGift(); }
     static bool ShieldVideosLeftToday() { return ShieldVideoDailyFlag && ShieldVideoDailyFlag(); }
     static bool SaleAllBought() { return HasBoughtAllSaleItems && HasBoughtAllSaleItems(); }
     static bool MoreGames() { return IsMoreGames && IsMoreGames(); }

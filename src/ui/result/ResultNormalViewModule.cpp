@@ -41,6 +41,7 @@
 #include "run/MusicPlayer.h"
 #include "run/RunExternals.h"
 #include "ui/framework/TweenTime.h"
+#include "ui/recommend/RecommendLevelDataModule.h"
 #include "ui/recommend/UIResultRecommendGrid.h"
 #include "ui/result/ResultDataModule.h"
 #include "ui/result/ResultNeighbours.h"
@@ -183,7 +184,7 @@ void ResultNormalViewModule::OnOpen() {
         }
     }
     Events().Dispatch(EventMessage(LocalMessageType::CC_LAST_MAX_ROLE_FRAG));
-    ResultNeighbours::Call(ResultNeighbours::CountRecommendedLevelPlay);
+    RecommendLevelDataModule::CountRecommendedLevelPlay();
     if (m_awardFragmentsOnOpen) {
         ResultNeighbours::Call(ResultNeighbours::AwardLevelProgressFrags, GameManager::WorldNum(),
                                WorldProgressStore::GetLastPercent());

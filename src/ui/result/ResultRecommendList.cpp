@@ -35,6 +35,7 @@
 #include "run/MenuViewOptions.h"
 #include "run/RunExternals.h"
 #include "ui/framework/TweenTime.h"
+#include "ui/recommend/RecommendLevelDataModule.h"
 #include "ui/recommend/UIResultRecommendGrid.h"
 #include "ui/result/ResultDataModule.h"
 #include "ui/result/ResultNeighbours.h"
@@ -174,7 +175,7 @@ void ResultNormalViewModule::OnlineChoice() {
     BallManager* balls = Balls();
     const bool tryBall = balls != nullptr && balls->CanAnyRoleBeTried(tried);
     m_tryBallType = static_cast<int32_t>(tried);
-    const bool gift = ResultNeighbours::GiftClaimable();
+    const bool gift = RecommendLevelDataModule::CanClaimRecommendGift();
     const State tower = GetClimbTowerState();
 
     if (shield == State::Ok_Shield) {
@@ -243,7 +244,7 @@ void ResultNormalViewModule::OnlineChoice() {
 
 void ResultNormalViewModule::OfflineChoice() {
     const State level = GetLevelState();
-    const bool gift = ResultNeighbours::GiftClaimable();
+    const bool gift = RecommendLevelDataModule::CanClaimRecommendGift();
     const int32_t fragments = ResultNeighbours::WaitingRoleFrags();
     const State tower = GetClimbTowerState();
     const State sale = GetSaleLevelsState();

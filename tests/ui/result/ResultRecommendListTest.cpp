@@ -34,7 +34,7 @@ protected:
     // tower open, the sale in its window, the native advert allowed.
     void EveryCheckPasses() {
         game::ResultNeighbours::ShieldVideoDailyFlag = [] { return true; };
-        game::ResultNeighbours::CanClaimRecommendGift = [] { return true; };
+        EncodeConfig::SetConfigUnecode(Key::KEY_SHOWED_RECOMMEND_LEVEL_UI, "1");  // the gift can be claimed
         game::ResultNeighbours::NotReceivedRoleFragNum = [] { return 5; };
         game::ResultNeighbours::IsMoreGames = [] { return true; };
         EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_USER_BALL, "1");
@@ -194,8 +194,8 @@ TEST_F(ResultRecommendListTest, OutOfBallsOrInATowerRunThereIsNoList) {
 TEST_F(ResultRecommendListTest, TheCardsShowTheirTexts) {
     EveryCheckPasses();
     EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "1");
-    EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL_NUM, "9");
-    Open();
+    EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL_NUM, "8");
+    Open();  // the play of the recommended level is counted: 9
     EXPECT_EQ(CardText(Item::ReviveAd, "btn_item/label_title"), Text(214));
     EXPECT_EQ(CardText(Item::ReviveAd, "btn_item/label_num"), "x2");
     EXPECT_EQ(CardText(Item::ShieldAd, "btn_item/label_num"), "x1");
