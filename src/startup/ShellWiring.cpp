@@ -12,6 +12,8 @@
 #include "framework/DataModuleManager.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LoginDataModule.h"
+#include "meta/fragments/FragmentHooks.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
 #include "render/textures/WorldTextureLoader.h"
 #include "run/BackKey.h"
 #include "run/GameController.h"
@@ -100,6 +102,8 @@ void InstallShellWiring() {
     WorldSelectPanel::Subscribe();
     InstallHomeHooks();
     InstallRecommendHooks();
+    InstallFragmentHooks();
+    RoleFragCollectDataModule::services.IsNewUser = [] { return GameLaunger::m_Is_New_User; };
     RecommendLevelDataModule::services.IsNewUser = [] { return GameLaunger::m_Is_New_User; };
     // GameLaunger::services.HomePageData: the bridge's promotion text (InstallPlatformWiring).
     LoginViewModule::services.SetIsMenu = [](bool menu) {

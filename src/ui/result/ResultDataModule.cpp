@@ -15,8 +15,10 @@
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
+#include "framework/DataModuleManager.h"
 #include "level/LevelInfo.h"
 #include "level/WorldProgressStore.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
 #include "persistence/SafePrefs.h"
 #include "platform/PlayerProfiler.h"
 #include "run/GameManager.h"
@@ -74,6 +76,10 @@ bool ResultDataModule::CurrentLevelHasCrowns() {
 
 bool ResultDataModule::CanShowMoreGames() {
     return !PlayerProfiler::HavePurchasedPremium() && ResultNeighbours::MoreGames();
+}
+
+RoleFragCollectDataModule* ResultDataModule::GetRoleFragModule() {
+    return Singleton<DataModuleManager>::GetInstance().GetModule<RoleFragCollectDataModule>("RoleFragCollectDataModule");
 }
 
 std::string ResultDataModule::PickDoubleReward() {

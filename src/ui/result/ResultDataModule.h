@@ -13,6 +13,8 @@ namespace game {
 // What the result pages share while the player moves from one to the next: the background
 // behind them, the level's best percent before the run, the flags one page leaves for the
 // next, the icons of the recommendation cards and the run summary's layout values.
+class RoleFragCollectDataModule;
+
 class ResultDataModule : public IDataModule {
 public:
     ResultDataModule();
@@ -29,6 +31,7 @@ public:
     static bool IsCurrentLevelPassed();   // "Pass_Level" + level holds exactly 1
     static bool CurrentLevelHasCrowns();
     static bool CanShowMoreGames();
+    static RoleFragCollectDataModule* GetRoleFragModule();  // none while it is not registered
     std::string PickDoubleReward();               // "type,count"
     static std::string PickDoubleReward(int32_t draw);  // the same for a draw of 1..99
     static bool WasRateGameShown();

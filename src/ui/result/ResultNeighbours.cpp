@@ -14,14 +14,6 @@ void ResultNeighbours::ResetForTests() {
     ShowCollectedOnResult = nullptr;
     ClearCollectItems = nullptr;
     SetPresentGiftOpenType = nullptr;
-    AwardLevelProgressFrags = nullptr;
-    IsPastNewUserRounds = nullptr;
-    NotReceivedRoleFragNum = nullptr;
-    SetNotReceivedRoleFragNum = nullptr;
-    BallIconSpriteName = nullptr;
-    BallNameTextId = nullptr;
-    PendingLevelFragments = nullptr;
-    RequestRoleFragOpen = nullptr;
     RequestLevelReward = nullptr;
     PlayPackageActive = nullptr;
     PlayPackagePurchaseTime = nullptr;

@@ -8,7 +8,7 @@
 namespace game {
 
 // What the result pages ask of modules that come with later areas: the climbing tower, the
-// collection event, the role and level fragments, the shop's sales and
+// collection event, the level reward, the shop's sales and
 // play package, and the launcher's settings. Each owner sets its part at start-up; until then
 // the helpers below answer as the absent module would (false, 0, nothing shown or done).
 struct ResultNeighbours {
@@ -25,17 +25,7 @@ struct ResultNeighbours {
     static inline std::function<void(int32_t level)> ShowCollectedOnResult;
     static inline std::function<void()> ClearCollectItems;
     static inline std::function<void(int32_t openType)> SetPresentGiftOpenType;  // 2: from a result page
-    // The role fragments and the level fragments.
-    static inline std::function<void(int32_t level, int32_t percent)> AwardLevelProgressFrags;
-    static inline std::function<bool()> IsPastNewUserRounds;
-    static inline std::function<int32_t()> NotReceivedRoleFragNum;
-    static inline std::function<void(int32_t count)> SetNotReceivedRoleFragNum;
-    static inline std::function<std::string(int32_t ball)> BallIconSpriteName;  // unset: ""
-    static inline std::function<int32_t(int32_t ball)> BallNameTextId;          // unset: -1
-    static inline std::function<int32_t()> PendingLevelFragments;
-    // Event 62 with a role-fragment open request (open type, ball; -1: the current user ball)
-    // and event 75 with a level-reward open request (open type), each posted by its owner.
-    static inline std::function<void(int32_t openType, int32_t ball)> RequestRoleFragOpen;
+    // Event 75 with a level-reward open request (open type), posted by the level reward's owner.
     static inline std::function<void(int32_t openType)> RequestLevelReward;
     // The shop.
     static inline std::function<bool()> PlayPackageActive;
@@ -55,7 +45,6 @@ struct ResultNeighbours {
     static bool ActivityOn() { return CollectionActivityOn && CollectionActivityOn(); }
     static bool RewardPending() { return CollectionRewardPending && CollectionRewardPending(); }
     static int32_t Collected() { return RunCollected ? RunCollected() : 0; }
-    static int32_t WaitingRoleFrags() { return NotReceivedRoleFragNum ? NotReceivedRoleFragNum() : 0; }
     static bool PackageActive() { return PlayPackageActive && PlayPackageActive(); }
     static bool ShieldVideosLeftToday() { return ShieldVideoDailyFlag && ShieldVideoDailyFlag(); }
     static bool SaleAllBought() { return HasBoughtAllSaleItems && HasBoughtAllSaleItems(); }

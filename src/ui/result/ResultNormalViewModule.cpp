@@ -29,6 +29,7 @@
 #include "level/BeatRowRecorder.h"
 #include "level/tiles/CrownBoxManager.h"
 #include "level/tiles/FinishManager.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/SafePrefs.h"
 #include "platform/NativeUtils.h"
@@ -186,9 +187,10 @@ void ResultNormalViewModule::OnOpen() {
     Events().Dispatch(EventMessage(LocalMessageType::CC_LAST_MAX_ROLE_FRAG));
     RecommendLevelDataModule::CountRecommendedLevelPlay();
     if (m_awardFragmentsOnOpen) {
-        ResultNeighbours::Call(ResultNeighbours::AwardLevelProgressFrags, GameManager::WorldNum(),
-                               WorldProgressStore::GetLastPercent());
-        if (ResultNeighbours::PendingLevelFragments && ResultNeighbours::PendingLevelFragments() > 0) {
+        RoleFragCollectDataModule::AwardLevelProgressFrags(GameManager::WorldNum(), WorldProgressStore::GetLastPercent());
+        const auto* levelFrags = Singleton<DataModuleManager>::GetInstance().GetModule<ReceiveUnlockLevelFragDataModule>(
+            "ReceiveUnlockLevelFragDataModule");
+        if (levelFrags != nullptr && levelFrags->mLevelFragNum > 0) {
             Views().OpenView("ReceiveUnlockLevelFragViewModule");
         }
     }
@@ -299,10 +301,12 @@ void ResultNormalViewModule::CheckTrialBallUsedUp() {
         return;
     }
     const BallTestType test = balls->IsCanTestBall(balls->m_currentBallType);
-    const bool past = ResultNeighbours::IsPastNewUserRounds && ResultNeighbours::IsPastNewUserRounds();
-    if ((test == BallTestType::NOT_TEST || test == BallTestType::NOT_TEST_MERGE) && past) {
-        ResultNeighbours::Call(ResultNeighbours::RequestRoleFragOpen, static_cast<int32_t>(RoleFragOpenType::OutOfTest),
-                               static_cast<int32_t>(balls->m_currentBallType));
+    const RoleFragCollectDataModule* fragments = ResultDataModule::GetRoleFragModule();
+    if ((test == BallTestType::NOT_TEST || test == BallTestType::NOT_TEST_MERGE) && fragments != nullptr &&
+        fragments->IsPastNewUserRounds()) {
+        Events().Dispatch(EventMessage(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE,
+                                       RoleFragCollectDataModule::RoleFragOpenRequest(RoleFragOpenType::OutOfTest,
+                                                                                     balls->m_currentBallType)));
     }
 }
 

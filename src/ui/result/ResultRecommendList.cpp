@@ -26,6 +26,7 @@
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LevelSetDataModule.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/LoadNativeAssets.h"
 #include "platform/PlayerProfiler.h"
@@ -73,13 +74,24 @@ bool FirstWin() {
     return ResultDataModule::IsWorldJustCompleted() && !ResultDataModule::IsCurrentLevelPassed();
 }
 
-// Event 62 with the role-fragment module's open request; the module posts it its own way.
-void RequestRoleFragOpen(RoleFragOpenType type, int32_t ball) {
-    ResultNeighbours::Call(ResultNeighbours::RequestRoleFragOpen, static_cast<int32_t>(type), ball);
+using FragOpen = RoleFragCollectDataModule::RoleFragOpenRequest;
+
+const RoleFragCollectDataModule::BallFragInfo* FragInfo(int32_t ball) {
+    const RoleFragCollectDataModule* fragments = ResultDataModule::GetRoleFragModule();
+    if (fragments == nullptr) {
+        return nullptr;
+    }
+    const auto found = fragments->mBallFragInfos.find(static_cast<BallType>(ball));
+    return found == fragments->mBallFragInfos.end() ? nullptr : &found->second;
 }
 
 std::string BallIcon(int32_t ball) {
-    return ResultNeighbours::BallIconSpriteName ? ResultNeighbours::BallIconSpriteName(ball) : "";
+    const auto* info = FragInfo(ball);
+    return info != nullptr ? info->GetIconSpriteName() : "";
+}
+
+int32_t WaitingFragments() {
+    return RoleFragCollectDataModule::GetNotReceivedRoleFragNum();
 }
 
 }  // namespace
@@ -164,7 +176,7 @@ void ResultNormalViewModule::Place(eRecommendItem kind, int32_t& next) {
 
 void ResultNormalViewModule::OnlineChoice() {
     const int32_t v = PlayerProfiler::HavePurchasedPremium() ? m_data->m_resultPagesOpened : LivesManager::LivesLeft();
-    const int32_t fragments = ResultNeighbours::WaitingRoleFrags();
+    const int32_t fragments = WaitingFragments();
     const State shield = GetShieldAdState();
     const State revive = GetReviveAdState();
     const State innerPush = GetInnerPushState();
@@ -245,7 +257,7 @@ void ResultNormalViewModule::OnlineChoice() {
 void ResultNormalViewModule::OfflineChoice() {
     const State level = GetLevelState();
     const bool gift = RecommendLevelDataModule::CanClaimRecommendGift();
-    const int32_t fragments = ResultNeighbours::WaitingRoleFrags();
+    const int32_t fragments = WaitingFragments();
     const State tower = GetClimbTowerState();
     const State sale = GetSaleLevelsState();
     if (gift) {
@@ -442,7 +454,8 @@ void ResultNormalViewModule::SetupRecommendItem(engine::GameObject* card, eRecom
             bind(&ResultNormalViewModule::OnRoleTryItemClick);
             W::SetActive(part("sprite_ball"), true);
             W::SetSprite(part("sprite_ball"), BallIcon(m_tryBallType));
-            const int32_t nameId = ResultNeighbours::BallNameTextId ? ResultNeighbours::BallNameTextId(m_tryBallType) : -1;
+            const auto* info = FragInfo(m_tryBallType);
+            const int32_t nameId = info != nullptr ? info->GetNameTextId() : -1;
             W::SetText(part("label_title"), nameId >= 0 ? W::Text(nameId) : "");
             W::SetActive(part("label_explain"), true);
             W::SetText(part("label_explain"), W::Text(288));
@@ -471,7 +484,7 @@ void ResultNormalViewModule::SetupRecommendItem(engine::GameObject* card, eRecom
             bind(&ResultNormalViewModule::OnReceiveRoleFragItemClick);
             W::SetActive(part("texture_goods"), true);
             W::SetTexture(part("texture_goods"), m_data->m_fragIcon);
-            W::SetText(part("label_title"), engine::Format(W::Text(310), ResultNeighbours::WaitingRoleFrags()));
+            W::SetText(part("label_title"), engine::Format(W::Text(310), WaitingFragments()));
             W::SetActive(part("label_explain"), false);
             normalText(262);
             break;
@@ -555,7 +568,8 @@ void ResultNormalViewModule::OnReviveAdItemClick(engine::GameObject* button) {
 }
 
 void ResultNormalViewModule::OnRoleItemClick(engine::GameObject* /*button*/) {
-    RequestRoleFragOpen(RoleFragOpenType::ResultUI, kFootBall);
+    Post(EventMessage(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE,
+                      FragOpen(RoleFragOpenType::ResultUI, static_cast<BallType>(kFootBall))));
     Views().OpenView("RoleFragCollectViewModule");
 }
 
@@ -601,14 +615,14 @@ void ResultNormalViewModule::OnRecommendGiftItemClick(engine::GameObject* /*butt
 }
 
 void ResultNormalViewModule::OnReceiveRoleFragItemClick(engine::GameObject* /*button*/) {
-    const int32_t waiting = ResultNeighbours::WaitingRoleFrags();
+    const int32_t waiting = WaitingFragments();
     PropUtil::Set_Role_Fragment(PropUtil::Role_Fragment() + waiting);
-    ResultNeighbours::Call(ResultNeighbours::SetNotReceivedRoleFragNum, 0);
+    RoleFragCollectDataModule::SetNotReceivedRoleFragNum(0);
     RemoveCard(Item::ReceiveRoleFrag);
     if (m_recommendGrid) {
         m_recommendGrid->repositionNow = true;
     }
-    RequestRoleFragOpen(RoleFragOpenType::ResultReceiveRoleFrag, -1);
+    Post(EventMessage(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE, FragOpen(RoleFragOpenType::ResultReceiveRoleFrag)));
     Views().OpenView("RoleFragCollectViewModule");
 }
 

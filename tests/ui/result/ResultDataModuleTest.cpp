@@ -74,23 +74,33 @@ TEST_F(ResultDataModuleTest, TheRateGameMarkLastsAcrossRestarts) {
     EXPECT_TRUE(again.WasRateGameShown());
 }
 
-// A result page that destroys the background when it is the last one to close.
+// A result page that destroys the background when it is the last one to close. It stays in the
+// registry after the test, so it asks for the data module each time.
 class LevelResultStandIn : public game::IViewModule {
 public:
-    explicit LevelResultStandIn(ResultDataModule* data) : data_(data) {}
     std::string GetName() const override { return "ResultLevelViewModule"; }
     void SubscribeEvents(game::EventDispatcher&) override {}
     void HandleEvent(const game::EventMessage&) override {}
     engine::GameObject* OnCreate() override { return engine::GameObject::Create("ResultLevelUI"); }
-    void OnOpen() override { data_->EnsureBackground(); }
-    void OnClose() override { data_->DestroyBackgroundUnlessResultOpen(); }
+    void OnOpen() override {
+        if (ResultDataModule* data = Data()) {
+            data->EnsureBackground();
+        }
+    }
+    void OnClose() override {
+        if (ResultDataModule* data = Data()) {
+            data->DestroyBackgroundUnlessResultOpen();
+        }
+    }
 
 private:
-    ResultDataModule* data_;
+    static ResultDataModule* Data() {
+        return game::Singleton<game::DataModuleManager>::GetInstance().GetModule<ResultDataModule>("ResultDataModule");
+    }
 };
 
 TEST_F(ResultDataModuleTest, TheBackgroundStaysWhileAnyResultPageIsOpenAndGoesWithTheLast) {
-    Register(std::make_shared<LevelResultStandIn>(data.get()));
+    Register(std::make_shared<LevelResultStandIn>());
     EndRun(40);
     harness->Open("ResultNormalViewModule");
     ASSERT_TRUE(data->m_background);

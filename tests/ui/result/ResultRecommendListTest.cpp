@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ball/BallManager.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Transform.h"
 #include "foundation/TimeManager.h"
@@ -35,7 +36,7 @@ protected:
     void EveryCheckPasses() {
         game::ResultNeighbours::ShieldVideoDailyFlag = [] { return true; };
         EncodeConfig::SetConfigUnecode(Key::KEY_SHOWED_RECOMMEND_LEVEL_UI, "1");  // the gift can be claimed
-        game::ResultNeighbours::NotReceivedRoleFragNum = [] { return 5; };
+        game::RoleFragCollectDataModule::SetNotReceivedRoleFragNum(5);
         game::ResultNeighbours::IsMoreGames = [] { return true; };
         EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_USER_BALL, "1");
         EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "2");
@@ -201,7 +202,8 @@ TEST_F(ResultRecommendListTest, TheCardsShowTheirTexts) {
     EXPECT_EQ(CardText(Item::ShieldAd, "btn_item/label_num"), "x1");
     EXPECT_EQ(CardText(Item::ShieldAd, "btn_item/label_video"), Text(262));
     EXPECT_EQ(CardText(Item::Level, "btn_item/label_title"), Text(10053));
-    EXPECT_EQ(CardText(Item::ReceiveRoleFrag, "btn_item/label_title"), engine::Format(Text(310), 5));
+    EXPECT_EQ(CardText(Item::ReceiveRoleFrag, "btn_item/label_title"),
+              engine::Format(Text(310), game::RoleFragCollectDataModule::GetNotReceivedRoleFragNum()));
     EXPECT_EQ(CardText(Item::ClimbTower, "btn_item/label_normal"), Text(275));
     EXPECT_EQ(CardText(Item::RecommendLevel, "btn_item/level_container/label_level_num"), "9/10");
     EXPECT_EQ(CardText(Item::RecommendLevel, "btn_item/level_container/label_title_level"),
