@@ -129,5 +129,42 @@ TEST_F(ResultNormalEventsTest, NextWithoutTheNextLevelsFilesGoesHomeWithThatLeve
     EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
 }
 
+TEST_F(ResultNormalEventsTest, AnActivePlayPackageCountsDownItsDayInPlaceOfTheBallsLeft) {
+    engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc));
+    game::ResultNeighbours::PlayPackageActive = [] { return true; };
+    game::ResultNeighbours::PlayPackagePurchaseTime = [] { return std::string("2026-03-01 10:30:00"); };
+    EndRun(40);
+    harness->Open("ResultNormalViewModule");
+    harness->Step(2);
+    EXPECT_TRUE(Part("container_unlimited_ball_time")->activeSelf());
+    EXPECT_EQ(LabelText("ResultNormalViewModule", "container_unlimited_ball_time/unlimited_ball_time"), "22:30:00");
+    engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 2, 10, 30, 1, engine::DateTimeKind::Utc));
+    harness->Step(2);  // the day is over: the balls left again
+    EXPECT_FALSE(Part("container_unlimited_ball_time")->activeSelf());
+    EXPECT_TRUE(Part("label_remain_balls")->activeSelf());
+    EXPECT_EQ(LabelText("ResultNormalViewModule", "label_remain_balls"), engine::Format(Text(11), LivesManager::LivesLeft()));
+}
+
+TEST_F(ResultNormalEventsTest, UnlimitedBallsBoughtRebuildTheListAndTheBackKeyStopsTheSlide) {
+    LivesManager::RechargeLives(1);
+    while (LivesManager::LivesLeft() > 0) {
+        LivesManager::TakeLife();
+    }
+    EndRun(40);
+    harness->Open("ResultNormalViewModule");
+    EXPECT_TRUE(page->recommendItems().empty());
+    LivesManager::RechargeLives(15);
+    Post(13);
+    EXPECT_FALSE(page->recommendItems().empty());
+    EXPECT_TRUE(Part("container_bottom_btn/btn_play")->activeSelf());
+    TapOn("ResultNormalViewModule", "Arrow/arrowTP");
+    Post(63);  // the back key leaves the run
+    auto* tween = Root()->GetComponent<engine::TweenPosition>();
+    ASSERT_NE(tween, nullptr);
+    EXPECT_FALSE(tween->enabled());
+    Seconds(0.6f);
+    EXPECT_TRUE(views->IsViewOpen("ResultNormalViewModule"));  // no slide, no close
+}
+
 }  // namespace
 }  // namespace resulttest
