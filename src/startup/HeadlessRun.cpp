@@ -53,6 +53,7 @@
 #include "startup/ShellWiring.h"
 #include "startup/UIScene.h"
 #include "ui/framework/PageObjects.h"
+#include "ui/framework/UIHelper.h"
 #include "ui/home/LoginViewModule.h"
 
 namespace game {
@@ -366,9 +367,16 @@ bool HeadlessRun::IsBuilt(std::string_view page) {
 
 // The pilot answers the page the result flow opened as a player would: a revive offer is taken
 // while the allowance of revives lasts and declined after it, which leads to the normal result
-// page; any other result page ends the attempt. A page that is not built yet is answered as its
-// button would: the revive restarts the run, the way out opens the normal result page.
+// page; any other result page ends the attempt. A page that is not built yet, or whose button
+// takes no tap, is answered as that button would: the revive restarts the run, the way out
+// opens the normal result page.
 void HeadlessRun::AnswerResultPage() {
+    // A page that opens the normal result page through the registry itself is followed too.
+    if (flowPage_.empty() && Singleton<ViewModuleManager>::GetInstance().IsViewOpen("ResultNormalViewModule")) {
+        result_.resultPages.emplace_back("ResultNormalViewModule");
+        result_.handedOver = true;
+        return;
+    }
     if (flowPage_.empty()) {
         return;
     }
@@ -384,17 +392,13 @@ void HeadlessRun::AnswerResultPage() {
             ++result_.inSituRevives;
         }
         wasOver_ = false;
-        if (IsBuilt(page)) {
-            TapResultPage(page, checkpoint ? "play" : "btn");
-        } else {
+        if (!IsBuilt(page) || !TapResultPage(page, checkpoint ? "play" : "btn")) {
             TakeRevive(checkpoint);
         }
         return;
     }
     if (checkpoint || inSitu || page == "PurchaseSuperHeartViewModule") {
-        if (IsBuilt(page)) {
-            TapResultPage(page, checkpoint ? "return" : "close");
-        } else {
+        if (!IsBuilt(page) || !TapResultPage(page, checkpoint ? "return" : "close")) {
             RunExternals::CloseView(page);
             RunExternals::OpenView("ResultNormalViewModule");
         }
@@ -425,12 +429,12 @@ void HeadlessRun::TakeRevive(bool checkpoint) {
     GameManager::ArchivingEndGame(false);
 }
 
-// A tap on an open result page's object by its path below the page, as a player's finger.
-bool HeadlessRun::TapResultPage(std::string_view page, const std::string& path) {
+// A tap on an open result page's object of that name, as a player's finger lands on it.
+bool HeadlessRun::TapResultPage(std::string_view page, const std::string& name) {
     engine::GameObject* root = Singleton<ViewModuleManager>::GetInstance().GetViewObject(page);
-    engine::Transform* found = root == nullptr ? nullptr : root->transform()->Find(path);
-    result_.resultTaps.push_back(std::string(page) + "/" + path);
-    return found != nullptr && TapOn(found->gameObject());
+    engine::GameObject* found = root == nullptr ? nullptr : UIHelper::MapChildrenByName(root).Find(name);
+    result_.resultTaps.push_back(std::string(page) + ": " + name);
+    return found != nullptr && TapOn(found);
 }
 
 }  // namespace game

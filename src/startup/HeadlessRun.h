@@ -100,7 +100,7 @@ private:
     static bool IsResultFlowPage(std::string_view name);
     void AnswerResultPage();
     void TakeRevive(bool checkpoint);
-    bool TapResultPage(std::string_view page, const std::string& path);
+    bool TapResultPage(std::string_view page, const std::string& name);
     void AnswerTutorial();  // the tutorial page's yes, once
     bool TapOn(engine::GameObject* target);
 
