@@ -392,7 +392,10 @@ void HeadlessRun::AnswerResultPage() {
             ++result_.inSituRevives;
         }
         wasOver_ = false;
-        if (!IsBuilt(page) || !TapResultPage(page, checkpoint ? "play" : "btn")) {
+        const char* button = checkpoint                                         ? "play"
+                             : InSituResurrectionDataModule::CheckRevivePrivilege() ? "btn_privilege"
+                                                                                    : "btn";
+        if (!IsBuilt(page) || !TapResultPage(page, button)) {
             TakeRevive(checkpoint);
         }
         return;
