@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/SpringPosition.h"
 
 namespace game {
 namespace {
@@ -62,7 +65,13 @@ void UIResultRecommendGrid::ResetPosition(const std::vector<engine::Transform*>&
             target.x = lf * W;
             target.y = k == 0 ? -N / 4.0f : -(kf - 1.0f) * H - (H + N + I) / 2.0f - N / 4.0f;
         }
-        child->SetLocalPosition(target);
+        if (animateSmoothly && engine::Application::isPlaying()) {
+            engine::SpringPosition* spring = engine::SpringPosition::Begin(child->gameObject(), target, 15.0f);
+            spring->updateScrollView = true;
+            spring->ignoreTimeScale = true;
+        } else {
+            child->SetLocalPosition(target);
+        }
         kMax = std::max(kMax, k);
         lMax = std::max(lMax, l);
         ++k;
@@ -97,6 +106,10 @@ void UIResultRecommendGrid::ResetPosition(const std::vector<engine::Transform*>&
     engine::Transform* own = transform();
     for (int32_t i = 0; i < own->childCount(); ++i) {
         engine::Transform* child = own->GetChild(i);
+        if (auto* spring = child->gameObject()->GetComponent<engine::SpringPosition>()) {
+            spring->target = engine::Vector3{spring->target.x - fx, spring->target.y - fy, spring->target.z};
+            continue;
+        }
         const engine::Vector3 at = child->localPosition();
         child->SetLocalPosition(engine::Vector3{at.x - fx, at.y - fy, at.z});
     }

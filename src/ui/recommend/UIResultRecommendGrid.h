@@ -27,10 +27,12 @@ public:
     bool mHasNativeAd = true;
     float mNativeHeight = 350.0f;
     float mInterval = 10.0f;
-    // Settings the toolkit's grid does not carry: the pivot the laid-out set is shifted by and
-    // the cell-snap arrangement, which rounds each child to its nearest cell.
+    // Settings the toolkit's grid does not carry: the pivot the laid-out set is shifted by, the
+    // cell-snap arrangement, which rounds each child to its nearest cell, and springing the
+    // children to their places instead of moving them at once.
     Pivot pivot = Pivot::TopLeft;
     bool cellSnap = false;
+    bool animateSmoothly = false;
 
     void ResetPosition(const std::vector<engine::Transform*>& children) override;
     std::unique_ptr<engine::Component> Clone() const override;

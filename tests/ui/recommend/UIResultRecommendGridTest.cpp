@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/SpringPosition.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -122,6 +124,32 @@ TEST_F(UIResultRecommendGridTest, HiddenChildrenAreMovedByThePivotToo) {
     grid->Reposition();
     EXPECT_EQ(cells[0]->localPosition().x, 0.0f);
     EXPECT_EQ(cells[0]->localPosition().y, 0.0f);
+}
+
+TEST_F(UIResultRecommendGridTest, SmoothlyTheCellsSpringToWhereTheyWouldBePlaced) {
+    engine::Application::SetIsPlaying(true);
+    grid->pivot = Pivot::Center;
+    grid->animateSmoothly = true;
+    const auto cells = Cells(3);
+    grid->Reposition();
+    EXPECT_EQ(Ys(cells), (std::vector<float>{0.0f, 0.0f, 0.0f}));  // not moved yet
+    const std::vector<float> targets = {121.25f, -108.75f, -208.75f};
+    for (int32_t i = 0; i < 3; ++i) {
+        auto* spring = cells[i]->gameObject()->GetComponent<engine::SpringPosition>();
+        ASSERT_NE(spring, nullptr);
+        EXPECT_EQ(spring->target.y, targets[i]);
+        EXPECT_TRUE(spring->ignoreTimeScale);
+    }
+    for (int32_t frame = 0; frame < 120; ++frame) {
+        engine::Engine::Step(1.0f / 30.0f);
+    }
+    EXPECT_EQ(Ys(cells), targets);
+    // Placed at once later, a cell that kept its spring has the pivot's offset on its target.
+    grid->animateSmoothly = false;
+    grid->Reposition();
+    EXPECT_EQ(cells[0]->localPosition().y, -87.5f);
+    EXPECT_EQ(cells[0]->gameObject()->GetComponent<engine::SpringPosition>()->target.y, 121.25f + 208.75f);
+    engine::Application::SetIsPlaying(false);
 }
 
 }  // namespace
