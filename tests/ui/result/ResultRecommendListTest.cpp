@@ -249,5 +249,25 @@ TEST_F(ResultRecommendListTest, ASaleClosedWithEverythingBoughtTakesItsCardAway)
     EXPECT_TRUE(page->recommendGrid()->repositionNow);
 }
 
+TEST_F(ResultRecommendListTest, DraggingTheListShowsTheHintOfTheWayItCanGoOn) {
+    EveryCheckPasses();
+    Open();
+    engine::GameObject* up = Object("ResultNormalViewModule", "sprite_effect_up");
+    engine::GameObject* down = Object("ResultNormalViewModule", "sprite_effect_down");
+    EXPECT_FALSE(up->activeSelf());
+    EXPECT_FALSE(down->activeSelf());
+    page->OnDrag(nullptr, engine::Vector2{0.0f, 5.0f});
+    EXPECT_TRUE(down->activeSelf());
+    EXPECT_FALSE(up->activeSelf());
+    page->OnDrag(nullptr, engine::Vector2{0.0f, 0.0f});
+    EXPECT_TRUE(down->activeSelf());
+    page->OnDrag(nullptr, engine::Vector2{0.0f, -5.0f});
+    EXPECT_TRUE(up->activeSelf());
+    EXPECT_FALSE(down->activeSelf());
+    page->OnScrollDragEnd(nullptr);
+    EXPECT_FALSE(up->activeSelf());
+    EXPECT_FALSE(down->activeSelf());
+}
+
 }  // namespace
 }  // namespace resulttest
