@@ -28,6 +28,7 @@
 #include "framework/ViewPool.h"
 #include "level/objects/FinishManager.h"
 #include "level/pools/BufferManager.h"
+#include "meta/shop/ZynPurchaseUtils.h"
 #include "platform/ADUtils.h"
 #include "platform/LocalNotification.h"
 #include "render/CameraControl.h"
@@ -51,6 +52,7 @@
 #include "startup/ModuleRegistrar.h"
 #include "startup/PlatformWiring.h"
 #include "startup/ShellWiring.h"
+#include "startup/ShopWiring.h"
 #include "startup/UIScene.h"
 #include "ui/framework/PageObjects.h"
 #include "ui/framework/UIHelper.h"
@@ -72,6 +74,7 @@ void HeadlessRun::PrepareProcess() {
     InstallLayerHooks();
     InstallShellWiring();
     InstallPlatformWiring();
+    InstallShopWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 
@@ -157,6 +160,7 @@ bool HeadlessRun::Boot() {
     switcher->mainSceneNameListToLoad = {"Prefabs/MainScene"};
     switcher->mainSceneNameListToDestroy = {"MainScene"};
     engine::DontDestroyOnLoad(switcherObject);
+    engine::GameObject::Create("PurchaseBridge")->AddComponent<ZynPurchaseUtils>();  // the store's messages
     engine::GameObject* uiRoot = UIScene::BuildRoot();
     uiRoot_ = uiRoot;
     ViewPool* viewPool = UIScene::BuildViewPool(uiRoot);

@@ -15,7 +15,13 @@
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
+#include "meta/fragments/FragPopUpViewModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
+#include "meta/fragments/RoleFragCollectViewModule.h"
+#include "meta/shop/BuyDiamondDataModule.h"
+#include "meta/shop/BuyDiamondViewModule.h"
+#include "meta/shop/PlayPackageDataModule.h"
+#include "meta/shop/ShopDataModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
 #include "platform/LumbrelDataModule.h"
@@ -79,6 +85,9 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
     modules.RegisterModule(std::make_shared<ReceiveUnlockLevelFragDataModule>());  // 22
     modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
+    modules.RegisterModule(std::make_shared<PlayPackageDataModule>());       // 26
+    modules.RegisterModule(std::make_shared<ShopDataModule>());              // 27
+    modules.RegisterModule(std::make_shared<BuyDiamondDataModule>());        // 28
     modules.RegisterModule(std::make_shared<LevelSetDataModule>());          // 29
 }
 
@@ -115,8 +124,11 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
     AddView<ResultNormalViewModule>(views);         // 27
+    AddView<FragPopUpViewModule>(views);            // 31
+    AddView<RoleFragCollectViewModule>(views);      // 33
     AddView<ToastViewModule>(views);                // 35
     AddView<RecommendLevelViewModule>(views);       // 37
+    AddView<BuyDiamondViewModule>(views);           // 53
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.

@@ -12,6 +12,7 @@
 #include "framework/TemplateLinks.h"
 #include "framework/ViewPool.h"
 #include "framework/XTSPanel.h"
+#include "meta/fragments/FragPopUpViewModule.h"
 #include "render/CameraPostEffectManager.h"
 #include "render/CollectionTextAnimator.h"
 #include "run/GameManager.h"
@@ -23,6 +24,7 @@ void InstallObjectTemplateTypes() {
     TemplateLinks::RegisterType();
     BallComponents::EnsureRegistered();
     XTSPanel::RegisterType();
+    RegisterFragmentTemplateTypes();
     if (!engine::ComponentFactory::IsRegistered("ViewPool")) {
         engine::RegisterComponentType<ViewPool>("ViewPool");
     }

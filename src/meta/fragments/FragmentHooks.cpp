@@ -3,6 +3,9 @@
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
+#include "meta/fragments/RoleFragCollectViewModule.h"
+#include "framework/ViewModuleManager.h"
+#include "ball/display/DisplayBallMono.h"
 #include "run/RunExternals.h"
 
 namespace game {
@@ -16,6 +19,9 @@ RoleFragCollectDataModule* Store() {
 }  // namespace
 
 void InstallFragmentHooks() {
+    DisplayBallMono::FindPage = []() -> IDisplayBallPage* {
+        return Singleton<ViewModuleManager>::GetInstance().GetView<RoleFragCollectViewModule>("RoleFragCollectViewModule");
+    };
     RunExternals::RoleFragPendingOpenType = [] {
         const RoleFragCollectDataModule* store = Store();
         return static_cast<int32_t>(store == nullptr ? RoleFragOpenType::None : store->mOpenType);

@@ -8,6 +8,8 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
 #include "framework/ResourceCache.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LoginDataModule.h"
@@ -47,6 +49,17 @@ TexturePtr Entry(const MaterialManager::Textures& textures, int32_t index) {
 }
 
 }  // namespace
+
+void RecommendLevelViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+}
+
+// The words again, in the new language, while the popup shows a level.
+void RecommendLevelViewModule::HandleEvent(const EventMessage& message) {
+    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) && m_root && recommendedLevel != 0) {
+        Paint(recommendedLevel);
+    }
+}
 
 engine::GameObject* RecommendLevelViewModule::OnCreate() {
     const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);

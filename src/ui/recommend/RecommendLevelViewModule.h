@@ -25,8 +25,8 @@ public:
     static constexpr const char* kDefaultPicture = "Base/Texture/default_world";
 
     std::string GetName() const override { return "RecommendLevelViewModule"; }
-    void SubscribeEvents(EventDispatcher&) override {}
-    void HandleEvent(const EventMessage&) override {}
+    void SubscribeEvents(EventDispatcher& dispatcher) override;
+    void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;

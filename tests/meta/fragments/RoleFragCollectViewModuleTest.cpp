@@ -1,0 +1,150 @@
+#include "meta/fragments/RoleFragCollectViewModule.h"
+
+#include <gtest/gtest.h>
+
+#include "ball/BallComponents.h"
+#include "ball/BallManager.h"
+#include "ball/props/PropUtil.h"
+#include "engine/device/AdMediation.h"
+#include "engine/scene/Application.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+#include "framework/DataModuleManager.h"
+#include "framework/RoutineSlots.h"
+#include "framework/TemplateLinks.h"
+#include "meta/fragments/FragPopUpViewModule.h"
+#include "meta/fragments/FragmentHooks.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
+#include "persistence/EncodeConfig.h"
+#include "platform/ADUtils.h"
+#include "ui/framework/CommonPagesFixture.h"
+
+namespace uitest {
+namespace {
+
+using game::BallType;
+using game::EncodeConfig;
+using game::RoleFragCollectDataModule;
+using Key = game::EncodeConfig::Key;
+
+class RoleFragCollectViewModuleTest : public CommonPagesFixture {
+protected:
+    static constexpr const char* kView = "RoleFragCollectViewModule";
+
+    void SetUp() override {
+        CommonPagesFixture::SetUp();
+        engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryStore>());
+        engine::AdMediation::ResetForTests();
+        game::ADUtils::ResetForTests();
+        game::PropUtil::ResetForTests();
+        game::TemplateLinks::RegisterType();
+        game::BallComponents::EnsureRegistered();
+        game::RegisterFragmentTemplateTypes();
+        auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
+        // One ball store for the whole run: it stays subscribed to its events.
+        static const auto kBalls = std::make_shared<game::BallManager>();
+        modules.RegisterModule(kBalls);
+        // The shield ball's free trials are used up: it is bought with fragments or not at all.
+        EncodeConfig::SetConfigUnecode("KEY_SHEILD_BALL_TEST_THREE", "4");
+        store = std::make_shared<RoleFragCollectDataModule>();
+        modules.RegisterModule(store);
+        page = std::make_shared<game::RoleFragCollectViewModule>();
+        Register(page);
+        game::InstallFragmentHooks();
+    }
+    void TearDown() override {
+        game::RoutineSlots::StopAllRoutines();
+        auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
+        for (auto id : {game::LocalMessageType::CC_ROLE_FRAG_TIME_OVER, game::LocalMessageType::CC_ON_GAMEPLAY_START,
+                        game::LocalMessageType::CC_PROP_REFRESH}) {
+            events.RemoveListener(id, page.get());
+        }
+        for (auto id : {game::LocalMessageType::CC_LAST_MAX_ROLE_FRAG, game::LocalMessageType::CC_ON_RESULT_RESTART,
+                        game::LocalMessageType::CC_ON_GAMEPLAY_START, game::LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE}) {
+            events.RemoveListener(id, store.get());
+        }
+        views->Remove(kView);
+        CommonPagesFixture::TearDown();
+        game::PropUtil::ResetForTests();
+        engine::AdMediation::ResetForTests();
+        game::ADUtils::ResetForTests();
+        engine::PlayerPrefs::SetBackend(nullptr);
+    }
+    void OpenFor(RoleFragCollectDataModule::EOpenType type, BallType ball) {
+        game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
+            game::EventMessage(game::LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE,
+                               RoleFragCollectDataModule::RoleFragOpenRequest(type, ball)));
+        harness->Open(kView);
+        harness->Step(3);  // the ball display's first frame centres the strip
+    }
+    bool Enabled(const char* path) const {
+        return harness->Get(PathOf(kView, path)).GetComponent<engine::UIButton>()->isEnabled();
+    }
+    std::string Shown(const char* cell, const char* mark) const {
+        return harness->IsShown(PathOf(kView, std::string("role_scroll/grid/") + cell + "/" + mark)) ? "shown" : "hidden";
+    }
+
+    std::shared_ptr<RoleFragCollectDataModule> store;
+    std::shared_ptr<game::RoleFragCollectViewModule> page;
+};
+
+TEST_F(RoleFragCollectViewModuleTest, TheRequestedBallStandsInTheMiddleWithItsCostAndMarks) {
+    store->SetRoleFragCount(25);
+    OpenFor(RoleFragCollectDataModule::EOpenType::ShoppingUI, BallType::ShieldBall);
+    EXPECT_EQ(store->GetTargetBallType(), BallType::ShieldBall);
+    EXPECT_EQ(LabelText(kView, "label_title"), Text(602));
+    harness->Seconds(3.0f);  // the gain since the bar last showed, counted up
+    EXPECT_EQ(LabelText(kView, "progress/label_progress_num"), "25/40");
+    // Too few fragments: the locked button stands in for the unlock button.
+    EXPECT_FALSE(harness->IsShown(PathOf(kView, "btn_unlock")));
+    EXPECT_TRUE(harness->IsShown(PathOf(kView, "btn_locked")));
+    EXPECT_EQ(Shown("ShieldBall", "lock"), "shown");
+    EXPECT_EQ(Shown("DefaultBall", "equip"), "shown");
+    EXPECT_EQ(LabelText(kView, "label_middle_explain"), Text(312));
+}
+
+TEST_F(RoleFragCollectViewModuleTest, UnlockingSpendsTheFragmentsOnceAndOwnsTheBall) {
+    store->SetRoleFragCount(45);
+    OpenFor(RoleFragCollectDataModule::EOpenType::ShoppingUI, BallType::ShieldBall);
+    ASSERT_TRUE(harness->IsShown(PathOf(kView, "btn_unlock")));
+    EXPECT_EQ(LabelText(kView, "label_unlock_text"), Text(105));
+    TapOn(kView, "btn_unlock");
+    EXPECT_TRUE(game::PropUtil::HasBall(101));
+    EXPECT_EQ(store->GetRoleFragCount(), 5);
+    EXPECT_EQ(Shown("ShieldBall", "lock"), "hidden");
+    // The ball is owned now: the button equips or shows it in use, and never spends again.
+    harness->Tap(PathOf(kView, "btn_unlock"));
+    EXPECT_EQ(store->GetRoleFragCount(), 5);
+}
+
+TEST_F(RoleFragCollectViewModuleTest, TheFreeFragmentThenTheVideoPacksGrantOnTheirRewards) {
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::AdMediation::Initialize();
+    engine::AdMediation::SetRewardedVideoReady(true);
+    OpenFor(RoleFragCollectDataModule::EOpenType::MainUI, BallType::DefaultBall);
+    EXPECT_EQ(LabelText(kView, "label_frag_num_1"), "x1");
+    TapOn(kView, "btn_item_ad");  // the day's free fragment
+    EXPECT_EQ(store->GetRoleFragCount(), 1);
+    EXPECT_EQ(LabelText(kView, "label_frag_num_1"), "x5");
+    EXPECT_EQ(LabelText(kView, "label_red_dot_num"), "2");
+
+    engine::AdMediation::ScriptNextVideo(engine::AdMediation::VideoOutcome::Closed);
+    TapOn(kView, "btn_item_ad");
+    harness->Step(3);
+    EXPECT_EQ(store->GetRoleFragCount(), 1);  // a video closed early gives nothing
+    EXPECT_EQ(LabelText(kView, "label_red_dot_num"), "2");
+
+    engine::AdMediation::ScriptNextVideo(engine::AdMediation::VideoOutcome::Rewarded);
+    for (int i = 0; i < 2; ++i) {
+        harness->Seconds(3.1f);  // the button refreshes every 3 seconds
+        TapOn(kView, "btn_item_ad");
+        harness->Step(3);
+    }
+    EXPECT_EQ(store->GetRoleFragCount(), 11);
+    harness->Seconds(3.1f);
+    EXPECT_FALSE(Enabled("btn_item_ad"));
+    EXPECT_EQ(LabelText(kView, "label_free"), Text(89));  // both videos taken today
+}
+
+}  // namespace
+}  // namespace uitest

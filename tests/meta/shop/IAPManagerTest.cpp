@@ -1,0 +1,197 @@
+#include "meta/shop/IAPManager.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ShopFixture.h"
+#include "engine/store/MemoryStore.h"
+#include "foundation/Singleton.h"
+#include "meta/shop/PurchaseLedger.h"
+#include "persistence/EncodeConfig.h"
+#include "tables/ConfigTables.h"
+
+namespace shoptest {
+namespace {
+
+using game::IAPManager;
+using game::ProductRow;
+using game::PropUtil;
+using Answer = engine::PurchaseService::Answer;
+
+class IAPManagerTest : public ShopFixture {
+protected:
+    struct Outcome {
+        std::vector<int32_t> rows;       // the product numbers the success callback got
+        std::vector<int32_t> responses;  // what the failure callback got
+    };
+    void Buy(int32_t number, Outcome& outcome) {
+        IAPManager::PurchaseProduct(
+            IAPManager::getProductInfo(number),
+            [&outcome](const ProductRow* row) { outcome.rows.push_back(row == nullptr ? -1 : row->GetId()); },
+            [&outcome](int32_t response) { outcome.responses.push_back(response); });
+    }
+    static std::string LastRequestId() {
+        const auto& sent = engine::PurchaseService::Sent();
+        return nlohmann::json::parse(sent.back().text)["requestId"].get<std::string>();
+    }
+};
+
+TEST_F(IAPManagerTest, TheProductMapAgreesWithTheProductSheetBothWays) {
+    const auto& ids = IAPManager::ProductIds();
+    EXPECT_EQ(ids.size(), 38u);
+    std::set<int32_t> mapped;
+    for (const auto& [number, id] : ids) {
+        EXPECT_EQ(IAPManager::GetProductID(number), id);
+        EXPECT_EQ(IAPManager::GetProductNumber(id), number) << id;
+        const ProductRow* row = IAPManager::getProductInfo(number);
+        ASSERT_NE(row, nullptr) << number;
+        EXPECT_EQ(row->GetProductId(), id) << number;
+        mapped.insert(number);
+    }
+    for (const ProductRow* row : game::Singleton<game::ConfigTables>::GetInstance().GetPropProductTableHolder().GetAll()) {
+        EXPECT_EQ(mapped.contains(row->GetId()), !row->GetProductId().empty()) << row->GetId();
+    }
+    for (int32_t none : {0, 12, 15, 1025}) {
+        EXPECT_EQ(IAPManager::GetProductID(none), "") << none;
+    }
+    EXPECT_EQ(IAPManager::GetProductNumber(""), 0);
+    EXPECT_EQ(IAPManager::GetProductNumber("com.pelmarin.SHIELDS6"), 0);
+    EXPECT_EQ(IAPManager::GetProductNumber("com.pelmarin.palypack"), 1026);
+}
+
+TEST_F(IAPManagerTest, ABoughtProductIsGrantedOnceAndReachesThePageThatAsked) {
+    Listen(game::LocalMessageType::CC_PROP_REFRESH);
+    const int32_t shields = PropUtil::Get_Shield();
+    Outcome outcome;
+    Buy(3, outcome);
+    EXPECT_TRUE(outcome.rows.empty());  // the store answers on a later frame
+    engine::Engine::Step(0.02f);
+    EXPECT_EQ(outcome.rows, std::vector<int32_t>{3});
+    EXPECT_EQ(PropUtil::Get_Shield(), shields + 6);
+
+    // The same message again, as a replay would send it: nothing more.
+    const auto message = engine::PurchaseService::Sent().back();
+    engine::PurchaseService::Send(message.method, message.text);
+    engine::PurchaseService::Flush();
+    EXPECT_EQ(PropUtil::Get_Shield(), shields + 6);
+    EXPECT_EQ(outcome.rows.size(), 1u);
+}
+
+TEST_F(IAPManagerTest, ALateAnswerGoesToItsOwnRequestNotToTheLatestPage) {
+    engine::PurchaseService::ScriptNext(Answer::Pending);
+    Outcome first;
+    Outcome second;
+    Buy(3, first);
+    engine::PurchaseService::Flush();
+    const std::string pending = LastRequestId();
+    Buy(6, second);
+    engine::PurchaseService::Flush();
+    EXPECT_TRUE(first.rows.empty());
+    EXPECT_EQ(second.rows, std::vector<int32_t>{6});
+
+    ASSERT_TRUE(engine::PurchaseService::CompletePending(pending));
+    engine::PurchaseService::Flush();
+    EXPECT_EQ(first.rows, std::vector<int32_t>{3});
+    EXPECT_EQ(second.rows, std::vector<int32_t>{6});
+    EXPECT_TRUE(first.responses.empty());
+}
+
+TEST_F(IAPManagerTest, CancelAndFailureReachTheFailureCallbackAndGrantNothing) {
+    const int32_t keys = PropUtil::Get_YaoShi();
+    for (auto [answer, status] : {std::pair{Answer::Cancel, 201}, std::pair{Answer::Failure, 200}}) {
+        engine::PurchaseService::ScriptNext(answer);
+        Outcome outcome;
+        Buy(6, outcome);
+        engine::PurchaseService::Flush();
+        EXPECT_TRUE(outcome.rows.empty());
+        EXPECT_EQ(outcome.responses, std::vector<int32_t>{status});
+    }
+    EXPECT_EQ(PropUtil::Get_YaoShi(), keys);
+}
+
+TEST_F(IAPManagerTest, APurchaseTheStoreCannotTakeFailsAtOnce) {
+    engine::PurchaseService::SetAvailable(false);
+    Outcome outcome;
+    Buy(3, outcome);
+    EXPECT_EQ(outcome.responses, std::vector<int32_t>{IAPManager::kFailedAtOnce});
+    Outcome absent;
+    IAPManager::PurchaseProduct(nullptr, nullptr, [&absent](int32_t r) { absent.responses.push_back(r); });
+    Buy(12, absent);  // a row without a store product
+    EXPECT_EQ(absent.responses.size(), 2u);
+    engine::PurchaseService::Flush();
+    EXPECT_TRUE(engine::PurchaseService::Sent().empty());
+}
+
+TEST_F(IAPManagerTest, ARestoreGrantsPermanentGoodsAgainButNeverConsumables) {
+    Outcome outcome;
+    Buy(102, outcome);  // the basketball: owned for good
+    engine::PurchaseService::Flush();
+    ASSERT_TRUE(PropUtil::HasBall(102));
+
+    // A new install: an empty store, the store still knows the purchase.
+    store = std::make_shared<engine::MemoryStore>();
+    engine::PlayerPrefs::SetBackend(store);
+    PropUtil::ResetForTests();
+    ASSERT_FALSE(PropUtil::HasBall(102));
+    const int32_t shields = PropUtil::Get_Shield();
+    IAPManager::RestoreProductPurchases(nullptr, nullptr);
+    engine::PurchaseService::Flush();
+    EXPECT_TRUE(PropUtil::HasBall(102));
+
+    // A consumable among the restored purchases is not granted.
+    const auto payment = nlohmann::json::parse(SignedPayment(100, "c1", "com.pelmarin.shields6"));
+    nlohmann::json restore = {{"purchases", {{{"receipt", payment["receipt"]}, {"signature", payment["signature"]}}}}};
+    engine::PurchaseService::Send("onRestoreProductsWithResult", restore.dump());
+    engine::PurchaseService::Flush();
+    EXPECT_EQ(PropUtil::Get_Shield(), shields);
+    EXPECT_FALSE(game::PurchaseLedger::IsGranted("c1"));
+}
+
+TEST_F(IAPManagerTest, ThePlayPackageGrantsItsRowsAndStartsItsWindow) {
+    PropUtil::Set_Unlimited_Revive(1);
+    const int32_t diamonds = PropUtil::Get_Diamond();
+    Outcome outcome;
+    Buy(1026, outcome);
+    engine::PurchaseService::Flush();
+    EXPECT_EQ(outcome.rows, std::vector<int32_t>{1026});
+    EXPECT_EQ(PropUtil::Get_Diamond(), diamonds + 100);  // the package's gift row
+    EXPECT_EQ(PropUtil::Unlimited_Revive(), 0);
+    const auto record = game::PlayPackageDataModule::Read();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_TRUE(record->isActive);
+    EXPECT_EQ(record->buyTime, "2026-03-10 12:00:00");
+    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_LAST_RECORD_TIME, ""),
+              "2026-03-10 12:00:00");
+    EXPECT_TRUE(game::PlayerProfiler::HavePurchasedPremium());
+}
+
+TEST_F(IAPManagerTest, TheInfiniteBallsMakeThePlayerPremiumAndFillTheLives) {
+    int32_t added = 0;
+    IAPManager::services.AddBalls = [&added](int32_t count) { added += count; };
+    Outcome outcome;
+    Buy(14, outcome);
+    engine::PurchaseService::Flush();
+    EXPECT_EQ(outcome.rows, std::vector<int32_t>{14});
+    EXPECT_TRUE(game::PlayerProfiler::HavePurchasedPermanentPremium());
+    EXPECT_EQ(added, game::LivesManager::StartingLives());
+}
+
+TEST_F(IAPManagerTest, AFailingPageCallbackIsLoggedAndTheGrantStands) {
+    const int32_t shields = PropUtil::Get_Shield();
+    IAPManager::PurchaseProduct(IAPManager::getProductInfo(3), [](const ProductRow*) { throw std::runtime_error("page"); },
+                                nullptr);
+    engine::PurchaseService::Flush();
+    EXPECT_EQ(PropUtil::Get_Shield(), shields + 6);
+    EXPECT_TRUE(log.Contains("IAPManager success callback: page"));
+}
+
+TEST_F(IAPManagerTest, TheLedgerKeepsOrdersUnderADigest) {
+    game::PurchaseLedger::MarkGranted("GPA.1");
+    EXPECT_TRUE(game::PurchaseLedger::IsGranted("GPA.1"));
+    EXPECT_FALSE(game::PurchaseLedger::IsGranted("GPA.2"));
+    EXPECT_EQ(game::PurchaseLedger::KeyFor("GPA.1").find("GPA"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace shoptest
