@@ -15,8 +15,6 @@ void ResultNeighbours::ResetForTests() {
     ClearCollectItems = nullptr;
     SetPresentGiftOpenType = nullptr;
     RequestLevelReward = nullptr;
-    PlayPackageActive = nullptr;
-    PlayPackagePurchaseTime = nullptr;
     ShieldVideoDailyFlag = nullptr;
     HasBoughtAllSaleItems = nullptr;
     SetTicketsOpenState = nullptr;

@@ -8,9 +8,9 @@
 namespace game {
 
 // What the result pages ask of modules that come with later areas: the climbing tower, the
-// collection event, the level reward, the shop's sales and
-// play package, and the launcher's settings. Each owner sets its part at start-up; until then
-// the helpers below answer as the absent module would (false, 0, nothing shown or done).
+// collection event, the level reward, the shop's shield videos and sale, the tickets popup,
+// the HUD's lives clock and the launcher's setting. Each owner sets its part at start-up;
+// until then the helpers below answer as the absent module would (false, 0, nothing done).
 struct ResultNeighbours {
     // The climbing tower; whether a tower run is on is the level's hook (LevelExternals).
     static inline std::function<bool()> IsTowerIdle;
@@ -28,8 +28,6 @@ struct ResultNeighbours {
     // Event 75 with a level-reward open request (open type), posted by the level reward's owner.
     static inline std::function<void(int32_t openType)> RequestLevelReward;
     // The shop.
-    static inline std::function<bool()> PlayPackageActive;
-    static inline std::function<std::string()> PlayPackagePurchaseTime;  // "yyyy-MM-dd HH:mm:ss"
     static inline std::function<bool()> ShieldVideoDailyFlag;  // the day's shield videos are not used up
     static inline std::function<bool()> HasBoughtAllSaleItems;
     // The tickets-used-up popup's next state (0 used up, 1 used up and passed, 2 passed).
@@ -45,7 +43,6 @@ struct ResultNeighbours {
     static bool ActivityOn() { return CollectionActivityOn && CollectionActivityOn(); }
     static bool RewardPending() { return CollectionRewardPending && CollectionRewardPending(); }
     static int32_t Collected() { return RunCollected ? RunCollected() : 0; }
-    static bool PackageActive() { return PlayPackageActive && PlayPackageActive(); }
     static bool ShieldVideosLeftToday() { return ShieldVideoDailyFlag && ShieldVideoDailyFlag(); }
     static bool SaleAllBought() { return HasBoughtAllSaleItems && HasBoughtAllSaleItems(); }
     static bool MoreGames() { return IsMoreGames && IsMoreGames(); }

@@ -30,6 +30,7 @@
 #include "level/tiles/CrownBoxManager.h"
 #include "level/tiles/FinishManager.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
+#include "meta/shop/PlayPackageDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/SafePrefs.h"
 #include "platform/NativeUtils.h"
@@ -164,7 +165,7 @@ void ResultNormalViewModule::OnOpen() {
         W::SetActive(W("container_health"), true);
         W::SetText(W("health_num"), engine::Format("{0}/5", PropUtil::health()));
         W::SetActive(W("label_remain_balls"), false);
-    } else if (!PlayerProfiler::HavePurchasedPermanentPremium() && ResultNeighbours::PackageActive()) {
+    } else if (!PlayerProfiler::HavePurchasedPermanentPremium() && PlayPackageDataModule::IsPackageActive()) {
         W::SetActive(W("label_remain_balls"), false);
         W::SetActive(W("container_unlimited_ball_time"), true);
         if (engine::GameObject* label = W("unlimited_ball_time")) {
@@ -172,7 +173,8 @@ void ResultNormalViewModule::OnOpen() {
             if (countdown == nullptr) {
                 countdown = label->AddComponent<TweenTime>();
             }
-            const std::string bought = ResultNeighbours::PlayPackagePurchaseTime ? ResultNeighbours::PlayPackagePurchaseTime() : "";
+            const auto record = PlayPackageDataModule::Read();
+            const std::string bought = record ? record->buyTime : "";
             try {
                 countdown->m_startTime = DateTimeUtils::ParseDateTime(bought, DateTimeUtils::StoredFormat);
             } catch (const std::exception& error) {

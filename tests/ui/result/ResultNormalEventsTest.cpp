@@ -6,6 +6,7 @@
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "level/LevelInformationDataModule.h"
+#include "meta/shop/PlayPackageDataModule.h"
 #include "platform/PlayerProfiler.h"
 #include "run/LevelLauncher.h"
 #include "run/LivesManager.h"
@@ -131,8 +132,7 @@ TEST_F(ResultNormalEventsTest, NextWithoutTheNextLevelsFilesGoesHomeWithThatLeve
 
 TEST_F(ResultNormalEventsTest, AnActivePlayPackageCountsDownItsDayInPlaceOfTheBallsLeft) {
     engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc));
-    game::ResultNeighbours::PlayPackageActive = [] { return true; };
-    game::ResultNeighbours::PlayPackagePurchaseTime = [] { return std::string("2026-03-01 10:30:00"); };
+    game::PlayPackageDataModule::Write({true, "2026-03-01 10:30:00"});
     EndRun(40);
     harness->Open("ResultNormalViewModule");
     harness->Step(2);
