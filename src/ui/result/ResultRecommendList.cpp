@@ -54,6 +54,25 @@ constexpr int32_t kLastLevel = 53;
 constexpr int32_t kTopTowerLevel = 7;
 constexpr int32_t kFootBall = 11;
 
+// The card button's colour sets: normal and hover, pressed and disabled (out of 255).
+struct ButtonColours {
+    engine::Color normal;
+    engine::Color pressed;
+};
+constexpr float kByte = 255.0f;
+const ButtonColours kGold{{242 / kByte, 189 / kByte, 88 / kByte, 1.0f}, {181 / kByte, 141 / kByte, 66 / kByte, 1.0f}};
+const ButtonColours kBlue{{67 / kByte, 208 / kByte, 245 / kByte, 1.0f}, {57 / kByte, 152 / kByte, 196 / kByte, 1.0f}};
+const ButtonColours kLight{{237 / kByte, 237 / kByte, 237 / kByte, 1.0f}, {201 / kByte, 221 / kByte, 225 / kByte, 1.0f}};
+
+void Paint(engine::GameObject* button, const ButtonColours& colours) {
+    if (auto* b = button != nullptr ? button->GetComponent<engine::UIButton>() : nullptr) {
+        b->defaultColor = colours.normal;
+        b->hover = colours.normal;
+        b->pressed = colours.pressed;
+        b->disabledColor = colours.pressed;
+    }
+}
+
 ViewModuleManager& Views() {
     return Singleton<ViewModuleManager>::GetInstance();
 }
@@ -413,6 +432,7 @@ void ResultNormalViewModule::SetupRecommendItem(engine::GameObject* card, eRecom
         case Item::ReviveAd: {
             const bool shield = kind == Item::ShieldAd;
             bind(shield ? &ResultNormalViewModule::OnShieldAdItemClick : &ResultNormalViewModule::OnReviveAdItemClick);
+            Paint(button, kGold);
             W::SetActive(part("sprite_goods"), true);
             W::SetSprite(part("sprite_goods"), shield ? "shield_1" : "fuhuo");
             W::SetText(part("label_title"), W::Text(shield ? 84 : 214));
@@ -433,6 +453,7 @@ void ResultNormalViewModule::SetupRecommendItem(engine::GameObject* card, eRecom
         }
         case Item::Role: {
             bind(&ResultNormalViewModule::OnRoleItemClick);
+            Paint(button, kBlue);
             BallManager* balls = Balls();
             const int32_t newest = balls != nullptr ? static_cast<int32_t>(balls->GetBallsSortetList().size()) + 1 : 1;
             W::SetActive(part("sprite_ball"), true);
@@ -444,6 +465,7 @@ void ResultNormalViewModule::SetupRecommendItem(engine::GameObject* card, eRecom
         }
         case Item::Level:
             bind(&ResultNormalViewModule::OnLevelItemClick);
+            Paint(button, kLight);
             W::SetActive(part("texture_goods"), true);
             W::SetTexture(part("texture_goods"), m_data->m_newLevelIcon);
             W::SetText(part("label_title"), W::Text(10053));
@@ -452,6 +474,7 @@ void ResultNormalViewModule::SetupRecommendItem(engine::GameObject* card, eRecom
             break;
         case Item::RoleTry: {
             bind(&ResultNormalViewModule::OnRoleTryItemClick);
+            Paint(button, kBlue);
             W::SetActive(part("sprite_ball"), true);
             W::SetSprite(part("sprite_ball"), BallIcon(m_tryBallType));
             const auto* info = FragInfo(m_tryBallType);
@@ -469,6 +492,7 @@ void ResultNormalViewModule::SetupRecommendItem(engine::GameObject* card, eRecom
             engine::TryParseInt(EncodeConfig::GetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "0"), level);
             bind(plays < 10 ? &ResultNormalViewModule::OnRecommendLevelItemClick
                             : &ResultNormalViewModule::OnRecommendGiftItemClick);
+            Paint(button, kBlue);
             W::SetActive(part("texture_goods"), true);
             W::SetTexture(part("texture_goods"), plays < 10 ? m_data->m_boxIcon : m_data->m_boxOpenIcon);
             W::SetActive(part("label_title"), false);
@@ -482,6 +506,7 @@ void ResultNormalViewModule::SetupRecommendItem(engine::GameObject* card, eRecom
         }
         case Item::ReceiveRoleFrag:
             bind(&ResultNormalViewModule::OnReceiveRoleFragItemClick);
+            Paint(button, kBlue);
             W::SetActive(part("texture_goods"), true);
             W::SetTexture(part("texture_goods"), m_data->m_fragIcon);
             W::SetText(part("label_title"), engine::Format(W::Text(310), WaitingFragments()));
@@ -490,6 +515,7 @@ void ResultNormalViewModule::SetupRecommendItem(engine::GameObject* card, eRecom
             break;
         case Item::ClimbTower:
             bind(&ResultNormalViewModule::OnClimbTowerItemClick);
+            Paint(button, kBlue);
             W::SetActive(part("texture_goods"), true);
             W::SetTexture(part("texture_goods"), m_data->m_towerIcon);
             W::SetText(part("label_title"), W::Text(371));
@@ -498,6 +524,7 @@ void ResultNormalViewModule::SetupRecommendItem(engine::GameObject* card, eRecom
             break;
         case Item::SaleLevels: {
             bind(&ResultNormalViewModule::OnSaleLevelsItemClick);
+            Paint(button, kGold);
             W::SetActive(part("texture_goods"), true);
             W::SetTexture(part("texture_goods"), m_data->m_boxIcon);
             W::SetText(part("label_title"), W::Text(382));

@@ -6,6 +6,7 @@
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UIControls.h"
 #include "foundation/TimeManager.h"
 #include "persistence/EncodeConfig.h"
 #include "run/LivesManager.h"
@@ -198,6 +199,13 @@ TEST_F(ResultRecommendListTest, TheCardsShowTheirTexts) {
     EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL_NUM, "8");
     Open();  // the play of the recommended level is counted: 9
     EXPECT_EQ(CardText(Item::ReviveAd, "btn_item/label_title"), Text(214));
+    const auto colours = [this](Item kind) {
+        return Card(kind)->transform()->Find("btn_item")->gameObject()->GetComponent<engine::UIButton>();
+    };
+    EXPECT_EQ(colours(Item::ReviveAd)->defaultColor, (engine::Color{242 / 255.0f, 189 / 255.0f, 88 / 255.0f, 1.0f}));
+    EXPECT_EQ(colours(Item::ReviveAd)->disabledColor, (engine::Color{181 / 255.0f, 141 / 255.0f, 66 / 255.0f, 1.0f}));
+    EXPECT_EQ(colours(Item::Level)->hover, (engine::Color{237 / 255.0f, 237 / 255.0f, 237 / 255.0f, 1.0f}));
+    EXPECT_EQ(colours(Item::Role)->pressed, (engine::Color{57 / 255.0f, 152 / 255.0f, 196 / 255.0f, 1.0f}));
     EXPECT_EQ(CardText(Item::ReviveAd, "btn_item/label_num"), "x2");
     EXPECT_EQ(CardText(Item::ShieldAd, "btn_item/label_num"), "x1");
     EXPECT_EQ(CardText(Item::ShieldAd, "btn_item/label_video"), Text(262));
