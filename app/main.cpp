@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
                 result.percent, result.gems, result.crowns, result.lives, result.deaths,
                 result.checkpointRevives + result.inSituRevives, result.checkpointRevives, result.inSituRevives);
     std::printf("game: chosen on the home page by: %s\n", Join(result.homeTaps).c_str());
+    std::printf("game: revives taken on the pages by: %s\n", Join(result.reviveTaps).c_str());
     std::printf("game: pages opened: %s\n", Join(result.pagesOpened).c_str());
     // The result flow's pages in its order; one that is not built yet is answered as its button would.
     std::vector<std::string> resultPages;

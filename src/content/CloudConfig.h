@@ -1,6 +1,8 @@
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace game {
 
@@ -9,13 +11,22 @@ namespace game {
 class CloudConfig {
 public:
     static std::string GetValue(std::string_view key, std::string_view defaultValue) {
-        (void)key;
-        return std::string(defaultValue);
+        const auto set = valuesForTests_.find(key);
+        return set != valuesForTests_.end() ? set->second : std::string(defaultValue);
     }
     // The switch that lets a pause clear the touch input; "1" (clearing on) built in.
     static std::string GetPauseTouchSwitch() { return "1"; }
     static std::string GetLevelListJson() { return {}; }      // the recommend list's JSON; none
     static std::string GetQualityBlacklist() { return {}; }  // "model:level,..." pairs; none
+
+    // Tests stand in for the cloud: a value set here answers in place of the built-in one.
+    static void SetValueForTests(std::string_view key, std::string value) {
+        valuesForTests_.insert_or_assign(std::string(key), std::move(value));
+    }
+    static void ResetForTests() { valuesForTests_.clear(); }
+
+private:
+    static inline std::map<std::string, std::string, std::less<>> valuesForTests_;
 };
 
 }  // namespace game

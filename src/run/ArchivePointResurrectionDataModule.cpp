@@ -153,6 +153,13 @@ int32_t ArchivePointResurrectionDataModule::MaxCheckpointRevives() {
     return CloudInt("key_archiving_count", "6", 6);
 }
 
+bool ArchivePointResurrectionDataModule::MayOfferAfterInSitu() {
+    const ArchivingController* controller = GameManager::m_archivingController.get();
+    return controller != nullptr && controller->m_currentArchivingData() != nullptr &&
+           (GameManager::m_Archiving_Time < MaxCheckpointRevives() || GameManager::Not_Archiving) &&
+           CanOfferCheckpointRevive();
+}
+
 void ArchivePointResurrectionDataModule::ResetForTests() {
     m_isInteractive = true;
     m_videoRewarded = false;

@@ -25,6 +25,9 @@ public:
     static void CountRewardedVideo();
     // The most checkpoint revives per run ("key_archiving_count", 6 when it does not parse).
     static int32_t MaxCheckpointRevives();
+    // A checkpoint reached, checkpoint revives left in the run (or no limit) and the offer may be
+    // made: where a closed in-place offer goes to the checkpoint offer.
+    static bool MayOfferAfterInSitu();
 
     static inline bool m_isInteractive = true;
     static inline bool m_videoRewarded = false;

@@ -44,14 +44,6 @@ bool CloseFirstOpen(const std::array<std::string_view, N>& names) {
     return false;
 }
 
-bool MayOfferCheckpointRevive() {
-    const ArchivingController* controller = GameManager::m_archivingController.get();
-    return controller != nullptr && controller->m_currentArchivingData() != nullptr &&
-           (GameManager::m_Archiving_Time < ArchivePointResurrectionDataModule::MaxCheckpointRevives() ||
-            GameManager::Not_Archiving) &&
-           ArchivePointResurrectionDataModule::CanOfferCheckpointRevive();
-}
-
 bool ClosePopups() {
     if (Open("TopViewModule") || Open("ProcessingViewModule") || Open("ResultLevelViewModule")) {
         return true;
@@ -92,7 +84,7 @@ bool ReviveOffers() {
             return true;
         }
         RunExternals::CloseView("InSituResurrectionViewModule");
-        if (MayOfferCheckpointRevive()) {
+        if (ArchivePointResurrectionDataModule::MayOfferAfterInSitu()) {
             RunExternals::OpenView("ArchivePointResurrectionViewModule");
         } else {
             FinishManager::SaveProgress(false);
@@ -104,8 +96,9 @@ bool ReviveOffers() {
         if (!ArchivePointResurrectionDataModule::m_isInteractive) {
             return true;
         }
+        // The death saved the run's percent already; a second save would take the new best as
+        // the level's old one, and the result page would not show it.
         RunExternals::CloseView("ArchivePointResurrectionViewModule");
-        FinishManager::SaveProgress(true);
         FinishManager::SaveProgress(false);
         RunExternals::OpenView("ResultNormalViewModule");
         return true;

@@ -13,14 +13,24 @@
 namespace game {
 namespace {
 
-// start <= now <= start + days, on the UTC clock; false without a readable start.
-bool WithinDaysOf(EncodeConfig::Key key, double days) {
-    const auto start = RunClock::Parse(EncodeConfig::GetConfigUnecode(key, ""));
+// The end of a window of days from a stored start. An unreadable start counts as long over,
+// and says so: a damaged entry must neither grant nor keep a benefit.
+std::optional<engine::DateTime> EndOf(EncodeConfig::Key key, double days) {
+    const auto start = RunClock::ParseWindowStart(EncodeConfig::GetConfigUnecode(key, ""), EncodeConfig::NameOf(key));
     if (!start) {
+        return std::nullopt;
+    }
+    return *start + engine::TimeSpan::FromDays(days);
+}
+
+// start <= now <= end, on the UTC clock.
+bool WithinDaysOf(EncodeConfig::Key key, double days) {
+    const auto end = EndOf(key, days);
+    if (!end) {
         return false;
     }
     const engine::DateTime now = RunClock::Now();
-    return *start <= now && now <= *start + engine::TimeSpan::FromDays(days);
+    return *end - engine::TimeSpan::FromDays(days) <= now && now <= *end;
 }
 
 }  // namespace
@@ -64,10 +74,7 @@ bool InSituResurrectionDataModule::HasRevivePrivilege() {
     if (PropUtil::getPropCount(PropUtil::ID_REVIVE_PRIVILEGE) < 1 || text.empty()) {
         return false;
     }
-    if (!RunClock::Parse(text)) {
-        return false;  // an unreadable grant time proves no expiry: the prop stays
-    }
-    if (WithinDaysOf(EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_PURCHASE_TIME, 14.0)) {
+    if (WithinDaysOf(EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_PURCHASE_TIME, kPrivilegeDays)) {
         return true;
     }
     PropUtil::Set_Revive_Privilege(0);
@@ -79,7 +86,15 @@ bool InSituResurrectionDataModule::CheckRevivePrivilege() {
 }
 
 bool InSituResurrectionDataModule::IsWithinDaysOfInstall() {
-    return WithinDaysOf(EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME, 3.0);
+    return WithinDaysOf(EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME, kInstallWindowDays);
+}
+
+std::optional<engine::DateTime> InSituResurrectionDataModule::PrivilegeEnd() {
+    return EndOf(EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_PURCHASE_TIME, kPrivilegeDays);
+}
+
+std::optional<engine::DateTime> InSituResurrectionDataModule::InstallWindowEnd() {
+    return EndOf(EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME, kInstallWindowDays);
 }
 
 void InSituResurrectionDataModule::ResetForTests() {

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "engine/runtime/DateTime.h"
 
 #include "framework/IModule.h"
 
@@ -19,6 +22,13 @@ public:
     static bool HasRevivePrivilege();  // clears an expired privilege
     static bool CheckRevivePrivilege();
     static bool IsWithinDaysOfInstall();
+    // The ends of the two windows; none without a readable start.
+    static std::optional<engine::DateTime> PrivilegeEnd();
+    static std::optional<engine::DateTime> InstallWindowEnd();
+
+    static constexpr double kPrivilegeDays = 14.0;
+    // The new-install offer: the window, its timer and its countdown all end after these days.
+    static constexpr double kInstallWindowDays = 3.0;
 
     static inline int32_t m_reviveCount = 0;
     static inline int32_t m_privilegeRevivesLeft = 2;

@@ -1,6 +1,7 @@
 #include "run/RunClock.h"
 
 #include "engine/runtime/Clock.h"
+#include "engine/scene/Debug.h"
 
 namespace game {
 
@@ -18,6 +19,18 @@ std::optional<engine::DateTime> RunClock::Parse(std::string_view text) {
         return std::nullopt;
     }
     return engine::DateTime::SpecifyKind(value, engine::DateTimeKind::Utc);
+}
+
+std::optional<engine::DateTime> RunClock::ParseWindowStart(std::string_view text, std::string_view key) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    auto start = Parse(text);
+    if (!start) {
+        engine::Debug::LogWarning("REVIVE: unreadable date \"" + std::string(text) + "\" under " + std::string(key) +
+                                  ": counted as expired");
+    }
+    return start;
 }
 
 }  // namespace game

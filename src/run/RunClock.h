@@ -15,6 +15,9 @@ public:
     static engine::DateTime Now();                                 // UTC
     static std::string NowText();                                  // UTC in the stored form
     static std::optional<engine::DateTime> Parse(std::string_view text);  // none when empty or malformed
+    // The start of a stored window; a malformed one is logged with the key it came from, and
+    // its window counts as over.
+    static std::optional<engine::DateTime> ParseWindowStart(std::string_view text, std::string_view key);
     static constexpr const char* kFormat = "yyyy-MM-dd HH:mm:ss";
 };
 

@@ -86,6 +86,9 @@ HeadlessRun::~HeadlessRun() {
         Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE,
                                                                  pauseAnswer_.get());
     }
+    if (reviveCount_) {
+        Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_SET_REVIVEONCE, reviveCount_.get());
+    }
     RunExternals::OpenViewHook = nullptr;
     RunExternals::CloseViewHook = nullptr;
     RunExternals::IsViewOpenHook = nullptr;
@@ -107,8 +110,10 @@ void HeadlessRun::InstallPageRecorder() {
         open_.erase(std::string(name));
         Singleton<ViewModuleManager>::GetInstance().CloseView(name);
     };
+    // A built page answers for itself: it may have closed itself since it was recorded.
     RunExternals::IsViewOpenHook = [this](std::string_view name) {
-        return open_.contains(name) || Singleton<ViewModuleManager>::GetInstance().IsViewOpen(name);
+        const ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+        return views.GetView<IViewModule>(name) != nullptr ? views.IsViewOpen(name) : open_.contains(name);
     };
     ViewCalls::CloseAllViewsHook = [this] {
         open_.clear();
@@ -124,6 +129,28 @@ void HeadlessRun::InstallPageRecorder() {
     };
     pauseAnswer_ = std::make_unique<PauseAnswer>();
     Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, pauseAnswer_.get());
+    // A run set up again from a checkpoint or in place after the pilot's tap: a revive taken.
+    class ReviveCount final : public IEventHandler {
+    public:
+        ReviveCount(Result& result, bool& tapped) : result_(result), tapped_(tapped) {}
+        void HandleEvent(const EventMessage&) override {
+            if (!tapped_) {
+                return;  // another restart (the tutorial's)
+            }
+            tapped_ = false;
+            if (RunState::archivingType == EArchivingType::ArchivingPoint) {
+                ++result_.checkpointRevives;
+            } else if (RunState::archivingType == EArchivingType::InSitu) {
+                ++result_.inSituRevives;
+            }
+        }
+
+    private:
+        Result& result_;
+        bool& tapped_;
+    };
+    reviveCount_ = std::make_unique<ReviveCount>(result_, reviveTapped_);
+    Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_SET_REVIVEONCE, reviveCount_.get());
 }
 
 bool HeadlessRun::Boot() {
@@ -319,6 +346,7 @@ void HeadlessRun::ResetResult() {
     result_.menuFrames = menuFrames;
     revivesLeft_ = options_.revives;
     flowPage_.clear();
+    reviveTapped_ = false;
     wasOver_ = false;
 }
 
@@ -390,18 +418,18 @@ void HeadlessRun::AnswerResultPage() {
     const bool inSitu = page == "InSituResurrectionViewModule";
     if ((checkpoint || inSitu) && revivesLeft_ > 0) {
         --revivesLeft_;
-        if (checkpoint) {
-            ++result_.checkpointRevives;
-        } else {
-            ++result_.inSituRevives;
-        }
-        wasOver_ = false;
         const char* button = checkpoint                                         ? "play"
                              : InSituResurrectionDataModule::CheckRevivePrivilege() ? "btn_privilege"
                                                                                     : "btn";
-        if (!IsBuilt(page) || !TapResultPage(page, button)) {
-            TakeRevive(checkpoint);
+        if (IsBuilt(page) && TapResultPage(page, button)) {
+            reviveTapped_ = true;  // counted when the run restarts
+            result_.reviveTaps.push_back(result_.resultTaps.back());
+            result_.resultTaps.pop_back();
+            return;
         }
+        TakeRevive(checkpoint);
+        wasOver_ = false;  // set up again at once: the next game over is a new death
+        ++(checkpoint ? result_.checkpointRevives : result_.inSituRevives);
         return;
     }
     if (checkpoint || inSitu || page == "PurchaseSuperHeartViewModule") {
@@ -436,12 +464,20 @@ void HeadlessRun::TakeRevive(bool checkpoint) {
     GameManager::ArchivingEndGame(false);
 }
 
-// A tap on an open result page's object of that name, as a player's finger lands on it.
+// A tap on an open result page's object of that name, as a player's finger lands on it; the
+// tap is noted by the object's path from the page root.
 bool HeadlessRun::TapResultPage(std::string_view page, const std::string& name) {
     engine::GameObject* root = Singleton<ViewModuleManager>::GetInstance().GetViewObject(page);
     engine::GameObject* found = root == nullptr ? nullptr : UIHelper::MapChildrenByName(root).Find(name);
-    result_.resultTaps.push_back(std::string(page) + ": " + name);
-    return found != nullptr && TapOn(found);
+    if (found == nullptr) {
+        return false;
+    }
+    std::string path = name;
+    for (engine::Transform* up = found->transform()->parent(); up != nullptr && up != root->transform(); up = up->parent()) {
+        path = up->gameObject()->name + "/" + path;
+    }
+    result_.resultTaps.push_back(std::string(PageObjects::TemplateName(root)) + "/" + path);
+    return TapOn(found);
 }
 
 }  // namespace game

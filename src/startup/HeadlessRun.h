@@ -65,7 +65,8 @@ public:
         std::vector<std::string> pagesOpened;  // in order
         std::vector<std::string> homeTaps;     // the taps that chose the level on the home page
         std::vector<std::string> resultPages;  // what the result flow opened, in order
-        std::vector<std::string> resultTaps;   // the pilot's taps on the result pages
+        std::vector<std::string> reviveTaps;   // the buttons the pilot tapped on the revive pages
+        std::vector<std::string> resultTaps;   // the pilot's other taps on the result pages
     };
 
     // The process's wiring before the first run: the layers' hooks, the shell's and the native
@@ -111,11 +112,13 @@ private:
     int32_t frame_ = 0;
     int32_t revivesLeft_ = 0;
     std::string flowPage_;  // the result flow's page the pilot has not answered yet
+    bool reviveTapped_ = false;  // a revive page's offer was tapped; the restart is to come
     int32_t lastDeaths_ = 0;
     bool wasOver_ = false;
     bool tutorialAnswered_ = false;
     bool pilotActive_ = true;
     std::unique_ptr<IEventHandler> pauseAnswer_;
+    std::unique_ptr<IEventHandler> reviveCount_;
     engine::Ref<engine::GameObject> uiRoot_;
 };
 

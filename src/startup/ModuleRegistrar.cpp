@@ -22,6 +22,7 @@
 #include "meta/shop/BuyDiamondViewModule.h"
 #include "meta/shop/PlayPackageDataModule.h"
 #include "meta/shop/ShopDataModule.h"
+#include "meta/shop/SpringSaleViewModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
 #include "platform/LumbrelDataModule.h"
@@ -38,6 +39,11 @@
 #include "ui/home/LocalLumbrelViewModule.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/RewardLevelGuideViewModule.h"
+#include "ui/ingame/ArchivePointResurrectionViewModule.h"
+#include "ui/ingame/ArchivingPopViewModule.h"
+#include "ui/ingame/InSituResurrectionViewModule.h"
+#include "ui/ingame/PurchaseSuperHeartViewModule.h"
+#include "ui/ingame/ResumeProgressViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
 #include "ui/recommend/RecommendLevelDataModule.h"
 #include "ui/recommend/RecommendLevelViewModule.h"
@@ -120,14 +126,20 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DialogViewModule>(views);               // 10
     AddView<DialogYesViewModule>(views);            // 11
     AddView<RewardLevelGuideViewModule>(views);     // 15
+    AddView<ResumeProgressViewModule>(views);       // 16
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
     AddView<ResultNormalViewModule>(views);         // 27
     AddView<FragPopUpViewModule>(views);            // 31
+    AddView<SpringSaleViewModule>(views);           // 32
     AddView<RoleFragCollectViewModule>(views);      // 33
     AddView<ToastViewModule>(views);                // 35
+    AddView<ArchivingPopViewModule>(views);         // 36
     AddView<RecommendLevelViewModule>(views);       // 37
+    AddView<ArchivePointResurrectionViewModule>(views);  // 39
+    AddView<InSituResurrectionViewModule>(views);        // 40
+    AddView<PurchaseSuperHeartViewModule>(views);        // 41
     AddView<BuyDiamondViewModule>(views);           // 53
 }
 

@@ -33,6 +33,7 @@
 #include "ui/home/HomeScreenPanel.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/WorldSelectPanel.h"
+#include "ui/ingame/PurchaseSuperHeartViewModule.h"
 #include "ui/localisation/LanguageManager.h"
 #include "ui/recommend/RecommendHooks.h"
 #include "ui/recommend/RecommendLevelDataModule.h"
@@ -73,6 +74,7 @@ void InstallShellWiring() {
     GameController::InstallHooks();
     MenuController::InstallHooks();
     BackKey::InstallHooks();
+    PurchaseSuperHeartViewModule::InstallBackKey();
     GameManagerLeave::InstallHooks();
     RunExternals::GetStateMachine = []() -> AppStateMachine* { return &Singleton<ModuleRegistrar>::GetInstance(); };
     MaterialExternals::IsMenu = [] {

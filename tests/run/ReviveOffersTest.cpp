@@ -186,3 +186,24 @@ TEST_F(ReviveOffersTest, LocalClockChangesKeepPaidWindowsAndAClockSetBackClearsT
 }
 
 }  // namespace
+
+namespace {
+
+// A stored start that does not read ends its window, and says so.
+TEST_F(ReviveOffersTest, UnreadableStartsCountAsExpiredWithALogLine) {
+    PropUtil::Set_Revive_Privilege(1);
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_PURCHASE_TIME, "28/03/2026 12:00");
+    EXPECT_FALSE(InSituResurrectionDataModule::HasRevivePrivilege());
+    EXPECT_EQ(PropUtil::getPropCount(PropUtil::ID_REVIVE_PRIVILEGE), 0);
+    EXPECT_TRUE(log.Contains("28/03/2026 12:00"));
+    EXPECT_FALSE(InSituResurrectionDataModule::PrivilegeEnd());
+
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME, "not a date");
+    EXPECT_FALSE(InSituResurrectionDataModule::IsWithinDaysOfInstall());
+    EXPECT_TRUE(log.Contains("KEY_NEW_VERSION_INSTALL_TIME"));
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME, game::RunClock::NowText());
+    EXPECT_TRUE(InSituResurrectionDataModule::IsWithinDaysOfInstall());
+    EXPECT_EQ(*InSituResurrectionDataModule::InstallWindowEnd(), kStart + engine::TimeSpan::FromDays(3));
+}
+
+}  // namespace

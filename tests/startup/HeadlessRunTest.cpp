@@ -1,5 +1,10 @@
 #include "HeadlessRunFixture.h"
 
+#include <string>
+#include <vector>
+
+#include "ball/props/PropUtil.h"
+#include "engine/device/AdMediation.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPointer.h"
@@ -13,6 +18,7 @@
 #include "persistence/SafePrefs.h"
 #include "render/materials/MaterialManager.h"
 #include "run/MusicPlayer.h"
+#include "run/RunClock.h"
 #include "run/RunExternals.h"
 #include "startup/GameLaunger.h"
 
@@ -202,6 +208,36 @@ TEST_F(HeadlessRunTest, TheLevelIsChosenOnTheHomePageByTaps) {
 }  // namespace startup_tests
 
 namespace startup_tests {
+
+// A failing run that may not be offered a checkpoint revive (no revives, no video, the purchase
+// window shut) is offered the revive in place; the pilot taps it and the page pays it.
+TEST_F(HeadlessRunTest, AFailedRunWithoutACheckpointOfferIsRevivedInPlaceByTapsOnThePage) {
+    ASSERT_TRUE(InMenu());
+    const bool videoReady = engine::AdMediation::IsRewardedVideoReady();
+    engine::AdMediation::SetRewardedVideoReady(false);
+    game::PropUtil::Set_Fuhuo(0);
+    game::PropUtil::Set_SuperHeart(5);
+    game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_ARCHIVING_SHOW_BUY_TIME,
+                                         std::to_string(game::RunClock::Now().Ticks()) + ",2");
+    run->SetPilot(1.0f, true);
+    run->SetPilotActive(true);
+    run->ResetResult();
+    const HeadlessRun::Result result = run->Play(nullptr);
+    EXPECT_TRUE(result.handedOver);
+    EXPECT_EQ(result.deaths, 3);
+    EXPECT_EQ(result.inSituRevives, 2);
+    EXPECT_EQ(result.checkpointRevives, 0);
+    EXPECT_EQ(result.reviveTaps, (std::vector<std::string>(2, "InSituResurrectionUI/none_privilege/btn")));
+    EXPECT_EQ(game::PropUtil::Super_Heart(), 5 - 1 - 2);
+
+    engine::AdMediation::SetRewardedVideoReady(videoReady);
+    game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_ARCHIVING_SHOW_BUY_TIME, "0,0");
+    run->SetPilot(1.0f, false);
+    game::RunExternals::CloseView("ResultNormalViewModule");
+    run->PressEscape();
+    BackToMenu();
+    EXPECT_TRUE(InMenu());
+}
 
 // The failing pilot dies three times: the result flow offers the checkpoint revive each time,
 // the pilot takes two and declines the third, and the normal result page opens through the
