@@ -347,6 +347,7 @@ void HeadlessRun::ResetResult() {
     revivesLeft_ = options_.revives;
     flowPage_.clear();
     reviveTapped_ = false;
+    revivePage_.clear();
     wasOver_ = false;
 }
 
@@ -403,6 +404,14 @@ bool HeadlessRun::IsBuilt(std::string_view page) {
 // takes no tap, is answered as that button would: the revive restarts the run, the way out
 // opens the normal result page.
 void HeadlessRun::AnswerResultPage() {
+    // An offer the tap could not take (a purchase, a video that never comes) is given up.
+    if (reviveTapped_ && !revivePage_.empty() && frame_ - reviveTapFrame_ > kReviveWaitFrames &&
+        Singleton<ViewModuleManager>::GetInstance().IsViewOpen(revivePage_)) {
+        reviveTapped_ = false;
+        flowPage_ = revivePage_;
+        revivePage_.clear();
+        revivesLeft_ = 0;
+    }
     // A page that opens the normal result page through the registry itself is followed too.
     if (flowPage_.empty() && Singleton<ViewModuleManager>::GetInstance().IsViewOpen("ResultNormalViewModule")) {
         result_.resultPages.emplace_back("ResultNormalViewModule");
@@ -423,6 +432,8 @@ void HeadlessRun::AnswerResultPage() {
                                                                                     : "btn";
         if (IsBuilt(page) && TapResultPage(page, button)) {
             reviveTapped_ = true;  // counted when the run restarts
+            revivePage_ = page;
+            reviveTapFrame_ = frame_;
             result_.reviveTaps.push_back(result_.resultTaps.back());
             result_.resultTaps.pop_back();
             return;

@@ -113,7 +113,9 @@ private:
     int32_t revivesLeft_ = 0;
     std::string flowPage_;  // the result flow's page the pilot has not answered yet
     bool reviveTapped_ = false;  // a revive page's offer was tapped; the restart is to come
-    int32_t lastDeaths_ = 0;
+    std::string revivePage_;      // the page of that tap
+    int32_t reviveTapFrame_ = 0;
+    static constexpr int32_t kReviveWaitFrames = 600;  // frames the restart may take after the tap    int32_t lastDeaths_ = 0;
     bool wasOver_ = false;
     bool tutorialAnswered_ = false;
     bool pilotActive_ = true;

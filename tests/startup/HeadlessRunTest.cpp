@@ -244,6 +244,7 @@ TEST_F(HeadlessRunTest, AFailedRunWithoutACheckpointOfferIsRevivedInPlaceByTapsO
 // registry; its menu sprite, tapped on the screen, leaves for the menu.
 TEST_F(HeadlessRunTest, TheResultFlowsPagesOpenInItsOrderAndTheMenuSpriteLeavesTheRun) {
     ASSERT_TRUE(InMenu());
+    game::PropUtil::Set_Fuhuo(5);  // the checkpoint page's button spends revives
     run->SetPilotActive(true);
     run->SetPilot(1.0f, true);
     run->ResetResult();
