@@ -10,3 +10,8 @@ if(NOT code EQUAL 0
    OR NOT out MATCHES "revives taken on the pages by: ArchivePointResurrectionUI/play, ArchivePointResurrectionUI/play\n")
   message(FATAL_ERROR "expected three deaths, two checkpoint revives tapped on the page and the normal result, got ${code}:\n${out}")
 endif()
+# The HUD's progress text, read from the HUD itself, shows the percent the run ended at.
+string(REGEX MATCH "result flow at ([0-9]+)%" reached "${out}")
+if(NOT out MATCHES "the HUD shows ${CMAKE_MATCH_1}%\n")
+  message(FATAL_ERROR "expected the HUD to show the run's ${CMAKE_MATCH_1}%, got:\n${out}")
+endif()

@@ -40,13 +40,10 @@ foreach(level IN LISTS LEVELS)
   if(NOT code EQUAL 0 OR NOT outcome MATCHES "handed over to the result flow at 100%")
     list(APPEND failed "${level}")
   endif()
-  # A pool too small for what the level shows at once, or a template without a pool. The ground
-  # shapes depend on the neighbours the content step does not build: they are reported only.
+  # A pool too small for what the level shows at once, or a template without a pool.
   string(REGEX MATCH "BFMN: (Geo Buffer not large enough: [A-Za-z]*\\.[A-Za-z_0-9]*|WARNING: Unable to find a geoBuffer for '[^']*')|Buffer Conflict:[A-Za-z_0-9]*"
          pool "${out}${err}")
-  if(pool MATCHES "enough: Ground\\.")
-    message(STATUS "level ${level}: ${pool}")
-  elseif(pool)
+  if(pool)
     list(APPEND failed "${level} (${pool})")
   endif()
 endforeach()

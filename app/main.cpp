@@ -130,6 +130,12 @@ int main(int argc, char** argv) {
                 options.level, result.handedOver ? "handed over to the result flow" : "stopped before the result flow",
                 result.percent, result.gems, result.crowns, result.lives, result.deaths,
                 result.checkpointRevives + result.inSituRevives, result.checkpointRevives, result.inSituRevives);
+    if (result.hudCrowns.empty()) {
+        std::printf("game: the HUD shows %s\n", result.hudProgress.c_str());
+    } else {
+        std::printf("game: the HUD shows %s, crowns %s, balls %s, shields %s\n", result.hudProgress.c_str(),
+                    result.hudCrowns.c_str(), result.hudBalls.c_str(), result.hudShields.c_str());
+    }
     std::printf("game: chosen on the home page by: %s\n", Join(result.homeTaps).c_str());
     std::printf("game: revives taken on the pages by: %s\n", Join(result.reviveTaps).c_str());
     std::printf("game: pages opened: %s\n", Join(result.pagesOpened).c_str());

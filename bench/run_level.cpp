@@ -33,6 +33,8 @@ using bench::Clock;
 using bench::Ms;
 using bench::Percentile;
 
+constexpr int32_t kHudBatch = 100;
+
 bool MenuReady() {
     const game::MenuController* menu = game::MenuController::Current();
     return menu != nullptr && menu->m_gameType == game::MenuController::GameType::Ready;
@@ -54,6 +56,7 @@ void BM_LevelOneHeadless(benchmark::State& state) {
         long long steadyAllocations = 0;
         int32_t steadyFrames = 0;
         int32_t playFrames = 0;
+        double hudNs = 0.0;  // summed over the steady frames
         double segmentFrameMax = 0.0;  // frames of play in which the grid appended a segment
         double startFrameMax = 0.0;    // the level's first build, before play starts (its loading)
         const auto playStart = Clock::now();
@@ -75,6 +78,13 @@ void BM_LevelOneHeadless(benchmark::State& state) {
                 if (++playFrames > 120) {  // the first two seconds warm the pools and rings
                     steadyAllocations += bench::Allocations() - allocationsBefore;
                     ++steadyFrames;
+                    // The HUD's per-frame step as the run makes it, a batch at a time for the clock.
+                    game::IGameHud& hud = game::RunExternals::Hud();
+                    const auto h0 = Clock::now();
+                    for (int32_t i = 0; i < kHudBatch; ++i) {
+                        hud.UpdateHud();
+                    }
+                    hudNs += std::chrono::duration<double, std::nano>(Clock::now() - h0).count() / kHudBatch;
                 }
             }
         }
@@ -83,6 +93,7 @@ void BM_LevelOneHeadless(benchmark::State& state) {
         state.counters["frame_p99_ms"] = Percentile(frameMs, 0.99);
         state.counters["allocs_per_steady_frame"] =
             steadyFrames > 0 ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0;
+        state.counters["hud_update_ns"] = steadyFrames > 0 ? hudNs / steadyFrames : 0.0;
         state.counters["segment_frame_max_ms"] = segmentFrameMax;
         state.counters["level_start_frame_ms"] = startFrameMax;
         state.counters["launch_to_menu_ms"] = run.result().launchToMenuStateMs;

@@ -51,8 +51,9 @@ float TimeManager::GetCountdown() {
         countdownRunning = false;
         return 0.0f;
     }
-    float remaining = countdownLength - elapsed;
-    return remaining > 120.0f ? 0.0f : remaining;
+    // A countdown longer than the default recharge reads its real time left: answering 0 would
+    // end it at once and grant a recharge that was tuned to take longer.
+    return countdownLength - elapsed;
 }
 
 float TimeManager::GetCountdown(std::string& text, bool full) {

@@ -14,7 +14,7 @@ namespace game {
 class TimeManager : public engine::ComponentOf<TimeManager> {
 public:
     static void StartCountdown(float seconds);  // restarts a running one
-    static float GetCountdown();                // 0..120; the only place a countdown ends
+    static float GetCountdown();                // the seconds left, 0 once over; the only place a countdown ends
     static float GetCountdown(std::string& text, bool full);
     static std::string GetCountdownAsString(bool full);
     static bool IsCountdownFinished() { return !countdownRunning; }

@@ -114,11 +114,13 @@ void ViewModuleManager::CloseView(std::string_view name) {
 }
 
 // Walks a copy of the names: close handlers may open and close other views.
+// A closing view may register others: each name is copied into kept storage before its close,
+// so the end of every run closes its pages without allocating.
 void ViewModuleManager::CloseAllViews() {
-    const std::vector<std::string> names = Keys();
-    for (const std::string& name : names) {
-        if (IsViewOpen(name)) {
-            CloseView(name);
+    for (size_t i = 0; i < Keys().size(); ++i) {
+        closingName_.assign(Keys()[i]);
+        if (IsViewOpen(closingName_)) {
+            CloseView(closingName_);
         }
     }
     ResetLayerDepths();

@@ -88,6 +88,7 @@ private:
     engine::Ref<engine::GameObject> m_uiRoot;
     engine::Ref<engine::UICamera> m_uiCamera;
     engine::Ref<ViewPool> m_viewPool;
+    std::string closingName_;                  // scratch of CloseAllViews
     std::vector<engine::Transform*> walk_;     // scratch of ApplyDepth
     std::vector<engine::UIPanel*> panels_;     // scratch of ApplyDepth
 };

@@ -40,6 +40,17 @@ bool Refuse(std::string_view entry, std::string_view reason) {
     return false;
 }
 
+// The lottery module's reader may still refuse a record: the native call is answered false.
+template <class Apply>
+bool Guarded(std::string_view entry, Apply apply) {
+    try {
+        apply();
+        return true;
+    } catch (const std::exception& error) {
+        return Refuse(entry, error.what());
+    }
+}
+
 }  // namespace
 
 NativeUtils& NativeUtils::Instance() {
@@ -174,8 +185,7 @@ bool NativeUtils::setAddPropNumberData(std::string_view json) {
     if (!LotteryApplyProps) {
         return Refuse("setAddPropNumberData", "no lottery module");
     }
-    LotteryApplyProps(json);
-    return true;
+    return Guarded("setAddPropNumberData", [&] { LotteryApplyProps(json); });
 }
 
 bool NativeUtils::setLevelData(std::string_view json) {
@@ -204,8 +214,7 @@ bool NativeUtils::setLevelData(std::string_view json) {
     if (!LotteryApplyLevels) {
         return Refuse("setLevelData", "no lottery module");
     }
-    LotteryApplyLevels(json);
-    return true;
+    return Guarded("setLevelData", [&] { LotteryApplyLevels(json); });
 }
 
 void NativeUtils::InstallInbound() {

@@ -257,8 +257,15 @@ void ChildFrameList::Rebuild(engine::Transform* root, std::string_view prefix) {
             kept.push_back({key, node});
         }
     }
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const ChildFrameEntry& a, const ChildFrameEntry& b) { return a.key < b.key; });
+    // An insertion sort: stable like a merge sort, without the buffer one takes, on lists of a few.
+    for (size_t i = 1; i < kept.size(); ++i) {
+        const ChildFrameEntry entry = kept[i];
+        size_t j = i;
+        for (; j > 0 && entry.key < kept[j - 1].key; --j) {
+            kept[j] = kept[j - 1];
+        }
+        kept[j] = entry;
+    }
     for (const auto& entry : kept) {
         sorted.push_back(entry.transform);
     }

@@ -199,7 +199,10 @@ void GameManager::SetUpRun() {
         soundsReady = true;
     }
     thisScript = this;
-    const HudParts parts{scoreText.Get(), pauseButton.Get(), inGameAchieve.Get()};
+    HudParts parts;
+    parts.Set(HudPart::ScoreText, scoreText.Get());
+    parts.Set(HudPart::PauseButton, pauseButton.Get());
+    parts.Set(HudPart::InGameAchieve, inGameAchieve.Get());
 
     PromptStart = WorldNum() == PromptLevel();
     PortalStart = !PromptStart;

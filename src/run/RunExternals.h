@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,11 +14,25 @@ namespace game {
 
 class AppStateMachine;
 
-// The HUD parts the run hands over when it builds the HUD.
+// The HUD's parts by their place on the HUD; the run fills the three the HUD uses.
+enum class HudPart : int32_t {
+    Background, GameplayTop, GameOverGroup, GetLivesGroup, PausedGroup, ScoreText, ScoreGroup, DebugText,
+    DebugButton, ProgressGroup, ProgressOffsetGroup, ProgressText, ProgressTextShadow, ProgressPercentSymbol,
+    ProgressPercentSymbolShadow, ProgressBar, GemsGroup, GemsText, GemsTextShadow, GemsTotalText,
+    GemsTotalTextShadow, GemsIcon, GemsIconShadow, SavesBar, SavesText, LivesText, LivesTextShadow, NextWorldGroup,
+    NextWorldLock, NextWorldTitleQuad, NextWorldOverlay, NextWorldName, NextWorldTitle, Prompt, CameraOverlay,
+    GameOverBackgroundOverlay, BackButton, PlayButton, ResumeButton, PauseButton, NextButton, RecordButton,
+    GetBallsButton, VideoButton, ShopButton, GetLivesTitle, GetLivesTimeTitle, GetLivesTime, GetLivesClock,
+    PausedTitle, Tutorial, TutorialTitle, TutorialMessage, TutorialButton, InGameAchieve
+};
+
+// The HUD parts the run hands over when it builds the HUD: none where the run has no object.
 struct HudParts {
-    engine::Transform* ScoreText = nullptr;
-    engine::Transform* PauseButton = nullptr;
-    engine::Transform* InGameAchieve = nullptr;
+    static constexpr int32_t Count = 55;
+    engine::Transform* Get(HudPart part) const { return parts[static_cast<size_t>(part)]; }
+    void Set(HudPart part, engine::Transform* object) { parts[static_cast<size_t>(part)] = object; }
+
+    std::array<engine::Transform*, Count> parts{};
 };
 
 // The in-run HUD as the run drives it; the in-game views fill it in.

@@ -153,6 +153,7 @@ Autopilot::Sight Autopilot::See(const Tile* tile) {
                              : tile->TypeVal == static_cast<int32_t>(TileVal::BeanLv34Jump1Tile) ? kSmartJumpRows
                                                                                                    : kNormalJumpRows;
             return sight;
+        case TileType::LaserTrigger:  // a button in the floor
         case TileType::Ground:
             sight.cell = tile->IsSecondFloor ? Cell::Other : Cell::Floor;
             sight.gem = tile->HasPickup && tile->IsNotScored();

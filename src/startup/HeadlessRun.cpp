@@ -51,17 +51,20 @@
 #include "startup/LayerHooks.h"
 #include "startup/ModuleRegistrar.h"
 #include "startup/PlatformWiring.h"
+#include "startup/SocialWiring.h"
 #include "startup/ShellWiring.h"
 #include "startup/ShopWiring.h"
 #include "startup/UIScene.h"
 #include "ui/framework/PageObjects.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/home/LoginViewModule.h"
+#include "ui/ingame/GameHud.h"
 
 namespace game {
 namespace {
 
 constexpr int32_t kBootFrames = 60 * 30;
+constexpr const char* kTutorialYes = "m_Turorial/btn_yes";
 
 bool MenuReady() {
     const MenuController* menu = MenuController::Current();
@@ -75,6 +78,7 @@ void HeadlessRun::PrepareProcess() {
     InstallShellWiring();
     InstallPlatformWiring();
     InstallShopWiring();
+    InstallSocialWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 
@@ -82,10 +86,6 @@ HeadlessRun::HeadlessRun(Options options)
     : options_(options), pilot_(options.skill, static_cast<uint32_t>(options.seed), options.failing), revivesLeft_(options.revives) {}
 
 HeadlessRun::~HeadlessRun() {
-    if (pauseAnswer_) {
-        Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE,
-                                                                 pauseAnswer_.get());
-    }
     if (reviveCount_) {
         Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_SET_REVIVEONCE, reviveCount_.get());
     }
@@ -119,16 +119,6 @@ void HeadlessRun::InstallPageRecorder() {
         open_.clear();
         Singleton<ViewModuleManager>::GetInstance().CloseAllViews();
     };
-    // The in-game overlay's answer to a pause request: the run, the music and the pause panel.
-    class PauseAnswer final : public IEventHandler {
-    public:
-        void HandleEvent(const EventMessage&) override {
-            GameManager::PauseGame();
-            MusicPlayer::mInstance().Pause();
-        }
-    };
-    pauseAnswer_ = std::make_unique<PauseAnswer>();
-    Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, pauseAnswer_.get());
     // A run set up again from a checkpoint or in place after the pilot's tap: a revive taken.
     class ReviveCount final : public IEventHandler {
     public:
@@ -220,19 +210,19 @@ void HeadlessRun::StepFrame() {
 }
 
 // The player's first tutorial holds the start until its yes is pressed, which restarts the run
-// from its checkpoint or its start; the tutorial shows once per player.
+// from its checkpoint or its start; the tutorial shows once per player. The pilot taps the yes
+// once the page shows it.
 void HeadlessRun::AnswerTutorial() {
-    if (tutorialAnswered_ || !GameManager::PausedStart || !RunCallLog::Contains("GameHud.ShowTutorial") ||
-        LivesManager::OutOfLives()) {
+    if (tutorialAnswered_ || !Singleton<ViewModuleManager>::GetInstance().IsViewOpen("TutorialViewModule")) {
+        return;
+    }
+    engine::GameObject* yes = PageObjects::Find(uiRoot_.Get(), kTutorialYes);
+    if (yes == nullptr || !yes->activeInHierarchy()) {
         return;
     }
     tutorialAnswered_ = true;
-    const ArchivingController* controller = GameManager::m_archivingController.get();
-    if (controller != nullptr &&
-        (controller->m_currentArchivingData() != nullptr || controller->m_archivingInSituData() != nullptr)) {
-        GameManager::ArchivingEndGame(true);
-    } else {
-        GameManagerLeave::SetEndGame(true);
+    if (!TapObject(kTutorialYes)) {
+        tutorialAnswered_ = false;
     }
 }
 
@@ -316,6 +306,11 @@ bool HeadlessRun::TapOn(engine::GameObject* target) {
     const engine::Vector2 point = engine::UITouchDriver::ScreenPointOf(*target, *ui);
     const bool pilot = pilotActive_;
     pilotActive_ = false;  // the steering finger is lifted while the other one taps
+    if (pilot) {
+        // A finger still down makes the tap a move of that finger: lift it for a frame first.
+        pilot_.Lift();
+        StepFrame();
+    }
     engine::UITouchDriver driver([this] { StepFrame(); }, options_.dt);
     const engine::UITouchDriver::Reached reached = driver.Tap(point);
     pilotActive_ = pilot;
@@ -373,6 +368,7 @@ HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>
         }
     }
     const Progress last = Snapshot();
+    ReadHud();
     result_.percent = last.percent;
     result_.gems = GameManager::GemsThisGame;
     result_.crowns = GameManager::CrownsThisGame;
@@ -392,6 +388,17 @@ bool HeadlessRun::IsResultFlowPage(std::string_view name) {
         }
     }
     return false;
+}
+
+// What the heads-up display shows, from its own texts.
+void HeadlessRun::ReadHud() {
+    const auto text = [](const engine::Ref<engine::TextMesh>& mesh) {
+        return mesh ? mesh->text : std::string();
+    };
+    result_.hudProgress = text(GameHud::scoreText);
+    result_.hudCrowns = text(GameHud::crownsNum);
+    result_.hudBalls = text(GameHud::ballsNum);
+    result_.hudShields = text(GameHud::shieldsNum);
 }
 
 bool HeadlessRun::IsBuilt(std::string_view page) {

@@ -67,6 +67,8 @@ public:
         std::vector<std::string> resultPages;  // what the result flow opened, in order
         std::vector<std::string> reviveTaps;   // the buttons the pilot tapped on the revive pages
         std::vector<std::string> resultTaps;   // the pilot's other taps on the result pages
+        std::string hudProgress;  // the HUD's texts at the hand-over: the progress, the crown-level counters
+        std::string hudCrowns, hudBalls, hudShields;
     };
 
     // The process's wiring before the first run: the layers' hooks, the shell's and the native
@@ -104,6 +106,7 @@ private:
     bool TapResultPage(std::string_view page, const std::string& name);
     void AnswerTutorial();  // the tutorial page's yes, once
     bool TapOn(engine::GameObject* target);
+    void ReadHud();
 
     Options options_;
     Autopilot pilot_;
@@ -119,7 +122,6 @@ private:
     bool wasOver_ = false;
     bool tutorialAnswered_ = false;
     bool pilotActive_ = true;
-    std::unique_ptr<IEventHandler> pauseAnswer_;
     std::unique_ptr<IEventHandler> reviveCount_;
     engine::Ref<engine::GameObject> uiRoot_;
 };

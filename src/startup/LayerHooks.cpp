@@ -24,6 +24,7 @@
 #include "startup/GameLaunger.h"
 #include "startup/RunLinks.h"
 #include "ui/framework/UIHelper.h"
+#include "ui/ingame/GameHud.h"
 #include "ui/localisation/LanguageManager.h"
 #include "ui/result/ResultFlow.h"
 #include "ui/result/ResultNeighbours.h"
@@ -64,6 +65,7 @@ void InstallLayerHooks() {
     FoundationHooks::GetFreeStorage = [] { return Singleton<LevelDataUpdater>::GetInstance().GetFreeStorage(); };
     FoundationHooks::GetText = [](int32_t textId) { return Singleton<LanguageManager>::GetInstance().GetText(textId); };
     InstallContentHooks();
+    GameHud::Install();  // the run's HUD and what the pickups and prop grants reach of it
 
     MaterialExternals::GetStartingThemeIndexFor = [](int32_t world) {
         return LevelDesigner::GetStartingThemeIndexFor(world);

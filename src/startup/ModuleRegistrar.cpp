@@ -15,6 +15,8 @@
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
+#include "meta/events/LotteryDataModule.h"
+#include "meta/events/RedeemViewModule.h"
 #include "meta/fragments/FragPopUpViewModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/fragments/RoleFragCollectViewModule.h"
@@ -23,6 +25,7 @@
 #include "meta/shop/PlayPackageDataModule.h"
 #include "meta/shop/ShopDataModule.h"
 #include "meta/shop/SpringSaleViewModule.h"
+#include "meta/social/ShareViewModule.h"
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
 #include "platform/LumbrelDataModule.h"
@@ -42,8 +45,10 @@
 #include "ui/ingame/ArchivePointResurrectionViewModule.h"
 #include "ui/ingame/ArchivingPopViewModule.h"
 #include "ui/ingame/InSituResurrectionViewModule.h"
+#include "ui/ingame/MainViewModule.h"
 #include "ui/ingame/PurchaseSuperHeartViewModule.h"
 #include "ui/ingame/ResumeProgressViewModule.h"
+#include "ui/ingame/TutorialViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
 #include "ui/recommend/RecommendLevelDataModule.h"
 #include "ui/recommend/RecommendLevelViewModule.h"
@@ -81,6 +86,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LoginDataModule>());             // 6
     modules.RegisterModule(std::make_shared<PropsDataModule>());             // 7
     modules.RegisterModule(std::make_shared<LevelListDataModule>());         // 8
+    modules.RegisterModule(std::make_shared<LotteryDataModule>());           // 9
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
     modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
     modules.RegisterModule(std::make_shared<ResultDataModule>());            // 15
@@ -118,15 +124,19 @@ void ModuleRegistrar::RegisterDataModules() {
 void ModuleRegistrar::RegisterViewModules() {
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     AddView<LoadingViewModule>(views);              // 1
+    AddView<MainViewModule>(views);                 // 2
     AddView<LoginViewModule>(views);                // 3
     AddView<SelectLanguageViewModule>(views);       // 5
     AddView<TopViewModule>(views);                  // 6
     AddView<PromptViewModule>(views);               // 7
+    AddView<TutorialViewModule>(views);             // 8
     AddView<ProcessingViewModule>(views);           // 9
     AddView<DialogViewModule>(views);               // 10
     AddView<DialogYesViewModule>(views);            // 11
+    AddView<RedeemViewModule>(views);               // 14
     AddView<RewardLevelGuideViewModule>(views);     // 15
     AddView<ResumeProgressViewModule>(views);       // 16
+    AddView<ShareViewModule>(views);                // 17
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23

@@ -17,6 +17,8 @@
 #include "render/CollectionTextAnimator.h"
 #include "run/GameManager.h"
 #include "ui/framework/RenderQueueModifier.h"
+#include "ui/ingame/ClockUtils.h"
+#include "ui/ingame/GameHud.h"
 
 namespace game {
 
@@ -64,6 +66,12 @@ void InstallObjectTemplateTypes() {
         engine::RegisterComponentType<IconMover>("IconMover");
         engine::TemplateFields::Register<IconMover>("IconMover", {engine::TemplateFields::Field("type", &IconMover::type)});
     }
+    if (!engine::ComponentFactory::IsRegistered("InGameAchieve")) {
+        engine::RegisterComponentType<InGameAchieve>("InGameAchieve");
+    }
+    if (!engine::ComponentFactory::IsRegistered("ClockUtils")) {
+        engine::RegisterComponentType<ClockUtils>("ClockUtils");
+    }
     TemplateLinks::RegisterSetter("GameManager", "m_mainCamera", [](engine::GameObject& holder, engine::GameObject& target) {
         auto* manager = holder.GetComponent<GameManager>();
         auto* camera = target.GetComponent<engine::Camera>();
@@ -74,12 +82,14 @@ void InstallObjectTemplateTypes() {
         return true;
     });
     // The scene objects the run moves: the backdrop the camera scales, the full-screen quad of
-    // the ball flight, the light that follows the track.
-    for (auto field : {&GameManager::background, &GameManager::mBallFlyTx, &GameManager::trackinglight}) {
-        const char* name = field == &GameManager::background  ? "background"
-                           : field == &GameManager::mBallFlyTx ? "mBallFlyTx"
-                                                               : "trackinglight";
-        TemplateLinks::RegisterSetter("GameManager", name, [field](engine::GameObject& holder, engine::GameObject& target) {
+    // the ball flight, the light that follows the track; and the HUD's three parts.
+    const std::pair<const char*, engine::Ref<engine::Transform> GameManager::*> sceneParts[] = {
+        {"background", &GameManager::background},   {"mBallFlyTx", &GameManager::mBallFlyTx},
+        {"trackinglight", &GameManager::trackinglight}, {"scoreText", &GameManager::scoreText},
+        {"pauseButton", &GameManager::pauseButton}, {"inGameAchieve", &GameManager::inGameAchieve}};
+    for (const auto& part : sceneParts) {
+        const auto field = part.second;
+        TemplateLinks::RegisterSetter("GameManager", part.first, [field](engine::GameObject& holder, engine::GameObject& target) {
             auto* manager = holder.GetComponent<GameManager>();
             if (manager == nullptr) {
                 return false;

@@ -59,10 +59,11 @@ TEST_F(TimeManagerTest, CountdownEndsOnlyWhenReadAfterItsLength) {
     EXPECT_TRUE(TimeManager::IsCountdownFinished());
 }
 
-TEST_F(TimeManagerTest, LongCountdownsReadZeroUntilTwoMinutesRemain) {
+// A countdown longer than two minutes reads its real time left, so it never ends at once.
+TEST_F(TimeManagerTest, LongCountdownsReadTheirRealTimeLeft) {
     TimeManager::StartCountdown(300.0f);
     SetUtc(Utc(100));
-    EXPECT_EQ(TimeManager::GetCountdown(), 0.0f);
+    EXPECT_FLOAT_EQ(TimeManager::GetCountdown(), 200.0f);
     EXPECT_TRUE(TimeManager::InCountdown());
     SetUtc(Utc(190));
     EXPECT_FLOAT_EQ(TimeManager::GetCountdown(), 110.0f);

@@ -99,6 +99,8 @@ TEST_F(AutopilotSweepTest, EachKindEndangersTheCellsItReaches) {
         {"a roller runs its row up to a hole", D::Roller, game::Direction::Null, ".....", " XXXX", "....."},
         {"a standing palm holds its cell", D::PalmTree, game::Direction::Null, ".....", " .X..", "....."},
         {"a laser burns its lane towards the ball", D::Laser, game::Direction::Null, "..X..", " .X..", "....."},
+        {"a switcher swings over the lane it faces", D::Switcher, game::Direction::Left, ".....", " XX..", "....."},
+        {"a trigger's laser holds its cell", D::EnemyGreenLaserH, game::Direction::Null, ".....", " .X..", "....."},
         {"another kind is kept clear of all round", D::Wyrm, game::Direction::Null, ".XXX.", " XXX.", ".XXX."},
     };
     for (const Case& c : cases) {
@@ -125,6 +127,8 @@ TEST_F(AutopilotSweepTest, SeesWhatIsShownOnATile) {
     tile->HasPickup = true;
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
     EXPECT_TRUE(Autopilot::See(tile).gem);
+    tile->type = game::TileType::LaserTrigger;
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);  // a button in the floor
     tile->type = game::TileType::Mover;
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Other);
     tile->type = game::TileType::Ground;

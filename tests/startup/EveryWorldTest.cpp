@@ -17,10 +17,11 @@ namespace {
 
 constexpr int32_t kStretchFrames = 4 * 60;  // simulated seconds of play at the default step
 
-// Log lines that mean a world's content did not resolve.
+// Log lines that mean a world's content did not resolve, or asks a pool for more than it holds.
 bool IsContentFault(const engine::LogEntry& entry) {
     const std::string& m = entry.message;
     return m.find("Unable to find a geoBuffer") != std::string::npos || m.find("LVLD: ERROR") != std::string::npos ||
+           m.find("Geo Buffer not large enough:") != std::string::npos ||
            m.find("Exception in") != std::string::npos || m.find("was not loaded") != std::string::npos;
 }
 

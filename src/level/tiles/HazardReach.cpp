@@ -12,13 +12,22 @@ HazardReach HazardReach::Of(TileDangerType danger) {
         case TileDangerType::BinaryMini:
             return {Shape::Side, 1};
         case TileDangerType::Roller:
-            return {Shape::Row, 0};
+        case TileDangerType::RiserSlider:
+        case TileDangerType::PalmTreeSlider:
+        case TileDangerType::SpotlightSlider:
+            return {Shape::Row, 0};  // along its row up to a gap
         case TileDangerType::Laser:
             return {Shape::LaneBefore, LaserRoutines::kBeamCells - 1};  // the beam ends on the laser
         case TileDangerType::TallTree:
             return {Shape::LaneBefore, 7};  // where the theme makes it a pyramid, it erupts down its lane
         case TileDangerType::Turret:
             return {Shape::Side, 4};  // its beam crosses the row to the track's edge
+        case TileDangerType::Switcher:
+            return {Shape::Side, 1};  // its top swings over the next lane as the ball comes
+        case TileDangerType::EnemyRedLaserH:
+        case TileDangerType::EnemyRedLaserV:
+        case TileDangerType::EnemyGreenLaserH:
+        case TileDangerType::EnemyGreenLaserV:
         case TileDangerType::Riser:
         case TileDangerType::Crusher:
         case TileDangerType::CrusherSafe:

@@ -32,21 +32,24 @@ void PurgeDestroyed() {
 
 std::shared_ptr<TileFrameSwitch> TileFrames::Make(engine::Transform* root, std::string_view prefix) {
     auto& kept = KeptLists();
+    // An instance shown again while an earlier display still holds its list gets a second list,
+    // kept too, so that showing it again later reuses one instead of making another.
     auto [first, last] = kept.equal_range(root);
-    for (auto it = first; it != last; ++it) {
+    for (auto it = first; it != last;) {
         Kept& entry = it->second;
         if (entry.prefix != prefix) {
+            ++it;
             continue;
         }
         if (entry.root.Get() != root) {
-            kept.erase(it);  // the instance it was built for is gone
-            break;
+            it = kept.erase(it);  // the instance it was built for is gone
+            continue;
         }
         if (entry.frames.use_count() == 1) {
             entry.frames->Rebuild(root, prefix);
             return entry.frames;
         }
-        return std::make_shared<TileFrames>(root, prefix);  // still held by an earlier display
+        ++it;
     }
     if (kept.size() > kPurgeAbove) {
         PurgeDestroyed();

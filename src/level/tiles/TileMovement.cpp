@@ -19,6 +19,18 @@ std::vector<IntTrio> SectionOf(IntTrio index) {
     return TileTrackLink::GetTileSection ? TileTrackLink::GetTileSection(index) : std::vector<IntTrio>{index};
 }
 
+// The section of a fragile tile, into kept storage: touching fragile tiles during a run allocates
+// nothing once the list has grown.
+const std::vector<IntTrio>& FragileSection(IntTrio index) {
+    static std::vector<IntTrio> section;
+    if (TileTrackLink::GetTileSection) {
+        section = TileTrackLink::GetTileSection(index);
+    } else {
+        section.assign(1, index);
+    }
+    return section;
+}
+
 bool Contains(const std::vector<IntTrio>& list, IntTrio index) {
     return std::find(list.begin(), list.end(), index) != list.end();
 }
@@ -54,7 +66,7 @@ void TileMovement::Fragment(Tile& tile, float animOffset, bool instantFall) {
     }
     tile.ActivateFragile();
     if (!tile.IsIsolated) {
-        std::vector<IntTrio> section = SectionOf(tile.Index);
+        const std::vector<IntTrio>& section = FragileSection(tile.Index);
         tile.childrenTileGeos.emplace();
         tile.childrenTileGeos->reserve(section.empty() ? 0 : section.size() - 1);
         tile.HasChildGeosDisplayed = true;

@@ -93,10 +93,26 @@ bool StandingHazard(D danger) {
         case D::TetrisDownOneLine06:
         case D::TetrisDownOneLine07:
         case D::TetrisDownOneLine08:
+        case D::Switcher:
+        case D::EnemyRedLaserH:
+        case D::EnemyRedLaserV:
+        case D::EnemyGreenLaserH:
+        case D::EnemyGreenLaserV:
             return true;
         default:
             return false;
     }
+}
+
+// The sliding hazards the generator stands over a gap: they keep to their row, as the sweep says.
+bool SlidingHazard(D danger) {
+    return danger == D::RiserSlider || danger == D::PalmTreeSlider || danger == D::SpotlightSlider;
+}
+
+// The fragile sections that join no tile ahead or behind: a checker joins none, a row only its
+// row-mates. A tile of them alone on the track's edge falls as the lone fragile tile it is.
+bool ApartSection(TileGroundType ground) {
+    return ground == TileGroundType::FragileChecker || ground == TileGroundType::FragileRow;
 }
 
 bool Named(const std::string& name, const char* part) {
@@ -112,9 +128,11 @@ std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttrib
     switch (a.type) {
         case TileType::Mover:
         case TileType::MoverAuto:
-            return "a mover: it carries the ball across lanes, which needs the arrow rows of an authored run";
-        case TileType::LaserTrigger:
-            return "a laser trigger: it fires the lasers of the rows it names, which only an authored row holds";
+            if (kind == TileReading::Kind::Shifting) {
+                return "";
+            }
+            return "a mover joined to its neighbours: it drags every tile joined to it, which needs an authored "
+                   "island of its own";
         case TileType::Bean:
         case TileType::BackwardQuery:
             return "an event tile: only an authored event level holds it and its partner tiles";
@@ -126,10 +144,14 @@ std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttrib
     if (Named(name, "TurnTile")) {
         return "a turn: the track turns with it, which the straight generated segments cannot hold";
     }
+    if (a.animType == TileAnimType::Slider && kind == TileReading::Kind::Floor) {
+        return "";
+    }
     if (a.animType != TileAnimType::Null) {
         return "a moving floor (slider or shifting tile): it needs the slider rows it moves along";
     }
-    if (a.groundType == G::FragileChecker || a.groundType == G::FragileRow || a.groundType == G::FragileColumn) {
+    if (a.groundType == G::FragileColumn || (kind != TileReading::Kind::Floor &&
+                                             (a.groundType == G::FragileChecker || a.groundType == G::FragileRow))) {
         return "a fragile section: it falls as one with its neighbours, ahead of the ball too";
     }
     if (a.pickupType != TilePickupType::Null && a.pickupType != TilePickupType::Big) {
@@ -187,14 +209,24 @@ TileReading Read(int32_t value) {
     } else if (a.type == TileType::Jump && plainGround && a.animType == TileAnimType::Null) {
         reading.kind = TileReading::Kind::Jump;
         reading.pickup = a.pickupType != TilePickupType::Null;
-    } else if (a.type == TileType::Ground && plainGround && a.animType == TileAnimType::Null &&
-               a.dangerType == D::Null) {
+    } else if (a.type == TileType::Ground && (plainGround || ApartSection(a.groundType)) &&
+               a.animType == TileAnimType::Null && a.dangerType == D::Null) {
         reading.kind = TileReading::Kind::Floor;
         reading.pickup = a.pickupType != TilePickupType::Null;
+    } else if (a.type == TileType::Ground && a.animType == TileAnimType::Slider && a.groundType == G::Standard &&
+               a.pickupType == TilePickupType::Null) {
+        reading.kind = TileReading::Kind::Floor;  // the ball rides the cell it stands in
+        reading.slides = true;
+    } else if (a.type == TileType::MoverAuto && a.edge == TileEdge::All && plainGround && a.animType == TileAnimType::Null) {
+        reading.kind = TileReading::Kind::Shifting;
+    } else if (a.type == TileType::LaserTrigger) {
+        reading.kind = TileReading::Kind::Floor;  // a button in the floor: rolling over it turns the lasers off
     }
-    const bool standing = reading.kind == TileReading::Kind::Hazard && StandingHazard(a.dangerType) &&
-                          a.type == TileType::Enemy && plainGround && !Named(name, "Lv") &&
-                          !Named(name, "Level") && !Named(name, "Slider") && name.rfind("Second", 0) != 0;
+    reading.slides = reading.slides || (reading.kind == TileReading::Kind::Hazard && SlidingHazard(a.dangerType));
+    const bool standing = reading.kind == TileReading::Kind::Hazard &&
+                          (StandingHazard(a.dangerType) || SlidingHazard(a.dangerType)) && a.type == TileType::Enemy &&
+                          plainGround && !Named(name, "Lv") && !Named(name, "Level") &&
+                          (!Named(name, "Slider") || reading.slides) && name.rfind("Second", 0) != 0;
     if (!standing) {
         reading.notPlaceable = ReasonOf(name, a, reading.kind);
     }

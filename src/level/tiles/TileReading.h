@@ -18,6 +18,7 @@ struct TileReading {
         Floor,   // rolled over safely (ground, edged and fragile ground, gems)
         Jump,    // throws the ball over the jump distance
         Hazard,  // kills, itself and the cells it sweeps
+        Shifting,  // moves off under the ball that touches it (an island mover): a path keeps off it
         Other,   // anything the path check cannot follow
     };
 
@@ -26,6 +27,7 @@ struct TileReading {
     TileDangerType danger = TileDangerType::Null;
     HazardReach sweep;
     bool pickup = false;
+    bool slides = false;  // slides to and fro along its row, up to its blockers (over a gap beside it)
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }

@@ -141,6 +141,11 @@ bool Tile::ResetTile() {
     if (IsBeamSwitchable && tileBeamSwitch) {
         tileBeamSwitch->Clear();
     }
+    // Let go of the lists, so that the next display of the same instance rebuilds one of them
+    // instead of making a new one.
+    tileGroundSwitch.reset();
+    tileAdditionSwitch.reset();
+    tileBeamSwitch.reset();
     TileAnimator::TryRemove(Index);
     ResetVariables();
     IsInUse = false;

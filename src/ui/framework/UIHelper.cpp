@@ -7,7 +7,7 @@
 namespace game {
 
 engine::GameObject* UIHelper::NameMap::Find(std::string_view name) const {
-    const auto found = map_.find(std::string(name));
+    const auto found = map_.find(name);
     return found == map_.end() ? nullptr : found->second;
 }
 
@@ -23,7 +23,7 @@ namespace {
 
 // The child count is read again before each child: a visit never changes it, but the order is
 // the one the toolkit walks.
-void Visit(engine::GameObject* object, std::unordered_map<std::string, engine::GameObject*>& map) {
+void Visit(engine::GameObject* object, std::unordered_map<std::string, engine::GameObject*, TextKeyHash, std::equal_to<>>& map) {
     map[object->name] = object;
     engine::Transform* t = object->transform();
     for (int32_t i = 0; i < t->childCount(); ++i) {

@@ -7,6 +7,7 @@
 
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/GameObject.h"
+#include "framework/KeyedRegistry.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ public:
 
     private:
         friend class UIHelper;
-        std::unordered_map<std::string, engine::GameObject*> map_;
+        std::unordered_map<std::string, engine::GameObject*, TextKeyHash, std::equal_to<>> map_;  // looked up without a copy
     };
 
     // Every object of the tree, inactive ones too, depth first with each object before its

@@ -36,10 +36,14 @@ TEST_F(TileFramesTest, KeptListIsReusedOnlyWhenFree) {
     EXPECT_NE(whileHeld.get(), kept);
     EXPECT_NE(TileFrames::Make(geo, "beam").get(), kept);
 
+    TileFrameSwitch* second = whileHeld.get();
     first.reset();
     whileHeld.reset();
-    auto again = TileFrames::Make(geo, "state");
-    EXPECT_EQ(again.get(), kept);
+    auto again = TileFrames::Make(geo, "state");  // one of the two kept lists, rebuilt
+    EXPECT_TRUE(again.get() == kept || again.get() == second);
+    auto both = TileFrames::Make(geo, "state");
+    EXPECT_TRUE(both.get() == kept || both.get() == second);
+    EXPECT_NE(both.get(), again.get());
     EXPECT_TRUE(again->IsAtFirst());
     EXPECT_EQ(static_cast<TileFrames*>(again.get())->Count(), 3);
 }

@@ -120,7 +120,9 @@ std::string BucketOutput(int32_t world, const char* type) {
     return std::string(game::LevelLoader::kBucketFolder) + std::to_string(world) + "/" + type + ".txt";
 }
 
-std::vector<int32_t> GoalLengths(const Context& context) {
+namespace {
+
+game::WorldTable ReadTable(const Context& context) {
     const std::filesystem::path path = context.dataDir() / kWorldTableFile;
     const std::optional<std::string> text = ReadText(path);
     if (!text) {
@@ -131,8 +133,15 @@ std::vector<int32_t> GoalLengths(const Context& context) {
     if (!table) {
         throw ContentError(path.string(), 0, "the game refuses the world table: " + error);
     }
+    return std::move(*table);
+}
+
+}  // namespace
+
+std::vector<int32_t> GoalLengths(const Context& context) {
+    const game::WorldTable table = ReadTable(context);
     std::vector<int32_t> lengths;
-    for (const auto& world : table->worlds) {
+    for (const auto& world : table.worlds) {
         lengths.push_back(world.Length);
     }
     return lengths;
@@ -148,7 +157,9 @@ WorldBuckets MakeWorld(const Context& context, const WorldPlan& plan, int32_t go
         CheckAuthored(context, plan, buckets);
         return buckets;
     }
-    buckets.level = MakeLevelSegments(plan, goalLength);
+    const auto caps = GroundCaps(context);
+    const auto inner = caps.find({game::PrefabType::Ground, game::PrefabName::TileX});
+    buckets.level = MakeLevelSegments(plan, goalLength, inner == caps.end() ? 0 : inner->second);
     buckets.end = {MakeEndSegment()};
     FitPickups(buckets.level, buckets.end, plan.ground, PickupCap(context));
     return buckets;

@@ -93,4 +93,17 @@ void FitPickups(std::vector<SegmentValues>& level, const std::vector<SegmentValu
     }
 }
 
+std::map<pools::PoolKey, int32_t> GroundCaps(const Context& context) {
+    const auto given = pools::ReadGivenLists(context, pools::ReadCounts(context));
+    std::map<pools::PoolKey, int32_t> caps;
+    if (const auto base = given.find(0); base != given.end()) {
+        for (const game::PoolLists::Entry& entry : base->second.entries) {
+            if (entry.kind == game::PrefabType::Ground) {
+                caps[{entry.kind, entry.name}] = entry.size;
+            }
+        }
+    }
+    return caps;
+}
+
 }  // namespace contentgen::levels

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "contentgen/Generator.h"
 #include "contentgen/levels/SegmentMaker.h"
+#include "contentgen/pools/PoolDemand.h"
 
 namespace contentgen::levels {
 
@@ -20,5 +22,8 @@ int32_t PickupPeak(const std::vector<SegmentValues>& level, const std::vector<Se
 // so every segment stays passable.
 void FitPickups(std::vector<SegmentValues>& level, const std::vector<SegmentValues>& end, int32_t ground,
                 int32_t cap);
+
+// The ground shapes the base list pools, by shape (a world list may not add to a base pool).
+std::map<pools::PoolKey, int32_t> GroundCaps(const Context& context);
 
 }  // namespace contentgen::levels

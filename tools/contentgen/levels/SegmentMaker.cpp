@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
+#include <optional>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/pools/PoolDemand.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
+#include "level/tiles/TileReading.h"
+#include "level/track/LevelConstructor.h"
 
 namespace contentgen::levels {
 namespace {
@@ -30,6 +35,57 @@ std::vector<int32_t> SideLanes(Draw& draw, int32_t width) {
         lanes.push_back(left ? k : kLanes - 1 - k);
     }
     return lanes;
+}
+
+// The hazard of a turn: turns one after another step through the list by a stride near its golden
+// section and prime to its length, so that any run of turns spreads over the whole list and as
+// many turns as the list is long meet every hazard once.
+size_t HazardIndex(uint64_t turn, size_t count) {
+    uint64_t stride = std::max<uint64_t>(1, static_cast<uint64_t>(count) * 618 / 1000);
+    while (std::gcd(stride, static_cast<uint64_t>(count)) != 1) {
+        ++stride;
+    }
+    return static_cast<size_t>((turn * stride) % count);
+}
+
+// Whether a tile parts from plain ground beside it (fragile or edged ground, fragile hazards):
+// every side it parts asks the pools for another ground shape, on its neighbours too, so such a
+// tile keeps to the track's edge, where it parts the fewest.
+bool Parts(int32_t value) {
+    const auto attributes = game::LevelConstructor::AttributesOf(game::LevelBucket::MapMark(value));
+    return attributes && (attributes->groundType != game::TileGroundType::Standard ||
+                          game::TileReading::Of(game::LevelBucket::MapMark(value)).slides ||
+                          attributes->edge == game::TileEdge::All ||
+                          attributes->edge != game::TileEdge::Null || attributes->dangerType == game::TileDangerType::Switcher);
+}
+
+// The trigger that turns a laser off, when the laser is one a trigger names.
+std::optional<game::TileVal> TriggerOf(int32_t laser) {
+    using V = game::TileVal;
+    switch (static_cast<V>(laser)) {
+        case V::EnemyRedLaserH:
+        case V::EnemyRedLaserV:
+            return V::TriggerRedLaser;
+        case V::EnemyGreenLaserH:
+        case V::EnemyGreenLaserV:
+            return V::TriggerGreenLaser;
+        default:
+            return std::nullopt;
+    }
+}
+
+// One of the plan's sliders for the outer lane, sliding in over the gap beside it where the plan
+// has such.
+int32_t SliderInto(Draw& draw, const WorldPlan& plan, int32_t outer) {
+    const game::Direction inward = outer == 0 ? game::Direction::Right : game::Direction::Left;
+    std::vector<int32_t> facing;
+    for (int32_t slider : plan.sliders) {
+        const auto attributes = game::LevelConstructor::AttributesOf(slider);
+        if (attributes && attributes->direction == inward) {
+            facing.push_back(slider);
+        }
+    }
+    return Pick(draw, facing.empty() ? plan.sliders : facing);
 }
 
 // Whether a hazard on that lane leaves the spine lane out of its spread.
@@ -117,7 +173,7 @@ std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool nee
     return verdict.passable ? std::string() : verdict.reason;
 }
 
-SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
+SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazardTurn) {
     Draw draw(seed);
     const int32_t rows = draw.Between(plan.rowsMin, plan.rowsMax);
     SegmentValues values(static_cast<size_t>(rows), Full(plan.ground));
@@ -125,6 +181,10 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
     const int32_t last = rows - kExitRows;  // features end before this row
     // A feature by chance on each row where one may begin, with the plan's percent chances.
     int32_t row = kRunUpRows;
+    uint64_t ownTurn = 0;
+    if (hazardTurn == nullptr) {
+        hazardTurn = &ownTurn;
+    }
     while (row < last) {
         const int32_t roll = draw.Between(0, 99);
         const int32_t jumpRows = Reach::OfBall().jumpRows;
@@ -144,18 +204,37 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
         if (roll < plan.jumps + plan.holes) {
             const int32_t length = std::min(draw.Between(2, 4), last - row);
             const std::vector<int32_t> lanes = SideLanes(draw, draw.Between(1, 2));
+            // Over a two-lane gap the outer lane may be sliders, swinging over the gap and back.
+            const bool sliding = lanes.size() == 2 && !plan.sliders.empty() && draw.Percent(50);
             for (int32_t r = row; r < row + length; ++r) {
                 for (int32_t lane : lanes) {
                     values[static_cast<size_t>(r)][static_cast<size_t>(lane)] = empty;
+                }
+                if (sliding) {
+                    values[static_cast<size_t>(r)][static_cast<size_t>(lanes.front())] = SliderInto(draw, plan, lanes.front());
                 }
             }
             row += length + 2;
             continue;
         }
         if (roll < plan.jumps + plan.holes + plan.hazards) {
-            const int32_t hazard = Pick(draw, plan.hazardTiles);
+            const int32_t hazard = plan.hazardTiles[HazardIndex((*hazardTurn)++, plan.hazardTiles.size())];
             const Spread spread = ClassifyTile(hazard)->spread;
-            const int32_t lane = SideLanes(draw, draw.Between(1, 2)).back();
+            const std::optional<game::TileVal> trigger = TriggerOf(hazard);
+            const bool triggered = trigger && std::find(plan.triggers.begin(), plan.triggers.end(),
+                                                        static_cast<int32_t>(*trigger)) != plan.triggers.end();
+            if (triggered && row + 3 < last) {
+                // A laser gate: two lasers down the outer lane, and beside the row before them the
+                // trigger that turns them off when the ball rolls over it.
+                const bool left = draw.Percent(50);
+                const int32_t outer = left ? 0 : kLanes - 1;
+                values[static_cast<size_t>(row)][static_cast<size_t>(left ? 1 : kLanes - 2)] = static_cast<int32_t>(*trigger);
+                values[static_cast<size_t>(row + 1)][static_cast<size_t>(outer)] = hazard;
+                values[static_cast<size_t>(row + 2)][static_cast<size_t>(outer)] = hazard;
+                row += 4;
+                continue;
+            }
+            const int32_t lane = SideLanes(draw, Parts(hazard) ? 1 : draw.Between(1, 2)).back();
             if (spread.shape == Spread::Shape::RowSpan) {
                 // A roller sweeps its row up to a blocker: a hole on its inner side keeps the spine.
                 const int32_t outer = lane < kSpineLane ? 0 : kLanes - 1;
@@ -175,7 +254,12 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
         if (!plan.pickups.empty() && draw.Percent(plan.gems / 2)) {
             // A trail of pickups along the spine, the line a player follows for them.
             const int32_t length = std::min(draw.Between(3, 6), last - row);
-            const int32_t pickup = Pick(draw, plan.pickups);
+            // A fragile trail would part the spine from both its sides: trails are plain pickups.
+            int32_t pickup = Pick(draw, plan.pickups);
+            if (Parts(pickup)) {
+                const auto plain = std::find_if(plan.pickups.begin(), plan.pickups.end(), [](int32_t v) { return !Parts(v); });
+                pickup = plain != plan.pickups.end() ? *plain : plan.ground;
+            }
             for (int32_t r = row; r < row + length; ++r) {
                 values[static_cast<size_t>(r)][kSpineLane] = pickup;
             }
@@ -189,10 +273,7 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
                     continue;
                 }
                 const int32_t sprinkle = Pick(draw, plan.sprinkles);
-                // A fragile or edged tile parts from its plain neighbours, and every parted side
-                // asks the pools for another ground shape: on the track's edge it parts the fewest.
-                const bool parts = std::find(plan.pickups.begin(), plan.pickups.end(), sprinkle) == plan.pickups.end();
-                if (!parts || lane == 0 || lane == kLanes - 1) {
+                if (!Parts(sprinkle) || lane == 0 || lane == kLanes - 1) {
                     cell = sprinkle;
                 }
             }
@@ -202,17 +283,61 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed) {
     return values;
 }
 
-std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goalLength) {
+int32_t InnerPeak(const SegmentValues& values, int32_t window) {
+    const int32_t rows = static_cast<int32_t>(values.size());
+    const auto joined = [&](int32_t row, int32_t lane) {
+        if (row < 0 || row >= rows || lane < 0 || lane >= kLanes) {
+            return false;
+        }
+        const int32_t value = values[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+        const game::TileReading::Kind kind = game::TileReading::Of(game::LevelBucket::MapMark(value)).kind;
+        return kind != game::TileReading::Kind::Hole && kind != game::TileReading::Kind::Jump && !Parts(value);
+    };
+    std::vector<int32_t> inner(static_cast<size_t>(rows), 0);
+    for (int32_t row = 0; row < rows; ++row) {
+        for (int32_t lane = 0; lane < kLanes; ++lane) {
+            bool all = true;
+            for (int32_t dr = -1; dr <= 1 && all; ++dr) {
+                for (int32_t dl = -1; dl <= 1 && all; ++dl) {
+                    all = joined(row + dr, lane + dl);
+                }
+            }
+            inner[static_cast<size_t>(row)] += all ? 1 : 0;
+        }
+    }
+    int32_t peak = 0;
+    int32_t sum = 0;
+    for (int32_t row = 0; row < rows; ++row) {
+        sum += inner[static_cast<size_t>(row)];
+        if (row >= window) {
+            sum -= inner[static_cast<size_t>(row - window)];
+        }
+        peak = std::max(peak, sum);
+    }
+    return peak;
+}
+
+std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goalLength, int32_t innerCap) {
+    const int32_t window = pools::LiveWindowRows();
     std::vector<SegmentValues> segments;
     int32_t total = 0;
     uint64_t seed = plan.seed * 100003u;
+    uint64_t hazardTurn = plan.seed;  // worlds of one list begin their turns apart
     while (total < goalLength || segments.empty()) {
         bool made = false;
         std::string fault;
         for (int32_t attempt = 0; attempt < kAttemptsPerSegment; ++attempt) {
-            SegmentValues values = MakeSegment(plan, seed++);
+            uint64_t turn = hazardTurn;
+            SegmentValues values = MakeSegment(plan, seed++, &turn);
             fault = FaultOf(values, plan, true);
+            if (fault.empty() && InnerPeak(values, window) > innerCap) {
+                // Across a segment's ends the rows are joined to none: only a stretch inside one
+                // segment can show more inner ground than the rows in use at once hold.
+                fault = std::to_string(InnerPeak(values, window)) + " cells of inner ground within " +
+                        std::to_string(window) + " rows, the pool lends " + std::to_string(innerCap);
+            }
             if (fault.empty()) {
+                hazardTurn = turn;
                 total += static_cast<int32_t>(values.size());
                 segments.push_back(std::move(values));
                 made = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,13 +40,21 @@ CellGrid CellsOf(const SegmentValues& values);
 // no path through, or (for generated segments) a hole or hazard in the spine lane.
 std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool needsSpine);
 
-// One segment drawn from the seed under the world's plan; unchecked.
-SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed);
+// One segment drawn from the seed under the world's plan; unchecked. Its hazards are the plan's
+// in turn from `hazardTurn` (advanced past them), or from the first.
+SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazardTurn = nullptr);
+
+// The most cells within any `window` rows of the segment whose tile is joined to all eight
+// around it, which the game shows with one ground shape (fully inner ground); a tile that
+// parts from its neighbours (a jump, fragile or edged ground) is counted as joined by none.
+int32_t InnerPeak(const SegmentValues& values, int32_t window);
 
 // The world's Level segments: drawn until their rows reach the goal length, each checked; a
-// segment that fails is drawn again from the next seed. Throws ContentError (naming the world)
-// when a world cannot be made.
-std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goalLength);
+// segment that fails, or shows more inner ground within the rows in use at once than
+// `innerCap`, is drawn again from the next seed. Throws ContentError (naming the world) when a
+// world cannot be made.
+std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goalLength,
+                                             int32_t innerCap = std::numeric_limits<int32_t>::max());
 
 // The End segment: exit ground, then the empty rows past the finish.
 SegmentValues MakeEndSegment();

@@ -38,6 +38,7 @@ CellKind KindOf(TileReading::Kind kind) {
         case TileReading::Kind::Jump:
             return CellKind::Jump;
         case TileReading::Kind::Hazard:
+        case TileReading::Kind::Shifting:
             return CellKind::Deadly;
         case TileReading::Kind::Other:
             break;

@@ -6,6 +6,7 @@
 #include "engine/runtime/EnumNames.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
+#include "level/tiles/TileReading.h"
 
 namespace contentgen::levels {
 namespace {
@@ -31,7 +32,7 @@ void ReadTiles(const DataFile::Row& row, WorldPlan& plan) {
         const int32_t number = static_cast<int32_t>(value);
         const auto tile = ClassifyTile(number);
         if (!tile || tile->kind == CellKind::Hole || tile->kind == CellKind::Other) {
-            row.Fail("\"" + name + "\" is no floor, jump or hazard tile the path check can follow");
+            row.Fail("\"" + name + "\" is no floor, jump, hazard or island mover the path check can follow");
         }
         if (!tile->notPlaceable.empty()) {
             row.Fail("\"" + name + "\" is not placed by the generator: " + tile->notPlaceable);
@@ -42,6 +43,10 @@ void ReadTiles(const DataFile::Row& row, WorldPlan& plan) {
         plan.vocabulary.push_back(number);
         if (value == game::TileVal::Ground) {
             hasGround = true;
+        } else if (value == game::TileVal::TriggerRedLaser || value == game::TileVal::TriggerGreenLaser) {
+            plan.triggers.push_back(number);
+        } else if (game::TileReading::Of(number).slides) {
+            plan.sliders.push_back(number);
         } else if (tile->kind == CellKind::Floor) {
             plan.sprinkles.push_back(number);
             if (tile->pickup) {

@@ -27,6 +27,8 @@ struct WorldPlan {
     std::vector<int32_t> pickups;       // the floor values among them that carry a pickup
     std::vector<int32_t> jumpTiles;     // jump values
     std::vector<int32_t> hazardTiles;   // deadly values
+    std::vector<int32_t> sliders;       // sliding floors and hazards: on the outer lane of a two-lane gap
+    std::vector<int32_t> triggers;      // laser triggers: each stands before the lasers it turns off
     std::vector<int32_t> vocabulary;    // every value the world's buckets may hold
     int32_t line = 0;                   // its line in the plan
     std::string file;

@@ -48,6 +48,41 @@ std::map<std::pair<int32_t, LookKey>, std::vector<std::vector<PoolKey>>>& ProbeC
     return cache;
 }
 
+// The ground shapes a triple of rows gives its middle row under one look, the most of each
+// shape over both coins; the same in every world.
+std::map<std::pair<std::vector<int32_t>, LookKey>, std::map<PoolKey, int32_t>>& ShapeCache() {
+    static std::map<std::pair<std::vector<int32_t>, LookKey>, std::map<PoolKey, int32_t>> cache;
+    return cache;
+}
+
+// A value as the ground shapes see it: a big pickup rides on its tile and joins nothing, so a
+// value with one reads as the same tile without it (fewer rows to build).
+int32_t ShapeValue(int32_t value) {
+    static const std::vector<int32_t> canonical = [] {
+        using game::LevelConstructor;
+        constexpr int32_t kValues = 672;
+        std::vector<int32_t> table(kValues);
+        for (int32_t v = 0; v < kValues; ++v) {
+            table[static_cast<size_t>(v)] = v;
+            const auto a = LevelConstructor::AttributesOf(v);
+            if (!a || a->pickupType != game::TilePickupType::Big) {
+                continue;
+            }
+            for (int32_t w = 0; w < kValues; ++w) {
+                const auto b = LevelConstructor::AttributesOf(w);
+                if (b && b->pickupType == game::TilePickupType::Null && b->type == a->type &&
+                    b->groundType == a->groundType && b->dangerType == a->dangerType && b->animType == a->animType &&
+                    b->direction == a->direction && b->edge == a->edge && b->animValue == a->animValue) {
+                    table[static_cast<size_t>(v)] = w;
+                    break;
+                }
+            }
+        }
+        return table;
+    }();
+    return value >= 0 && static_cast<size_t>(value) < canonical.size() ? canonical[static_cast<size_t>(value)] : value;
+}
+
 }  // namespace
 
 std::vector<ThemeCase> ThemeCases(const LevelDesigner::WorldTheme& world) {
@@ -88,7 +123,7 @@ DryRun::DryRun(int32_t worldNum, std::vector<ThemeCase> looks) : worldNum_(world
     game::BufferManager::SetPrefabs(std::move(catalogue));
     game::BufferManager::SetGeoBuffers(game::BufferManager::PoolTable());
     roots_ = std::make_shared<game::BufferManager::GeoBuffer>(
-        game::PrefabID(game::PrefabType::Root, game::PrefabName::Root), game::LevelBucket::kLanes);
+        game::PrefabID(game::PrefabType::Root, game::PrefabName::Root), 3 * game::LevelBucket::kLanes);
     game::BufferManager::geoBuffers().Add(game::PrefabName::Root, roots_);
     roots_->Fill();
     game::LevelConstructor::worldParent = engine::GameObject::Create("_World")->transform();
@@ -194,6 +229,81 @@ const DryRun::Lanes& DryRun::Probe(int32_t value) {
         cell.erase(std::unique(cell.begin(), cell.end()), cell.end());
     }
     return probes_.emplace(value, std::move(lanes)).first->second;
+}
+
+// A tile's ground shape follows the eight cells around it: each row is built with the rows before
+// and after it (no tile beyond the segment's ends, as in the game), and the middle row's shapes
+// kept for that triple of rows.
+SegmentDemand DryRun::GroundShapes(const game::SegmentTiles& tiles) {
+    const int32_t rows = tiles.GetLength(0);
+    const int32_t columns = tiles.GetLength(1);
+    SegmentDemand demand;
+    demand.rows = rows;
+    const auto value = [&](int32_t segmentRow, int32_t c) {
+        return segmentRow < 0 || segmentRow >= rows ? 0 : ShapeValue(tiles(rows - 1 - segmentRow, c));
+    };
+    for (int32_t r = 0; r < rows; ++r) {
+        game::SegmentTiles triple(3, columns);
+        std::vector<int32_t> key;
+        key.reserve(static_cast<size_t>(3 * columns));
+        for (int32_t k = 0; k < 3; ++k) {
+            for (int32_t c = 0; c < columns; ++c) {
+                triple(2 - k, c) = value(r - 1 + k, c);
+                key.push_back(triple(2 - k, c));
+            }
+        }
+        for (const PoolKey& shape : MiddleShapes(triple, key)) {
+            std::vector<int32_t>& perRow = demand.perRow[shape];
+            perRow.resize(static_cast<size_t>(rows), 0);
+            ++perRow[static_cast<size_t>(r)];
+        }
+    }
+    return demand;
+}
+
+// The ground shapes of the middle row of three, under every look and coin: for each shape the
+// most cells that ask for it.
+const std::vector<PoolKey>& DryRun::MiddleShapes(const game::SegmentTiles& triple, const std::vector<int32_t>& key) {
+    if (auto known = shapes_.find(key); known != shapes_.end()) {
+        return known->second;
+    }
+    const int32_t columns = triple.GetLength(1);
+    std::map<PoolKey, int32_t> most;
+    LevelDesigner::WorldTheme& world = LevelDesigner::worldThemes().at(static_cast<size_t>(worldNum_ - 1));
+    for (const ThemeCase& look : looks_) {
+        auto [cached, fresh] = ShapeCache().try_emplace({key, LookOf(look)});
+        if (fresh) {
+            world = LevelDesigner::WorldTheme(std::vector<LevelDesigner::Theme>{look.current, look.generating});
+            world.themeIndexGenerating = 1;
+            for (float coin : kCoins) {
+                const int64_t drawsBefore = engine::Random::DrawCount();
+                Lanes cells(static_cast<size_t>(3 * columns));
+                Build(triple, coin, cells);
+                std::map<PoolKey, int32_t> counts;
+                for (int32_t c = 0; c < columns; ++c) {
+                    for (const PoolKey& shape : cells[static_cast<size_t>(columns + c)]) {
+                        if (shape.kind == game::PrefabType::Ground) {
+                            ++counts[shape];
+                        }
+                    }
+                }
+                for (const auto& [shape, count] : counts) {
+                    cached->second[shape] = std::max(cached->second[shape], count);
+                }
+                if (engine::Random::DrawCount() == drawsBefore) {
+                    break;  // nothing was left to chance: the other way builds the same
+                }
+            }
+        }
+        for (const auto& [shape, count] : cached->second) {
+            most[shape] = std::max(most[shape], count);
+        }
+    }
+    std::vector<PoolKey> shapes;
+    for (const auto& [shape, count] : most) {
+        shapes.insert(shapes.end(), static_cast<size_t>(count), shape);
+    }
+    return shapes_.emplace(key, std::move(shapes)).first->second;
 }
 
 SegmentDemand DryRun::Demand(const game::SegmentTiles& tiles) {

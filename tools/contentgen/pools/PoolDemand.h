@@ -45,8 +45,9 @@ std::vector<ThemeCase> ThemeCases(const game::LevelDesigner::WorldTheme& world);
 // for beyond its ground shape depends on its value, its lane and the look of the world, not on
 // its neighbours (they only shape the ground, from the base list, and merge square blocks of
 // risers into one base-list riser), so each value is built once per look, as a row of five, and
-// remembered. Only tile roots are pooled. One dry run at a time; it leaves the track, pool and
-// designer state unset.
+// remembered; the ground shapes are read off each row built between its two neighbours. Only
+// tile roots are pooled. One dry run at a time; it leaves the track, pool and designer state
+// unset.
 class DryRun {
 public:
     DryRun(int32_t worldNum, std::vector<ThemeCase> looks);
@@ -55,16 +56,22 @@ public:
     DryRun& operator=(const DryRun&) = delete;
 
     SegmentDemand Demand(const game::SegmentTiles& tiles);
+    // The ground shapes of a segment, each tile beside its built neighbours (the shape follows
+    // the sides it shares), under every look and coin: per row, the most cells asking each
+    // ground pool.
+    SegmentDemand GroundShapes(const game::SegmentTiles& tiles);
 
 private:
     using Lanes = std::vector<std::vector<PoolKey>>;  // by lane: every template asked for
     const Lanes& Probe(int32_t value);
     void Build(const game::SegmentTiles& tiles, float coin, Lanes& cells);
+    const std::vector<PoolKey>& MiddleShapes(const game::SegmentTiles& triple, const std::vector<int32_t>& key);
 
     int32_t worldNum_;
     int32_t savedWorldNum_;
     std::vector<ThemeCase> looks_;
     std::map<int32_t, Lanes> probes_;  // by tile value
+    std::map<std::vector<int32_t>, std::vector<PoolKey>> shapes_;  // by three rows' values
     std::unique_ptr<game::LevelDesigner::WorldTheme> savedThemes_;
     std::shared_ptr<game::BufferManager::GeoBuffer> roots_;
 };

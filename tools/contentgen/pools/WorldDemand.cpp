@@ -72,7 +72,14 @@ std::map<PoolKey, int32_t> WorldDemand(const WorldBuckets& buckets, int32_t worl
         std::vector<SegmentDemand> demand;
         demand.reserve(segments.size());
         for (const game::SegmentTiles& tiles : segments) {
-            demand.push_back(run.Demand(tiles));
+            // A tile asks for its ground shape by its neighbours: the shapes come from the whole
+            // segment, not from the rows of five the other templates are read from.
+            SegmentDemand segment = run.Demand(tiles);
+            std::erase_if(segment.perRow, [](const auto& pool) { return pool.first.kind == game::PrefabType::Ground; });
+            for (auto& [key, perRow] : run.GroundShapes(tiles).perRow) {
+                segment.perRow[key] = std::move(perRow);
+            }
+            demand.push_back(std::move(segment));
         }
         return demand;
     };

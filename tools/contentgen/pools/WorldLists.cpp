@@ -28,7 +28,7 @@ Demand WorldShare(const Demand& demand, const PoolEntries& base, int32_t world, 
                 notes.push_back({"asks for " + Describe(key) + ", which the base list pools as " +
                                      engine::EnumToString(inBase->kind) + " (no geometry)",
                                  world, ""});
-            } else if (inBase->size < peak && key.kind != game::PrefabType::Ground) {
+            } else if (inBase->size < peak) {
                 // A world list may not repeat a base pool, so nothing could lend the rest.
                 throw ContentError(game::PoolLists::PoolListPath(0), 0,
                                    "world " + std::to_string(world) + " needs " + std::to_string(peak) + " of " +

@@ -23,8 +23,7 @@ struct Note {
 
 // The demand a world list has to meet: without what the base list pools and without names
 // that have no template path (noted: no list can serve them). A base pool smaller than the
-// world's peak is a ContentError (not for ground shapes, which depend on the neighbours the
-// dry run does not build).
+// world's peak is a ContentError.
 Demand WorldShare(const Demand& demand, const PoolEntries& base, int32_t world, std::vector<Note>& notes);
 
 // A given list must hold every pool of the world's share, under the kind asked for and at

@@ -15,6 +15,7 @@
 #include "contentgen/levels/PoolFit.h"
 #include "level/LevelLoader.h"
 #include "level/TileVal.h"
+#include "level/track/LevelConstructor.h"
 
 namespace contentgen::levels {
 namespace {
@@ -103,6 +104,49 @@ TEST_F(GeneratedLevels, GeneratedSegmentsPassThePathCheckAndKeepTheSpine) {
             EXPECT_EQ(FaultOf(buckets.level[i], plan, !plan.authored), "") << "world " << plan.world << " segment " << i;
         }
     }
+}
+
+// Every side a tile parts from its neighbours asks the pools for another ground shape, and the
+// fully inner shape is lent from one base pool: parting tiles keep to the outer lanes, and no
+// stretch of a segment in use at once shows more inner ground than that pool holds.
+TEST_F(GeneratedLevels, GeneratedSegmentsKeepPartingTilesOutwardAndTheInnerGroundWithinItsPool) {
+    Context context(DataRoot(), *out_);
+    const auto caps = GroundCaps(context);
+    const int32_t innerCap = caps.at({game::PrefabType::Ground, game::PrefabName::TileX});
+    const auto plans = ReadWorldPlans(*context.Data(kPlanFile));
+    const std::vector<int32_t> goals = GoalLengths(context);
+    for (const WorldPlan& plan : plans) {
+        if (plan.authored) {
+            continue;
+        }
+        const WorldBuckets buckets = MakeWorld(context, plan, goals[static_cast<size_t>(plan.world - 1)]);
+        for (size_t i = 0; i < buckets.level.size(); ++i) {
+            EXPECT_LE(InnerPeak(buckets.level[i], pools::LiveWindowRows()), innerCap) << "world " << plan.world << " segment " << i;
+            for (const ValueRow& row : buckets.level[i]) {
+                for (int32_t lane = 1; lane < kLanes - 1; ++lane) {
+                    const auto a = game::LevelConstructor::AttributesOf(row[static_cast<size_t>(lane)]);
+                    if (!a) {
+                        continue;  // a hole
+                    }
+                    EXPECT_TRUE(a->groundType == game::TileGroundType::Standard && a->edge == game::TileEdge::Null &&
+                                a->animType != game::TileAnimType::Slider)
+                        << "world " << plan.world << " segment " << i << ": value " << row[static_cast<size_t>(lane)]
+                        << " parts on lane " << lane;
+                }
+            }
+        }
+    }
+}
+
+TEST(LevelGeneration, InnerGroundCountsTilesJoinedAllRound) {
+    const int32_t ground = static_cast<int32_t>(game::TileVal::Ground);
+    SegmentValues plain(40, ValueRow{ground, ground, ground, ground, ground});
+    EXPECT_EQ(InnerPeak(plain, 35), 105);  // rows 1..38 inner, three lanes each
+    EXPECT_EQ(InnerPeak(plain, 100), 114);
+    SegmentValues parted = plain;
+    parted[20][0] = static_cast<int32_t>(game::TileVal::GroundFragile0);  // lanes 0 and 1 of rows 19..21 lose it
+    parted[10] = ValueRow{ground, ground, static_cast<int32_t>(game::TileVal::Jump), ground, ground};
+    EXPECT_EQ(InnerPeak(parted, 100), 114 - 3 - 9);
 }
 
 TEST_F(GeneratedLevels, NoWorldShowsMorePickupsAtOnceThanTheBaseListLends) {
@@ -223,7 +267,7 @@ TEST(LevelPlan, MalformedRowsAreRefusedWithLineAndReason) {
     };
     for (const Case& c : {
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Grund\"", "\"Grund\" is not a tile value name"},
-             Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground MoverForwards\"", "no floor, jump or hazard"},
+             Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground MoverForwards\"", "no floor, jump, hazard or island mover"},
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Pickup\"", "must include Ground"},
              Case{"2, 1, generated, 20, 10, 0, 0, 0, 0, 0, Ground", "rows_max 10 is below rows_min 20"},
              Case{"2, 1, generated, 3, 10, 0, 0, 0, 0, 0, Ground", "rows_min 3 is outside"},

@@ -110,7 +110,8 @@ TEST(TileClass, FollowsTheGamesDecisionAndKillRules) {
                           Case{TileVal::EndGround, CellKind::Floor}, Case{TileVal::EndEmpty, CellKind::Hole},
                           Case{TileVal::Jump, CellKind::Jump}, Case{TileVal::EnemyCrusher, CellKind::Deadly},
                           Case{TileVal::EnemyRiser, CellKind::Deadly}, Case{TileVal::EnemyRollerLeft, CellKind::Deadly},
-                          Case{TileVal::MoverForwards, CellKind::Other}}) {
+                          Case{TileVal::SwitcherLeft, CellKind::Deadly}, Case{TileVal::TriggerGreenLaser, CellKind::Floor},
+                          Case{TileVal::SliderLeft, CellKind::Floor}, Case{TileVal::MoverForwards, CellKind::Other}}) {
         const auto tile = ClassifyTile(static_cast<int32_t>(c.value));
         ASSERT_TRUE(tile.has_value()) << static_cast<int32_t>(c.value);
         EXPECT_EQ(tile->kind, c.kind) << static_cast<int32_t>(c.value);
@@ -188,7 +189,16 @@ INSTANTIATE_TEST_SUITE_P(
         SweepCase{"theSameLaneWithoutTheLaser", TileVal::Ground,
                   {"FFFFF", "....F", "....F", "....F", "FFFFF", "FFFFH", "FFFFF"}, true},
         SweepCase{"laserLaneLeftAside", TileVal::EnemyLaser,
-                  {"FFFFF", "FFFFF", "FFFFF", "FFFFH", "FFFFF"}, true}),
+                  {"FFFFF", "FFFFF", "FFFFF", "FFFFH", "FFFFF"}, true},
+        // Switcher: its top swings over the lane it faces as the ball comes.
+        SweepCase{"switcherSwingsOverTheLaneItFaces", TileVal::SwitcherRight, {"FFFFF", "FFFFF", "..HF.", "FFFFF"}, false},
+        SweepCase{"switcherFacingAway", TileVal::SwitcherLeft, {"FFFFF", "FFFFF", "..HF.", "FFFFF"}, true},
+        // A trigger's laser holds its own cell; the trigger beside it is floor.
+        SweepCase{"triggeredLaserHoldsItsCell", TileVal::EnemyRedLaserV, {"FFFFF", "FFFFF", "..H..", "FFFFF"}, false},
+        SweepCase{"triggeredLaserBesideTheWay", TileVal::EnemyRedLaserV, {"FFFFF", "FFFFF", "..HF.", "FFFFF"}, true},
+        SweepCase{"triggerIsFloor", TileVal::TriggerRedLaser, {"FFFFF", "FFFFF", "..H..", "FFFFF"}, true},
+        // A slider stands in its own cell over the gap it swings across.
+        SweepCase{"sliderIsFloorOverItsGap", TileVal::SliderRight, {"FFFFF", "FFFFF", "..H..", "FFFFF"}, true}),
     [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

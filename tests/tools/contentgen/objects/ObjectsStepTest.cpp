@@ -289,7 +289,7 @@ TEST_F(ObjectsStepTest, PagesCarryTheNamesTheirModulesBind) {
     };
     const Case cases[] = {
         {"Prefabs/ViewPool/m_loadingView", {"mMessage", "LoadingBarFilled"}},
-        {"Prefabs/ViewPool/m_mainView", {"PauseSprite", "RecordSprite", "Shield_2", "Label_Eyeball_lock", "redpoint"}},
+        {"Prefabs/ViewPool/m_mainView", {"PauseSprite", "RecordSprite", "Shield_2", "Eyeball_lock", "redpoint"}},
         {"Prefabs/ViewPool/m_login", {"loginBackGround", "Move", "Worlds", "MoreGames", "ActivityBack"}},
         {"Prefabs/ViewPool/m_logoForMove", {"LevelLogoGrid3", "LogeSpritebcakground", "activitybutton", "DebugButton"}},
         {"Prefabs/ViewPool/m_selectLevelForDontMove", {"LeftButtonCollider", "backToStartBtn"}},

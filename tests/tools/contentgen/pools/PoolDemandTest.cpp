@@ -91,6 +91,26 @@ TEST(PoolDemand, AltGroundThemeAsksForTheAltGroundTile) {
     EXPECT_EQ(found->second, (std::vector<int32_t>{5, 5}));
 }
 
+// A ground shape follows the sides a tile shares: the segment's first and last rows are open
+// towards the next segment, and a fragile tile parts from the plain ground around it, so its
+// four neighbours show an open side too. Rows of five alone would see none of that.
+TEST(PoolDemand, GroundShapesFollowEachTilesNeighbours) {
+    constexpr game::TileVal F = game::TileVal::PickupFragile;
+    DryRun run(4, ThemeCases(Themes({Plain(0, 1)})));
+    const auto plain = Tiles({{G, G, G, G, G}, {G, G, G, G, G}, {G, G, G, G, G}, {G, G, G, G, G}, {G, G, G, G, G}});
+    const auto fragile = Tiles({{G, G, G, G, G}, {G, G, G, G, G}, {G, G, F, G, G}, {G, G, G, G, G}, {G, G, G, G, G}});
+    const auto tees = [](const SegmentDemand& demand) {
+        const auto found = demand.perRow.find({PrefabType::Ground, PrefabName::TileT});
+        return found == demand.perRow.end() ? std::vector<int32_t>() : found->second;
+    };
+    EXPECT_EQ(tees(run.GroundShapes(plain)), (std::vector<int32_t>{3, 2, 2, 2, 3}));
+    EXPECT_EQ(tees(run.GroundShapes(fragile)), (std::vector<int32_t>{3, 3, 4, 3, 3}));
+    const SegmentDemand plainShapes = run.GroundShapes(plain);
+    const auto inner = plainShapes.perRow.find({PrefabType::Ground, PrefabName::TileX});
+    ASSERT_NE(inner, plainShapes.perRow.end());
+    EXPECT_EQ(inner->second, (std::vector<int32_t>{0, 3, 3, 3, 0}));
+}
+
 TEST(PoolDemand, ThemeCasesAreEachThemeAndEachTakeOverOnce) {
     const auto looks = ThemeCases(Themes({Plain(0, 1), Plain(110, 2), Plain(200, 1), Plain(300, 2)}));
     std::vector<std::pair<int32_t, int32_t>> numbers;

@@ -124,7 +124,7 @@ TEST_F(PoolsStepTest, RefusesALevelThatAsksMoreOfItsGivenListThanItHolds) {
 TEST_F(PoolsStepTest, WritesGivenListsUnchangedAndSizesTheOthersFromTheirLevels) {
     Given(13);
     Buckets(13, Rows(10, kRiser + ",1,1,1,1"));  // 35 risers in the rows in use: the list holds 50
-    Buckets(21, Rows(4, kRiser + ",1,1,1,1"));
+    Buckets(21, Rows(20, kRiser + ",1,1,1,1"));  // segment ends every 20 rows keep to the base ground pools
     Run();
     for (int32_t list : {0, 13}) {
         EXPECT_EQ(Read(out / "BufferInfo" / ("geoBuffer" + std::to_string(list) + ".txt")),
@@ -198,7 +198,7 @@ TEST(PoolLists, GivenListMustHoldEveryPoolOfItsWorldsShare) {
 
 TEST(PoolLists, WorldShareLeavesOutBasePoolsAndNamesWithoutPaths) {
     const PoolEntries base{{PrefabName::TileX, PrefabType::Ground, 100}, {PrefabName::Laser, PrefabType::Enemy, 10}};
-    const Demand demand{{{PrefabType::Ground, PrefabName::TileX}, 140},
+    const Demand demand{{{PrefabType::Ground, PrefabName::TileX}, 90},
                         {{PrefabType::Enemy, PrefabName::Laser}, 10},
                         {{PrefabType::Jump, PrefabName::Super}, 2},
                         {{PrefabType::Enemy, PrefabName::Riser}, 7}};
@@ -209,16 +209,23 @@ TEST(PoolLists, WorldShareLeavesOutBasePoolsAndNamesWithoutPaths) {
     EXPECT_EQ(notes[0].topic, "asks for Jump Super, which has no template path: left out");
 }
 
+// Ground shapes too: a world list may not add to a base pool of any kind.
 TEST(PoolLists, AWorldNeedingMoreOfABasePoolThanItHoldsFails) {
-    const PoolEntries base{{PrefabName::Laser, PrefabType::Enemy, 10}};
-    std::vector<Note> notes;
-    try {
-        WorldShare(Demand{{{PrefabType::Enemy, PrefabName::Laser}, 12}}, base, 4, notes);
-        ADD_FAILURE() << "accepted";
-    } catch (const ContentError& error) {
-        EXPECT_NE(std::string(error.what()).find("world 4 needs 12 of Enemy Laser at once, the base list holds 10"),
-                  std::string::npos)
-            << error.what();
+    const PoolEntries base{{PrefabName::Laser, PrefabType::Enemy, 10}, {PrefabName::TileT, PrefabType::Ground, 80}};
+    struct Case {
+        PoolKey key;
+        int32_t peak;
+        const char* error;
+    };
+    for (const Case& c : {Case{{PrefabType::Enemy, PrefabName::Laser}, 12, "world 4 needs 12 of Enemy Laser at once, the base list holds 10"},
+                          Case{{PrefabType::Ground, PrefabName::TileT}, 81, "world 4 needs 81 of Ground TileT at once, the base list holds 80"}}) {
+        std::vector<Note> notes;
+        try {
+            WorldShare(Demand{{c.key, c.peak}}, base, 4, notes);
+            ADD_FAILURE() << "accepted: " << c.error;
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+        }
     }
 }
 

@@ -1,0 +1,151 @@
+#include "meta/events/RedeemViewModule.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/ui/UIControls.h"
+#include "foundation/Singleton.h"
+#include "meta/social/SocialFixture.h"
+#include "platform/NativeUtils.h"
+#include "tables/ConfigTables.h"
+
+namespace game {
+namespace {
+
+// The popup on the view pool's dialog object, with the redeem service on the local server.
+class RedeemViewModuleTest : public testing::SocialFixture {
+protected:
+    void SetUp() override {
+        SocialFixture::SetUp();
+        pool->m_Dialog_RedeemViewModule = Place("m_Dialog_RedeemViewModule");
+        Register(std::make_shared<RedeemViewModule>());
+        const auto& props = Singleton<ConfigTables>::GetInstance().GetPropConfig().GetAll();
+        propA = props.at(0)->GetId();
+        propB = props.at(1)->GetId();
+        NativeUtils::ResetForTests();
+        NativeUtils::AddProp = [this](int32_t id, int32_t count) { granted.emplace_back(id, count); };
+        server.server().Get("/vumbraserver/get/req", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard<std::mutex> lock(mutex);
+            queries.push_back(req.target);
+            if (redeemAnswer.empty()) {
+                res.status = 500;
+                return;
+            }
+            res.set_content(redeemAnswer, "application/json");
+        });
+        RedeemViewModule::serviceHost = server.Url("");
+        harness->Open("RedeemViewModule");
+    }
+    void TearDown() override {
+        NativeUtils::ResetForTests();
+        SocialFixture::TearDown();
+    }
+    // Types the code and taps the button; answers whether a request went out and came back.
+    bool Redeem(const std::string& code, double wait = 3) {
+        Part<engine::UIInput>("RedeemViewModule", "Input")->SetValue(code);
+        const size_t before = QueryCount();
+        TapOn("RedeemViewModule", "RedeemButton_bg");
+        if (!engine::testing::StepFramesUntil([&] { return QueryCount() > before; }, wait)) {
+            return false;
+        }
+        return engine::testing::StepFramesUntil([] { return engine::net::HttpClient::ActiveCount() == 0; });
+    }
+    size_t QueryCount() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return queries.size();
+    }
+    std::string Answer(const nlohmann::json& props, const nlohmann::json& code = "0", const char* state = "1",
+                       const char* version = "200027") {
+        return nlohmann::json{{"res_code", code},
+                              {"protocol_ver", version},
+                              {"data", {{"state", state}, {"prop", props}}}}
+            .dump();
+    }
+
+    int32_t propA = 0;
+    int32_t propB = 0;
+    std::vector<std::pair<int32_t, int32_t>> granted;
+    std::vector<std::string> queries;
+    std::string redeemAnswer;
+};
+
+TEST_F(RedeemViewModuleTest, TheCodeTravelsAsTheQueryTheServiceExpects) {
+    EXPECT_EQ(RedeemViewModule::RequestUrl("ABC123"),
+              server.Url("") + "/vumbraserver/get/req?protocol_ver=200027&data=%7B%22c%22:%22ABC123%22%7D");
+    redeemAnswer = Answer({{{"id", propA}, {"count", 3}}, {{"id", std::to_string(propB)}, {"count", "2"}}});
+    ASSERT_TRUE(Redeem("ABC123"));
+    EXPECT_EQ(queries.at(0), "/vumbraserver/get/req?protocol_ver=200027&data=%7B%22c%22:%22ABC123%22%7D");
+    EXPECT_EQ(granted, (std::vector<std::pair<int32_t, int32_t>>{{propA, 3}, {propB, 2}}));
+    EXPECT_FALSE(views->IsViewOpen("RedeemViewModule"));
+    EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule"));
+}
+
+TEST_F(RedeemViewModuleTest, AnswersGrantOnlyWhatAnAcceptedWellFormedAnswerLists) {
+    const std::string a = std::to_string(propA);
+    struct Case {
+        const char* what;
+        std::string answer;
+        size_t grants;
+    };
+    const std::vector<Case> cases = {
+        {"numeric res_code", Answer({{{"id", propA}, {"count", 1}}}, 0), 1},
+        {"empty list", Answer(nlohmann::json::array()), 0},
+        {"refused state", Answer({{{"id", propA}, {"count", 1}}}, "0", "0"), 0},
+        {"another result", Answer({{{"id", propA}, {"count", 1}}}, "1"), 0},
+        {"another protocol", Answer({{{"id", propA}, {"count", 1}}}, "0", "1", "200028"), 0},
+        {"not json", "<html>", 0},
+        {"a count that is no number spoils it all", Answer({{{"id", propA}, {"count", 1}}, {{"id", propA}, {"count", "x"}}}), 0},
+        {"no such prop, then a good one", Answer({{{"id", 987654}, {"count", 1}}, {{"id", propA}, {"count", 2}}}), 1},
+        {"a count beyond the bound", Answer({{{"id", propA}, {"count", 100001}}}), 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        granted.clear();
+        redeemAnswer = c.answer;
+        harness->Open("RedeemViewModule");
+        ASSERT_TRUE(Redeem("CODE" + std::to_string(n++)));
+        EXPECT_EQ(granted.size(), c.grants);
+        EXPECT_FALSE(views->IsViewOpen("RedeemViewModule"));
+        EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule"));
+    }
+}
+
+TEST_F(RedeemViewModuleTest, ACodeIsGrantedOnce) {
+    redeemAnswer = Answer({{{"id", propA}, {"count", 1}}});
+    ASSERT_TRUE(Redeem("ONCE1"));
+    harness->Open("RedeemViewModule");
+    ASSERT_TRUE(Redeem("ONCE1"));
+    EXPECT_EQ(granted.size(), 1u);
+    EXPECT_TRUE(RedeemViewModule::WasGranted("ONCE1"));
+    EXPECT_FALSE(RedeemViewModule::WasGranted("ONCE"));
+}
+
+TEST_F(RedeemViewModuleTest, CodesOutsideLettersAndDigitsAreNeverSent) {
+    for (const std::string& code : std::vector<std::string>{"", "A B", "ABC%22", "x\"}", "ABC&protocol_ver=1", std::string(33, 'A')}) {
+        EXPECT_FALSE(Redeem(code, 0.2)) << code;
+        EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule")) << code;
+    }
+    EXPECT_TRUE(RedeemViewModule::IsValidCode(std::string(32, 'z')));
+    EXPECT_EQ(QueryCount(), 0u);
+}
+
+TEST_F(RedeemViewModuleTest, OfflineOrFailingTheCodeStaysTypedInTheOpenPopup) {
+    online = false;
+    EXPECT_FALSE(Redeem("ABC", 0.2));
+    EXPECT_EQ(DialogText(), Text(46));
+    harness->Close("DialogYesViewModule");
+    online = true;
+    redeemAnswer.clear();  // the service fails
+    ASSERT_TRUE(Redeem("ABC"));
+    harness->Step(3);
+    EXPECT_TRUE(views->IsViewOpen("RedeemViewModule"));
+    EXPECT_EQ(Part<engine::UIInput>("RedeemViewModule", "Input")->value(), "ABC");
+    EXPECT_TRUE(granted.empty());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "meta/social/ShareViewModule.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/device/DeviceServices.h"
+#include "engine/device/ScreenCapture.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "level/LevelInfo.h"
+#include "level/WorldProgressStore.h"
+#include "meta/social/SocialFixture.h"
+#include "run/GameManager.h"
+
+namespace game {
+namespace {
+
+class ShareViewModuleTest : public testing::SocialFixture {
+protected:
+    void SetUp() override {
+        SocialFixture::SetUp();
+        engine::ShareSheet::ResetForTests();
+        engine::ScreenCapture::ResetForTests();
+        Register(std::make_shared<ShareViewModule>());
+        ShareViewModule::RateLink = [] { return std::string("https://store.example/rate"); };
+        WorldProgressStore::ResetSessionForTests();
+    }
+    void TearDown() override {
+        GameManager::chosenWorldNum.reset();
+        ShareViewModule::RateLink = nullptr;
+        engine::ShareSheet::ResetForTests();
+        engine::ScreenCapture::ResetForTests();
+        SocialFixture::TearDown();
+    }
+    bool Shown(const char* path) { return Object("ShareViewModule", path)->activeSelf(); }
+    std::string Label(const char* path) { return Part<engine::UILabel>("ShareViewModule", path)->text; }
+    static int32_t CrownLevelAbove10(bool crowns) {
+        for (int32_t level = 11; level <= 53; ++level) {
+            if (LevelInfo::HasCrowns(level) == crowns) {
+                return level;
+            }
+        }
+        return 0;
+    }
+};
+
+TEST_F(ShareViewModuleTest, AnEarlyLevelShowsItsTitlePictureAndTheLastRun) {
+    GameManager::chosenWorldNum = 7;
+    WorldProgressStore::RecordRun(6, 64, 7, 0, false);
+    harness->Open("ShareViewModule");
+    ASSERT_TRUE(views->IsViewOpen("ShareViewModule"));
+    EXPECT_EQ(Part<engine::UISprite>("ShareViewModule", "levelname")->spriteName, "WorldTitle7");
+    EXPECT_FALSE(Shown("name"));
+    EXPECT_FALSE(Shown("CrownContainer"));
+    EXPECT_EQ(Label("currentscore"), "64%");
+    EXPECT_EQ(Label("currentdiamond"), " 7");
+    EXPECT_EQ(Label("currentdiamondmax"), "/" + std::to_string(LevelInfo::GetGemCount(7)));
+}
+
+TEST_F(ShareViewModuleTest, ALaterCrownLevelShowsTheCrownsOfTheLastRun) {
+    const int32_t level = CrownLevelAbove10(true);
+    ASSERT_NE(level, 0);
+    GameManager::chosenWorldNum = level;
+    WorldProgressStore::RecordRun(level - 1, 90, 12, 2, false);
+    harness->Open("ShareViewModule");
+    EXPECT_TRUE(Shown("CrownContainer"));
+    EXPECT_TRUE(Shown("CrownFront1"));
+    EXPECT_TRUE(Shown("CrownFront2"));
+    EXPECT_FALSE(Shown("CrownFront3"));
+    EXPECT_FLOAT_EQ(Object("ShareViewModule", "xuanguan")->transform()->localScale().x, 0.85f);
+    EXPECT_EQ(Label("currentdiamond"), "12");
+}
+
+TEST_F(ShareViewModuleTest, TheDrawnFrameIsSharedAndThePageClosesItself) {
+    GameManager::chosenWorldNum = 3;
+    harness->Open("ShareViewModule");
+    harness->Step(3);
+    const std::string path = ShareViewModule::SharePath("Screenshot.png");
+    EXPECT_TRUE(std::filesystem::exists(path));
+    ASSERT_EQ(engine::ShareSheet::Shared().size(), 1u);
+    EXPECT_EQ(engine::ShareSheet::Shared()[0],
+              (std::vector<std::string>{path, ShareViewModule::productName, "https://store.example/rate"}));
+    EXPECT_FALSE(views->IsViewOpen("ShareViewModule"));
+
+    // A failed capture shares nothing: the old picture is gone first.
+    engine::ScreenCapture::failNext = true;
+    harness->Open("ShareViewModule");
+    harness->Step(3);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(engine::ShareSheet::Shared().size(), 1u);
+    EXPECT_FALSE(views->IsViewOpen("ShareViewModule"));
+    EXPECT_TRUE(log.Contains("ScreenCaptrueError:"));
+}
+
+TEST_F(ShareViewModuleTest, ACaptureUnderAnotherNameOnlyWritesAndCallsBack) {
+    int finished = 0;
+    ShareViewModule::CaptureScreen("Leaderboard_Screenshot.png", [&] { ++finished; });
+    EXPECT_EQ(finished, 0);  // after the frame is drawn
+    harness->Step(2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(std::filesystem::exists(ShareViewModule::SharePath("Leaderboard_Screenshot.png")));
+    EXPECT_TRUE(engine::ShareSheet::Shared().empty());
+
+    engine::ScreenCapture::failNext = true;
+    ShareViewModule::CaptureScreen("Leaderboard_Screenshot.png", [&] { ++finished; });
+    harness->Step(2);
+    EXPECT_EQ(finished, 2);  // called back all the same
+}
+
+}  // namespace
+}  // namespace game
