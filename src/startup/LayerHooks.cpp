@@ -89,6 +89,10 @@ void InstallLayerHooks() {
     InstallRunLinks();
     // The run hands every ending to the result flow; the result pages read the launcher's setting.
     RunExternals::ResultFlowShowResult = [] { ResultFlow::ShowResult(); };
+    ResultNeighbours::StartLivesClock = [] {
+        GameHud::LivesClockUtilsInitialize();
+        GameHud::SetGetLivesAppearing();
+    };
     ResultNeighbours::IsMoreGames = [] {
         const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
         return launcher != nullptr && launcher->isMoreGames;

@@ -17,6 +17,7 @@
 #include "persistence/EncodeConfig.h"
 #include "persistence/SafePrefs.h"
 #include "render/materials/MaterialManager.h"
+#include "run/LivesManager.h"
 #include "run/MusicPlayer.h"
 #include "run/RunClock.h"
 #include "run/RunExternals.h"
@@ -245,6 +246,11 @@ TEST_F(HeadlessRunTest, AFailedRunWithoutACheckpointOfferIsRevivedInPlaceByTapsO
 TEST_F(HeadlessRunTest, TheResultFlowsPagesOpenInItsOrderAndTheMenuSpriteLeavesTheRun) {
     ASSERT_TRUE(InMenu());
     game::PropUtil::Set_Fuhuo(5);  // the checkpoint page's button spends revives
+    game::LivesManager::RechargeLives(15);  // the earlier failed runs took balls
+    // A trial ball used up in an earlier run would open the role-fragment page before this one.
+    if (game::RunExternals::SetRoleFragPendingOpenType) {
+        game::RunExternals::SetRoleFragPendingOpenType(0);
+    }
     run->SetPilotActive(true);
     run->SetPilot(1.0f, true);
     run->ResetResult();
