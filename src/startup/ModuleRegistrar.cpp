@@ -21,9 +21,16 @@
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/fragments/RoleFragCollectViewModule.h"
 #include "meta/shop/BuyDiamondDataModule.h"
+#include "meta/shop/BuyDiamondSuccessViewModule.h"
 #include "meta/shop/BuyDiamondViewModule.h"
+#include "meta/shop/CorvaneSaleDataModule.h"
+#include "meta/shop/CorvaneSaleViewModule.h"
+#include "meta/shop/GetRoleDialogViewModule.h"
 #include "meta/shop/PlayPackageDataModule.h"
+#include "meta/shop/PlayPackageViewModule.h"
+#include "meta/shop/PurchaseInfiniteBallViewModule.h"
 #include "meta/shop/ShopDataModule.h"
+#include "meta/shop/ShoppingViewModule.h"
 #include "meta/shop/SpringSaleViewModule.h"
 #include "meta/social/ShareViewModule.h"
 #include "persistence/LanguageDataModule.h"
@@ -49,6 +56,7 @@
 #include "ui/ingame/PurchaseSuperHeartViewModule.h"
 #include "ui/ingame/ResumeProgressViewModule.h"
 #include "ui/ingame/TutorialViewModule.h"
+#include "ui/levels/LevelListViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
 #include "ui/recommend/RecommendLevelDataModule.h"
 #include "ui/recommend/RecommendLevelViewModule.h"
@@ -96,6 +104,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
     modules.RegisterModule(std::make_shared<ReceiveUnlockLevelFragDataModule>());  // 22
+    modules.RegisterModule(std::make_shared<CorvaneSaleDataModule>());       // 24
     modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
     modules.RegisterModule(std::make_shared<PlayPackageDataModule>());       // 26
     modules.RegisterModule(std::make_shared<ShopDataModule>());              // 27
@@ -133,10 +142,12 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<ProcessingViewModule>(views);           // 9
     AddView<DialogViewModule>(views);               // 10
     AddView<DialogYesViewModule>(views);            // 11
+    AddView<ShoppingViewModule>(views);             // 12
     AddView<RedeemViewModule>(views);               // 14
     AddView<RewardLevelGuideViewModule>(views);     // 15
     AddView<ResumeProgressViewModule>(views);       // 16
     AddView<ShareViewModule>(views);                // 17
+    AddView<LevelListViewModule>(views);            // 18
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
@@ -150,7 +161,12 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<ArchivePointResurrectionViewModule>(views);  // 39
     AddView<InSituResurrectionViewModule>(views);        // 40
     AddView<PurchaseSuperHeartViewModule>(views);        // 41
+    AddView<PurchaseInfiniteBallViewModule>(views);  // 42
+    AddView<CorvaneSaleViewModule>(views);          // 49
+    AddView<PlayPackageViewModule>(views);          // 50
     AddView<BuyDiamondViewModule>(views);           // 53
+    AddView<BuyDiamondSuccessViewModule>(views);    // 54
+    AddView<GetRoleDialogViewModule>(views);        // 56
 }
 
 // Registering stores a state under its name; it neither enters one nor makes one current.

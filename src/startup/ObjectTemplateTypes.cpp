@@ -13,6 +13,7 @@
 #include "framework/ViewPool.h"
 #include "framework/XTSPanel.h"
 #include "meta/fragments/FragPopUpViewModule.h"
+#include "meta/shop/SpringSaleMono.h"
 #include "render/CameraPostEffectManager.h"
 #include "render/CollectionTextAnimator.h"
 #include "run/GameManager.h"
@@ -26,6 +27,7 @@ void InstallObjectTemplateTypes() {
     TemplateLinks::RegisterType();
     BallComponents::EnsureRegistered();
     XTSPanel::RegisterType();
+    SpringSaleMono::RegisterType();
     RegisterFragmentTemplateTypes();
     if (!engine::ComponentFactory::IsRegistered("ViewPool")) {
         engine::RegisterComponentType<ViewPool>("ViewPool");

@@ -22,8 +22,10 @@
 #include "foundation/FoundationHooks.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
+#include "framework/ViewModuleManager.h"
 #include "level/LevelExternals.h"
 #include "level/track/SegmentTracker.h"
+#include "meta/shop/ShoppingViewModule.h"
 #include "platform/ADUtils.h"
 #include "platform/AnalyticsHelper.h"
 #include "platform/HalvexSDKScript.h"
@@ -172,6 +174,10 @@ void WireLaunchAndMenu() {
     };
     menu.LaunchLevelFromNotification = [] { return NativeUtils::Instance().LoginFromNotificaiton(); };
     menu.OpenLevelFromNotification = [](int32_t level) { NativeUtils::Instance().jumpToLevel(std::to_string(level)); };
+    menu.ShopOpenedAsTab = [] {
+        const auto* shop = Singleton<ViewModuleManager>::GetInstance().GetView<ShoppingViewModule>("ShoppingViewModule");
+        return shop != nullptr && shop->isTabMode;
+    };
 }
 
 void WireDiagnostics() {

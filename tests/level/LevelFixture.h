@@ -40,6 +40,9 @@ protected:
             }
             return SheetCompiler::Compile(found->second, std::string(name) + ".txt");
         });
+        // The game's own tables are never loaded from this test's sheets: they would keep them
+        // for the tests after it.
+        Tables();
     }
     void TearDown() override {
         LevelExternals::ResetForTests();

@@ -7,7 +7,10 @@
 #include "engine/device/AnalyticsSink.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/device/NativeSdk.h"
+#include "foundation/Singleton.h"
+#include "framework/ViewModuleManager.h"
 #include "level/LevelExternals.h"
+#include "meta/shop/ShoppingViewModule.h"
 #include "platform/ADUtils.h"
 #include "platform/NativeUtils.h"
 #include "platform/PlayerProfiler.h"
@@ -73,6 +76,24 @@ TEST_F(PlatformWiringTest, TheLauncherAndTheMenuStartAdsAndAskTheBridge) {
     MenuController::services.StoreInterstitialTime();
     EXPECT_TRUE(PlatformSummary().size() >= 1u);
     EXPECT_EQ("ad: ads started", PlatformSummary().front());
+}
+
+TEST_F(PlatformWiringTest, TheMenusBackKeyAsksTheShopWhetherItIsTheHomeTab) {
+    // The registrar's shop when an earlier test registered one: replacing it would free a view
+    // that is still subscribed.
+    ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    auto* shop = views.GetView<ShoppingViewModule>("ShoppingViewModule");
+    static std::shared_ptr<ShoppingViewModule> kept;
+    if (shop == nullptr) {
+        kept = std::make_shared<ShoppingViewModule>();
+        views.RegisterView(kept, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+        shop = kept.get();
+    }
+    shop->isTabMode = false;
+    EXPECT_FALSE(MenuController::services.ShopOpenedAsTab());
+    shop->isTabMode = true;
+    EXPECT_TRUE(MenuController::services.ShopOpenedAsTab());
+    shop->isTabMode = false;
 }
 
 TEST_F(PlatformWiringTest, DebugSwitchesActOnlyOutsideARelease) {

@@ -1,6 +1,11 @@
 #include "ui/home/HomeHooks.h"
 
+#include <memory>
 #include <vector>
+
+#include "content/DownloadChannels.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/device/PngFile.h"
 
 #include "foundation/Singleton.h"
 #include "framework/ViewModuleManager.h"
@@ -10,6 +15,7 @@
 #include "run/MenuController.h"
 #include "persistence/PlayerDataModule.h"
 #include "framework/DataModuleManager.h"
+#include "meta/shop/IAPManager.h"
 #include "ui/home/HomePageManager.h"
 #include "ui/home/HomeScreenPanel.h"
 #include "ui/home/LoginViewModule.h"
@@ -38,7 +44,33 @@ const std::vector<WorldNodeInfo>* PoolWorlds() {
     return &infos;
 }
 
+constexpr int32_t kPromotionIconDownloadId = 1906;
+
 }  // namespace
+
+// The promotion icon over the content area's HTTPS download: certificates checked and a
+// time-out on the transfer; the manager has checked the address and built the path.
+void DownloadPromotionIcon(const std::string& url, const std::string& path, std::function<void()> done,
+                           std::function<void()> failed) {
+    auto request = std::make_shared<DownloadRequest>(kPromotionIconDownloadId);
+    request->targets.emplace_back(url, path);
+    request->onSuccess = std::move(done);
+    request->onFailure = [failed = std::move(failed)](const std::optional<std::string>&) {
+        if (failed) {
+            failed();
+        }
+    };
+    DownloadChannels::Enqueue(static_cast<int32_t>(DownloadQueueName::DEFAULT), std::move(request));
+}
+
+// The icon file decoded as a PNG into a texture; none when it is missing or does not decode.
+std::shared_ptr<engine::Texture2D> DecodePromotionIcon(const std::string& path) {
+    const std::optional<engine::PngImage> image = engine::PngFile::Read(path);
+    if (!image) {
+        return nullptr;
+    }
+    return std::make_shared<engine::Texture2D>("home_page_icon", image->width, image->height);
+}
 
 void InstallHomeHooks() {
     LevelExternals::GetWorldNodes = PoolWorlds;
@@ -69,6 +101,18 @@ void InstallHomeHooks() {
         }
     };
     menu.LoadHomeIconTexture = [] { Singleton<HomePageManager>::GetInstance().LoadIconTexture(); };
+    HomeScreenPanel::services.PurchaseProduct = [](int32_t product, std::function<void()> bought,
+                                                   std::function<void()> failed) {
+        IAPManager::PurchaseProduct(
+            IAPManager::getProductInfo(product), [bought = std::move(bought)](const ProductRow*) { bought(); },
+            [failed = std::move(failed)](int32_t) { failed(); });
+    };
+    HomeScreenPanel::services.IsTowerTopReached = [] {
+        const auto& reached = MenuController::services.TowerTopReached;
+        return reached && reached();
+    };
+    HomePageManager::services.DownloadIcon = DownloadPromotionIcon;
+    HomePageManager::services.LoadTexture = DecodePromotionIcon;
     HomePageManager::services.LaunchCount = [] {
         const auto* player = Singleton<DataModuleManager>::GetInstance().GetModule<PlayerDataModule>("PlayerDataModule");
         return player == nullptr ? 0 : player->ReadCounter();

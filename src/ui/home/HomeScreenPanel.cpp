@@ -13,6 +13,17 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+#include "diagnostics/DebugSettings.h"
+#include "diagnostics/DebugViewPage.h"
+#include "framework/RoutineSlots.h"
+#include "framework/ViewPool.h"
+#include "platform/ADUtils.h"
+#include "platform/NativeUtils.h"
+#include "run/LevelLauncher.h"
+#include "ui/framework/NGUIMatchTool.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -57,6 +68,19 @@ void Colour(engine::GameObject* go, engine::Color color) {
     }
 }
 
+// A disabled button neither looks pressable nor takes a touch.
+void EnableButton(engine::GameObject* go, bool enabled) {
+    if (go == nullptr) {
+        return;
+    }
+    if (auto* button = go->GetComponent<engine::UIButton>()) {
+        button->SetIsEnabled(enabled);
+    }
+    if (auto* collider = go->GetComponent<engine::BoxCollider>()) {
+        collider->SetEnabled(enabled);
+    }
+}
+
 int64_t ParseTicks(const std::string& text) {
     int64_t ticks = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
@@ -89,6 +113,18 @@ HomeScreenPanel::HomeScreenPanel(engine::GameObject* logoForMove, engine::GameOb
     m_tryButton = logo.Get("btn_try");
     m_unlockButton = logo.Get("btn_unlock");
     m_activityPoint = logo.Get("point_activity");
+    m_activityButton = logo.Get("activitybutton");
+    m_activityPlaySprite = logo.Find("ActivityPlaySprite");
+    m_debugButton = logo.Get("DebugButton");
+    m_tryLabel = logo.Get("Label_btn_try");
+    m_playLabel = logo.Get("Label_btn_play");
+    m_activityLabel = logo.Get("label_activity");
+    m_unlockExplain = logo.Get("label_unlock_explain");
+    m_withoutVideoLabel = logo.Get("label_without_video");
+    m_moreGames = logo.Find("MoreGames");
+    m_logoBackground = logo.Get("LogeSpritebcakground");
+    m_levelGrid = logo.Get("LevelGrid");
+    m_barBackground = bar.Find("bg");
     m_levelListRedPoint = bar.Get("LevelListButton_redpoint");
     m_shopRedPoint = bar.Get("ShoppingButtonRedPoint");
     m_shopRedPointCount = bar.Get("ShoppingButtonRedPointCount");
@@ -133,11 +169,14 @@ HomeScreenPanel::HomeScreenPanel(engine::GameObject* logoForMove, engine::GameOb
     Listen(bar.Get("SettingButton"), [this] { OnSettingBtnClick(); });
     Listen(bar.Get("LevelSetButton"), [this] { OnLevelSetBtnClick(); });
     Listen(m_playButton.Get(), [this] { OnPlayBtnClick(); });
-    Listen(logo.Get("activitybutton"), [this] { OnActivityBtnClick(); });
+    Listen(m_activityButton.Get(), [this] { OnActivityBtnClick(); });
+    Listen(m_tryButton.Get(), [this] { OnTryBtnClick(); });
+    Listen(m_unlockButton.Get(), [this] { OnUnlockBtnClick(); });
+    Listen(m_debugButton.Get(), [this] { OnDebugBtnClick(); });
     for (engine::BoxCollider* collider : logoForMove->GetComponentsInChildren<engine::BoxCollider>(true)) {
         m_colliders.emplace_back(collider);
     }
-    UIHelper::SetActive(logo.Get("DebugButton"), false);
+    UIHelper::SetActive(m_debugButton.Get(), !DebugSettings::IsRelease);  // the debug lock hides it
     UIHelper::SetActive(m_levelListRedPoint.Get(),
                         EncodeConfig::GetConfigUnecode(Key::KEY_LevelList_RedPoint, "1") == "1" && !IsNewUser());
 }
@@ -146,14 +185,54 @@ void HomeScreenPanel::Open() {
     if (EncodeConfig::GetConfigUnecode(Key::KEY_HIDE_CLIMB_TOWER_RED_POINT, "0") == "0") {
         UIHelper::SetActive(m_activityPoint.Get(), true);
     }
+    if (!(services.IsTowerTopReached && services.IsTowerTopReached()) && m_activityButton) {
+        for (auto* tween : {static_cast<engine::UITweener*>(m_activityButton->GetComponent<engine::TweenScale>()),
+                            static_cast<engine::UITweener*>(m_activityButton->GetComponent<engine::TweenPosition>())}) {
+            if (tween != nullptr) {
+                tween->ResetToBeginning();
+                tween->PlayForward();
+            }
+        }
+    }
+    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI, RefreshTryButtonLoop());
+    if (m_needArrange) {
+        if (auto* background = m_barBackground ? m_barBackground->GetComponent<engine::UISprite>() : nullptr) {
+            NGUIMatchTool::SetArrangement(background, NGUIMatchTool::Arrangement::Horizontal, 30);
+        }
+        m_needArrange = false;
+    }
     SetCollidersEnabled(false);
     RefreshShopRedPoint();
+    if (auto* alpha = m_activityPlaySprite ? m_activityPlaySprite->GetComponent<engine::TweenAlpha>() : nullptr) {
+        alpha->ResetToBeginning();
+        alpha->PlayForward();
+        Post(LMT::CC_REFRESH_SHOW_ACTIVITY_PAGE);
+    }
     RefreshLevelCards();
     Post(LMT::CC_REFRESH_TABNAME, TabNames::Home);
 }
 
 void HomeScreenPanel::Close() {
     SetCollidersEnabled(false);
+    RoutineSlots::StopRoutines({RoutinePurpose::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI, RoutinePurpose::WAIT_FOR_SHOPPING_RED_POINT});
+}
+
+// Only the play button stays on the cards; the try button is enabled once a video can show,
+// and then this loop ends; it stops no other page's routine.
+engine::Routine HomeScreenPanel::RefreshTryButtonLoop() {
+    while (true) {
+        ShowPlayButtonOnly();
+        EnableButton(m_tryButton.Get(), false);
+        UIHelper::SetActive(m_withoutVideoLabel.Get(), true);
+        UIHelper::SetActive(m_tryLabel.Get(), false);
+        if (ADUtils::adCanShow(ADUtils::AD_SENCE::SCENE_LEVEL_INFORMATION_FLOW, ADUtils::AD_TYPE::TYPE_AD_VIDEO)) {
+            EnableButton(m_tryButton.Get(), true);
+            UIHelper::SetActive(m_withoutVideoLabel.Get(), false);
+            UIHelper::SetActive(m_tryLabel.Get(), true);
+            co_return;  // its own purpose only
+        }
+        co_await engine::WaitForSeconds(kTryPollSeconds);
+    }
 }
 
 void HomeScreenPanel::OnLanguageChange() {
@@ -166,6 +245,16 @@ void HomeScreenPanel::OnLanguageChange() {
         }
     }
     LanguageManager& words = Singleton<LanguageManager>::GetInstance();
+    const std::pair<int32_t, engine::GameObject*> texts[] = {{367, m_activityLabel.Get()},
+                                                             {354, m_tryLabel.Get()},
+                                                             {355, m_playLabel.Get()},
+                                                             {105, m_unlockExplain.Get()},
+                                                             {149, m_withoutVideoLabel.Get()}};
+    for (const auto& [id, go] : texts) {
+        if (auto* label = go == nullptr ? nullptr : go->GetComponent<engine::UILabel>()) {
+            words.SetLabelText(id, label);
+        }
+    }
     for (const TabButton& button : m_tabButtons) {
         if (button.label) {
             if (auto* label = button.label->GetComponent<engine::UILabel>()) {
@@ -204,6 +293,9 @@ void HomeScreenPanel::SetVisible(bool visible) {
     if (m_logoRoot->activeSelf() != visible) {
         UIHelper::SetActive(m_logoRoot.Get(), visible);
     }
+    if (visible) {
+        EnableButton(m_tryButton.Get(), true);
+    }
 }
 
 void HomeScreenPanel::ShowPlayButtonOnly() {
@@ -241,7 +333,21 @@ void HomeScreenPanel::RefreshLevelCards() {
             m_cards[i]->SetWorldLevelNumber(m_cardLevels[i], types[i], i == 2);
         }
     }
+    ArrangeForScreenShape();
     ShowPlayButtonOnly();
+}
+
+// Taller screens (2:1 and up) push the more-games entry, the logo background and the cards down.
+void HomeScreenPanel::ArrangeForScreenShape() {
+    const bool tall = NativeUtils::IsIphoneX();
+    const auto place = [](const engine::Ref<engine::GameObject>& go, engine::Vector3 position) {
+        if (go) {
+            go->transform()->SetLocalPosition(position);
+        }
+    };
+    place(m_moreGames, tall ? engine::Vector3{0.0f, -605.0f, 0.0f} : engine::Vector3{0.0f, -458.0f, 0.0f});
+    place(m_logoBackground, tall ? engine::Vector3{0.0f, -805.0f, 0.0f} : engine::Vector3{0.0f, -650.0f, 0.0f});
+    place(m_levelGrid, tall ? engine::Vector3{-215.0f, -1080.0f, 0.0f} : engine::Vector3{-215.0f, -925.0f, 0.0f});
 }
 
 void HomeScreenPanel::RefreshTabColors(TabNames tab) {
@@ -375,6 +481,39 @@ void HomeScreenPanel::OnActivityBtnClick() {
         UIHelper::SetActive(m_activityPoint.Get(), false);
     }
     Singleton<ViewModuleManager>::GetInstance().OpenView("ClimbingTowerViewModule");
+}
+
+void HomeScreenPanel::OnTryBtnClick() {
+    if (ADUtils::adCanShow(ADUtils::AD_SENCE::SCENE_LOGO_VIEW, ADUtils::AD_TYPE::TYPE_AD_VIDEO)) {
+        ADUtils::showAd(ADUtils::AD_SENCE::SCENE_LOGO_VIEW, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
+    }
+}
+
+// The busy overlay stays until the purchase manager answers one way or the other.
+void HomeScreenPanel::OnUnlockBtnClick() {
+    ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    views.OpenView("ProcessingViewModule");
+    if (!services.PurchaseProduct) {
+        return;
+    }
+    services.PurchaseProduct(
+        kUnlockProduct,
+        [] {
+            Singleton<ViewModuleManager>::GetInstance().CloseView("ProcessingViewModule");
+            LevelLauncher::StartLevel(kUnlockLevel);
+        },
+        [] { Singleton<ViewModuleManager>::GetInstance().CloseView("ProcessingViewModule"); });
+}
+
+// Each tap makes a further panel, next to the home page's root.
+void HomeScreenPanel::OnDebugBtnClick() {
+#ifndef NDEBUG
+    const ViewPool* pool = Singleton<ViewModuleManager>::GetInstance().GetViewPool();
+    if (pool != nullptr && pool->m_login) {
+        DebugViewPage::Open(pool->m_login->transform()->parent() != nullptr ? pool->m_login->transform()->parent()->gameObject()
+                                                                          : nullptr);
+    }
+#endif
 }
 
 }  // namespace game

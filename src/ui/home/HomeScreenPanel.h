@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math3D.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
 #include "run/MenuViewOptions.h"
 
 namespace engine {
@@ -36,7 +37,14 @@ public:
     struct Services {
         std::function<bool()> IsNewUser;
         std::function<int32_t()> LevelCount;  // the configured level count; 0 means 48
+        // The purchase manager's request for a product; it calls one of the two back. Unset:
+        // neither is called.
+        std::function<void(int32_t product, std::function<void()> bought, std::function<void()> failed)> PurchaseProduct;
+        std::function<bool()> IsTowerTopReached;
     };
+    static constexpr int32_t kUnlockProduct = 2004;
+    static constexpr int32_t kUnlockLevel = 53;
+    static constexpr float kTryPollSeconds = 5.0f;
     static inline Services services;
     static constexpr const char* kShopCountKey = "key_come_into_shopping_count";
     static constexpr const char* kShopTimeKey = "key_come_into_shopping_time";
@@ -69,6 +77,9 @@ public:
     void OnDragLevel(engine::Vector2 delta);
     void OnPressLevel();
     void OnActivityBtnClick();
+    void OnTryBtnClick();
+    void OnUnlockBtnClick();
+    void OnDebugBtnClick();
 
     TabNames m_currentTab = TabNames::Default;
     std::array<int32_t, 3> m_cardLevels{};  // left, centre, right card
@@ -79,6 +90,8 @@ public:
 
 private:
     void RefreshTabColors(TabNames tab);
+    engine::Routine RefreshTryButtonLoop();
+    void ArrangeForScreenShape();
     void CountShopVisit();
     static bool IsNewUser() { return services.IsNewUser && services.IsNewUser(); }
 
@@ -88,6 +101,19 @@ private:
     engine::Ref<engine::GameObject> m_tryButton;
     engine::Ref<engine::GameObject> m_unlockButton;
     engine::Ref<engine::GameObject> m_activityPoint;
+    engine::Ref<engine::GameObject> m_activityButton;
+    engine::Ref<engine::GameObject> m_activityPlaySprite;  // optional
+    engine::Ref<engine::GameObject> m_debugButton;
+    engine::Ref<engine::GameObject> m_tryLabel;
+    engine::Ref<engine::GameObject> m_playLabel;
+    engine::Ref<engine::GameObject> m_activityLabel;
+    engine::Ref<engine::GameObject> m_unlockExplain;
+    engine::Ref<engine::GameObject> m_withoutVideoLabel;
+    engine::Ref<engine::GameObject> m_moreGames;
+    engine::Ref<engine::GameObject> m_logoBackground;
+    engine::Ref<engine::GameObject> m_levelGrid;
+    engine::Ref<engine::GameObject> m_barBackground;
+    bool m_needArrange = true;
     engine::Ref<engine::GameObject> m_levelListRedPoint;
     engine::Ref<engine::GameObject> m_shopRedPoint;
     engine::Ref<engine::GameObject> m_shopRedPointCount;

@@ -27,6 +27,9 @@
 #include "run/GameMusicPlayer.h"
 #include "run/GameManager.h"
 #include "run/LevelLauncher.h"
+#include "run/MenuController.h"
+#include "render/materials/MaterialManager.h"
+#include "framework/DataModuleManager.h"
 #include "ui/framework/DialogViewModule.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/home/HomeScreenPanel.h"
@@ -97,7 +100,7 @@ engine::GameObject* LoginViewModule::OnCreate() {
     m_moveStrip = names.Get("Move");
     m_worldsGrid = names.Get("Worlds");
     m_moreGames = names.Get("MoreGames");
-    names.Get("loginBackGround");
+    m_background = names.Get("loginBackGround");
     // The start page and the selector's moving part ride on the strip; its fixed part stays.
     if (pool->m_logoForMove) {
         pool->m_logoForMove->transform()->SetParent(m_moveStrip->transform(), false);
@@ -490,17 +493,29 @@ void LoginViewModule::RefreshWorldCards() {
 
 void LoginViewModule::FillCard(WorldNodeScript& card, const WorldNode& node, int32_t page) {
     const int32_t level = node.m_levelNumber;
-    card.SetLevelName(Singleton<LanguageManager>::GetInstance().GetText(node.m_skinFonts.m_levelNameLanguageID),
-                      node.m_skinFonts.m_levelNameFontSize);
+    LanguageManager& words = Singleton<LanguageManager>::GetInstance();
+    card.SetLevelName(words.GetText(node.m_skinFonts.m_levelNameLanguageID), node.m_skinFonts.m_levelNameFontSize);
     card.setLockState(false);
+    card.setFlag(node.m_skinColors.m_levelName, words.GetText(145));
     card.SetScore(WorldProgressStore::GetBestPercent(level - 1));
+    card.SetDiamond(std::to_string(WorldProgressStore::GetBestGems(level - 1)), std::to_string(LevelInfo::GetGemCount(level)));
     card.levelNumber = level;
+    card.SetCrownNum(WorldProgressStore::GetCrowns(level - 1), LevelInfo::GetGemCountAlt(level));
+    card.SetCrownColorByWorld(level);
+    m_worldSelectPanel->RefreshNodeMusicInfo(const_cast<WorldNode*>(&node));
     card.setRewardLevel(node.m_levelType == 1);
     card.gameObject()->SetName("worldNode" + std::to_string(level));
+    LevelListEntry entry;
+    if (LoginDataModule::TryGetRecommendEntry(level, entry)) {
+        card.SetRecommendInfo(entry);
+    }
+    constexpr int32_t kChineseSimplified = 2;
+    const bool newest = level == 53 && words.GetLanguageIndex() != kChineseSimplified;
+    card.SetNewIconActive(newest, newest && LevelInfo::GetGemCountAlt(53) > 0);
     card.SetLevelPageLabel(page, PageCount());
-    card.SetLevelPageLabelActive(m_selectType == SelectType::DefaultIn);
-    m_worldSelectPanel->RefreshNodeMusicInfo(const_cast<WorldNode*>(&node));
+    card.StopMusicAnim();
     m_worldSelectPanel->LoadCardTexture(&card);
+    card.SetLevelPageLabelActive(m_selectType == SelectType::DefaultIn);
 }
 
 void LoginViewModule::SaveWindowStates() {
@@ -534,8 +549,10 @@ void LoginViewModule::DestroyWorldCards() {
         if (!object) {
             continue;
         }
-        m_worldSelectPanel->ReleaseCardTextures(object->GetComponent<WorldNodeScript>());
-        if (WorldNode* node = NodeAtPage(GetNodeIndexOfLevel(object->GetComponent<WorldNodeScript>()->levelNumber))) {
+        WorldNodeScript* card = object->GetComponent<WorldNodeScript>();
+        m_worldSelectPanel->ReleaseCardTextures(card);
+        card->SetTexture(nullptr);
+        if (WorldNode* node = NodeAtPage(GetNodeIndexOfLevel(card->levelNumber))) {
             node->m_node = nullptr;
         }
         engine::Destroy(object.Get());
@@ -583,6 +600,108 @@ void LoginViewModule::MoveToPage(int32_t page, bool smooth, float duration, bool
     m_currentPage = page;
 }
 
+// --- the menu's colours on a page move ------------------------------------------------------
+
+std::vector<LoginViewModule::ColourStep> LoginViewModule::BeginColourSteps(int32_t from, int32_t to, int32_t fromLevel,
+                                                                          int32_t toLevel, bool fromOk, bool toOk,
+                                                                          int32_t fallback) {
+    using K = ColourStep::Kind;
+    if (to == 0) {
+        if (from <= 1) {
+            return {{K::Background, toLevel}, {K::StartLerp, toLevel, toLevel}, {K::Background, toLevel},
+                    {K::StartLerp, fromLevel, toLevel}};
+        }
+        return {{K::Background, toLevel}, {K::StartLerp, fromOk ? fromLevel : fallback, toLevel}};
+    }
+    if (from <= 0) {
+        if (to == 1) {
+            return {{K::Background, toLevel}, {K::StartLerp, fromLevel, toLevel}};
+        }
+        return {{K::Background, toLevel}, {K::StartLerp, fromLevel, toOk ? toLevel : fallback}};
+    }
+    if (toOk) {
+        return {{K::Background, toLevel}, {K::StartLerp, fromOk ? fromLevel : fallback, toLevel}};
+    }
+    if (fromOk) {
+        return {{K::Background, fallback}, {K::StartLerp, fromLevel, fallback}};
+    }
+    if (from == to) {
+        return {{K::Background, fallback}, {K::StartLerp, 0, fallback}};
+    }
+    return {};
+}
+
+std::vector<LoginViewModule::ColourStep> LoginViewModule::FinishColourSteps(int32_t from, int32_t to, int32_t fromLevel,
+                                                                           int32_t toLevel, bool fromOk, bool toOk,
+                                                                           int32_t fallback) {
+    using K = ColourStep::Kind;
+    if (to < 0) {
+        return {};
+    }
+    if (to == 0) {
+        if (from <= 0) {
+            return {{K::EndLerp, toLevel, toLevel}};
+        }
+        if (from == 1) {
+            return {};
+        }
+        return {{K::EndLerp, fromOk ? fromLevel : fallback, toLevel}};
+    }
+    if (from <= 0) {
+        if (to == 1) {
+            return {};
+        }
+        return {{K::EndLerp, fromLevel, toOk ? toLevel : fallback}};
+    }
+    if (toOk) {
+        return {{K::EndLerp, fromOk ? fromLevel : fallback, toLevel}};
+    }
+    if (fromOk) {
+        return {{K::EndLerp, fromLevel, fallback}};
+    }
+    if (from == to) {
+        return {{K::EndLerp, fromLevel, fallback}};
+    }
+    return {};
+}
+
+std::vector<LoginViewModule::ColourStep> LoginViewModule::ColourStepsOfMove(int32_t from, int32_t to, bool finish) const {
+    const int32_t fromLevel = from == 0 ? 1 : GetLevelNumberAtPage(from);
+    const int32_t toLevel = GetLevelNumberAtPage(to);
+    const LoginDataModule* login = Singleton<DataModuleManager>::GetInstance().GetModule<LoginDataModule>("LoginDataModule");
+    const auto ok = [login](int32_t level) { return login != nullptr && login->IsLevelFlagSet(level); };
+    return finish ? FinishColourSteps(from, to, fromLevel, toLevel, ok(fromLevel), ok(toLevel), m_fallbackLevel)
+                  : BeginColourSteps(from, to, fromLevel, toLevel, ok(fromLevel), ok(toLevel), m_fallbackLevel);
+}
+
+// The background takes a level's starting overlay colour and alpha; the blends run on the menu
+// controller, when the menu state has one.
+void LoginViewModule::ApplyColourSteps(const std::vector<ColourStep>& steps) {
+    MenuController* menu = MenuController::Current();
+    for (const ColourStep& step : steps) {
+        switch (step.kind) {
+        case ColourStep::Kind::Background:
+            if (auto* sprite = m_background ? m_background->GetComponent<engine::UIWidget>() : nullptr) {
+                const int32_t level = std::max(step.a, 1);
+                engine::Color colour = MaterialManager::GetStartingGuiOverlayColor(level);
+                colour.a = MaterialManager::GetStartingGuiOverlayAlpha(level);
+                sprite->SetColor(colour);
+            }
+            break;
+        case ColourStep::Kind::StartLerp:
+            if (menu != nullptr) {
+                menu->StartLerp(step.a, step.b, 0.0f);
+            }
+            break;
+        case ColourStep::Kind::EndLerp:
+            if (menu != nullptr) {
+                menu->EndLerp(step.a, step.b);
+            }
+            break;
+        }
+    }
+}
+
 void LoginViewModule::BeginPageMove(int32_t from, int32_t to, bool smooth, bool isEsc) {
     WorldSelectPanel& selector = *m_worldSelectPanel;
     if (m_selectType == SelectType::DefaultIn) {
@@ -620,6 +739,7 @@ void LoginViewModule::BeginPageMove(int32_t from, int32_t to, bool smooth, bool 
             fixed->SetLocalPosition(m_pageSlots[1].position);
         }
     }
+    ApplyColourSteps(ColourStepsOfMove(from, to, false));
     selector.m_isLastPage = to == PageCount();
     if (to >= 1 && to <= PageCount() - 1) {
         selector.SetRightArrowVisible(true);
@@ -638,6 +758,7 @@ void LoginViewModule::BeginPageMove(int32_t from, int32_t to, bool smooth, bool 
 
 void LoginViewModule::FinishPageMove(int32_t from, int32_t to) {
     WorldSelectPanel& selector = *m_worldSelectPanel;
+    ApplyColourSteps(ColourStepsOfMove(from, to, true));
     RefreshActivityBanner();
     if (to != 0) {
         const int32_t toLevel = GetLevelNumberAtPage(to);

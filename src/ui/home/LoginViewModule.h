@@ -78,6 +78,22 @@ public:
     void SetCollidersEnabled(bool enabled);
     void OnVideoRewarded(int32_t adScene);
 
+    // One step of the menu's colours on a page move: the home background set to a level's
+    // overlay colour, or the menu colour blend started or ended between two levels.
+    struct ColourStep {
+        enum class Kind { Background, StartLerp, EndLerp } kind;
+        int32_t a = 0;
+        int32_t b = 0;
+        friend bool operator==(const ColourStep&, const ColourStep&) = default;
+    };
+    // The steps at the start and at the end of a move from page `from` to page `to`, with the
+    // levels of both pages (the start page counting as level `fromLevel` = 1 when left) and
+    // whether each level's content is complete; `fallback` stands in for an incomplete level.
+    static std::vector<ColourStep> BeginColourSteps(int32_t from, int32_t to, int32_t fromLevel, int32_t toLevel,
+                                                    bool fromOk, bool toOk, int32_t fallback);
+    static std::vector<ColourStep> FinishColourSteps(int32_t from, int32_t to, int32_t fromLevel, int32_t toLevel,
+                                                     bool fromOk, bool toOk, int32_t fallback);
+
     WorldNode* NodeAtPage(int32_t page) const;  // none for a page without a node
     const std::map<int32_t, int32_t>& PageLevels() const { return m_worldNodes; }  // page -> level
     static WorldNodeScript* CardOf(const WorldNode* node);  // none while the node has no card
@@ -107,6 +123,8 @@ private:
     void BeginPageMove(int32_t from, int32_t to, bool smooth, bool isEsc);
     void FinishPageMove(int32_t from, int32_t to);
     void ApplySelectTypeToSelector();
+    void ApplyColourSteps(const std::vector<ColourStep>& steps);
+    std::vector<ColourStep> ColourStepsOfMove(int32_t from, int32_t to, bool finish) const;
     static void PlayMenuMusicForLevel(int32_t level);
     void RefreshActivityBanner();
     void HideActivityBanner();
@@ -126,6 +144,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> m_cards;
     engine::Ref<engine::GameObject> m_worldsGrid;
     engine::Ref<engine::GameObject> m_moreGames;
+    engine::Ref<engine::GameObject> m_background;
     engine::Ref<engine::GameObject> m_activityBack;
     engine::Ref<engine::GameObject> m_activityLogo;
     engine::Ref<engine::GameObject> m_activityPlayButton;

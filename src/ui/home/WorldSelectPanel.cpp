@@ -35,6 +35,7 @@
 #include "ui/framework/TopViewModule.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/home/LoginViewModule.h"
+#include "ui/levels/LevelListViewModule.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {
@@ -303,6 +304,7 @@ void WorldSelectPanel::PlayCurrentLevel() {
 
 void WorldSelectPanel::JumpToWorldScene(int32_t worldNum) {
     m_home->DestroyWorldCards();
+    LevelListViewModule::ClearItemsOfRegistered();  // no list card nor its texture lives through the run
     Post(LocalMessageType::CC_REFRESH_TABNAME, TabNames::Home);
     m_home->SetCollidersEnabled(false);
     SetLastComeInLevel(worldNum);

@@ -1,5 +1,6 @@
 #include "ui/levels/LevelListItem.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/Transform.h"
@@ -10,7 +11,13 @@
 #include "framework/EventMessage.h"
 #include "level/LevelInfo.h"
 #include "level/WorldProgressStore.h"
-#include "render/textures/WorldTextureLoader.h"
+#include "content/RepositoryPaths.h"
+#include "framework/DataModuleManager.h"
+#include "framework/ResourceCache.h"
+#include "level/LoginDataModule.h"
+#include "render/materials/MaterialManager.h"
+#include "render/textures/NativeTextureLoader.h"
+#include "render/textures/QtxPathData.h"
 #include "run/MenuViewOptions.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/home/LoginViewModule.h"
@@ -96,10 +103,49 @@ void LevelListItem::SetData(const WorldNode& node) {
         Place(mProgress, {197.0f, -74.0f, 0.0f});
         Place(mDiamondSprite, {148.0f, -28.0f, 0.0f});
     }
-    SetLevelTexture(WorldTextureLoader::GetWorldTexture(level, "Base/Texture/default_world"));
+    SetLevelTexture(ChoosePicture(level));
     if (m_indexLabel) {
         SetLabel(m_indexLabel, std::to_string(m_index + 1) + "/" + std::to_string(m_allCount));
     }
+}
+
+// A built-in picture when the world has one; else a downloaded file decoded into the entry's own
+// texture, so moving through the list makes no texture; else the built-in default.
+std::shared_ptr<engine::Texture2D> LevelListItem::ChoosePicture(int32_t level) {
+    const size_t i = static_cast<size_t>(std::max(level - 1, 0));
+    const LoginDataModule* login = Singleton<DataModuleManager>::GetInstance().GetModule<LoginDataModule>("LoginDataModule");
+    const bool perfect = login != nullptr && login->IsLevelFlagSet(level);
+    const MaterialManager* materials = MaterialManager::m_materialManager();
+    const auto builtIn = [materials, i](const MaterialManager::Textures& textures) -> std::shared_ptr<engine::Texture2D> {
+        return materials != nullptr && i < textures.size() ? textures[i] : nullptr;
+    };
+    const auto fromFile = [this, i](ArrayUtils::Array<QtxPathData>& records) -> std::shared_ptr<engine::Texture2D> {
+        if (m_texture == nullptr || static_cast<int32_t>(i) >= records.Length()) {
+            return nullptr;
+        }
+        const QtxPathData record = records[static_cast<int32_t>(i)].Value();
+        if (!NativeTextureLoader::HasLocalFile(record) ||
+            !NativeTextureLoader::FillTexture(m_texture, RepositoryPaths::DataRoot() + record.m_savePath, 1)) {
+            return nullptr;
+        }
+        return m_texture;
+    };
+    const bool shown = materials != nullptr && builtIn(materials->WorldShowTextures) != nullptr;
+    if (shown) {
+        m_defaultTexture = builtIn(perfect ? materials->WorldShowTextures : materials->WorldThumbnailTextures);
+        if (m_defaultTexture != nullptr) {
+            return m_defaultTexture;
+        }
+    } else if (perfect) {
+        if (auto texture = fromFile(MaterialManager::m_worldShowQtxPaths())) {
+            return texture;
+        }
+    }
+    if (auto texture = fromFile(MaterialManager::m_worldThumbnailQtxPaths())) {
+        return texture;
+    }
+    m_defaultTexture = ResourceCache::Load<engine::Texture2D>("Base/Texture/default_world");
+    return m_defaultTexture;
 }
 
 void LevelListItem::SetLevelTexture(std::shared_ptr<engine::Texture2D> texture) {

@@ -32,6 +32,7 @@ public:
     void SetGuangQuanShow(bool on);
     void OnClick() override;
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<LevelListItem>(*this); }
+    std::shared_ptr<engine::Texture2D> ChoosePicture(int32_t level);
 
     engine::Ref<engine::GameObject> mLevel_Icon;
     engine::Ref<engine::GameObject> mNewLogo;
@@ -51,6 +52,8 @@ public:
     std::optional<WorldNode> mData;
     int32_t m_index = -1;
     int32_t m_allCount = 0;
+    std::shared_ptr<engine::Texture2D> m_texture;         // made by the list page, one a card
+    std::shared_ptr<engine::Texture2D> m_defaultTexture;  // the built-in picture it last showed
 };
 
 }  // namespace game

@@ -4,8 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include <unistd.h>
+
+#include "content/DownloadChannels.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/device/PngFile.h"
+#include "engine/net/TestHttps.h"
 #include "engine/scene/Application.h"
+#include "ui/home/HomeHooks.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
 #include "level/LevelFixture.h"
@@ -67,6 +75,7 @@ protected:
         At(2024, 3, 1, 19, 0, 0);
     }
     void TearDown() override {
+        DownloadChannels::ResetForTests();
         HomePageManager::services = {};
         Singleton<DataModuleManager>::GetInstance().Remove("HomePageDataModule");
         engine::Application::SetPersistentDataPath("");
@@ -206,6 +215,59 @@ TEST_F(HomePageManagerTest, AFreshInstallHasNoCountsAndNoRecord) {
     EXPECT_EQ(HomePageDataModule::GetClickCount(), 0);
     EXPECT_EQ(HomePageDataModule::GetCurrentId(), "");
     EXPECT_FALSE(Singleton<DataModuleManager>::GetInstance().GetModule<HomePageDataModule>("HomePageDataModule")->IsPageValid());
+}
+
+// The icon fetched from an HTTPS server of the test's own and decoded as the start page shows it.
+TEST_F(HomePageManagerTest, IconIsDownloadedOverHttpsAndDecodedAsAPicture) {
+    engine::testing::TestClientSettings trust;
+    engine::PngImage image;
+    image.width = 6;
+    image.height = 4;
+    image.rgba.assign(6 * 4 * 4, 200);
+    const std::string png = (folder.parent_path() / ("icon_" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(engine::PngFile::Write(png, image));
+    std::ifstream in(png, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    fs::remove(png);
+    engine::testing::TestHttpsServer server;
+    server.server().Get("/img/icon_a.png", [&bytes](const httplib::Request&, httplib::Response& res) {
+        res.set_content(bytes, "image/png");
+    });
+    server.server().Get("/img/broken.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("not a picture", "image/png");
+    });
+    server.Start();
+    HomePageManager::services.DownloadIcon = DownloadPromotionIcon;
+    HomePageManager::services.LoadTexture = DecodePromotionIcon;
+    std::vector<std::shared_ptr<engine::Texture2D>> icons;
+    HomePageManager::services.ShowIcon = [&icons](std::shared_ptr<engine::Texture2D> icon, const std::string&) {
+        icons.push_back(std::move(icon));
+    };
+
+    EXPECT_FALSE(Launch(Promotion("", "spring", server.Url("/img/icon_a.png")), false));
+    ASSERT_TRUE(engine::testing::StepFramesUntil([this] { return manager.m_isCanShow; }));
+    manager.LoadIconTexture();
+    ASSERT_FALSE(icons.empty());
+    ASSERT_NE(icons.back(), nullptr);
+    EXPECT_EQ(icons.back()->width(), 6);
+    EXPECT_EQ(icons.back()->height(), 4);
+
+    // A file that is no picture is never shown as one.
+    EXPECT_EQ(DecodePromotionIcon((folder / "missing.png").string()), nullptr);
+    const std::string broken = manager.GetIconLocalPath(server.Url("/img/broken.png"));
+    ASSERT_FALSE(broken.empty());
+    bool failed = false;
+    bool done = false;
+    DownloadPromotionIcon(server.Url("/img/broken.png"), broken, [&done] { done = true; }, [&failed] { failed = true; });
+    ASSERT_TRUE(engine::testing::StepFramesUntil([&] { return done || failed; }));
+    EXPECT_EQ(DecodePromotionIcon(broken), nullptr);
+
+    // A server that answers with an error reaches the failure handler.
+    done = failed = false;
+    DownloadPromotionIcon(server.Url("/img/none.png"), broken + ".none", [&done] { done = true; }, [&failed] { failed = true; });
+    ASSERT_TRUE(engine::testing::StepFramesUntil([&] { return done || failed; }));
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(done);
 }
 
 }  // namespace

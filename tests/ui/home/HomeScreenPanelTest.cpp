@@ -4,6 +4,10 @@
 
 #include "HomeFixture.h"
 #include "engine/runtime/TimeSpan.h"
+#include "diagnostics/DebugSettings.h"
+#include "diagnostics/DebugViewPage.h"
+#include "engine/device/AdMediation.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/UIControls.h"
 #include "persistence/EncodeConfig.h"
 
@@ -152,6 +156,112 @@ TEST_F(HomeScreenPanelTest, TheActivityRedPointGoesAfterSixDays) {
     HomeScreenPanel again(pool->m_logoForMove.Get(), pool->m_tab.Get());
     EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_HIDE_CLIMB_TOWER_RED_POINT, "0"), "1");
 }
+
+// The try button waits for a video, polled every five seconds; once one can show it is
+// enabled with its label, and the loop ends.
+TEST_F(HomeScreenPanelTest, TryButtonWaitsForAVideo) {
+    engine::AdMediation::ResetForTests();
+    engine::AdMediation::SetRewardedVideoReady(false);
+    Open(5);
+    engine::GameObject* logo = pool->m_logoForMove.Get();
+    auto* tryButton = Part(logo, "btn_try")->GetComponent<engine::UIButton>();
+    Seconds(5.0f);  // the next pass, after the start page was shown
+    EXPECT_FALSE(tryButton->isEnabled());
+    EXPECT_TRUE(Part(logo, "label_without_video")->activeSelf());
+    EXPECT_FALSE(Part(logo, "Label_btn_try")->activeSelf());
+    engine::AdMediation::SetRewardedVideoReady(true);
+    Seconds(5.5f);
+    EXPECT_TRUE(tryButton->isEnabled());
+    EXPECT_FALSE(Part(logo, "label_without_video")->activeSelf());
+    EXPECT_TRUE(Part(logo, "Label_btn_try")->activeSelf());
+    engine::AdMediation::SetRewardedVideoReady(false);
+    Seconds(6.0f);
+    EXPECT_TRUE(tryButton->isEnabled());  // the loop has ended
+    // Only the play button shows on the cards all along.
+    EXPECT_TRUE(Part(logo, "btn_play")->activeSelf());
+    EXPECT_FALSE(Part(logo, "btn_try")->activeSelf());
+    EXPECT_FALSE(Part(logo, "btn_unlock")->activeSelf());
+    engine::AdMediation::ResetForTests();
+}
+
+// The busy overlay as a page of its own, to see it open and close.
+class BusyOverlay : public IViewModule {
+public:
+    std::string GetName() const override { return "ProcessingViewModule"; }
+    void SubscribeEvents(EventDispatcher&) override {}
+    void HandleEvent(const EventMessage&) override {}
+    engine::GameObject* OnCreate() override { return engine::GameObject::Create("busy"); }
+    void OnOpen() override {}
+    void OnClose() override {}
+};
+
+TEST_F(HomeScreenPanelTest, UnlockPurchaseKeepsTheBusyOverlayUntilThePurchaseManagerAnswers) {
+    views().RegisterView(std::make_shared<BusyOverlay>(), ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+    std::function<void()> bought;
+    std::function<void()> failed;
+    int32_t product = 0;
+    HomeScreenPanel::services.PurchaseProduct = [&](int32_t id, std::function<void()> ok, std::function<void()> no) {
+        product = id;
+        bought = std::move(ok);
+        failed = std::move(no);
+    };
+    Open(5);
+    panel().OnUnlockBtnClick();
+    EXPECT_EQ(product, 2004);
+    EXPECT_TRUE(views().IsViewOpen("ProcessingViewModule"));
+    ASSERT_TRUE(bought && failed);
+    failed();
+    EXPECT_FALSE(views().IsViewOpen("ProcessingViewModule"));
+
+    HomeScreenPanel::services.PurchaseProduct = nullptr;  // the stub answers never
+    panel().OnUnlockBtnClick();
+    EXPECT_TRUE(views().IsViewOpen("ProcessingViewModule"));
+    views().CloseView("ProcessingViewModule");
+    views().Remove("ProcessingViewModule");
+}
+
+TEST_F(HomeScreenPanelTest, CardsSitLowerOnTallScreens) {
+    const struct {
+        int32_t width, height;
+        float moreGames, background, grid;
+    } cases[] = {
+        {720, 1280, -458.0f, -650.0f, -925.0f},
+        {720, 1440, -605.0f, -805.0f, -1080.0f},
+        {1080, 2340, -605.0f, -805.0f, -1080.0f},
+    };
+    Open(5);
+    engine::GameObject* logo = pool->m_logoForMove.Get();
+    for (const auto& c : cases) {
+        engine::Screen::SetResolution(c.width, c.height);
+        panel().RefreshLevelCards();
+        EXPECT_FLOAT_EQ(Part(logo, "MoreGames")->transform()->localPosition().y, c.moreGames) << c.height;
+        EXPECT_FLOAT_EQ(Part(logo, "LogeSpritebcakground")->transform()->localPosition().y, c.background) << c.height;
+        EXPECT_FLOAT_EQ(Part(logo, "LevelGrid")->transform()->localPosition().y, c.grid) << c.height;
+    }
+    engine::Screen::ResetForTests();
+}
+
+TEST_F(HomeScreenPanelTest, DebugButtonHiddenWhileTheDebugLockIsOn) {
+    Open(5);
+    EXPECT_FALSE(Part(pool->m_logoForMove.Get(), "DebugButton")->activeSelf());
+}
+
+#ifndef NDEBUG
+// Without the lock each tap on the button puts a further panel beside the home page's root.
+TEST_F(HomeScreenPanelTest, DebugButtonOpensAPanelBesideTheHomePage) {
+    DebugSettings::IsRelease = false;
+    Open(5);
+    EXPECT_TRUE(Part(pool->m_logoForMove.Get(), "DebugButton")->activeSelf());
+    Tap(pool->m_logoForMove.Get(), "DebugButton");
+    Tap(pool->m_logoForMove.Get(), "DebugButton");
+    int panels = 0;
+    for (engine::Transform* child : pool->m_login->transform()->parent()->Walk(false)) {
+        panels += child->gameObject()->GetComponent<DebugViewPage>() != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(panels, 2);
+    DebugSettings::ResetForTests();
+}
+#endif
 
 }  // namespace
 }  // namespace game

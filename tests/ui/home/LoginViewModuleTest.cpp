@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/UILabel.h"
+
 #include "HomeFixture.h"
 #include "engine/scene/Physics.h"
 #include "run/GameManager.h"
 #include "ui/home/HomeScreenPanel.h"
+#include "framework/DataModuleManager.h"
+#include "level/LevelListDataModule.h"
+#include "ui/levels/LevelListViewModule.h"
 
 namespace game {
 namespace {
@@ -180,7 +185,7 @@ TEST_F(LoginViewModuleTest, ListEntryHidesPageLabelsAndArrowsAfterEveryMove) {
     Post(LMT::CC_LOGINVIEW_REFRESH_SELECTTYPE, SelectType::ListIn);
     GoTo(2);
     for (const auto& card : home->Cards()) {
-        EXPECT_FALSE(card->GetComponent<WorldNodeScript>()->m_pageLabelActive);
+        EXPECT_FALSE(card->GetComponent<WorldNodeScript>()->m_levelPageLabel->gameObject()->activeSelf());
     }
     auto* fixed = pool->m_selectLevelForDontMove->transform();
     EXPECT_TRUE(fixed->Find("CloseButton")->gameObject()->activeSelf());
@@ -245,6 +250,110 @@ TEST_F(LoginViewModuleTest, DestroyingTheCardsLeavesNoCardOnAnyPage) {
     EXPECT_TRUE(home->Cards().empty());
     for (int32_t page = 1; page <= 10; ++page) {
         EXPECT_EQ(LoginViewModule::CardOf(home->NodeAtPage(page)), nullptr) << page;
+    }
+}
+
+// The level list as the home screen hosts it: opened on the strip by its tab, put back under
+// the UI root by the next tab, and its cards gone once a run starts from the selector.
+TEST_F(LoginViewModuleTest, HostsTheLevelListAsATabAndClearsItsCardsForARun) {
+    pool->m_LevelListViewModule = FromTemplate("Prefabs/ViewPool/m_LevelListViewModule");
+    sheets["Levels_LevelList"] = "id:int\tname:text\tlevels:text\n1\tall\t1-2-3-4-5-6\n";
+    Tables();
+    auto data = std::make_shared<LevelListDataModule>();
+    Singleton<DataModuleManager>::GetInstance().RegisterModule(data);
+    auto list = std::make_shared<LevelListViewModule>();
+    views().RegisterView(list, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+    Open(6);
+
+    Post(LMT::CC_REFRESH_TABNAME, TabNames::LevelList);
+    ASSERT_TRUE(views().IsViewOpen("LevelListViewModule"));
+    EXPECT_EQ(pool->m_LevelListViewModule->transform()->parent(), home->Strip()->transform());
+    EXPECT_EQ(list->ShownItems().size() + list->PooledItems().size(), 4u);
+
+    Post(LMT::CC_REFRESH_TABNAME, TabNames::Home);
+    EXPECT_FALSE(views().IsViewOpen("LevelListViewModule"));
+    EXPECT_EQ(pool->m_LevelListViewModule->transform()->parent(), root->transform());
+
+    std::vector<engine::Ref<engine::GameObject>> cards;
+    for (const auto& card : list->PooledItems()) {
+        cards.emplace_back(card->gameObject());
+    }
+    Post(LMT::CC_REFRESH_COMEONWORLD, 2);
+    engine::Engine::Step(0.0f);
+    EXPECT_TRUE(list->PooledItems().empty());
+    for (const auto& card : cards) {
+        EXPECT_FALSE(card);
+    }
+
+    for (auto id : {LMT::CC_REFRESH_LANGUAGE, LMT::CC_REFRESH_LEVELLISTVIEWNUMBER}) {
+        events().RemoveListener(id, list.get());
+    }
+    for (auto id : {LMT::CC_REFRESH_LOADWORLDSBYLEVELNUMBER, LMT::CC_REFRESH_LEVELLISTVIE_SHOWNEWLEVEL}) {
+        events().RemoveListener(id, data.get());
+    }
+    Singleton<DataModuleManager>::GetInstance().Remove("LevelListDataModule");
+    views().Remove("LevelListViewModule");
+}
+
+// A level-set run returns to the level-set tab; the first level-set entry lets it open next time.
+TEST_F(LoginViewModuleTest, OpensOnTheLevelSetTabAfterALevelSetRun) {
+    LevelSetDataModule::SetOpenType(ELevelSetOpenType::LastComeIn);
+    Open(5);
+    views().CloseView("LoginViewModule");
+    recorder.posts.clear();
+    views().OpenView("LoginViewModule");
+    EXPECT_TRUE(Posted(45, static_cast<int32_t>(TabNames::LevelSet)));
+    EXPECT_FALSE(Posted(1, 0));  // no page move of its own
+
+    LevelSetDataModule::SetOpenType(ELevelSetOpenType::First);
+    Post(LMT::CC_LOGINVIEW_REFRESH_SELECTTYPE, SelectType::LevelSetIn);
+    views().CloseView("LoginViewModule");
+    recorder.posts.clear();
+    views().OpenView("LoginViewModule");
+    EXPECT_EQ(LevelSetDataModule::GetOpenType(), ELevelSetOpenType::CanEnable);
+    EXPECT_FALSE(Posted(45, static_cast<int32_t>(TabNames::LevelSet)));
+}
+
+// The menu's colours over the kinds of page move: F is the fallback level 13, levels 2 and 4
+// stand on pages 2 and 4; "ok" is a level whose content is complete.
+TEST(LoginViewModuleColours, BeginAndFinishOfEveryKindOfMove) {
+    using Step = LoginViewModule::ColourStep;
+    using K = Step::Kind;
+    constexpr int32_t F = 13;
+    const struct {
+        const char* move;
+        int32_t from, to, fromLevel, toLevel;
+        bool fromOk, toOk;
+        std::vector<Step> begin, finish;
+    } cases[] = {
+        {"start page from the start page", 0, 0, 1, 0, true, false,
+         {{K::Background, 0}, {K::StartLerp, 0, 0}, {K::Background, 0}, {K::StartLerp, 1, 0}}, {{K::EndLerp, 0, 0}}},
+        {"start page from page 1", 1, 0, 1, 0, true, false,
+         {{K::Background, 0}, {K::StartLerp, 0, 0}, {K::Background, 0}, {K::StartLerp, 1, 0}}, {}},
+        {"start page from page 4, ok", 4, 0, 4, 0, true, false,
+         {{K::Background, 0}, {K::StartLerp, 4, 0}}, {{K::EndLerp, 4, 0}}},
+        {"start page from page 4, not ok", 4, 0, 4, 0, false, false,
+         {{K::Background, 0}, {K::StartLerp, F, 0}}, {{K::EndLerp, F, 0}}},
+        {"page 1 from the start page", 0, 1, 1, 1, true, true, {{K::Background, 1}, {K::StartLerp, 1, 1}}, {}},
+        {"page 4 from the start page, ok", 0, 4, 1, 4, true, true,
+         {{K::Background, 4}, {K::StartLerp, 1, 4}}, {{K::EndLerp, 1, 4}}},
+        {"page 4 from the start page, not ok", 0, 4, 1, 4, true, false,
+         {{K::Background, 4}, {K::StartLerp, 1, F}}, {{K::EndLerp, 1, F}}},
+        {"world to world, both ok", 2, 4, 2, 4, true, true,
+         {{K::Background, 4}, {K::StartLerp, 2, 4}}, {{K::EndLerp, 2, 4}}},
+        {"world to world, only the new one ok", 2, 4, 2, 4, false, true,
+         {{K::Background, 4}, {K::StartLerp, F, 4}}, {{K::EndLerp, F, 4}}},
+        {"world to world, only the old one ok", 2, 4, 2, 4, true, false,
+         {{K::Background, F}, {K::StartLerp, 2, F}}, {{K::EndLerp, 2, F}}},
+        {"same world page, neither ok", 4, 4, 4, 4, false, false,
+         {{K::Background, F}, {K::StartLerp, 0, F}}, {{K::EndLerp, 4, F}}},
+        {"other world pages, neither ok", 2, 4, 2, 4, false, false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoginViewModule::BeginColourSteps(c.from, c.to, c.fromLevel, c.toLevel, c.fromOk, c.toOk, F), c.begin)
+            << c.move;
+        EXPECT_EQ(LoginViewModule::FinishColourSteps(c.from, c.to, c.fromLevel, c.toLevel, c.fromOk, c.toOk, F), c.finish)
+            << c.move;
     }
 }
 

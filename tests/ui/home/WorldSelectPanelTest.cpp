@@ -4,7 +4,10 @@
 
 #include "HomeFixture.h"
 #include "engine/runtime/TimeSpan.h"
+#include "engine/scene/Renderer.h"
 #include "engine/ui/UIControls.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "level/UnlockDataModule.h"
 #include "persistence/EncodeConfig.h"
 
@@ -191,35 +194,89 @@ protected:
         }
     }
     WorldNodeScript* Card(int32_t level) const { return LoginViewModule::CardOf(home->NodeAtPage(level)); }
+    // What the card shows: the padlock, the count-down badge and its text, the name's colour.
+    static bool Shown(const engine::Component* part) { return part != nullptr && part->gameObject()->activeInHierarchy(); }
+    bool Padlock(int32_t level) const { return Shown(Card(level)->m_lock.Get()); }
+    bool CountDown(int32_t level) const { return Shown(Card(level)->mCount_Down.Get()); }
+    std::string CountDownText(int32_t level) const { return Card(level)->mCount_Down_Time->text; }
 
     static constexpr int64_t kSecond = 10'000'000;
     const engine::DateTime start{2024, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc};
     engine::DateTime now = start;
 };
 
+// Every lock state as the player meets the card after moving to its page: level 2's unlock row
+// (its kind, the percent of a prerequisite level) and its stored state give the state.
+TEST_F(WorldCardStateTest, CardShowsEachLockState) {
+    const std::string key = std::string(EncodeConfig::NameOf(EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_)) + "2";
+    const std::string videoKey = std::string(EncodeConfig::NameOf(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_)) + "2";
+    const std::string freeKey = std::string(EncodeConfig::NameOf(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_)) + "2";
+    const struct {
+        State state;
+        int32_t kind, stored;
+        const char* row;  // percent and prerequisite columns
+        const char* rewardEnd;  // "" none, "0" not started, "30" seconds left
+        bool free;
+        bool padlock, countDown;
+    } cases[] = {
+        {State::LOCK, 1, 0, "0\t0", "", false, true, false},
+        {State::UNLOCK, 1, 2, "0\t0", "", false, false, false},
+        {State::VIDEO_TEMPORARY_UNLOCK, 1, 3, "0\t0", "", false, false, false},
+        {State::REWARD_TEMPORARY_UNLOCK, 1, 4, "0\t0", "30", false, false, true},
+        {State::REWARD_TEMPORARY_UNLOCK, 1, 4, "0\t0", "0", false, false, false},  // not started: no badge
+        {State::UNFIFISH_lEVEL_LOCK, 1, 0, "50\t1", "", false, false, false},
+        {State::TICKETS, 4, 0, "0\t0", "", false, false, false},
+        {State::FREE_PLAY_ONCE, 1, 0, "0\t0", "", true, false, false},
+        {State::ACCUMULATE_BUY, 5, 0, "0\t0", "", false, false, false},
+        {State::VIDEO_BUY, 6, 0, "0\t0", "", false, false, false},
+        {State::VIDEO_TOKENS, 7, 0, "0\t0", "", false, false, false},
+    };
+    Open(5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(c.state));
+        sheets["Prop_unlock"] = std::string(kUnlockHeader) + "1\tL1\tLock1\t2\t0\t3\t-1\t0\t0\t-1\n" +
+                                "2\tL2\tLock2\t" + std::to_string(c.kind) + "\t3\t3\t-1\t" + c.row + "\t2001\n";
+        Tables();
+        UnlockDataModule::SetLockState(2, c.stored);
+        EncodeConfig::SetConfigUnecode(videoKey, std::to_string(engine::Clock::UtcNow().Ticks()));
+        EncodeConfig::SetConfigUnecode(key, std::string(c.rewardEnd) == "30"
+                                                ? std::to_string(start.Ticks() + 30 * kSecond)
+                                                : std::string(c.rewardEnd));
+        EncodeConfig::SetConfigUnecode(freeKey, c.free ? "1" : "");
+        ASSERT_EQ(UnlockDataModule::GetLockState(2), c.state);
+        GoTo(1);
+        GoTo(2);
+        EXPECT_EQ(Padlock(2), c.padlock);
+        EXPECT_EQ(CountDown(2), c.countDown);
+        if (c.countDown) {
+            EXPECT_EQ(CountDownText(2), "0:00:30");
+        }
+    }
+}
+
 TEST_F(WorldCardStateTest, PadlockForALockAndNeverHiddenByTheSelector) {
     Open(5);
     GoTo(2);
-    EXPECT_TRUE(Card(2)->m_lockActive);
-    EXPECT_FALSE(Card(2)->m_countDownActive);
+    EXPECT_TRUE(Padlock(2));
+    EXPECT_FALSE(CountDown(2));
     GoTo(1);
-    EXPECT_FALSE(Card(1)->m_lockActive);
+    EXPECT_FALSE(Padlock(1));
     Card(1)->SetLockActive(true);
     selector().RefreshLockState(1);  // UNLOCK: the padlock keeps what the card refresh set
-    EXPECT_TRUE(Card(1)->m_lockActive);
+    EXPECT_TRUE(Padlock(1));
 }
 
 TEST_F(WorldCardStateTest, ARewardUnlockCountsDownOnceASecondAndEndsAtItsTime) {
     RewardUnlock(3, 5);
     Open(5);
     GoTo(3);
-    EXPECT_TRUE(Card(3)->m_countDownActive);
-    EXPECT_EQ(Card(3)->mCount_Down_Time, "0:00:05");
+    EXPECT_TRUE(CountDown(3));
+    EXPECT_EQ(CountDownText(3), "0:00:05");
     Tick(2);
-    EXPECT_EQ(Card(3)->mCount_Down_Time, "0:00:03");
+    EXPECT_EQ(CountDownText(3), "0:00:03");
     Tick(3);
-    EXPECT_FALSE(Card(3)->m_countDownActive);
-    EXPECT_TRUE(Card(3)->m_lockActive);  // the unlock ran out: locked again
+    EXPECT_FALSE(CountDown(3));
+    EXPECT_TRUE(Padlock(3));  // the unlock ran out: locked again
     EXPECT_FALSE(selector().IsCountingDown(3));
 }
 
@@ -240,17 +297,23 @@ TEST_F(WorldCardStateTest, OneCountdownChainPerCardHoweverOftenItIsRefreshed) {
     EXPECT_EQ(log.CountContaining("_keylevelNumber = 3"), 0);
 }
 
-TEST_F(WorldCardStateTest, WindowStateSetsTheNameColours) {
+// The name is always drawn white; the window state decides the front overlay and the music corner.
+TEST_F(WorldCardStateTest, WindowStateKeepsTheNameWhiteAndHidesTheFrontOverlay) {
     Open(5);
-    WorldNode* node = home->NodeAtPage(2);
-    node->m_skinColors.m_levelName = engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
-    node->m_skinColors.m_levelNameDisabled = engine::Color{0.2f, 0.2f, 0.2f, 1.0f};
+    WorldNodeScript* card = Card(2);
+    ASSERT_NE(card->m_fontRenderer.Get(), nullptr);
+    card->SetFrontRendererActive(true);
     selector().SetWindowStateOfLevel(2, WorldNodeScript::WindowState::DAFAULE);
-    EXPECT_EQ(Card(2)->m_windowState, WorldNodeScript::WindowState::DAFAULE);
-    EXPECT_FLOAT_EQ(Card(2)->m_nameColor.r, 0.2f);
+    EXPECT_EQ(card->m_windowState, WorldNodeScript::WindowState::DAFAULE);
+    EXPECT_EQ(card->m_levelName->color(), engine::Color::white());
+    EXPECT_FALSE(Shown(card->m_fontRenderer.Get()));
+    card->SetFrontRendererActive(true);
+    card->SetWindowActive(static_cast<WorldNodeScript::WindowState>(7));  // stored, the overlay stays
+    EXPECT_EQ(static_cast<int32_t>(card->m_windowState), 7);
+    EXPECT_TRUE(Shown(card->m_fontRenderer.Get()));
     Post(LMT::CC_REFRESHSHOWWORLDNODE_STATE, WorldNodeStateData(2, WorldNodeScript::WindowState::PERFECT));
-    EXPECT_EQ(Card(2)->m_windowState, WorldNodeScript::WindowState::PERFECT);
-    EXPECT_FLOAT_EQ(Card(2)->m_nameColor.r, 1.0f);
+    EXPECT_EQ(card->m_windowState, WorldNodeScript::WindowState::PERFECT);
+    EXPECT_EQ(card->m_levelName->color(), engine::Color::white());
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Texture2D.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "ui/home/HomeFixture.h"
 
 namespace game {
@@ -79,6 +81,17 @@ TEST_F(LevelListItemTest, ATapShowsTheLevelOnTheHomePageInListMode) {
     EXPECT_EQ(home->GetSelectType(), SelectType::ListIn);
     EXPECT_EQ(home->CurrentPage(), 6);
     EXPECT_TRUE(Posted(43, 6));
+}
+
+// Without a built-in picture and without a downloaded file the entry shows the default world.
+TEST_F(LevelListItemTest, WithoutAPictureTheDefaultWorldShows) {
+    item->m_texture = std::make_shared<engine::Texture2D>("item_1_texture", 256, 512);
+    item->SetData(Node(5, 1));
+    const auto& shown = item->mLevel_Icon->GetComponent<engine::UITexture>()->mainTexture;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, item->m_texture);
+    EXPECT_EQ(shown, item->m_defaultTexture);
+    EXPECT_EQ(shown->name, "default_world");
 }
 
 }  // namespace

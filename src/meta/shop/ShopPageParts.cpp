@@ -1,0 +1,62 @@
+#include "meta/shop/ShopPageParts.h"
+
+#include "engine/assets/GameObjectTemplate.h"
+#include "persistence/SafePrefs.h"
+#include "engine/ui/UIControls.h"
+#include "engine/ui/UILabel.h"
+#include "foundation/Singleton.h"
+#include "framework/ResourceCache.h"
+#include "ui/framework/UIHelper.h"
+#include "ui/localisation/LanguageManager.h"
+
+namespace game {
+
+std::string ShopPageParts::Text(int32_t textId) {
+    return Singleton<LanguageManager>::GetInstance().GetText(textId);
+}
+
+engine::GameObject* ShopPageParts::Instantiate(std::string_view templatePath) {
+    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(templatePath);
+    return made == nullptr ? nullptr : made->Instantiate();
+}
+
+void ShopPageParts::Release(engine::Ref<engine::GameObject>& root, std::string_view templatePath) {
+    if (root) {
+        engine::Destroy(root.Get());
+    }
+    root = nullptr;
+    ResourceCache::Unload({std::string(templatePath)});
+    ResourceCache::ReleaseUnused();
+}
+
+void ShopPageParts::SetText(engine::UILabel* label, const std::string& text) {
+    if (label != nullptr) {
+        label->text = text;
+    }
+}
+
+void ShopPageParts::SetText(const engine::Ref<engine::GameObject>& go, const std::string& text) {
+    if (go) {
+        SetText(go->GetComponent<engine::UILabel>(), text);
+    }
+}
+
+void ShopPageParts::OnClick(engine::GameObject* go, std::function<void()> handler) {
+    if (go == nullptr) {
+        return;
+    }
+    engine::UIEventListener::Get(go)->onClick = [handler = std::move(handler)](engine::GameObject*) { handler(); };
+}
+
+void ShopPageParts::SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
+    if (go) {
+        UIHelper::SetActive(go.Get(), active);
+    }
+}
+
+std::string ShopPageParts::PriceText(const std::string& storeProductId, const std::string& rowPrice) {
+    const std::string key = storeProductId + "_price";
+    return SafePrefs::HasKey(key) ? SafePrefs::GetString(key) : rowPrice;
+}
+
+}  // namespace game

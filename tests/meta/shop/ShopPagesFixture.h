@@ -1,0 +1,134 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ball/props/PropUtil.h"
+#include "engine/device/AdMediation.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/DateTime.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Debug.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+#include "foundation/GameLog.h"
+#include "foundation/Singleton.h"
+#include "foundation/TimeManager.h"
+#include "framework/DataModuleManager.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/IModule.h"
+#include "platform/ADUtils.h"
+#include "platform/PlayerProfiler.h"
+#include "persistence/SafePrefs.h"
+#include "ui/framework/CommonPagesFixture.h"
+#include "ui/framework/UIHelper.h"
+
+namespace game {
+
+// Records the events a page posts, by id.
+class ShopEventLog : public IEventHandler {
+public:
+    void HandleEvent(const EventMessage& message) override { ids.push_back(message.id); }
+    int32_t Count(LocalMessageType id) const {
+        int32_t n = 0;
+        for (int32_t seen : ids) {
+            n += seen == static_cast<int32_t>(id) ? 1 : 0;
+        }
+        return n;
+    }
+    std::vector<int32_t> ids;
+};
+
+// The common pages under the harness's UI root, a fresh in-memory store, the built-in sheets,
+// a fixed local clock, the ad stand-in online with no video loaded, and the data modules the
+// shop's pages fetch by name.
+class ShopPagesFixture : public uitest::CommonPagesFixture {
+protected:
+    void SetUp() override {
+        store = std::make_shared<engine::MemoryStore>();
+        engine::PlayerPrefs::SetBackend(store);
+        PropUtil::ResetForTests();
+        PlayerProfiler::ResetForTests();
+        engine::Clock::SetLocalOffsetForTests(engine::TimeSpan(0));
+        SetNow(kStart);
+        CommonPagesFixture::SetUp();
+        GameLog::m_enabled = true;
+        engine::AdMediation::ResetForTests();
+        engine::AdMediation::Initialize();
+        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        ADUtils::ResetForTests();
+    }
+    void TearDown() override {
+        EventDispatcher& events = Singleton<EventDispatcher>::GetInstance();
+        for (IEventHandler* handler : subscribers) {
+            for (int32_t id = 0; id <= 200; ++id) {
+                events.RemoveListener(id, handler);
+                events.RemoveListener(id, handler);
+            }
+        }
+        for (const std::string& name : modules) {
+            Singleton<DataModuleManager>::GetInstance().Remove(name);
+        }
+        for (auto& view : registered) {
+            views->Remove(view->GetName());
+        }
+        CommonPagesFixture::TearDown();
+        engine::AdMediation::ResetForTests();
+        engine::Application::ResetForTests();
+        ADUtils::ResetForTests();
+        PlayerProfiler::ResetForTests();
+        PropUtil::ResetForTests();
+        GameLog::m_enabled = false;
+        engine::Clock::SetNowForTests(std::nullopt);
+        engine::Clock::SetLocalOffsetForTests(std::nullopt);
+        engine::PlayerPrefs::SetBackend(nullptr);
+    }
+
+    // A view of the test, registered as the registrar does; its subscriptions go at tear-down.
+    template <class T>
+    std::shared_ptr<T> AddView() {
+        auto view = std::make_shared<T>();
+        Register(view);
+        subscribers.push_back(view.get());
+        return view;
+    }
+    template <class T>
+    std::shared_ptr<T> AddModule() {
+        auto module = std::make_shared<T>();
+        Singleton<DataModuleManager>::GetInstance().RegisterModule(module);
+        modules.push_back(module->GetName());
+        subscribers.push_back(module.get());
+        return module;
+    }
+    void Listen(LocalMessageType id) {
+        Singleton<EventDispatcher>::GetInstance().AddListener(id, &posted);
+        if (subscribers.empty() || subscribers.front() != &posted) {
+            subscribers.insert(subscribers.begin(), &posted);
+        }
+    }
+    static void Post(LocalMessageType id) { Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(id)); }
+    template <class T>
+    static void Post(LocalMessageType id, T payload) {
+        Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(id, std::move(payload)));
+    }
+
+    // The local clock: the UTC offset is zero, so local and UTC read the same.
+    static void SetNow(engine::DateTime local) { engine::Clock::SetNowForTests(local); }
+    static std::string Stamp(engine::DateTime local) {
+        return DateTimeUtils::FormatDateTime(local, DateTimeUtils::StoredFormat);
+    }
+    static engine::DateTime Now() { return DateTimeUtils::GetNow(); }
+
+    static inline const engine::DateTime kStart = engine::DateTime(2026, 3, 14, 9, 30, 0);
+
+    std::shared_ptr<engine::MemoryStore> store;
+    engine::LogCapture log;
+    ShopEventLog posted;
+    std::vector<IEventHandler*> subscribers;
+    std::vector<std::string> modules;
+};
+
+}  // namespace game
