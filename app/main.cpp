@@ -141,7 +141,15 @@ int main(int argc, char** argv) {
     std::printf("game: chosen on the home page by: %s\n", Join(result.homeTaps).c_str());
     std::printf("game: revives taken on the pages by: %s\n", Join(result.reviveTaps).c_str());
     std::printf("game: pages opened: %s\n", Join(result.pagesOpened).c_str());
-    std::printf("game: result pages that would open: %s\n", Join(result.resultPages).c_str());
+    // The result flow's pages in its order; one that is not built yet is answered as its button would.
+    std::vector<std::string> resultPages;
+    for (const std::string& page : result.resultPages) {
+        resultPages.push_back(HeadlessRun::IsBuilt(page) ? page : page + " (not built)");
+    }
+    std::printf("game: result pages opened: %s\n", Join(resultPages).c_str());
+    if (!result.resultTaps.empty()) {
+        std::printf("game: taps on the result pages: %s\n", Join(result.resultTaps).c_str());
+    }
     std::printf("game: %d frames, %.1f simulated s in %.2f wall s, store %s%s\n", result.frames,
                 static_cast<double>(result.simulatedSeconds), wall, store->Path().string().c_str(),
                 store->IsDurable() ? "" : " (in memory)");

@@ -57,6 +57,7 @@
 #include "startup/ShopWiring.h"
 #include "startup/UIScene.h"
 #include "ui/framework/PageObjects.h"
+#include "ui/framework/UIHelper.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/ingame/GameHud.h"
 
@@ -93,7 +94,6 @@ HeadlessRun::~HeadlessRun() {
     LevelExternals::OpenView = nullptr;
     RunExternals::CloseViewHook = nullptr;
     RunExternals::IsViewOpenHook = nullptr;
-    RunExternals::ResultFlowShowResult = nullptr;
     ViewCalls::CloseAllViewsHook = nullptr;
 }
 
@@ -102,6 +102,10 @@ void HeadlessRun::InstallPageRecorder() {
     RunExternals::OpenViewHook = [this](std::string_view name) {
         open_.insert(std::string(name));
         result_.pagesOpened.emplace_back(name);
+        if (IsResultFlowPage(name)) {
+            result_.resultPages.emplace_back(name);
+            flowPage_ = std::string(name);
+        }
         Singleton<ViewModuleManager>::GetInstance().OpenView(name);
     };
     LevelExternals::OpenView = RunExternals::OpenViewHook;  // the unlock page, opened by its data module
@@ -118,7 +122,6 @@ void HeadlessRun::InstallPageRecorder() {
         open_.clear();
         Singleton<ViewModuleManager>::GetInstance().CloseAllViews();
     };
-    RunExternals::ResultFlowShowResult = [this] { OnShowResult(); };
     // A run set up again from a checkpoint or in place after the pilot's tap: a revive taken.
     class ReviveCount final : public IEventHandler {
     public:
@@ -340,8 +343,9 @@ void HeadlessRun::ResetResult() {
     result_.reachedMenu = menu;
     result_.menuFrames = menuFrames;
     revivesLeft_ = options_.revives;
-    pendingRevive_ = 0;
+    flowPage_.clear();
     reviveTapped_ = false;
+    revivePage_.clear();
     wasOver_ = false;
 }
 
@@ -361,7 +365,7 @@ HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>
             ++result_.deaths;
         }
         wasOver_ = over;
-        TapPendingRevive();
+        AnswerResultPage();
         if (report) {
             report(Snapshot());
         }
@@ -377,39 +381,16 @@ HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>
     return result_;
 }
 
-// What the end-of-run router would open: a checkpoint revive when a checkpoint close behind
-// was reached, else an in-place revive that can be paid, else the normal result. While the
-// allowance lasts the pilot takes the offer on the next frame.
-void HeadlessRun::OnShowResult() {
-    const int32_t percent = FinishManager::ProgressPercentage();
-    const ArchivingController* controller = GameManager::m_archivingController.get();
-    const ArchivingData* checkpoint = controller != nullptr ? controller->m_currentArchivingData() : nullptr;
-    if (percent < 100 && revivesLeft_ > 0) {
-        if (checkpoint != nullptr && percent - static_cast<int32_t>(checkpoint->m_progress * 100.0f) < 10 &&
-            (GameManager::m_Archiving_Time < ArchivePointResurrectionDataModule::MaxCheckpointRevives() ||
-             GameManager::Not_Archiving) &&
-            ArchivePointResurrectionDataModule::CanOfferCheckpointRevive()) {
-            RunExternals::OpenView("ArchivePointResurrectionViewModule");
-            result_.resultPages.emplace_back("ArchivePointResurrectionViewModule");
-            pendingRevive_ = 1;
-            ADUtils::ShowInterstitial();
-            return;
-        }
-        if (controller != nullptr && controller->m_archivingInSituData() != nullptr &&
-            (PropUtil::Super_Heart() >= InSituResurrectionDataModule::GetPriceMultiplier() ||
-             InSituResurrectionDataModule::CheckRevivePrivilege())) {
-            RunExternals::OpenView("InSituResurrectionViewModule");
-            result_.resultPages.emplace_back("InSituResurrectionViewModule");
-            pendingRevive_ = 2;
-            ADUtils::ShowInterstitial();
-            return;
+// The pages the result flow opens first, and the revive pages' ways on to the normal result.
+bool HeadlessRun::IsResultFlowPage(std::string_view name) {
+    for (const char* page :
+         {"ArchivePointResurrectionViewModule", "InSituResurrectionViewModule", "PurchaseSuperHeartViewModule",
+          "ResultNormalViewModule", "ResultDoubleRewardViewModule", "ClimbingTowerViewModule"}) {
+        if (name == page) {
+            return true;
         }
     }
-    const char* page = percent >= 100 ? "ResultLevelViewModule" : "ResultNormalViewModule";
-    RunExternals::OpenView(page);
-    result_.resultPages.emplace_back(page);
-    result_.handedOver = true;
-    ADUtils::ShowInterstitial();  // the result flow's end-of-run gate
+    return false;
 }
 
 // What the heads-up display shows, from its own texts.
@@ -423,27 +404,101 @@ void HeadlessRun::ReadHud() {
     result_.hudShields = text(GameHud::shieldsNum);
 }
 
-// The pilot takes the offer on the page as a player does: a tap on its main button, which pays
-// and plays the page's animations before the run restarts (counted when it does).
-void HeadlessRun::TapPendingRevive() {
-    if (pendingRevive_ == 0) {
+bool HeadlessRun::IsBuilt(std::string_view page) {
+    return Singleton<ViewModuleManager>::GetInstance().GetView<IViewModule>(page) != nullptr;
+}
+
+// The pilot answers the page the result flow opened as a player would: a revive offer is taken
+// while the allowance of revives lasts and declined after it, which leads to the normal result
+// page; any other result page ends the attempt. A page that is not built yet, or whose button
+// takes no tap, is answered as that button would: the revive restarts the run, the way out
+// opens the normal result page.
+void HeadlessRun::AnswerResultPage() {
+    // An offer the tap could not take (a purchase, a video that never comes) is given up.
+    if (reviveTapped_ && !revivePage_.empty() && frame_ - reviveTapFrame_ > kReviveWaitFrames &&
+        Singleton<ViewModuleManager>::GetInstance().IsViewOpen(revivePage_)) {
+        reviveTapped_ = false;
+        flowPage_ = revivePage_;
+        revivePage_.clear();
+        revivesLeft_ = 0;
+    }
+    // A page that opens the normal result page through the registry itself is followed too.
+    if (flowPage_.empty() && Singleton<ViewModuleManager>::GetInstance().IsViewOpen("ResultNormalViewModule")) {
+        result_.resultPages.emplace_back("ResultNormalViewModule");
+        result_.handedOver = true;
         return;
     }
-    const bool checkpoint = pendingRevive_ == 1;
-    const char* view = checkpoint ? "ArchivePointResurrectionViewModule" : "InSituResurrectionViewModule";
-    if (!Singleton<ViewModuleManager>::GetInstance().IsViewOpen(view)) {
-        return;  // not open yet
+    if (flowPage_.empty()) {
+        return;
     }
-    pendingRevive_ = 0;
-    const char* button = checkpoint ? "ArchivePointResurrectionUI/play"
-                         : InSituResurrectionDataModule::CheckRevivePrivilege()
-                             ? "InSituResurrectionUI/privalege/btn_privilege"
-                             : "InSituResurrectionUI/none_privilege/btn";
-    if (TapObject(button)) {
+    const std::string page = std::move(flowPage_);
+    flowPage_.clear();
+    const bool checkpoint = page == "ArchivePointResurrectionViewModule";
+    const bool inSitu = page == "InSituResurrectionViewModule";
+    if ((checkpoint || inSitu) && revivesLeft_ > 0) {
         --revivesLeft_;
-        reviveTapped_ = true;
-        result_.reviveTaps.emplace_back(button);
+        const char* button = checkpoint                                         ? "play"
+                             : InSituResurrectionDataModule::CheckRevivePrivilege() ? "btn_privilege"
+                                                                                    : "btn";
+        if (IsBuilt(page) && TapResultPage(page, button)) {
+            reviveTapped_ = true;  // counted when the run restarts
+            revivePage_ = page;
+            reviveTapFrame_ = frame_;
+            result_.reviveTaps.push_back(result_.resultTaps.back());
+            result_.resultTaps.pop_back();
+            return;
+        }
+        TakeRevive(checkpoint);
+        wasOver_ = false;  // set up again at once: the next game over is a new death
+        ++(checkpoint ? result_.checkpointRevives : result_.inSituRevives);
+        return;
     }
+    if (checkpoint || inSitu || page == "PurchaseSuperHeartViewModule") {
+        if (!IsBuilt(page) || !TapResultPage(page, checkpoint ? "return" : "close")) {
+            RunExternals::CloseView(page);
+            RunExternals::OpenView("ResultNormalViewModule");
+        }
+        return;
+    }
+    result_.handedOver = true;
+}
+
+// What the revive pages' button does: the props spent and the run set up again from its
+// checkpoint or in place.
+void HeadlessRun::TakeRevive(bool checkpoint) {
+    if (checkpoint) {
+        RunExternals::CloseView("ArchivePointResurrectionViewModule");
+        PropUtil::Set_Fuhuo(std::max(0, PropUtil::Get_Fuhuo() - ArchivePointResurrectionDataModule::GetReviveCostForUseCount()));
+        ++ArchivePointResurrectionDataModule::m_reviveCount;
+        RunState::archivingType = EArchivingType::ArchivingPoint;
+    } else {
+        RunExternals::CloseView("InSituResurrectionViewModule");
+        if (InSituResurrectionDataModule::CheckRevivePrivilege()) {
+            --InSituResurrectionDataModule::m_privilegeRevivesLeft;
+        } else {
+            PropUtil::Set_SuperHeart(PropUtil::Super_Heart() - InSituResurrectionDataModule::GetPriceMultiplier());
+            InSituResurrectionDataModule::m_reviveCount = std::min(InSituResurrectionDataModule::m_reviveCount + 1, 3);
+        }
+        LivesManager::RechargeLives(1);
+        RunState::archivingType = EArchivingType::InSitu;
+    }
+    GameManager::ArchivingEndGame(false);
+}
+
+// A tap on an open result page's object of that name, as a player's finger lands on it; the
+// tap is noted by the object's path from the page root.
+bool HeadlessRun::TapResultPage(std::string_view page, const std::string& name) {
+    engine::GameObject* root = Singleton<ViewModuleManager>::GetInstance().GetViewObject(page);
+    engine::GameObject* found = root == nullptr ? nullptr : UIHelper::MapChildrenByName(root).Find(name);
+    if (found == nullptr) {
+        return false;
+    }
+    std::string path = name;
+    for (engine::Transform* up = found->transform()->parent(); up != nullptr && up != root->transform(); up = up->parent()) {
+        path = up->gameObject()->name + "/" + path;
+    }
+    result_.resultTaps.push_back(std::string(PageObjects::TemplateName(root)) + "/" + path);
+    return TapOn(found);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "startup/Autopilot.h"
@@ -21,9 +22,10 @@ class SceneSwitcher;
 
 // The executable's main loop: the launcher starts, the start-up sequence runs to the menu
 // state, the chosen level is launched, the autopilot plays it headless while the music clock
-// advances with the frames, and the run ends at the result hand-over. The loop records which
-// pages open. A revive page the result flow would open is opened and its offer tapped while the
-// allowance of revives lasts, to show checkpoint and in-place resumes.
+// advances with the frames, and the run ends at the result pages the result flow opens. The
+// loop records the pages opened; the pilot answers the result flow's pages as a player would,
+// taking a revive offer while the allowance of revives lasts, to show checkpoint and in-place
+// resumes.
 class HeadlessRun {
 public:
     struct Options {
@@ -62,8 +64,9 @@ public:
         double launchToMenuStateMs = 0.0;  // wall time from the launch to the menu state
         std::vector<std::string> pagesOpened;  // in order
         std::vector<std::string> homeTaps;     // the taps that chose the level on the home page
-        std::vector<std::string> resultPages;  // what the result flow would open
+        std::vector<std::string> resultPages;  // what the result flow opened, in order
         std::vector<std::string> reviveTaps;   // the buttons the pilot tapped on the revive pages
+        std::vector<std::string> resultTaps;   // the pilot's other taps on the result pages
         std::string hudProgress;  // the HUD's texts at the hand-over: the progress, the crown-level counters
         std::string hudCrowns, hudBalls, hudShields;
     };
@@ -91,13 +94,16 @@ public:
     Progress Snapshot() const;
 
     const std::set<std::string, std::less<>>& openPages() const { return open_; }
+    static bool IsBuilt(std::string_view page);  // registered with the view registry
     Result& result() { return result_; }
 
 private:
     void InstallPageRecorder();
     bool ChooseOnHomePage(int32_t level);
-    void OnShowResult();
-    void TapPendingRevive();
+    static bool IsResultFlowPage(std::string_view name);
+    void AnswerResultPage();
+    void TakeRevive(bool checkpoint);
+    bool TapResultPage(std::string_view page, const std::string& name);
     void AnswerTutorial();  // the tutorial page's yes, once
     bool TapOn(engine::GameObject* target);
     void ReadHud();
@@ -108,9 +114,11 @@ private:
     std::set<std::string, std::less<>> open_;  // looked up by view without a copy of the name
     int32_t frame_ = 0;
     int32_t revivesLeft_ = 0;
-    int32_t pendingRevive_ = 0;  // 1 checkpoint, 2 in place
+    std::string flowPage_;  // the result flow's page the pilot has not answered yet
     bool reviveTapped_ = false;  // a revive page's offer was tapped; the restart is to come
-    int32_t lastDeaths_ = 0;
+    std::string revivePage_;      // the page of that tap
+    int32_t reviveTapFrame_ = 0;
+    static constexpr int32_t kReviveWaitFrames = 600;  // frames the restart may take after the tap    int32_t lastDeaths_ = 0;
     bool wasOver_ = false;
     bool tutorialAnswered_ = false;
     bool pilotActive_ = true;

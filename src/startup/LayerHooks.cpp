@@ -19,12 +19,15 @@
 #include "render/effects/ParticleRecycler.h"
 #include "render/materials/MaterialExternals.h"
 #include "render/materials/MaterialManagerFields.h"
+#include "run/RunExternals.h"
 #include "run/RunTuning.h"
 #include "startup/GameLaunger.h"
 #include "startup/RunLinks.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/ingame/GameHud.h"
 #include "ui/localisation/LanguageManager.h"
+#include "ui/result/ResultFlow.h"
+#include "ui/result/ResultNeighbours.h"
 
 namespace game {
 namespace {
@@ -84,6 +87,16 @@ void InstallLayerHooks() {
     MaterialManagerFields::Register();
     BallLevelHooks::Install();
     InstallRunLinks();
+    // The run hands every ending to the result flow; the result pages read the launcher's setting.
+    RunExternals::ResultFlowShowResult = [] { ResultFlow::ShowResult(); };
+    ResultNeighbours::StartLivesClock = [] {
+        GameHud::LivesClockUtilsInitialize();
+        GameHud::SetGetLivesAppearing();
+    };
+    ResultNeighbours::IsMoreGames = [] {
+        const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
+        return launcher != nullptr && launcher->isMoreGames;
+    };
 }
 
 }  // namespace game

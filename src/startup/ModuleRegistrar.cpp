@@ -62,6 +62,8 @@
 #include "ui/localisation/SelectLanguageViewModule.h"
 #include "ui/recommend/RecommendLevelDataModule.h"
 #include "ui/recommend/RecommendLevelViewModule.h"
+#include "ui/result/ResultDataModule.h"
+#include "ui/result/ResultNormalViewModule.h"
 
 namespace game {
 
@@ -97,6 +99,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LotteryDataModule>());           // 9
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
     modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
+    modules.RegisterModule(std::make_shared<ResultDataModule>());            // 15
     modules.RegisterModule(std::make_shared<RoleFragCollectDataModule>());   // 16
     modules.RegisterModule(std::make_shared<RecommendLevelDataModule>());    // 17
     modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());  // 19
@@ -151,6 +154,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
+    AddView<ResultNormalViewModule>(views);         // 27
     AddView<FragPopUpViewModule>(views);            // 31
     AddView<SpringSaleViewModule>(views);           // 32
     AddView<RoleFragCollectViewModule>(views);      // 33

@@ -17,6 +17,7 @@
 #include "persistence/EncodeConfig.h"
 #include "persistence/SafePrefs.h"
 #include "render/materials/MaterialManager.h"
+#include "run/LivesManager.h"
 #include "run/MusicPlayer.h"
 #include "run/RunClock.h"
 #include "run/RunExternals.h"
@@ -158,14 +159,11 @@ TEST_F(HeadlessRunTest, TheAutopilotPlaysLevelOneToTheResultHandOver) {
     EXPECT_TRUE(result.handedOver);
     EXPECT_EQ(result.percent, 100);
     EXPECT_EQ(result.deaths, 0);
-    ASSERT_FALSE(result.resultPages.empty());
-    EXPECT_EQ(result.resultPages.back(), "ResultLevelViewModule");
+    // The first completion of the level: the result flow's double reward page.
+    EXPECT_EQ(result.resultPages, std::vector<std::string>{"ResultDoubleRewardViewModule"});
     // The music clock ran with the frames from the first press.
     EXPECT_GT(game::MusicPlayer::mInstance().GetTime(), 60.0f);
-    run->PressEscape();  // the level result page ignores the back key
-    EXPECT_TRUE(InGame());
-    game::RunExternals::CloseView("ResultLevelViewModule");
-    run->PressEscape();  // over and handed over, no page: the level is left
+    run->PressEscape();  // a result page in front: the back key leaves the run
     BackToMenu();
     EXPECT_TRUE(InMenu());
 }
@@ -182,7 +180,7 @@ TEST_F(HeadlessRunTest, ALevelPlayedAgainAfterAFinishedRunPlaysFromItsStart) {
         EXPECT_EQ(result.percent, 100) << "attempt " << attempt;
         EXPECT_EQ(result.deaths, 0) << "attempt " << attempt;
         EXPECT_GT(result.gems, 0) << "attempt " << attempt;
-        game::RunExternals::CloseView("ResultLevelViewModule");
+        game::RunExternals::CloseView("ResultDoubleRewardViewModule");
         run->PressEscape();
         BackToMenu();
         ASSERT_TRUE(InMenu());
@@ -240,6 +238,36 @@ TEST_F(HeadlessRunTest, AFailedRunWithoutACheckpointOfferIsRevivedInPlaceByTapsO
     run->PressEscape();
     BackToMenu();
     EXPECT_TRUE(InMenu());
+}
+
+// The failing pilot dies three times: the result flow offers the checkpoint revive each time,
+// the pilot takes two and declines the third, and the normal result page opens through the
+// registry; its menu sprite, tapped on the screen, leaves for the menu.
+TEST_F(HeadlessRunTest, TheResultFlowsPagesOpenInItsOrderAndTheMenuSpriteLeavesTheRun) {
+    ASSERT_TRUE(InMenu());
+    game::PropUtil::Set_Fuhuo(5);  // the checkpoint page's button spends revives
+    game::LivesManager::RechargeLives(15);  // the earlier failed runs took balls
+    // A trial ball used up in an earlier run would open the role-fragment page before this one.
+    if (game::RunExternals::SetRoleFragPendingOpenType) {
+        game::RunExternals::SetRoleFragPendingOpenType(0);
+    }
+    run->SetPilotActive(true);
+    run->SetPilot(1.0f, true);
+    run->ResetResult();
+    const HeadlessRun::Result result = run->Play(nullptr);
+    run->SetPilot(1.0f, false);
+    ASSERT_TRUE(result.handedOver);
+    EXPECT_EQ(result.checkpointRevives, 2);
+    ASSERT_GE(result.resultPages.size(), 3u);
+    EXPECT_EQ(result.resultPages.front(), "ArchivePointResurrectionViewModule");
+    EXPECT_EQ(result.resultPages.back(), "ResultNormalViewModule");
+    auto& views = game::Singleton<game::ViewModuleManager>::GetInstance();
+    EXPECT_TRUE(views.IsViewOpen("ResultNormalViewModule"));
+    run->SetPilotActive(false);
+    EXPECT_TRUE(run->TapObject("m_ResultNormalViewModule/sprite_menu"));
+    BackToMenu();
+    EXPECT_TRUE(InMenu());
+    EXPECT_FALSE(views.IsViewOpen("ResultNormalViewModule"));
 }
 
 }  // namespace startup_tests

@@ -26,6 +26,11 @@ bool InvokeGuarded(const std::function<void()>& handler, const char* what, const
 class UIButton : public ComponentOf<UIButton>, public UIEventReceiver {
 public:
     std::vector<std::function<void()>> onClick;
+    // The tint of each state; kept for the page that reads them, nothing is drawn headless.
+    Color defaultColor = Color::white();
+    Color hover = Color::white();
+    Color pressed = Color::white();
+    Color disabledColor = Color::white();
 
     bool isEnabled() const { return isEnabled_; }
     void SetIsEnabled(bool value) { isEnabled_ = value; }

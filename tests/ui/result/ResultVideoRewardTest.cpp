@@ -1,0 +1,107 @@
+#include "ResultFixture.h"
+
+#include "ball/props/PropsShield.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UIControls.h"
+#include "persistence/EncodeConfig.h"
+
+namespace resulttest {
+namespace {
+
+using Scene = game::ADUtils::AD_SENCE;
+using game::EncodeConfig;
+
+constexpr const char* kWindow = "KEY_ARCHIVING_Result_SHOW_AD_TIME";
+
+class ResultVideoRewardTest : public ResultFixture {
+protected:
+    void SetUp() override {
+        ResultFixture::SetUp();
+        engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc));
+        engine::AdMediation::Initialize();
+    }
+    // A rewarded video of the scene shown through the ad policy and watched to its end or not.
+    void Watch(Scene scene, bool toTheEnd) {
+        engine::AdMediation::ScriptNextVideo(toTheEnd ? engine::AdMediation::VideoOutcome::Rewarded
+                                                      : engine::AdMediation::VideoOutcome::Closed);
+        game::ADUtils::showAd(scene, game::ADUtils::AD_TYPE::TYPE_AD_VIDEO);
+        harness->Step(3);
+    }
+    static int64_t Now() { return engine::Clock::Now().Ticks(); }
+    static std::string Window() { return EncodeConfig::GetConfigUnecode(kWindow, "0,0"); }
+};
+
+TEST_F(ResultVideoRewardTest, TheReviveVideoGrantsTwoRevivesAndCountsItsTwentyFourHourWindow) {
+    struct Case {
+        const char* name;
+        std::function<std::string()> stored;  // before the video
+        std::function<std::string()> after;
+    };
+    const int64_t hour = engine::TimeSpan::FromHours(1.0).Ticks();
+    const Case cases[] = {
+        {"first ever", [] { return std::string("0,0"); }, [] { return std::to_string(Now()) + ",1"; }},
+        {"within the window, below the limit", [hour] { return std::to_string(Now() - 3 * hour) + ",1"; },
+         [] { return std::to_string(Now()) + ",2"; }},
+        {"within the window, at the limit", [hour] { return std::to_string(Now() - 3 * hour) + ",2"; },
+         [hour] { return std::to_string(Now() - 3 * hour) + ",2"; }},
+        {"25 hours later", [hour] { return std::to_string(Now() - 25 * hour) + ",2"; },
+         [] { return std::to_string(Now()) + ",1"; }},
+        {"unreadable", [] { return std::string("soon,x"); }, [] { return std::to_string(Now()) + ",1"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EncodeConfig::SetConfigUnecode(kWindow, c.stored());
+        const int32_t revives = game::PropUtil::Get_Fuhuo();
+        Watch(Scene::SCENCE_RESULT_FUHUO_2, true);  // the page is closed: grants and window only
+        EXPECT_EQ(Window(), c.after());
+        EXPECT_EQ(game::PropUtil::Get_Fuhuo(), revives + 2);
+    }
+}
+
+TEST_F(ResultVideoRewardTest, TheShieldVideoGrantsOneShieldAndUsesUpOneOfTheDaysVideos) {
+    for (const auto& [before, after] : std::vector<std::pair<int32_t, int32_t>>{{3, 2}, {0, 0}}) {
+        engine::PlayerPrefs::SetInt("key_show_shield_ad_count", before);
+        const int32_t shields = game::PropsShield::ShieldLeft();
+        Watch(Scene::SCENCE_RESULT_SHIED, true);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("key_show_shield_ad_count", -1), after);
+        EXPECT_EQ(game::PropsShield::ShieldLeft(), shields + 1);
+    }
+}
+
+TEST_F(ResultVideoRewardTest, ScenesThirteenAndFourteenAndFailedVideosGrantNothing) {
+    EncodeConfig::SetConfigUnecode(kWindow, "0,0");
+    engine::PlayerPrefs::SetInt("key_show_shield_ad_count", 3);
+    const int32_t revives = game::PropUtil::Get_Fuhuo();
+    const int32_t shields = game::PropsShield::ShieldLeft();
+    Watch(Scene::SCENCE_RESULT_SHIED_2, true);
+    Watch(Scene::SCENCE_RESULT_FUHUO_3, true);
+    Watch(Scene::SCENCE_RESULT_FUHUO_2, false);
+    Watch(Scene::SCENCE_RESULT_SHIED, false);
+    EXPECT_EQ(game::PropUtil::Get_Fuhuo(), revives);
+    EXPECT_EQ(game::PropsShield::ShieldLeft(), shields);
+    EXPECT_EQ(Window(), "0,0");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("key_show_shield_ad_count", -1), 3);
+}
+
+TEST_F(ResultVideoRewardTest, ARewardWhileTheCardIsShownMarksItAndTakesItsButton) {
+    game::ResultNeighbours::ShieldVideoDailyFlag = [] { return true; };
+    EndRun(40);
+    harness->Open("ResultNormalViewModule");
+    using Item = game::ResultNormalViewModule::eRecommendItem;
+    engine::GameObject* card = page->recommendItems().at(Item::ReviveAd).Get();
+    ASSERT_NE(card, nullptr);
+    engine::GameObject* button = card->transform()->Find("btn_item")->gameObject();
+    engine::UIEventListener::Get(button)->onClick(button);  // the card's tap shows the video
+    EXPECT_EQ(engine::UIEventListener::Get(button)->onClick, nullptr);  // a second tap does nothing
+    harness->Step(3);
+    engine::GameObject* add = card->transform()->Find("btn_item/label_add")->gameObject();
+    EXPECT_TRUE(add->activeSelf());
+    EXPECT_EQ(add->GetComponent<engine::UILabel>()->text, "+2");
+    EXPECT_FALSE(card->transform()->Find("btn_item/corner_icon")->gameObject()->activeSelf());
+    EXPECT_FALSE(button->GetComponent<engine::UIButton>()->isEnabled());
+    harness->Seconds(2.0f);  // the label's tween ends: the mark goes
+    EXPECT_FALSE(add->activeSelf());
+}
+
+}  // namespace
+}  // namespace resulttest
