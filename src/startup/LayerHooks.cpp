@@ -15,6 +15,8 @@
 #include "level/tiles/TileComponents.h"
 #include "level/track/LevelDesigner.h"
 #include "level/track/TrackHooks.h"
+#include "meta/shop/CorvaneSaleDataModule.h"
+#include "meta/shop/ShoppingViewModule.h"
 #include "platform/NativeDialogs.h"
 #include "render/effects/ParticleRecycler.h"
 #include "render/materials/MaterialExternals.h"
@@ -25,6 +27,7 @@
 #include "startup/RunLinks.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/ingame/GameHud.h"
+#include "ui/ingame/MainViewModule.h"
 #include "ui/localisation/LanguageManager.h"
 #include "ui/result/ResultFlow.h"
 #include "ui/result/ResultNeighbours.h"
@@ -93,6 +96,10 @@ void InstallLayerHooks() {
         GameHud::LivesClockUtilsInitialize();
         GameHud::SetGetLivesAppearing();
     };
+    // The shop's daily shield video, offered by the overlay and the result page.
+    ResultNeighbours::ShieldVideoDailyFlag = [] { return ShoppingViewModule::GetDailyShowFlag(); };
+    MainViewModule::DailyShieldOfferOpen = [] { return ShoppingViewModule::GetDailyShowFlag(); };
+    ResultNeighbours::HasBoughtAllSaleItems = [] { return CorvaneSaleDataModule::HasBoughtAllSaleItems(); };
     ResultNeighbours::IsMoreGames = [] {
         const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
         return launcher != nullptr && launcher->isMoreGames;
