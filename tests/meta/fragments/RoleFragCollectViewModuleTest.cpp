@@ -117,6 +117,20 @@ TEST_F(RoleFragCollectViewModuleTest, UnlockingSpendsTheFragmentsOnceAndOwnsTheB
     EXPECT_EQ(store->GetRoleFragCount(), 5);
 }
 
+TEST_F(RoleFragCollectViewModuleTest, AnOwnedBallIsEquippedFromItsCell) {
+    game::PropUtil::AddBall(101);  // the shield ball owned, the default ball in use
+    EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_USER_BALL, "1");
+    OpenFor(RoleFragCollectDataModule::EOpenType::ShoppingUI, BallType::ShieldBall);
+    EXPECT_EQ(LabelText(kView, "label_unlock_text"), Text(258));
+    EXPECT_EQ(Shown("ShieldBall", "unequip"), "shown");
+    TapOn(kView, "btn_unlock");
+    EXPECT_EQ(RoleFragCollectDataModule::GetCurrentUserBall(), static_cast<int32_t>(BallType::ShieldBall));
+    EXPECT_EQ(LabelText(kView, "label_unlock_text"), Text(259));
+    EXPECT_FALSE(Enabled("btn_unlock"));
+    EXPECT_EQ(Shown("ShieldBall", "equip"), "shown");
+    EXPECT_EQ(Shown("DefaultBall", "unequip"), "shown");
+}
+
 TEST_F(RoleFragCollectViewModuleTest, TheFreeFragmentThenTheVideoPacksGrantOnTheirRewards) {
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::AdMediation::Initialize();
