@@ -64,6 +64,8 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override { SavePrefs(); }
+    void OnDestroy() override;
+    static void DrawDebugOverlay();  // the change-role switch's overlay, drawn by the immediate-mode pass
 
     // ---- set-up and start (Parts of the run state) ----
     static int32_t WorldNum();

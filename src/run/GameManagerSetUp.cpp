@@ -7,6 +7,7 @@
 #include "diagnostics/DeviceQualityChecker.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Numeric.h"
+#include "engine/scene/GUI.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UIPointer.h"
@@ -74,6 +75,7 @@ void GameManager::Start() {
     m_archivingCushion = std::make_unique<ArchivingCushion>();
     TileExternals::debugBallKilled = false;
     thisScript = this;
+    engine::GUI::AddDrawer(this, [] { DrawDebugOverlay(); });
     InstallHooks();
     setDesignContentScale();
     if (AppStateMachine* states = RunExternals::GetStateMachine ? RunExternals::GetStateMachine() : nullptr) {

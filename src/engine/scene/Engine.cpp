@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/scene/AsyncOperation.h"
+#include "engine/scene/GUI.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/RoutineState.h"
 #include "engine/scene/SceneRuntime.h"
@@ -148,6 +149,7 @@ void Engine::Step(float dt) {
     detail::RunRoutinePass();
 
     RunPass(s, kLatePass, "LateUpdate", [](Component* c) { c->LateUpdate(); });
+    GUI::RunPass();
 
     detail::RunEndOfFramePass();
 
@@ -207,6 +209,7 @@ void Engine::SetInputHook(std::function<void()> hook) {
 void Engine::Reset() {
     SceneRuntime::ResetAll();
     AsyncOperation::ClearScheduled();
+    GUI::ResetForTests();
 }
 
 }  // namespace engine
