@@ -10,28 +10,13 @@
 #include "level/GameManagerState.h"
 #include "level/WorldProgressStore.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
+#include "support/pages/StandInPage.h"
 #include "ui/framework/CommonPagesFixture.h"
 
 namespace uitest {
 namespace {
 
 using game::RoleFragCollectDataModule;
-
-// Stands in for the role-fragment page and the spring sale: counts their openings.
-class PageStandIn : public game::IViewModule {
-public:
-    explicit PageStandIn(std::string name) : name_(std::move(name)) {}
-    std::string GetName() const override { return name_; }
-    void SubscribeEvents(game::EventDispatcher&) override {}
-    void HandleEvent(const game::EventMessage&) override {}
-    engine::GameObject* OnCreate() override { return engine::GameObject::Create(name_); }
-    void OnOpen() override { ++opened; }
-    void OnClose() override {}
-    int32_t opened = 0;
-
-private:
-    std::string name_;
-};
 
 class FragPopUpViewModuleTest : public CommonPagesFixture {
 protected:
@@ -47,8 +32,8 @@ protected:
         game::Singleton<game::DataModuleManager>::GetInstance().RegisterModule(store);
         popup = std::make_shared<game::FragPopUpViewModule>();
         Register(popup);
-        page = std::make_shared<PageStandIn>("RoleFragCollectViewModule");
-        sale = std::make_shared<PageStandIn>("SpringSaleViewModule");
+        page = std::make_shared<game::StandInPage>("RoleFragCollectViewModule");
+        sale = std::make_shared<game::StandInPage>("SpringSaleViewModule");
         Register(page);
         Register(sale);
         game::GameManagerState::WorldNum = 7;
@@ -87,8 +72,8 @@ protected:
 
     std::shared_ptr<RoleFragCollectDataModule> store;
     std::shared_ptr<game::FragPopUpViewModule> popup;
-    std::shared_ptr<PageStandIn> page;
-    std::shared_ptr<PageStandIn> sale;
+    std::shared_ptr<game::StandInPage> page;
+    std::shared_ptr<game::StandInPage> sale;
 };
 
 TEST_F(FragPopUpViewModuleTest, TheBarFillsFromTheAwardsEarlierMilestonesToTheRunsOwn) {
@@ -124,7 +109,7 @@ TEST_F(FragPopUpViewModuleTest, TheTitleCountsTheLatestAwardAndTheButtonLeadsToT
     EXPECT_EQ(LabelText(kView, "sprite_btn/btn_text"), Text(262));
     TapOn(kView, "sprite_btn");
     EXPECT_FALSE(harness->IsOpen(kView));
-    EXPECT_EQ(page->opened, 1);
+    EXPECT_EQ(page->opens, 1);
     EXPECT_EQ(store->mOpenType, RoleFragCollectDataModule::EOpenType::FragPopupUI);
 
     game::WorldProgressStore::RecordRun(6, 100, false);
@@ -134,7 +119,7 @@ TEST_F(FragPopUpViewModuleTest, TheTitleCountsTheLatestAwardAndTheButtonLeadsToT
     harness->Open(kView);
     EXPECT_EQ(LabelText(kView, "label_title"), engine::Format(Text(310), 20));
     harness->Close(kView);  // as the back key does, while the sale is open
-    EXPECT_EQ(page->opened, 1);
+    EXPECT_EQ(page->opens, 1);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopPagesFixture.h"
-#include "StandInPage.h"
+#include "support/pages/StandInPage.h"
 #include "engine/ui/UISprite.h"
 #include "framework/AppState.h"
 #include "framework/AppStateMachine.h"

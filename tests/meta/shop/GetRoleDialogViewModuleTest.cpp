@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopPagesFixture.h"
-#include "StandInPage.h"
+#include "support/pages/StandInPage.h"
 #include "ball/BallManager.h"
 #include "engine/runtime/Format.h"
 #include "level/LevelSetDataModule.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopPagesFixture.h"
-#include "StandInPage.h"
+#include "support/pages/StandInPage.h"
 #include "engine/device/PurchaseService.h"
 #include "engine/ui/UIControls.h"
 #include "meta/shop/IAPManager.h"

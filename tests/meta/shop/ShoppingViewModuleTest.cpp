@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopPagesFixture.h"
-#include "StandInPage.h"
+#include "support/pages/StandInPage.h"
 #include "engine/assets/Localization.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/UIPanel.h"

@@ -12,6 +12,7 @@
 #include "meta/shop/IAPManager.h"
 #include "meta/shop/ZynPurchaseUtils.h"
 #include "persistence/EncodeConfig.h"
+#include "support/pages/StandInPage.h"
 #include "ui/framework/CommonPagesFixture.h"
 
 namespace uitest {
@@ -20,18 +21,6 @@ namespace {
 using game::EncodeConfig;
 using Key = game::EncodeConfig::Key;
 using Answer = engine::PurchaseService::Answer;
-
-// Stands in for the role-fragment page: counts its openings.
-class RolePageStandIn : public game::IViewModule {
-public:
-    std::string GetName() const override { return "RoleFragCollectViewModule"; }
-    void SubscribeEvents(game::EventDispatcher&) override {}
-    void HandleEvent(const game::EventMessage&) override {}
-    engine::GameObject* OnCreate() override { return engine::GameObject::Create("RolePage"); }
-    void OnOpen() override { ++opened; }
-    void OnClose() override {}
-    int32_t opened = 0;
-};
 
 class SpringSaleViewModuleTest : public CommonPagesFixture {
 protected:
@@ -53,7 +42,7 @@ protected:
         game::Singleton<game::DataModuleManager>::GetInstance().RegisterModule(store);
         page = std::make_shared<game::SpringSaleViewModule>();
         Register(page);
-        rolePage = std::make_shared<RolePageStandIn>();
+        rolePage = std::make_shared<game::StandInPage>("RoleFragCollectViewModule");
         Register(rolePage);
     }
     void TearDown() override {
@@ -87,7 +76,7 @@ protected:
 
     std::shared_ptr<game::RoleFragCollectDataModule> store;
     std::shared_ptr<game::SpringSaleViewModule> page;
-    std::shared_ptr<RolePageStandIn> rolePage;
+    std::shared_ptr<game::StandInPage> rolePage;
 };
 
 TEST_F(SpringSaleViewModuleTest, TheTierChoosesThePackItsPricesAndTheReportedType) {
@@ -135,24 +124,24 @@ TEST_F(SpringSaleViewModuleTest, ABoughtPackEndsTheSaleAndLeadsToTheRolePage) {
     EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_PAYED_SPRING_SALE, "0"), "1");
     EXPECT_EQ(store->GetRoleFragCount(), 80);
     EXPECT_FALSE(harness->IsOpen(kView));
-    EXPECT_EQ(rolePage->opened, 1);
+    EXPECT_EQ(rolePage->opens, 1);
 }
 
 TEST_F(SpringSaleViewModuleTest, TheSalesEndClosesTheOpenPageOnlyAndAbandonLeadsBackToo) {
     game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
         game::EventMessage(game::LocalMessageType::CC_ROLE_FRAG_TIME_OVER));
-    EXPECT_EQ(rolePage->opened, 0);
+    EXPECT_EQ(rolePage->opens, 0);
     EncodeConfig::SetConfigUnecode(Key::KEY_SPRING_SALE_CURRENT_NUM, "6");
     harness->Open(kView);
     game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
         game::EventMessage(game::LocalMessageType::CC_ROLE_FRAG_TIME_OVER));
     EXPECT_FALSE(harness->IsOpen(kView));
-    EXPECT_EQ(rolePage->opened, 1);
+    EXPECT_EQ(rolePage->opens, 1);
     harness->Close("RoleFragCollectViewModule");
     harness->Open(kView);
     TapOn(kView, "btn_abandon");
     EXPECT_FALSE(harness->IsOpen(kView));
-    EXPECT_EQ(rolePage->opened, 2);
+    EXPECT_EQ(rolePage->opens, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/DataModuleManager.h"
 #include "level/LoginDataModule.h"
 #include "persistence/EncodeConfig.h"
+#include "support/pages/StandInPage.h"
 #include "ui/framework/CommonPagesFixture.h"
 #include "ui/recommend/RecommendLevelDataModule.h"
 
@@ -17,18 +18,6 @@ namespace {
 using game::EncodeConfig;
 using Key = game::EncodeConfig::Key;
 
-// Stands in for the home page: counts how often it was opened.
-class HomeStandIn : public game::IViewModule {
-public:
-    std::string GetName() const override { return "LoginViewModule"; }
-    void SubscribeEvents(game::EventDispatcher&) override {}
-    void HandleEvent(const game::EventMessage&) override {}
-    engine::GameObject* OnCreate() override { return engine::GameObject::Create("HomeStandIn"); }
-    void OnOpen() override { ++opened; }
-    void OnClose() override {}
-    int32_t opened = 0;
-};
-
 class RecommendLevelViewModuleTest : public CommonPagesFixture {
 protected:
     void SetUp() override {
@@ -37,7 +26,7 @@ protected:
         auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
         modules.RegisterModule(std::make_shared<game::LoginDataModule>());
         modules.RegisterModule(std::make_shared<game::RecommendLevelDataModule>());
-        home = std::make_shared<HomeStandIn>();
+        home = std::make_shared<game::StandInPage>("LoginViewModule");
         Register(home);
         Register(std::make_shared<game::RecommendLevelViewModule>());
     }
@@ -51,7 +40,7 @@ protected:
         return harness->Get(PathOf(kView, path)).GetComponent<engine::UIWidget>()->color();
     }
     static constexpr const char* kView = "RecommendLevelViewModule";
-    std::shared_ptr<HomeStandIn> home;
+    std::shared_ptr<game::StandInPage> home;
 };
 
 TEST_F(RecommendLevelViewModuleTest, ThePopupShowsTheLevelInItsCardStyleAndMarksTheDayShown) {
@@ -92,7 +81,7 @@ TEST_F(RecommendLevelViewModuleTest, CloseKeepsTheRecommendationAndGoLeadsHomeOn
     TapOn(kView, "btn_go");
     EXPECT_FALSE(harness->IsOpen(kView));
     EXPECT_TRUE(harness->IsOpen("LoginViewModule"));
-    EXPECT_EQ(home->opened, 1);
+    EXPECT_EQ(home->opens, 1);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// A page of another area that the shop's pages open by name: it records its opens.
+// A page of another area that a page under test opens by name: it records its opens.
 class StandInPage : public IViewModule {
 public:
     explicit StandInPage(std::string name = "") : name_(std::move(name)) {}
