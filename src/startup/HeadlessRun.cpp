@@ -60,6 +60,8 @@
 #include "ui/framework/UIHelper.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/ingame/GameHud.h"
+#include "ui/result/ResultDataModule.h"
+#include "ui/result/ResultHooks.h"
 
 namespace game {
 namespace {
@@ -80,6 +82,7 @@ void HeadlessRun::PrepareProcess() {
     InstallPlatformWiring();
     InstallShopWiring();
     InstallSocialWiring();
+    InstallResultHooks();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 
@@ -353,10 +356,14 @@ HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>
     Launch();
     // A level that may not be played leaves the menu as it was (its unlock page opens instead).
     result_.refused = MenuReady();
-    const int32_t start = frame_;
     if (result_.refused) {
         return result_;
     }
+    return PlayOut(report);
+}
+
+HeadlessRun::Result HeadlessRun::PlayOut(const std::function<void(const Progress&)>& report) {
+    const int32_t start = frame_;
     while (!result_.handedOver && frame_ - start < options_.maxFrames) {
         StepFrame();
         result_.launched = result_.launched || GameManager::runReady;
@@ -379,6 +386,94 @@ HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>
     result_.frames = frame_;
     result_.simulatedSeconds = last.simulatedSeconds;
     return result_;
+}
+
+// As a player goes on from the result pages: the double reward taken (doubled when a video is
+// there), the rating asked later, the next level (or the same again) chosen, balls fetched by a
+// video when there are none; the level result page then enters the level by itself. A way on
+// that ends on the home page is followed there by the level's button.
+int32_t HeadlessRun::FollowToNextRun() {
+    std::vector<std::string> taps;
+    const int32_t before = GameManager::WorldNum();
+    const int32_t next = GameManager::GetNextWorldNum();
+    bool left = false;  // the finished run was torn down
+    bool fromHome = false;
+    constexpr int32_t kFollowFrames = 60 * 120;
+    for (int32_t n = 0; n < kFollowFrames; ++n) {
+        StepFrame();
+        left = left || !GameManager::runReady;
+        if (left && GameManager::runReady && !GameManager::GameOver) {
+            ResetResult();
+            result_.followTaps = std::move(taps);
+            pilot_.Lift();  // a press held over from the last level is no press in this one
+            return GameManager::WorldNum();
+        }
+        if (MenuReady() && !fromHome) {
+            // Gone home with the next level shown: entered from there as a player would.
+            fromHome = true;
+            SetLevel(ResultDataModule::IsWorldJustCompleted() ? next : before);
+            taps.emplace_back("home page -> level " + std::to_string(options_.level));
+            Launch();
+            continue;
+        }
+        GoOnFromResultPages(taps);
+    }
+    result_.followTaps = std::move(taps);
+    return 0;
+}
+
+bool HeadlessRun::TapShown(std::string_view page, const char* name, std::vector<std::string>& taps) {
+    const ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    engine::GameObject* root = views.IsViewOpen(page) ? views.GetViewObject(page) : nullptr;
+    engine::GameObject* found = root == nullptr ? nullptr : UIHelper::MapChildrenByName(root).Find(name);
+    if (found == nullptr || !found->activeInHierarchy()) {
+        return false;
+    }
+    if (!TapResultPage(page, name)) {
+        result_.resultTaps.pop_back();
+        return false;
+    }
+    taps.push_back(result_.resultTaps.back());
+    result_.resultTaps.pop_back();
+    return true;
+}
+
+// A button is tapped once; the same button again only when it still shows a while later.
+bool HeadlessRun::GoOnFromResultPages(std::vector<std::string>& taps) {
+    constexpr int32_t kRetapFrames = 180;
+    if (frame_ - lastFollowTap_ < kRetapFrames / 6) {
+        return false;  // the last tap's page is still moving
+    }
+    const auto tap = [&](std::string_view page, const char* name) {
+        const std::string key = std::string(page) + "/" + name;
+        if (key == lastFollowKey_ && frame_ - lastFollowTap_ < kRetapFrames) {
+            return false;
+        }
+        if (!TapShown(page, name, taps)) {
+            return false;
+        }
+        lastFollowKey_ = key;
+        lastFollowTap_ = frame_;
+        return true;
+    };
+    const ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    if (views.IsViewOpen("DialogViewModule")) {
+        return tap("DialogViewModule", "noButton");
+    }
+    if (views.IsViewOpen("ResultWelfareViewModule")) {
+        return tap("ResultWelfareViewModule", "btn_get");
+    }
+    if (views.IsViewOpen("ResultCountDownViewModule")) {
+        return tap("ResultCountDownViewModule", "btn_video_free");
+    }
+    if (views.IsViewOpen("ResultDoubleRewardViewModule")) {
+        return tap("ResultDoubleRewardViewModule", "btn_double_prize") || tap("ResultDoubleRewardViewModule", "btn_get");
+    }
+    if (views.IsViewOpen("ResultNormalViewModule")) {
+        return tap("ResultNormalViewModule", "btn_next") || tap("ResultNormalViewModule", "btn_play") ||
+               tap("ResultNormalViewModule", "btn_video_free");
+    }
+    return false;
 }
 
 // The pages the result flow opens first, and the revive pages' ways on to the normal result.
