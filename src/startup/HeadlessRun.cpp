@@ -391,7 +391,8 @@ HeadlessRun::Result HeadlessRun::PlayOut(const std::function<void(const Progress
 // As a player goes on from the result pages: the double reward taken (doubled when a video is
 // there), the rating asked later, the next level (or the same again) chosen, balls fetched by a
 // video when there are none; the level result page then enters the level by itself. A way on
-// that ends on the home page is followed there by the level's button.
+// that ends on the home page (the next level still locked) is followed there by the level's
+// button and its unlock popup.
 int32_t HeadlessRun::FollowToNextRun() {
     std::vector<std::string> taps;
     const int32_t before = GameManager::WorldNum();
@@ -459,6 +460,10 @@ bool HeadlessRun::GoOnFromResultPages(std::vector<std::string>& taps) {
     const ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     if (views.IsViewOpen("DialogViewModule")) {
         return tap("DialogViewModule", "noButton");
+    }
+    // The next level is still locked: the home page's popup unlocks it by a video, else by keys.
+    if (views.IsViewOpen("UnlockViewModule")) {
+        return tap("UnlockViewModule", "btn_video") || tap("UnlockViewModule", "btn_unlock");
     }
     if (views.IsViewOpen("ResultWelfareViewModule")) {
         return tap("ResultWelfareViewModule", "btn_get");

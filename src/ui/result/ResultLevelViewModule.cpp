@@ -1,5 +1,7 @@
 #include "ui/result/ResultLevelViewModule.h"
 
+#include <exception>
+
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Material.h"
@@ -159,7 +161,12 @@ void ResultLevelViewModule::Refresh() {
     m_enteringLevel = 0;
     m_entered = false;
     const int32_t next = GameManager::GetNextWorldNum();
-    grid->SetTexture(WorldPicture(next));
+    // A picture that does not load leaves the card blank; the page still goes on to the level.
+    try {
+        grid->SetTexture(WorldPicture(next));
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("ResultLevelViewModule: no picture of level " + std::to_string(next) + ": " + error.what());
+    }
     grid->SetName("WorldTitle" + std::to_string(next));
     grid->ResetToBeginning();
     grid->SetFinished([this] { OnCardFinished(); });

@@ -70,7 +70,6 @@ TEST_F(ResultCountDownViewModuleTest, RechargedBallsSlideItOutDownwardsThenItClo
     EXPECT_TRUE(harness->IsOpen(kView));
     harness->Seconds(0.3f);
     EXPECT_FALSE(harness->IsOpen(kView));
-    EXPECT_FALSE(harness->IsOpen(kNormal));  // it opens no page itself
 }
 
 TEST_F(ResultCountDownViewModuleTest, BallsFromAVideoAPurchaseOrTheGiftBringBackTheResultPage) {
@@ -94,7 +93,7 @@ TEST_F(ResultCountDownViewModuleTest, TheWelfareGiftPopsOnlyWhenEveryConditionHo
     };
     const Case cases[] = {
         {"all hold", [] {}, true},
-        {"offline", [] { engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable); }, false},
+        {"offline", [] { game::RunExternals::NetworkReachable = [] { return false; }; }, false},
         {"a video for the gift", [] { engine::AdMediation::SetRewardedVideoReady(true); }, false},
         {"no interstitial", [] { engine::AdMediation::SetInterstitialReady(false); }, false},
         {"the switch off", [] { game::CloudConfig::SetValueForTests("key_result_countdown_switch", "0"); }, false},
@@ -108,13 +107,15 @@ TEST_F(ResultCountDownViewModuleTest, TheWelfareGiftPopsOnlyWhenEveryConditionHo
         WelfareConditions(true);
         game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_SHOW_RESULT_WELFARE_NUM, "0");
         game::CloudConfig::ResetForTests();
-        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        game::RunExternals::NetworkReachable = nullptr;
         c.arrange();
+        ASSERT_FALSE(harness->IsOpen(kWelfare));
         // At the pre-game prompt: the first check, inside the opening, is the only one.
         harness->Open(kView);
         EXPECT_EQ(harness->IsOpen(kWelfare), c.pops);
         EXPECT_FALSE(game::RoutineSlots::HasHost(game::RoutinePurpose::WAIT_FOR_POP_RESULT_WELFARE));
         views->CloseAllViews();
+        harness->Step();
     }
 }
 

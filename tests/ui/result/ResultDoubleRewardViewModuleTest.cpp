@@ -99,6 +99,7 @@ TEST_F(ResultDoubleRewardViewModuleTest, TheDoublingVideoDecidesTheSecondHalf) {
         {"closed early", engine::AdMediation::VideoOutcome::Closed, 1, false},
         {"failed", engine::AdMediation::VideoOutcome::Failed, 1, false},
     };
+    engine::AdMediation::callbackDelayFrames = 30;  // the video plays for half a second
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenWith(kBalls, true);
@@ -107,15 +108,15 @@ TEST_F(ResultDoubleRewardViewModuleTest, TheDoublingVideoDecidesTheSecondHalf) {
         TapOn(kView, "btn_double_prize");
         EXPECT_EQ(Now().balls, before.balls + 10);  // the single half at the press, without a fly
         EXPECT_FALSE(Shown("sprite_fly_ball"));
-        harness->Step(3);
+        harness->Step(30);
         EXPECT_EQ(Now().balls, before.balls + 10 * c.times);
         EXPECT_EQ(Now().keys, before.keys + c.times);
         EXPECT_EQ(Shown("reward/sprite_unknownx2"), c.marks);
         EXPECT_TRUE(Shown("sprite_fly_ball"));  // one fly in every case
         harness->Seconds(2.0f);
         EXPECT_FALSE(harness->IsOpen(kView));
-        harness->Step(2);
         views->CloseAllViews();
+        harness->Step();
     }
 }
 
@@ -154,6 +155,7 @@ TEST_F(ResultDoubleRewardViewModuleTest, TheBackKeyAndEventSeventyFourGrantOnlyW
     EXPECT_EQ(Now().shields, before.shields + 1);
     EXPECT_EQ(Now().keys, before.keys + 1);
     views->CloseAllViews();
+    harness->Step();
     OpenWith(kShields, true);
     Post(74);  // leaving through the level information: granted without a fly
     EXPECT_EQ(Now().shields, before.shields + 2);

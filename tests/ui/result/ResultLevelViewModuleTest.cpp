@@ -1,5 +1,7 @@
 #include "ResultPagesFixture.h"
 
+#include "engine/device/HeadlessTexturePlugin.h"
+#include "engine/device/NativeTexturePlugin.h"
 #include "engine/scene/Transform.h"
 #include "ui/framework/TopViewModule.h"
 
@@ -13,12 +15,15 @@ class ResultLevelViewModuleTest : public ResultPagesFixture {
 protected:
     void SetUp() override {
         ResultPagesFixture::SetUp();
+        // The downloaded pictures load through the texture plug-in, as in the app.
+        engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
         game::ResultLevelViewModule::EnterLevel = [this](int32_t entered) { entries.push_back(entered); };
         next = game::GameManager::GetNextWorldNum();
     }
     void TearDown() override {
         game::ResultLevelViewModule::EnterLevel = nullptr;
         ResultPagesFixture::TearDown();
+        engine::NativePlugins::ResetForTests();
     }
     // As the result pages go on: the page, then event 61.
     void SlideIn() {
@@ -50,8 +55,8 @@ TEST_F(ResultLevelViewModuleTest, SlideRevealPauseLoadingThenTheNextLevelIsEnter
     harness->Seconds(0.55f);
     EXPECT_FLOAT_EQ(X(), place);
     EXPECT_TRUE(level->displayGrid()->isPlaying());
-    harness->Seconds(0.8f);  // the reveal is under way: about 0.52 left
-    EXPECT_NEAR(Amount(), 1.0f - 0.8f * 0.6f, 0.03f);
+    harness->Seconds(0.8f);  // the reveal is under way since the slide's end
+    EXPECT_NEAR(Amount(), 1.0f - 0.85f * 0.6f, 0.03f);
     harness->Seconds(0.95f);  // about 1.67 s of reveal
     EXPECT_EQ(Amount(), 0.0f);
     EXPECT_FALSE(level->displayGrid()->isPlaying());
