@@ -126,13 +126,14 @@ int main(int argc, char** argv) {
         if (played > 0) {
             level = run.FollowToNextRun();
             if (level == 0) {
-                std::fprintf(stderr, "game_app: the result pages led to no next run (taps: %s)\n",
-                             Join(run.result().followTaps).c_str());
+                std::fprintf(stderr, "game_app: the result pages led to no next run (pages: %s; taps: %s)\n",
+                             Join(run.result().followPages).c_str(), Join(run.result().followTaps).c_str());
                 allHandedOver = false;
                 break;
             }
             std::printf("game: run %d, level %d, reached from the result pages by: %s\n", played + 1, level,
                         Join(run.result().followTaps).c_str());
+            std::printf("game: the pages on the way: %s\n", Join(run.result().followPages).c_str());
             std::fflush(stdout);
         }
         printedProgress = false;

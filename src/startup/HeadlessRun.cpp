@@ -93,6 +93,9 @@ HeadlessRun::~HeadlessRun() {
     if (reviveCount_) {
         Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_SET_REVIVEONCE, reviveCount_.get());
     }
+    if (entryCount_) {
+        Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_ENTER_LEVEL, entryCount_.get());
+    }
     RunExternals::OpenViewHook = nullptr;
     LevelExternals::OpenView = nullptr;
     RunExternals::CloseViewHook = nullptr;
@@ -147,6 +150,17 @@ void HeadlessRun::InstallPageRecorder() {
     };
     reviveCount_ = std::make_unique<ReviveCount>(result_, reviveTapped_);
     Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_SET_REVIVEONCE, reviveCount_.get());
+    // Every run's set-up: the pilot knows that the next run has begun.
+    class EntryCount final : public IEventHandler {
+    public:
+        explicit EntryCount(int32_t& entries) : entries_(entries) {}
+        void HandleEvent(const EventMessage&) override { ++entries_; }
+
+    private:
+        int32_t& entries_;
+    };
+    entryCount_ = std::make_unique<EntryCount>(levelEntries_);
+    Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_ENTER_LEVEL, entryCount_.get());
 }
 
 bool HeadlessRun::Boot() {
@@ -397,15 +411,23 @@ int32_t HeadlessRun::FollowToNextRun() {
     std::vector<std::string> taps;
     const int32_t before = GameManager::WorldNum();
     const int32_t next = GameManager::GetNextWorldNum();
-    bool left = false;  // the finished run was torn down
+    const int32_t entries = levelEntries_;
     bool fromHome = false;
     constexpr int32_t kFollowFrames = 60 * 120;
+    std::vector<std::string> pages;  // the pages passed through, in the order they showed
+    const ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     for (int32_t n = 0; n < kFollowFrames; ++n) {
         StepFrame();
-        left = left || !GameManager::runReady;
-        if (left && GameManager::runReady && !GameManager::GameOver) {
+        for (const char* page : {"ResultDoubleRewardViewModule", "ResultNormalViewModule", "ResultCountDownViewModule",
+                                 "ResultWelfareViewModule", "ResultLevelViewModule", "UnlockViewModule"}) {
+            if (views.IsViewOpen(page) && std::find(pages.begin(), pages.end(), page) == pages.end()) {
+                pages.emplace_back(page);
+            }
+        }
+        if (levelEntries_ != entries && GameManager::runReady && !GameManager::GameOver) {
             ResetResult();
             result_.followTaps = std::move(taps);
+            result_.followPages = std::move(pages);
             pilot_.Lift();  // a press held over from the last level is no press in this one
             return GameManager::WorldNum();
         }
@@ -420,6 +442,7 @@ int32_t HeadlessRun::FollowToNextRun() {
         GoOnFromResultPages(taps);
     }
     result_.followTaps = std::move(taps);
+    result_.followPages = std::move(pages);
     return 0;
 }
 

@@ -68,6 +68,7 @@ public:
         std::vector<std::string> reviveTaps;   // the buttons the pilot tapped on the revive pages
         std::vector<std::string> resultTaps;   // the pilot's other taps on the result pages
         std::vector<std::string> followTaps;   // the taps that led from the last hand-over to this run
+        std::vector<std::string> followPages;  // the pages shown on that way, in order
         std::string hudProgress;  // the HUD's texts at the hand-over: the progress, the crown-level counters
         std::string hudCrowns, hudBalls, hudShields;
     };
@@ -133,6 +134,8 @@ private:
     std::string lastFollowKey_;  // the result page's button the pilot tapped last, and when
     int32_t lastFollowTap_ = -1000;
     std::unique_ptr<IEventHandler> reviveCount_;
+    std::unique_ptr<IEventHandler> entryCount_;
+    int32_t levelEntries_ = 0;  // runs set up so far
     engine::Ref<engine::GameObject> uiRoot_;
 };
 
