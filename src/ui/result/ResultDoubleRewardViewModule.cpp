@@ -442,6 +442,7 @@ void ResultDoubleRewardViewModule::HandleEvent(const EventMessage& message) {
             W::SetText(W("label_double_prize"), W::Text(109));
             W::SetText(W("label_quit"), W::Text(110));
             W::SetText(W("Label_get"), W::Text(111));
+            W::SetText(W("label_new_score"), W::Text(306));
             ShowRemainBalls();
             break;
         default:

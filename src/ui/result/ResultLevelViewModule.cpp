@@ -47,7 +47,8 @@ std::shared_ptr<engine::Texture2D> WorldPicture(int32_t level) {
     if (index < 0 || index >= records.Length()) {
         return nullptr;
     }
-    return NativeTextureLoader::LoadTexture(records[index].Value());
+    const QtxPathData record = records[index].Value();
+    return record.IsWellFormed() ? NativeTextureLoader::LoadTexture(record) : nullptr;
 }
 
 }  // namespace
