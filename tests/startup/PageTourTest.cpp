@@ -172,7 +172,9 @@ TEST_F(HeadlessRunTest, EveryRegisteredPageOpensShowsItselfAndIsLeftByItsOwnWayO
             EXPECT_FALSE(Views().IsViewOpen(name)) << name << " is still open after " << way;
             ++toured;
         }
-        EXPECT_EQ(log.Count(engine::LogType::Error), 0) << name << " logged an error";
+        for (const engine::LogEntry& entry : log.Entries()) {
+            EXPECT_EQ(entry.type, engine::LogType::Log) << name << " logged: " << entry.message;
+        }
         // A page that its way out opens (the next of a chain) is left by its own way out too.
         for (const std::string& other : names) {
             if (Views().IsViewOpen(other) && !openBefore.contains(other)) {
