@@ -3,6 +3,7 @@
 #include "content/CloudConfig.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UITweener.h"
 #include "persistence/EncodeConfig.h"
 #include "run/RunTuning.h"
 
@@ -42,6 +43,13 @@ TEST_F(ResultCountDownViewModuleTest, ItShowsItsTextsAndTheVideoButtonByTheVideo
               engine::Format(Text(20), game::RunTuning::LivesPerVideo));
     EXPECT_EQ(LabelText(kView, "btn_charge/label_for_charge"), Text(21));
     EXPECT_TRUE(harness->IsShown(P(kView, "btn_video_free")));
+    // The video went since the opening: the tap explains instead.
+    engine::AdMediation::SetRewardedVideoReady(false);
+    TapOn(kView, "btn_video_free");
+    ASSERT_TRUE(harness->IsOpen("DialogYesViewModule"));
+    EXPECT_EQ(LabelText("DialogYesViewModule", "getfreeleabel"), Text(72));
+    EXPECT_EQ(LabelText("DialogYesViewModule", "yesButton/yesLabel"), Text(58));
+    harness->Close("DialogYesViewModule");
     harness->Close(kView);
     engine::AdMediation::SetRewardedVideoReady(false);
     harness->Open(kView);
@@ -58,6 +66,10 @@ TEST_F(ResultCountDownViewModuleTest, FromTheResultPageItSlidesInFromBelowInHalf
     harness->Seconds(0.3f);
     EXPECT_FLOAT_EQ(Y(), place);
     EXPECT_FALSE(game::RoutineSlots::HasHost(game::RoutinePurpose::WAIT_FOR_POP_RESULT_WELFARE));  // 60 stopped the watch
+    // The back key leaving the run: back at the slide's start, the tween off.
+    Post(63);
+    EXPECT_FLOAT_EQ(Y(), place - 1500.0f);
+    EXPECT_FALSE(pool->m_ResultCountDownViewModule->GetComponent<engine::TweenPosition>()->enabled());
 }
 
 TEST_F(ResultCountDownViewModuleTest, RechargedBallsSlideItOutDownwardsThenItCloses) {
