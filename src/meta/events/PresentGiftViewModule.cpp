@@ -9,7 +9,6 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UITexture.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"

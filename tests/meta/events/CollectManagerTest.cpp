@@ -16,6 +16,7 @@ using Key = EncodeConfig::Key;
 TEST_F(CollectStoreTest, ANewListMarkResetsEveryLevelInOneWriteAndTheSameMarkChangesNothing) {
     EncodeConfig::setConfig("KEY_COLLECT_DATA_Level_12", "1,0,1");
     StoreCount(12, "9");
+    store->Forget();
     CollectManager::BuildLevelIndex(TestTable("A").get());
     EXPECT_EQ(StoredFlags(12), "0");
     EXPECT_EQ(StoredFlags(53), "0");

@@ -140,6 +140,7 @@ TEST_F(PresentGiftMonoTest, AnEndThatDoesNotReadCountsAsOverWithALogLineAndNoEnd
 TEST_F(PresentGiftMonoTest, WithTheGaugeSwitchedOffOnlyTheCountdownRuns) {
     Make(8, Stamp(kStart + engine::TimeSpan::FromHours(1)));
     mono->mOpenOther = false;
+    Frames(1);  // set up: the gauge is the template's front sprite
     mono->mSpriteGauge->SetFillAmount(0.3f);
     Frames(140);
     EXPECT_FLOAT_EQ(Gauge(), 0.3f);

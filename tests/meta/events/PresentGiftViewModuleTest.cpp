@@ -51,6 +51,7 @@ protected:
         Listen(LocalMessageType::CC_GAME_ESC);
     }
     void TearDown() override {
+        views->CloseAllViews();  // no page of this test stays open for the next
         LevelLauncher::services.SetHomeLevelToShow = nullptr;
         GameManager::chosenWorldNum.reset();
         engine::PurchaseService::ResetForTests();

@@ -28,6 +28,10 @@ protected:
         first = AddView<FirstCollectFragUI>();
         present = AddView<PresentGiftViewModule>();
     }
+    void TearDown() override {
+        views->CloseAllViews();  // no page of this test stays open for the next
+        ShopPagesFixture::TearDown();
+    }
     std::vector<std::string> PicturesShown() const {
         std::vector<std::string> shown;
         for (const char* picture : kPictures) {
