@@ -41,6 +41,10 @@ game::PresentGiftDataModule* GiftData() {
 TEST_F(HeadlessRunTest, ACollectionRunPlacesItsPickupsOnTheTrackAndTheBallCollectsThem) {
     ASSERT_TRUE(InMenu());
     ASSERT_NE(GiftData(), nullptr) << "registered at start-up";
+    // The store was started before the modules were made: the event's state took the shipped mark.
+    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_COLLECTION_ACTIVITY_FLAG, ""),
+              CollectManager::Instance().GetTableNumber());
+    EXPECT_FALSE(CollectManager::Instance().GetTableNumber().empty());
     game::PresentGiftDataModule::eventSwitch = true;
     CollectManager::Instance().UseTableForTests(MiddleLaneTable());
     LaunchToPrompt();
