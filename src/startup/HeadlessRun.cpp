@@ -52,6 +52,7 @@
 #include "startup/LayerHooks.h"
 #include "startup/ModuleRegistrar.h"
 #include "startup/PlatformWiring.h"
+#include "startup/RewardWiring.h"
 #include "startup/SocialWiring.h"
 #include "startup/ShellWiring.h"
 #include "startup/ShopWiring.h"
@@ -80,6 +81,7 @@ void HeadlessRun::PrepareProcess() {
     InstallPlatformWiring();
     InstallShopWiring();
     InstallSocialWiring();
+    InstallRewardWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 
