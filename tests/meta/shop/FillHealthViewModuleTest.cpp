@@ -8,6 +8,7 @@
 #include "engine/ui/UIControls.h"
 #include "meta/shop/IAPManager.h"
 #include "meta/shop/ZynPurchaseUtils.h"
+#include "tables/PropTables.h"
 
 namespace game {
 namespace {
@@ -96,7 +97,8 @@ TEST_F(FillHealthViewModuleTest, ABoughtKeyPackRefillsTheHealthWithTwoOfItsKeys)
     PropUtil::Set_health(0);
     harness->Open(kPopup);
     keyWatch.healthAtKeyChange.clear();
-    TapOn(kPopup, "btn_item");
+    ASSERT_EQ(harness->ObjectAt(harness->ScreenPoint(PathOf(kPopup, "btn_item"))), Object(kPopup, "btn_item"));
+    Buy();
     EXPECT_TRUE(views->IsViewOpen("ProcessingViewModule"));
     EXPECT_EQ(engine::PurchaseService::Requests(), std::vector<std::string>{"com.pelmarin.keys3"});
     EXPECT_EQ(Reports(), std::vector<std::string>{"scenes=57&action=2&purchaseTime=0&purchasetoken=0&signature=0"});
