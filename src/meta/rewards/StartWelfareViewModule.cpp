@@ -11,7 +11,11 @@
 #include "framework/ViewModuleManager.h"
 #include "meta/rewards/StartWelfareDataModule.h"
 #include "meta/shop/ShopPageParts.h"
+#include "framework/RoutineSlots.h"
 #include "platform/ADUtils.h"
+#include "run/GameManager.h"
+#include "run/RunExternals.h"
+#include "run/RunState.h"
 
 namespace game {
 namespace {
@@ -93,6 +97,13 @@ void StartWelfareViewModule::OnOpen() {
         rules->AdvanceStartCounter();
     }
     RefreshTexts();
+    RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_CLOSE_START_WELFARE);
+    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_CLOSE_START_WELFARE, CloseUnlessTaken(kAutoCloseSeconds));
+}
+
+engine::Routine StartWelfareViewModule::CloseUnlessTaken(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    Views().CloseView("StartWelfareViewModule");
 }
 
 void StartWelfareViewModule::RefreshTexts() {
@@ -109,7 +120,9 @@ void StartWelfareViewModule::RefreshTexts() {
         m_gift == EGift::balls ? "ball_1" : m_gift == EGift::shield ? "shield_1" : "fuhuo";
 }
 
+// The video may take longer than the offer stands: the page waits for its answer.
 void StartWelfareViewModule::OnVideoClick() {
+    RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_CLOSE_START_WELFARE);
     ADUtils::showAd(static_cast<ADUtils::AD_SENCE>(kVideoScene), ADUtils::AD_TYPE::TYPE_AD_VIDEO);
 }
 
@@ -123,13 +136,17 @@ void StartWelfareViewModule::GrantGift() {
 }
 
 // Only a shield won here is put on at once: without one, the overlay's shield button would
-// send the player to the shop.
+// send the player to the shop. In the first level the tap prompt the page hid comes back.
 void StartWelfareViewModule::OnClose() {
+    RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_CLOSE_START_WELFARE);
     const bool shieldWon = m_granted && m_gift == EGift::shield;
     ShopPageParts::Release(m_root, kTemplate);
     m_children = UIHelper::NameMap();
     if (shieldWon) {
         Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_ON_OPEN_START_WELFARE));
+    }
+    if (GameManager::WorldNum() == 1 && !RunState::GameStarted && GameManager::PromptStart) {
+        RunExternals::Hud().ShowPrompt();
     }
 }
 

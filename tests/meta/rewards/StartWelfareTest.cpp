@@ -159,3 +159,32 @@ TEST_F(StartWelfareTest, ClosingWithoutTheVideoGivesNothingAndEvent64ChangesTheG
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// Untouched, the offer goes after five seconds and gives nothing; once its video is playing it
+// waits for the video's answer, however long.
+TEST_F(StartWelfareTest, AnUntouchedOfferClosesItselfButAPlayingVideoIsWaitedFor) {
+    const int32_t shields = PropUtil::Get_Shield();
+    harness->Open(kPage);
+    Seconds(4.8f);
+    EXPECT_TRUE(views->IsViewOpen(kPage));
+    Seconds(0.3f);
+    EXPECT_FALSE(views->IsViewOpen(kPage));
+    EXPECT_EQ(PropUtil::Get_Shield(), shields);
+    harness->Step();
+
+    engine::AdMediation::callbackDelayFrames = 600;
+    harness->Open(kPage);
+    TapOn(kPage, "btn_video");
+    Seconds(6.0f);
+    EXPECT_TRUE(views->IsViewOpen(kPage));
+    Seconds(5.0f);
+    EXPECT_FALSE(views->IsViewOpen(kPage));
+    EXPECT_EQ(PropUtil::Get_Shield(), shields + 1);
+    engine::AdMediation::callbackDelayFrames = 1;
+}
+
+}  // namespace
+}  // namespace game
