@@ -54,6 +54,7 @@
 #include "startup/PlatformWiring.h"
 #include "startup/RewardWiring.h"
 #include "startup/SocialWiring.h"
+#include "startup/ContentWiring.h"
 #include "startup/ShellWiring.h"
 #include "startup/ShopWiring.h"
 #include "startup/UIScene.h"
@@ -81,6 +82,7 @@ void HeadlessRun::PrepareProcess() {
     InstallPlatformWiring();
     InstallShopWiring();
     InstallSocialWiring();
+    InstallContentWiring();
     InstallRewardWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
