@@ -45,7 +45,7 @@ engine::GameObject* ReceiveUnlockLevelFragViewModule::OnCreate() {
         return nullptr;
     }
     m_children = UIHelper::MapChildrenByName(m_root.Get());
-    ShopPageParts::OnClick(m_children.Get("btn_get"), [this] { Views().CloseView(GetName()); });
+    ShopPageParts::OnClick(m_children.Get("btn_confirm"), [this] { Views().CloseView(GetName()); });
     ShopPageParts::OnClick(m_children.Get("btn_double"), [this] { OnDoubleClick(); });
     return m_root.Get();
 }
@@ -97,7 +97,7 @@ void ReceiveUnlockLevelFragViewModule::RefreshTexts() {
     ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_title"), ShopPageParts::Text(264));
     ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_num"),
                            "x" + std::to_string(m_doubled ? 2 * m_granted : m_granted));
-    ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_get"), ShopPageParts::Text(262));
+    ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_confirm"), ShopPageParts::Text(262));
     ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_double"), ShopPageParts::Text(109));
 }
 

@@ -39,7 +39,7 @@ engine::GameObject* RedeemPresentViewModule::OnCreate() {
         return nullptr;
     }
     m_children = UIHelper::MapChildrenByName(m_root.Get());
-    ShopPageParts::OnClick(m_children.Get("btn_ok"), [this] { Views().CloseView(GetName()); });
+    ShopPageParts::OnClick(m_children.Get("btn_confirm"), [this] { Views().CloseView(GetName()); });
     return m_root.Get();
 }
 
@@ -77,7 +77,7 @@ void RedeemPresentViewModule::RefreshTexts() {
     if (!m_root) {
         return;
     }
-    ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_ok"), ShopPageParts::Text(262));
+    ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_confirm"), ShopPageParts::Text(262));
     if (m_levelMode) {
         ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_title"), ShopPageParts::Text(284));
         return;

@@ -145,7 +145,8 @@ void StartWelfareViewModule::OnClose() {
     if (shieldWon) {
         Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_ON_OPEN_START_WELFARE));
     }
-    if (GameManager::WorldNum() == 1 && !RunState::GameStarted && GameManager::PromptStart) {
+    if (Views().IsViewOpen("MainViewModule") && GameManager::WorldNum() == 1 && !RunState::GameStarted &&
+        GameManager::PromptStart) {
         RunExternals::Hud().ShowPrompt();
     }
 }

@@ -48,7 +48,7 @@ TEST_F(RewardPagesTest, ThePresentPageShowsTheBallJustWon) {
     EXPECT_EQ(LabelText(kPresent, "label_title"), "You got " + Text(info.GetNameTextId()) + "!");
     EXPECT_EQ(harness->Sprite(PathOf(kPresent, "sprite_icon")), info.GetIconSpriteName());
     EXPECT_FALSE(Shown(kPresent, "texture_level"));
-    TapOn(kPresent, "btn_ok");
+    TapOn(kPresent, "btn_confirm");
     EXPECT_FALSE(views->IsViewOpen(kPresent));
 }
 
@@ -65,7 +65,7 @@ TEST_F(RewardPagesTest, TheLevelPresentShowsTheUnlockedLevelAndRunsItsCallbackOn
     EXPECT_EQ(harness->Texture(PathOf(kPresent, "texture_level")), record->m_redeemPicturePath);
     EXPECT_EQ(LabelText(kPresent, "label_level"), record->m_title);
     EXPECT_FALSE(Shown(kPresent, "sprite_icon"));
-    TapOn(kPresent, "btn_ok");
+    TapOn(kPresent, "btn_confirm");
     EXPECT_EQ(dismissed, 1);
     EXPECT_FALSE(RedeemPresentViewModule::ShowLevelUnlock);
     harness->Step();
@@ -95,7 +95,7 @@ TEST_F(RewardPagesTest, TheRunsLevelFragmentsAreGrantedAtOpeningAndDoubledOnceBy
     EXPECT_FALSE(Shown(kFragments, "btn_double"));
     Post(LocalMessageType::CC_AD_VIDEO_SUCCESS, int32_t{ReceiveUnlockLevelFragViewModule::kVideoScene});
     EXPECT_EQ(PropUtil::getPropCount(PropUtil::ID_LEVEL_FRAG), before + 6) << "doubled once";
-    TapOn(kFragments, "btn_get");
+    TapOn(kFragments, "btn_confirm");
     EXPECT_FALSE(views->IsViewOpen(kFragments));
     harness->Step();
     harness->Open(kFragments);
