@@ -10,6 +10,7 @@
 #include "level/GameManagerState.h"
 #include "level/tiles/Tile.h"
 #include "level/tiles/HazardReach.h"
+#include "level/tiles/TileReading.h"
 #include "run/GameInput.h"
 #include "run/GameManager.h"
 
@@ -144,7 +145,10 @@ Autopilot::Sight Autopilot::See(const Tile* tile) {
         case TileType::Air:
             return sight;
         case TileType::Enemy:
-            sight.cell = Cell::Danger;
+        case TileType::BackwardQuery:
+            // A turn's part and a teleport's start are rolled over; every other enemy, and a
+            // teleport's end, is kept off.
+            sight.cell = TileReading::Of(tile->TypeVal).kind == TileReading::Kind::Floor ? Cell::Floor : Cell::Danger;
             return sight;
         case TileType::Jump:
         case TileType::SuperJump:
