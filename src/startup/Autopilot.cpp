@@ -145,10 +145,11 @@ Autopilot::Sight Autopilot::See(const Tile* tile) {
         case TileType::Air:
             return sight;
         case TileType::Enemy:
-        case TileType::BackwardQuery:
-            // A turn's part and a teleport's start are rolled over; every other enemy, and a
-            // teleport's end, is kept off.
-            sight.cell = TileReading::Of(tile->TypeVal).kind == TileReading::Kind::Floor ? Cell::Floor : Cell::Danger;
+            // A turn's part is rolled over; every other enemy is kept off.
+            sight.cell = TileReading::Of(tile->TypeVal).rowLane >= 0 ? Cell::Floor : Cell::Danger;
+            return sight;
+        case TileType::BackwardQuery:  // a teleport's start is rolled over, its end kept off
+            sight.cell = TileReading::Of(tile->TypeVal).passStart ? Cell::Floor : Cell::Danger;
             return sight;
         case TileType::Jump:
         case TileType::SuperJump:

@@ -123,9 +123,9 @@ bool Named(const std::string& name, const char* part) {
 std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttributes& a, TileReading::Kind kind) {
     using G = TileGroundType;
     if (name.rfind("Second", 0) == 0) {
-        return "second floor: the ball gets up and down only through a pipe pair that carries it out of its "
-               "steering to the exit's lane, and up there only second-floor tiles carry it: the path check and "
-               "the pilot follow one floor";
+        return "second floor: the pipe that carries the ball up reaches full height only on its exit's row, so "
+               "a ball that took it after the start of the pipe's row comes onto the exit still rising, and the "
+               "floor test drops a second-floor tile under a ball below the second floor: it falls through";
     }
     switch (a.type) {
         case TileType::Mover:
