@@ -10,8 +10,10 @@
 #include "level/GameManagerState.h"
 #include "level/tiles/Tile.h"
 #include "level/tiles/HazardReach.h"
+#include "level/tiles/TileReading.h"
 #include "run/GameInput.h"
 #include "run/GameManager.h"
+#include "run/RunExternals.h"
 
 namespace game {
 namespace {
@@ -144,7 +146,11 @@ Autopilot::Sight Autopilot::See(const Tile* tile) {
         case TileType::Air:
             return sight;
         case TileType::Enemy:
-            sight.cell = Cell::Danger;
+            // A turn's part is rolled over; every other enemy is kept off.
+            sight.cell = TileReading::Of(tile->TypeVal).rowLane >= 0 ? Cell::Floor : Cell::Danger;
+            return sight;
+        case TileType::BackwardQuery:  // a teleport's start is rolled over, its end kept off
+            sight.cell = TileReading::Of(tile->TypeVal).passStart ? Cell::Floor : Cell::Danger;
             return sight;
         case TileType::Jump:
         case TileType::SuperJump:
@@ -281,7 +287,9 @@ void Autopilot::Lift() {
 }
 
 void Autopilot::Step() {
-    if (!GameManager::runReady || GameManager::GameOver || !GameManager::backKeyEnabled) {
+    // The gift offer before a run takes no press of the track; the pilot waits until it goes.
+    const bool offerOpen = RunExternals::IsViewOpen("StartWelfareViewModule");
+    if (!GameManager::runReady || GameManager::GameOver || !GameManager::backKeyEnabled || offerOpen) {
         if (down_) {
             Touch(engine::TouchPhase::Ended, GameInput::screenWidth / 2.0f);
             down_ = false;
