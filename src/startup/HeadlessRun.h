@@ -127,7 +127,7 @@ private:
     bool reviveTapped_ = false;  // a revive page's offer was tapped; the restart is to come
     std::string revivePage_;      // the page of that tap
     int32_t reviveTapFrame_ = 0;
-    static constexpr int32_t kReviveWaitFrames = 600;  // frames the restart may take after the tap    int32_t lastDeaths_ = 0;
+    static constexpr int32_t kReviveWaitFrames = 600;  // frames the restart may take after the tap
     bool wasOver_ = false;
     bool tutorialAnswered_ = false;
     bool pilotActive_ = true;
