@@ -50,6 +50,7 @@
 #include "run/ViewCalls.h"
 #include "startup/GameLaunger.h"
 #include "startup/LayerHooks.h"
+#include "startup/LevelPagesWiring.h"
 #include "startup/ModuleRegistrar.h"
 #include "startup/PlatformWiring.h"
 #include "startup/SocialWiring.h"
@@ -80,6 +81,7 @@ void HeadlessRun::PrepareProcess() {
     InstallPlatformWiring();
     InstallShopWiring();
     InstallSocialWiring();
+    InstallLevelPagesWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 

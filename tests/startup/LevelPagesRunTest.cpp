@@ -1,0 +1,48 @@
+// The level pages in the running game: what the start-up leaves them and what the home page
+// opens for the level that is unlocked by play.
+#include "HeadlessRunFixture.h"
+
+#include "engine/ui/UILabel.h"
+#include "ball/props/PropUtil.h"
+#include "meta/shop/DiamondSpendManager.h"
+#include "engine/scene/Transform.h"
+#include "framework/ViewModuleManager.h"
+
+namespace startup_tests {
+
+// Every level-set entry's token product has its price at the spend manager from the start.
+TEST_F(HeadlessRunTest, TheSpendManagerKnowsEveryTokenProductOfTheLevelSet) {
+    ASSERT_TRUE(InMenu());
+    auto& spending = game::Singleton<game::DiamondSpendManager>::GetInstance();
+    for (int32_t product = 1; product <= 6; ++product) {
+        EXPECT_TRUE(spending.tokenProducts.contains(product)) << product;
+    }
+    game::PropUtil::Set_Diamond(0);
+    int32_t failed = 0;
+    spending.SpendDiamondsForTokenProduct(1, [](int32_t) {}, [&failed](int32_t) { ++failed; });
+    EXPECT_EQ(failed, 1);  // too few diamonds, and not an unknown product
+}
+
+TEST_F(HeadlessRunTest, TheLevelOpenedByPlayShowsItsPopupFromTheHomePage) {
+    ASSERT_TRUE(InMenu());
+    run->SetLevel(49);
+    run->ResetResult();
+    run->Launch();
+    run->StepFrame();
+    EXPECT_FALSE(InGame());
+    ASSERT_TRUE(run->openPages().contains("AccumulateUnlockViewModule"));
+    engine::GameObject* page =
+        game::Singleton<game::ViewModuleManager>::GetInstance().GetViewObject("AccumulateUnlockViewModule");
+    ASSERT_NE(page, nullptr);
+    engine::Transform* count = page->transform()->Find("label_play_num");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->gameObject()->GetComponent<engine::UILabel>()->text,
+              std::to_string(GameManager::EnterLevelNum()) + "/6");
+    EXPECT_TRUE(run->TapObject("AccumulateUnlockUI/close"));
+    run->StepFrame();
+    EXPECT_FALSE(game::Singleton<game::ViewModuleManager>::GetInstance().IsViewOpen("AccumulateUnlockViewModule"));
+    run->SetLevel(1);
+    EXPECT_TRUE(InMenu());
+}
+
+}  // namespace startup_tests
