@@ -51,9 +51,7 @@ protected:
         StoreFixture::TearDown();
     }
     void HandleEvent(const game::EventMessage& message) override {
-        if (const auto* tab = message.PayloadIf<game::TabNames>()) {
-            tabs.push_back(*tab);
-        }
+        tabs.push_back(message.PayloadAs<game::TabNames>());
     }
     static game::EventDispatcher& events() { return game::Singleton<game::EventDispatcher>::GetInstance(); }
     static game::DataModuleManager& modules() { return game::Singleton<game::DataModuleManager>::GetInstance(); }

@@ -3,6 +3,7 @@
 #include "HeadlessRunFixture.h"
 
 #include "engine/ui/UILabel.h"
+#include "level/UnlockDataModule.h"
 #include "ball/props/PropUtil.h"
 #include "meta/shop/DiamondSpendManager.h"
 #include "engine/scene/Transform.h"
@@ -25,6 +26,21 @@ TEST_F(HeadlessRunTest, TheSpendManagerKnowsEveryTokenProductOfTheLevelSet) {
 
 TEST_F(HeadlessRunTest, TheLevelOpenedByPlayShowsItsPopupFromTheHomePage) {
     ASSERT_TRUE(InMenu());
+    // The earlier tests' runs counted as entries, and may have unlocked every level; the
+    // later tests play level 1 again over what they left.
+    constexpr const char* kLockKey = "LockState_Level49";
+    struct Restore {
+        int32_t entries = GameManager::EnterLevelNum();
+        int32_t lock = game::SafePrefs::GetInt(kLockKey, 0);
+        ~Restore() {
+            run->SetLevel(1);
+            GameManager::SetEnterLevelNum(entries);
+            game::SafePrefs::SetInt(kLockKey, lock);
+        }
+    } restore;
+    game::UnlockDataModule::SetLockState(49, game::UnlockDataModule::eLockState::ACCUMULATE_BUY);
+    ASSERT_EQ(game::UnlockDataModule::GetLockState(49), game::UnlockDataModule::eLockState::ACCUMULATE_BUY);
+    GameManager::SetEnterLevelNum(2);
     run->SetLevel(49);
     run->ResetResult();
     run->Launch();
@@ -36,12 +52,10 @@ TEST_F(HeadlessRunTest, TheLevelOpenedByPlayShowsItsPopupFromTheHomePage) {
     ASSERT_NE(page, nullptr);
     engine::Transform* count = page->transform()->Find("label_play_num");
     ASSERT_NE(count, nullptr);
-    EXPECT_EQ(count->gameObject()->GetComponent<engine::UILabel>()->text,
-              std::to_string(GameManager::EnterLevelNum()) + "/6");
-    EXPECT_TRUE(run->TapObject("AccumulateUnlockUI/close"));
+    EXPECT_EQ(count->gameObject()->GetComponent<engine::UILabel>()->text, "2/6");
+    run->TapObject("AccumulateUnlockUI/close");  // the popup is gone with the tap
     run->StepFrame();
     EXPECT_FALSE(game::Singleton<game::ViewModuleManager>::GetInstance().IsViewOpen("AccumulateUnlockViewModule"));
-    run->SetLevel(1);
     EXPECT_TRUE(InMenu());
 }
 

@@ -83,6 +83,7 @@ void TicketsUseUpViewModule::OnOpen() {
         return;
     }
     m_waitCount = kWaitCount;
+    RoutineSlots::StopRoutine(kSlot);  // opened again while open: one wait, not two
     ShopPageParts::OnClick(m_children.Find("close"), [this] { OnCloseClick(); });
     ShopPageParts::OnClick(m_children.Find("btn_unlock"), [this] { OnUnlockClick(); });
     SetTexts();

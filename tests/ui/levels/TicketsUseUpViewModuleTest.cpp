@@ -171,11 +171,25 @@ TEST_F(TicketsUseUpViewModuleTest, WithoutAVideoTheTryButtonWaitsAndIsCheckedEve
     engine::AdMediation::SetRewardedVideoReady(false);
     Tick(6);
     EXPECT_TRUE(TryTakesClicks());
+    // A tap then shows no video and grants nothing.
+    game::PropUtil::Set_Ball(0);
+    TapOn(kView, "btn_try");
+    harness->Step(3);
+    EXPECT_TRUE(engine::AdMediation::Shown().empty());
+    EXPECT_EQ(game::PropUtil::Get_Ball(), 0);
+    EXPECT_TRUE(harness->IsOpen(kView));
     harness->Close(kView);
     Tick(6);
     harness->Open(kView);
     EXPECT_EQ(Waiting(), Wait(5));
     EXPECT_FALSE(TryTakesClicks());
+    // Opened again while open, as the result page does at each of its opens: one count-down.
+    Tick(2);
+    EXPECT_EQ(Waiting(), Wait(3));
+    harness->Open(kView);
+    EXPECT_EQ(Waiting(), Wait(5));
+    Tick(2);
+    EXPECT_EQ(Waiting(), Wait(3));
 }
 
 TEST_F(TicketsUseUpViewModuleTest, AVideoReadyAtTheOpenEnablesTheTryButtonAtOnce) {
