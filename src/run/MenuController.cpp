@@ -41,14 +41,14 @@ bool Open(std::string_view name) {
 }
 
 // A level of the level set opens the level-set tab at its entry; any other goes to the native side.
-void OpenLevelFromNotification(int32_t level) {
+void OpenNotifiedLevel(int32_t level) {
     auto* sets = Singleton<DataModuleManager>::GetInstance().GetModule<LevelSetDataModule>("LevelSetDataModule");
     if (sets != nullptr && sets->SelectForSpecialOpen(level)) {
         Post(LocalMessageType::CC_REFRESH_TABNAME, TabNames::LevelSet);
         return;
     }
-    if (MenuController::services.JumpToLevel) {
-        MenuController::services.JumpToLevel(level);
+    if (MenuController::services.OpenLevelFromNotification) {
+        MenuController::services.OpenLevelFromNotification(level);
     }
 }
 
@@ -176,7 +176,7 @@ void MenuController::SwitchGameType(GameType type) {
             if (!m_notificationLaunchHandled) {
                 const int32_t level = services.LaunchLevelFromNotification ? services.LaunchLevelFromNotification() : -1;
                 if (level != -1) {
-                    OpenLevelFromNotification(level);
+                    OpenNotifiedLevel(level);
                 }
                 m_notificationLaunchHandled = true;
             }

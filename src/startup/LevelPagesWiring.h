@@ -2,8 +2,7 @@
 
 namespace game {
 
-// The level pages' start-up: the result page's state for the tickets popup, and the content
-// updater's file check for the launcher (built-in levels always have their files).
+// The level pages' start-up: the result page chooses the tickets popup's state.
 void InstallLevelPagesWiring();
 
 }  // namespace game

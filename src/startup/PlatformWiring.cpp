@@ -173,7 +173,7 @@ void WireLaunchAndMenu() {
         }
     };
     menu.LaunchLevelFromNotification = [] { return NativeUtils::Instance().LoginFromNotificaiton(); };
-    menu.JumpToLevel = [](int32_t level) { NativeUtils::Instance().jumpToLevel(std::to_string(level)); };
+    menu.OpenLevelFromNotification = [](int32_t level) { NativeUtils::Instance().jumpToLevel(std::to_string(level)); };
     menu.ShopOpenedAsTab = [] {
         const auto* shop = Singleton<ViewModuleManager>::GetInstance().GetView<ShoppingViewModule>("ShoppingViewModule");
         return shop != nullptr && shop->isTabMode;

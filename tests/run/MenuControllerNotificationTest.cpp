@@ -34,7 +34,7 @@ protected:
         game::RunExternals::OpenViewHook = [](std::string_view) {};
         game::RunExternals::CloseViewHook = [](std::string_view) {};
         MenuController::services.LaunchLevelFromNotification = [this] { return launchLevel; };
-        MenuController::services.JumpToLevel = [this](int32_t level) { jumped.push_back(level); };
+        MenuController::services.OpenLevelFromNotification = [this](int32_t level) { jumped.push_back(level); };
         game::LevelSetDataModule::SetOpenType(ELevelSetOpenType::First);
     }
     void TearDown() override {

@@ -77,7 +77,7 @@ TEST_F(PlatformWiringTest, TheLauncherAndTheMenuStartAdsAndAskTheBridge) {
     engine::LocalNotifications::launchLevel = 7;
     EXPECT_EQ(7, MenuController::services.LaunchLevelFromNotification());
     engine::LocalNotifications::ResetForTests();
-    MenuController::services.JumpToLevel(7);
+    MenuController::services.OpenLevelFromNotification(7);
     ASSERT_EQ(1u, engine::NativeSdk::CallsOf("jumpToLevel").size());
     MenuController::services.StoreInterstitialTime();
     EXPECT_TRUE(PlatformSummary().size() >= 1u);
