@@ -53,6 +53,7 @@ const std::map<std::string, std::string> kNotLeftByTheirOwnButton = {
     {"InSituResurrectionViewModule", "the revive in place of a death in a run"},
     {"PurchaseSuperHeartViewModule", "the super-heart offer of a death in a run"},
     {"ArchivingPopViewModule", "the checkpoint purchase of a run"},
+    {"TicketsUseUpViewModule", "the tickets popup over the result page, whose close leaves the run"},
 };
 
 // The home page's tabs: opened and left as the menu does, by the tab it posts.
