@@ -48,11 +48,13 @@
 #include "run/RunExternals.h"
 #include "run/SceneSwitcher.h"
 #include "run/ViewCalls.h"
+#include "startup/CollectWiring.h"
 #include "startup/GameLaunger.h"
 #include "startup/LayerHooks.h"
 #include "startup/LevelPagesWiring.h"
 #include "startup/ModuleRegistrar.h"
 #include "startup/PlatformWiring.h"
+#include "startup/RewardWiring.h"
 #include "startup/SocialWiring.h"
 #include "startup/ContentWiring.h"
 #include "startup/ShellWiring.h"
@@ -84,6 +86,8 @@ void HeadlessRun::PrepareProcess() {
     InstallSocialWiring();
     InstallContentWiring();
     InstallLevelPagesWiring();
+    InstallCollectWiring();
+    InstallRewardWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 
