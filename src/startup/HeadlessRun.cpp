@@ -51,6 +51,7 @@
 #include "startup/CollectWiring.h"
 #include "startup/GameLaunger.h"
 #include "startup/LayerHooks.h"
+#include "startup/LevelPagesWiring.h"
 #include "startup/ModuleRegistrar.h"
 #include "startup/PlatformWiring.h"
 #include "startup/RewardWiring.h"
@@ -87,6 +88,7 @@ void HeadlessRun::PrepareProcess() {
     InstallSocialWiring();
     InstallResultHooks();
     InstallContentWiring();
+    InstallLevelPagesWiring();
     InstallCollectWiring();
     InstallRewardWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());

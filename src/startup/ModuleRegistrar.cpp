@@ -67,8 +67,11 @@
 #include "ui/ingame/PurchaseSuperHeartViewModule.h"
 #include "ui/ingame/ResumeProgressViewModule.h"
 #include "ui/ingame/TutorialViewModule.h"
+#include "ui/levels/AccumulateUnlockViewModule.h"
+#include "ui/levels/ExperienceRuleViewModule.h"
 #include "ui/levels/LevelListViewModule.h"
 #include "ui/levels/LevelSetViewModule.h"
+#include "ui/levels/TicketsUseUpViewModule.h"
 #include "ui/levels/UnlockViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
 #include "ui/recommend/RecommendLevelDataModule.h"
@@ -195,10 +198,13 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<InSituResurrectionViewModule>(views);        // 40
     AddView<PurchaseSuperHeartViewModule>(views);        // 41
     AddView<PurchaseInfiniteBallViewModule>(views);  // 42
+    AddView<TicketsUseUpViewModule>(views);         // 44
     AddView<ReceiveUnlockLevelFragViewModule>(views);  // 45
     AddView<FillHealthViewModule>(views);           // 47
     AddView<CorvaneSaleViewModule>(views);          // 49
     AddView<PlayPackageViewModule>(views);          // 50
+    AddView<ExperienceRuleViewModule>(views);       // 51
+    AddView<AccumulateUnlockViewModule>(views);     // 52
     AddView<BuyDiamondViewModule>(views);           // 53
     AddView<BuyDiamondSuccessViewModule>(views);    // 54
     AddView<LevelSetViewModule>(views);             // 55
