@@ -55,6 +55,7 @@
 #include "startup/SocialWiring.h"
 #include "startup/ShellWiring.h"
 #include "startup/ShopWiring.h"
+#include "startup/TowerWiring.h"
 #include "startup/UIScene.h"
 #include "ui/framework/PageObjects.h"
 #include "ui/framework/UIHelper.h"
@@ -80,6 +81,7 @@ void HeadlessRun::PrepareProcess() {
     InstallPlatformWiring();
     InstallShopWiring();
     InstallSocialWiring();
+    InstallTowerWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 

@@ -1,0 +1,65 @@
+#include <string>
+
+#include "HeadlessRunFixture.h"
+#include "framework/ViewModuleManager.h"
+#include "level/LevelExternals.h"
+#include "level/tiles/TileTrackLink.h"
+#include "ball/props/PropUtil.h"
+#include "meta/events/ClimbTowerWalls.h"
+#include "meta/events/ClimbingTowerDataModule.h"
+#include "startup/TowerWiring.h"
+
+namespace startup_tests {
+
+using game::ClimbingTowerDataModule;
+using game::ClimbTowerWalls;
+
+// A floor started from the tower page is a tower run: the wall stands at half the level and
+// the pilot meets it; leaving the paused run costs a tower health point, not a life, and ends
+// the tower run.
+TEST_F(HeadlessRunTest, ATowerRunPlacesItsHalfWallAndThePilotPassesIt) {
+    ASSERT_TRUE(InMenu());
+    auto* tower = game::Singleton<game::DataModuleManager>::GetInstance().GetModule<ClimbingTowerDataModule>(
+        "ClimbingTowerDataModule");
+    ASSERT_NE(tower, nullptr);
+    ASSERT_EQ(tower->GetCurrentTowerLevel(), 1);
+    const int32_t level = tower->GetCurrentFloorLevel();
+    game::PropUtil::Set_health(5);
+
+    run->ResetResult();
+    run->SetPilotActive(false);
+    game::Singleton<game::ViewModuleManager>::GetInstance().OpenView("ClimbingTowerViewModule");
+    run->StepFrame();
+    ASSERT_TRUE(run->TapObject("ClimbingTowerUI/texture_level_1"));
+    run->StepUntil([] { return LevelSetUp() && GameManager::backKeyEnabled; }, 900);
+    ASSERT_TRUE(LevelSetUp());
+    EXPECT_EQ(GameManager::WorldNum(), level);
+    EXPECT_TRUE(game::LevelExternals::TowerRun());
+
+    ASSERT_NE(game::CurrentTowerWalls(), nullptr);
+    ASSERT_EQ(ClimbTowerWalls::PlacedWalls().size(), 1u);
+    const int32_t length = game::TileTrackLink::LevelLength();
+    const float height = ClimbTowerWalls::PlacedWalls()[0].height;
+    EXPECT_FLOAT_EQ(height, static_cast<float>(length / 2) + 0.5f);
+    ASSERT_GT(length, 100) << "a level long enough to meet the wall in";
+    EXPECT_FALSE(ClimbTowerWalls::PlacedWalls()[0].passed);
+
+    run->SetPilotActive(true);
+    const int32_t wallRow = static_cast<int32_t>(height);
+    run->StepUntil([wallRow] { return GameManager::BallRowNum() > wallRow || GameManager::GameOver; }, 60 * 600);
+    ASSERT_GT(GameManager::BallRowNum(), wallRow) << "the pilot reached the wall's row";
+    EXPECT_TRUE(ClimbTowerWalls::PlacedWalls()[0].passed);
+
+    const int32_t lives = game::PropUtil::health();
+    run->SetPilotActive(false);
+    run->PressEscape();  // pause
+    run->StepFrame();
+    run->PressEscape();  // leave
+    BackToMenu();
+    EXPECT_TRUE(InMenu());
+    EXPECT_EQ(game::PropUtil::health(), lives - 1);
+    EXPECT_FALSE(game::LevelExternals::TowerRun());
+    EXPECT_TRUE(ClimbTowerWalls::PlacedWalls().empty()) << "the walls went back to the pool";
+}
+
+}  // namespace startup_tests
