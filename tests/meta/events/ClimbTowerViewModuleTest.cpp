@@ -34,9 +34,6 @@ protected:
                                  "ClimbingTowerViewModule"}) {
             Register(std::make_shared<StubPage>(name));
         }
-        for (int32_t id : {110, 348, 378, 379, 396}) {
-            SetText(id, "text " + std::to_string(id));
-        }
     }
     // As the revive popups and the back key open it.
     void OpenAs(BackKey::ClimbTowerOpenType type) {
@@ -53,9 +50,9 @@ TEST_F(ClimbTowerViewModuleTest, InATowerRunItShowsTheHealthBeforeTheDeath) {
     OpenAs(BackKey::ClimbTowerOpenType::ClimbTower);
     ASSERT_TRUE(views->IsViewOpen(kPopup));
     EXPECT_EQ(LabelText(kPopup, "health_row/health_num"), "3/5");
-    EXPECT_EQ(LabelText(kPopup, "title"), "text 378\ntext 379");
-    EXPECT_EQ(LabelText(kPopup, "play/label_play"), "text 110");
-    EXPECT_EQ(LabelText(kPopup, "think_again/label_think_again"), "text 348");
+    EXPECT_EQ(LabelText(kPopup, "title"), Text(378) + "\n" + Text(379));
+    EXPECT_EQ(LabelText(kPopup, "play/label_play"), Text(110));
+    EXPECT_EQ(LabelText(kPopup, "think_again/label_think_again"), Text(348));
     EXPECT_TRUE(RowShown());
 }
 
@@ -76,7 +73,7 @@ TEST_F(ClimbTowerViewModuleTest, GivingUpSavesAndOpensTheResultAndWithNoHealthTh
 TEST_F(ClimbTowerViewModuleTest, AfterThePlayPackageOnlyATitleAndPlayDoesNothing) {
     OpenAs(BackKey::ClimbTowerOpenType::PlayPackage);
     EXPECT_FALSE(RowShown());
-    EXPECT_EQ(LabelText(kPopup, "title"), "text 396");
+    EXPECT_EQ(LabelText(kPopup, "title"), Text(396));
     TapOn(kPopup, "play");
     EXPECT_TRUE(views->IsViewOpen(kPopup));
     EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
@@ -96,9 +93,9 @@ TEST_F(ClimbTowerViewModuleTest, ASecondRequestWhileOpenSwitchesTheModeOnTheSame
     EXPECT_EQ(popup->openType, ClimbTowerViewModule::eOpenType::ClimbTower);
     EXPECT_TRUE(RowShown());
     EXPECT_EQ(LabelText(kPopup, "health_row/health_num"), "5/5");
-    SetText(378, "changed");
+    Part<engine::UILabel>(kPopup, "title")->text = "stale";
     Post(LocalMessageType::CC_REFRESH_LANGUAGE);
-    EXPECT_EQ(LabelText(kPopup, "title"), "changed\ntext 379");
+    EXPECT_EQ(LabelText(kPopup, "title"), Text(378) + "\n" + Text(379));
 }
 
 }  // namespace

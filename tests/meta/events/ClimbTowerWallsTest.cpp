@@ -124,6 +124,7 @@ TEST_F(ClimbTowerWallsTest, ReachingTheWallMarksTheBallsLaneAndPlaysWhatIsAllowe
                           {2.5f, 0.0f, false, false, true, false},
                           {2.5f, 0.0f, true, true, true, false},
                           {2.5f, 0.0f, true, false, false, false}};
+    int32_t sounds = 0;
     for (const Case& c : cases) {
         walls.PlaceWalls();
         ball = {c.ballX, 150.2f, -0.5f};
@@ -136,8 +137,8 @@ TEST_F(ClimbTowerWallsTest, ReachingTheWallMarksTheBallsLaneAndPlaysWhatIsAllowe
         EXPECT_FLOAT_EQ(Child("tx_chenkpoint_after")->transform()->localPosition().x, c.markerX) << c.ballX;
         EXPECT_TRUE(Child("lizi")->GetComponent<engine::ParticleSystem>()->isPlaying());
         auto* sound = Child("sound")->GetComponent<engine::AudioSource>();
-        EXPECT_EQ(sound->isPlaying(), c.sound) << c.ballX << c.soundOn << c.disabled << c.started;
-        sound->Stop();
+        EXPECT_EQ(sound->playCount() - sounds, c.sound ? 1 : 0) << c.ballX << c.soundOn << c.disabled << c.started;
+        sounds = sound->playCount();
         Child("lizi")->GetComponent<engine::ParticleSystem>()->Stop();
     }
     TileExternals::DisableSounds = false;

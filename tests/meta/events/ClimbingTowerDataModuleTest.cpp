@@ -23,6 +23,7 @@ protected:
         ClimbingTowerDataModule::ResetForTests();
         engine::Clock::SetLocalOffsetForTests(engine::TimeSpan(0));
         SetNow(kDay1);
+        tower.emplace();
     }
     void TearDown() override {
         ClimbingTowerDataModule::ResetForTests();
@@ -35,7 +36,7 @@ protected:
 
     static inline const engine::DateTime kDay1 = engine::DateTime(2026, 5, 4, 10, 0, 0);
     std::shared_ptr<TransactionStore> store;
-    std::optional<ClimbingTowerDataModule> tower{std::in_place};
+    std::optional<ClimbingTowerDataModule> tower;
 };
 
 TEST_F(ClimbingTowerDataModuleTest, FirstLaunchGivesFiveHealthOnlyOnce) {

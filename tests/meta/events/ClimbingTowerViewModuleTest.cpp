@@ -67,9 +67,6 @@ protected:
         RunExternals::GetStateMachine = [this] { return &states; };
         Listen(LocalMessageType::CC_GAME_ESC);
         Listen(LocalMessageType::CC_REFRESH_COMEONWORLD);
-        for (int32_t id : {369, 370, 374, 376}) {
-            SetText(id, "text " + std::to_string(id));
-        }
     }
     void TearDown() override {
         RunExternals::GetStateMachine = nullptr;
@@ -117,7 +114,7 @@ TEST_F(ClimbingTowerViewModuleTest, TheTopShowsEveryFloorWholeAndTakesNoFloorTap
     }
     EXPECT_FALSE(Active("health_row"));
     EXPECT_FALSE(Active("btn_fill"));
-    EXPECT_EQ(LabelText(kPage, "label_explain"), "text 376");
+    EXPECT_EQ(LabelText(kPage, "label_explain"), Text(376));
     EXPECT_EQ(Object(kPage, "label_explain")->transform()->localPosition(), engine::Vector3(0.0f, -480.0f, 0.0f));
     EXPECT_FALSE(Widget()->IsHandShown());
     TapOn(kPage, "texture_level_6");
@@ -138,7 +135,7 @@ TEST_F(ClimbingTowerViewModuleTest, AFreshTowerShowsFloorOneEmptyAndTheHandTappi
     EXPECT_TRUE(Widget()->IsHandShown());
     EXPECT_EQ(Object(kPage, "hand_parent")->transform()->localPosition(), engine::Vector3(200.0f, -290.0f, 0.0f));
     EXPECT_EQ(LabelText(kPage, "health_row/health_num"), "5/5");
-    EXPECT_EQ(LabelText(kPage, "label_explain"), "text 369\ntext 370");
+    EXPECT_EQ(LabelText(kPage, "label_explain"), Text(369) + "\n" + Text(370));
     EXPECT_FALSE(Active("btn_fill"));
     EXPECT_FALSE(Active("time"));
 }
@@ -221,9 +218,11 @@ TEST_F(ClimbingTowerViewModuleTest, TheFullRewardOfFloorSixReachesTheTopInOneTra
     ASSERT_EQ(used.size(), 1u);
     EXPECT_NE(used[0], 0);
     EXPECT_FALSE(Active("health_row"));
-    EXPECT_EQ(LabelText(kPage, "label_explain"), "text 376");
+    EXPECT_EQ(LabelText(kPage, "label_explain"), Text(376));
+    const engine::Vector3 hand = Object(kPage, "hand_parent")->transform()->localPosition();
     Post(LocalMessageType::CC_CLOSE_LEVEL_REWARD_VIEW);
-    EXPECT_FALSE(Widget()->IsHandShown()) << "the top has no hand";
+    harness->Step();
+    EXPECT_EQ(Object(kPage, "hand_parent")->transform()->localPosition(), hand) << "the top has no hand to move to";
 }
 
 TEST_F(ClimbingTowerViewModuleTest, ClosingTheRewardPopupMovesTheHandToTheNewFloor) {
@@ -398,23 +397,25 @@ TEST_F(ClimbingTowerViewModuleTest, ClosingInARunLeavesItUnlessTheFloorJustPlaye
         page->OnCloseClick(nullptr);  // as the back key does
         EXPECT_FALSE(views->IsViewOpen(kPage)) << c.what;
         EXPECT_EQ(posted.Count(LocalMessageType::CC_GAME_ESC), c.leaves ? 1 : 0) << c.what;
+        harness->Step();  // the closed page's object goes at the frame's end
     }
 }
 
 TEST_F(ClimbingTowerViewModuleTest, EventsWhileClosedAreIgnoredAndEveryOpeningBuildsAnew) {
     harness->Open(kPage);
-    engine::GameObject* first = views->GetViewObject(kPage);
+    engine::Ref<engine::GameObject> first = views->GetViewObject(kPage);
     harness->Close(kPage);
     PropUtil::Set_health(5);
     Post(LocalMessageType::CC_CLOSE_LEVEL_REWARD_VIEW);
     Post(LocalMessageType::CC_REFRESH_LANGUAGE);
     harness->Step(2);
     EXPECT_EQ(page->Animation(), nullptr);
+    EXPECT_FALSE(first) << "destroyed with the close";
     harness->Open(kPage);
-    EXPECT_NE(views->GetViewObject(kPage), first);
-    SetText(369, "changed");
+    EXPECT_NE(views->GetViewObject(kPage), nullptr);
+    Part<engine::UILabel>(kPage, "label_explain")->text = "stale";
     Post(LocalMessageType::CC_REFRESH_LANGUAGE);
-    EXPECT_EQ(LabelText(kPage, "label_explain"), "changed\ntext 370");
+    EXPECT_EQ(LabelText(kPage, "label_explain"), Text(369) + "\n" + Text(370));
 }
 
 }  // namespace
