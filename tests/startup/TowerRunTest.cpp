@@ -30,7 +30,8 @@ TEST_F(HeadlessRunTest, ATowerRunPlacesItsHalfWallAndThePilotPassesIt) {
     run->SetPilotActive(false);
     game::Singleton<game::ViewModuleManager>::GetInstance().OpenView("ClimbingTowerViewModule");
     run->StepFrame();
-    ASSERT_TRUE(run->TapObject("ClimbingTowerUI/texture_level_1"));
+    run->TapObject("ClimbingTowerUI/texture_level_1");  // the page goes with the tap
+    EXPECT_TRUE(ClimbingTowerDataModule::isTowerRun);
     run->StepUntil([] { return LevelSetUp() && GameManager::backKeyEnabled; }, 900);
     ASSERT_TRUE(LevelSetUp());
     EXPECT_EQ(GameManager::WorldNum(), level);
@@ -44,9 +45,13 @@ TEST_F(HeadlessRunTest, ATowerRunPlacesItsHalfWallAndThePilotPassesIt) {
     ASSERT_GT(length, 100) << "a level long enough to meet the wall in";
     EXPECT_FALSE(ClimbTowerWalls::PlacedWalls()[0].passed);
 
+    // The floor's prompt shows once, before the start; the pilot starts once it has gone.
+    auto& views = game::Singleton<game::ViewModuleManager>::GetInstance();
+    EXPECT_TRUE(views.IsViewOpen("ToastViewModule"));
+    run->StepUntil([&views] { return !views.IsViewOpen("ToastViewModule"); }, 600);
     run->SetPilotActive(true);
     const int32_t wallRow = static_cast<int32_t>(height);
-    run->StepUntil([wallRow] { return GameManager::BallRowNum() > wallRow || GameManager::GameOver; }, 60 * 600);
+    run->StepUntil([wallRow] { return GameManager::BallRowNum() > wallRow || (GameManager::GameStarted && GameManager::GameOver); }, 60 * 600);
     ASSERT_GT(GameManager::BallRowNum(), wallRow) << "the pilot reached the wall's row";
     EXPECT_TRUE(ClimbTowerWalls::PlacedWalls()[0].passed);
 
