@@ -12,24 +12,14 @@
 #include "framework/ResourceCache.h"
 #include "framework/ViewModuleManager.h"
 #include "level/tiles/FinishManager.h"
+#include "meta/shop/ShopPageParts.h"
 #include "ui/framework/UIHelper.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
 
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
-
 ViewModuleManager& Views() {
     return Singleton<ViewModuleManager>::GetInstance();
-}
-
-void SetText(engine::UILabel* label, const std::string& text) {
-    if (label != nullptr) {
-        label->text = text;
-    }
 }
 
 }  // namespace
@@ -77,22 +67,22 @@ void ClimbTowerViewModule::OnOpen() {
 }
 
 void ClimbTowerViewModule::RefreshTexts() {
-    SetText(playLabel.Get(), Text(110));
-    SetText(thinkAgainLabel.Get(), Text(348));
+    ShopPageParts::SetText(playLabel.Get(), ShopPageParts::Text(110));
+    ShopPageParts::SetText(thinkAgainLabel.Get(), ShopPageParts::Text(348));
     engine::Transform* row = healthLabel ? healthLabel->transform()->parent() : nullptr;
     if (openType == eOpenType::PlayPackage) {
         if (row != nullptr) {
             row->gameObject()->SetActive(false);
         }
-        SetText(titleLabel.Get(), Text(396));
+        ShopPageParts::SetText(titleLabel.Get(), ShopPageParts::Text(396));
         return;
     }
     if (row != nullptr) {
         row->gameObject()->SetActive(true);
     }
     // The death that led here has already taken its point.
-    SetText(healthLabel.Get(), engine::Format("{0}/5", PropUtil::health() + 1));
-    SetText(titleLabel.Get(), Text(378) + "\n" + Text(379));
+    ShopPageParts::SetText(healthLabel.Get(), engine::Format("{0}/5", PropUtil::health() + 1));
+    ShopPageParts::SetText(titleLabel.Get(), ShopPageParts::Text(378) + "\n" + ShopPageParts::Text(379));
 }
 
 void ClimbTowerViewModule::OnCloseClick() {

@@ -23,13 +23,13 @@
 #include "framework/ViewModuleManager.h"
 #include "meta/events/ClimbingTowerDataModule.h"
 #include "meta/events/ClimbingTowerMono.h"
+#include "meta/shop/ShopPageParts.h"
 #include "render/textures/WorldTextureLoader.h"
 #include "run/GameManager.h"
 #include "run/GameManagerLeave.h"
 #include "run/LevelLauncher.h"
 #include "run/RunExternals.h"
 #include "ui/framework/UIHelper.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
@@ -37,24 +37,8 @@ namespace {
 using EPhase = ClimbingTowerDataModule::EPhase;
 constexpr int32_t kFloors = ClimbingTowerDataModule::kFloorCount;
 
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
-
 ViewModuleManager& Views() {
     return Singleton<ViewModuleManager>::GetInstance();
-}
-
-void SetActive(engine::GameObject* go, bool active) {
-    if (go != nullptr) {
-        go->SetActive(active);
-    }
-}
-
-void SetText(engine::UILabel* label, const std::string& text) {
-    if (label != nullptr) {
-        label->text = text;
-    }
 }
 
 template <class T>
@@ -168,7 +152,7 @@ engine::GameObject* ClimbingTowerViewModule::OnCreate() {
 
 void ClimbingTowerViewModule::ShowHalfMarker(int32_t floor, bool shown) {
     if (floor >= 1 && floor <= kFloors) {
-        SetActive(halfMarkers[floor - 1].Get(), shown);
+        UIHelper::SetActive(halfMarkers[floor - 1].Get(), shown);
     }
 }
 
@@ -280,29 +264,29 @@ void ClimbingTowerViewModule::RefreshHealthPanel() {
         healthLabel->transform()->parent() != nullptr ? healthLabel->transform()->parent()->gameObject() : nullptr;
     const int32_t health = PropUtil::health();
     if (towerData->GetCurrentTowerLevel() == ClimbingTowerDataModule::kTopFloor) {
-        SetActive(healthRow, false);
-        SetActive(fillButton.Get(), false);
-        SetActive(explainLabel->gameObject(), true);
-        SetActive(timeLabel->gameObject(), false);
-        SetText(explainLabel.Get(), Text(376));
+        UIHelper::SetActive(healthRow, false);
+        UIHelper::SetActive(fillButton.Get(), false);
+        UIHelper::SetActive(explainLabel->gameObject(), true);
+        UIHelper::SetActive(timeLabel->gameObject(), false);
+        ShopPageParts::SetText(explainLabel.Get(), ShopPageParts::Text(376));
         explainLabel->transform()->SetLocalPosition(engine::Vector3(0.0f, -480.0f, 0.0f));
     } else if (health > 0) {
-        SetActive(healthRow, true);
-        SetActive(explainLabel->gameObject(), true);
-        SetActive(fillButton.Get(), false);
-        SetActive(timeLabel->gameObject(), false);
-        SetText(explainLabel.Get(), Text(369) + "\n" + Text(370));
-        SetText(healthLabel.Get(), engine::Format("{0}/5", health));
+        UIHelper::SetActive(healthRow, true);
+        UIHelper::SetActive(explainLabel->gameObject(), true);
+        UIHelper::SetActive(fillButton.Get(), false);
+        UIHelper::SetActive(timeLabel->gameObject(), false);
+        ShopPageParts::SetText(explainLabel.Get(), ShopPageParts::Text(369) + "\n" + ShopPageParts::Text(370));
+        ShopPageParts::SetText(healthLabel.Get(), engine::Format("{0}/5", health));
     } else {
         if (animation != nullptr) {
             animation->PlayTime(timeLabel.Get());
         }
-        SetActive(healthRow, true);
-        SetActive(explainLabel->gameObject(), false);
-        SetActive(fillButton.Get(), true);
-        SetActive(timeLabel->gameObject(), true);
-        SetText(healthLabel.Get(), engine::Format("{0}/5", health));
-        SetText(keyExplainLabel.Get(), Text(374));
+        UIHelper::SetActive(healthRow, true);
+        UIHelper::SetActive(explainLabel->gameObject(), false);
+        UIHelper::SetActive(fillButton.Get(), true);
+        UIHelper::SetActive(timeLabel->gameObject(), true);
+        ShopPageParts::SetText(healthLabel.Get(), engine::Format("{0}/5", health));
+        ShopPageParts::SetText(keyExplainLabel.Get(), ShopPageParts::Text(374));
     }
 }
 
@@ -412,7 +396,7 @@ void ClimbingTowerViewModule::OnCloseClick(engine::GameObject*) {
         return;
     }
     isClosing = true;
-    SetActive(background ? background->gameObject() : nullptr, false);
+    UIHelper::SetActive(background ? background->gameObject() : nullptr, false);
     if (!closeScale || !closePosition) {
         Views().CloseView(GetName());
         return;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "meta/shop/ShopPagesFixture.h"
+#include "support/pages/StandInPage.h"
 #include "run/BackKey.h"
 
 namespace game {
@@ -10,20 +11,6 @@ namespace {
 
 constexpr const char* kPopup = "ClimbTowerViewModule";
 
-// A page that only notes whether it is open.
-class StubPage : public IViewModule {
-public:
-    explicit StubPage(std::string name) : name_(std::move(name)) {}
-    std::string GetName() const override { return name_; }
-    void SubscribeEvents(EventDispatcher&) override {}
-    void HandleEvent(const EventMessage&) override {}
-    engine::GameObject* OnCreate() override { return engine::GameObject::Create(name_); }
-    void OnOpen() override {}
-    void OnClose() override {}
-
-private:
-    std::string name_;
-};
 
 class ClimbTowerViewModuleTest : public ShopPagesFixture {
 protected:
@@ -32,7 +19,7 @@ protected:
         popup = AddView<ClimbTowerViewModule>();
         for (const char* name : {"InSituResurrectionViewModule", "PurchaseSuperHeartViewModule", "ResultNormalViewModule",
                                  "ClimbingTowerViewModule"}) {
-            Register(std::make_shared<StubPage>(name));
+            Register(std::make_shared<StandInPage>(name));
         }
     }
     // As the revive popups and the back key open it.

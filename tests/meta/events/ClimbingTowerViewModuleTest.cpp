@@ -8,6 +8,7 @@
 #include "framework/TemplateLinks.h"
 #include "meta/events/ClimbingTowerMono.h"
 #include "meta/shop/ShopPagesFixture.h"
+#include "support/pages/StandInPage.h"
 #include "run/GameManager.h"
 #include "run/RunExternals.h"
 
@@ -18,21 +19,6 @@ using namespace towertest;
 using EPhase = ClimbingTowerDataModule::EPhase;
 constexpr const char* kPage = "ClimbingTowerViewModule";
 
-// A page that only notes its openings, for the pages the tower opens.
-class StubPage : public IViewModule {
-public:
-    explicit StubPage(std::string name) : name_(std::move(name)) {}
-    std::string GetName() const override { return name_; }
-    void SubscribeEvents(EventDispatcher&) override {}
-    void HandleEvent(const EventMessage&) override {}
-    engine::GameObject* OnCreate() override { return engine::GameObject::Create(name_); }
-    void OnOpen() override { ++opened; }
-    void OnClose() override {}
-    int32_t opened = 0;
-
-private:
-    std::string name_;
-};
 
 class NamedState : public AppState {
 public:
@@ -56,8 +42,8 @@ protected:
         ClimbingTowerDataModule::ResetForTests();
         tower = AddModule<ClimbingTowerDataModule>();
         page = AddView<ClimbingTowerViewModule>();
-        reward = std::make_shared<StubPage>("LevelRewardViewModule");
-        fill = std::make_shared<StubPage>("FillHealthViewModule");
+        reward = std::make_shared<StandInPage>("LevelRewardViewModule");
+        fill = std::make_shared<StandInPage>("FillHealthViewModule");
         Register(reward);
         Register(fill);
         ClimbingTowerViewModule::RequestFloorReward = [this](int32_t floor) { requested.push_back(floor); };
@@ -100,7 +86,7 @@ protected:
     std::shared_ptr<TransactionStore> tstore;
     std::shared_ptr<ClimbingTowerDataModule> tower;
     std::shared_ptr<ClimbingTowerViewModule> page;
-    std::shared_ptr<StubPage> reward, fill;
+    std::shared_ptr<StandInPage> reward, fill;
     std::vector<int32_t> requested;
     AppStateMachine states;
 };
@@ -170,19 +156,19 @@ TEST_F(ClimbingTowerViewModuleTest, AWaitingRewardFillsTheMaskThenOpensTheReward
                           {EPhase::Reward_Double, 100, 0.0f, 1.0f, false, 3}};
     for (const Case& c : cases) {
         requested.clear();
-        reward->opened = 0;
+        reward->opens = 0;
         Stand(2, c.phase, c.progress, true);
         harness->Open(kPage);
         EXPECT_FALSE(tower->IsMaskChange()) << "cleared once the fill runs";
         EXPECT_NEAR(MaskTop(2), c.from + (c.to - c.from) * (1.0f / 60.0f) * 0.5f, 1e-3f);
         harness->Seconds(1.0f);
         EXPECT_NEAR(MaskTop(2), (c.from + c.to) / 2.0f, 0.02f);
-        EXPECT_EQ(reward->opened, 0);
+        EXPECT_EQ(reward->opens, 0);
         EXPECT_FALSE(Active("percent_50_2"));
         harness->Seconds(1.1f);
         EXPECT_FLOAT_EQ(MaskTop(2), c.to);
         EXPECT_EQ(Active("percent_50_2"), c.marker);
-        EXPECT_EQ(reward->opened, 1);
+        EXPECT_EQ(reward->opens, 1);
         EXPECT_EQ(requested, std::vector<int32_t>{2});
         EXPECT_EQ(tower->GetCurrentTowerLevel(), c.floorAfter);
         EXPECT_EQ(tower->GetTowerPhase(), 1);
@@ -197,11 +183,11 @@ TEST_F(ClimbingTowerViewModuleTest, ARewardLeftWaitingByAnEarlyCloseOpensAtOnceN
     harness->Seconds(0.5f);
     harness->Close(kPage);
     harness->Seconds(2.5f);  // the page's objects are gone: nothing of the fill runs
-    EXPECT_EQ(reward->opened, 0);
+    EXPECT_EQ(reward->opens, 0);
     EXPECT_TRUE(tower->IsTowerIdle());
 
     harness->Open(kPage);
-    EXPECT_EQ(reward->opened, 1);
+    EXPECT_EQ(reward->opens, 1);
     EXPECT_FLOAT_EQ(MaskTop(3), 0.5f);
     EXPECT_TRUE(Active("percent_50_3"));
     EXPECT_EQ(tower->GetTowerPhase(), 1);
@@ -212,7 +198,7 @@ TEST_F(ClimbingTowerViewModuleTest, TheFullRewardOfFloorSixReachesTheTopInOneTra
     Stand(6, EPhase::Reward_100, 100);
     tstore->Forget();
     harness->Open(kPage);
-    EXPECT_EQ(reward->opened, 1);
+    EXPECT_EQ(reward->opens, 1);
     EXPECT_TRUE(tower->IsTowerTopReached());
     const std::vector<int32_t> used = tstore->TransactionsUsed();
     ASSERT_EQ(used.size(), 1u);
@@ -255,7 +241,7 @@ TEST_F(ClimbingTowerViewModuleTest, OpeningWithNoHealthDrainsTheTowerToFloorOne)
     for (int32_t floor = 1; floor <= 4; ++floor) {
         EXPECT_FLOAT_EQ(MaskTop(floor), 0.0f) << floor;
     }
-    EXPECT_EQ(reward->opened, 0);
+    EXPECT_EQ(reward->opens, 0);
     EXPECT_TRUE(requested.empty());
     EXPECT_TRUE(Active("btn_fill"));
     EXPECT_TRUE(Active("time"));
@@ -317,7 +303,7 @@ TEST_F(ClimbingTowerViewModuleTest, TwoKeysRefillTheHealthInOneTransactionFewerO
     PropUtil::addProp(ClimbingTowerViewModule::kKeyProp, 1);
     harness->Open(kPage);
     TapOn(kPage, "btn_fill");
-    EXPECT_EQ(fill->opened, 1);
+    EXPECT_EQ(fill->opens, 1);
     EXPECT_EQ(PropUtil::health(), 0);
 
     PropUtil::addProp(ClimbingTowerViewModule::kKeyProp, 1);
