@@ -404,5 +404,62 @@ TEST_F(ClimbingTowerViewModuleTest, EventsWhileClosedAreIgnoredAndEveryOpeningBu
     EXPECT_EQ(LabelText(kPage, "label_explain"), Text(369) + "\n" + Text(370));
 }
 
+// The tower over a few days of play: reports of tower runs, collections on the page, deaths,
+// the reset at no health and the refill an hour later, each step at its time.
+TEST_F(ClimbingTowerViewModuleTest, TheTowerClimbsResetsAndRefillsOverTime) {
+    enum class Do { Report, Collect, Die, OpenPage, Wait };
+    struct Step {
+        const char* what;
+        double hoursLater;
+        Do action;
+        int32_t value;
+        int32_t wantFloor, wantPhase, wantHealth, wantRewards;
+    };
+    const Step steps[] = {
+        {"half of floor 1", 0.0, Do::Report, 60, 1, 2, 5, 0},
+        {"its reward", 0.1, Do::Collect, 0, 1, 1, 5, 1},
+        {"all of floor 1", 2.0, Do::Report, 100, 1, 3, 5, 1},
+        {"the full reward", 0.1, Do::Collect, 0, 2, 1, 5, 2},
+        {"floor 2 at once", 24.0, Do::Report, 100, 2, 4, 5, 2},
+        {"both rewards", 0.1, Do::Collect, 0, 3, 1, 5, 3},
+        {"five falls", 1.0, Do::Die, 5, 3, 1, 0, 3},
+        {"the page at no health", 0.2, Do::OpenPage, 0, 1, 1, 0, 3},
+        {"an hour on", 1.0, Do::Wait, 0, 1, 1, 5, 3},
+        {"floor 1 again: its rewards were given", 0.5, Do::Report, 100, 2, 1, 5, 3},
+    };
+    engine::DateTime now = kStart;
+    for (const Step& step : steps) {
+        now = now.AddHours(step.hoursLater);
+        SetNow(now);
+        switch (step.action) {
+            case Do::Report:
+                tower->SetFloorProgress(step.value);
+                break;
+            case Do::Collect:
+                harness->Open(kPage);
+                harness->Seconds(2.2f);
+                harness->Close(kPage);
+                break;
+            case Do::Die:
+                for (int32_t i = 0; i < step.value; ++i) {
+                    PropUtil::Set_health(PropUtil::health() - 1);
+                }
+                break;
+            case Do::OpenPage:
+                harness->Open(kPage);
+                harness->Seconds(2.2f);
+                break;
+            case Do::Wait:
+                harness->Step();
+                harness->Close(kPage);
+                break;
+        }
+        EXPECT_EQ(tower->GetCurrentTowerLevel(), step.wantFloor) << step.what;
+        EXPECT_EQ(tower->GetTowerPhase(), step.wantPhase) << step.what;
+        EXPECT_EQ(PropUtil::health(), step.wantHealth) << step.what;
+        EXPECT_EQ(reward->opens, step.wantRewards) << step.what;
+    }
+}
+
 }  // namespace
 }  // namespace game
