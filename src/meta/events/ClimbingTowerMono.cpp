@@ -5,6 +5,7 @@
 
 #include "ball/props/PropUtil.h"
 #include "engine/runtime/Format.h"
+#include "engine/runtime/Numeric.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -274,7 +275,7 @@ void ClimbingTowerMono::StepCountdown() {
         return;
     }
     const double hours = std::floor(left.TotalHours());
-    timeLabel->text = engine::Format("{0:00}:{1:00}:{2:00}", static_cast<int32_t>(hours), left.Minutes(), left.Seconds());
+    timeLabel->text = engine::Format("{0:00}:{1:00}:{2:00}", engine::FloatToInt(hours), left.Minutes(), left.Seconds());
 }
 
 void ClimbingTowerMono::RegisterType() {
