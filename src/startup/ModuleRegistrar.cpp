@@ -18,7 +18,11 @@
 #include "meta/events/ClimbTowerViewModule.h"
 #include "meta/events/ClimbingTowerDataModule.h"
 #include "meta/events/ClimbingTowerViewModule.h"
+#include "meta/events/FirstCollectFragUI.h"
 #include "meta/events/LotteryDataModule.h"
+#include "meta/events/PresentGiftDataModule.h"
+#include "meta/events/PresentGiftViewModule.h"
+#include "meta/events/ReceiveCollectionRewardViewModule.h"
 #include "meta/events/RedeemViewModule.h"
 #include "meta/fragments/FragPopUpViewModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
@@ -102,6 +106,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LotteryDataModule>());           // 9
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
     modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
+    modules.RegisterModule(std::make_shared<PresentGiftDataModule>());       // 14
     modules.RegisterModule(std::make_shared<ResultDataModule>());            // 15
     modules.RegisterModule(std::make_shared<RoleFragCollectDataModule>());   // 16
     modules.RegisterModule(std::make_shared<RecommendLevelDataModule>());    // 17
@@ -158,6 +163,9 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
+    AddView<PresentGiftViewModule>(views);          // 24
+    AddView<ReceiveCollectionRewardViewModule>(views);  // 25
+    AddView<FirstCollectFragUI>(views);             // 26
     AddView<ResultNormalViewModule>(views);         // 27
     AddView<FragPopUpViewModule>(views);            // 31
     AddView<SpringSaleViewModule>(views);           // 32

@@ -13,6 +13,7 @@
 #include "framework/ViewPool.h"
 #include "framework/XTSPanel.h"
 #include "meta/events/ClimbingTowerMono.h"
+#include "meta/events/PresentGiftMono.h"
 #include "meta/fragments/FragPopUpViewModule.h"
 #include "meta/shop/SpringSaleMono.h"
 #include "render/CameraPostEffectManager.h"
@@ -29,6 +30,7 @@ void InstallObjectTemplateTypes() {
     BallComponents::EnsureRegistered();
     XTSPanel::RegisterType();
     SpringSaleMono::RegisterType();
+    PresentGiftMono::RegisterType();
     ClimbingTowerMono::RegisterType();
     RegisterFragmentTemplateTypes();
     if (!engine::ComponentFactory::IsRegistered("ViewPool")) {
