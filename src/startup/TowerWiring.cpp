@@ -1,14 +1,21 @@
 #include "startup/TowerWiring.h"
 
 #include <memory>
+#include <vector>
 
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/LocalMessageType.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LevelExternals.h"
 #include "meta/events/ClimbTowerWalls.h"
 #include "meta/events/ClimbingTowerDataModule.h"
 #include "meta/events/ClimbingTowerViewModule.h"
+#include "meta/rewards/LevelRewardDataModule.h"
+#include "meta/rewards/LevelRewardViewModule.h"
+#include "meta/shop/FillHealthViewModule.h"
 #include "run/BackKey.h"
 #include "run/GameController.h"
 #include "run/MenuController.h"
@@ -116,9 +123,40 @@ void WireResult() {
             tower->SetFloorProgress(percent);
         }
     };
-    // The level reward popup's owner posts its open request; 1 is its tower-floor type.
-    ClimbingTowerViewModule::RequestFloorReward = [](int32_t) {
-        ResultNeighbours::Call(ResultNeighbours::RequestLevelReward, 1);
+}
+
+// The level reward popup grants a floor's rewards by the tower's phase; the fill-health popup
+// marks the refill it sold on the tower page.
+void WireRewards() {
+    ClimbingTowerViewModule::RequestFloorReward = [](int32_t floor) {
+        Singleton<EventDispatcher>::GetInstance().Dispatch(
+            EventMessage(LocalMessageType::CC_OPEN_LEVEL_REWARD_VIEW,
+                         LevelRewardOpenParams(LevelRewardOpenParams::EOpenType::ClimbTower, floor)));
+    };
+    LevelRewardViewModule::tower.GetTowerPhase = [] {
+        ClimbingTowerDataModule* tower = Tower();
+        return tower != nullptr ? tower->GetTowerPhase() : static_cast<int32_t>(ClimbingTowerDataModule::EPhase::Play);
+    };
+    LevelRewardViewModule::tower.GetCurrentFloorRewards = [] {
+        std::vector<LevelRewardViewModule::FloorReward> rewards;
+        if (ClimbingTowerDataModule* tower = Tower()) {
+            for (const TowerRewardEntry& entry : tower->GetCurrentFloorRewards()) {
+                LevelRewardViewModule::FloorReward reward;
+                reward.healthCount = entry.balls;
+                reward.heartCount = entry.revives;
+                reward.levelFragCount = entry.levelFragments;
+                reward.roleFragCount = entry.roleFragments;
+                reward.shieldCount = entry.shields;
+                reward.hasNewRole = entry.hasBonusBall;
+                rewards.push_back(reward);
+            }
+        }
+        return rewards;
+    };
+    FillHealthViewModule::MarkTowerHealthRefilled = [] {
+        if (auto* page = Singleton<ViewModuleManager>::GetInstance().GetView<ClimbingTowerViewModule>("ClimbingTowerViewModule")) {
+            page->healthRefilled = true;
+        }
     };
 }
 
@@ -128,6 +166,7 @@ void InstallTowerWiring() {
     WireRun();
     WireMenu();
     WireResult();
+    WireRewards();
 }
 
 ClimbTowerWalls* CurrentTowerWalls() {

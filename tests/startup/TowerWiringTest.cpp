@@ -14,6 +14,7 @@
 #include "level/tiles/TileTrackLink.h"
 #include "meta/events/ClimbTowerWalls.h"
 #include "meta/events/ClimbingTowerDataModule.h"
+#include "meta/rewards/LevelRewardViewModule.h"
 #include "run/GameController.h"
 #include "run/MenuController.h"
 #include "run/RunExternals.h"
@@ -74,6 +75,23 @@ TEST_F(TowerWiringTest, TheRunTheMenuAndTheResultPagesAskTheTowerModule) {
     EXPECT_TRUE(MenuController::services.TowerTopReached());
     EXPECT_TRUE(RecommendLevelDataModule::services.IsTowerTopReached());
     EXPECT_FALSE(MenuController::services.TowerDueAtLaunch()) << "never at the top";
+}
+
+// The reward popup reads the current floor's two rewards, the bonus ball with the full one.
+TEST_F(TowerWiringTest, TheRewardPopupReadsTheCurrentFloorsRewards) {
+    tower->SetCurrentTowerLevel(6);
+    tower->SetTowerPhase(static_cast<int32_t>(ClimbingTowerDataModule::EPhase::Reward_Double));
+    EXPECT_EQ(LevelRewardViewModule::tower.GetTowerPhase(), 4);
+    const auto rewards = LevelRewardViewModule::tower.GetCurrentFloorRewards();
+    ASSERT_EQ(rewards.size(), 2u);
+    const TowerRewardEntry& full = tower->floors.at(6).rewards[1];
+    EXPECT_EQ(rewards[1].healthCount, full.balls);
+    EXPECT_EQ(rewards[1].heartCount, full.revives);
+    EXPECT_EQ(rewards[1].levelFragCount, full.levelFragments);
+    EXPECT_EQ(rewards[1].shieldCount, full.shields);
+    EXPECT_TRUE(rewards[1].hasNewRole);
+    EXPECT_FALSE(rewards[0].hasNewRole);
+    EXPECT_EQ(rewards[0].roleFragCount, tower->floors.at(6).rewards[0].roleFragments);
 }
 
 // The run places the walls when it is set up, after clearing the last ones; a restart from a
