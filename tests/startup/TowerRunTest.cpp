@@ -8,6 +8,7 @@
 #include "meta/events/ClimbTowerWalls.h"
 #include "meta/events/ClimbingTowerDataModule.h"
 #include "startup/TowerWiring.h"
+#include "ui/result/ResultNeighbours.h"
 
 namespace startup_tests {
 
@@ -65,6 +66,35 @@ TEST_F(HeadlessRunTest, ATowerRunPlacesItsHalfWallAndThePilotPassesIt) {
     EXPECT_EQ(game::PropUtil::health(), lives - 1);
     EXPECT_FALSE(game::LevelExternals::TowerRun());
     EXPECT_TRUE(ClimbTowerWalls::PlacedWalls().empty()) << "the walls went back to the pool";
+}
+
+// A tower run's half reported by the result page leaves the floor's reward waiting; the tower
+// page fills the floor's mask and hands the reward to the level reward popup, which grants it.
+TEST_F(HeadlessRunTest, TheTowerPageHandsAWaitingRewardToTheRewardPopup) {
+    ASSERT_TRUE(InMenu());
+    auto* tower = game::Singleton<game::DataModuleManager>::GetInstance().GetModule<ClimbingTowerDataModule>(
+        "ClimbingTowerDataModule");
+    ASSERT_NE(tower, nullptr);
+    tower->SetCurrentTowerLevel(1);
+    tower->SetTowerPhase(1);
+    tower->WriteFloorProgress(0);
+    game::EncodeConfig::SetConfigUnecode("KEY_CLIMB_TOWER_LEVEL_REWARD_STATE1", "3");
+    game::PropUtil::Set_health(5);
+    game::ResultNeighbours::SetFloorProgress(70);
+    ASSERT_TRUE(tower->IsTowerIdle());
+    const int32_t fragments = game::PropUtil::getPropCount(1014);
+    const int32_t expected = tower->floors.at(1).rewards[0].roleFragments;
+
+    auto& views = game::Singleton<game::ViewModuleManager>::GetInstance();
+    views.OpenView("ClimbingTowerViewModule");
+    run->StepUntil([&views] { return views.IsViewOpen("LevelRewardViewModule"); }, 60 * 4);
+    EXPECT_TRUE(views.IsViewOpen("LevelRewardViewModule"));
+    EXPECT_EQ(game::PropUtil::getPropCount(1014), fragments + expected);
+    EXPECT_EQ(tower->GetTowerPhase(), 1);
+    EXPECT_EQ(tower->GetCurrentTowerLevel(), 1) << "the half reward keeps the floor";
+    views.CloseAllViews();
+    run->StepUntil(InMenu, 120);
+    EXPECT_TRUE(InMenu());
 }
 
 }  // namespace startup_tests
