@@ -59,6 +59,7 @@
 #include "startup/ContentWiring.h"
 #include "startup/ShellWiring.h"
 #include "startup/ShopWiring.h"
+#include "startup/TowerWiring.h"
 #include "startup/UIScene.h"
 #include "ui/framework/PageObjects.h"
 #include "ui/framework/UIHelper.h"
@@ -91,6 +92,7 @@ void HeadlessRun::PrepareProcess() {
     InstallLevelPagesWiring();
     InstallCollectWiring();
     InstallRewardWiring();
+    InstallTowerWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 

@@ -15,6 +15,9 @@
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
+#include "meta/events/ClimbTowerViewModule.h"
+#include "meta/events/ClimbingTowerDataModule.h"
+#include "meta/events/ClimbingTowerViewModule.h"
 #include "meta/events/FirstCollectFragUI.h"
 #include "meta/events/LotteryDataModule.h"
 #include "meta/events/PresentGiftDataModule.h"
@@ -129,6 +132,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
     modules.RegisterModule(std::make_shared<ReceiveUnlockLevelFragDataModule>());  // 22
+    modules.RegisterModule(std::make_shared<ClimbingTowerDataModule>());     // 23
     modules.RegisterModule(std::make_shared<CorvaneSaleDataModule>());       // 24
     modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
     modules.RegisterModule(std::make_shared<PlayPackageDataModule>());       // 26
@@ -200,7 +204,9 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<PurchaseInfiniteBallViewModule>(views);  // 42
     AddView<TicketsUseUpViewModule>(views);         // 44
     AddView<ReceiveUnlockLevelFragViewModule>(views);  // 45
+    AddView<ClimbingTowerViewModule>(views);        // 46
     AddView<FillHealthViewModule>(views);           // 47
+    AddView<ClimbTowerViewModule>(views);           // 48
     AddView<CorvaneSaleViewModule>(views);          // 49
     AddView<PlayPackageViewModule>(views);          // 50
     AddView<ExperienceRuleViewModule>(views);       // 51
