@@ -59,4 +59,25 @@ std::shared_ptr<TileFrameSwitch> TileFrames::Make(engine::Transform* root, std::
     return frames;
 }
 
+void TileFrames::Keep(engine::Transform* root, std::string_view prefix) {
+    if (root == nullptr) {
+        return;
+    }
+    auto& kept = KeptLists();
+    auto [first, last] = kept.equal_range(root);
+    for (auto it = first; it != last; ++it) {
+        if (it->second.prefix == prefix && it->second.root.Get() == root) {
+            return;
+        }
+    }
+    auto frames = std::make_shared<TileFrames>(nullptr, prefix);
+    if (!frames->frames_.ReserveFor(root, prefix)) {
+        return;
+    }
+    if (kept.size() > kPurgeAbove) {
+        PurgeDestroyed();
+    }
+    kept.emplace(root, Kept{engine::Ref<engine::Transform>(root), std::string(prefix), std::move(frames)});
+}
+
 }  // namespace game
