@@ -77,12 +77,13 @@ void BM_LevelOneHeadless(benchmark::State& state) {
         int32_t frames = 0;
         while (!run.result().handedOver && frames < 20000) {
             const bool playing = game::GameManager::GameStarted && !game::GameManager::GameOver;
-            const bool steady = Steady();
+            const bool steadyBefore = Steady();
             const int32_t endRowBefore = game::GameManagerState::TileBoard.GetEndRow();
             const long long allocationsBefore = bench::Allocations();
             const auto t0 = Clock::now();
             run.StepFrame();
             const auto t1 = Clock::now();
+            const bool steady = steadyBefore && Steady();  // not the frame that reaches the finish
             if (game::GameManagerState::TileBoard.GetEndRow() != endRowBefore) {
                 double& slot = playing ? segmentFrameMax : startFrameMax;
                 slot = std::max(slot, Ms(t1 - t0));
@@ -145,10 +146,10 @@ void BM_LevelOneHeadless(benchmark::State& state) {
         int32_t replayFrames = 0;
         int32_t replayPlayed = 0;
         for (int32_t frame = 0; !run.result().handedOver && frame < 20000; ++frame) {
-            const bool steady = Steady();
+            const bool steadyBefore = Steady();
             const long long allocationsBefore = bench::Allocations();
             run.StepFrame();
-            if (steady && ++replayPlayed > 120) {
+            if (steadyBefore && Steady() && ++replayPlayed > 120) {
                 replayAllocations += bench::Allocations() - allocationsBefore;
                 ++replayFrames;
             }
