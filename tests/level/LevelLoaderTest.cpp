@@ -12,6 +12,7 @@
 #include "level/track/LevelDesigner.h"
 #include "engine/scene/Random.h"
 #include "engine/store/TempFolder.h"
+#include "foundation/Randomizer.h"
 #include "level/TileVal.h"
 #include "persistence/CryptoSettings.h"
 #include "persistence/CryptoUtils.h"
@@ -230,7 +231,7 @@ TEST_F(LevelLoaderTest, PreparedPicksDrawAsPicksMadeOnFirstUse) {
             bucket.PreparePicks(0);
             bucket.PreparePicks(53);  // outside the worlds: nothing
         }
-        engine::Random::InitState(11);
+        Randomizer::SeedRandom(11);
         std::vector<int32_t> picks;
         for (int32_t i = 0; i < 30; ++i) {
             picks.push_back(bucket.PickSegment(0));
