@@ -48,11 +48,14 @@
 #include "run/RunExternals.h"
 #include "run/SceneSwitcher.h"
 #include "run/ViewCalls.h"
+#include "startup/CollectWiring.h"
 #include "startup/GameLaunger.h"
 #include "startup/LayerHooks.h"
 #include "startup/ModuleRegistrar.h"
 #include "startup/PlatformWiring.h"
+#include "startup/RewardWiring.h"
 #include "startup/SocialWiring.h"
+#include "startup/ContentWiring.h"
 #include "startup/ShellWiring.h"
 #include "startup/ShopWiring.h"
 #include "startup/UIScene.h"
@@ -80,6 +83,9 @@ void HeadlessRun::PrepareProcess() {
     InstallPlatformWiring();
     InstallShopWiring();
     InstallSocialWiring();
+    InstallContentWiring();
+    InstallCollectWiring();
+    InstallRewardWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 
