@@ -95,9 +95,6 @@ const std::set<std::string> kUnsetByDesign = {
     "BallExternals::StartingLives",  // the shipped 15 lives
 };
 
-// Filled by the event and welfare modules as they land.
-const std::set<std::string> kAwaitingTheirModules = {};
-
 TEST_F(HeadlessRunTest, TheStartUpSetsEveryHookOfTheLowerAreas) {
     ASSERT_TRUE(booted);
     ASSERT_TRUE(InMenu());
@@ -105,7 +102,7 @@ TEST_F(HeadlessRunTest, TheStartUpSetsEveryHookOfTheLowerAreas) {
     ASSERT_TRUE(InGame());
     std::vector<std::string> unset;
     for (const Hook& hook : EveryHook()) {
-        if (!hook.set && kUnsetByDesign.count(hook.name) == 0 && kAwaitingTheirModules.count(hook.name) == 0) {
+        if (!hook.set && kUnsetByDesign.count(hook.name) == 0) {
             unset.emplace_back(hook.name);
         }
     }
