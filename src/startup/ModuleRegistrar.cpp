@@ -49,6 +49,7 @@
 #include "ui/home/LocalLumbrelViewModule.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/RewardLevelGuideViewModule.h"
+#include "ui/home/SettingsViewModule.h"
 #include "ui/ingame/ArchivePointResurrectionViewModule.h"
 #include "ui/ingame/ArchivingPopViewModule.h"
 #include "ui/ingame/InSituResurrectionViewModule.h"
@@ -56,6 +57,7 @@
 #include "ui/ingame/PurchaseSuperHeartViewModule.h"
 #include "ui/ingame/ResumeProgressViewModule.h"
 #include "ui/ingame/TutorialViewModule.h"
+#include "ui/levels/LevelInformationFlowViewModule.h"
 #include "ui/levels/LevelListViewModule.h"
 #include "ui/levels/LevelSetViewModule.h"
 #include "ui/levels/UnlockViewModule.h"
@@ -137,6 +139,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<LoadingViewModule>(views);              // 1
     AddView<MainViewModule>(views);                 // 2
     AddView<LoginViewModule>(views);                // 3
+    AddView<SettingsViewModule>(views);             // 4
     AddView<SelectLanguageViewModule>(views);       // 5
     AddView<TopViewModule>(views);                  // 6
     AddView<PromptViewModule>(views);               // 7
@@ -165,6 +168,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<InSituResurrectionViewModule>(views);        // 40
     AddView<PurchaseSuperHeartViewModule>(views);        // 41
     AddView<PurchaseInfiniteBallViewModule>(views);  // 42
+    AddView<LevelInformationFlowViewModule>(views);  // 43
     AddView<CorvaneSaleViewModule>(views);          // 49
     AddView<PlayPackageViewModule>(views);          // 50
     AddView<BuyDiamondViewModule>(views);           // 53
