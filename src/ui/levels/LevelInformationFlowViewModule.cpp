@@ -15,6 +15,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
 #include "framework/AppStateMachine.h"
 #include "framework/DataModuleManager.h"
@@ -228,7 +229,7 @@ void LevelInformationFlowViewModule::OnOpen() {
     }
     const LevelInformationRecord* record = m_infoData == nullptr ? nullptr : m_infoData->GetCurrentLevelInfo();
     if (record == nullptr) {
-        engine::Debug::LogError("LVIN: ERROR: no level information for level " + std::to_string(Level()));
+        GameLog::Log("LevelInformationFlowViewModule: no level information for level " + std::to_string(Level()));
         return;
     }
     m_videoWaitCount = 5;
