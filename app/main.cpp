@@ -11,6 +11,7 @@
 #include "content/LevelDownloadConfig.h"
 #include "engine/device/AdMediation.h"
 #include "engine/device/AnalyticsSink.h"
+#include "startup/PlayerSummary.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Application.h"
@@ -156,6 +157,10 @@ int main(int argc, char** argv) {
     const auto fired = game::PlatformSummary();
     std::printf("game: ads, analytics events and notifications fired:\n");
     for (const std::string& line : fired) {
+        std::printf("  %s\n", line.c_str());
+    }
+    std::printf("game: the player's store at the end:\n");
+    for (const std::string& line : game::PlayerSummary()) {
         std::printf("  %s\n", line.c_str());
     }
     engine::Engine::Quit();

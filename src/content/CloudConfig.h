@@ -19,6 +19,7 @@ public:
     static std::string GetUnlockViewSwitch() { return "1"; }  // "0" hides the unlock page's clock
     static std::string GetLevelListJson() { return {}; }      // the recommend list's JSON; none
     static std::string GetQualityBlacklist() { return {}; }  // "model:level,..." pairs; none
+    static std::string GetLevelExclusionList() { return {}; }  // "a,b,c" levels left out; none
 
     // Tests stand in for the cloud: a value set here answers in place of the built-in one.
     static void SetValueForTests(std::string_view key, std::string value) {

@@ -97,6 +97,20 @@ void RunExternals::SetRecorder(IGameplayRecorder* recorder) {
     s_recorder = recorder;
 }
 
+std::vector<std::string_view> RunExternals::StandInsInUse() {
+    std::vector<std::string_view> inUse;
+    if (s_hud == nullptr) {
+        inUse.emplace_back("GameHud");
+    }
+    if (s_profiler == nullptr) {
+        inUse.emplace_back("Profiler");
+    }
+    if (s_recorder == nullptr) {
+        inUse.emplace_back("Recorder");
+    }
+    return inUse;
+}
+
 void RunExternals::OpenView(std::string_view name) {
     RunCallLog::Add("View.Open", name);
     if (OpenViewHook) {

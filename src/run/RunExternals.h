@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Transform;
@@ -98,6 +99,7 @@ struct RunExternals {
     static void SetHud(IGameHud* hud);  // nullptr: the stand-in again
     static void SetProfiler(IPlayerProfiler* profiler);
     static void SetRecorder(IGameplayRecorder* recorder);
+    static std::vector<std::string_view> StandInsInUse();  // "GameHud", "Profiler", "Recorder"
 
     static void OpenView(std::string_view name);  // name: a literal, as the log keeps it
     static void CloseView(std::string_view name);

@@ -53,6 +53,7 @@
 #include "startup/ModuleRegistrar.h"
 #include "startup/PlatformWiring.h"
 #include "startup/SocialWiring.h"
+#include "startup/ContentWiring.h"
 #include "startup/ShellWiring.h"
 #include "startup/ShopWiring.h"
 #include "startup/UIScene.h"
@@ -80,6 +81,7 @@ void HeadlessRun::PrepareProcess() {
     InstallPlatformWiring();
     InstallShopWiring();
     InstallSocialWiring();
+    InstallContentWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 

@@ -80,6 +80,7 @@ TEST_F(HeadlessRunTest, StartUpHandsTheRegistryTheUIRootWithItsCameraAndTheViewP
 TEST_F(HeadlessRunTest, MenuBackKeyClosesTheTopPopupAndOverlaysBlockIt) {
     ASSERT_TRUE(InMenu());
     int32_t stops = 0;
+    const auto wired = MenuController::services.StopDownloadQueues;
     MenuController::services.StopDownloadQueues = [&] { ++stops; };
     game::RunExternals::OpenView("DialogViewModule");
     game::RunExternals::OpenView("BuyDiamondViewModule");
@@ -96,7 +97,7 @@ TEST_F(HeadlessRunTest, MenuBackKeyClosesTheTopPopupAndOverlaysBlockIt) {
     run->PressEscape();  // nothing open on the home page: the downloads stop, the app stays
     EXPECT_EQ(stops, 1);
     EXPECT_TRUE(InMenu());
-    MenuController::services.StopDownloadQueues = nullptr;
+    MenuController::services.StopDownloadQueues = wired;
 }
 
 TEST_F(HeadlessRunTest, BackBeforeTheFirstPressLeavesTheLevelAndTheNextMenuEntryIsImmediate) {

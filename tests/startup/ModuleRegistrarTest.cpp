@@ -173,6 +173,30 @@ TEST(ModuleRegistrarTest, RegistersTheBuiltDataModulesInOrderAndSubscribesThem) 
     EXPECT_FALSE(views.IsViewOpen("LeaderboardViewModule"));
     EXPECT_EQ(views.GetViewObject("LeaderboardViewModule"), nullptr);
 
+    // Where several modules handle one event, they handle it in the registrar's order: every
+    // data module before every view, each group in its table's order.
+    std::vector<const IEventHandler*> order;
+    for (const std::string& name : modules.Keys()) {
+        order.push_back(modules.Get(name).get());
+    }
+    for (const std::string& name : views.Keys()) {
+        order.push_back(views.Get(name).get());
+    }
+    EventDispatcher& events = Singleton<EventDispatcher>::GetInstance();
+    int32_t shared = 0;
+    for (const int32_t id : events.Keys()) {
+        std::vector<size_t> places;
+        for (const IEventHandler* handler : events.Get(id)) {
+            const auto at = std::find(order.begin(), order.end(), handler);
+            if (at != order.end()) {
+                places.push_back(static_cast<size_t>(at - order.begin()));
+            }
+        }
+        shared += places.size() > 1 ? 1 : 0;
+        EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << "event " << id << " reaches its modules out of order";
+    }
+    EXPECT_GT(shared, 5);  // CC_ON_GAMEPLAY_START, CC_REFRESH_LANGUAGE, ...
+
     // A handler added after registration runs after the language module has stored the index.
     LateHandler late;
     EventDispatcher& dispatcher = Singleton<EventDispatcher>::GetInstance();

@@ -1,0 +1,198 @@
+// A tour of every page the start-up registers, in the started game on its home page: each page
+// opens, shows something, and leaves by its own close or back button (or the back key) as a
+// player would leave it, with no error logged and nothing left open.
+#include "HeadlessRunFixture.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UIControls.h"
+#include "engine/ui/UILabel.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/ViewModuleManager.h"
+#include "run/MenuViewOptions.h"
+#include "ui/framework/PageObjects.h"
+
+namespace startup_tests {
+namespace {
+
+using game::ViewModuleManager;
+
+game::ViewModuleManager& Views() {
+    return game::Singleton<ViewModuleManager>::GetInstance();
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// Pages that are not left by a button of their own: the game's base pages, and pages that
+// close themselves.
+const std::map<std::string, std::string> kNotLeftByTheirOwnButton = {
+    {"LoadingViewModule", "the start-up's loading page, closed by the menu"},
+    {"LoginViewModule", "the home page itself"},
+    {"MainViewModule", "the in-run overlay, left with the run"},
+    {"TopViewModule", "the cover over page changes, closed by its loading bar"},
+    {"ProcessingViewModule", "a spinner, closed by the work it waits for"},
+    {"ToastViewModule", "a toast, closed by its own timer"},
+    {"DownLoadViewModule", "the home page's download window, closed as the home page moves on"},
+    {"PromptViewModule", "the run's start prompt, closed by the first press"},
+    {"TutorialViewModule", "the run's tutorial prompt, closed by the first press"},
+    // Pages of a run and of its end: a player meets them only there, and the run's tests
+    // (revives by taps, the result flow in order) open and leave them as the game does.
+    {"ResultNormalViewModule", "the result page of a finished run"},
+    {"ArchivePointResurrectionViewModule", "the checkpoint revive of a death in a run"},
+    {"InSituResurrectionViewModule", "the revive in place of a death in a run"},
+    {"PurchaseSuperHeartViewModule", "the super-heart offer of a death in a run"},
+    {"ArchivingPopViewModule", "the checkpoint purchase of a run"},
+};
+
+// The home page's tabs: opened and left as the menu does, by the tab it posts.
+const std::map<std::string, game::TabNames> kTabs = {
+    {"LevelListViewModule", game::TabNames::LevelList},
+    {"LevelSetViewModule", game::TabNames::LevelSet},
+    {"SettingsViewModule", game::TabNames::Setting},
+};
+
+void PostTab(game::TabNames tab) {
+    game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
+        game::EventMessage(game::LocalMessageType::CC_REFRESH_TABNAME, tab));
+}
+
+// Pages whose way out is not named as one.
+const std::map<std::string, std::string> kWayOut = {
+    {"FragPopUpViewModule", "sprite_btn"},
+};
+
+// Pages that close at once when they have nothing to show: opened outside their moment, they
+// must still log nothing.
+const std::map<std::string, std::string> kCloseWithoutTheirSubject = {
+    {"ShareViewModule", "nothing to share before a run"},
+    {"RecommendLevelViewModule", "no level recommended"},
+    {"CorvaneSaleViewModule", "no artist sale running"},
+};
+
+bool NamesAWayOut(const std::string& name) {
+    for (const char* word : {"close", "cancel", "quit", "confirm", "abandon", "return", "exit", "button_ok"}) {
+        if (name.find(word) != std::string::npos) {
+            return true;
+        }
+    }
+    return name.find("back") != std::string::npos && name.find("feedback") == std::string::npos &&
+           name.find("background") == std::string::npos;
+}
+
+// The active, enabled button of the page that leaves it.
+engine::GameObject* LeaveButton(const std::string& view, engine::GameObject* page) {
+    const auto named = kWayOut.find(view);
+    for (engine::Transform* node : page->transform()->Walk(false)) {
+        auto* button = node->gameObject()->GetComponent<engine::UIButton>();
+        if (button == nullptr || !button->isEnabled()) {
+            continue;
+        }
+        if (named != kWayOut.end() ? node->gameObject()->name == named->second
+                                   : NamesAWayOut(Lower(node->gameObject()->name))) {
+            return node->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+// The path a player's tap names: the page's template name, then each object down to it.
+std::string PathOf(engine::GameObject* page, engine::GameObject* object) {
+    std::string path;
+    for (engine::Transform* node = object->transform(); node != nullptr && node->gameObject() != page;
+         node = node->parent()) {
+        path = "/" + node->gameObject()->name + path;
+    }
+    return std::string(game::PageObjects::TemplateName(page)) + path;
+}
+
+// Leaves the open page as a player would; answers how.
+std::string Leave(HeadlessRun& run, const std::string& name, engine::GameObject* page) {
+    engine::GameObject* leave = kTabs.contains(name) ? nullptr : LeaveButton(name, page);
+    const std::string way = kTabs.contains(name) ? std::string("the home tab")
+                            : leave != nullptr   ? "a tap on " + PathOf(page, leave)
+                                                 : "the back key";
+    if (kTabs.contains(name)) {
+        PostTab(game::TabNames::Home);
+    } else if (leave != nullptr) {
+        run.TapObject(PathOf(page, leave));  // a page may take its button away as it closes
+    } else {
+        run.PressEscape();
+    }
+    run.StepUntil([&name] { return !Views().IsViewOpen(name); }, 120);
+    return way;
+}
+
+bool ShowsSomething(engine::GameObject* page) {
+    for (engine::Transform* node : page->transform()->Walk(false)) {
+        if (node->gameObject()->GetComponent<engine::UILabel>() != nullptr ||
+            node->gameObject()->GetComponent<engine::UIButton>() != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(HeadlessRunTest, EveryRegisteredPageOpensShowsItselfAndIsLeftByItsOwnWayOut) {
+    ASSERT_TRUE(InMenu());
+    run->StepUntil([] { return MenuController::Current()->m_backKeyEnabled; }, 120);
+    const std::vector<std::string> names(Views().Keys().begin(), Views().Keys().end());
+    const std::set<std::string, std::less<>> openBefore = run->openPages();
+    size_t toured = 0;
+    for (const std::string& name : names) {
+        if (kNotLeftByTheirOwnButton.contains(name)) {
+            continue;
+        }
+        engine::LogCapture log;
+        if (kTabs.contains(name)) {
+            PostTab(kTabs.at(name));
+        } else {
+            Views().OpenView(name);
+        }
+        for (int32_t i = 0; i < 10; ++i) {
+            run->StepFrame();
+        }
+        engine::GameObject* page = Views().GetViewObject(name);
+        if (!Views().IsViewOpen(name)) {
+            EXPECT_TRUE(kCloseWithoutTheirSubject.contains(name)) << name << " did not stay open";
+        } else if (page == nullptr || !ShowsSomething(page)) {
+            ADD_FAILURE() << name << " shows nothing";
+        } else {
+            const std::string way = Leave(*run, name, page);
+            EXPECT_FALSE(Views().IsViewOpen(name)) << name << " is still open after " << way;
+            ++toured;
+        }
+        for (const engine::LogEntry& entry : log.Entries()) {
+            EXPECT_EQ(entry.type, engine::LogType::Log) << name << " logged: " << entry.message;
+        }
+        // A page that its way out opens (the next of a chain) is left by its own way out too.
+        for (const std::string& other : names) {
+            if (Views().IsViewOpen(other) && !openBefore.contains(other)) {
+                if (engine::GameObject* next = Views().GetViewObject(other)) {
+                    Leave(*run, other, next);
+                }
+                if (Views().IsViewOpen(other)) {
+                    ADD_FAILURE() << name << " left " << other << " open";
+                    Views().CloseView(other);
+                }
+            }
+        }
+        run->StepFrame();
+    }
+    EXPECT_EQ(toured + kNotLeftByTheirOwnButton.size() + kCloseWithoutTheirSubject.size(), names.size())
+        << "a page of the tables is no longer registered";
+    EXPECT_TRUE(InMenu());
+}
+
+}  // namespace
+}  // namespace startup_tests
