@@ -230,6 +230,7 @@ void LevelInformationFlowViewModule::OnOpen() {
     const LevelInformationRecord* record = m_infoData == nullptr ? nullptr : m_infoData->GetCurrentLevelInfo();
     if (record == nullptr) {
         GameLog::Log("LevelInformationFlowViewModule: no level information for level " + std::to_string(Level()));
+        Bind("close", &LevelInformationFlowViewModule::OnCloseClick);  // only a way out
         return;
     }
     m_videoWaitCount = 5;
