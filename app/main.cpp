@@ -11,6 +11,7 @@
 #include "content/LevelDownloadConfig.h"
 #include "engine/device/AdMediation.h"
 #include "engine/device/AnalyticsSink.h"
+#include "engine/scene/Debug.h"
 #include "startup/PlayerSummary.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Format.h"
@@ -43,6 +44,39 @@ std::string Join(const std::vector<std::string>& names) {
     return text.empty() ? "none" : text;
 }
 
+// Every warning and error of the session, still written where the log goes: a player's build
+// logs none, so the session fails on any.
+class WarningWatch {
+public:
+    WarningWatch() : previous_(engine::Debug::GetSink()) {
+        engine::Debug::SetSink([this](const engine::LogEntry& entry) {
+            if (entry.type != engine::LogType::Log && seen_.size() < kKept) {
+                seen_.push_back(entry.message);
+            }
+            if (entry.type != engine::LogType::Log) {
+                ++count_;
+            }
+            if (previous_) {
+                previous_(entry);
+            } else {
+                const char* word = entry.type == engine::LogType::Error     ? "error"
+                                   : entry.type == engine::LogType::Warning ? "warning"
+                                                                            : "info";
+                std::fprintf(stderr, "[%s] %s\n", word, entry.message.c_str());
+            }
+        });
+    }
+    ~WarningWatch() { engine::Debug::SetSink(previous_); }
+    int32_t count() const { return count_; }
+    const std::vector<std::string>& seen() const { return seen_; }
+
+private:
+    static constexpr size_t kKept = 20;
+    engine::Debug::Sink previous_;
+    std::vector<std::string> seen_;
+    int32_t count_ = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +87,7 @@ int main(int argc, char** argv) {
     if (options.dataDir) {
         engine::Application::SetPersistentDataPath(*options.dataDir);
     }
+    const WarningWatch warnings;
     engine::Random::InitState(options.seed);
     // Enciphered values must never fall back to clear text: stop here if DES is unavailable.
     try {
@@ -164,5 +199,12 @@ int main(int argc, char** argv) {
         std::printf("  %s\n", line.c_str());
     }
     engine::Engine::Quit();
+    if (warnings.count() > 0) {
+        std::printf("game: %d warnings and errors logged, which a player's build logs none of:\n", warnings.count());
+        for (const std::string& line : warnings.seen()) {
+            std::printf("  %s\n", line.c_str());
+        }
+        return 1;
+    }
     return result.handedOver ? 0 : 1;
 }

@@ -48,6 +48,7 @@
 #include "run/RunExternals.h"
 #include "run/SceneSwitcher.h"
 #include "run/ViewCalls.h"
+#include "startup/CollectWiring.h"
 #include "startup/GameLaunger.h"
 #include "startup/LayerHooks.h"
 #include "startup/ModuleRegistrar.h"
@@ -82,6 +83,7 @@ void HeadlessRun::PrepareProcess() {
     InstallShopWiring();
     InstallSocialWiring();
     InstallContentWiring();
+    InstallCollectWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 

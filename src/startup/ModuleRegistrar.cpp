@@ -15,7 +15,11 @@
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
+#include "meta/events/FirstCollectFragUI.h"
 #include "meta/events/LotteryDataModule.h"
+#include "meta/events/PresentGiftDataModule.h"
+#include "meta/events/PresentGiftViewModule.h"
+#include "meta/events/ReceiveCollectionRewardViewModule.h"
 #include "meta/events/RedeemViewModule.h"
 #include "meta/fragments/FragPopUpViewModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
@@ -101,6 +105,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LotteryDataModule>());           // 9
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
     modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
+    modules.RegisterModule(std::make_shared<PresentGiftDataModule>());       // 14
     modules.RegisterModule(std::make_shared<ResultDataModule>());            // 15
     modules.RegisterModule(std::make_shared<RoleFragCollectDataModule>());   // 16
     modules.RegisterModule(std::make_shared<RecommendLevelDataModule>());    // 17
@@ -157,6 +162,9 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
     AddView<LocalLumbrelViewModule>(views);         // 23
+    AddView<PresentGiftViewModule>(views);          // 24
+    AddView<ReceiveCollectionRewardViewModule>(views);  // 25
+    AddView<FirstCollectFragUI>(views);             // 26
     AddView<ResultNormalViewModule>(views);         // 27
     AddView<FragPopUpViewModule>(views);            // 31
     AddView<SpringSaleViewModule>(views);           // 32

@@ -12,6 +12,7 @@
 #include "framework/TemplateLinks.h"
 #include "framework/ViewPool.h"
 #include "framework/XTSPanel.h"
+#include "meta/events/PresentGiftMono.h"
 #include "meta/fragments/FragPopUpViewModule.h"
 #include "meta/shop/SpringSaleMono.h"
 #include "render/CameraPostEffectManager.h"
@@ -28,6 +29,7 @@ void InstallObjectTemplateTypes() {
     BallComponents::EnsureRegistered();
     XTSPanel::RegisterType();
     SpringSaleMono::RegisterType();
+    PresentGiftMono::RegisterType();
     RegisterFragmentTemplateTypes();
     if (!engine::ComponentFactory::IsRegistered("ViewPool")) {
         engine::RegisterComponentType<ViewPool>("ViewPool");

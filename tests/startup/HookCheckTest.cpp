@@ -99,10 +99,10 @@ const std::set<std::string> kUnsetByDesign = {
 const std::set<std::string> kAwaitingTheirModules = {
     "RunExternals::StartWelfareMayShow", "RunExternals::StartWelfareMayShowWithoutVideo",
     "RunExternals::StartWelfareAdvanceCounter", "RunExternals::StartWelfareSetOpenTypeOther",
-    "RunExternals::ShowTowerFloorHint", "RunExternals::PlaceCollectItems", "RunExternals::CollectItemNear",
+    "RunExternals::ShowTowerFloorHint",
     "RunExternals::PlaceTowerWalls", "RunExternals::DestroyTowerWalls", "RunExternals::TowerWallAhead",
-    "RunExternals::TowerWallAt", "LevelExternals::IsTowerRun", "launcher.InitCollections",
-    "levels.ClearCollectItems", "menu.TowerDueAtLaunch", "menu.TowerTopReached", "menu.TowerOnGameEnd",
+    "RunExternals::TowerWallAt", "LevelExternals::IsTowerRun",
+    "menu.TowerDueAtLaunch", "menu.TowerTopReached", "menu.TowerOnGameEnd",
 };
 
 TEST_F(HeadlessRunTest, TheStartUpSetsEveryHookOfTheLowerAreas) {

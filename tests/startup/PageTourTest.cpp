@@ -70,6 +70,7 @@ void PostTab(game::TabNames tab) {
 // Pages whose way out is not named as one.
 const std::map<std::string, std::string> kWayOut = {
     {"FragPopUpViewModule", "sprite_btn"},
+    {"ReceiveCollectionRewardViewModule", "btn_get"},
 };
 
 // Pages that close at once when they have nothing to show: opened outside their moment, they
