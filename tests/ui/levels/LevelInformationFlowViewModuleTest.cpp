@@ -16,6 +16,7 @@
 #include "meta/shop/BuyDiamondDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/PlayerProfiler.h"
+#include "run/MenuViewOptions.h"
 #include "support/pages/StandInPage.h"
 
 namespace uitest {
@@ -356,14 +357,30 @@ TEST_F(LevelInformationFlowViewModuleTest, WithoutAVideoTheTryButtonCountsDownAn
     EXPECT_EQ(Label("btn_try/label_without_video"), "");
 }
 
+// The home page's moves: the page and whether it slides there.
+class PageMoves : public game::IEventHandler {
+public:
+    void HandleEvent(const game::EventMessage& message) override {
+        if (const auto* options = message.PayloadIf<game::ViewOpenOptions>()) {
+            moves.emplace_back(options->key, options->isSmooth);
+        }
+    }
+    std::vector<std::pair<int32_t, bool>> moves;
+};
+
 TEST_F(LevelInformationFlowViewModuleTest, GoReturnsToTheFirstHomePageFromTheMenuAndOnlyClosesInARun) {
     EventLog moves;
+    PageMoves pages;
     auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
     events.AddListener(game::LocalMessageType::CC_LOGO_ONCLICK, &moves);
+    events.AddListener(game::LocalMessageType::CC_REFRESH_LOGINKEY, &pages);
+    engine::PlayerPrefs::SetInt("Last_Come_In_Level", 46);  // an information level: back to the first page
     OpenFor(46);
     Tap("btn_go");
     EXPECT_FALSE(harness->IsOpen(kView));
     EXPECT_EQ(moves.ids, std::vector<int32_t>{37});
+    EXPECT_EQ(pages.moves, (std::vector<std::pair<int32_t, bool>>{{1, true}}));
+    events.RemoveListener(game::LocalMessageType::CC_REFRESH_LOGINKEY, &pages);
 
     machine().ChangeState("GameState");
     OpenFor(46);
