@@ -12,6 +12,7 @@
 #include "level/tiles/HazardReach.h"
 #include "run/GameInput.h"
 #include "run/GameManager.h"
+#include "run/RunExternals.h"
 
 namespace game {
 namespace {
@@ -281,7 +282,9 @@ void Autopilot::Lift() {
 }
 
 void Autopilot::Step() {
-    if (!GameManager::runReady || GameManager::GameOver || !GameManager::backKeyEnabled) {
+    // The gift offer before a run takes no press of the track; the pilot waits until it goes.
+    const bool offerOpen = RunExternals::IsViewOpen("StartWelfareViewModule");
+    if (!GameManager::runReady || GameManager::GameOver || !GameManager::backKeyEnabled || offerOpen) {
         if (down_) {
             Touch(engine::TouchPhase::Ended, GameInput::screenWidth / 2.0f);
             down_ = false;

@@ -53,6 +53,7 @@
 #include "startup/LayerHooks.h"
 #include "startup/ModuleRegistrar.h"
 #include "startup/PlatformWiring.h"
+#include "startup/RewardWiring.h"
 #include "startup/SocialWiring.h"
 #include "startup/ContentWiring.h"
 #include "startup/ShellWiring.h"
@@ -84,6 +85,7 @@ void HeadlessRun::PrepareProcess() {
     InstallSocialWiring();
     InstallContentWiring();
     InstallCollectWiring();
+    InstallRewardWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 

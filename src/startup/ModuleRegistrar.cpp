@@ -24,11 +24,18 @@
 #include "meta/fragments/FragPopUpViewModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/fragments/RoleFragCollectViewModule.h"
+#include "meta/rewards/LevelRewardDataModule.h"
+#include "meta/rewards/LevelRewardViewModule.h"
+#include "meta/rewards/ReceiveUnlockLevelFragViewModule.h"
+#include "meta/rewards/RedeemPresentViewModule.h"
+#include "meta/rewards/StartWelfareDataModule.h"
+#include "meta/rewards/StartWelfareViewModule.h"
 #include "meta/shop/BuyDiamondDataModule.h"
 #include "meta/shop/BuyDiamondSuccessViewModule.h"
 #include "meta/shop/BuyDiamondViewModule.h"
 #include "meta/shop/CorvaneSaleDataModule.h"
 #include "meta/shop/CorvaneSaleViewModule.h"
+#include "meta/shop/FillHealthViewModule.h"
 #include "meta/shop/GetRoleDialogViewModule.h"
 #include "meta/shop/PlayPackageDataModule.h"
 #include "meta/shop/PlayPackageViewModule.h"
@@ -104,11 +111,13 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LevelListDataModule>());         // 8
     modules.RegisterModule(std::make_shared<LotteryDataModule>());           // 9
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
+    modules.RegisterModule(std::make_shared<StartWelfareDataModule>());      // 12
     modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
     modules.RegisterModule(std::make_shared<PresentGiftDataModule>());       // 14
     modules.RegisterModule(std::make_shared<ResultDataModule>());            // 15
     modules.RegisterModule(std::make_shared<RoleFragCollectDataModule>());   // 16
     modules.RegisterModule(std::make_shared<RecommendLevelDataModule>());    // 17
+    modules.RegisterModule(std::make_shared<LevelRewardDataModule>());       // 18
     modules.RegisterModule(std::make_shared<ArchivePointResurrectionDataModule>());  // 19
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
@@ -161,6 +170,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<LevelListViewModule>(views);            // 18
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
+    AddView<StartWelfareViewModule>(views);         // 22
     AddView<LocalLumbrelViewModule>(views);         // 23
     AddView<PresentGiftViewModule>(views);          // 24
     AddView<ReceiveCollectionRewardViewModule>(views);  // 25
@@ -169,14 +179,18 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<FragPopUpViewModule>(views);            // 31
     AddView<SpringSaleViewModule>(views);           // 32
     AddView<RoleFragCollectViewModule>(views);      // 33
+    AddView<RedeemPresentViewModule>(views);        // 34
     AddView<ToastViewModule>(views);                // 35
     AddView<ArchivingPopViewModule>(views);         // 36
     AddView<RecommendLevelViewModule>(views);       // 37
+    AddView<LevelRewardViewModule>(views);          // 38
     AddView<ArchivePointResurrectionViewModule>(views);  // 39
     AddView<InSituResurrectionViewModule>(views);        // 40
     AddView<PurchaseSuperHeartViewModule>(views);        // 41
     AddView<PurchaseInfiniteBallViewModule>(views);  // 42
     AddView<LevelInformationFlowViewModule>(views);  // 43
+    AddView<ReceiveUnlockLevelFragViewModule>(views);  // 45
+    AddView<FillHealthViewModule>(views);           // 47
     AddView<CorvaneSaleViewModule>(views);          // 49
     AddView<PlayPackageViewModule>(views);          // 50
     AddView<BuyDiamondViewModule>(views);           // 53

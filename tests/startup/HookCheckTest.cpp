@@ -97,8 +97,6 @@ const std::set<std::string> kUnsetByDesign = {
 
 // Filled by the event and welfare modules as they land.
 const std::set<std::string> kAwaitingTheirModules = {
-    "RunExternals::StartWelfareMayShow", "RunExternals::StartWelfareMayShowWithoutVideo",
-    "RunExternals::StartWelfareAdvanceCounter", "RunExternals::StartWelfareSetOpenTypeOther",
     "RunExternals::ShowTowerFloorHint",
     "RunExternals::PlaceTowerWalls", "RunExternals::DestroyTowerWalls", "RunExternals::TowerWallAhead",
     "RunExternals::TowerWallAt", "LevelExternals::IsTowerRun",

@@ -28,6 +28,7 @@
 #include "level/LevelInformationDataModule.h"
 #include "level/UnlockDataModule.h"
 #include "level/WorldProgressStore.h"
+#include "meta/rewards/RedeemPresentViewModule.h"
 #include "meta/shop/DiamondSpendManager.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/PlayerProfiler.h"
@@ -133,18 +134,9 @@ LevelInformationFlowViewModule::LevelInformationFlowViewModule() = default;
 void LevelInformationFlowViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
     dispatcher.AddListener(LocalMessageType::CC_PROP_REFRESH, this);
     dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-    dispatcher.AddListener(LocalMessageType::CC_CLOSE_VIEW, this);
 }
 
 void LevelInformationFlowViewModule::HandleEvent(const EventMessage& message) {
-    // The present page of a fragment unlock is done: the level is entered once.
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_CLOSE_VIEW)) {
-        const std::string* name = message.PayloadIf<std::string>();
-        if (m_presentPending && name != nullptr && *name == kPresentView) {
-            OnUnlockPresentClosed();
-        }
-        return;
-    }
     if (!Views().IsViewOpen(GetName())) {
         return;
     }
@@ -407,16 +399,18 @@ void LevelInformationFlowViewModule::OnFragmentUnlockClick() {
     }
     PropUtil::Set_Level_Fragment(fragments - record->m_requiredFragments);
     LevelInformationDataModule::ReportAction(level, 0, 0);
-    m_presentPending = true;
+    RedeemPresentViewModule::ShowLevelUnlock = true;
+    RedeemPresentViewModule::DismissCallback = [this] { OnUnlockPresentClosed(); };
     Views().OpenView(kPresentView);
     // Without the present page the level is entered at once.
-    if (m_presentPending && !Views().IsViewOpen(kPresentView)) {
+    if (!Views().IsViewOpen(kPresentView)) {
+        RedeemPresentViewModule::ShowLevelUnlock = false;
+        RedeemPresentViewModule::DismissCallback = nullptr;
         OnUnlockPresentClosed();
     }
 }
 
 void LevelInformationFlowViewModule::OnUnlockPresentClosed() {
-    m_presentPending = false;
     EnterLevel();
 }
 

@@ -97,8 +97,6 @@ private:
     engine::Ref<LevelInformationFlowMono> m_progressLabel;
     std::vector<engine::Ref<engine::GameObject>> m_crowns;
     int32_t m_videoWaitCount = 5;
-    bool m_open = false;
-    bool m_presentPending = false;  // the present page shows the fragment unlock
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "framework/AppStateMachine.h"
 #include "level/LevelInformationDataModule.h"
 #include "level/UnlockDataModule.h"
+#include "meta/rewards/RedeemPresentViewModule.h"
 #include "meta/shop/BuyDiamondDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/PlayerProfiler.h"
@@ -84,9 +85,9 @@ protected:
     }
     void TearDown() override {
         auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
-        for (int32_t id : {19, 81}) {
-            events.RemoveListener(id, page.get());
-        }
+        events.RemoveListener(19, page.get());
+        game::RedeemPresentViewModule::ShowLevelUnlock = false;
+        game::RedeemPresentViewModule::DismissCallback = nullptr;
         for (int32_t id : {5, 78}) {
             events.RemoveListener(id, infoData.get());
         }
@@ -125,7 +126,7 @@ protected:
 
     std::shared_ptr<LevelInformationDataModule> infoData;
     std::shared_ptr<game::LevelInformationFlowViewModule> page = std::make_shared<game::LevelInformationFlowViewModule>();
-    std::shared_ptr<game::StandInPage> present = std::make_shared<game::StandInPage>(kPresent);
+    std::shared_ptr<game::RedeemPresentViewModule> present = std::make_shared<game::RedeemPresentViewModule>();
     std::shared_ptr<game::StandInPage> buyDiamond = std::make_shared<game::StandInPage>(kBuyDiamond);
 };
 
@@ -182,9 +183,10 @@ TEST_F(LevelInformationFlowViewModuleTest, FragmentsUnlockTheLevelForGoodAndTheL
     Tap("container/item_unlock/btn_item_unlock");
     EXPECT_EQ(PropUtil::Level_Fragment(), 5);
     EXPECT_EQ(UnlockDataModule::GetLockState(46), State::UNLOCK);
-    EXPECT_EQ(present->opens, 1);
+    ASSERT_TRUE(harness->IsOpen(kPresent));
+    EXPECT_EQ(LabelText(kPresent, "label_level"), "Level 46");  // the present shows the level unlocked
     EXPECT_TRUE(StartedLevels().empty());
-    harness->Close(kPresent);
+    TapOn(kPresent, "btn_confirm");
     EXPECT_EQ(StartedLevels(), std::vector<int32_t>{46});
     EXPECT_FALSE(harness->IsOpen(kView));
     // The present page closing again later starts nothing more.
@@ -193,12 +195,22 @@ TEST_F(LevelInformationFlowViewModuleTest, FragmentsUnlockTheLevelForGoodAndTheL
     EXPECT_EQ(StartedLevels(), std::vector<int32_t>{46});
 }
 
+TEST_F(LevelInformationFlowViewModuleTest, WithoutThePresentPageTheUnlockedLevelStartsAtOnce) {
+    views->Remove(kPresent);
+    PropUtil::Set_Level_Fragment(40);
+    OpenFor(46);
+    Tap("container/item_unlock/btn_item_unlock");
+    EXPECT_EQ(StartedLevels(), std::vector<int32_t>{46});
+    EXPECT_FALSE(harness->IsOpen(kView));
+    EXPECT_FALSE(game::RedeemPresentViewModule::ShowLevelUnlock);
+}
+
 TEST_F(LevelInformationFlowViewModuleTest, ALevelWithoutAnUnlockRowKeepsTheFragments) {
     PropUtil::Set_Level_Fragment(40);
     OpenFor(44);
     Tap("container/item_unlock/btn_item_unlock");
     EXPECT_EQ(PropUtil::Level_Fragment(), 40);
-    EXPECT_EQ(present->opens, 0);
+    EXPECT_FALSE(harness->IsOpen(kPresent));
     EXPECT_TRUE(StartedLevels().empty());
     EXPECT_TRUE(harness->IsOpen(kView));
     EXPECT_TRUE(log.Contains("level 44 has no unlock row"));

@@ -1,0 +1,111 @@
+#include "meta/rewards/ReceiveUnlockLevelFragViewModule.h"
+
+#include "ball/props/PropUtil.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/UILabel.h"
+#include "foundation/Singleton.h"
+#include "framework/DataModuleManager.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/ViewModuleManager.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
+#include "meta/shop/ShopPageParts.h"
+#include "platform/ADUtils.h"
+
+namespace game {
+namespace {
+
+ViewModuleManager& Views() {
+    return Singleton<ViewModuleManager>::GetInstance();
+}
+
+}  // namespace
+
+void ReceiveUnlockLevelFragViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    dispatcher.AddListener(LocalMessageType::CC_AD_VIDEO_SUCCESS, this);
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+}
+
+void ReceiveUnlockLevelFragViewModule::HandleEvent(const EventMessage& message) {
+    if (!Views().IsViewOpen(GetName())) {
+        return;
+    }
+    if (message.id == static_cast<int32_t>(LocalMessageType::CC_AD_VIDEO_SUCCESS)) {
+        if (message.PayloadAs<int32_t>() == kVideoScene) {
+            GrantDouble();
+        }
+    } else if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
+        RefreshTexts();
+    }
+}
+
+engine::GameObject* ReceiveUnlockLevelFragViewModule::OnCreate() {
+    m_root = ShopPageParts::Instantiate(kTemplate);
+    if (!m_root) {
+        return nullptr;
+    }
+    m_children = UIHelper::MapChildrenByName(m_root.Get());
+    ShopPageParts::OnClick(m_children.Get("btn_confirm"), [this] { Views().CloseView(GetName()); });
+    ShopPageParts::OnClick(m_children.Get("btn_double"), [this] { OnDoubleClick(); });
+    return m_root.Get();
+}
+
+// The fragments are the player's from here on: the counter is emptied with the grant, in one
+// store write, so neither a second opening nor a close before any tap changes them.
+void ReceiveUnlockLevelFragViewModule::OnOpen() {
+    if (!m_root) {
+        return;
+    }
+    auto* counter = Singleton<DataModuleManager>::GetInstance().GetModule<ReceiveUnlockLevelFragDataModule>(
+        "ReceiveUnlockLevelFragDataModule");
+    const int32_t pending = counter != nullptr ? counter->mLevelFragNum : 0;
+    if (pending > 0) {
+        engine::StoreTransaction transaction;
+        PropUtil::addProp(PropUtil::ID_LEVEL_FRAG, pending);
+        counter->mLevelFragNum = 0;
+        m_granted = pending;
+        m_doubled = false;
+    }
+    UIHelper::SetActive(m_children.Get("btn_double"), !m_doubled && m_granted > 0);
+    RefreshTexts();
+}
+
+void ReceiveUnlockLevelFragViewModule::OnDoubleClick() {
+    if (m_doubled || m_granted <= 0) {
+        return;
+    }
+    ADUtils::showAd(static_cast<ADUtils::AD_SENCE>(kVideoScene), ADUtils::AD_TYPE::TYPE_AD_VIDEO);
+}
+
+void ReceiveUnlockLevelFragViewModule::GrantDouble() {
+    if (m_doubled || m_granted <= 0) {
+        return;
+    }
+    m_doubled = true;
+    {
+        engine::StoreTransaction transaction;
+        PropUtil::addProp(PropUtil::ID_LEVEL_FRAG, m_granted);
+    }
+    UIHelper::SetActive(m_children.Get("btn_double"), false);
+    RefreshTexts();
+}
+
+void ReceiveUnlockLevelFragViewModule::RefreshTexts() {
+    if (!m_root) {
+        return;
+    }
+    ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_title"), ShopPageParts::Text(264));
+    ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_num"),
+                           "x" + std::to_string(m_doubled ? 2 * m_granted : m_granted));
+    ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_confirm"), ShopPageParts::Text(262));
+    ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_double"), ShopPageParts::Text(109));
+}
+
+void ReceiveUnlockLevelFragViewModule::OnClose() {
+    ShopPageParts::Release(m_root, kTemplate);
+    m_children = UIHelper::NameMap();
+    m_granted = 0;
+    m_doubled = false;
+}
+
+}  // namespace game

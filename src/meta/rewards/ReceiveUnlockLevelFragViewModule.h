@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "framework/IViewModule.h"
+#include "ui/framework/UIHelper.h"
+
+namespace game {
+
+// The level fragments of the walls passed in the last run: granted as the page opens (and
+// taken off the counter, so they are granted once), granted again by the page's video.
+class ReceiveUnlockLevelFragViewModule : public IViewModule {
+public:
+    static constexpr const char* kTemplate = "Prefab/UI/ReceiveUnlockLevelFragUI";
+    static constexpr int32_t kVideoScene = 25;  // an ad scene of this page alone
+
+    void HandleEvent(const EventMessage& message) override;  // the video's success, the language
+    std::string GetName() const override { return "ReceiveUnlockLevelFragViewModule"; }
+    void SubscribeEvents(EventDispatcher& dispatcher) override;
+    engine::GameObject* OnCreate() override;
+    void OnOpen() override;
+    void OnClose() override;
+
+    void OnDoubleClick();
+    void GrantDouble();
+    void RefreshTexts();
+
+    int32_t m_granted = 0;  // this opening's fragments, before any doubling
+
+private:
+    engine::Ref<engine::GameObject> m_root;
+    UIHelper::NameMap m_children;
+    bool m_doubled = false;
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "framework/IViewModule.h"
+#include "ui/framework/UIHelper.h"
+
+namespace game {
+
+// The present page: the ball just won (the role-fragment store's target ball) or, with
+// ShowLevelUnlock set, the information level just unlocked, whose dismissal runs
+// DismissCallback once.
+class RedeemPresentViewModule : public IViewModule {
+public:
+    static constexpr const char* kTemplate = "Prefab/UI/RedeemPresentUI";
+
+    void HandleEvent(const EventMessage& message) override;  // the language
+    std::string GetName() const override { return "RedeemPresentViewModule"; }
+    void SubscribeEvents(EventDispatcher& dispatcher) override;
+    engine::GameObject* OnCreate() override;
+    void OnOpen() override;
+    void OnClose() override;  // the level mode's callback runs here, once; the flag is cleared
+    void RefreshTexts();
+
+    static inline bool ShowLevelUnlock = false;
+    static inline std::function<void()> DismissCallback;
+
+private:
+    engine::Ref<engine::GameObject> m_root;
+    UIHelper::NameMap m_children;
+    bool m_levelMode = false;  // as opened
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "framework/IViewModule.h"
+#include "ui/framework/UIHelper.h"
+
+namespace game {
+
+// The gift offered before a run: a video gives a shield (or, as event 64 chooses, three balls
+// or a revive). A shield so won is put on as the page closes (event 56). Left untouched the
+// offer closes itself, so the run is never held by it.
+class StartWelfareViewModule : public IViewModule {
+public:
+    enum class EOpenType : int32_t { first = 0, other = 1 };
+    enum class EGift : int32_t { balls = 0, shield = 1, revive = 2 };
+    static constexpr const char* kTemplate = "Prefab/UI/StartWelfareUI";
+    static constexpr int32_t kVideoScene = 3;  // the free-shield ad scene
+    static constexpr float kAutoCloseSeconds = 5.0f;  // untouched, the offer goes and the run waits no more
+
+    void HandleEvent(const EventMessage& message) override;  // 64, the video's success, the language
+    std::string GetName() const override { return "StartWelfareViewModule"; }
+    void SubscribeEvents(EventDispatcher& dispatcher) override;
+    engine::GameObject* OnCreate() override;
+    void OnOpen() override;
+    void OnClose() override;
+
+    void OnVideoClick();
+    void GrantGift();  // the gift, in one store write; then the page closes
+    void RefreshTexts();
+    static int32_t PropOf(EGift gift);
+    static int32_t CountOf(EGift gift);
+    static engine::Routine CloseUnlessTaken(float seconds);
+
+    EOpenType m_openType = EOpenType::other;
+    EGift m_gift = EGift::shield;
+
+private:
+    engine::Ref<engine::GameObject> m_root;
+    UIHelper::NameMap m_children;
+    bool m_granted = false;
+};
+
+}  // namespace game
