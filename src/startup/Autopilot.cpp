@@ -10,6 +10,7 @@
 #include "level/GameManagerState.h"
 #include "level/tiles/Tile.h"
 #include "level/tiles/HazardReach.h"
+#include "level/tiles/TileReading.h"
 #include "run/GameInput.h"
 #include "run/GameManager.h"
 #include "run/RunExternals.h"
@@ -145,7 +146,11 @@ Autopilot::Sight Autopilot::See(const Tile* tile) {
         case TileType::Air:
             return sight;
         case TileType::Enemy:
-            sight.cell = Cell::Danger;
+            // A turn's part is rolled over; every other enemy is kept off.
+            sight.cell = TileReading::Of(tile->TypeVal).rowLane >= 0 ? Cell::Floor : Cell::Danger;
+            return sight;
+        case TileType::BackwardQuery:  // a teleport's start is rolled over, its end kept off
+            sight.cell = TileReading::Of(tile->TypeVal).passStart ? Cell::Floor : Cell::Danger;
             return sight;
         case TileType::Jump:
         case TileType::SuperJump:

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/EnumNames.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "level/TileVal.h"
 #include "level/tiles/Tile.h"
 
 namespace {
@@ -135,6 +137,26 @@ TEST_F(AutopilotSweepTest, SeesWhatIsShownOnATile) {
     tile->SetAsFallen();
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Hole);  // gone from under the ball
     EXPECT_EQ(Autopilot::See(nullptr).cell, Cell::Hole);
+}
+
+// Enemies and queries that are rolled over are read by their value, as the level generator reads them.
+TEST_F(AutopilotSweepTest, ReadsTurnsAndTeleportsByTheirValue) {
+    struct Case {
+        game::TileType type;
+        game::TileVal value;
+        Cell cell;
+    };
+    using V = game::TileVal;
+    for (const Case& c : {Case{game::TileType::Enemy, V::TurnTileLeft1, Cell::Floor},
+                          Case{game::TileType::Enemy, V::TurnTileCenter, Cell::Floor},
+                          Case{game::TileType::Enemy, V::EnemyRiser, Cell::Danger},
+                          Case{game::TileType::BackwardQuery, V::BackwardQueryLv26shunyiStart, Cell::Floor},
+                          Case{game::TileType::BackwardQuery, V::BackwardQueryLv26shunyiEnd, Cell::Danger}}) {
+        game::Tile* tile = Enemy(game::TileDangerType::TurnTile);
+        tile->type = c.type;
+        tile->TypeVal = static_cast<int32_t>(c.value);
+        EXPECT_EQ(Autopilot::See(tile).cell, c.cell) << engine::EnumToString(c.value);
+    }
 }
 
 }  // namespace

@@ -125,6 +125,9 @@ engine::Transform* BufferManager::GeoBuffer::Get() {
         throw engine::IndexOutOfRangeException();
     }
     engine::Transform* instance = storedGeo[static_cast<size_t>(currentIndex.Value)].Get();
+    // An addition its window hid stays under its root when the root is lent again, and travels
+    // with it: hidden, it takes nothing from view when it is lent.
+    const bool shown = instance != nullptr && instance->gameObject()->activeInHierarchy();
     currentIndex.Append();
     const bool ringCameRound = lendsSinceReclaim_ >= Size;
     if (!ringCameRound) {
@@ -147,7 +150,7 @@ engine::Transform* BufferManager::GeoBuffer::Get() {
         }
         // Only an instance its borrower has not given back is still in use: one given back and
         // parked where it stood (a score text ends at a far world point) is free to lend.
-        const bool stillLent = TotalAvailable < 0;
+        const bool stillLent = TotalAvailable < 0 && shown;
         if (ringCameRound && stillLent && !undersizeReported_) {
             undersizeReported_ = true;
             engine::Debug::LogWarning("BFMN: Geo Buffer not large enough: " + Name + " of " +

@@ -123,7 +123,9 @@ bool Named(const std::string& name, const char* part) {
 std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttributes& a, TileReading::Kind kind) {
     using G = TileGroundType;
     if (name.rfind("Second", 0) == 0) {
-        return "second floor: it needs the authored entry and exit rows of the upper track";
+        return "second floor: the pipe that carries the ball up reaches full height only on its exit's row, so "
+               "a ball that took it after the start of the pipe's row comes onto the exit still rising, and the "
+               "floor test drops a second-floor tile under a ball below the second floor: it falls through";
     }
     switch (a.type) {
         case TileType::Mover:
@@ -134,15 +136,17 @@ std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttrib
             return "a mover joined to its neighbours: it drags every tile joined to it, which needs an authored "
                    "island of its own";
         case TileType::Bean:
+            if (Named(name, "BackwardQuery")) {
+                return "a slope of world 26's pack: neither path list names a template for it, so no world can "
+                       "show it";
+            }
+            [[fallthrough]];
         case TileType::BackwardQuery:
             return "an event tile: only an authored event level holds it and its partner tiles";
         case TileType::Rotation:
             return "a turning floor: it turns the track, which the straight generated segments cannot hold";
         default:
             break;
-    }
-    if (Named(name, "TurnTile")) {
-        return "a turn: the track turns with it, which the straight generated segments cannot hold";
     }
     if (a.animType == TileAnimType::Slider && kind == TileReading::Kind::Floor) {
         return "";
@@ -178,6 +182,24 @@ std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttrib
     return "";
 }
 
+// The lane of a turn's part in its row: the five parts stand side by side, left to right.
+int32_t TurnLane(TileVal value) {
+    switch (value) {
+        case TileVal::TurnTileLeft2:
+            return 0;
+        case TileVal::TurnTileLeft1:
+            return 1;
+        case TileVal::TurnTileCenter:
+            return 2;
+        case TileVal::TurnTileRight1:
+            return 3;
+        case TileVal::TurnTileRight2:
+            return 4;
+        default:
+            return -1;
+    }
+}
+
 TileReading Read(int32_t value) {
     TileReading reading;
     reading.value = value;
@@ -200,6 +222,24 @@ TileReading Read(int32_t value) {
     }
     const LevelConstructor::TileAttributes& a = *attributes;
     reading.danger = a.dangerType;
+    if (const int32_t lane = TurnLane(static_cast<TileVal>(value)); lane >= 0) {
+        // A turn's part swings into its lane rows before the ball comes and its kill rule never
+        // strikes: the ball rolls over it as floor.
+        reading.kind = TileReading::Kind::Floor;
+        reading.rowLane = lane;
+        return reading;
+    }
+    // The teleport of world 26's pack, whose fixed pool list lends both: rolling onto the start
+    // hides the ball and carries it on; the end kills a ball that comes to it rolling.
+    if (value == static_cast<int32_t>(TileVal::BackwardQueryLv26shunyiStart)) {
+        reading.kind = TileReading::Kind::Floor;
+        reading.passStart = true;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BackwardQueryLv26shunyiEnd)) {
+        reading.kind = TileReading::Kind::Hazard;
+        return reading;
+    }
     using G = TileGroundType;
     const bool plainGround = a.groundType == G::Standard || a.groundType == G::Fragile0 ||
                              a.groundType == G::Fragile1 || a.groundType == G::Fragile2;

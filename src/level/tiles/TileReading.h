@@ -28,6 +28,15 @@ struct TileReading {
     HazardReach sweep;
     bool pickup = false;
     bool slides = false;  // slides to and fro along its row, up to its blockers (over a gap beside it)
+    // A part of a row of parts (a turn): it stands only on this lane, beside the other parts of
+    // its row on theirs. -1: it stands on any lane.
+    int32_t rowLane = -1;
+    // Rolled onto, it carries the ball out of sight over the rows after it (a teleport); its end
+    // tile reads as a hazard, for it kills a ball that rolls onto it outside such a pass.
+    bool passStart = false;
+    // Rows a pass carries the ball past its start's row: it ends halfway into the last, or on an
+    // end tile before.
+    static constexpr int32_t kPassRows = 6;
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }

@@ -126,6 +126,26 @@ TEST_F(GeoBufferTest, AGivenBackInstanceParkedAheadIsNoUndersize) {
     EXPECT_FALSE(log.Contains("BFMN: Geo Buffer not large enough"));
 }
 
+// An addition its window hid stays under its root, which the root pool lends again to a row
+// ahead: it is pulled back when its own pool lends it, but it was out of view, so the pool is not
+// undersized.
+TEST_F(GeoBufferTest, AHiddenInstanceCarriedAheadIsNoUndersize) {
+    File(riser, Node("Riser", {}));
+    GeoBuffer& pool = Pool(riser, 1);
+    pool.Fill();
+    GameManagerState::BallTilePosition = {2, 100};
+    for (const bool hidden : {true, false}) {
+        log.Clear();
+        engine::Transform* instance = pool.Get();
+        instance->SetParent(nullptr, true);
+        instance->SetPosition({2.5f, 110.0f, 0.0f});
+        instance->gameObject()->SetActive(!hidden);
+        EXPECT_EQ(instance, pool.Get());
+        EXPECT_EQ(BufferManager::BufferedGeoParent(), instance->parent()) << hidden;
+        EXPECT_EQ(!hidden, log.Contains("BFMN: Geo Buffer not large enough")) << hidden;
+    }
+}
+
 TEST_F(GeoBufferTest, ObjectsOthersHungUnderALentRootStayBehind) {
     GeoBuffer& pool = Pool(root, 1);
     pool.Fill();

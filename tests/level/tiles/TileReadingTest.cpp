@@ -59,7 +59,11 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::MoverForwards, Kind::Other, false, Shape::Own},
         {TileVal::MoverAutoLeft, Kind::Other, false, Shape::Own},
         {TileVal::PickupSliderLeft, Kind::Floor, false, Shape::Own},
-        {TileVal::TurnTileCenter, Kind::Other, false, Shape::Own},
+        {TileVal::TurnTileCenter, Kind::Floor, true, Shape::Own},
+        {TileVal::BackwardQueryLv26shunyiStart, Kind::Floor, true, Shape::Own},
+        {TileVal::BackwardQueryLv26shunyiEnd, Kind::Hazard, true, Shape::Own},
+        {TileVal::BackwardQueryLv26shangpoLeft, Kind::Other, false, Shape::Own},
+        {TileVal::Lv10RotationTile, Kind::Other, false, Shape::Own},
         {TileVal::BeanJump10Tile, Kind::Other, false, Shape::Own},
         {TileVal::Second_Jump, Kind::Jump, false, Shape::Own},
         {TileVal::EnemyLaserSliderLeft, Kind::Hazard, false, Shape::Around},
@@ -73,6 +77,15 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         EXPECT_EQ(reading.Placeable(), c.placeable) << name << ": " << reading.notPlaceable;
         EXPECT_EQ(reading.sweep.shape, c.sweep) << name;
     }
+    // A turn's parts stand side by side, left to right; only a teleport's start begins a pass.
+    const TileVal turn[] = {TileVal::TurnTileLeft2, TileVal::TurnTileLeft1, TileVal::TurnTileCenter,
+                            TileVal::TurnTileRight1, TileVal::TurnTileRight2};
+    for (int32_t lane = 0; lane < 5; ++lane) {
+        EXPECT_EQ(TileReading::Of(static_cast<int32_t>(turn[lane])).rowLane, lane);
+    }
+    EXPECT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::Ground)).rowLane, -1);
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BackwardQueryLv26shunyiStart)).passStart);
+    EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::BackwardQueryLv26shunyiEnd)).passStart);
     EXPECT_NE(TileReading::Of(static_cast<int32_t>(TileVal::MoverForwards)).notPlaceable.find("mover"), std::string::npos);
     EXPECT_NE(TileReading::Of(static_cast<int32_t>(TileVal::Second_Jump)).notPlaceable.find("second floor"),
               std::string::npos);

@@ -107,6 +107,37 @@ bool SpreadMissesSpine(const Spread& spread, int32_t lane) {
     return false;
 }
 
+// A ball out of sight on a pass is steered on, over holes that do not take it, into any lane:
+// nothing on the pass's rows may kill it but the pass's own end tiles, and it comes back to sight
+// halfway into the last of them, which holds floor in every lane.
+std::string PassFault(const SegmentValues& values, const CellGrid& cells) {
+    const int32_t rows = static_cast<int32_t>(values.size());
+    for (int32_t row = 0; row < rows; ++row) {
+        for (int32_t lane = 0; lane < kLanes; ++lane) {
+            const auto tile = ClassifyTile(values[static_cast<size_t>(row)][static_cast<size_t>(lane)]);
+            if (!tile || !tile->passStart) {
+                continue;
+            }
+            const int32_t last = row + game::TileReading::kPassRows;
+            if (last >= rows) {
+                return "row " + std::to_string(row) + " starts a teleport that ends past the segment";
+            }
+            for (int32_t r = row + 1; r <= last; ++r) {
+                for (int32_t l = 0; l < kLanes; ++l) {
+                    const int32_t value = values[static_cast<size_t>(r)][static_cast<size_t>(l)];
+                    const CellKind cell = cells[static_cast<size_t>(r)][static_cast<size_t>(l)];
+                    const bool end = value == static_cast<int32_t>(game::TileVal::BackwardQueryLv26shunyiEnd);
+                    if ((cell == CellKind::Deadly && !end) || (r == last && cell != CellKind::Floor)) {
+                        return "row " + std::to_string(r) + " lane " + std::to_string(l) +
+                               " is no floor for the teleport from row " + std::to_string(row);
+                    }
+                }
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 uint64_t Draw::Next() {
@@ -137,6 +168,9 @@ CellGrid CellsOf(const SegmentValues& values) {
         for (size_t lane = 0; lane < kLanes; ++lane) {
             const auto tile = ClassifyTile(values[row][lane]);
             cells[row][lane] = tile ? tile->kind : CellKind::Other;
+            if (tile && tile->rowLane >= 0 && tile->rowLane != static_cast<int32_t>(lane)) {
+                cells[row][lane] = CellKind::Other;  // a turn's part out of its place in the row
+            }
             if (tile) {
                 spreads[row][lane] = tile->spread;
             }
@@ -169,24 +203,86 @@ std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool nee
             return "row " + std::to_string(row) + " breaks the spine lane";
         }
     }
+    if (const std::string fault = PassFault(values, cells); !fault.empty()) {
+        return fault;
+    }
     const PathVerdict verdict = CheckPath(cells, Reach::OfBall());
     return verdict.passable ? std::string() : verdict.reason;
 }
+
+namespace {
+
+constexpr int32_t kTurnPercent = 4;   // of the feature rolls of a world with turns
+constexpr int32_t kPassPercent = 70;  // of the segments long enough for a teleport
+
+void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t row, int32_t last,
+              uint64_t* hazardTurn);
+
+// A teleport from the row `at`: its start across the track, then the gap it carries the ball
+// over beside the spine, its ends on the side lanes of the row after the gap (where a ball that
+// rolls instead of passing must keep to the spine) and floor up to the row where the ball comes
+// back to sight.
+void PlacePass(SegmentValues& values, const WorldPlan& plan, int32_t at) {
+    const int32_t empty = static_cast<int32_t>(game::TileVal::Empty);
+    values[static_cast<size_t>(at)] = Full(plan.passStart);
+    for (int32_t r = at + 1; r <= at + 4; ++r) {
+        for (int32_t lane = 0; lane < kLanes; ++lane) {
+            if (lane != kSpineLane) {
+                values[static_cast<size_t>(r)][static_cast<size_t>(lane)] = r == at + 4 ? plan.passEnd : empty;
+            }
+        }
+    }
+}
+
+}  // namespace
 
 SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazardTurn) {
     Draw draw(seed);
     const int32_t rows = draw.Between(plan.rowsMin, plan.rowsMax);
     SegmentValues values(static_cast<size_t>(rows), Full(plan.ground));
-    const int32_t empty = static_cast<int32_t>(game::TileVal::Empty);
-    const int32_t last = rows - kExitRows;  // features end before this row
-    // A feature by chance on each row where one may begin, with the plan's percent chances.
-    int32_t row = kRunUpRows;
     uint64_t ownTurn = 0;
     if (hazardTurn == nullptr) {
         hazardTurn = &ownTurn;
     }
+    // A teleport stands half the rows in use at once from either end, so that no two of them
+    // are ever in view together: its tiles' pools lend a row's worth.
+    const int32_t half = (pools::LiveWindowRows() + 1) / 2;
+    int32_t passAt = -1;
+    // Past it, a run-up from wherever the ball comes back to sight.
+    const int32_t latest = rows - half - game::TileReading::kPassRows - kRunUpRows;
+    if (plan.passStart != 0 && latest >= half && draw.Percent(kPassPercent)) {
+        passAt = draw.Between(half, latest);
+    }
+    if (passAt >= kRunUpRows) {
+        PlacePass(values, plan, passAt);
+        Features(values, plan, draw, kRunUpRows, passAt - 1, hazardTurn);
+        Features(values, plan, draw, passAt + game::TileReading::kPassRows + kRunUpRows, rows - kExitRows, hazardTurn);
+    } else {
+        Features(values, plan, draw, kRunUpRows, rows - kExitRows, hazardTurn);
+    }
+    return values;
+}
+
+namespace {
+
+// A feature by chance on each row from `row` where one may begin, with the plan's percent
+// chances; every feature ends before `last`.
+void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t row, int32_t last,
+              uint64_t* hazardTurn) {
+    const int32_t empty = static_cast<int32_t>(game::TileVal::Empty);
     while (row < last) {
         const int32_t roll = draw.Between(0, 99);
+        if (!plan.turnRow.empty() && roll >= 100 - kTurnPercent && row + 2 < last) {
+            // A turn: its five parts side by side across the track, a row or two of them.
+            const int32_t count = draw.Between(1, 2);
+            for (int32_t r = row; r < row + count; ++r) {
+                for (int32_t lane = 0; lane < kLanes; ++lane) {
+                    values[static_cast<size_t>(r)][static_cast<size_t>(lane)] = plan.turnRow[static_cast<size_t>(lane)];
+                }
+            }
+            row += count + 2;
+            continue;
+        }
         const int32_t jumpRows = Reach::OfBall().jumpRows;
         if (roll < plan.jumps && row + jumpRows + 1 < last) {
             // A jump row across the track over a gap in the side lanes; the spine carries on.
@@ -280,8 +376,9 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazard
         }
         ++row;
     }
-    return values;
 }
+
+}  // namespace
 
 int32_t InnerPeak(const SegmentValues& values, int32_t window) {
     const int32_t rows = static_cast<int32_t>(values.size());
@@ -291,7 +388,9 @@ int32_t InnerPeak(const SegmentValues& values, int32_t window) {
         }
         const int32_t value = values[static_cast<size_t>(row)][static_cast<size_t>(lane)];
         const game::TileReading::Kind kind = game::TileReading::Of(game::LevelBucket::MapMark(value)).kind;
-        return kind != game::TileReading::Kind::Hole && kind != game::TileReading::Kind::Jump && !Parts(value);
+        // A turn's part stands on no ground of its own: it joins no neighbour.
+        return kind != game::TileReading::Kind::Hole && kind != game::TileReading::Kind::Jump && !Parts(value) &&
+               game::TileReading::Of(game::LevelBucket::MapMark(value)).rowLane < 0;
     };
     std::vector<int32_t> inner(static_cast<size_t>(rows), 0);
     for (int32_t row = 0; row < rows; ++row) {

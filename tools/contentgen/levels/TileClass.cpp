@@ -62,6 +62,8 @@ std::optional<TileClass> ClassifyTile(int32_t tileVal) {
     result.danger = reading.danger;
     result.pickup = reading.pickup && result.kind == CellKind::Floor;
     result.notPlaceable = reading.notPlaceable;
+    result.rowLane = reading.rowLane;
+    result.passStart = reading.passStart;
     if (result.kind == CellKind::Deadly) {
         const auto attributes = game::LevelConstructor::AttributesOf(game::LevelBucket::MapMark(tileVal));
         result.spread = SpreadOf(reading, attributes ? attributes->direction : game::Direction::Null);

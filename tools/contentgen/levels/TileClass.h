@@ -30,6 +30,8 @@ struct TileClass {
     game::TileDangerType danger = game::TileDangerType::Null;
     Spread spread;
     bool pickup = false;      // a floor tile carrying a pickup
+    int32_t rowLane = -1;     // a part of a row of parts (a turn): the only lane it stands on
+    bool passStart = false;   // a teleport's start: the ball passes out of sight over the rows after it
     std::string notPlaceable;  // why the generator leaves it out; empty: it may place it
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "contentgen/levels/PathCheck.h"
 #include "engine/runtime/EnumNames.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
@@ -41,7 +42,13 @@ void ReadTiles(const DataFile::Row& row, WorldPlan& plan) {
             row.Fail("\"" + name + "\" is listed twice");
         }
         plan.vocabulary.push_back(number);
-        if (value == game::TileVal::Ground) {
+        if (tile->rowLane >= 0) {
+            plan.turnRow.push_back(number);
+        } else if (tile->passStart) {
+            plan.passStart = number;
+        } else if (value == game::TileVal::BackwardQueryLv26shunyiEnd) {
+            plan.passEnd = number;
+        } else if (value == game::TileVal::Ground) {
             hasGround = true;
         } else if (value == game::TileVal::TriggerRedLaser || value == game::TileVal::TriggerGreenLaser) {
             plan.triggers.push_back(number);
@@ -57,6 +64,17 @@ void ReadTiles(const DataFile::Row& row, WorldPlan& plan) {
         } else {
             plan.hazardTiles.push_back(number);
         }
+    }
+    if (!plan.turnRow.empty()) {
+        if (plan.turnRow.size() != static_cast<size_t>(kLanes)) {
+            row.Fail("a turn needs all five of its parts, one a lane");
+        }
+        std::sort(plan.turnRow.begin(), plan.turnRow.end(), [](int32_t a, int32_t b) {
+            return game::TileReading::Of(a).rowLane < game::TileReading::Of(b).rowLane;
+        });
+    }
+    if ((plan.passStart == 0) != (plan.passEnd == 0)) {
+        row.Fail("a teleport needs both its start and its end");
     }
     if (!hasGround) {
         row.Fail("the tiles must include Ground");

@@ -29,6 +29,9 @@ struct WorldPlan {
     std::vector<int32_t> hazardTiles;   // deadly values
     std::vector<int32_t> sliders;       // sliding floors and hazards: on the outer lane of a two-lane gap
     std::vector<int32_t> triggers;      // laser triggers: each stands before the lasers it turns off
+    std::vector<int32_t> turnRow;       // a turn's parts by lane, all five or none: a row across the track
+    int32_t passStart = 0;              // a teleport's start and end tiles, both or neither (0)
+    int32_t passEnd = 0;
     std::vector<int32_t> vocabulary;    // every value the world's buckets may hold
     int32_t line = 0;                   // its line in the plan
     std::string file;

@@ -126,9 +126,15 @@ TEST(TileClass, FollowsTheGamesDecisionAndKillRules) {
 namespace contentgen::levels {
 namespace {
 
+// A turn's parts by lane.
+const game::TileVal kTurn[kLanes] = {game::TileVal::TurnTileLeft2, game::TileVal::TurnTileLeft1,
+                                     game::TileVal::TurnTileCenter, game::TileVal::TurnTileRight1,
+                                     game::TileVal::TurnTileRight2};
+
 // Small segments of real tile values, one per sweep shape: each family's own sweep closes the
 // way, and the same family set where it leaves a way open passes. Rows nearest the ball first,
-// after a run-up of full rows: '.' hole, 'F' ground, 'J' jump, or the named value at 'H'.
+// after a run-up of full rows: '.' hole, 'F' ground, 'J' jump, 'T' the turn's part of that lane,
+// 'S' and 'E' a teleport's start and end, or the named value at 'H'.
 SegmentValues Segment(std::vector<std::string> rows, game::TileVal hazard) {
     rows.insert(rows.begin(), kRunUpRows, "FFFFF");
     SegmentValues values;
@@ -140,6 +146,9 @@ SegmentValues Segment(std::vector<std::string> rows, game::TileVal hazard) {
                 case '.': v = game::TileVal::Empty; break;
                 case 'J': v = game::TileVal::Jump; break;
                 case 'H': v = hazard; break;
+                case 'T': v = kTurn[lane]; break;
+                case 'S': v = game::TileVal::BackwardQueryLv26shunyiStart; break;
+                case 'E': v = game::TileVal::BackwardQueryLv26shunyiEnd; break;
                 default: break;
             }
             row[lane] = static_cast<int32_t>(v);
@@ -198,8 +207,42 @@ INSTANTIATE_TEST_SUITE_P(
         SweepCase{"triggeredLaserBesideTheWay", TileVal::EnemyRedLaserV, {"FFFFF", "FFFFF", "..HF.", "FFFFF"}, true},
         SweepCase{"triggerIsFloor", TileVal::TriggerRedLaser, {"FFFFF", "FFFFF", "..H..", "FFFFF"}, true},
         // A slider stands in its own cell over the gap it swings across.
-        SweepCase{"sliderIsFloorOverItsGap", TileVal::SliderRight, {"FFFFF", "FFFFF", "..H..", "FFFFF"}, true}),
+        SweepCase{"sliderIsFloorOverItsGap", TileVal::SliderRight, {"FFFFF", "FFFFF", "..H..", "FFFFF"}, true},
+        // A turn's parts are floor, each in its own lane only.
+        SweepCase{"turnRowIsFloor", TileVal::Ground, {"FFFFF", "TTTTT", "TTTTT", "FFFFF"}, true},
+        SweepCase{"turnPartsBesideAGap", TileVal::Ground, {"FFFFF", "..T..", "FFFFF"}, true},
+        SweepCase{"turnPartOutOfItsLaneIsNoFloor", TileVal::TurnTileCenter, {"FFFFF", "H....", "FFFFF"}, false},
+        // A teleport's end kills a ball that rolls onto it: across the track it closes the way.
+        SweepCase{"teleportEndsBesideTheSpine", TileVal::Ground,
+                  {"FFFFF", "SSSSS", "..F..", "..F..", "..F..", "EEFEE", "FFFFF", "FFFFF"}, true},
+        SweepCase{"teleportEndAcrossTheTrack", TileVal::Ground,
+                  {"FFFFF", "SSSSS", "FFFFF", "FFFFF", "FFFFF", "EEEEE", "FFFFF", "FFFFF"}, false}),
     [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
+
+// The rows a teleport carries the ball over out of sight, steered into any lane: no hazard but its
+// own ends, and floor across the row where it comes back to sight.
+TEST(PathCheck, ATeleportsRowsHoldNothingThatKillsTheHiddenBall) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        bool sound;
+    };
+    const std::vector<Case> cases = {
+        {"the generator's teleport", {"FFFFF", "SSSSS", "..F..", "..F..", "..F..", "EEFEE", "FFFFF", "FFFFF", "FFFFF"}, true},
+        {"a hazard on a side lane it passes", {"FFFFF", "SSSSS", "..F..", "..F.H", "..F..", "EEFEE", "FFFFF", "FFFFF", "FFFFF"}, false},
+        {"a gap where it comes back to sight", {"FFFFF", "SSSSS", "..F..", "..F..", "..F..", "EEFEE", "FFFFF", ".FFFF", "FFFFF"}, false},
+        {"its rows past the segment's end", {"FFFFF", "SSSSS", "..F..", "..F..", "FFFFF"}, false},
+    };
+    WorldPlan plan;
+    for (game::TileVal v : {game::TileVal::Empty, game::TileVal::Ground, game::TileVal::EnemyRiser,
+                            game::TileVal::BackwardQueryLv26shunyiStart, game::TileVal::BackwardQueryLv26shunyiEnd}) {
+        plan.vocabulary.push_back(static_cast<int32_t>(v));
+    }
+    for (const Case& c : cases) {
+        const std::string fault = FaultOf(Segment(c.rows, game::TileVal::EnemyRiser), plan, true);
+        EXPECT_EQ(fault.empty(), c.sound) << c.what << ": " << fault;
+    }
+}
 
 }  // namespace
 }  // namespace contentgen::levels
