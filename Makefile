@@ -9,7 +9,7 @@ bootstrap:
 run: bootstrap
 	cmake --preset release
 	cmake --build --preset release --target game_app
-	./build/release/app/game_app --data-dir ./build/release/player-data $(RUN_ARGS)
+	./build/release/app/game_app --data-dir ./build/release/player-data --levels 3 $(RUN_ARGS)
 
 test: bootstrap
 	cmake --preset dev

@@ -119,8 +119,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_app: the start-up never reached the menu\n");
         return 1;
     }
-    std::printf("game: launched, menu state entered after %d frames; playing level %d (seed %d, step %.4f s, skill %s)\n",
-                run.result().menuFrames, options.level, options.seed, static_cast<double>(options.dt),
+    std::printf("game: launched, menu state entered after %d frames; playing level %d%s (seed %d, step %.4f s, skill %s)\n",
+                run.result().menuFrames, options.level,
+                options.levels > 1 ? engine::Format(" and {0} more after it", options.levels - 1).c_str() : "",
+                options.seed, static_cast<double>(options.dt),
                 options.failing ? "fail" : engine::Format("{0:0.00}", options.skill).c_str());
     std::fflush(stdout);
     if (options.contentUrl) {
@@ -139,7 +141,7 @@ int main(int argc, char** argv) {
     const bool terminal = isatty(fileno(stdout)) != 0;
     auto lastPrint = std::chrono::steady_clock::now() - std::chrono::seconds(1);
     bool printedProgress = false;
-    const auto result = run.Play([&](const HeadlessRun::Progress& p) {
+    const auto report = [&](const HeadlessRun::Progress& p) {
         const auto now = std::chrono::steady_clock::now();
         if (now - lastPrint < std::chrono::milliseconds(250)) {
             return;
@@ -151,44 +153,76 @@ int main(int argc, char** argv) {
         std::printf(terminal ? "\r%s   " : "%s\n", line.c_str());
         std::fflush(stdout);
         printedProgress = true;
-    });
-    if (terminal && printedProgress) {
-        std::printf("\n");
+    };
+    // Each run after the first is reached from the last one's result pages by the pilot's taps.
+    int32_t level = options.level;
+    int32_t played = 0;
+    bool allHandedOver = true;
+    for (; played < options.levels; ++played) {
+        if (played > 0) {
+            level = run.FollowToNextRun();
+            if (level == 0) {
+                std::fprintf(stderr, "game_app: the result pages led to no next run (pages: %s; taps: %s)\n",
+                             Join(run.result().followPages).c_str(), Join(run.result().followTaps).c_str());
+                allHandedOver = false;
+                break;
+            }
+            std::printf("game: run %d, level %d, reached from the result pages by: %s\n", played + 1, level,
+                        Join(run.result().followTaps).c_str());
+            std::printf("game: the pages on the way: %s\n", Join(run.result().followPages).c_str());
+            std::fflush(stdout);
+        }
+        printedProgress = false;
+        const auto result = played == 0 ? run.Play(report) : run.PlayOut(report);
+        if (terminal && printedProgress) {
+            std::printf("\n");
+        }
+        if (result.refused) {
+            std::fprintf(stderr, "game_app: level %d is locked (lock state %d): the launch was refused\n", level,
+                         static_cast<int>(game::UnlockDataModule::GetLockState(level)));
+            std::printf("game: chosen on the home page by: %s\n", Join(result.homeTaps).c_str());
+            std::printf("game: pages opened instead: %s\n", Join(result.pagesOpened).c_str());
+            engine::Engine::Quit();
+            return 1;
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        std::printf("game: level %d %s at %d%%: gems %d, crowns %d, lives %d, deaths %d, revives %d (checkpoint %d, in place %d)\n",
+                    level, result.handedOver ? "handed over to the result flow" : "stopped before the result flow",
+                    result.percent, result.gems, result.crowns, result.lives, result.deaths,
+                    result.checkpointRevives + result.inSituRevives, result.checkpointRevives, result.inSituRevives);
+        if (result.hudCrowns.empty()) {
+            std::printf("game: the HUD shows %s\n", result.hudProgress.c_str());
+        } else {
+            std::printf("game: the HUD shows %s, crowns %s, balls %s, shields %s\n", result.hudProgress.c_str(),
+                        result.hudCrowns.c_str(), result.hudBalls.c_str(), result.hudShields.c_str());
+        }
+        if (played == 0) {
+            std::printf("game: chosen on the home page by: %s\n", Join(result.homeTaps).c_str());
+        }
+        std::printf("game: revives taken on the pages by: %s\n", Join(result.reviveTaps).c_str());
+        std::printf("game: pages opened: %s\n", Join(result.pagesOpened).c_str());
+        // The result flow's pages in its order; one that is not built yet is answered as its button would.
+        std::vector<std::string> resultPages;
+        for (const std::string& page : result.resultPages) {
+            resultPages.push_back(HeadlessRun::IsBuilt(page) ? page : page + " (not built)");
+        }
+        std::printf("game: result pages opened: %s\n", Join(resultPages).c_str());
+        if (!result.resultTaps.empty()) {
+            std::printf("game: taps on the result pages: %s\n", Join(result.resultTaps).c_str());
+        }
+        std::printf("game: %d frames, %.1f simulated s in %.2f wall s, store %s%s\n", result.frames,
+                    static_cast<double>(result.simulatedSeconds), wall, store->Path().string().c_str(),
+                    store->IsDurable() ? "" : " (in memory)");
+        std::fflush(stdout);
+        if (!result.handedOver) {
+            allHandedOver = false;
+            ++played;
+            break;
+        }
     }
-    if (result.refused) {
-        std::fprintf(stderr, "game_app: level %d is locked (lock state %d): the launch was refused\n", options.level,
-                     static_cast<int>(game::UnlockDataModule::GetLockState(options.level)));
-        std::printf("game: chosen on the home page by: %s\n", Join(result.homeTaps).c_str());
-        std::printf("game: pages opened instead: %s\n", Join(result.pagesOpened).c_str());
-        engine::Engine::Quit();
-        return 1;
+    if (options.levels > 1) {
+        std::printf("game: %d of %d runs played in one process\n", played, options.levels);
     }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("game: level %d %s at %d%%: gems %d, crowns %d, lives %d, deaths %d, revives %d (checkpoint %d, in place %d)\n",
-                options.level, result.handedOver ? "handed over to the result flow" : "stopped before the result flow",
-                result.percent, result.gems, result.crowns, result.lives, result.deaths,
-                result.checkpointRevives + result.inSituRevives, result.checkpointRevives, result.inSituRevives);
-    if (result.hudCrowns.empty()) {
-        std::printf("game: the HUD shows %s\n", result.hudProgress.c_str());
-    } else {
-        std::printf("game: the HUD shows %s, crowns %s, balls %s, shields %s\n", result.hudProgress.c_str(),
-                    result.hudCrowns.c_str(), result.hudBalls.c_str(), result.hudShields.c_str());
-    }
-    std::printf("game: chosen on the home page by: %s\n", Join(result.homeTaps).c_str());
-    std::printf("game: revives taken on the pages by: %s\n", Join(result.reviveTaps).c_str());
-    std::printf("game: pages opened: %s\n", Join(result.pagesOpened).c_str());
-    // The result flow's pages in its order; one that is not built yet is answered as its button would.
-    std::vector<std::string> resultPages;
-    for (const std::string& page : result.resultPages) {
-        resultPages.push_back(HeadlessRun::IsBuilt(page) ? page : page + " (not built)");
-    }
-    std::printf("game: result pages opened: %s\n", Join(resultPages).c_str());
-    if (!result.resultTaps.empty()) {
-        std::printf("game: taps on the result pages: %s\n", Join(result.resultTaps).c_str());
-    }
-    std::printf("game: %d frames, %.1f simulated s in %.2f wall s, store %s%s\n", result.frames,
-                static_cast<double>(result.simulatedSeconds), wall, store->Path().string().c_str(),
-                store->IsDurable() ? "" : " (in memory)");
     const auto fired = game::PlatformSummary();
     std::printf("game: ads, analytics events and notifications fired:\n");
     for (const std::string& line : fired) {
@@ -206,5 +240,5 @@ int main(int argc, char** argv) {
         }
         return 1;
     }
-    return result.handedOver ? 0 : 1;
+    return allHandedOver && played == options.levels ? 0 : 1;
 }

@@ -17,6 +17,8 @@ public:
     // The switch that lets a pause clear the touch input; "1" (clearing on) built in.
     static std::string GetPauseTouchSwitch() { return "1"; }
     static std::string GetUnlockViewSwitch() { return "1"; }  // "0" hides the unlock page's clock
+    // "0" keeps the welfare gift from popping up over the continue countdown; "1" built in.
+    static std::string GetResultCountdownSwitch() { return GetValue("key_result_countdown_switch", "1"); }
     static std::string GetLevelListJson() { return {}; }      // the recommend list's JSON; none
     static std::string GetQualityBlacklist() { return {}; }  // "model:level,..." pairs; none
     static std::string GetLevelExclusionList() { return {}; }  // "a,b,c" levels left out; none

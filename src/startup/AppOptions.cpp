@@ -49,6 +49,12 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& options, s
                 problem = "--level needs a level number from 1 to 53";
                 return false;
             }
+        } else if (flag == "--levels") {
+            if (!hasValue || !engine::TryParseInt(argv[++i], options.levels) || options.levels < 1 ||
+                options.levels > kMostLevels) {
+                problem = "--levels needs a count from 1 to " + std::to_string(kMostLevels);
+                return false;
+            }
         } else if (flag == "--skill") {
             const std::string_view value = hasValue ? std::string_view(argv[++i]) : std::string_view();
             if (value == "fail") {

@@ -17,14 +17,16 @@ struct AppOptions {
     float skill = 1.0f;    // the autopilot's, 0..1
     bool failing = false;  // --skill fail: the pilot that steers off the track
     int32_t revives = 2;   // revive offers taken at most
+    int32_t levels = 1;    // runs played in a row, each reached from the last by the result pages
     std::optional<std::string> contentUrl;  // https download server: the level's content is fetched first
     std::optional<std::string> contentCa;   // trusted roots (PEM) for the download server
 
     // The options, or false with the problem that makes the line a usage error.
     static bool Parse(int argc, const char* const* argv, AppOptions& options, std::string& problem);
 
+    static constexpr int32_t kMostLevels = 100;
     static constexpr std::string_view kUsage =
-        "usage: game_app [--data-dir DIR] [--level N] [--seed N] [--dt S] [--skill 0..1|fail]\n"
+        "usage: game_app [--data-dir DIR] [--level N] [--levels N] [--seed N] [--dt S] [--skill 0..1|fail]\n"
         "                [--revives N] [--frames N] [--content-url HTTPS-URL [--content-ca FILE]]";
 };
 

@@ -63,6 +63,8 @@
 #include "ui/framework/UIHelper.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/ingame/GameHud.h"
+#include "ui/result/ResultDataModule.h"
+#include "ui/result/ResultHooks.h"
 
 namespace game {
 namespace {
@@ -83,6 +85,7 @@ void HeadlessRun::PrepareProcess() {
     InstallPlatformWiring();
     InstallShopWiring();
     InstallSocialWiring();
+    InstallResultHooks();
     InstallContentWiring();
     InstallCollectWiring();
     InstallRewardWiring();
@@ -95,6 +98,9 @@ HeadlessRun::HeadlessRun(Options options)
 HeadlessRun::~HeadlessRun() {
     if (reviveCount_) {
         Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_SET_REVIVEONCE, reviveCount_.get());
+    }
+    if (entryCount_) {
+        Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_ENTER_LEVEL, entryCount_.get());
     }
     RunExternals::OpenViewHook = nullptr;
     LevelExternals::OpenView = nullptr;
@@ -150,6 +156,17 @@ void HeadlessRun::InstallPageRecorder() {
     };
     reviveCount_ = std::make_unique<ReviveCount>(result_, reviveTapped_);
     Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_SET_REVIVEONCE, reviveCount_.get());
+    // Every run's set-up: the pilot knows that the next run has begun.
+    class EntryCount final : public IEventHandler {
+    public:
+        explicit EntryCount(int32_t& entries) : entries_(entries) {}
+        void HandleEvent(const EventMessage&) override { ++entries_; }
+
+    private:
+        int32_t& entries_;
+    };
+    entryCount_ = std::make_unique<EntryCount>(levelEntries_);
+    Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_ENTER_LEVEL, entryCount_.get());
 }
 
 bool HeadlessRun::Boot() {
@@ -359,10 +376,14 @@ HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>
     Launch();
     // A level that may not be played leaves the menu as it was (its unlock page opens instead).
     result_.refused = MenuReady();
-    const int32_t start = frame_;
     if (result_.refused) {
         return result_;
     }
+    return PlayOut(report);
+}
+
+HeadlessRun::Result HeadlessRun::PlayOut(const std::function<void(const Progress&)>& report) {
+    const int32_t start = frame_;
     while (!result_.handedOver && frame_ - start < options_.maxFrames) {
         StepFrame();
         result_.launched = result_.launched || GameManager::runReady;
@@ -385,6 +406,108 @@ HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>
     result_.frames = frame_;
     result_.simulatedSeconds = last.simulatedSeconds;
     return result_;
+}
+
+// As a player goes on from the result pages: the double reward taken (doubled when a video is
+// there), the rating asked later, the next level (or the same again) chosen, balls fetched by a
+// video when there are none; the level result page then enters the level by itself. A way on
+// that ends on the home page (the next level still locked) is followed there by the level's
+// button and its unlock popup.
+int32_t HeadlessRun::FollowToNextRun() {
+    std::vector<std::string> taps;
+    const int32_t before = GameManager::WorldNum();
+    const int32_t next = GameManager::GetNextWorldNum();
+    const int32_t entries = levelEntries_;
+    bool fromHome = false;
+    constexpr int32_t kFollowFrames = 60 * 120;
+    std::vector<std::string> pages;  // the pages passed through, in the order they showed
+    const ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    for (int32_t n = 0; n < kFollowFrames; ++n) {
+        StepFrame();
+        for (const char* page : {"ResultDoubleRewardViewModule", "ResultNormalViewModule", "ResultCountDownViewModule",
+                                 "ResultWelfareViewModule", "ResultLevelViewModule", "UnlockViewModule"}) {
+            if (views.IsViewOpen(page) && std::find(pages.begin(), pages.end(), page) == pages.end()) {
+                pages.emplace_back(page);
+            }
+        }
+        if (levelEntries_ != entries && GameManager::runReady && !GameManager::GameOver) {
+            ResetResult();
+            result_.followTaps = std::move(taps);
+            result_.followPages = std::move(pages);
+            pilot_.Lift();  // a press held over from the last level is no press in this one
+            return GameManager::WorldNum();
+        }
+        if (MenuReady() && !fromHome) {
+            // Gone home with the next level shown: entered from there as a player would.
+            fromHome = true;
+            SetLevel(ResultDataModule::IsWorldJustCompleted() ? next : before);
+            taps.emplace_back("home page -> level " + std::to_string(options_.level));
+            Launch();
+            continue;
+        }
+        GoOnFromResultPages(taps);
+    }
+    result_.followTaps = std::move(taps);
+    result_.followPages = std::move(pages);
+    return 0;
+}
+
+bool HeadlessRun::TapShown(std::string_view page, const char* name, std::vector<std::string>& taps) {
+    const ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    engine::GameObject* root = views.IsViewOpen(page) ? views.GetViewObject(page) : nullptr;
+    engine::GameObject* found = root == nullptr ? nullptr : UIHelper::MapChildrenByName(root).Find(name);
+    if (found == nullptr || !found->activeInHierarchy()) {
+        return false;
+    }
+    if (!TapResultPage(page, name)) {
+        result_.resultTaps.pop_back();
+        return false;
+    }
+    taps.push_back(result_.resultTaps.back());
+    result_.resultTaps.pop_back();
+    return true;
+}
+
+// A button is tapped once; the same button again only when it still shows a while later.
+bool HeadlessRun::GoOnFromResultPages(std::vector<std::string>& taps) {
+    constexpr int32_t kRetapFrames = 180;
+    if (frame_ - lastFollowTap_ < kRetapFrames / 6) {
+        return false;  // the last tap's page is still moving
+    }
+    const auto tap = [&](std::string_view page, const char* name) {
+        const std::string key = std::string(page) + "/" + name;
+        if (key == lastFollowKey_ && frame_ - lastFollowTap_ < kRetapFrames) {
+            return false;
+        }
+        if (!TapShown(page, name, taps)) {
+            return false;
+        }
+        lastFollowKey_ = key;
+        lastFollowTap_ = frame_;
+        return true;
+    };
+    const ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    if (views.IsViewOpen("DialogViewModule")) {
+        return tap("DialogViewModule", "noButton");
+    }
+    // The next level is still locked: the home page's popup unlocks it by a video, else by keys.
+    if (views.IsViewOpen("UnlockViewModule")) {
+        return tap("UnlockViewModule", "btn_video") || tap("UnlockViewModule", "btn_unlock");
+    }
+    if (views.IsViewOpen("ResultWelfareViewModule")) {
+        return tap("ResultWelfareViewModule", "btn_get");
+    }
+    if (views.IsViewOpen("ResultCountDownViewModule")) {
+        return tap("ResultCountDownViewModule", "btn_video_free");
+    }
+    if (views.IsViewOpen("ResultDoubleRewardViewModule")) {
+        return tap("ResultDoubleRewardViewModule", "btn_double_prize") || tap("ResultDoubleRewardViewModule", "btn_get");
+    }
+    if (views.IsViewOpen("ResultNormalViewModule")) {
+        return tap("ResultNormalViewModule", "btn_next") || tap("ResultNormalViewModule", "btn_play") ||
+               tap("ResultNormalViewModule", "btn_video_free");
+    }
+    return false;
 }
 
 // The pages the result flow opens first, and the revive pages' ways on to the normal result.

@@ -67,6 +67,8 @@ public:
         std::vector<std::string> resultPages;  // what the result flow opened, in order
         std::vector<std::string> reviveTaps;   // the buttons the pilot tapped on the revive pages
         std::vector<std::string> resultTaps;   // the pilot's other taps on the result pages
+        std::vector<std::string> followTaps;   // the taps that led from the last hand-over to this run
+        std::vector<std::string> followPages;  // the pages shown on that way, in order
         std::string hudProgress;  // the HUD's texts at the hand-over: the progress, the crown-level counters
         std::string hudCrowns, hudBalls, hudShields;
     };
@@ -79,6 +81,11 @@ public:
 
     bool Boot();           // the launcher's objects and start, up to the ready menu; false if it never gets there
     Result Play(const std::function<void(const Progress&)>& report);  // launches the level and plays it out
+    Result PlayOut(const std::function<void(const Progress&)>& report);  // the run under way, to its hand-over
+    // From a hand-over to the next run, by taps on the result pages as a player goes on: the
+    // next level after a completion, the same one again otherwise. The level of the run that
+    // started, or 0 when none started; what was tapped is in followTaps.
+    int32_t FollowToNextRun();
     void StepFrame();      // one frame: the pilot's touch, the engine, the render thread
     void Launch();         // the chosen level from the home page by taps, else through the level launcher
     bool TapHomeObject(const std::string& path);  // a tap on the home page's object at that path; false if it takes none
@@ -106,6 +113,8 @@ private:
     bool TapResultPage(std::string_view page, const std::string& name);
     void AnswerTutorial();  // the tutorial page's yes, once
     bool TapOn(engine::GameObject* target);
+    bool GoOnFromResultPages(std::vector<std::string>& taps);  // one frame's taps; false when none was due
+    bool TapShown(std::string_view page, const char* name, std::vector<std::string>& taps);
     void ReadHud();
 
     Options options_;
@@ -118,11 +127,15 @@ private:
     bool reviveTapped_ = false;  // a revive page's offer was tapped; the restart is to come
     std::string revivePage_;      // the page of that tap
     int32_t reviveTapFrame_ = 0;
-    static constexpr int32_t kReviveWaitFrames = 600;  // frames the restart may take after the tap    int32_t lastDeaths_ = 0;
+    static constexpr int32_t kReviveWaitFrames = 600;  // frames the restart may take after the tap
     bool wasOver_ = false;
     bool tutorialAnswered_ = false;
     bool pilotActive_ = true;
+    std::string lastFollowKey_;  // the result page's button the pilot tapped last, and when
+    int32_t lastFollowTap_ = -1000;
     std::unique_ptr<IEventHandler> reviveCount_;
+    std::unique_ptr<IEventHandler> entryCount_;
+    int32_t levelEntries_ = 0;  // runs set up so far
     engine::Ref<engine::GameObject> uiRoot_;
 };
 

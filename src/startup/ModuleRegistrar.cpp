@@ -75,8 +75,13 @@
 #include "ui/localisation/SelectLanguageViewModule.h"
 #include "ui/recommend/RecommendLevelDataModule.h"
 #include "ui/recommend/RecommendLevelViewModule.h"
+#include "ui/result/ResultCountDownViewModule.h"
 #include "ui/result/ResultDataModule.h"
+#include "ui/result/ResultDoubleRewardViewModule.h"
+#include "ui/result/ResultLevelViewModule.h"
 #include "ui/result/ResultNormalViewModule.h"
+#include "ui/result/ResultWelfareDataModule.h"
+#include "ui/result/ResultWelfareViewModule.h"
 
 namespace game {
 
@@ -111,6 +116,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<LevelListDataModule>());         // 8
     modules.RegisterModule(std::make_shared<LotteryDataModule>());           // 9
     modules.RegisterModule(std::make_shared<BallManager>());                 // 10 "BallDataModule"
+    modules.RegisterModule(std::make_shared<ResultWelfareDataModule>());     // 11
     modules.RegisterModule(std::make_shared<StartWelfareDataModule>());      // 12
     modules.RegisterModule(std::make_shared<LocalLumbrelDataModule>());      // 13
     modules.RegisterModule(std::make_shared<PresentGiftDataModule>());       // 14
@@ -170,12 +176,16 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<LevelListViewModule>(views);            // 18
     AddView<DownLoadViewModule>(views);             // 19
     AddView<DialogAllScreenTipsViewModule>(views);  // 20
+    AddView<ResultWelfareViewModule>(views);        // 21
     AddView<StartWelfareViewModule>(views);         // 22
     AddView<LocalLumbrelViewModule>(views);         // 23
     AddView<PresentGiftViewModule>(views);          // 24
     AddView<ReceiveCollectionRewardViewModule>(views);  // 25
     AddView<FirstCollectFragUI>(views);             // 26
     AddView<ResultNormalViewModule>(views);         // 27
+    AddView<ResultDoubleRewardViewModule>(views);   // 28
+    AddView<ResultCountDownViewModule>(views);      // 29
+    AddView<ResultLevelViewModule>(views);          // 30
     AddView<FragPopUpViewModule>(views);            // 31
     AddView<SpringSaleViewModule>(views);           // 32
     AddView<RoleFragCollectViewModule>(views);      // 33

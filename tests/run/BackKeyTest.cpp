@@ -116,4 +116,23 @@ TEST_F(BackKeyTest, PlayPausesPausedLeavesAndTheGameOverDelayBlocks) {
                                             id(LocalMessageType::CC_GAME_ESC)}));
 }
 
+// The double reward is granted before the run is left, so leaving by the back key loses it not.
+TEST_F(BackKeyTest, TheDoubleRewardIsGrantedBeforeTheRunIsLeft) {
+    GameManager::GameOver = true;
+    GameManager::endOfRunDone = true;
+    open = {"ResultDoubleRewardViewModule"};
+    std::vector<std::string> order;
+    BackKey::GrantDoubleReward = [&] { order.emplace_back("grant at " + std::to_string(posted.size())); };
+    BackKey::Apply();
+    BackKey::GrantDoubleReward = nullptr;
+    EXPECT_EQ(order, std::vector<std::string>{"grant at 0"});
+    EXPECT_EQ(posted, (std::vector<int32_t>{id(LocalMessageType::CC_CLOSE_RESULT_BY_PHYSICALRETURN),
+                                            id(LocalMessageType::CC_GAME_ESC)}));
+    open = {"ResultNormalViewModule"};  // on another result page nothing is granted
+    BackKey::GrantDoubleReward = [&] { order.emplace_back("again"); };
+    BackKey::Apply();
+    BackKey::GrantDoubleReward = nullptr;
+    EXPECT_EQ(order.size(), 1u);
+}
+
 }  // namespace

@@ -23,6 +23,7 @@ TEST(AppOptionsTest, ReadsEveryFlagOnceWithDefaultsForTheRest) {
     EXPECT_FLOAT_EQ(options.skill, 1.0f);
     EXPECT_FALSE(options.failing);
     EXPECT_EQ(options.revives, 2);
+    EXPECT_EQ(options.levels, 1);
     EXPECT_EQ(options.seed, 1);
     EXPECT_FALSE(options.dataDir);
 
@@ -37,8 +38,9 @@ TEST(AppOptionsTest, ReadsEveryFlagOnceWithDefaultsForTheRest) {
     EXPECT_EQ(options.dataDir, "/tmp/x y");
     EXPECT_EQ(options.frames, 0) << "a second parse starts from the defaults";
 
-    ASSERT_TRUE(Parse({"--level", "3", "--skill", "0.25", "--revives", "0"}, options, problem));
+    ASSERT_TRUE(Parse({"--level", "3", "--skill", "0.25", "--revives", "0", "--levels", "3"}, options, problem));
     EXPECT_EQ(options.level, 3);
+    EXPECT_EQ(options.levels, 3);
     EXPECT_FLOAT_EQ(options.skill, 0.25f);
     EXPECT_EQ(options.revives, 0);
     ASSERT_TRUE(Parse({"--skill", "fail"}, options, problem));
@@ -66,6 +68,8 @@ TEST(AppOptionsTest, BadLinesAreUsageErrorsNamingTheProblem) {
         {{"--skill", "1.5"}, "--skill needs 0..1 or fail"},
         {{"--skill"}, "--skill needs 0..1 or fail"},
         {{"--revives", "-1"}, "--revives needs a count of 0 or more"},
+        {{"--levels", "0"}, "--levels needs a count from 1 to 100"},
+        {{"--levels", "two"}, "--levels needs a count from 1 to 100"},
         {{"--data-directory", "a"}, "unknown argument --data-directory"},
         {{"extra"}, "unknown argument extra"},
     };

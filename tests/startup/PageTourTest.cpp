@@ -53,6 +53,10 @@ const std::map<std::string, std::string> kNotLeftByTheirOwnButton = {
     {"InSituResurrectionViewModule", "the revive in place of a death in a run"},
     {"PurchaseSuperHeartViewModule", "the super-heart offer of a death in a run"},
     {"ArchivingPopViewModule", "the checkpoint purchase of a run"},
+    {"ResultDoubleRewardViewModule", "the result page of a level's first completion"},
+    {"ResultCountDownViewModule", "the result page of a player out of balls"},
+    {"ResultLevelViewModule", "the hand-over from a finished level to the next"},
+    {"ResultWelfareViewModule", "the gift popup over the continue countdown"},
 };
 
 // The home page's tabs: opened and left as the menu does, by the tab it posts.
