@@ -5,6 +5,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/TimeSpan.h"
+#include "engine/scene/Debug.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "level/LevelExternals.h"
@@ -92,6 +93,16 @@ bool LevelSetDataModule::ContainsLevel(int32_t level) const {
     return FindByLevel(level) != nullptr;
 }
 
+bool LevelSetDataModule::SelectForSpecialOpen(int32_t level) {
+    const LevelSetEntry* entry = FindByLevel(level);
+    if (entry == nullptr) {
+        return false;
+    }
+    SetSelectedLevel(entry->m_order);
+    SetOpenType(ELevelSetOpenType::Special);
+    return true;
+}
+
 // Only the first waiting entry moves on; the ones behind it wait for it.
 void LevelSetDataModule::RefreshLevelStates() {
     bool waitingSeen = false;
@@ -121,11 +132,13 @@ void LevelSetDataModule::AdvanceWaitingEntry(size_t index) {
         const std::optional<int32_t> latest =
             ParseInt(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL, ""));
         engine::DateTime start;
-        const bool started =
-            latest == entry.m_levelNumber &&
-            engine::DateTime::TryParseExact(
-                EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_UNLOCK_TIME, ""), kTimeFormat,
-                start);
+        const std::string stored = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEVEL_SET_UNLOCK_TIME, "");
+        const bool started = latest == entry.m_levelNumber;
+        if (started && !engine::DateTime::TryParseExact(stored, kTimeFormat, start)) {
+            engine::Debug::LogWarning("LevelSetDataModule: unreadable wait start \"" + stored + "\", counted as over");
+            SetLevelInSetState(entry.m_levelNumber, ELevelInSetState::Can_Enable);
+            return;
+        }
         if (!started || start > now) {
             EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL,
                                            std::to_string(entry.m_levelNumber));

@@ -40,6 +40,8 @@ public:
 
     const SetMap& GetLevelSets() const { return levelSets_; }  // the same object on every call
     bool ContainsLevel(int32_t level) const;
+    // The page is to open at the level's entry; false, and nothing changed, for a level not in the set.
+    bool SelectForSpecialOpen(int32_t level);
     void RefreshLevelStates();
     bool AreAllLevelsUnlocked() const;
     int32_t GetUnlockedCount() const;

@@ -29,6 +29,12 @@ std::optional<int64_t> ParseTicks(const std::string& text) {
     return value;
 }
 
+// A stored moment that does not read counts as long past.
+void LogUnreadable(const char* what, int32_t level, const std::string& text) {
+    engine::Debug::LogWarning("UnlockDataModule: unreadable " + std::string(what) + " of level " + std::to_string(level) +
+                        " \"" + text + "\", counted as over");
+}
+
 std::string LevelKey(EncodeConfig::Key key, int32_t level) {
     return std::string(EncodeConfig::NameOf(key)) + std::to_string(level);
 }
@@ -138,9 +144,13 @@ eLockState UnlockDataModule::StoredOrRowState(int32_t level, const UnlockRow& ro
 // A video unlock lasts 600 s from the UTC moment stored when it began. Compared as start
 // against now - 600 s, so that a damaged stored number cannot overflow the difference.
 bool UnlockDataModule::VideoUnlockLasts(int32_t level) {
-    const std::optional<int64_t> start = ParseTicks(
-        EncodeConfig::GetConfigUnecode(LevelKey(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level), ""));
+    const std::string text =
+        EncodeConfig::GetConfigUnecode(LevelKey(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level), "");
+    const std::optional<int64_t> start = ParseTicks(text);
     if (!start) {
+        if (!text.empty()) {
+            LogUnreadable("video unlock start", level, text);
+        }
         return false;
     }
     const int64_t earliest =
@@ -156,7 +166,11 @@ bool UnlockDataModule::RewardUnlockLasts(int32_t level) {
         return true;
     }
     const std::optional<int64_t> end = ParseTicks(text);
-    return end && engine::Clock::Now().Ticks() < *end;
+    if (!end) {
+        LogUnreadable("reward unlock end", level, text);
+        return false;
+    }
+    return engine::Clock::Now().Ticks() < *end;
 }
 
 void UnlockDataModule::SetLockState(int32_t level, eLockState state) {

@@ -109,6 +109,10 @@ void NativeUtils::ShakePhone() {
     engine::Vibration::Vibrate();
 }
 
+int32_t NativeUtils::LoginFromNotificaiton() const {
+    return engine::LocalNotifications::launchLevel;
+}
+
 bool NativeUtils::IsIphoneX() {
     const int32_t width = engine::Screen::width();
     if (width <= 0) {

@@ -22,7 +22,7 @@ public:
 
     void ShakePhone();           // one short vibration
     static bool IsIphoneX();     // height / width in whole numbers above 1
-    int32_t LoginFromNotificaiton() const { return -1; }  // the app is never opened from a notification
+    int32_t LoginFromNotificaiton() const;  // the level of the notification that opened the app; -1 none
     void jumpToLevel(std::string_view level);  // 999 the shop, 998 the lottery page
     void InsideDownload(bool inside);          // no effect: it only reads a cloud switch
     void reportAppsflyer(std::string_view eventName, std::string_view json);  // nothing in this build

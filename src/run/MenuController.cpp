@@ -8,9 +8,11 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
 #include "foundation/Singleton.h"
+#include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/MenuState.h"
+#include "level/LevelSetDataModule.h"
 #include "level/track/LevelDesigner.h"
 #include "render/MidgroundManager.h"
 #include "render/materials/MaterialManager.h"
@@ -36,6 +38,18 @@ void Post(LocalMessageType id, T payload) {
 
 bool Open(std::string_view name) {
     return RunExternals::IsViewOpen(name);
+}
+
+// A level of the level set opens the level-set tab at its entry; any other goes to the native side.
+void OpenNotifiedLevel(int32_t level) {
+    auto* sets = Singleton<DataModuleManager>::GetInstance().GetModule<LevelSetDataModule>("LevelSetDataModule");
+    if (sets != nullptr && sets->SelectForSpecialOpen(level)) {
+        Post(LocalMessageType::CC_REFRESH_TABNAME, TabNames::LevelSet);
+        return;
+    }
+    if (MenuController::services.OpenLevelFromNotification) {
+        MenuController::services.OpenLevelFromNotification(level);
+    }
 }
 
 enum class EscapeAction { Close, Nothing, Special };
@@ -161,8 +175,8 @@ void MenuController::SwitchGameType(GameType type) {
             }
             if (!m_notificationLaunchHandled) {
                 const int32_t level = services.LaunchLevelFromNotification ? services.LaunchLevelFromNotification() : -1;
-                if (level != -1 && services.OpenLevelFromNotification) {
-                    services.OpenLevelFromNotification(level);
+                if (level != -1) {
+                    OpenNotifiedLevel(level);
                 }
                 m_notificationLaunchHandled = true;
             }

@@ -60,7 +60,7 @@ public:
         std::function<void()> TowerOnGameEnd;
         std::function<bool()> RecommendDueOnHome;
         std::function<int32_t()> LaunchLevelFromNotification;
-        std::function<void(int32_t)> OpenLevelFromNotification;
+        std::function<void(int32_t)> OpenLevelFromNotification;  // one outside the level set: native
         std::function<int32_t()> HomeWorldKey;  // the home page's current world key
         std::function<bool()> HomeEnteredDefault;  // entered as DefaultIn
         std::function<void()> WorldSelectBack;

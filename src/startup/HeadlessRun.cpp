@@ -51,6 +51,7 @@
 #include "startup/CollectWiring.h"
 #include "startup/GameLaunger.h"
 #include "startup/LayerHooks.h"
+#include "startup/LevelPagesWiring.h"
 #include "startup/ModuleRegistrar.h"
 #include "startup/PlatformWiring.h"
 #include "startup/RewardWiring.h"
@@ -58,6 +59,7 @@
 #include "startup/ContentWiring.h"
 #include "startup/ShellWiring.h"
 #include "startup/ShopWiring.h"
+#include "startup/TowerWiring.h"
 #include "startup/UIScene.h"
 #include "ui/framework/PageObjects.h"
 #include "ui/framework/UIHelper.h"
@@ -87,8 +89,10 @@ void HeadlessRun::PrepareProcess() {
     InstallSocialWiring();
     InstallResultHooks();
     InstallContentWiring();
+    InstallLevelPagesWiring();
     InstallCollectWiring();
     InstallRewardWiring();
+    InstallTowerWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 

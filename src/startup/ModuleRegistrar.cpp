@@ -15,6 +15,9 @@
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
+#include "meta/events/ClimbTowerViewModule.h"
+#include "meta/events/ClimbingTowerDataModule.h"
+#include "meta/events/ClimbingTowerViewModule.h"
 #include "meta/events/FirstCollectFragUI.h"
 #include "meta/events/LotteryDataModule.h"
 #include "meta/events/PresentGiftDataModule.h"
@@ -68,9 +71,12 @@
 #include "ui/ingame/PurchaseSuperHeartViewModule.h"
 #include "ui/ingame/ResumeProgressViewModule.h"
 #include "ui/ingame/TutorialViewModule.h"
+#include "ui/levels/AccumulateUnlockViewModule.h"
+#include "ui/levels/ExperienceRuleViewModule.h"
 #include "ui/levels/LevelInformationFlowViewModule.h"
 #include "ui/levels/LevelListViewModule.h"
 #include "ui/levels/LevelSetViewModule.h"
+#include "ui/levels/TicketsUseUpViewModule.h"
 #include "ui/levels/UnlockViewModule.h"
 #include "ui/localisation/SelectLanguageViewModule.h"
 #include "ui/recommend/RecommendLevelDataModule.h"
@@ -128,6 +134,7 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<InSituResurrectionDataModule>());        // 20
     modules.RegisterModule(std::make_shared<LevelInformationDataModule>());  // 21
     modules.RegisterModule(std::make_shared<ReceiveUnlockLevelFragDataModule>());  // 22
+    modules.RegisterModule(std::make_shared<ClimbingTowerDataModule>());     // 23
     modules.RegisterModule(std::make_shared<CorvaneSaleDataModule>());       // 24
     modules.RegisterModule(std::make_shared<UnlockDataModule>());            // 25
     modules.RegisterModule(std::make_shared<PlayPackageDataModule>());       // 26
@@ -199,10 +206,15 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<PurchaseSuperHeartViewModule>(views);        // 41
     AddView<PurchaseInfiniteBallViewModule>(views);  // 42
     AddView<LevelInformationFlowViewModule>(views);  // 43
+    AddView<TicketsUseUpViewModule>(views);         // 44
     AddView<ReceiveUnlockLevelFragViewModule>(views);  // 45
+    AddView<ClimbingTowerViewModule>(views);        // 46
     AddView<FillHealthViewModule>(views);           // 47
+    AddView<ClimbTowerViewModule>(views);           // 48
     AddView<CorvaneSaleViewModule>(views);          // 49
     AddView<PlayPackageViewModule>(views);          // 50
+    AddView<ExperienceRuleViewModule>(views);       // 51
+    AddView<AccumulateUnlockViewModule>(views);     // 52
     AddView<BuyDiamondViewModule>(views);           // 53
     AddView<BuyDiamondSuccessViewModule>(views);    // 54
     AddView<LevelSetViewModule>(views);             // 55

@@ -12,6 +12,7 @@
 #include "framework/TemplateLinks.h"
 #include "framework/ViewPool.h"
 #include "framework/XTSPanel.h"
+#include "meta/events/ClimbingTowerMono.h"
 #include "meta/events/PresentGiftMono.h"
 #include "meta/fragments/FragPopUpViewModule.h"
 #include "meta/shop/SpringSaleMono.h"
@@ -30,6 +31,7 @@ void InstallObjectTemplateTypes() {
     XTSPanel::RegisterType();
     SpringSaleMono::RegisterType();
     PresentGiftMono::RegisterType();
+    ClimbingTowerMono::RegisterType();
     RegisterFragmentTemplateTypes();
     if (!engine::ComponentFactory::IsRegistered("ViewPool")) {
         engine::RegisterComponentType<ViewPool>("ViewPool");

@@ -96,12 +96,7 @@ const std::set<std::string> kUnsetByDesign = {
 };
 
 // Filled by the event and welfare modules as they land.
-const std::set<std::string> kAwaitingTheirModules = {
-    "RunExternals::ShowTowerFloorHint",
-    "RunExternals::PlaceTowerWalls", "RunExternals::DestroyTowerWalls", "RunExternals::TowerWallAhead",
-    "RunExternals::TowerWallAt", "LevelExternals::IsTowerRun",
-    "menu.TowerDueAtLaunch", "menu.TowerTopReached", "menu.TowerOnGameEnd",
-};
+const std::set<std::string> kAwaitingTheirModules = {};
 
 TEST_F(HeadlessRunTest, TheStartUpSetsEveryHookOfTheLowerAreas) {
     ASSERT_TRUE(booted);

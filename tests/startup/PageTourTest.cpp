@@ -57,6 +57,7 @@ const std::map<std::string, std::string> kNotLeftByTheirOwnButton = {
     {"ResultCountDownViewModule", "the result page of a player out of balls"},
     {"ResultLevelViewModule", "the hand-over from a finished level to the next"},
     {"ResultWelfareViewModule", "the gift popup over the continue countdown"},
+    {"TicketsUseUpViewModule", "the tickets popup over the result page, whose close leaves the run"},
 };
 
 // The home page's tabs: opened and left as the menu does, by the tab it posts.

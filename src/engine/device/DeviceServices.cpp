@@ -60,6 +60,7 @@ int32_t LocalNotifications::scheduledCount() {
 void LocalNotifications::ResetForTests() {
     S().notifications.clear();
     S().notificationsScheduled = 0;
+    launchLevel = -1;
 }
 
 void ShareSheet::Share(std::vector<std::string> items) {

@@ -36,6 +36,8 @@ public:
     static void CancelAll();
     static const std::vector<Notification>& Pending();
     static int32_t scheduledCount();  // every Schedule so far, also replaced ones
+    // The level of the notification whose tap opened the app; -1 when it was opened otherwise.
+    static inline int32_t launchLevel = -1;
     static void ResetForTests();
 };
 

@@ -52,20 +52,10 @@ void LevelLogoGridItem::OnClick() {
         return;
     }
     auto* sets = Singleton<DataModuleManager>::GetInstance().GetModule<LevelSetDataModule>("LevelSetDataModule");
-    const auto* entries = sets == nullptr ? nullptr : [&]() -> const std::vector<LevelSetEntry>* {
-        const auto found = sets->GetLevelSets().find(ELevelSetName::HalloWeen);
-        return found == sets->GetLevelSets().end() ? nullptr : &found->second;
-    }();
-    if (entries != nullptr) {
-        for (const LevelSetEntry& entry : *entries) {
-            if (entry.m_levelNumber == level) {
-                sets->SetSelectedLevel(entry.m_order);
-                LevelSetDataModule::SetOpenType(ELevelSetOpenType::Special);
-                Singleton<EventDispatcher>::GetInstance().Dispatch(
-                    EventMessage(LocalMessageType::CC_REFRESH_TABNAME, TabNames::LevelSet));
-                return;
-            }
-        }
+    if (sets != nullptr && sets->SelectForSpecialOpen(level)) {
+        Singleton<EventDispatcher>::GetInstance().Dispatch(
+            EventMessage(LocalMessageType::CC_REFRESH_TABNAME, TabNames::LevelSet));
+        return;
     }
     LevelLauncher::ShowLevelOnHome(level);
 }

@@ -206,6 +206,19 @@ TEST_F(LevelSetViewModuleTest, AnUnreadableWaitStartCountsAsOverAndThePageGoesOn
     EXPECT_TRUE(log.Contains("unreadable wait start"));
 }
 
+// Stored by an earlier launch and damaged since: the minute counts as over.
+TEST_F(LevelSetViewModuleTest, AnUnreadableStoredWaitStartOpensTheWaitingLevel) {
+    setData->SetLevelInSetState(52, ELevelInSetState::Enable);
+    UnlockDataModule::SetLockState(52, Lock::UNLOCK);
+    game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL, "31");
+    game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_LEVEL_SET_UNLOCK_TIME, "2024-13-45 99:00:00");
+    harness->Open(kView);
+    harness->Step(1);
+    EXPECT_TRUE(Visible(Card(2, "can_unlock")));
+    EXPECT_EQ(setData->GetLevelInSetState(31), ELevelInSetState::Can_Enable);
+    EXPECT_TRUE(log.Contains("LevelSetDataModule: unreadable wait start"));
+}
+
 TEST_F(LevelSetViewModuleTest, EverythingUnlockedShowsTheDoneTextAndNoPrices) {
     for (int32_t level : kLevels) {
         UnlockDataModule::SetLockState(level, Lock::UNLOCK);

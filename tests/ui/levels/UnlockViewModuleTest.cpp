@@ -11,6 +11,7 @@
 #include "meta/shop/BuyDiamondDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/SafePrefs.h"
+#include "run/LevelLauncher.h"
 
 namespace uitest {
 namespace {
@@ -279,6 +280,16 @@ TEST_F(UnlockViewModuleTest, DiamondsBuyThePendingLevelOrOpenTheGetDiamondsPopup
     EXPECT_EQ(game::PropUtil::Get_Diamond(), 0);
     EXPECT_EQ(UnlockDataModule::GetLockState(50), State::UNLOCK);
     EXPECT_EQ(StartedLevels(), std::vector<int32_t>{50});
+}
+
+TEST_F(UnlockViewModuleTest, AnUnreadableVideoUnlockTimeCountsAsOverAndTheLevelAsksAgain) {
+    UnlockDataModule::SetLockState(20, State::VIDEO_TEMPORARY_UNLOCK);
+    game::EncodeConfig::SetConfigUnecode(
+        std::string(game::EncodeConfig::NameOf(game::EncodeConfig::Key::KEY_UNLOCK_TIME_Level_)) + "20", "12ab");
+    game::LevelLauncher::EnterLevel(20);
+    EXPECT_TRUE(harness->IsOpen(kView));
+    EXPECT_TRUE(StartedLevels().empty());
+    EXPECT_TRUE(log.Contains("unreadable video unlock start of level 20"));
 }
 
 TEST_F(UnlockViewModuleTest, TheTokenButtonBuysOnlyTheLevelsOwnProduct) {

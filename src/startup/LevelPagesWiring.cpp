@@ -1,0 +1,14 @@
+#include "startup/LevelPagesWiring.h"
+
+#include "ui/levels/TicketsUseUpViewModule.h"
+#include "ui/result/ResultNeighbours.h"
+
+namespace game {
+
+void InstallLevelPagesWiring() {
+    ResultNeighbours::SetTicketsOpenState = [](int32_t state) {
+        TicketsUseUpViewModule::m_openState = static_cast<TicketsUseUpViewModule::EOpenState>(state);
+    };
+}
+
+}  // namespace game
