@@ -5,7 +5,12 @@
 // segment's construction with the rest of that frame's logic; the level's first build, which
 // also fills the pools, is its loading and reported apart), the launch to the menu state, and
 // simulated seconds per wall second. The level is then played once more from the menu, for the
-// allocations of steady frames once every pooled instance has been shown.
+// allocations of steady frames once every pooled instance has been shown. Steady frames are
+// those of play before the ball reaches the finish: from that frame on the run records its
+// result and hands over to the result pages, which store and open pages; what those frames
+// allocate is reported apart ("run_end_allocs"). The HUD's per-frame work, timed apart as a
+// batch: its frame step ("hud_update_ns") and with it the progress text it writes when the
+// percent changes ("hud_frame_ns"), with the allocations of both ("hud_allocs", none).
 #include <benchmark/benchmark.h>
 
 // GCC 12 pairs the counting operator delete with the wrong new once both are inlined here.
@@ -22,6 +27,7 @@
 #include "engine/store/MemoryStore.h"
 #include "persistence/CryptoUtils.h"
 #include "level/GameManagerState.h"
+#include "level/tiles/FinishManager.h"
 #include "run/GameManager.h"
 #include "run/MenuController.h"
 #include "run/RunExternals.h"
@@ -34,6 +40,11 @@ using bench::Ms;
 using bench::Percentile;
 
 constexpr int32_t kHudBatch = 100;
+
+bool Steady() {
+    return game::GameManager::GameStarted && !game::GameManager::GameOver &&
+           game::FinishManager::ProgressPercentage() < 100;
+}
 
 bool MenuReady() {
     const game::MenuController* menu = game::MenuController::Current();
@@ -57,17 +68,22 @@ void BM_LevelOneHeadless(benchmark::State& state) {
         int32_t steadyFrames = 0;
         int32_t playFrames = 0;
         double hudNs = 0.0;  // summed over the steady frames
+        double hudFrameNs = 0.0;
+        long long hudAllocations = 0;
+        long long runEndAllocations = 0;
         double segmentFrameMax = 0.0;  // frames of play in which the grid appended a segment
         double startFrameMax = 0.0;    // the level's first build, before play starts (its loading)
         const auto playStart = Clock::now();
         int32_t frames = 0;
         while (!run.result().handedOver && frames < 20000) {
             const bool playing = game::GameManager::GameStarted && !game::GameManager::GameOver;
+            const bool steadyBefore = Steady();
             const int32_t endRowBefore = game::GameManagerState::TileBoard.GetEndRow();
             const long long allocationsBefore = bench::Allocations();
             const auto t0 = Clock::now();
             run.StepFrame();
             const auto t1 = Clock::now();
+            const bool steady = steadyBefore && Steady();  // not the frame that reaches the finish
             if (game::GameManagerState::TileBoard.GetEndRow() != endRowBefore) {
                 double& slot = playing ? segmentFrameMax : startFrameMax;
                 slot = std::max(slot, Ms(t1 - t0));
@@ -75,17 +91,31 @@ void BM_LevelOneHeadless(benchmark::State& state) {
             ++frames;
             if (playing) {
                 frameMs.push_back(Ms(t1 - t0));
-                if (++playFrames > 120) {  // the first two seconds warm the pools and rings
-                    steadyAllocations += bench::Allocations() - allocationsBefore;
-                    ++steadyFrames;
-                    // The HUD's per-frame step as the run makes it, a batch at a time for the clock.
-                    game::IGameHud& hud = game::RunExternals::Hud();
-                    const auto h0 = Clock::now();
-                    for (int32_t i = 0; i < kHudBatch; ++i) {
-                        hud.UpdateHud();
-                    }
-                    hudNs += std::chrono::duration<double, std::nano>(Clock::now() - h0).count() / kHudBatch;
+                ++playFrames;
+            }
+            if (playing && !steady) {
+                runEndAllocations += bench::Allocations() - allocationsBefore;
+            }
+            if (steady && playFrames > 120) {  // the first two seconds warm the pools and rings
+                steadyAllocations += bench::Allocations() - allocationsBefore;
+                ++steadyFrames;
+                // The HUD's per-frame work as the run makes it, a batch at a time for the clock.
+                game::IGameHud& hud = game::RunExternals::Hud();
+                const int32_t percent = game::FinishManager::ProgressPercentage();
+                const long long hudBefore = bench::Allocations();
+                const auto h0 = Clock::now();
+                for (int32_t i = 0; i < kHudBatch; ++i) {
+                    hud.UpdateHud();
                 }
+                const auto h1 = Clock::now();
+                for (int32_t i = 0; i < kHudBatch; ++i) {
+                    hud.UpdateHud();
+                    hud.DisplayProgress(percent);
+                }
+                const auto h2 = Clock::now();
+                hudAllocations += bench::Allocations() - hudBefore;
+                hudNs += std::chrono::duration<double, std::nano>(h1 - h0).count() / kHudBatch;
+                hudFrameNs += std::chrono::duration<double, std::nano>(h2 - h1).count() / kHudBatch;
             }
         }
         const double wallSeconds = Ms(Clock::now() - playStart) / 1000.0;
@@ -94,6 +124,10 @@ void BM_LevelOneHeadless(benchmark::State& state) {
         state.counters["allocs_per_steady_frame"] =
             steadyFrames > 0 ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0;
         state.counters["hud_update_ns"] = steadyFrames > 0 ? hudNs / steadyFrames : 0.0;
+        state.counters["hud_frame_ns"] = steadyFrames > 0 ? hudFrameNs / steadyFrames : 0.0;
+        state.counters["hud_allocs"] = static_cast<double>(hudAllocations);
+        state.counters["steady_frames"] = steadyFrames;
+        state.counters["run_end_allocs"] = static_cast<double>(runEndAllocations);
         state.counters["segment_frame_max_ms"] = segmentFrameMax;
         state.counters["level_start_frame_ms"] = startFrameMax;
         state.counters["launch_to_menu_ms"] = run.result().launchToMenuStateMs;
@@ -112,10 +146,10 @@ void BM_LevelOneHeadless(benchmark::State& state) {
         int32_t replayFrames = 0;
         int32_t replayPlayed = 0;
         for (int32_t frame = 0; !run.result().handedOver && frame < 20000; ++frame) {
-            const bool playing = game::GameManager::GameStarted && !game::GameManager::GameOver;
+            const bool steadyBefore = Steady();
             const long long allocationsBefore = bench::Allocations();
             run.StepFrame();
-            if (playing && ++replayPlayed > 120) {
+            if (steadyBefore && Steady() && ++replayPlayed > 120) {
                 replayAllocations += bench::Allocations() - allocationsBefore;
                 ++replayFrames;
             }

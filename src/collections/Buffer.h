@@ -53,6 +53,7 @@ public:
     static constexpr bool startFull = false;
 
     explicit Buffer(int32_t startingSize) { InitializeBuffer(startingSize); }
+    void Prepare() { this->TryInitialize(); }  // the window's storage now: the first adds allocate nothing
 
 protected:
     Buffer() = default;  // for kinds that create what their hooks need before the set-up

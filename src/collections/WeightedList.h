@@ -79,6 +79,11 @@ public:
     int32_t GetRandomIndex();
     T GetRandomNext();
     void ClearPrevious();
+    void PreparePrevious() {  // the recent picks' storage now, before the first pick
+        if (previous) {
+            previous->Prepare();
+        }
+    }
     std::optional<int32_t> PreviousSize() const { return previousSize; }
     const Buffer<int32_t>* Previous() const { return previous.get(); }  // the window, oldest first
 

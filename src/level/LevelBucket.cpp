@@ -1,5 +1,6 @@
 #include "level/LevelBucket.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -274,6 +275,21 @@ int32_t LevelBucket::PickSegment(int32_t worldIndex) {
         return -1;
     }
     return picks.GetRandomNext();
+}
+
+void LevelBucket::PreparePicks(int32_t worldIndex) {
+    if (worldIndex < 0 || worldIndex >= kWorlds || segments_.empty()) {
+        return;
+    }
+    PicksOf(worldIndex).PreparePrevious();
+}
+
+int32_t LevelBucket::LargestSegmentCells() const {
+    int32_t largest = 0;
+    for (const Segment& segment : segments_) {
+        largest = std::max(largest, segment.tiles.GetLength(0) * segment.tiles.GetLength(1));
+    }
+    return largest;
 }
 
 void LevelBucket::ClearPrevious() {

@@ -61,6 +61,8 @@ public:
     const Segment& Get(int32_t index) const { return segments_.at(static_cast<size_t>(index)); }
     int32_t PickSegment(int32_t worldIndex);  // -1 when no segment may be used in that world
     void ClearPrevious();                     // every world forgets its recent picks
+    void PreparePicks(int32_t worldIndex);    // the world's picks made ahead of its first pick
+    int32_t LargestSegmentCells() const;      // rows times lanes of its largest segment
 
     static constexpr std::string_view kSegmentHeader = "#segment";
     static constexpr int32_t kLanes = 5;

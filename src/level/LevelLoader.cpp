@@ -1,5 +1,6 @@
 #include "level/LevelLoader.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -8,6 +9,8 @@
 #include "framework/ResourceCache.h"
 #include "level/track/LevelDesigner.h"
 #include "level/GameManagerState.h"
+#include "level/track/TileGrid.h"
+#include "level/track/TileSegment.h"
 
 namespace game {
 namespace {
@@ -70,9 +73,15 @@ void LevelLoader::Reset() {
     chosenIndex_ = 0;
     chosenBucketLength_ = 0;
     chosenStart_ = 0;
+    // A run's first picks from a bucket and its largest segments come during play, where a frame
+    // must not allocate: their lists and cells are made now.
+    int32_t largestCells = 0;
     for (LevelBucket& bucket : loaded_) {
         bucket.ClearPrevious();
+        bucket.PreparePicks(GameManagerState::WorldIndex());
+        largestCells = std::max(largestCells, bucket.LargestSegmentCells());
     }
+    TileSegment::Reserve(TileGrid::kSlots + 1, largestCells);
 }
 
 void LevelLoader::ChooseSegment(int32_t segmentsTravelled, float /*segmentOffset*/,

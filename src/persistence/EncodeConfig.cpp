@@ -172,6 +172,10 @@ void EncodeConfig::SetConfigUnecode(Key key, std::string_view value) {
     SetConfigUnecode(NameOf(key), value);
 }
 
+void EncodeConfig::ReadConfigUnecode(Key key, std::string_view defaultValue, std::string& out) {
+    engine::PlayerPrefs::ReadString(NameOf(key), defaultValue, out);
+}
+
 std::string EncodeConfig::GetConfigUnecode(std::string_view key, std::string_view defaultValue) {
     return engine::PlayerPrefs::GetString(key, defaultValue);
 }

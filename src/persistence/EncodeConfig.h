@@ -153,6 +153,8 @@ public:
 
     static std::string GetConfigUnecode(Key key, std::string_view defaultValue);
     static void SetConfigUnecode(Key key, std::string_view value);
+    // What GetConfigUnecode answers, written into out, reusing its storage.
+    static void ReadConfigUnecode(Key key, std::string_view defaultValue, std::string& out);
     static std::string GetConfigUnecode(std::string_view key, std::string_view defaultValue);
     static void SetConfigUnecode(std::string_view key, std::string_view value);
     static std::string getConfig(std::string_view key, std::string_view defaultValue);  // deciphered

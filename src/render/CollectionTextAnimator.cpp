@@ -32,6 +32,7 @@ void CollectionTextAnimator::Initialize(engine::Transform* target, int32_t poolT
     }
     if (!collectionTextParent_) {
         collectionTextParent_ = engine::GameObject::Create("_Collection Text")->transform();
+        collectionTextParent_->ReserveChildren(kTextsRoom);  // texts gather here during play
     }
     own->SetParent(collectionTextParent_.Get(), true);
     if (engine::TextMesh* text = collectionText_.Get()) {

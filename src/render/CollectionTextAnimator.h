@@ -44,6 +44,7 @@ private:
     float startingCharacterSize_ = 1.0f;
 
     static inline engine::Ref<engine::Transform> collectionTextParent_;
+    static constexpr int32_t kTextsRoom = 64;  // more texts than rise at once
 };
 
 // A pickup icon that flies from the ball to its counter on the HUD and disappears there.

@@ -231,11 +231,42 @@ ChildFrameList::ChildFrameList(engine::Transform* root, std::string_view prefix)
     Rebuild(root, prefix);
 }
 
+namespace {
+
+// Scratch lists kept between builds: tiles rebuild their frame lists as rows are shown.
+struct BuildScratch {
+    std::vector<engine::Transform*> walk;
+    std::vector<ChildFrameList::ChildFrameEntry> kept;
+    std::vector<engine::Transform*> sorted;
+};
+
+BuildScratch& Scratch() {
+    static BuildScratch scratch;
+    return scratch;
+}
+
+}  // namespace
+
+bool ChildFrameList::ReserveFor(const engine::Transform* root, std::string_view prefix) {
+    if (root == nullptr) {
+        return false;
+    }
+    BuildScratch& scratch = Scratch();
+    root->Walk(false, scratch.walk);
+    size_t matches = 0;
+    for (size_t position = 1; position < scratch.walk.size(); ++position) {
+        if (StartsWithIgnoringCase(scratch.walk[position]->gameObject()->name, prefix)) {
+            ++matches;
+        }
+    }
+    scratch.kept.reserve(matches);
+    scratch.sorted.reserve(matches);
+    frames.reserve(matches);
+    return matches > 0;
+}
+
 void ChildFrameList::Rebuild(engine::Transform* root, std::string_view prefix) {
-    // Scratch lists kept between builds: tiles rebuild their frame lists as rows are shown.
-    static std::vector<engine::Transform*> walk;
-    static std::vector<ChildFrameEntry> kept;
-    static std::vector<engine::Transform*> sorted;
+    auto& [walk, kept, sorted] = Scratch();
     walk.clear();
     kept.clear();
     sorted.clear();

@@ -87,6 +87,9 @@ public:
     ChildFrameList(engine::Transform* root, std::string_view prefix);
     // Builds the list again over root as a new one would be, keeping the storage.
     void Rebuild(engine::Transform* root, std::string_view prefix);
+    // Room for a later build over root, in this list and in the builders' scratch lists, without
+    // building; false when nothing under root matches.
+    bool ReserveFor(const engine::Transform* root, std::string_view prefix);
 
     struct ChildFrameEntry {
         int32_t key = 0;

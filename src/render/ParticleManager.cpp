@@ -47,6 +47,7 @@ void ParticleManager::Detonate(int32_t kind, engine::Transform* place) {
     recycler->Initialize(kind);
     if (!explosionsParent_) {
         explosionsParent_ = engine::GameObject::Create("_Explosions")->transform();
+        explosionsParent_->ReserveChildren(kExplosionsRoom);  // effects gather here during play
     }
     instance->SetParent(explosionsParent_.Get(), true);
     ForEachInTree<engine::ParticleEmitter>(instance, [](engine::ParticleEmitter& emitter) { emitter.emit = true; });

@@ -40,6 +40,7 @@ public:
 private:
     static inline engine::Ref<engine::Transform> particleOrigin_;
     static inline engine::Ref<engine::Transform> explosionsParent_;
+    static constexpr int32_t kExplosionsRoom = 64;  // more effects than play at once
     static inline bool isInitialized_ = false;
 };
 

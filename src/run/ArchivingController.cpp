@@ -157,7 +157,7 @@ void ArchivingController::CloseArchiving() {
 
 ArchivingInSituData& ArchivingController::CreateInSituData() {
     if (!m_archivingInSituData_) {
-        m_archivingInSituData_ = std::make_unique<ArchivingInSituData>();
+        m_archivingInSituData_.emplace();
     }
     return *m_archivingInSituData_;
 }

@@ -42,7 +42,9 @@ public:
     const ArchivingData* m_currentArchivingData() const {
         return m_currentArchivingData_ ? &*m_currentArchivingData_ : nullptr;
     }
-    ArchivingInSituData* m_archivingInSituData() const { return m_archivingInSituData_.get(); }
+    ArchivingInSituData* m_archivingInSituData() const {
+        return m_archivingInSituData_ ? &*m_archivingInSituData_ : nullptr;
+    }
     ArchivingInSituData& CreateInSituData();  // a new snapshot when there is none
     int32_t CheckpointCount() const { return m_archivingDatas != nullptr ? static_cast<int32_t>(m_archivingDatas->size()) : 0; }
 
@@ -57,7 +59,9 @@ private:
     engine::GameObject* WallAt(int32_t index) const;
 
     std::optional<ArchivingData> m_currentArchivingData_;
-    std::unique_ptr<ArchivingInSituData> m_archivingInSituData_;
+    // Held in place, not on the heap: the snapshot is first made during play. Mutable as the
+    // pointer it hands out always was writable.
+    mutable std::optional<ArchivingInSituData> m_archivingInSituData_;
 };
 
 }  // namespace game

@@ -222,13 +222,21 @@ void MenuLoadingSequence::Finish() {
 
 engine::Routine MenuLoadingSequence::ClockWatchRoutine() {
     int32_t ticks = 0;
+    // The texts are kept for the routine's life: it runs through every run, where a frame must
+    // not allocate.
+    std::string lastText;
+    std::string nowText;
+    lastText.reserve(32);
+    nowText.reserve(32);
     for (;;) {
-        const auto last = RunClock::Parse(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME, ""));
+        EncodeConfig::ReadConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME, "", lastText);
+        const auto last = RunClock::Parse(lastText);
         const engine::DateTime now = RunClock::Now();
         if (last && now < *last) {
             Post(LocalMessageType::CC_CHANGE_TIME_FORWARD);
         }
-        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME, now.ToString(RunClock::kFormat));
+        RunClock::WriteText(now, nowText);
+        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME, nowText);
         if (ticks == 10) {
             ticks = 0;
             Post(LocalMessageType::CC_REFRESH_TIME);

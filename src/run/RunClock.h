@@ -14,6 +14,8 @@ class RunClock {
 public:
     static engine::DateTime Now();                                 // UTC
     static std::string NowText();                                  // UTC in the stored form
+    // The stored form written into out, reusing its storage.
+    static void WriteText(const engine::DateTime& time, std::string& out);
     static std::optional<engine::DateTime> Parse(std::string_view text);  // none when empty or malformed
     // The start of a stored window; a malformed one is logged with the key it came from, and
     // its window counts as over.

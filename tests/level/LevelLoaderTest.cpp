@@ -12,6 +12,7 @@
 #include "level/track/LevelDesigner.h"
 #include "engine/scene/Random.h"
 #include "engine/store/TempFolder.h"
+#include "foundation/Randomizer.h"
 #include "level/TileVal.h"
 #include "persistence/CryptoSettings.h"
 #include "persistence/CryptoUtils.h"
@@ -217,6 +218,28 @@ TEST_F(LevelLoaderTest, AWorldWeightOfZeroLeavesTheSegmentOut) {
     EXPECT_EQ(onlyOut.PickSegment(0), -1);
     EXPECT_EQ(onlyOut.PickSegment(1), 0);
     EXPECT_EQ(onlyOut.PickSegment(53), -1);
+}
+
+// Picks made ahead of a world's first pick draw the same segments as picks made on first use.
+TEST_F(LevelLoaderTest, PreparedPicksDrawAsPicksMadeOnFirstUse) {
+    const char* text =
+        "#segment freq=1\n1,1,1,1,1\n#segment freq=3\n2,2,2,2,2\n#segment\n3,3,3,3,3\n3,3,3,3,3\n"
+        "#segment freq=2\n4,4,4,4,4\n";
+    auto draw = [text](bool prepared) {
+        LevelBucket bucket = *LevelBucket::Read(text, 1, Type::Level, 0);
+        if (prepared) {
+            bucket.PreparePicks(0);
+            bucket.PreparePicks(53);  // outside the worlds: nothing
+        }
+        Randomizer::SeedRandom(11);
+        std::vector<int32_t> picks;
+        for (int32_t i = 0; i < 30; ++i) {
+            picks.push_back(bucket.PickSegment(0));
+        }
+        return picks;
+    };
+    EXPECT_EQ(draw(true), draw(false));
+    EXPECT_EQ(LevelBucket::Read(text, 1, Type::Level, 0)->LargestSegmentCells(), 10);
 }
 
 TEST_F(LevelLoaderTest, AReloadGivesTheSameSegmentsAfterTheSeedIsSetAgain) {

@@ -50,6 +50,7 @@
 #include "render/DisplayExternals.h"
 #include "render/MidgroundManager.h"
 #include "render/ParticleManager.h"
+#include "render/effects/ParticleRecycler.h"
 #include "run/ArchivingManager.h"
 #include "run/GameInput.h"
 #include "run/GameManager.h"
@@ -421,6 +422,9 @@ protected:
             object->AddComponent<PortalAnim>();
         } else if (id == GameManager::PickupTextId) {
             object->AddComponent<engine::TextMesh>();
+            object->AddComponent<CollectionTextAnimator>();  // as the game's pools add it
+        } else if (id.prefabType == PrefabType::Particles) {
+            object->AddComponent<ParticleRecycler>();
         }
         return object->transform();
     }

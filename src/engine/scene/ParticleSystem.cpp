@@ -8,20 +8,33 @@
 
 namespace engine {
 
+namespace {
+
+// The systems below node, depth first as a walk lists them, without a list: effects start and
+// stop during play.
+template <class F>
+void ForDescendants(Transform* node, F& action) {
+    for (int32_t i = 0; i < node->childCount(); ++i) {
+        Transform* child = node->GetChild(i);
+        GameObject* object = child->gameObject();
+        for (int32_t c = 0; c < object->ComponentCount(); ++c) {
+            if (auto* system = dynamic_cast<ParticleSystem*>(object->GetComponentAt(c)); system != nullptr) {
+                action(*system);
+            }
+        }
+        ForDescendants(child, action);
+    }
+}
+
+}  // namespace
+
 template <class F>
 void ParticleSystem::ForChildren(bool withChildren, F&& action) {
     action(*this);
     if (!withChildren || gameObject() == nullptr) {
         return;
     }
-    for (Transform* node : transform()->Walk(true)) {
-        if (node == transform()) {
-            continue;
-        }
-        for (ParticleSystem* child : node->gameObject()->GetComponents<ParticleSystem>()) {
-            action(*child);
-        }
-    }
+    ForDescendants(transform(), action);
 }
 
 void ParticleSystem::Restart() {
@@ -135,6 +148,9 @@ void ParticleSystem::Advance(float dt) {
 }
 
 void ParticleSystem::OnEnable() {
+    // Room for the particles a play keeps alive, made when the system first wakes (pooled effects
+    // wake while their pool fills), so that playing it allocates nothing.
+    lifetimes_.reserve(static_cast<size_t>(std::clamp(main_.maxParticles, 0, kReservedParticles)));
     if (main_.playOnAwake) {
         Play(false);
     }

@@ -85,6 +85,8 @@ private:
     void Restart();
     void AddParticles(int32_t count);
 
+    static constexpr int32_t kReservedParticles = 256;
+
     MainModule main_;
     EmissionModule emission_;
     bool playing_ = false;

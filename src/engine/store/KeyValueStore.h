@@ -23,6 +23,10 @@ public:
     virtual bool SetInt(std::string_view key, int32_t value) = 0;
     virtual bool SetFloat(std::string_view key, float value) = 0;
     virtual bool SetString(std::string_view key, std::string_view value) = 0;
+    // What GetString answers, written into out: a store that can reuses out's storage.
+    virtual void ReadString(std::string_view key, std::string_view defaultValue, std::string& out) {
+        out = GetString(key, defaultValue);
+    }
     virtual bool HasKey(std::string_view key) = 0;
     virtual bool DeleteKey(std::string_view key) = 0;
     virtual bool DeleteAll() = 0;
@@ -50,6 +54,7 @@ public:
     static bool SetInt(std::string_view key, int32_t value);
     static bool SetFloat(std::string_view key, float value);
     static bool SetString(std::string_view key, std::string_view value);
+    static void ReadString(std::string_view key, std::string_view defaultValue, std::string& out);
     static bool HasKey(std::string_view key);
     static bool DeleteKey(std::string_view key);
     static bool DeleteAll();

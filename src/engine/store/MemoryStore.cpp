@@ -24,8 +24,30 @@ bool MemoryStore::SetFloat(std::string_view key, float value) {
     return Write(key, value);
 }
 
+// A text written over a text reuses its storage: timers write the same keys again and again.
 bool MemoryStore::SetString(std::string_view key, std::string_view value) {
+    {
+        std::lock_guard lock(mutex_);
+        auto it = values_.find(key);
+        if (it != values_.end()) {
+            if (std::string* text = std::get_if<std::string>(&it->second)) {
+                text->assign(value);
+                return true;
+            }
+        }
+    }
     return Write(key, std::string(value));
+}
+
+void MemoryStore::ReadString(std::string_view key, std::string_view defaultValue, std::string& out) {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    const std::string* text = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    if (text != nullptr) {
+        out.assign(*text);
+    } else {
+        out.assign(defaultValue);
+    }
 }
 
 bool MemoryStore::HasKey(std::string_view key) {

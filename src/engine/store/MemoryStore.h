@@ -19,6 +19,7 @@ public:
     bool SetInt(std::string_view key, int32_t value) override;
     bool SetFloat(std::string_view key, float value) override;
     bool SetString(std::string_view key, std::string_view value) override;
+    void ReadString(std::string_view key, std::string_view defaultValue, std::string& out) override;
     bool HasKey(std::string_view key) override;
     bool DeleteKey(std::string_view key) override;
     bool DeleteAll() override;

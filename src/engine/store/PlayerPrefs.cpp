@@ -47,6 +47,10 @@ bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     return Backend().SetString(key, value);
 }
 
+void PlayerPrefs::ReadString(std::string_view key, std::string_view defaultValue, std::string& out) {
+    Backend().ReadString(key, defaultValue, out);
+}
+
 bool PlayerPrefs::HasKey(std::string_view key) {
     return Backend().HasKey(key);
 }

@@ -10,6 +10,8 @@
 #include "foundation/GameLog.h"
 #include "level/GameManagerState.h"
 #include "level/pools/RootTile.h"
+#include "level/tiles/FinishManager.h"
+#include "level/tiles/TileFrames.h"
 #include "render/CollectionTextAnimator.h"
 #include "render/effects/ParticleRecycler.h"
 
@@ -20,6 +22,36 @@ constexpr const char* kBufferedTag = "Buffered";
 
 bool IsGone(const engine::Transform* transform) {
     return transform == nullptr || !engine::IsAlive(transform) || !engine::IsAlive(transform->gameObject());
+}
+
+// The frame lists a tile's display builds over an instance ("state" over geometry and additions,
+// "beam" over a beam), reserved while the pool fills: the first show of an instance during play
+// must not allocate.
+void KeepFrameLists(engine::Transform* instance) {
+    if (engine::Transform* anim = instance->Find("anim")) {  // a goal wall: one list per block
+        bool wall = false;
+        for (int32_t i = 0; i < anim->childCount(); ++i) {
+            engine::Transform* child = anim->GetChild(i);
+            if (FinishManager::StartsWith(child->gameObject()->name, FinishManager::wallTileName)) {
+                TileFrames::Keep(child, "state");
+                wall = true;
+            }
+        }
+        if (wall) {
+            return;
+        }
+    }
+    TileFrames::Keep(instance, "state");
+    if (instance->gameObject()->name == "beam") {
+        TileFrames::Keep(instance, "beam");
+        return;
+    }
+    for (engine::Transform* node : instance->Walk(true)) {
+        if (node != instance && node->gameObject()->name == "beam") {
+            TileFrames::Keep(node, "beam");
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -101,6 +133,7 @@ void BufferManager::GeoBuffer::CreateGeo() {
                        object->GetComponent<CollectionTextAnimator>() == nullptr) {
                 object->AddComponent<CollectionTextAnimator>();
             }
+            KeepFrameLists(instance);
         }
         step = 2;
         BufferManager::HoldGeo(instance, true);

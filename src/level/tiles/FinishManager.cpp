@@ -43,15 +43,17 @@ FinishManager::WallTile::WallTile(engine::Transform* transform_, int32_t number,
     if (MakeBlockFrames) {
         block = MakeBlockFrames(transform_);
     } else {
-        struct StateFrames : BlockFrames {
-            explicit StateFrames(engine::Transform* root) : frames(root, "state") {}
-            void Show(int32_t frame) override { frames.Show(frame); }
-            TileFrames frames;
-        };
-        block = std::make_unique<StateFrames>(transform_);
+        // Kept with the pooled wall, so that showing a wall allocates no list.
+        frames = std::static_pointer_cast<TileFrames>(TileFrames::Make(transform_, "state"));
     }
+    ShowFrame(firstFrame + 1);
+}
+
+void FinishManager::WallTile::ShowFrame(int32_t frame) {
     if (block) {
-        block->Show(firstFrame + 1);
+        block->Show(frame);
+    } else if (frames) {
+        frames->Show(frame);
     }
 }
 
@@ -65,9 +67,7 @@ void FinishManager::WallTile::SetHitPoint(float ballXPos, bool ballJumping) {
     riseDelay = (onTopRow ? e - 0.1f : e) * 1.5f;
     risingUp = false;
     risingUpFast = false;
-    if (block) {
-        block->Show(firstFrame);
-    }
+    ShowFrame(firstFrame);
 }
 
 void FinishManager::WallTile::Shatter(float t, float shatterTimer, float p) {
@@ -110,6 +110,7 @@ void FinishManager::WallTile::Reset() {
 // ---- goal walls ----
 
 FinishManager::GoalWall::GoalWall(bool isHighscore) : IsHighscore(isHighscore) {
+    wallTiles.reserve(wallTilesReserved);
     shatterTimeMax = isHighscore ? shatterTimeHighscoreMax : shatterTimeFinishMax;
     Reset();
 }

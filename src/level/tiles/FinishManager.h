@@ -13,6 +13,8 @@
 
 namespace game {
 
+class TileFrames;
+
 // The run's progress toward the end of the level and the two goal walls across the track: the
 // finish wall, shattered when the ball reaches it, and the highscore wall (never placed in play).
 class FinishManager {
@@ -30,9 +32,11 @@ public:
         void SetHitPoint(float ballXPos, bool ballJumping);
         void Shatter(float t, float shatterTimer, float p);
         void Reset();
+        void ShowFrame(int32_t frame);
 
         engine::Ref<engine::Transform> transform;
-        std::unique_ptr<BlockFrames> block;
+        std::unique_ptr<BlockFrames> block;  // from the maker when one is set
+        std::shared_ptr<TileFrames> frames;  // else the block's kept frame list
         int32_t firstFrame = 0;
         bool fullAnim = true;
         engine::Vector3 startPosition;
@@ -75,6 +79,7 @@ public:
     };
 
     static constexpr const char* wallTileName = "block";
+    static constexpr size_t wallTilesReserved = 32;  // more blocks than a wall has
     static constexpr int32_t goalWidth = 5;
     static constexpr float shatterForce = 5.0f;
     static constexpr float shatterRiseDelayMax = 1.5f;

@@ -1,5 +1,6 @@
 #include "level/tiles/TileFrames.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -28,6 +29,16 @@ void PurgeDestroyed() {
     }
 }
 
+// Lists of destroyed instances go once the lists outgrow a bound; the bound follows what is
+// left, so that a large set of live pooled instances is not walked again at every new list.
+void PurgeWhenLarge() {
+    static size_t bound = kPurgeAbove;
+    if (KeptLists().size() > bound) {
+        PurgeDestroyed();
+        bound = std::max(kPurgeAbove, 2 * KeptLists().size());
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<TileFrameSwitch> TileFrames::Make(engine::Transform* root, std::string_view prefix) {
@@ -51,12 +62,29 @@ std::shared_ptr<TileFrameSwitch> TileFrames::Make(engine::Transform* root, std::
         }
         ++it;
     }
-    if (kept.size() > kPurgeAbove) {
-        PurgeDestroyed();
-    }
+    PurgeWhenLarge();
     auto frames = std::make_shared<TileFrames>(root, prefix);
     kept.emplace(root, Kept{engine::Ref<engine::Transform>(root), std::string(prefix), frames});
     return frames;
+}
+
+void TileFrames::Keep(engine::Transform* root, std::string_view prefix) {
+    if (root == nullptr) {
+        return;
+    }
+    auto& kept = KeptLists();
+    auto [first, last] = kept.equal_range(root);
+    for (auto it = first; it != last; ++it) {
+        if (it->second.prefix == prefix && it->second.root.Get() == root) {
+            return;
+        }
+    }
+    auto frames = std::make_shared<TileFrames>(nullptr, prefix);
+    if (!frames->frames_.ReserveFor(root, prefix)) {
+        return;
+    }
+    PurgeWhenLarge();
+    kept.emplace(root, Kept{engine::Ref<engine::Transform>(root), std::string(prefix), std::move(frames)});
 }
 
 }  // namespace game

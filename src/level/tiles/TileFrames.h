@@ -16,6 +16,9 @@ public:
     // A frame list as new over root. Pooled geometry is shown again and again, so the list of
     // an instance is kept and rebuilt in place when nobody holds it any more.
     static std::shared_ptr<TileFrameSwitch> Make(engine::Transform* root, std::string_view prefix);
+    // A kept list with its storage reserved for an instance not shown yet, so that its first show
+    // allocates nothing either; nothing is kept when no descendant matches.
+    static void Keep(engine::Transform* root, std::string_view prefix);
     void Rebuild(engine::Transform* root, std::string_view prefix) { frames_.Rebuild(root, prefix); }
 
     void Next() override { frames_.Next(); }

@@ -67,7 +67,11 @@ void TileMovement::Fragment(Tile& tile, float animOffset, bool instantFall) {
     tile.ActivateFragile();
     if (!tile.IsIsolated) {
         const std::vector<IntTrio>& section = FragileSection(tile.Index);
-        tile.childrenTileGeos.emplace();
+        if (tile.childrenTileGeos) {
+            tile.childrenTileGeos->clear();  // a pooled tile falls again and again: its list is kept
+        } else {
+            tile.childrenTileGeos.emplace();
+        }
         tile.childrenTileGeos->reserve(section.empty() ? 0 : section.size() - 1);
         tile.HasChildGeosDisplayed = true;
         for (IntTrio index : section) {

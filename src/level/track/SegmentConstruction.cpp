@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/Randomizer.h"
 #include "level/LevelLoader.h"
+#include "level/pools/BufferManager.h"
+#include "level/pools/GeoBuffer.h"
 #include "level/tiles/Tile.h"
 #include "level/track/LevelConstructor.h"
 
@@ -31,6 +33,11 @@ LevelConstructor::SegmentData LevelConstructor::CreateSegment(int32_t segmentsTr
             old->gameObject()->SetName(old->gameObject()->name + "OLD");
         }
         worldParent = engine::GameObject::Create("_World")->transform();
+        // Every pooled root can stand under the world at once: placing tiles during play must
+        // not grow its child list.
+        const std::shared_ptr<BufferManager::GeoBuffer>* roots =
+            BufferManager::geoBuffers().Find(PrefabName::Root);
+        worldParent->ReserveChildren(roots != nullptr && *roots != nullptr ? (*roots)->Size : 0);
         SegmentTracker::Reset();
     }
     LevelLoader::ChooseSegment(segmentsTravelled, segmentOffset, forcedType);

@@ -7,8 +7,8 @@
 
 namespace game {
 
-ArrayUtils::List<SegmentTracker::SegmentID> SegmentTracker::segmentQueue_;
-ArrayUtils::List<float> SegmentTracker::segmentOffsets_;
+std::vector<SegmentTracker::SegmentID> SegmentTracker::segmentQueue_;
+std::vector<float> SegmentTracker::segmentOffsets_;
 int32_t SegmentTracker::rowsLeftThisSegment_ = 0;
 bool SegmentTracker::haveBoards_ = false;
 bool SegmentTracker::initialized_ = false;
@@ -25,8 +25,10 @@ intPair::intPair(float first) : i(engine::FloatToInt(first)) {}
 intPair::intPair(float first, float second) : i(engine::FloatToInt(first)), j(engine::FloatToInt(second)) {}
 
 void SegmentTracker::Reset() {
-    segmentQueue_.Clear();
-    segmentOffsets_.Clear();
+    segmentQueue_.clear();
+    segmentOffsets_.clear();
+    segmentQueue_.reserve(kReservedSegments);
+    segmentOffsets_.reserve(kReservedSegments);
     rowsLeftThisSegment_ = 0;
     haveBoards_ = false;
     hasLastSegment_ = false;
@@ -45,14 +47,14 @@ void SegmentTracker::AddSegment(int32_t number, SegmentType type, int32_t diffic
                                 bool /*wasFlipped*/) {
     TryInitialize();
     latestSegmentID_ = SegmentID(number, type, difficulty, bucketNumber, rowsTotal);
-    segmentQueue_.Add(latestSegmentID_);
+    segmentQueue_.push_back(latestSegmentID_);
     if (!haveBoards_) {
         currentSegmentID_ = latestSegmentID_;
         rowsLeftThisSegment_ = engine::WrapSub(rowsTotal, startingRow);
         haveBoards_ = true;
     }
-    segmentOffsets_.Add(offset);
-    const int32_t storedAt = segmentOffsets_.LastIndex();
+    segmentOffsets_.push_back(offset);
+    const int32_t storedAt = static_cast<int32_t>(segmentOffsets_.size()) - 1;
     if (number != storedAt) {
         GameLog::LogWarning(engine::Format(
             "BTTK: DEBUG: Problem adding Segment Offset - Segment {5}'s offset was stored under index {6}.  "
@@ -71,32 +73,32 @@ void SegmentTracker::OnMoveForward() {
     PlayerProfiler::AddNewSurvived(static_cast<int32_t>(currentSegmentID_.Type));
     if (hasLastSegment_) {
         lastSegmentID_ = currentSegmentID_;
-    } else if (segmentQueue_.IsNotEmpty()) {
-        lastSegmentID_ = segmentQueue_.First();
-        segmentQueue_.RemoveFirst();
+    } else if (!segmentQueue_.empty()) {
+        lastSegmentID_ = segmentQueue_.front();
+        segmentQueue_.erase(segmentQueue_.begin());
         hasLastSegment_ = true;
     }
     // With nothing queued the ball stays counted in its segment: the count restarts over it.
-    if (segmentQueue_.IsNotEmpty()) {
-        currentSegmentID_ = segmentQueue_.First();
-        segmentQueue_.RemoveFirst();
+    if (!segmentQueue_.empty()) {
+        currentSegmentID_ = segmentQueue_.front();
+        segmentQueue_.erase(segmentQueue_.begin());
     }
     rowsLeftThisSegment_ = currentSegmentID_.TotalRows;
-    hasNextSegment_ = segmentQueue_.IsNotEmpty();
+    hasNextSegment_ = !segmentQueue_.empty();
     if (hasNextSegment_) {
-        nextSegmentID_ = segmentQueue_.First();
+        nextSegmentID_ = segmentQueue_.front();
     }
     currentSegmentCount_ = engine::WrapAdd(currentSegmentCount_, 1);
 }
 
 float SegmentTracker::GetSegmentOffset(int32_t segmentNumber) {
-    if (segmentOffsets_.ContainsIndex(segmentNumber)) {
-        return segmentOffsets_[segmentNumber].Value();
+    if (segmentNumber >= 0 && static_cast<size_t>(segmentNumber) < segmentOffsets_.size()) {
+        return segmentOffsets_[static_cast<size_t>(segmentNumber)];
     }
     GameLog::LogWarning(
         engine::Format("SGTK: ERROR: Was unable to find segmentNumber {0} in segmentOffsets, whose indexes "
                        "range from 0 to {1}",
-                       segmentNumber, segmentOffsets_.LastIndex()));
+                       segmentNumber, static_cast<int32_t>(segmentOffsets_.size()) - 1));
     return 0.0f;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
-
-#include "collections/List.h"
+#include <vector>
 
 namespace game {
 
@@ -39,6 +38,7 @@ public:
     static constexpr bool debugMoving = false;
     static constexpr bool debugChanging = false;
     static constexpr int32_t startingRow = 2;  // the ball starts on this row of the first segment
+    static constexpr size_t kReservedSegments = 256;  // more than a level builds
 
     static void Reset();
     static void TryInitialize();
@@ -70,11 +70,13 @@ public:
     static std::string NextSegmentIDAsString();
 
     static int32_t RowsLeftThisSegment() { return rowsLeftThisSegment_; }
-    static int32_t QueuedSegments() { return segmentQueue_.Length(); }
+    static int32_t QueuedSegments() { return static_cast<int32_t>(segmentQueue_.size()); }
 
 private:
-    static ArrayUtils::List<SegmentID> segmentQueue_;  // built, not yet passed
-    static ArrayUtils::List<float> segmentOffsets_;    // start row by segment number
+    // Plain vectors kept at their capacity across resets: appending a segment during play
+    // must not allocate.
+    static std::vector<SegmentID> segmentQueue_;  // built, not yet passed
+    static std::vector<float> segmentOffsets_;    // start row by segment number
     static int32_t rowsLeftThisSegment_;
     static bool haveBoards_;
     static bool initialized_;

@@ -18,6 +18,8 @@ public:
     // A segment of this size with every cell empty, reusing one that is held nowhere else.
     static std::shared_ptr<TileSegment> Take(int32_t rows, int32_t columns);
     void Reshape(int32_t rows, int32_t columns);  // every cell empty
+    // At least this many kept segments, each with room for this many cells.
+    static void Reserve(int32_t segments, int32_t cells);
 
     int32_t Rows() const { return rows_; }
     int32_t Columns() const { return columns_; }

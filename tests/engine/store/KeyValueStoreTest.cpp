@@ -88,6 +88,25 @@ TEST_P(KeyValueStoreTest, ASetReplacesTheValueAndItsType) {
     EXPECT_EQ(store_->GetString("k"), "now text");
 }
 
+// A read into a kept text answers what GetString answers, whatever the text held before; a text
+// written over a longer or a shorter one reads back whole.
+TEST_P(KeyValueStoreTest, ReadStringAnswersAsGetStringDoes) {
+    store_->SetString("text", "2026-12-31 04:00:00");
+    store_->SetString("text", "short");
+    store_->SetString("grown", "a");
+    store_->SetString("grown", "a much longer text than the first one");
+    store_->SetInt("int", 5);
+    store_->SetString("empty", "");
+    for (const char* key : {"text", "grown", "int", "empty", "missing"}) {
+        std::string out = "left over from before";
+        store_->ReadString(key, "default", out);
+        EXPECT_EQ(out, store_->GetString(key, "default")) << key;
+    }
+    std::string out;
+    store_->ReadString("text", "", out);
+    EXPECT_EQ(out, "short");
+}
+
 TEST_P(KeyValueStoreTest, DeleteKeyAndDeleteAllRemoveValues) {
     store_->SetInt("a", 1);
     store_->SetInt("b", 2);

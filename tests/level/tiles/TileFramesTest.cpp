@@ -48,6 +48,29 @@ TEST_F(TileFramesTest, KeptListIsReusedOnlyWhenFree) {
     EXPECT_EQ(static_cast<TileFrames*>(again.get())->Count(), 3);
 }
 
+// A list kept ahead for an instance not shown yet leaves the instance as it is, and its first
+// show gets that list built as a new one; an instance with nothing to switch keeps nothing.
+TEST_F(TileFramesTest, AListKeptAheadServesTheFirstShow) {
+    engine::Transform* geo = Geometry("geo");
+    TileFrames::Keep(geo, "state");
+    TileFrames::Keep(geo, "state");  // once is enough
+    for (const char* child : {"state0", "state1", "state2"}) {
+        EXPECT_EQ(geo->Find(child)->localPosition().x, 0.0f) << child;
+    }
+    auto first = TileFrames::Make(geo, "state");
+    auto second = TileFrames::Make(geo, "state");  // the kept one is held: a list of its own
+    EXPECT_NE(first.get(), second.get());
+    auto* frames = static_cast<TileFrames*>(first.get());
+    EXPECT_EQ(frames->Count(), 3);
+    EXPECT_TRUE(frames->IsAtFirst());
+    EXPECT_GT(geo->Find("state0")->localPosition().x, -50000.0f);
+    EXPECT_LT(geo->Find("state1")->localPosition().x, -50000.0f);
+
+    engine::Transform* plain = engine::GameObject::Create("plain")->transform();
+    TileFrames::Keep(plain, "state");
+    EXPECT_EQ(static_cast<TileFrames*>(TileFrames::Make(plain, "state").get())->Count(), 0);
+}
+
 // A list kept for a destroyed instance never serves a new one, even at the same address.
 TEST_F(TileFramesTest, DestroyedInstanceLosesItsList) {
     engine::Transform* geo = Geometry("geo");
