@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/DateTime.h"
+#include "engine/scene/Debug.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "level/LevelExternals.h"
@@ -127,12 +128,23 @@ void LevelInformationDataModule::UseFreePlay() {
     }
 }
 
-bool LevelInformationDataModule::CanGetFreeLevelFrag() {
+// An unreadable count counts as none made, so the page still opens.
+int32_t LevelInformationDataModule::FreeClaimsMade() {
     const std::string countText =
         EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_GET_FREE_LEVEL_FRAG_NUM, "0");
     int32_t count = 0;
     auto [ptr, ec] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
-    if (ec == std::errc() && ptr == countText.data() + countText.size() && count > kMaxFreeFragClaims) {
+    if (ec != std::errc() || ptr != countText.data() + countText.size()) {
+        engine::Debug::LogWarning("LVIN: WARNING: unreadable free fragment claim count \"" + countText +
+                                  "\", counted as 0");
+        return 0;
+    }
+    return count;
+}
+
+// A claim time that does not read back counts as expired: the player may claim again.
+bool LevelInformationDataModule::CanGetFreeLevelFrag() {
+    if (FreeClaimsMade() > kMaxFreeFragClaims) {
         return false;
     }
     const std::string timeText =
@@ -141,7 +153,9 @@ bool LevelInformationDataModule::CanGetFreeLevelFrag() {
         return true;
     }
     engine::DateTime claimed;
-    if (!engine::DateTime::TryParseExact(timeText, "yyyy-MM-dd HH:mm:ss", claimed)) {
+    if (!engine::DateTime::TryParseExact(timeText, kClaimTimeFormat, claimed)) {
+        engine::Debug::LogWarning("LVIN: WARNING: unreadable free fragment claim time \"" + timeText +
+                                  "\", counted as expired");
         return true;
     }
     return engine::Clock::Now().Date() > claimed.Date();

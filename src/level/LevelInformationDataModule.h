@@ -48,6 +48,7 @@ public:
     static bool HasFreePlaysLeft() { return m_freePlaysLeft > 0; }
     static void UseFreePlay();
     static bool CanGetFreeLevelFrag();
+    static int32_t FreeClaimsMade();  // the stored count of free fragment claims
     static void ReportAction(int32_t, int32_t, int32_t) {}
 
     int32_t CurrentLevel = 0;  // the level of the information page (event 78)
@@ -61,7 +62,8 @@ public:
     static inline bool isTrialLimitStop = false;
     static inline bool m_levelFragWallsApply = false;  // read on every new row of a run
     static inline const std::vector<int32_t> FreeFragmentAmounts = {4, 5, 6, 7, 8, 9, 10};
-    static constexpr int32_t kMaxFreeFragClaims = 6;
+    static constexpr int32_t kMaxFreeFragClaims = 6;  // claims made after which none is left
+    static constexpr const char* kClaimTimeFormat = "yyyy-MM-dd HH:mm:ss";
 };
 
 }  // namespace game

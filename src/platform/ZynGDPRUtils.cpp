@@ -12,8 +12,8 @@ bool ZynGDPRUtils::CheckIsGDPREnforcedCountry() {
     return *regionCached_;
 }
 
-void ZynGDPRUtils::SetGDPRCensent() {
-    engine::AdMediation::SetConsent(true);
+void ZynGDPRUtils::SetGDPRCensent(bool given) {
+    engine::AdMediation::SetConsent(given);
 }
 
 }  // namespace game

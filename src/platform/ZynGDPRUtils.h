@@ -8,7 +8,7 @@ namespace game {
 class ZynGDPRUtils {
 public:
     static bool CheckIsGDPREnforcedCountry();
-    static void SetGDPRCensent();  // consent = yes, to the ad SDK
+    static void SetGDPRCensent(bool given = true);  // the player's answer, to the ad SDK
     static void ResetForTests() { regionCached_.reset(); }
 
 private:

@@ -63,6 +63,7 @@
 #include "ui/home/LocalLumbrelViewModule.h"
 #include "ui/home/LoginViewModule.h"
 #include "ui/home/RewardLevelGuideViewModule.h"
+#include "ui/home/SettingsViewModule.h"
 #include "ui/ingame/ArchivePointResurrectionViewModule.h"
 #include "ui/ingame/ArchivingPopViewModule.h"
 #include "ui/ingame/InSituResurrectionViewModule.h"
@@ -72,6 +73,7 @@
 #include "ui/ingame/TutorialViewModule.h"
 #include "ui/levels/AccumulateUnlockViewModule.h"
 #include "ui/levels/ExperienceRuleViewModule.h"
+#include "ui/levels/LevelInformationFlowViewModule.h"
 #include "ui/levels/LevelListViewModule.h"
 #include "ui/levels/LevelSetViewModule.h"
 #include "ui/levels/TicketsUseUpViewModule.h"
@@ -164,6 +166,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<LoadingViewModule>(views);              // 1
     AddView<MainViewModule>(views);                 // 2
     AddView<LoginViewModule>(views);                // 3
+    AddView<SettingsViewModule>(views);             // 4
     AddView<SelectLanguageViewModule>(views);       // 5
     AddView<TopViewModule>(views);                  // 6
     AddView<PromptViewModule>(views);               // 7
@@ -202,6 +205,7 @@ void ModuleRegistrar::RegisterViewModules() {
     AddView<InSituResurrectionViewModule>(views);        // 40
     AddView<PurchaseSuperHeartViewModule>(views);        // 41
     AddView<PurchaseInfiniteBallViewModule>(views);  // 42
+    AddView<LevelInformationFlowViewModule>(views);  // 43
     AddView<TicketsUseUpViewModule>(views);         // 44
     AddView<ReceiveUnlockLevelFragViewModule>(views);  // 45
     AddView<ClimbingTowerViewModule>(views);        // 46

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/Debug.h"
 
@@ -26,6 +27,7 @@ struct State {
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::function<void()> quitHook;
     bool quitRequested = false;
+    std::vector<std::string> openedUrls;
 };
 
 State& S() {
@@ -154,6 +156,14 @@ void Application::SetQuitHook(std::function<void()> hook) {
 
 bool Application::QuitRequested() {
     return S().quitRequested;
+}
+
+void Application::OpenURL(std::string_view url) {
+    S().openedUrls.emplace_back(url);
+}
+
+const std::vector<std::string>& Application::OpenedURLs() {
+    return S().openedUrls;
 }
 
 void Application::ResetForTests() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -35,6 +36,10 @@ public:
     static void Quit();                                   // marks the quit and runs the hook once
     static void SetQuitHook(std::function<void()> hook);  // what the host does on a quit
     static bool QuitRequested();
+
+    // The system browser, headless: the pages it was asked to open, in order.
+    static void OpenURL(std::string_view url);
+    static const std::vector<std::string>& OpenedURLs();
 
     static void ResetForTests();  // every setting back to its start-up value
 
