@@ -324,6 +324,7 @@ void GameManager::ClearWorld() {
     MidgroundManager::TryClear();
     FinishManager::Clear();
     TileAnimator::Clear();
+    TileAnimator::PrepareRows();
     if (track_ != nullptr) {
         track_->Clear();
     }

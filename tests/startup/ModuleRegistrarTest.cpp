@@ -32,7 +32,7 @@ public:
     std::vector<int32_t> seen;
 };
 
-// The launch order of every data module and view module; areas not built yet are absent.
+// The launch order of every data module and view module.
 const std::vector<std::string> kDataModuleOrder = {"HomePageDataModule",
                                                    "LumbrelDataModule",
                                                    "GameDateModule",
@@ -156,6 +156,7 @@ TEST(ModuleRegistrarTest, RegistersTheBuiltDataModulesInOrderAndSubscribesThem) 
 
     DataModuleManager& modules = Singleton<DataModuleManager>::GetInstance();
     EXPECT_TRUE(InTableOrder(modules.Keys(), kDataModuleOrder));
+    EXPECT_EQ(modules.Keys(), kDataModuleOrder);  // every one, none missing
     for (const char* built : {"LumbrelDataModule", "GameDateModule", "PlayerDataModule", "LanguageDataModule",
                               "LocalLumbrelDataModule"}) {
         EXPECT_NE(std::find(modules.Keys().begin(), modules.Keys().end(), built), modules.Keys().end())
@@ -169,6 +170,7 @@ TEST(ModuleRegistrarTest, RegistersTheBuiltDataModulesInOrderAndSubscribesThem) 
 
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     EXPECT_TRUE(InTableOrder(views.Keys(), kViewModuleOrder));
+    EXPECT_EQ(views.Keys(), kViewModuleOrder);  // every one, the leaderboards left out
     views.OpenView("LeaderboardViewModule");
     EXPECT_FALSE(views.IsViewOpen("LeaderboardViewModule"));
     EXPECT_EQ(views.GetViewObject("LeaderboardViewModule"), nullptr);

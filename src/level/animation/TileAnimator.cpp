@@ -235,6 +235,14 @@ void TileAnimator::Clear() {
     activeRows_.clear();
 }
 
+void TileAnimator::PrepareRows() {
+    animatedRows.reserve(kStartingRows);
+    activeRows_.reserve(kStartingRows);
+    while (animatedRows.size() < kStartingRows) {
+        animatedRows.push_back(std::make_unique<AnimatedRow>(-1, -1, -1, false));
+    }
+}
+
 std::string TileAnimator::ListAnimatedTiles() {
     if (animatedRows.empty()) {
         return "Null";

@@ -38,6 +38,7 @@ public:
                       std::optional<float> value);  // the value is replaced only when one is given
     static void TryRemove(IntTrio tileIndex);       // the tile's entry, if it is queued (column compared)
     static void Clear();                            // empties every row; the rows stay for reuse
+    static void PrepareRows();  // empty rows made ahead, so that a run's frames make none
     static std::string ListAnimatedTiles();         // "Null", or every row's text on its own line
 
     // ---- the frame step and the pause ----

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ball/props/PropUtil.h"
+#include "engine/runtime/Format.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "framework/DataModuleManager.h"
