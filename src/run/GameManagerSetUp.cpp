@@ -193,6 +193,7 @@ void GameManager::SetUpRun() {
         ClearWorld();
         worldNeedsClear = false;
     }
+    TileAnimator::PrepareRows();  // the rows a run animates at once, made before its frames
     Ball::ResetStoredPosition();
     if (!soundsReady) {
         SetTargetFrameRate();
@@ -324,7 +325,6 @@ void GameManager::ClearWorld() {
     MidgroundManager::TryClear();
     FinishManager::Clear();
     TileAnimator::Clear();
-    TileAnimator::PrepareRows();
     if (track_ != nullptr) {
         track_->Clear();
     }
