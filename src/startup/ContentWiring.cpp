@@ -1,6 +1,7 @@
 #include "startup/ContentWiring.h"
 
 #include "ball/BallExternals.h"
+#include "ball/BallManager.h"
 #include "content/CloudConfig.h"
 #include "content/LevelDataUpdater.h"
 #include "engine/assets/Localization.h"
@@ -28,11 +29,9 @@ LevelDataUpdater& Updater() {
 }
 
 // The shop's ball page, as a locked ball's tap opens it.
-constexpr int32_t kShopLocateBall = 1156;
-
 void OpenShopOnBalls() {
     Singleton<ViewModuleManager>::GetInstance().OpenView("ShoppingViewModule");
-    Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_SHOP_LOCATE, kShopLocateBall));
+    Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_SHOP_LOCATE, BallManager::kShopLocateBall));
 }
 
 }  // namespace
