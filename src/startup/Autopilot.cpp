@@ -11,6 +11,8 @@
 #include "level/tiles/Tile.h"
 #include "level/tiles/HazardReach.h"
 #include "level/tiles/TileReading.h"
+#include "level/track/LevelConstructor.h"
+#include "level/track/TileGrid.h"
 #include "run/GameInput.h"
 #include "run/GameManager.h"
 #include "run/RunExternals.h"
@@ -76,6 +78,42 @@ void Endanger(Autopilot::Rows& rows, int32_t row, int32_t lane) {
     if (sight.cell != Cell::Hole) {
         sight.cell = Cell::Danger;
     }
+}
+
+// A fragile tile whose section reaches another row: touched, it drops that row too one row
+// later, ahead of the ball as well, so it is kept off. The section is followed on the stack over
+// the rows in view.
+bool FallsWithOtherRows(const TileGrid& grid, int32_t row, int32_t lane, const Tile* tile) {
+    if (tile == nullptr || !tile->IsFragile) {
+        return false;
+    }
+    constexpr size_t kMost = 32;
+    std::array<std::pair<int32_t, int32_t>, kMost> section;
+    size_t count = 1;
+    section[0] = {row, lane};
+    constexpr std::array<std::pair<Direction, std::pair<int32_t, int32_t>>, 4> steps = {{
+        {Direction::Top, {1, 0}}, {Direction::Right, {0, 1}}, {Direction::Bottom, {-1, 0}}, {Direction::Left, {0, -1}}}};
+    for (size_t next = 0; next < count; ++next) {
+        const auto [r, l] = section[next];
+        const Tile* here = grid.Get(r, l);
+        for (const auto& [side, step] : steps) {
+            const int32_t nr = r + step.first;
+            const int32_t nl = l + step.second;
+            if (nl < 0 || nl >= kLanes || !grid.IsValidIndex(nr, nl) ||
+                std::find(section.begin(), section.begin() + static_cast<std::ptrdiff_t>(count), std::make_pair(nr, nl)) !=
+                    section.begin() + static_cast<std::ptrdiff_t>(count)) {
+                continue;
+            }
+            if (!LevelConstructor::AreConnected(here, grid.Get(nr, nl), side)) {
+                continue;
+            }
+            if (nr != row || count == kMost) {
+                return true;
+            }
+            section[count++] = {nr, nl};
+        }
+    }
+    return false;
 }
 
 // The cost of going on from each lane of each row, the horizon costing nothing.
@@ -161,7 +199,9 @@ Autopilot::Sight Autopilot::See(const Tile* tile) {
             return sight;
         case TileType::LaserTrigger:  // a button in the floor
         case TileType::Ground:
-            sight.cell = tile->IsSecondFloor ? Cell::Other : Cell::Floor;
+            // Ground that a mover drags along moves off as the mover does.
+            sight.cell = tile->IsSecondFloor || ((tile->IsMover || tile->IsMoverAuto) && !tile->IsMoved) ? Cell::Other
+                                                                                                       : Cell::Floor;
             sight.gem = tile->HasPickup && tile->IsNotScored();
             return sight;
         default:
@@ -270,6 +310,10 @@ int32_t Autopilot::ChooseLane(int32_t row, int32_t lane, bool landing) {
             const Tile* tile = grid.IsValidIndex(row + ahead, l) ? grid.Get(row + ahead, l) : nullptr;
             tiles[static_cast<size_t>(ahead)][static_cast<size_t>(l)] = tile;
             rows[static_cast<size_t>(ahead)][static_cast<size_t>(l)] = See(tile);
+            Sight& sight = rows[static_cast<size_t>(ahead)][static_cast<size_t>(l)];
+            if (sight.cell == Cell::Floor && FallsWithOtherRows(grid, row + ahead, l, tile)) {
+                sight.cell = Cell::Danger;
+            }
         }
     }
     AddSweeps(tiles, rows);

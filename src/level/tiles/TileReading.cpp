@@ -109,19 +109,81 @@ bool SlidingHazard(D danger) {
     return danger == D::RiserSlider || danger == D::PalmTreeSlider || danger == D::SpotlightSlider;
 }
 
-// The fragile sections that join no tile ahead or behind: a checker joins none, a row only its
-// row-mates. A tile of them alone on the track's edge falls as the lone fragile tile it is.
+// The fragile grounds that fall in sections of their own making: a checker joins none, a row only
+// its row-mates, a column only its column-mates. The path check reads each section whole.
 bool ApartSection(TileGroundType ground) {
-    return ground == TileGroundType::FragileChecker || ground == TileGroundType::FragileRow;
+    return ground == TileGroundType::FragileChecker || ground == TileGroundType::FragileRow ||
+           ground == TileGroundType::FragileColumn;
+}
+
+// Ground whose geometry swings aside or bobs to and fro about its cell while the cell stays in the
+// grid, and stands home on it when the ball rolls onto its row: the ball rolls over it as floor.
+bool SwingingFloor(TileAnimType anim) {
+    return anim == TileAnimType::GroundTileLeft || anim == TileAnimType::GroundTileRight ||
+           anim == TileAnimType::GroundTileBefore || anim == TileAnimType::GroundTileAfter;
 }
 
 bool Named(const std::string& name, const char* part) {
     return name.find(part) != std::string::npos;
 }
 
+bool FragileGround(TileGroundType ground) {
+    switch (ground) {
+        case TileGroundType::Fragile0:
+        case TileGroundType::Fragile1:
+        case TileGroundType::Fragile2:
+        case TileGroundType::FragileChecker:
+        case TileGroundType::FragileRow:
+        case TileGroundType::FragileColumn:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool EdgedOn(TileEdge edge, Direction side) {
+    using E = TileEdge;
+    switch (side) {
+        case Direction::Top:
+            return edge == E::Top || edge == E::TopLeft || edge == E::TopRight || edge == E::TopLeftRight ||
+                   edge == E::TopBottomRight || edge == E::TopBottomLeft || edge == E::TopBottom;
+        case Direction::Bottom:
+            return edge == E::Bottom || edge == E::BottomLeft || edge == E::BottomRight || edge == E::BottomLeftRight ||
+                   edge == E::TopBottomRight || edge == E::TopBottomLeft || edge == E::TopBottom;
+        case Direction::Left:
+            return edge == E::Left || edge == E::TopLeft || edge == E::BottomLeft || edge == E::BottomLeftRight ||
+                   edge == E::TopLeftRight || edge == E::TopBottomLeft || edge == E::LeftRight;
+        case Direction::Right:
+            return edge == E::Right || edge == E::TopRight || edge == E::BottomRight || edge == E::BottomLeftRight ||
+                   edge == E::TopLeftRight || edge == E::TopBottomRight || edge == E::LeftRight;
+        default:
+            return false;
+    }
+}
+
+Direction Opposite(Direction side) {
+    switch (side) {
+        case Direction::Top:
+            return Direction::Bottom;
+        case Direction::Bottom:
+            return Direction::Top;
+        case Direction::Left:
+            return Direction::Right;
+        case Direction::Right:
+            return Direction::Left;
+        default:
+            return side;
+    }
+}
+
+// A tile that joins no neighbour whatever it is: none, a pad, an isolated tile, a switcher.
+bool StandsApart(const LevelConstructor::TileAttributes& a) {
+    return a.type == TileType::Air || a.type == TileType::Jump || a.type == TileType::SuperJump ||
+           a.edge == TileEdge::All || a.dangerType == D::Switcher;
+}
+
 // Why the generator leaves a value out: the first rule that holds.
 std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttributes& a, TileReading::Kind kind) {
-    using G = TileGroundType;
     if (name.rfind("Second", 0) == 0) {
         return "second floor: the pipe that carries the ball up reaches full height only on its exit's row, so "
                "a ball that took it after the start of the pipe's row comes onto the exit still rising, and the "
@@ -148,14 +210,13 @@ std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttrib
         default:
             break;
     }
-    if (a.animType == TileAnimType::Slider && kind == TileReading::Kind::Floor) {
+    if ((a.animType == TileAnimType::Slider || SwingingFloor(a.animType)) && kind == TileReading::Kind::Floor) {
         return "";
     }
     if (a.animType != TileAnimType::Null) {
         return "a moving floor (slider or shifting tile): it needs the slider rows it moves along";
     }
-    if (a.groundType == G::FragileColumn || (kind != TileReading::Kind::Floor &&
-                                             (a.groundType == G::FragileChecker || a.groundType == G::FragileRow))) {
+    if (kind != TileReading::Kind::Floor && kind != TileReading::Kind::Hazard && ApartSection(a.groundType)) {
         return "a fragile section: it falls as one with its neighbours, ahead of the ball too";
     }
     if (a.pickupType != TilePickupType::Null && a.pickupType != TilePickupType::Big) {
@@ -253,19 +314,24 @@ TileReading Read(int32_t value) {
                a.animType == TileAnimType::Null && a.dangerType == D::Null) {
         reading.kind = TileReading::Kind::Floor;
         reading.pickup = a.pickupType != TilePickupType::Null;
+    } else if (a.type == TileType::Ground && SwingingFloor(a.animType) && a.groundType == G::Standard &&
+               a.pickupType == TilePickupType::Null && a.dangerType == D::Null) {
+        reading.kind = TileReading::Kind::Floor;
     } else if (a.type == TileType::Ground && a.animType == TileAnimType::Slider && a.groundType == G::Standard &&
                a.pickupType == TilePickupType::Null) {
         reading.kind = TileReading::Kind::Floor;  // the ball rides the cell it stands in
         reading.slides = true;
-    } else if (a.type == TileType::MoverAuto && a.edge == TileEdge::All && plainGround && a.animType == TileAnimType::Null) {
+    } else if ((a.type == TileType::Mover || a.type == TileType::MoverAuto) && plainGround &&
+               a.animType == TileAnimType::Null) {
         reading.kind = TileReading::Kind::Shifting;
+        reading.drags = a.edge != TileEdge::All;
     } else if (a.type == TileType::LaserTrigger) {
         reading.kind = TileReading::Kind::Floor;  // a button in the floor: rolling over it turns the lasers off
     }
     reading.slides = reading.slides || (reading.kind == TileReading::Kind::Hazard && SlidingHazard(a.dangerType));
     const bool standing = reading.kind == TileReading::Kind::Hazard &&
                           (StandingHazard(a.dangerType) || SlidingHazard(a.dangerType)) && a.type == TileType::Enemy &&
-                          plainGround && !Named(name, "Lv") && !Named(name, "Level") &&
+                          (plainGround || ApartSection(a.groundType)) && !Named(name, "Lv") && !Named(name, "Level") &&
                           (!Named(name, "Slider") || reading.slides) && name.rfind("Second", 0) != 0;
     if (!standing) {
         reading.notPlaceable = ReasonOf(name, a, reading.kind);
@@ -300,6 +366,42 @@ bool TileReading::CanKill(TileDangerType danger) {
         default:
             return true;
     }
+}
+
+bool TileReading::Joins(int32_t value, int32_t neighbour, Direction side) {
+    const int32_t empty = static_cast<int32_t>(TileVal::Empty);
+    value = LevelBucket::MapMark(value);
+    neighbour = LevelBucket::MapMark(neighbour);
+    if (value == empty || neighbour == empty) {
+        return false;
+    }
+    const auto a = LevelConstructor::AttributesOf(value);
+    const auto b = LevelConstructor::AttributesOf(neighbour);
+    const auto second = [](int32_t v) { return engine::EnumToString(static_cast<TileVal>(v)).rfind("Second", 0) == 0; };
+    if (!a || !b || StandsApart(*a) || StandsApart(*b) || second(value) != second(neighbour)) {
+        return false;
+    }
+    const bool sameRow = side == Direction::Left || side == Direction::Right;
+    using G = TileGroundType;
+    if (FragileGround(a->groundType) || FragileGround(b->groundType)) {
+        if (!FragileGround(a->groundType) || !FragileGround(b->groundType) || a->groundType == G::FragileChecker ||
+            b->groundType == G::FragileChecker) {
+            return false;
+        }
+        if (a->groundType == G::FragileRow || b->groundType == G::FragileRow) {
+            return sameRow;
+        }
+        if (a->groundType == G::FragileColumn || b->groundType == G::FragileColumn) {
+            return !sameRow;
+        }
+        return a->groundType == b->groundType;
+    }
+    const bool sliderA = a->animType == TileAnimType::Slider;
+    const bool sliderB = b->animType == TileAnimType::Slider;
+    if (sliderA || sliderB) {
+        return sliderA && sliderB && sameRow;
+    }
+    return !EdgedOn(a->edge, side) && !EdgedOn(b->edge, Opposite(side));
 }
 
 const std::vector<TileReading>& TileReading::All() {

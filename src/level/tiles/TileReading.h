@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Directions.h"
 #include "level/tiles/DangerType.h"
 #include "level/tiles/HazardReach.h"
 
@@ -18,7 +19,7 @@ struct TileReading {
         Floor,   // rolled over safely (ground, edged and fragile ground, gems)
         Jump,    // throws the ball over the jump distance
         Hazard,  // kills, itself and the cells it sweeps
-        Shifting,  // moves off under the ball that touches it (an island mover): a path keeps off it
+        Shifting,  // moves off under the ball that touches it (a mover): a path keeps off it
         Other,   // anything the path check cannot follow
     };
 
@@ -28,6 +29,9 @@ struct TileReading {
     HazardReach sweep;
     bool pickup = false;
     bool slides = false;  // slides to and fro along its row, up to its blockers (over a gap beside it)
+    // A mover joined to its neighbours: moved, it drags every tile joined to it (its section),
+    // which a path keeps off as it keeps off the mover.
+    bool drags = false;
     // A part of a row of parts (a turn): it stands only on this lane, beside the other parts of
     // its row on theirs. -1: it stands on any lane.
     int32_t rowLane = -1;
@@ -44,6 +48,10 @@ struct TileReading {
     static const TileReading& Of(int32_t value);  // a number that is no tile value reads Other
     static const std::vector<TileReading>& All();  // every tile value, by value
     static bool CanKill(TileDangerType danger);    // the game's kill rule for it can kill
+    // Whether a tile of `neighbour`, on the `side` (Top, Right, Bottom or Left) of a tile of `value`,
+    // is joined to it as the track joins its tiles once built, before any moves or falls: movers
+    // drag, and fragile tiles fall with, what this joins.
+    static bool Joins(int32_t value, int32_t neighbour, Direction side);
 };
 
 }  // namespace game

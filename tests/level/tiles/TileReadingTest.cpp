@@ -54,10 +54,12 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::TriggerRedLaser, Kind::Floor, true, Shape::Own},
         {TileVal::SliderLeft, Kind::Floor, true, Shape::Own},
         {TileVal::MoverAutoLeftIsolated, Kind::Shifting, true, Shape::Own},
+        {TileVal::GroundFragileColumn, Kind::Floor, true, Shape::Own},
+        {TileVal::MoverForwards, Kind::Shifting, true, Shape::Own},
+        {TileVal::MoverAutoLeft, Kind::Shifting, true, Shape::Own},
+        {TileVal::MoverAutoRightEdgedTopBottomLeft, Kind::Shifting, true, Shape::Own},
         // Left out, each for its own reason.
-        {TileVal::GroundFragileColumn, Kind::Other, false, Shape::Own},
-        {TileVal::MoverForwards, Kind::Other, false, Shape::Own},
-        {TileVal::MoverAutoLeft, Kind::Other, false, Shape::Own},
+        {TileVal::EnemyLv40DownMoverForwards, Kind::Shifting, false, Shape::Own},
         {TileVal::PickupSliderLeft, Kind::Floor, false, Shape::Own},
         {TileVal::TurnTileCenter, Kind::Floor, true, Shape::Own},
         {TileVal::BackwardQueryLv26shunyiStart, Kind::Floor, true, Shape::Own},
@@ -86,9 +88,53 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::Ground)).rowLane, -1);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BackwardQueryLv26shunyiStart)).passStart);
     EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::BackwardQueryLv26shunyiEnd)).passStart);
-    EXPECT_NE(TileReading::Of(static_cast<int32_t>(TileVal::MoverForwards)).notPlaceable.find("mover"), std::string::npos);
+    // Only a mover joined to its neighbours drags a section.
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::MoverForwards)).drags);
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::MoverAutoLeftEdgedTopBottomRight)).drags);
+    EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::MoverAutoLeftIsolated)).drags);
+    EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::Ground)).drags);
     EXPECT_NE(TileReading::Of(static_cast<int32_t>(TileVal::Second_Jump)).notPlaceable.find("second floor"),
               std::string::npos);
+}
+
+// The joins of built tiles that movers drag and fragile tiles fall along, from the tile values.
+TEST(TileReading, JoinsNeighboursAsTheTrackJoinsItsTiles) {
+    using D = Direction;
+    struct Case {
+        TileVal value;
+        TileVal neighbour;
+        D side;
+        bool joined;
+    };
+    const std::vector<Case> cases = {
+        {TileVal::Ground, TileVal::Ground, D::Top, true},
+        {TileVal::MoverLeft, TileVal::Pickup, D::Right, true},
+        {TileVal::Ground, TileVal::Empty, D::Left, false},
+        {TileVal::Ground, TileVal::Jump, D::Top, false},
+        {TileVal::Ground, TileVal::MoverAutoLeftIsolated, D::Top, false},
+        {TileVal::Ground, TileVal::SwitcherLeft, D::Right, false},
+        {TileVal::GroundEdgedRight, TileVal::Ground, D::Right, false},
+        {TileVal::Ground, TileVal::GroundEdgedRight, D::Left, false},  // the same join asked from the other side
+        {TileVal::GroundEdgedRight, TileVal::Ground, D::Top, true},
+        {TileVal::MoverAutoRightEdgedTopBottomLeft, TileVal::MoverAutoLeftEdgedTopBottomRight, D::Right, true},
+        {TileVal::MoverAutoLeftEdgedTopBottomRight, TileVal::Ground, D::Right, false},
+        {TileVal::GroundFragile0, TileVal::Ground, D::Top, false},
+        {TileVal::GroundFragile0, TileVal::GroundFragile0, D::Top, true},
+        {TileVal::GroundFragile0, TileVal::GroundFragile1, D::Right, false},
+        {TileVal::GroundFragileColumn, TileVal::GroundFragileColumn, D::Top, true},
+        {TileVal::GroundFragileColumn, TileVal::GroundFragileColumn, D::Right, false},
+        {TileVal::GroundFragileRow, TileVal::GroundFragileRow, D::Left, true},
+        {TileVal::GroundFragileRow, TileVal::GroundFragileRow, D::Bottom, false},
+        {TileVal::GroundFragileChecker, TileVal::GroundFragileChecker, D::Right, false},
+        {TileVal::SliderLeft, TileVal::SliderRight, D::Right, true},
+        {TileVal::SliderLeft, TileVal::SliderLeft, D::Top, false},
+        {TileVal::Ground, TileVal::SliderLeft, D::Right, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TileReading::Joins(static_cast<int32_t>(c.value), static_cast<int32_t>(c.neighbour), c.side), c.joined)
+            << engine::EnumToString(c.value) << " / " << engine::EnumToString(c.neighbour) << " on "
+            << static_cast<int32_t>(c.side);
+    }
 }
 
 }  // namespace

@@ -88,6 +88,38 @@ int32_t SliderInto(Draw& draw, const WorldPlan& plan, int32_t outer) {
     return Pick(draw, facing.empty() ? plan.sliders : facing);
 }
 
+// The plan's joined movers that join ground on every side: each drags the island it stands on.
+std::vector<int32_t> PlainMovers(const WorldPlan& plan) {
+    const int32_t ground = static_cast<int32_t>(game::TileVal::Ground);
+    std::vector<int32_t> plain;
+    for (int32_t mover : plan.movers) {
+        if (game::TileReading::Joins(mover, ground, game::Direction::Top) &&
+            game::TileReading::Joins(mover, ground, game::Direction::Left) &&
+            game::TileReading::Joins(mover, ground, game::Direction::Right)) {
+            plain.push_back(mover);
+        }
+    }
+    return plain;
+}
+
+// The plan's edged movers joined on one side only, the given one: two of them side by side
+// across a side lane pair make a section of their own.
+std::vector<int32_t> MoversJoinedOnly(const WorldPlan& plan, game::Direction side) {
+    const int32_t ground = static_cast<int32_t>(game::TileVal::Ground);
+    std::vector<int32_t> found;
+    for (int32_t mover : plan.movers) {
+        bool only = true;
+        for (game::Direction d : {game::Direction::Top, game::Direction::Right, game::Direction::Bottom,
+                                  game::Direction::Left}) {
+            only = only && game::TileReading::Joins(mover, ground, d) == (d == side);
+        }
+        if (only) {
+            found.push_back(mover);
+        }
+    }
+    return found;
+}
+
 // Whether a hazard on that lane leaves the spine lane out of its spread.
 bool SpreadMissesSpine(const Spread& spread, int32_t lane) {
     switch (spread.shape) {
@@ -138,6 +170,77 @@ std::string PassFault(const SegmentValues& values, const CellGrid& cells) {
     return {};
 }
 
+// The cells joined to (row, lane) through side neighbours, as the track joins built tiles: the
+// section that a mover drags and that a fragile tile falls with. Row 0 is built first, so a
+// neighbour with a higher row lies on the tile's Top.
+std::vector<std::pair<int32_t, int32_t>> SectionAt(const SegmentValues& values, int32_t row, int32_t lane) {
+    std::vector<std::pair<int32_t, int32_t>> section{{row, lane}};
+    const int32_t rows = static_cast<int32_t>(values.size());
+    const std::pair<game::Direction, std::pair<int32_t, int32_t>> steps[] = {
+        {game::Direction::Top, {1, 0}}, {game::Direction::Right, {0, 1}},
+        {game::Direction::Bottom, {-1, 0}}, {game::Direction::Left, {0, -1}}};
+    for (size_t next = 0; next < section.size(); ++next) {
+        const auto [r, l] = section[next];
+        for (const auto& [side, step] : steps) {
+            const int32_t nr = r + step.first;
+            const int32_t nl = l + step.second;
+            if (nr < 0 || nr >= rows || nl < 0 || nl >= kLanes ||
+                std::find(section.begin(), section.end(), std::make_pair(nr, nl)) != section.end()) {
+                continue;
+            }
+            if (game::TileReading::Joins(values[static_cast<size_t>(r)][static_cast<size_t>(l)],
+                                         values[static_cast<size_t>(nr)][static_cast<size_t>(nl)], side)) {
+                section.emplace_back(nr, nl);
+            }
+        }
+    }
+    return section;
+}
+
+bool FragileValue(int32_t value) {
+    const auto attributes = game::LevelConstructor::AttributesOf(game::LevelBucket::MapMark(value));
+    if (!attributes) {
+        return false;
+    }
+    using G = game::TileGroundType;
+    const G ground = attributes->groundType;
+    return ground == G::Fragile0 || ground == G::Fragile1 || ground == G::Fragile2 || ground == G::FragileChecker ||
+           ground == G::FragileRow || ground == G::FragileColumn;
+}
+
+// What the sections make of the cells: a mover drags its whole section off under the ball, so a
+// path keeps off all of it; a fragile section falls whole one row after the ball first touches
+// it, ahead of the ball too, so a section over more than one row is kept off (one within a row
+// has fallen only once the ball has left that row).
+void ReadSections(const SegmentValues& values, CellGrid& cells) {
+    const int32_t rows = static_cast<int32_t>(values.size());
+    std::vector<std::array<bool, kLanes>> seen(values.size(), std::array<bool, kLanes>{});
+    for (int32_t row = 0; row < rows; ++row) {
+        for (int32_t lane = 0; lane < kLanes; ++lane) {
+            const int32_t value = values[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+            const bool drags = game::TileReading::Of(game::LevelBucket::MapMark(value)).drags;
+            if (!drags && (seen[static_cast<size_t>(row)][static_cast<size_t>(lane)] || !FragileValue(value))) {
+                continue;
+            }
+            const auto section = SectionAt(values, row, lane);
+            bool rowsApart = false;
+            for (const auto& [r, l] : section) {
+                seen[static_cast<size_t>(r)][static_cast<size_t>(l)] = true;
+                rowsApart = rowsApart || r != row;
+            }
+            if (!drags && !rowsApart) {
+                continue;
+            }
+            for (const auto& [r, l] : section) {
+                CellKind& cell = cells[static_cast<size_t>(r)][static_cast<size_t>(l)];
+                if (cell != CellKind::Hole && cell != CellKind::Other) {
+                    cell = CellKind::Deadly;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 uint64_t Draw::Next() {
@@ -176,6 +279,7 @@ CellGrid CellsOf(const SegmentValues& values) {
             }
         }
     }
+    ReadSections(values, cells);
     return ApplySpreads(cells, spreads);
 }
 
@@ -310,10 +414,34 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
                     values[static_cast<size_t>(r)][static_cast<size_t>(lanes.front())] = SliderInto(draw, plan, lanes.front());
                 }
             }
+            // Inside a long two-lane gap, a mover island on the outer lane: the gap's first and
+            // last rows keep it apart from the ground it would drag along.
+            const std::vector<int32_t> plainMovers = sliding || lanes.size() != 2 || length < 4
+                                                         ? std::vector<int32_t>{}
+                                                         : PlainMovers(plan);
+            if (!plainMovers.empty() && draw.Percent(60)) {
+                const int32_t at = draw.Between(row + 1, row + 2);
+                values[static_cast<size_t>(row + 1)][static_cast<size_t>(lanes.front())] = plan.ground;
+                values[static_cast<size_t>(row + 2)][static_cast<size_t>(lanes.front())] = plan.ground;
+                values[static_cast<size_t>(at)][static_cast<size_t>(lanes.front())] = Pick(draw, plainMovers);
+            }
             row += length + 2;
             continue;
         }
         if (roll < plan.jumps + plan.holes + plan.hazards) {
+            // A pair of edged movers across the side lanes: joined to each other, cut off from
+            // the spine and from the rows around by their edges.
+            const std::vector<int32_t> outerLeft = plan.movers.empty() ? std::vector<int32_t>{}
+                                                                       : MoversJoinedOnly(plan, game::Direction::Right);
+            const std::vector<int32_t> outerRight = plan.movers.empty() ? std::vector<int32_t>{}
+                                                                        : MoversJoinedOnly(plan, game::Direction::Left);
+            if (!outerLeft.empty() && !outerRight.empty() && draw.Percent(25)) {
+                const int32_t first = draw.Percent(50) ? 0 : kLanes - 2;
+                values[static_cast<size_t>(row)][static_cast<size_t>(first)] = Pick(draw, outerLeft);
+                values[static_cast<size_t>(row)][static_cast<size_t>(first + 1)] = Pick(draw, outerRight);
+                row += 3;
+                continue;
+            }
             const int32_t hazard = plan.hazardTiles[HazardIndex((*hazardTurn)++, plan.hazardTiles.size())];
             const Spread spread = ClassifyTile(hazard)->spread;
             const std::optional<game::TileVal> trigger = TriggerOf(hazard);

@@ -52,6 +52,8 @@ void ReadTiles(const DataFile::Row& row, WorldPlan& plan) {
             hasGround = true;
         } else if (value == game::TileVal::TriggerRedLaser || value == game::TileVal::TriggerGreenLaser) {
             plan.triggers.push_back(number);
+        } else if (game::TileReading::Of(number).drags) {
+            plan.movers.push_back(number);
         } else if (game::TileReading::Of(number).slides) {
             plan.sliders.push_back(number);
         } else if (tile->kind == CellKind::Floor) {

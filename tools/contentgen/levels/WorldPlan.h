@@ -28,6 +28,9 @@ struct WorldPlan {
     std::vector<int32_t> jumpTiles;     // jump values
     std::vector<int32_t> hazardTiles;   // deadly values
     std::vector<int32_t> sliders;       // sliding floors and hazards: on the outer lane of a two-lane gap
+    // Joined movers, each with the section it drags kept apart: an island on the outer lane of a
+    // two-lane gap, or (edged ones) a pair across the two side lanes of a row.
+    std::vector<int32_t> movers;
     std::vector<int32_t> triggers;      // laser triggers: each stands before the lasers it turns off
     std::vector<int32_t> turnRow;       // a turn's parts by lane, all five or none: a row across the track
     int32_t passStart = 0;              // a teleport's start and end tiles, both or neither (0)

@@ -15,6 +15,7 @@
 #include "contentgen/levels/PoolFit.h"
 #include "level/LevelLoader.h"
 #include "level/TileVal.h"
+#include "level/tiles/TileReading.h"
 #include "level/track/LevelConstructor.h"
 
 namespace contentgen::levels {
@@ -125,8 +126,8 @@ TEST_F(GeneratedLevels, GeneratedSegmentsKeepPartingTilesOutwardAndTheInnerGroun
             for (const ValueRow& row : buckets.level[i]) {
                 for (int32_t lane = 1; lane < kLanes - 1; ++lane) {
                     const auto a = game::LevelConstructor::AttributesOf(row[static_cast<size_t>(lane)]);
-                    if (!a) {
-                        continue;  // a hole
+                    if (!a || game::TileReading::Of(row[static_cast<size_t>(lane)]).drags) {
+                        continue;  // a hole, or a mover of a pair that its edges cut from the spine
                     }
                     EXPECT_TRUE(a->groundType == game::TileGroundType::Standard && a->edge == game::TileEdge::Null &&
                                 a->animType != game::TileAnimType::Slider)
@@ -267,7 +268,7 @@ TEST(LevelPlan, MalformedRowsAreRefusedWithLineAndReason) {
     };
     for (const Case& c : {
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Grund\"", "\"Grund\" is not a tile value name"},
-             Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground MoverForwards\"", "no floor, jump, hazard or island mover"},
+             Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Lv10RotationTile\"", "no floor, jump, hazard or island mover"},
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Pickup\"", "must include Ground"},
              Case{"2, 1, generated, 20, 10, 0, 0, 0, 0, 0, Ground", "rows_max 10 is below rows_min 20"},
              Case{"2, 1, generated, 3, 10, 0, 0, 0, 0, 0, Ground", "rows_min 3 is outside"},

@@ -111,7 +111,8 @@ TEST(TileClass, FollowsTheGamesDecisionAndKillRules) {
                           Case{TileVal::Jump, CellKind::Jump}, Case{TileVal::EnemyCrusher, CellKind::Deadly},
                           Case{TileVal::EnemyRiser, CellKind::Deadly}, Case{TileVal::EnemyRollerLeft, CellKind::Deadly},
                           Case{TileVal::SwitcherLeft, CellKind::Deadly}, Case{TileVal::TriggerGreenLaser, CellKind::Floor},
-                          Case{TileVal::SliderLeft, CellKind::Floor}, Case{TileVal::MoverForwards, CellKind::Other}}) {
+                          Case{TileVal::SliderLeft, CellKind::Floor}, Case{TileVal::MoverForwards, CellKind::Deadly},
+                          Case{TileVal::Lv10RotationTile, CellKind::Other}}) {
         const auto tile = ClassifyTile(static_cast<int32_t>(c.value));
         ASSERT_TRUE(tile.has_value()) << static_cast<int32_t>(c.value);
         EXPECT_EQ(tile->kind, c.kind) << static_cast<int32_t>(c.value);
@@ -134,7 +135,9 @@ const game::TileVal kTurn[kLanes] = {game::TileVal::TurnTileLeft2, game::TileVal
 // Small segments of real tile values, one per sweep shape: each family's own sweep closes the
 // way, and the same family set where it leaves a way open passes. Rows nearest the ball first,
 // after a run-up of full rows: '.' hole, 'F' ground, 'J' jump, 'T' the turn's part of that lane,
-// 'S' and 'E' a teleport's start and end, or the named value at 'H'.
+// 'S' and 'E' a teleport's start and end, 'L' and 'R' the left and right of a pair of edged
+// movers, 'C' fragile column ground, 'W' fragile row ground, '0' fragile ground, or the named
+// value at 'H'.
 SegmentValues Segment(std::vector<std::string> rows, game::TileVal hazard) {
     rows.insert(rows.begin(), kRunUpRows, "FFFFF");
     SegmentValues values;
@@ -149,6 +152,11 @@ SegmentValues Segment(std::vector<std::string> rows, game::TileVal hazard) {
                 case 'T': v = kTurn[lane]; break;
                 case 'S': v = game::TileVal::BackwardQueryLv26shunyiStart; break;
                 case 'E': v = game::TileVal::BackwardQueryLv26shunyiEnd; break;
+                case 'L': v = game::TileVal::MoverAutoRightEdgedTopBottomLeft; break;
+                case 'R': v = game::TileVal::MoverAutoLeftEdgedTopBottomRight; break;
+                case 'C': v = game::TileVal::GroundFragileColumn; break;
+                case 'W': v = game::TileVal::GroundFragileRow; break;
+                case '0': v = game::TileVal::GroundFragile0; break;
                 default: break;
             }
             row[lane] = static_cast<int32_t>(v);
@@ -216,7 +224,23 @@ INSTANTIATE_TEST_SUITE_P(
         SweepCase{"teleportEndsBesideTheSpine", TileVal::Ground,
                   {"FFFFF", "SSSSS", "..F..", "..F..", "..F..", "EEFEE", "FFFFF", "FFFFF"}, true},
         SweepCase{"teleportEndAcrossTheTrack", TileVal::Ground,
-                  {"FFFFF", "SSSSS", "FFFFF", "FFFFF", "FFFFF", "EEEEE", "FFFFF", "FFFFF"}, false}),
+                  {"FFFFF", "SSSSS", "FFFFF", "FFFFF", "FFFFF", "EEEEE", "FFFFF", "FFFFF"}, false},
+        // A joined mover drags every tile joined to it: a path keeps off its whole section.
+        SweepCase{"moverDragsTheGroundJoinedToIt", TileVal::MoverLeft, {"FFFFF", "....F", "...HF", "....F", "FFFFF"}, false},
+        SweepCase{"theSameLaneBesideAPlainTile", TileVal::Ground, {"FFFFF", "....F", "...HF", "....F", "FFFFF"}, true},
+        SweepCase{"moverIslandApartFromTheWay", TileVal::MoverForwards,
+                  {"FFFFF", "..FFF", "H.FFF", "F.FFF", "..FFF", "FFFFF"}, true},
+        SweepCase{"moverJoinedToTheWayDragsIt", TileVal::MoverAutoRight,
+                  {"FFFFF", "F.F..", "H.F..", "F.F..", "FFFFF"}, false},
+        // Edged movers side by side make a section of two that their edges cut from the spine.
+        SweepCase{"edgedMoverPairLeavesTheSpine", TileVal::Ground, {"FFFFF", "LRF..", "FFFFF"}, true},
+        SweepCase{"edgedMoverPairIsKeptOff", TileVal::Ground, {"FFFFF", "LR...", "FFFFF"}, false},
+        // A fragile section falls whole a row after the ball touches it, ahead of the ball too.
+        SweepCase{"fragileColumnFallsAheadOfTheBall", TileVal::Ground, {"FFFFF", "C....", "C....", "FFFFF"}, false},
+        SweepCase{"aLoneFragileColumnTile", TileVal::Ground, {"FFFFF", "C....", "FFFFF"}, true},
+        SweepCase{"fragileRowFallsOnceTheBallIsPast", TileVal::Ground, {"FFFFF", "WWWWW", "WWWWW", "FFFFF"}, true},
+        SweepCase{"fragileGroundJoinedAcrossRows", TileVal::Ground, {"FFFFF", "00...", ".00..", "..FFF", "FFFFF"}, false},
+        SweepCase{"fragileColumnBesideTheWay", TileVal::Ground, {"FFFFF", "C.FFF", "C.FFF", "FFFFF"}, true}),
     [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 // The rows a teleport carries the ball over out of sight, steered into any lane: no hazard but its
