@@ -226,6 +226,13 @@ void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& ti
             }
             const int32_t side = tile->direction == Direction::Left ? -1 : 1;
             const HazardReach reach = HazardReach::Of(tile->dangerType);
+            if (reach.alongRow || reach.shape == HazardReach::Shape::Row) {
+                for (int32_t step : {-1, 1}) {
+                    for (int32_t l = lane + step; l >= 0 && l < kLanes && seen[static_cast<size_t>(row)][static_cast<size_t>(l)].cell != Cell::Hole; l += step) {
+                        Endanger(rows, row, l);
+                    }
+                }
+            }
             switch (reach.shape) {
                 case HazardReach::Shape::Side:
                     for (int32_t step = 1; step <= reach.length; ++step) {
@@ -233,12 +240,7 @@ void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& ti
                     }
                     break;
                 case HazardReach::Shape::Row:
-                    for (int32_t step : {-1, 1}) {
-                        for (int32_t l = lane + step; l >= 0 && l < kLanes && seen[static_cast<size_t>(row)][static_cast<size_t>(l)].cell != Cell::Hole; l += step) {
-                            Endanger(rows, row, l);
-                        }
-                    }
-                    break;
+                    break;  // swept above
                 case HazardReach::Shape::Around:
                     for (int32_t r = row - reach.length; r <= row + reach.length; ++r) {
                         for (int32_t l = lane - reach.length; l <= lane + reach.length; ++l) {

@@ -20,6 +20,10 @@ HazardReach HazardReach::Of(TileDangerType danger) {
             return {Shape::LaneBefore, LaserRoutines::kBeamCells - 1};  // the beam ends on the laser
         case TileDangerType::TallTree:
             return {Shape::LaneBefore, 7};  // where the theme makes it a pyramid, it erupts down its lane
+        case TileDangerType::TallTreeSlider:
+            return {Shape::LaneBefore, 7, true};  // it erupts down the lane of its cell while it slides
+        case TileDangerType::LaserSlider:
+            return {Shape::LaneBefore, LaserRoutines::kBeamCells - 1, true};
         case TileDangerType::Turret:
             return {Shape::Side, 4};  // its beam crosses the row to the track's edge
         case TileDangerType::Switcher:

@@ -104,9 +104,11 @@ bool StandingHazard(D danger) {
     }
 }
 
-// The sliding hazards the generator stands over a gap: they keep to their row, as the sweep says.
+// The sliding hazards the generator stands over a gap: they keep to their row (the tree and the
+// laser burning the lane of their cell too), as the sweep says.
 bool SlidingHazard(D danger) {
-    return danger == D::RiserSlider || danger == D::PalmTreeSlider || danger == D::SpotlightSlider;
+    return danger == D::RiserSlider || danger == D::PalmTreeSlider || danger == D::SpotlightSlider ||
+           danger == D::TallTreeSlider || danger == D::LaserSlider;
 }
 
 // The fragile grounds that fall in sections of their own making: a checker joins none, a row only

@@ -68,7 +68,8 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::Lv10RotationTile, Kind::Other, false, Shape::Own},
         {TileVal::BeanJump10Tile, Kind::Other, false, Shape::Own},
         {TileVal::Second_Jump, Kind::Jump, false, Shape::Own},
-        {TileVal::EnemyLaserSliderLeft, Kind::Hazard, false, Shape::Around},
+        {TileVal::EnemyLaserSliderLeft, Kind::Hazard, true, Shape::LaneBefore},
+        {TileVal::EnemyTallTreeSliderRight, Kind::Hazard, true, Shape::LaneBefore},
         {TileVal::EnemySnakerFrontMove, Kind::Hazard, true, Shape::Around},
         {TileVal::EndGround, Kind::Floor, false, Shape::Own},  // a bucket mark
     };

@@ -22,6 +22,17 @@ void Endanger(CellGrid& grid, int32_t row, int32_t lane) {
     }
 }
 
+// A roller (or a sliding hazard) sweeps its row both ways until a hole stops it.
+void EndangerRow(const CellGrid& cells, CellGrid& grid, int32_t row, int32_t lane) {
+    for (int32_t l = lane - 1; l >= 0 && cells[static_cast<size_t>(row)][static_cast<size_t>(l)] != CellKind::Hole; --l) {
+        Endanger(grid, row, l);
+    }
+    for (int32_t l = lane + 1; l < kLanes && cells[static_cast<size_t>(row)][static_cast<size_t>(l)] != CellKind::Hole;
+         ++l) {
+        Endanger(grid, row, l);
+    }
+}
+
 // Every cell between lanes a and b of a row (both included) lets the ball slide over it.
 bool SlideClear(const CellGrid& grid, int32_t row, int32_t from, int32_t to) {
     const int32_t low = std::min(from, to);
@@ -54,6 +65,9 @@ CellGrid ApplySpreads(const CellGrid& cells, const std::vector<std::array<Spread
                 continue;
             }
             const Spread spread = spreads[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+            if (spread.alongRow) {
+                EndangerRow(cells, grid, row, lane);
+            }
             switch (spread.shape) {
                 case Spread::Shape::None:
                     break;
@@ -81,17 +95,7 @@ CellGrid ApplySpreads(const CellGrid& cells, const std::vector<std::array<Spread
                     }
                     break;
                 case Spread::Shape::RowSpan:
-                    // A roller sweeps its row both ways until a hole stops it.
-                    for (int32_t l = lane - 1; l >= 0 && cells[static_cast<size_t>(row)][static_cast<size_t>(l)] !=
-                                                             CellKind::Hole;
-                         --l) {
-                        Endanger(grid, row, l);
-                    }
-                    for (int32_t l = lane + 1; l < kLanes && cells[static_cast<size_t>(row)][static_cast<size_t>(l)] !=
-                                                                 CellKind::Hole;
-                         ++l) {
-                        Endanger(grid, row, l);
-                    }
+                    EndangerRow(cells, grid, row, lane);
                     break;
             }
         }

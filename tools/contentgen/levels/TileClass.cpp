@@ -22,7 +22,7 @@ Spread SpreadOf(const TileReading& reading, game::Direction direction) {
         case game::HazardReach::Shape::Around:
             return {Spread::Shape::Area, reach.length};
         case game::HazardReach::Shape::LaneBefore:
-            return {Spread::Shape::LaneBefore, reach.length};
+            return {Spread::Shape::LaneBefore, reach.length, reach.alongRow};
         case game::HazardReach::Shape::Own:
             break;
     }

@@ -23,6 +23,7 @@ struct Spread {
     enum class Shape : uint8_t { None, Left, Right, Area, RowSpan, LaneBefore };
     Shape shape = Shape::None;
     int32_t length = 0;
+    bool alongRow = false;  // besides its shape, along its row up to a gap (a sliding hazard)
 };
 
 struct TileClass {

@@ -276,8 +276,8 @@ TEST(LevelPlan, MalformedRowsAreRefusedWithLineAndReason) {
              Case{"2, 1, generated, 8, 8, 0, 0, 2, 0, 0, Ground", "no jump tile listed"},
              Case{"2, 1, drawn, 8, 8, 0, 0, 0, 0, 0, Ground", "neither generated nor authored"},
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Ground\"", "listed twice"},
-             Case{"2, 1, generated, 8, 8, 0, 3, 0, 0, 0, \"Ground EnemyLaserSliderLeft\"",
-                  "\"EnemyLaserSliderLeft\" is not placed by the generator: a sliding hazard"},
+             Case{"2, 1, generated, 8, 8, 0, 3, 0, 0, 0, \"Ground EnemyLv40DownTile\"",
+                  "\"EnemyLv40DownTile\" is not placed by the generator: a theme's own tile"},
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, x, Ground", "not a 32-bit integer"},
          }) {
         try {

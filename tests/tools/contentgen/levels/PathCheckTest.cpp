@@ -225,6 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"FFFFF", "SSSSS", "..F..", "..F..", "..F..", "EEFEE", "FFFFF", "FFFFF"}, true},
         SweepCase{"teleportEndAcrossTheTrack", TileVal::Ground,
                   {"FFFFF", "SSSSS", "FFFFF", "FFFFF", "FFFFF", "EEEEE", "FFFFF", "FFFFF"}, false},
+        // A sliding tree or laser sweeps its row up to a gap and burns the lane of its cell.
+        SweepCase{"slidingLaserSweepsItsRow", TileVal::EnemyLaserSliderLeft, {"FFFFF", "FFFFF", "FFFFH", "FFFFF"}, false},
+        SweepCase{"slidingTreeBurnsTheLaneBeforeIt", TileVal::EnemyTallTreeSliderLeft,
+                  {"FFFFF", "....F", "....F", "....F", "FFFFF", "FFF.H", "FFFFF"}, false},
+        SweepCase{"slidingTreeLeftAside", TileVal::EnemyTallTreeSliderLeft, {"FFFFF", "FFFFF", "FFFFF", "FFF.H", "FFFFF"}, true},
         // A joined mover drags every tile joined to it: a path keeps off its whole section.
         SweepCase{"moverDragsTheGroundJoinedToIt", TileVal::MoverLeft, {"FFFFF", "....F", "...HF", "....F", "FFFFF"}, false},
         SweepCase{"theSameLaneBesideAPlainTile", TileVal::Ground, {"FFFFF", "....F", "...HF", "....F", "FFFFF"}, true},
