@@ -224,8 +224,10 @@ std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttrib
     if (a.pickupType != TilePickupType::Null && a.pickupType != TilePickupType::Big) {
         return "a star, air or moving pickup: the crown box and the jump arcs decide where they stand";
     }
-    if (a.type == TileType::Jump && (Named(name, "Left") || Named(name, "Right") || Named(name, "Lv"))) {
-        return "a side or event jump pad: it lands the ball on lanes the path check does not follow";
+    // A side pad's geometry swings aside between visits, but stands on its cell as the ball comes
+    // onto its row and throws it as any pad does: it is read as a jump.
+    if (a.type == TileType::Jump && Named(name, "Lv")) {
+        return "an event jump pad: it lands the ball on lanes the path check does not follow";
     }
     if (a.type == TileType::SuperJump) {
         return "a super jump: its long arc needs an authored landing";

@@ -42,6 +42,8 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::GroundFragileRow, Kind::Floor, true, Shape::Own},
         {TileVal::PickupFragileChecker, Kind::Floor, true, Shape::Own},
         {TileVal::PickupJump, Kind::Jump, true, Shape::Own},
+        {TileVal::MoveJumpLeft, Kind::Jump, true, Shape::Own},
+        {TileVal::GroundTileBefore, Kind::Floor, true, Shape::Own},
         {TileVal::EnemyBinaryLeft, Kind::Hazard, true, Shape::Side},
         {TileVal::EnemyTurretRight, Kind::Hazard, true, Shape::Side},
         {TileVal::EnemyRollerRight, Kind::Hazard, true, Shape::Row},
