@@ -10,6 +10,7 @@ HazardReach HazardReach::Of(TileDangerType danger) {
             return {Shape::Side, 2};
         case TileDangerType::BinaryOffset:
         case TileDangerType::BinaryMini:
+        case TileDangerType::BinaryMiniOffset:
             return {Shape::Side, 1};
         case TileDangerType::Roller:
         case TileDangerType::RiserSlider:
@@ -25,6 +26,7 @@ HazardReach HazardReach::Of(TileDangerType danger) {
         case TileDangerType::LaserSlider:
             return {Shape::LaneBefore, LaserRoutines::kBeamCells - 1, true};
         case TileDangerType::Turret:
+        case TileDangerType::TurretOffset:
             return {Shape::Side, 4};  // its beam crosses the row to the track's edge
         case TileDangerType::Switcher:
             return {Shape::Side, 1};  // its top swings over the next lane as the ball comes
@@ -36,6 +38,8 @@ HazardReach HazardReach::Of(TileDangerType danger) {
         case TileDangerType::Crusher:
         case TileDangerType::CrusherSafe:
         case TileDangerType::FloaterGround:
+        case TileDangerType::FloaterAir:  // it hangs over its own cell, which carries no ball
+        case TileDangerType::EnemyFloaterAirFallGround:  // it drops onto its cell, which gives way under the ball
         case TileDangerType::PalmTree:
         case TileDangerType::Spotlight:
             return {};

@@ -26,12 +26,16 @@ bool StandingHazard(D danger) {
         case D::Spotlight:
         case D::Binary:
         case D::BinaryMini:
+        case D::BinaryMiniOffset:
         case D::BinaryOffset:
         case D::Roller:
         case D::Laser:
         case D::RadioTower:
         case D::ShintoUnsafe:
         case D::Turret:
+        case D::TurretOffset:
+        case D::FloaterAir:
+        case D::EnemyFloaterAirFallGround:
         case D::Pillar:
         case D::EnemyPoker1:
         case D::EnemyPoker3Left:

@@ -73,6 +73,11 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::EnemyLaserSliderLeft, Kind::Hazard, true, Shape::LaneBefore},
         {TileVal::EnemyTallTreeSliderRight, Kind::Hazard, true, Shape::LaneBefore},
         {TileVal::EnemySnakerFrontMove, Kind::Hazard, true, Shape::Around},
+        {TileVal::EnemyBinaryMiniRightOffset, Kind::Hazard, true, Shape::Side},
+        {TileVal::EnemyTurretRightOffsetLeft, Kind::Hazard, true, Shape::Side},
+        {TileVal::EnemyFloaterAir, Kind::Hazard, true, Shape::Own},
+        {TileVal::EnemyFloaterAirFallGround, Kind::Hazard, true, Shape::Own},
+        {TileVal::EnemyPillarLaser, Kind::Hazard, false, Shape::Around},
         {TileVal::EndGround, Kind::Floor, false, Shape::Own},  // a bucket mark
     };
     for (const Case& c : cases) {

@@ -225,6 +225,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"FFFFF", "SSSSS", "..F..", "..F..", "..F..", "EEFEE", "FFFFF", "FFFFF"}, true},
         SweepCase{"teleportEndAcrossTheTrack", TileVal::Ground,
                   {"FFFFF", "SSSSS", "FFFFF", "FFFFF", "FFFFF", "EEEEE", "FFFFF", "FFFFF"}, false},
+        // An offset mini hammer swings over the lane it faces; an offset turret fires across its row.
+        SweepCase{"offsetMiniHammerSwingsOverTheLaneItFaces", TileVal::EnemyBinaryMiniRightOffset,
+                  {"FFFFF", "FFFFF", "..HF.", "FFFFF"}, false},
+        SweepCase{"offsetTurretFiresAcrossItsRow", TileVal::EnemyTurretLeftOffsetLeft, {"FFFFF", "FFFFF", "FFFFH", "FFFFF"}, false},
+        // A floater in the air holds its own cell, which carries no ball, and no more.
+        SweepCase{"airFloaterHoldsItsCell", TileVal::EnemyFloaterAir, {"FFFFF", "FFFFF", "..H..", "FFFFF"}, false},
+        SweepCase{"airFloaterBesideTheWay", TileVal::EnemyFloaterAir, {"FFFFF", "FFFFF", "..HF.", "FFFFF"}, true},
+        SweepCase{"fallingFloaterHoldsItsCell", TileVal::EnemyFloaterAirFallGround, {"FFFFF", "FFFFF", "..H..", "FFFFF"}, false},
         // A sliding tree or laser sweeps its row up to a gap and burns the lane of its cell.
         SweepCase{"slidingLaserSweepsItsRow", TileVal::EnemyLaserSliderLeft, {"FFFFF", "FFFFF", "FFFFH", "FFFFF"}, false},
         SweepCase{"slidingTreeBurnsTheLaneBeforeIt", TileVal::EnemyTallTreeSliderLeft,
