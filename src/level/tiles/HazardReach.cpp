@@ -21,6 +21,8 @@ HazardReach HazardReach::Of(TileDangerType danger) {
             return {Shape::LaneBefore, LaserRoutines::kBeamCells - 1};  // the beam ends on the laser
         case TileDangerType::TallTree:
             return {Shape::LaneBefore, 7};  // where the theme makes it a pyramid, it erupts down its lane
+        case TileDangerType::PillarLaser:
+            return {Shape::LaneBefore, 7};  // at five rows it turns its lane into heat over the seven before it
         case TileDangerType::TallTreeSlider:
             return {Shape::LaneBefore, 7, true};  // it erupts down the lane of its cell while it slides
         case TileDangerType::LaserSlider:
@@ -40,6 +42,7 @@ HazardReach HazardReach::Of(TileDangerType danger) {
         case TileDangerType::FloaterGround:
         case TileDangerType::FloaterAir:  // it hangs over its own cell, which carries no ball
         case TileDangerType::EnemyFloaterAirFallGround:  // it drops onto its cell, which gives way under the ball
+        case TileDangerType::EnemeyLaserBlock:  // a block that stands still on its cell
         case TileDangerType::PalmTree:
         case TileDangerType::Spotlight:
             return {};

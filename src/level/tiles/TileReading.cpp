@@ -36,6 +36,8 @@ bool StandingHazard(D danger) {
         case D::TurretOffset:
         case D::FloaterAir:
         case D::EnemyFloaterAirFallGround:
+        case D::EnemeyLaserBlock:
+        case D::PillarLaser:
         case D::Pillar:
         case D::EnemyPoker1:
         case D::EnemyPoker3Left:

@@ -77,7 +77,8 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::EnemyTurretRightOffsetLeft, Kind::Hazard, true, Shape::Side},
         {TileVal::EnemyFloaterAir, Kind::Hazard, true, Shape::Own},
         {TileVal::EnemyFloaterAirFallGround, Kind::Hazard, true, Shape::Own},
-        {TileVal::EnemyPillarLaser, Kind::Hazard, false, Shape::Around},
+        {TileVal::EnemyPillarLaser, Kind::Hazard, true, Shape::LaneBefore},
+        {TileVal::EnemeyLaserBlock, Kind::Hazard, true, Shape::Own},
         {TileVal::EndGround, Kind::Floor, false, Shape::Own},  // a bucket mark
     };
     for (const Case& c : cases) {

@@ -233,6 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
         SweepCase{"airFloaterHoldsItsCell", TileVal::EnemyFloaterAir, {"FFFFF", "FFFFF", "..H..", "FFFFF"}, false},
         SweepCase{"airFloaterBesideTheWay", TileVal::EnemyFloaterAir, {"FFFFF", "FFFFF", "..HF.", "FFFFF"}, true},
         SweepCase{"fallingFloaterHoldsItsCell", TileVal::EnemyFloaterAirFallGround, {"FFFFF", "FFFFF", "..H..", "FFFFF"}, false},
+        // A heat pillar turns its lane into heat over the rows before it, gaps included.
+        SweepCase{"heatPillarBurnsTheOnlyLaneBeforeIt", TileVal::EnemyPillarLaser,
+                  {"FFFFF", "....F", "....F", "....F", "FFFFF", "FFFFH", "FFFFF"}, false},
+        SweepCase{"laserBlockBesideTheWay", TileVal::EnemeyLaserBlock, {"FFFFF", "FFFFF", "..HF.", "FFFFF"}, true},
         // A sliding tree or laser sweeps its row up to a gap and burns the lane of its cell.
         SweepCase{"slidingLaserSweepsItsRow", TileVal::EnemyLaserSliderLeft, {"FFFFF", "FFFFF", "FFFFH", "FFFFF"}, false},
         SweepCase{"slidingTreeBurnsTheLaneBeforeIt", TileVal::EnemyTallTreeSliderLeft,
