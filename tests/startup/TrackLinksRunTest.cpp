@@ -82,7 +82,7 @@ TEST_F(HeadlessRunTest, AFragileRowFallsWholeOnceTheBallHasCrossedIt) {
 // against comes from the track.
 TEST_F(HeadlessRunTest, ATriggerTurnsOffTheLasersOfItsRowsOnTheRunsGrid) {
     ASSERT_TRUE(InMenu());
-    PlayLevel(30);
+    PlayLevel(31);
     ASSERT_TRUE(GameManager::GameStarted);
     Tile* trigger = nullptr;
     Tile* laser = nullptr;
