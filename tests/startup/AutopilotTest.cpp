@@ -104,6 +104,12 @@ TEST_F(AutopilotSweepTest, EachKindEndangersTheCellsItReaches) {
         {"a switcher swings over the lane it faces", D::Switcher, game::Direction::Left, ".....", " XX..", "....."},
         {"a trigger's laser holds its cell", D::EnemyGreenLaserH, game::Direction::Null, ".....", " .X..", "....."},
         {"another kind is kept clear of all round", D::Wyrm, game::Direction::Null, ".XXX.", " XXX.", ".XXX."},
+        {"a sliding laser sweeps its row and burns its lane", D::LaserSlider, game::Direction::Left, "..X..", " XXXX", "....."},
+        {"a sliding tree as well", D::TallTreeSlider, game::Direction::Right, "..X..", " XXXX", "....."},
+        {"an offset small hammer one lane", D::BinaryMiniOffset, game::Direction::Right, ".....", " .XX.", "....."},
+        {"an offset turret's beam crosses the row", D::TurretOffset, game::Direction::Left, ".....", " XX..", "....."},
+        {"a heat pillar burns its lane towards the ball", D::PillarLaser, game::Direction::Null, "..X..", " .X..", "....."},
+        {"an air floater holds its cell", D::FloaterAir, game::Direction::Null, ".....", " .X..", "....."},
     };
     for (const Case& c : cases) {
         Autopilot::Rows rows = Sight({".....", " ....", "....."});
@@ -134,6 +140,10 @@ TEST_F(AutopilotSweepTest, SeesWhatIsShownOnATile) {
     tile->type = game::TileType::Mover;
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Other);
     tile->type = game::TileType::Ground;
+    tile->IsMoverAuto = true;  // ground a mover drags along
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Other);
+    tile->IsMoved = true;  // where the section came to rest
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
     tile->SetAsFallen();
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Hole);  // gone from under the ball
     EXPECT_EQ(Autopilot::See(nullptr).cell, Cell::Hole);
