@@ -65,7 +65,14 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::BackwardQueryLv26shangpoLeft, Kind::Other, false, Shape::Own},
         {TileVal::Lv10RotationTile, Kind::Other, false, Shape::Own},
         {TileVal::BeanJump10Tile, Kind::Other, false, Shape::Own},
-        {TileVal::Second_Jump, Kind::Jump, false, Shape::Own},
+        {TileVal::Second_Jump, Kind::Jump, true, Shape::Own},
+        {TileVal::SecondGroundTile, Kind::Floor, true, Shape::Own},
+        {TileVal::Second_Pickup, Kind::Floor, true, Shape::Own},
+        {TileVal::Bean_603_Level50_PipeIn, Kind::Floor, true, Shape::Own},
+        {TileVal::Second_Bean_627_Level50_PipeOut, Kind::Jump, true, Shape::Own},
+        {TileVal::Second_SliderLeft, Kind::Floor, false, Shape::Own},
+        {TileVal::Second_MoverForwards, Kind::Other, false, Shape::Own},
+        {TileVal::SecondFloor_594_Laser, Kind::Hazard, false, Shape::LaneBefore},
         {TileVal::EnemyLaserSliderLeft, Kind::Hazard, false, Shape::Around},
         {TileVal::EnemySnakerFrontMove, Kind::Hazard, true, Shape::Around},
         {TileVal::EndGround, Kind::Floor, false, Shape::Own},  // a bucket mark
@@ -87,8 +94,21 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BackwardQueryLv26shunyiStart)).passStart);
     EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::BackwardQueryLv26shunyiEnd)).passStart);
     EXPECT_NE(TileReading::Of(static_cast<int32_t>(TileVal::MoverForwards)).notPlaceable.find("mover"), std::string::npos);
-    EXPECT_NE(TileReading::Of(static_cast<int32_t>(TileVal::Second_Jump)).notPlaceable.find("second floor"),
-              std::string::npos);
+    // The second floor: its values, its pipes' entries and exits, and a reason for each left out.
+    const auto of = [](TileVal value) -> const TileReading& { return TileReading::Of(static_cast<int32_t>(value)); };
+    EXPECT_TRUE(of(TileVal::SecondGroundTile).secondFloor);
+    EXPECT_TRUE(of(TileVal::Second_Crown).secondFloor);
+    EXPECT_FALSE(of(TileVal::Second_EnemyFloaterAirFallGround).secondFloor);  // the main floor's, despite its name
+    EXPECT_FALSE(of(TileVal::Bean_603_Level50_PipeIn).secondFloor);
+    EXPECT_TRUE(of(TileVal::Bean_603_Level50_PipeIn).carryIn);
+    EXPECT_TRUE(of(TileVal::Second_Bean_626_Level50_PipeIn).carryIn);
+    EXPECT_TRUE(of(TileVal::Second_Bean_627_Level50_PipeOut).carryOut);
+    EXPECT_TRUE(of(TileVal::Bean_604_Level50_PipeOut).carryOut);
+    EXPECT_FALSE(of(TileVal::Ground).carryIn || of(TileVal::Ground).carryOut || of(TileVal::Ground).secondFloor);
+    for (TileVal value : {TileVal::SecondFloor_590_Level50_Monster, TileVal::Second_Enemy_628_Level52_Dapao,
+                          TileVal::Second_MoverForwards, TileVal::Second_Crown, TileVal::SecondFloor_594_Laser}) {
+        EXPECT_EQ(of(value).notPlaceable.rfind("second floor: ", 0), 0u) << engine::EnumToString(value);
+    }
 }
 
 }  // namespace
