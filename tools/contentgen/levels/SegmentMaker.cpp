@@ -273,8 +273,8 @@ void PlacePass(SegmentValues& values, const WorldPlan& plan, int32_t at) {
 }
 
 constexpr int32_t kUpperPercent = 60;  // of the segments long enough for a second floor
-constexpr int32_t kUpperRowsMin = 6;  // raised rows, from the up pipe's exit to the down pipe's entry
-constexpr int32_t kUpperRowsMax = 14;
+constexpr int32_t kUpperRowsMin = 8;  // raised rows, from the up pipe's exit to the down pipe's entry
+constexpr int32_t kUpperRowsMax = 18;
 
 // Rows a second floor of `upperRows` raised rows takes: the pipe up, the raised rows, the pipe
 // down and the landing of its exit's throw.
@@ -290,6 +290,7 @@ WorldPlan UpperPlan(const WorldPlan& plan) {
     upper.pickups = plan.upperPickups;
     upper.jumpTiles = plan.upperJumps;
     upper.jumps = plan.upperJumps.empty() ? 0 : plan.jumps;
+    upper.gems = std::min(50, plan.gems * 3);  // few rows, so that each of its floors shows up
     upper.hazards = 0;
     upper.hazardTiles.clear();
     upper.sliders.clear();
