@@ -23,6 +23,7 @@
 
 #include "CountedAllocations.h"
 #include "FrameTimes.h"
+#include "SteadyPlay.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "persistence/CryptoUtils.h"
@@ -42,8 +43,7 @@ using bench::Percentile;
 constexpr int32_t kHudBatch = 100;
 
 bool Steady() {
-    return game::GameManager::GameStarted && !game::GameManager::GameOver &&
-           game::FinishManager::ProgressPercentage() < 100;
+    return bench::SteadyPlay();
 }
 
 bool MenuReady() {

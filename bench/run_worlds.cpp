@@ -1,6 +1,6 @@
 // A headless run of a generated world, launched from the menu and played by the autopilot to its
 // result: one frame of game logic as median and 99th percentile and heap allocations per steady
-// frame. World 1 (authored, the plainest) stands beside the generated worlds with the most
+// frame (the run's end, its saving and result pages, counted apart). World 1 (authored, the plainest) stands beside the generated worlds with the most
 // kinds of tile within the rows in use at once (45, 47 and 53); a frame of those should cost at
 // most one and a half of world 1's.
 #include <benchmark/benchmark.h>
@@ -15,6 +15,7 @@
 
 #include "CountedAllocations.h"
 #include "FrameTimes.h"
+#include "SteadyPlay.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "level/UnlockDataModule.h"
@@ -68,18 +69,24 @@ void BM_WorldHeadless(benchmark::State& state) {
         std::vector<double> frameMs;
         frameMs.reserve(60000);
         long long steadyAllocations = 0;
+        long long runEndAllocations = 0;
         int32_t steadyFrames = 0;
         int32_t playFrames = 0;
         for (int32_t frames = 0; !run->result().handedOver && frames < 60 * 900; ++frames) {
             const bool playing = game::GameManager::GameStarted && !game::GameManager::GameOver;
+            const bool steadyBefore = bench::SteadyPlay();
             const long long allocationsBefore = bench::Allocations();
             const auto t0 = Clock::now();
             run->StepFrame();
             const auto t1 = Clock::now();
             if (playing) {
                 frameMs.push_back(Ms(t1 - t0));
-                if (++playFrames > 120) {  // the first two seconds warm the pools and rings
-                    steadyAllocations += bench::Allocations() - allocationsBefore;
+                ++playFrames;
+                const long long made = bench::Allocations() - allocationsBefore;
+                if (!(steadyBefore && bench::SteadyPlay())) {
+                    runEndAllocations += made;
+                } else if (playFrames > 120) {  // the first two seconds warm the pools and rings
+                    steadyAllocations += made;
                     ++steadyFrames;
                 }
             }
@@ -88,6 +95,7 @@ void BM_WorldHeadless(benchmark::State& state) {
         state.counters["frame_p99_ms"] = Percentile(frameMs, 0.99);
         state.counters["allocs_per_steady_frame"] =
             steadyFrames > 0 ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0;
+        state.counters["run_end_allocs"] = static_cast<double>(runEndAllocations);
         state.counters["percent"] = run->Snapshot().percent;
     }
 }

@@ -211,13 +211,19 @@ void GameManager::UpdateRowProgress() {
 }
 
 // The event repeats on every new row until the level is unlocked.
+// The shares come from the tables; the lock state is read from the store only once the progress
+// has reached one, so that a new row reads nothing there before.
 void GameManager::UpdateUnlockByProgress() {
     const float progress = FinishManager::ProgressPercent();
+    const LevelInformationRecord* record = LevelInformationDataModule::GetRecord(GameManagerState::WorldNum);
     float threshold = 0.0f;
-    bool unlocks = LevelInformationDataModule::TryGetCurrentLockedInfo(threshold) && progress >= threshold;
+    bool unlocks = record != nullptr && progress >= record->m_passThreshold &&
+                   LevelInformationDataModule::TryGetCurrentLockedInfo(threshold) && progress >= threshold;
     if (!unlocks) {
+        const auto share = UnlockDataModule::m_passThresholds.find(WorldNum());
         float fraction = 0.0f;
-        unlocks = UnlockDataModule::IsLockedProgressLevel(WorldNum(), fraction) && progress >= fraction;
+        unlocks = share != UnlockDataModule::m_passThresholds.end() && progress >= share->second &&
+                  UnlockDataModule::IsLockedProgressLevel(WorldNum(), fraction) && progress >= fraction;
     }
     if (unlocks) {
         Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_EXPERIENED_LEVEL_END));

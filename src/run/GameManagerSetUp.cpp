@@ -30,6 +30,7 @@
 #include "level/objects/PortalAnim.h"
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileExternals.h"
+#include "level/tiles/TileMovement.h"
 #include "level/track/LevelDesigner.h"
 #include "persistence/PlayerDataModule.h"
 #include "persistence/SafePrefs.h"
@@ -51,6 +52,9 @@
 
 namespace game {
 namespace {
+
+// Room for a section of every cell of a long segment: joined tiles never reach past their segment.
+constexpr size_t kSectionCells = 512;
 
 // The per-level counters of the player record; the module keeps nothing of them in memory.
 PlayerDataModule& Players() {
@@ -194,6 +198,7 @@ void GameManager::SetUpRun() {
         worldNeedsClear = false;
     }
     TileAnimator::PrepareRows();  // the rows a run animates at once, made before its frames
+    TileMovement::PrepareSections(kSectionCells);
     Ball::ResetStoredPosition();
     if (!soundsReady) {
         SetTargetFrameRate();

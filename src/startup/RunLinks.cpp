@@ -9,6 +9,7 @@
 #include "level/animation/HazardLinks.h"
 #include "level/tiles/LevelFragWalls.h"
 #include "level/tiles/Tile.h"
+#include "level/tiles/TileTrackLink.h"
 #include "level/track/LevelConstructor.h"
 #include "render/CameraControl.h"
 
@@ -17,7 +18,8 @@ namespace game {
 float ScaleTweenSeconds(engine::Transform* part) {
     for (engine::Transform* node = part; node != nullptr; node = node->parent()) {
         if (auto* clips = node->gameObject()->GetComponentInChildren<engine::Animation>(true)) {
-            if (const engine::AnimationState* state = clips->GetState(clips->lastPlayed()); state != nullptr) {
+            if (const engine::AnimationState* state = clips->GetState(clips->lastPlayed());
+                state != nullptr) {
                 return state->length();
             }
         }
@@ -101,6 +103,12 @@ std::vector<std::string> UnsetRunLinks() {
     check(static_cast<bool>(HazardLinks::CreateFakeGroundTile), "HazardLinks::CreateFakeGroundTile");
     check(static_cast<bool>(LevelFragWalls::WallSetOf), "LevelFragWalls::WallSetOf");
     check(static_cast<bool>(LevelFragWalls::ScaleTween), "LevelFragWalls::ScaleTween");
+    // The track's own services to the moving tiles, set with the track's hooks.
+    check(static_cast<bool>(TileTrackLink::IsValidIndex), "TileTrackLink::IsValidIndex");
+    check(static_cast<bool>(TileTrackLink::SetTile), "TileTrackLink::SetTile");
+    check(static_cast<bool>(TileTrackLink::FillTileSection), "TileTrackLink::FillTileSection");
+    check(static_cast<bool>(TileTrackLink::CreateFakeTile), "TileTrackLink::CreateFakeTile");
+    check(static_cast<bool>(TileTrackLink::CurrentSegmentRowCount), "TileTrackLink::CurrentSegmentRowCount");
     return unset;
 }
 

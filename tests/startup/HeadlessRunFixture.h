@@ -15,6 +15,8 @@
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/RoutineSlots.h"
+#include "level/GameManagerState.h"
+#include "level/UnlockDataModule.h"
 #include "level/objects/FinishManager.h"
 #include "persistence/CryptoUtils.h"
 #include "persistence/EncodeConfig.h"
@@ -58,7 +60,8 @@ protected:
             events.Remove(id);
         }
         auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
-        for (const std::string& name : std::vector<std::string>(modules.Keys().begin(), modules.Keys().end())) {
+        for (const std::string& name :
+             std::vector<std::string>(modules.Keys().begin(), modules.Keys().end())) {
             modules.Remove(name);
         }
         auto& states = game::Singleton<game::ModuleRegistrar>::GetInstance();
@@ -73,7 +76,9 @@ protected:
                MenuController::Current() != nullptr &&
                MenuController::Current()->m_gameType == MenuController::GameType::Ready;
     }
-    static bool InGame() { return game::Singleton<game::ModuleRegistrar>::GetInstance().IsCurrentState("GameState"); }
+    static bool InGame() {
+        return game::Singleton<game::ModuleRegistrar>::GetInstance().IsCurrentState("GameState");
+    }
     // The launched level is set up: the run's flags hold the last run's values until then.
     static bool LevelSetUp() { return Opened("MainViewModule") && GameManager::runReady; }
     static bool Opened(const std::string& page) {
@@ -88,6 +93,27 @@ protected:
         run->StepUntil([] { return LevelSetUp() && GameManager::backKeyEnabled; }, 600);
     }
     static void BackToMenu() { run->StepUntil(InMenu, 600); }
+    // The level entered with the pilot on, as a player who bought it enters it, up to the first
+    // press; then left by the back key (pause, leave) for the ready menu.
+    static void PlayLevel(int32_t level) {
+        game::UnlockDataModule::SetLockState(level, game::UnlockDataModule::eLockState::UNLOCK);
+        run->SetLevel(level);
+        run->ResetResult();
+        run->SetPilotActive(true);
+        run->Launch();
+        run->StepUntil(
+            [level] {
+                return LevelSetUp() && game::GameManagerState::WorldNum == level && GameManager::GameStarted;
+            },
+            900);
+    }
+    static void LeaveLevel() {
+        run->SetPilotActive(false);
+        run->PressEscape();
+        run->PressEscape();
+        BackToMenu();
+        run->SetLevel(1);
+    }
 
     static inline std::shared_ptr<engine::MemoryStore> store;
     static inline std::unique_ptr<HeadlessRun> run;

@@ -18,6 +18,7 @@
 #include "level/animation/TurningRoutines.h"
 #include "level/tiles/LevelFragWalls.h"
 #include "level/tiles/TileBallLink.h"
+#include "level/tiles/TileTrackLink.h"
 #include "level/track/LevelConstructor.h"
 #include "render/CameraControl.h"
 #include "startup/LayerHooks.h"
@@ -29,11 +30,13 @@ namespace {
 TEST(RunLinks, StartUpLeavesNoLinkUnset) {
     HazardLinks::ResetForTests();
     LevelFragWalls::ResetForTests();
-    EXPECT_EQ(UnsetRunLinks().size(), 7u);
+    TileTrackLink::ResetForTests();
+    EXPECT_EQ(UnsetRunLinks().size(), 12u);
     InstallLayerHooks();
     EXPECT_TRUE(UnsetRunLinks().empty()) << UnsetRunLinks().front();
     HazardLinks::ResetForTests();
     LevelFragWalls::ResetForTests();
+    TileTrackLink::ResetForTests();
 }
 
 // The routine families that read a link, driven with the links the start-up sets: each reaches

@@ -10,6 +10,7 @@
 #include "foundation/GameLog.h"
 #include "level/GameManagerState.h"
 #include "level/pools/RootTile.h"
+#include "level/tiles/Tile.h"
 #include "level/tiles/FinishManager.h"
 #include "level/tiles/TileFrames.h"
 #include "render/CollectionTextAnimator.h"
@@ -110,6 +111,8 @@ void BufferManager::GeoBuffer::Fill() {
 namespace {
 constexpr int32_t kRootChildRoom = 8;
 constexpr int32_t kChildRoom = 2;
+// A falling or moving section hangs its members' ground under the first one's: room for a row.
+constexpr int32_t kCarriedRoom = 8;
 }  // namespace
 
 // One new instance, hidden in the holding group, into the next free slot.
@@ -122,11 +125,16 @@ void BufferManager::GeoBuffer::CreateGeo() {
         if (instance != nullptr) {
             // A root carries a tile's geometry and additions, and geometry can carry additions:
             // parenting them during the run must not grow a child list.
-            instance->ReserveChildren(Type.prefabType == PrefabType::Root ? kRootChildRoom
-                                                                         : instance->childCount() + kChildRoom);
+            const int32_t room = Type.prefabType == PrefabType::Root     ? kRootChildRoom
+                                 : Type.prefabType == PrefabType::Ground ? instance->childCount() + kCarriedRoom
+                                                                         : instance->childCount() + kChildRoom;
+            instance->ReserveChildren(room);
             // What the run adds to an effect or a score text the first time it shows one, added
             // while the pool fills instead.
             engine::GameObject* object = instance->gameObject();
+            if (Tile* tile = object->GetComponent<Tile>(); tile != nullptr && !tile->childrenTileGeos) {
+                tile->childrenTileGeos.emplace().reserve(kCarriedRoom);
+            }
             if (Type.prefabType == PrefabType::Particles && object->GetComponent<ParticleRecycler>() == nullptr) {
                 object->AddComponent<ParticleRecycler>();
             } else if (Type.prefabName == PrefabName::PickupText &&

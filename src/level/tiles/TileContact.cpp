@@ -229,11 +229,15 @@ struct KillTest {
                 return false;
             case R::Unset:
             case R::NotEnemy:
-                GameLog::Log(engine::Format(
-                    "Error CEH_UAT - attempt to check enemy hit against non-enemy tile {0} of type {1} and "
-                    "anim/enemyType {2}",
-                    tile.gameObject() != nullptr ? tile.gameObject()->name : std::string(), tile.PrefabID.ToString(),
-                    engine::EnumToString(tile.animType)));
+                // Asked every frame the ball rolls over such a tile (a turn's parts): the text is
+                // made only for a log that shows it.
+                if (GameLog::m_enabled) {
+                    GameLog::Log(engine::Format(
+                        "Error CEH_UAT - attempt to check enemy hit against non-enemy tile {0} of type {1} and "
+                        "anim/enemyType {2}",
+                        tile.gameObject() != nullptr ? tile.gameObject()->name : std::string(),
+                        tile.PrefabID.ToString(), engine::EnumToString(tile.animType)));
+                }
                 return false;
             case R::StrikeWhenJumping:
                 return J && Strike();

@@ -63,7 +63,9 @@ void SetAdditionMaterial(Tile& tile, const char* word, bool isBase) {
         return;
     }
     std::string_view prefix(word);
-    for (engine::Transform* node : tile.m_AdditionTransform->Walk(true)) {
+    static std::vector<engine::Transform*> nodes;  // kept: shown rows allocate nothing for it
+    tile.m_AdditionTransform->Walk(true, nodes);
+    for (engine::Transform* node : nodes) {
         if (node != tile.m_AdditionTransform.Get() && node->gameObject()->name.starts_with(prefix)) {
             SetMaterial(node, *chosen);
         }

@@ -1,5 +1,6 @@
 #include "level/tiles/TileExternals.h"
 
+#include "level/tiles/TileTrackLink.h"
 #include "render/materials/MaterialManager.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void TileExternals::ResetForTests() {
     BallIsSecondFloorRolling = nullptr;
     ShakeCamera = nullptr;
     GetTile = nullptr;
+    TileTrackLink::ResetForTests();  // the grid's other services go with it
     GetSegmentOffset = nullptr;
     CurrentWorldThemeNumber = nullptr;
     GenerateTrees = nullptr;

@@ -15,20 +15,21 @@ namespace {
 
 using IntTrio = mathutils::IntTrio;
 
-std::vector<IntTrio> SectionOf(IntTrio index) {
-    return TileTrackLink::GetTileSection ? TileTrackLink::GetTileSection(index) : std::vector<IntTrio>{index};
+// Kept lists for the sections a frame asks for: touching and moving tiles allocates nothing once
+// they have grown (they are reserved at a run's set-up).
+std::vector<IntTrio>& FragileScratch() {
+    static std::vector<IntTrio> section;
+    return section;
 }
 
-// The section of a fragile tile, into kept storage: touching fragile tiles during a run allocates
-// nothing once the list has grown.
-const std::vector<IntTrio>& FragileSection(IntTrio index) {
+std::vector<IntTrio>& NeighbourScratch() {
     static std::vector<IntTrio> section;
-    if (TileTrackLink::GetTileSection) {
-        section = TileTrackLink::GetTileSection(index);
-    } else {
-        section.assign(1, index);
-    }
     return section;
+}
+
+std::vector<Tile::IndexedType>& DeferredScratch() {
+    static std::vector<Tile::IndexedType> deferred;
+    return deferred;
 }
 
 bool Contains(const std::vector<IntTrio>& list, IntTrio index) {
@@ -57,6 +58,12 @@ Tile* Occupy(IntTrio from, IntTrio to) {
 
 }  // namespace
 
+void TileMovement::PrepareSections(size_t cells) {
+    FragileScratch().reserve(cells);
+    NeighbourScratch().reserve(cells);
+    DeferredScratch().reserve(cells);
+}
+
 void TileMovement::Fragment(Tile& tile, float animOffset, bool instantFall) {
     if (!instantFall && tile.RootTransform) {
         float y = tile.RootTransform->position().y;
@@ -66,7 +73,8 @@ void TileMovement::Fragment(Tile& tile, float animOffset, bool instantFall) {
     }
     tile.ActivateFragile();
     if (!tile.IsIsolated) {
-        const std::vector<IntTrio>& section = FragileSection(tile.Index);
+        std::vector<IntTrio>& section = FragileScratch();
+        TileTrackLink::SectionOf(tile.Index, section);
         if (tile.childrenTileGeos) {
             tile.childrenTileGeos->clear();  // a pooled tile falls again and again: its list is kept
         } else {
@@ -86,7 +94,8 @@ void TileMovement::Fragment(Tile& tile, float animOffset, bool instantFall) {
             other->ActivateFragile();
         }
     }
-    TileAnimator::Add(tile.Index, TileAnimType::Faller, mathutils::Tri(instantFall), tile.direction, animOffset);
+    TileAnimator::Add(tile.Index, TileAnimType::Faller, mathutils::Tri(instantFall), tile.direction,
+                      animOffset);
 }
 
 void TileMovement::FallSection(Tile& tile) {
@@ -120,16 +129,23 @@ void TileMovement::Move(Tile& tile, float animOffset) {
             if (there != nullptr) {
                 there->SetAsMoved(d, tile.HasPickup);
             }
-            StoreAdjacents(tile, target, std::nullopt, autoMovers);
+            StoreAdjacents(tile, target, nullptr, autoMovers);
         }
     } else {
-        tile.tileSection = SectionOf(tile.Index);
-        const std::vector<IntTrio> section = *tile.tileSection;
-        tile.childrenTileGeos.emplace();
+        if (!tile.tileSection) {
+            tile.tileSection.emplace();
+        }
+        TileTrackLink::SectionOf(tile.Index, *tile.tileSection);
+        const std::vector<IntTrio>& section = *tile.tileSection;
+        if (tile.childrenTileGeos) {
+            tile.childrenTileGeos->clear();
+        } else {
+            tile.childrenTileGeos.emplace();
+        }
         tile.childrenTileGeos->reserve(section.empty() ? 0 : section.size() - 1);
         tile.HasChildGeosDisplayed = true;
-        std::vector<Tile::IndexedType> deferred;
-        deferred.reserve(section.size());
+        std::vector<Tile::IndexedType>& deferred = DeferredScratch();
+        deferred.clear();
         for (IntTrio p : section) {
             Tile* member = TileExternals::TileAt(p);
             if (member == nullptr || member->IsHidden) {
@@ -157,7 +173,7 @@ void TileMovement::Move(Tile& tile, float animOffset) {
                     there->SetAsMoved(d, member->HasPickup);
                 }
             }
-            StoreAdjacents(tile, q, section, autoMovers);
+            StoreAdjacents(tile, q, &section, autoMovers);
         }
         for (const Tile::IndexedType& record : deferred) {
             if (Tile* there = TileExternals::TileAt(record.Index)) {
@@ -177,7 +193,7 @@ void TileMovement::Move(Tile& tile, float animOffset) {
     }
 }
 
-void TileMovement::StoreAdjacents(Tile& tile, IntTrio tileAhead, const std::optional<std::vector<IntTrio>>& tileSection,
+void TileMovement::StoreAdjacents(Tile& tile, IntTrio tileAhead, const std::vector<IntTrio>* tileSection,
                                   std::vector<IntTrio>& adjacentAutoMovers) {
     tile.IsMoved = true;
     const IntTrio neighbours[4] = {IntTrio(tileAhead.x, tileAhead.y - 1, tileAhead.z),
@@ -194,13 +210,15 @@ void TileMovement::StoreAdjacents(Tile& tile, IntTrio tileAhead, const std::opti
         if (there == nullptr) {
             continue;
         }
-        if (!tile.IsIsolated && tileSection.has_value() && Contains(*tileSection, n)) {
+        if (!tile.IsIsolated && tileSection != nullptr && Contains(*tileSection, n)) {
             continue;
         }
         if (there->IsIsolated) {
             add(n);
         } else {
-            for (IntTrio member : SectionOf(n)) {
+            std::vector<IntTrio>& section = NeighbourScratch();
+            TileTrackLink::SectionOf(n, section);
+            for (IntTrio member : section) {
                 add(member);
             }
         }
@@ -209,7 +227,8 @@ void TileMovement::StoreAdjacents(Tile& tile, IntTrio tileAhead, const std::opti
 
 bool TileMovement::ShouldMoveAutoMover(IntTrio tileIndex) {
     Tile* tile = TileExternals::TileAt(tileIndex);
-    return tile != nullptr && tile->IsMobileTrigger && tile->IsMoverAuto && !tile->IsActivated && !tile->IsMoved;
+    return tile != nullptr && tile->IsMobileTrigger && tile->IsMoverAuto && !tile->IsActivated &&
+           !tile->IsMoved;
 }
 
 void TileMovement::FinishMove(Tile& tile) {
@@ -217,15 +236,16 @@ void TileMovement::FinishMove(Tile& tile) {
         tile.IsAirbourne = true;
         return;
     }
-    if (tile.tileSection) {
-        for (IntTrio index : *tile.tileSection) {
-            Tile* member = TileExternals::TileAt(index);
-            if (member != nullptr && !member->IsMoveReplaced) {
-                member->IsAirbourne = true;
-            }
+    if (!tile.tileSection) {
+        return;
+    }
+    for (IntTrio index : *tile.tileSection) {
+        Tile* member = TileExternals::TileAt(index);
+        if (member != nullptr && !member->IsMoveReplaced) {
+            member->IsAirbourne = true;
         }
     }
-    tile.tileSection.reset();
+    tile.tileSection->clear();  // kept for the tile's next move
 }
 
 void TileMovement::SetHeight(Tile& tile, float newHeight) {
@@ -260,7 +280,8 @@ void TileMovement::SetAppointTileDanger(Tile& tile, int32_t y, int32_t z, TileDa
     }
 }
 
-void TileMovement::SetAppointSecondTileDanger(Tile& tile, int32_t y, int32_t z, TileSecondDangerType dangerTypt) {
+void TileMovement::SetAppointSecondTileDanger(Tile& tile, int32_t y, int32_t z,
+                                              TileSecondDangerType dangerTypt) {
     if (Tile* there = AppointedCell(tile, y, z)) {
         there->secondDangerType = dangerTypt;
     }

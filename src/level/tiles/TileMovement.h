@@ -17,10 +17,12 @@ class TileMovement {
 public:
     using IntTrio = mathutils::IntTrio;
 
+    // Room in the kept section lists for sections of up to this many tiles.
+    static void PrepareSections(size_t cells);
     static void Fragment(Tile& tile, float animOffset, bool instantFall);
     static void FallSection(Tile& tile);
     static void Move(Tile& tile, float animOffset);
-    static void StoreAdjacents(Tile& tile, IntTrio tileAhead, const std::optional<std::vector<IntTrio>>& tileSection,
+    static void StoreAdjacents(Tile& tile, IntTrio tileAhead, const std::vector<IntTrio>* tileSection,
                                std::vector<IntTrio>& adjacentAutoMovers);
     static bool ShouldMoveAutoMover(IntTrio tileIndex);
     static void FinishMove(Tile& tile);

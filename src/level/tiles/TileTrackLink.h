@@ -17,18 +17,28 @@ struct TileTrackLink {
 
     static inline std::function<bool(IntTrio)> IsValidIndex;
     static inline std::function<void(IntTrio, Tile*)> SetTile;
-    static inline std::function<std::vector<IntTrio>(IntTrio)> GetTileSection;  // the tile itself included
+    // The section that holds a tile (the tile itself first), written over `section`: the caller
+    // keeps the list, so a frame that asks allocates nothing once it has grown.
+    static inline std::function<void(IntTrio, std::vector<IntTrio>& section)> FillTileSection;
     static inline std::function<Tile*(IntTrio oldIndex, IntTrio newIndex)> CreateFakeTile;
     static inline std::function<int32_t()> CurrentSegmentRowCount;
     static inline std::function<int32_t()> WorldLength;  // unset: the designer's current level length
 
     static bool Valid(IntTrio index) { return IsValidIndex && IsValidIndex(index); }
+    // Unset: the tile alone, as an isolated tile's section is.
+    static void SectionOf(IntTrio index, std::vector<IntTrio>& section) {
+        if (FillTileSection) {
+            FillTileSection(index, section);
+        } else {
+            section.assign(1, index);
+        }
+    }
     static int32_t SegmentRows() { return CurrentSegmentRowCount ? CurrentSegmentRowCount() : 0; }
     static int32_t LevelLength() { return WorldLength ? WorldLength() : LevelDesigner::WorldLength(); }
     static void ResetForTests() {
         IsValidIndex = nullptr;
         SetTile = nullptr;
-        GetTileSection = nullptr;
+        FillTileSection = nullptr;
         CreateFakeTile = nullptr;
         CurrentSegmentRowCount = nullptr;
         WorldLength = nullptr;

@@ -16,13 +16,14 @@ class TileMovementTest : public TrackTileFixture {
 protected:
     void SetUp() override {
         TrackTileFixture::SetUp();
-        TileTrackLink::GetTileSection = [this](IntTrio index) {
+        TileTrackLink::FillTileSection = [this](IntTrio index, std::vector<IntTrio>& out) {
             for (const auto& section : sections) {
                 if (std::find(section.begin(), section.end(), index) != section.end()) {
-                    return section;
+                    out = section;
+                    return;
                 }
             }
-            return std::vector<IntTrio>{index};
+            out.assign(1, index);
         };
         TileTrackLink::CreateFakeTile = [this](IntTrio from, IntTrio to) {
             Tile* copy = NewTile(to);
@@ -110,7 +111,7 @@ TEST_F(TileMovementTest, SectionMovesAsOneAndTakesTypesFromBeforeTheMove) {
     TileMovement::FinishMove(*a);
     EXPECT_TRUE(a->IsAirbourne);  // the cell it left is air
     EXPECT_FALSE(b->IsAirbourne);  // a member moved onto it
-    EXPECT_FALSE(a->tileSection.has_value());
+    EXPECT_TRUE(!a->tileSection || a->tileSection->empty());  // no section moving any more
 }
 
 TEST_F(TileMovementTest, AutoMoversFollowInACascadeOnce) {

@@ -14,6 +14,8 @@
 #include "level/pools/GeoBuffer.h"
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileExternals.h"
+#include "level/tiles/TileMovement.h"
+#include "level/tiles/TileTrackLink.h"
 #include "level/track/LevelConstructor.h"
 #include "level/track/TrackFixture.h"
 #include "level/track/TrackHooks.h"
@@ -225,6 +227,58 @@ TEST_F(TrackRunTest, TheGridLocatesRowsAndAnswersNotHeldOutsideThem) {
     grid.UpdateForBallRow(-5);  // not held: logged, nothing changes
     EXPECT_EQ(0, grid.CurrentSlot());
     EXPECT_TRUE(log.Contains("TLGD: ERROR: Unable to move the track grid"));
+}
+
+// The moving tiles reach the run's grid through the links the track sets: a fragile row of the
+// sample level is one section, it falls as one, and copies land in the grid.
+TEST_F(TrackRunTest, TheTrackLinksAnswerFromTheRunsGrid) {
+    StartRun(1);
+    const TileGrid& grid = GameManagerState::TileBoard;
+    Tile* fragile = nullptr;
+    for (int32_t row = 3; fragile == nullptr && grid.IsRowBeforeWorldEnd(row); ++row) {
+        NewRow(row);
+        for (int32_t r = row; r < grid.GetEndRow() && fragile == nullptr; ++r) {
+            int32_t count = 0;
+            for (int32_t lane = 0; lane < 5; ++lane) {
+                const Tile* tile = grid.Get(r, lane);
+                count += tile != nullptr && tile->IsFragile ? 1 : 0;
+            }
+            fragile = count == 5 ? grid.Get(r, 2) : nullptr;
+        }
+    }
+    ASSERT_NE(fragile, nullptr) << "the sample level has a whole row of fragile ground";
+    const mathutils::IntTrio at = fragile->Index;
+
+    std::vector<mathutils::IntTrio> section{mathutils::IntTrio(9, 9, 9)};  // written over, not added to
+    TileTrackLink::SectionOf(at, section);
+    ASSERT_EQ(section.size(), 5u);
+    EXPECT_EQ(section.front(), at);
+    for (const mathutils::IntTrio& member : section) {
+        EXPECT_EQ(member.y, at.y);  // its row only: the ground before and after is not fragile
+    }
+    const mathutils::IntTrio ahead(at.x, at.y + 1, at.z);
+    ASSERT_NE(grid.Get(ahead), nullptr);
+    TileTrackLink::SectionOf(ahead, section);
+    EXPECT_EQ(std::count(section.begin(), section.end(), at), 0);
+
+    EXPECT_TRUE(TileTrackLink::Valid(at));
+    EXPECT_FALSE(TileTrackLink::Valid(mathutils::IntTrio(at.x, at.y, 5)));
+    EXPECT_EQ(TileTrackLink::SegmentRows(), grid.GetCurrentSegmentGrid()->Rows());
+
+    TileMovement::Fragment(*fragile, static_cast<float>(at.y), false);
+    ASSERT_TRUE(fragile->childrenTileGeos.has_value());
+    EXPECT_EQ(fragile->childrenTileGeos->size(), 4u);  // the rest of its row is carried with it
+    TileMovement::FallSection(*fragile);
+    for (int32_t lane = 0; lane < 5; ++lane) {
+        EXPECT_TRUE(grid.Get(mathutils::IntTrio(at.x, at.y, lane))->IsFallen) << lane;
+    }
+    EXPECT_FALSE(grid.Get(ahead)->IsFallen);
+
+    Tile* copy = TileTrackLink::CreateFakeTile(ahead, mathutils::IntTrio(at.x, at.y, 2));
+    ASSERT_NE(copy, nullptr);
+    TileTrackLink::SetTile(mathutils::IntTrio(at.x, at.y, 2), copy);
+    EXPECT_EQ(grid.Get(mathutils::IntTrio(at.x, at.y, 2)), copy);
+    EXPECT_EQ(copy->TypeVal, grid.Get(ahead)->TypeVal);
 }
 
 }  // namespace
