@@ -312,6 +312,9 @@ TileReading Read(int32_t value) {
     if (reading.secondFloor && reading.notPlaceable.empty()) {
         reading.notPlaceable = SecondFloorReasonOf(name, a);
     }
+    if (!reading.secondFloor && name.rfind("Second", 0) == 0) {
+        reading.notPlaceable = "a main-floor tile under a second-floor name: the generator places the tile of its own name";
+    }
     if (!standing && reading.notPlaceable.empty()) {
         const std::string reason = ReasonOf(name, a, reading.kind);
         reading.notPlaceable = reason.empty() || !reading.secondFloor ? reason : "second floor: " + reason;

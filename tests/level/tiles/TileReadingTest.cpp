@@ -99,6 +99,7 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_TRUE(of(TileVal::SecondGroundTile).secondFloor);
     EXPECT_TRUE(of(TileVal::Second_Crown).secondFloor);
     EXPECT_FALSE(of(TileVal::Second_EnemyFloaterAirFallGround).secondFloor);  // the main floor's, despite its name
+    EXPECT_FALSE(of(TileVal::Second_EnemyFloaterAirFallGround).Placeable());
     EXPECT_FALSE(of(TileVal::Bean_603_Level50_PipeIn).secondFloor);
     EXPECT_TRUE(of(TileVal::Bean_603_Level50_PipeIn).carryIn);
     EXPECT_TRUE(of(TileVal::Second_Bean_626_Level50_PipeIn).carryIn);
