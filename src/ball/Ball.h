@@ -181,6 +181,7 @@ private:
     float m_z0 = 0.0f;
     float m_cameraZ0 = 0.0f;
     float m_cameraZ = 0.0f;
+    float m_carryEndY = 0.0f;  // where a pipe's carry ends: the start of its exit's row
     int32_t m_jumpRows = 4;
     float m_jumpHeight = 2.0f;
     float m_jumpFloorZ = MainFloorZ;

@@ -118,6 +118,9 @@ void Ball::RunEntry(State entered) {
         case State::ChangeXPos:
         case State::ChangeSecondXPos:
             m_x0 = mChangeBallXPostion + 0.5f;
+            // The exit's row, counted from the entry's: the ball is on the exit's floor when it
+            // comes onto that row, wherever in the entry's row it was taken in.
+            m_carryEndY = std::floor(m_y0) + std::max(m_tempBallPos.y, 0.0f);
             break;
         case State::TeleportingStart:
             m_geoFrames.Hide();
@@ -475,8 +478,8 @@ void Ball::StepScripted(float dt) {
         case State::ChangeSecondXPos: {
             Forward(dt);
             mChangeBallYPostion = m_stateRows;
-            const float dy = std::max(m_tempBallPos.y, 1.0f);
-            const float p = Clamp01(m_stateRows / dy);
+            const float span = m_carryEndY - m_y0;
+            const float p = m_position.y >= m_carryEndY || span <= 0.0f ? 1.0f : Clamp01((m_position.y - m_y0) / span);
             const bool second = s == State::ChangeSecondXPos;
             m_position.x = m_x0 + m_tempBallPos.x * Easing::EaseSine(p, true, true);
             m_position.z = Lerp(m_z0, second ? SecondFloorZ : MainFloorZ, p);

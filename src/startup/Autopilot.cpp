@@ -29,6 +29,7 @@ constexpr float kGemGain = 0.3f;
 constexpr int32_t kNormalJumpRows = 4;
 constexpr int32_t kSuperJumpRows = 8;
 constexpr int32_t kSmartJumpRows = 2;  // the small pad of the bean worlds
+constexpr float kUpperFloorZ = -6.5f;  // the ball's height up on the second floor, or above it
 
 void Touch(engine::TouchPhase phase, float x) {
     engine::Touch touch;
@@ -175,9 +176,16 @@ float Autopilot::Draw() {
     return static_cast<float>(state_ >> 8) / 16777216.0f;
 }
 
-Autopilot::Sight Autopilot::See(const Tile* tile) {
+Autopilot::Sight Autopilot::See(const Tile* tile, bool upperFloor) {
     Sight sight;
     if (tile == nullptr || tile->IsReset() || !tile->IsNotFallen() || !tile->IsNotAirbourne()) {
+        return sight;
+    }
+    const TileReading& reading = TileReading::Of(tile->TypeVal);
+    if (reading.carryIn || reading.carryOut) {
+        // An exit throws the ball it carried as a pad does.
+        sight.cell = tile->IsSecondFloor != upperFloor ? Cell::Other : reading.carryOut ? Cell::Jump : Cell::Floor;
+        sight.jumpRows = reading.carryOut ? kNormalJumpRows : 0;
         return sight;
     }
     switch (tile->type) {
@@ -200,13 +208,43 @@ Autopilot::Sight Autopilot::See(const Tile* tile) {
         case TileType::LaserTrigger:  // a button in the floor
         case TileType::Ground:
             // Ground that a mover drags along moves off as the mover does.
-            sight.cell = tile->IsSecondFloor || ((tile->IsMover || tile->IsMoverAuto) && !tile->IsMoved) ? Cell::Other
-                                                                                                       : Cell::Floor;
+            sight.cell = tile->IsSecondFloor != upperFloor || ((tile->IsMover || tile->IsMoverAuto) && !tile->IsMoved)
+                             ? Cell::Other
+                             : Cell::Floor;
             sight.gem = tile->HasPickup && tile->IsNotScored();
             return sight;
         default:
             sight.cell = Cell::Other;
             return sight;
+    }
+}
+
+// The entry takes the ball in and carries it to the first exit it finds ahead, a main-floor exit
+// before a second-floor one; the pilot only chooses its lane before.
+void Autopilot::SeeCarries(const std::vector<std::array<const Tile*, kLanes>>& tiles, Rows& rows) {
+    const int32_t count = std::min({static_cast<int32_t>(tiles.size()), RowCount(rows)});
+    for (int32_t row = 0; row < count; ++row) {
+        for (int32_t lane = 0; lane < kLanes; ++lane) {
+            const Tile* tile = tiles[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+            Sight& sight = rows[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+            if (tile == nullptr || sight.cell != Cell::Floor || !TileReading::Of(tile->TypeVal).carryIn) {
+                continue;
+            }
+            int32_t exitRow = -1;
+            for (bool upper : {false, true}) {
+                for (int32_t r = row; r < std::min(count, row + TileReading::kCarryRows) && exitRow < 0; ++r) {
+                    for (const Tile* other : tiles[static_cast<size_t>(r)]) {
+                        if (other != nullptr && TileReading::Of(other->TypeVal).carryOut && other->IsSecondFloor == upper) {
+                            exitRow = r;
+                        }
+                    }
+                }
+            }
+            if (exitRow > row) {
+                sight.cell = Cell::Jump;
+                sight.jumpRows = exitRow - row;
+            }
+        }
     }
 }
 
@@ -311,13 +349,14 @@ int32_t Autopilot::ChooseLane(int32_t row, int32_t lane, bool landing) {
         for (int32_t l = 0; l < kLanes; ++l) {
             const Tile* tile = grid.IsValidIndex(row + ahead, l) ? grid.Get(row + ahead, l) : nullptr;
             tiles[static_cast<size_t>(ahead)][static_cast<size_t>(l)] = tile;
-            rows[static_cast<size_t>(ahead)][static_cast<size_t>(l)] = See(tile);
+            rows[static_cast<size_t>(ahead)][static_cast<size_t>(l)] = See(tile, upperFloor_);
             Sight& sight = rows[static_cast<size_t>(ahead)][static_cast<size_t>(l)];
             if (sight.cell == Cell::Floor && FallsWithOtherRows(grid, row + ahead, l, tile)) {
                 sight.cell = Cell::Danger;
             }
         }
     }
+    SeeCarries(tiles, rows);
     AddSweeps(tiles, rows);
     const int32_t to = Plan(rows, lane, landing);
     if (landing || to == lane || !Standable(rows[0][static_cast<size_t>(lane)].cell) || SlideClear(rows[0], lane, to)) {
@@ -362,9 +401,10 @@ void Autopilot::Step() {
     const int32_t row = GameManager::BallRowNum();
     const Ball* theBall = GameManager::theBall();
     const bool flying = theBall != nullptr && theBall->IsJumping();
+    upperFloor_ = ball.z <= kUpperFloorZ;
     if (!flying) {
         const TileGrid& grid = GameManagerState::TileBoard;
-        lastJumpRows_ = See(grid.IsValidIndex(row, lane) ? grid.Get(row, lane) : nullptr).jumpRows;
+        lastJumpRows_ = See(grid.IsValidIndex(row, lane) ? grid.Get(row, lane) : nullptr, upperFloor_).jumpRows;
         lastRow_ = row;
         landingRow_ = -1;
     } else if (landingRow_ < 0) {

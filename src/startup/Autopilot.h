@@ -31,7 +31,12 @@ public:
     };
     using Rows = std::vector<std::array<Sight, kLanes>>;  // rows ahead, the ball's row first; kMaxLookAhead read
 
-    static Sight See(const Tile* tile);  // a shown tile, without the cells its neighbours endanger
+    // A shown tile, without the cells its neighbours endanger, to a ball on the main floor or up on
+    // the second: a floor of the other floor does not carry it. A pipe's entry reads as a floor
+    // until the rows ahead show its exit (SeeCarries).
+    static Sight See(const Tile* tile, bool upperFloor = false);
+    // Each pipe entry seen whose exit the rows show: a pad that lands the ball on the exit's row.
+    static void SeeCarries(const std::vector<std::array<const Tile*, kLanes>>& tiles, Rows& rows);
     // Marks the cells the enemies seen on the rows sweep (rollers their row, hammers a side...).
     static void AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& tiles, Rows& rows);
     // The lane to steer to for the next row from the given lane of rows[0], where the ball rolls;
@@ -56,6 +61,7 @@ private:
     int32_t landingRow_ = -1;  // the row the ball's jump comes down on, while it flies
     int32_t lastRow_ = -1;
     int32_t lastJumpRows_ = 0;  // the rows of the pad under the ball on the last frame
+    bool upperFloor_ = false;   // the ball is up on the second floor
     Rows rows_;  // what is seen ahead, sized once for the pilot's sight
     std::vector<std::array<const Tile*, kLanes>> tiles_;
 };

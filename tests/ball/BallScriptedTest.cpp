@@ -142,6 +142,99 @@ TEST_F(BallScriptedTest, PipeCarriesTheBallAcrossToItsExit) {
     EXPECT_FALSE(run->over);
 }
 
+// A pipe up to the second floor and one back down, with the tiles' side played by the run's kill
+// test as the game's tiles play it: a second-floor tile under a ball that is neither on the second
+// floor nor in the air falls away; an entry takes the ball in (from the given part of its row on,
+// as a ball that slid or landed onto it part-way); an exit sets the ball's floor and throws it.
+class BallPipeTest : public BallScriptedTest, public ::testing::WithParamInterface<float> {
+protected:
+    static constexpr int32_t kUpEntry = 10;
+    static constexpr int32_t kUpExit = 14;
+    static constexpr int32_t kDownEntry = 25;
+    static constexpr int32_t kDownExit = 29;
+
+    void BuildPipes() {
+        track.Ground(0, kUpEntry);
+        for (int32_t l = 0; l < 5; ++l) {
+            track.Cell(kUpEntry, l)->val = TileVal::Bean_603_Level50_PipeIn;
+        }
+        HandCell up;
+        up.val = TileVal::Second_Bean_627_Level50_PipeOut;
+        up.isSecondFloor = true;
+        track.Put(kUpExit, 2, up);
+        for (int32_t r = kUpExit + 1; r <= kDownEntry; ++r) {
+            for (int32_t l = 0; l < 5; ++l) {
+                HandCell cell;
+                cell.val = r == kDownEntry ? TileVal::Second_Bean_626_Level50_PipeIn : TileVal::SecondGroundTile;
+                cell.isSecondFloor = true;
+                track.Put(r, l, cell);
+            }
+        }
+        HandCell down;
+        down.val = TileVal::Bean_604_Level50_PipeOut;
+        track.Put(kDownExit, 2, down);
+        track.Ground(kDownExit + 1, 60);
+    }
+
+    void PlayTiles(Ball& b, float takenFrom) {
+        run->shouldKill = [this, &b, takenFrom](Tile* tile, bool jumping, int32_t&) {
+            HandCell& cell = HandmadeTrack::Of(tile);
+            if (cell.isSecondFloor && Ball::Position.z > -6.5f && !jumping) {
+                cell.fallen = true;
+            }
+            const int32_t row = b.RowNum();
+            const bool taken = Ball::Position.y - static_cast<float>(row) >= takenFrom;
+            if (cell.val == TileVal::Bean_603_Level50_PipeIn || cell.val == TileVal::Second_Bean_626_Level50_PipeIn) {
+                const float floor = cell.isSecondFloor ? -6.5f : -0.5f;
+                if (Ball::Position.z == floor && taken && cell.activated == false) {
+                    cell.activated = true;
+                    const bool up = row == kUpEntry;
+                    b.mChangeBallXPostion = static_cast<float>(b.TileNum());
+                    b.mChangeBallYPostion = 0.0f;
+                    b.m_tempBallPos = {2.0f - static_cast<float>(b.TileNum()),
+                                       static_cast<float>((up ? kUpExit : kDownExit) - row), 0.0f};
+                    b.state = up ? State::ChangeSecondXPos : State::ChangeXPos;
+                    run->gameNotDeath = true;
+                }
+            } else if (b.state == State::ChangeSecondXPos || b.state == State::ChangeXPos) {
+                exitHeights.push_back(Ball::Position.z);
+                b.state = cell.isSecondFloor ? State::SecondFloorRolling : State::Rolling;
+                cell.isJump = true;
+                run->gameNotDeath = false;
+            }
+            return false;
+        };
+    }
+
+    std::vector<float> exitHeights;  // the ball's height on the first frame over each exit
+};
+
+TEST_P(BallPipeTest, CarriesTheBallUpOntoTheSecondFloorAndBackDownWhereverItWasTakenIn) {
+    BuildPipes();
+    Ball& b = MakeBall(0.5f);
+    PlayTiles(b, GetParam());
+    run->Press();
+    StepUntil([&] { return b.state == State::SecondFloorRolling || run->over; }, 2000);
+    ASSERT_FALSE(run->over);
+    EXPECT_EQ(b.RowNum(), kUpExit);
+    EXPECT_FALSE(track.Cell(kUpExit, 2)->fallen);
+    StepUntil([&] { return b.state == State::SecondJumping || run->over; }, 200);
+    StepUntil([&] { return b.RowNum() == kDownEntry - 1 || run->over; }, 2000);
+    ASSERT_FALSE(run->over);
+    EXPECT_EQ(b.state, State::SecondFloorRolling);
+    EXPECT_FLOAT_EQ(Ball::Position.z, -6.5f);
+    StepUntil([&] { return b.RowNum() == kDownExit + 6 || run->over; }, 2000);
+    ASSERT_FALSE(run->over);
+    EXPECT_EQ(b.state, State::Rolling);
+    EXPECT_FLOAT_EQ(Ball::Position.z, -0.5f);
+    ASSERT_EQ(exitHeights.size(), 2u);
+    EXPECT_FLOAT_EQ(exitHeights[0], -6.5f);  // already on the second floor over the exit's row
+    EXPECT_FLOAT_EQ(exitHeights[1], -0.5f);
+    EXPECT_NEAR(Ball::Position.x, 2.5f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(TakenIn, BallPipeTest, ::testing::Values(0.0f, 0.5f, 0.8f));
+
 TEST_F(BallScriptedTest, TeleportHidesTheBallOverAGapAndShowsItAgain) {
     track.Ground(0, 40);
     for (int32_t r = 11; r <= 14; ++r) {

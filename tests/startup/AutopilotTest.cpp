@@ -169,4 +169,39 @@ TEST_F(AutopilotSweepTest, ReadsTurnsAndTeleportsByTheirValue) {
     }
 }
 
+// A floor of the other floor does not carry the ball; a pipe's entry carries it to its exit, whose
+// throw lands it as a pad's does.
+TEST_F(AutopilotSweepTest, ReadsTheSecondFloorAndItsPipesFromTheBallsFloor) {
+    using V = game::TileVal;
+    const auto make = [this](V value, game::TileType type, bool upper) {
+        game::Tile* tile = Enemy(game::TileDangerType::Null);
+        tile->type = type;
+        tile->TypeVal = static_cast<int32_t>(value);
+        tile->IsSecondFloor = upper;
+        return tile;
+    };
+    game::Tile* raised = make(V::SecondGroundTile, game::TileType::Ground, true);
+    EXPECT_EQ(Autopilot::See(raised, true).cell, Cell::Floor);
+    EXPECT_EQ(Autopilot::See(raised, false).cell, Cell::Other);
+    EXPECT_EQ(Autopilot::See(make(V::Ground, game::TileType::Ground, false), true).cell, Cell::Other);
+
+    std::vector<std::array<const game::Tile*, Autopilot::kLanes>> tiles(7);
+    Autopilot::Rows rows(7);
+    for (int32_t lane = 0; lane < Autopilot::kLanes; ++lane) {
+        tiles[1][static_cast<size_t>(lane)] = make(V::Bean_603_Level50_PipeIn, game::TileType::Bean, false);
+    }
+    tiles[5][2] = make(V::Second_Bean_627_Level50_PipeOut, game::TileType::Bean, true);
+    for (size_t row = 0; row < tiles.size(); ++row) {
+        for (size_t lane = 0; lane < Autopilot::kLanes; ++lane) {
+            rows[row][lane] = Autopilot::See(tiles[row][lane], row >= 5);
+        }
+    }
+    EXPECT_EQ(rows[1][0].cell, Cell::Floor);  // until the exit is seen
+    Autopilot::SeeCarries(tiles, rows);
+    EXPECT_EQ(rows[1][0].cell, Cell::Jump);
+    EXPECT_EQ(rows[1][4].jumpRows, 4);
+    EXPECT_EQ(rows[5][2].cell, Cell::Jump);
+    EXPECT_EQ(rows[5][2].jumpRows, 4);
+}
+
 }  // namespace

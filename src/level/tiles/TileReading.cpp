@@ -7,6 +7,7 @@
 #include "level/TileVal.h"
 #include "level/tiles/TileContact.h"
 #include "level/track/LevelConstructor.h"
+#include "level/track/TileDecisionTable.h"
 
 namespace game {
 namespace {
@@ -190,13 +191,40 @@ bool StandsApart(const LevelConstructor::TileAttributes& a) {
            a.edge == TileEdge::All || a.dangerType == D::Switcher;
 }
 
+// Whether the tile decision marks the value's tile as standing on the second floor.
+bool OnSecondFloor(int32_t value) {
+    using Step = TileDecisionRow::Step;
+    const std::vector<TileDecisionRow>& rows = TileDecisionRow::Rows();
+    auto found = std::lower_bound(rows.begin(), rows.end(), value, [](const TileDecisionRow& row, int32_t v) {
+        return static_cast<int32_t>(row.value) < v;
+    });
+    return found != rows.end() && static_cast<int32_t>(found->value) == value &&
+           (found->step == Step::SecondFloor || found->step == Step::CrownSecondFloor);
+}
+
+// Why the generator leaves a second-floor value out, where the floor is the reason.
+std::string SecondFloorReasonOf(const std::string& name, const LevelConstructor::TileAttributes& a) {
+    if (Named(name, "Level52")) {
+        return "second floor: an enemy of world 52's own pack, whose templates only its fixed path list names";
+    }
+    if (Named(name, "Level50")) {
+        return "second floor: an enemy of world 50's own pack, whose templates only its fixed path list names";
+    }
+    if (a.type == TileType::Enemy && a.dangerType == TileDangerType::Laser) {
+        return "second floor: its beam lays fake ground tiles over the gaps before it, and the sweeps do not "
+               "model a beam up there";
+    }
+    if (a.type == TileType::Enemy) {
+        return "second floor: a hazard up there kills by its own second-floor rule, which the sweeps do not model";
+    }
+    if (a.animType == TileAnimType::Slider) {
+        return "second floor: a slider swings over a gap beside it, and the second-floor rows hold no slider gaps";
+    }
+    return "";
+}
+
 // Why the generator leaves a value out: the first rule that holds.
 std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttributes& a, TileReading::Kind kind) {
-    if (name.rfind("Second", 0) == 0) {
-        return "second floor: the pipe that carries the ball up reaches full height only on its exit's row, so "
-               "a ball that took it after the start of the pipe's row comes onto the exit still rising, and the "
-               "floor test drops a second-floor tile under a ball below the second floor: it falls through";
-    }
     switch (a.type) {
         case TileType::Mover:
         case TileType::MoverAuto:
@@ -311,6 +339,20 @@ TileReading Read(int32_t value) {
         reading.kind = TileReading::Kind::Hazard;
         return reading;
     }
+    reading.secondFloor = OnSecondFloor(value);
+    // The pipes up to the second floor and back down, from any theme's pools.
+    if (value == static_cast<int32_t>(TileVal::Bean_603_Level50_PipeIn) ||
+        value == static_cast<int32_t>(TileVal::Second_Bean_626_Level50_PipeIn)) {
+        reading.kind = TileReading::Kind::Floor;
+        reading.carryIn = true;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::Bean_604_Level50_PipeOut) ||
+        value == static_cast<int32_t>(TileVal::Second_Bean_627_Level50_PipeOut)) {
+        reading.kind = TileReading::Kind::Jump;
+        reading.carryOut = true;
+        return reading;
+    }
     using G = TileGroundType;
     const bool plainGround = a.groundType == G::Standard || a.groundType == G::Fragile0 ||
                              a.groundType == G::Fragile1 || a.groundType == G::Fragile2;
@@ -332,7 +374,7 @@ TileReading Read(int32_t value) {
         reading.kind = TileReading::Kind::Floor;  // the ball rides the cell it stands in
         reading.slides = true;
     } else if ((a.type == TileType::Mover || a.type == TileType::MoverAuto) && plainGround &&
-               a.animType == TileAnimType::Null) {
+               a.animType == TileAnimType::Null && !reading.secondFloor) {
         reading.kind = TileReading::Kind::Shifting;
         reading.drags = a.edge != TileEdge::All;
     } else if (a.type == TileType::LaserTrigger) {
@@ -342,9 +384,16 @@ TileReading Read(int32_t value) {
     const bool standing = reading.kind == TileReading::Kind::Hazard &&
                           (StandingHazard(a.dangerType) || SlidingHazard(a.dangerType)) && a.type == TileType::Enemy &&
                           (plainGround || ApartSection(a.groundType)) && !Named(name, "Lv") && !Named(name, "Level") &&
-                          (!Named(name, "Slider") || reading.slides) && name.rfind("Second", 0) != 0;
-    if (!standing) {
-        reading.notPlaceable = ReasonOf(name, a, reading.kind);
+                          (!Named(name, "Slider") || reading.slides) && !reading.secondFloor;
+    if (reading.secondFloor && reading.notPlaceable.empty()) {
+        reading.notPlaceable = SecondFloorReasonOf(name, a);
+    }
+    if (!reading.secondFloor && name.rfind("Second", 0) == 0) {
+        reading.notPlaceable = "a main-floor tile under a second-floor name: the generator places the tile of its own name";
+    }
+    if (!standing && reading.notPlaceable.empty()) {
+        const std::string reason = ReasonOf(name, a, reading.kind);
+        reading.notPlaceable = reason.empty() || !reading.secondFloor ? reason : "second floor: " + reason;
     }
     if (reading.notPlaceable.empty() && (Named(name, "Lv") || Named(name, "Level"))) {
         reading.notPlaceable = "a theme's own tile: it comes with the partner rows of that world's pack";

@@ -41,6 +41,15 @@ struct TileReading {
     // Rows a pass carries the ball past its start's row: it ends halfway into the last, or on an
     // end tile before.
     static constexpr int32_t kPassRows = 6;
+    // It stands on the raised second floor: a ball rolls over it only up there (from below it falls
+    // through it), and a ball rolling up there drops off onto a tile of the main floor.
+    bool secondFloor = false;
+    // A pipe's entry: it takes in a ball rolling on its floor and carries it to the first exit
+    // within kCarryRows rows, its own row first, and onto that exit's floor; with no exit it is floor.
+    bool carryIn = false;
+    // A pipe's exit: it sets the ball it carried on its floor and throws it as a jump pad does.
+    bool carryOut = false;
+    static constexpr int32_t kCarryRows = 10;
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }

@@ -69,7 +69,14 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::BackwardQueryLv26shangpoLeft, Kind::Other, false, Shape::Own},
         {TileVal::Lv10RotationTile, Kind::Other, false, Shape::Own},
         {TileVal::BeanJump10Tile, Kind::Other, false, Shape::Own},
-        {TileVal::Second_Jump, Kind::Jump, false, Shape::Own},
+        {TileVal::Second_Jump, Kind::Jump, true, Shape::Own},
+        {TileVal::SecondGroundTile, Kind::Floor, true, Shape::Own},
+        {TileVal::Second_Pickup, Kind::Floor, true, Shape::Own},
+        {TileVal::Bean_603_Level50_PipeIn, Kind::Floor, true, Shape::Own},
+        {TileVal::Second_Bean_627_Level50_PipeOut, Kind::Jump, true, Shape::Own},
+        {TileVal::Second_SliderLeft, Kind::Floor, false, Shape::Own},
+        {TileVal::Second_MoverForwards, Kind::Other, false, Shape::Own},
+        {TileVal::SecondFloor_594_Laser, Kind::Hazard, false, Shape::LaneBefore},
         {TileVal::EnemyLaserSliderLeft, Kind::Hazard, true, Shape::LaneBefore},
         {TileVal::EnemyTallTreeSliderRight, Kind::Hazard, true, Shape::LaneBefore},
         {TileVal::EnemySnakerFrontMove, Kind::Hazard, true, Shape::Around},
@@ -102,8 +109,24 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::MoverAutoLeftEdgedTopBottomRight)).drags);
     EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::MoverAutoLeftIsolated)).drags);
     EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::Ground)).drags);
-    EXPECT_NE(TileReading::Of(static_cast<int32_t>(TileVal::Second_Jump)).notPlaceable.find("second floor"),
+    EXPECT_NE(TileReading::Of(static_cast<int32_t>(TileVal::Second_MoverForwards)).notPlaceable.find("mover"),
               std::string::npos);
+    // The second floor: its values, its pipes' entries and exits, and a reason for each left out.
+    const auto of = [](TileVal value) -> const TileReading& { return TileReading::Of(static_cast<int32_t>(value)); };
+    EXPECT_TRUE(of(TileVal::SecondGroundTile).secondFloor);
+    EXPECT_TRUE(of(TileVal::Second_Crown).secondFloor);
+    EXPECT_FALSE(of(TileVal::Second_EnemyFloaterAirFallGround).secondFloor);  // the main floor's, despite its name
+    EXPECT_FALSE(of(TileVal::Second_EnemyFloaterAirFallGround).Placeable());
+    EXPECT_FALSE(of(TileVal::Bean_603_Level50_PipeIn).secondFloor);
+    EXPECT_TRUE(of(TileVal::Bean_603_Level50_PipeIn).carryIn);
+    EXPECT_TRUE(of(TileVal::Second_Bean_626_Level50_PipeIn).carryIn);
+    EXPECT_TRUE(of(TileVal::Second_Bean_627_Level50_PipeOut).carryOut);
+    EXPECT_TRUE(of(TileVal::Bean_604_Level50_PipeOut).carryOut);
+    EXPECT_FALSE(of(TileVal::Ground).carryIn || of(TileVal::Ground).carryOut || of(TileVal::Ground).secondFloor);
+    for (TileVal value : {TileVal::SecondFloor_590_Level50_Monster, TileVal::Second_Enemy_628_Level52_Dapao,
+                          TileVal::Second_MoverForwards, TileVal::Second_Crown, TileVal::SecondFloor_594_Laser}) {
+        EXPECT_EQ(of(value).notPlaceable.rfind("second floor: ", 0), 0u) << engine::EnumToString(value);
+    }
 }
 
 // The joins of built tiles that movers drag and fragile tiles fall along, from the tile values.

@@ -4,13 +4,12 @@
 #include <cstdlib>
 
 #include "foundation/GameManagerConstants.h"
+#include "level/tiles/TileReading.h"
 
 namespace contentgen::levels {
 namespace {
 
-bool Safe(CellKind kind) {
-    return kind == CellKind::Floor || kind == CellKind::Jump;
-}
+constexpr std::array<int32_t, kLanes> kLaneOrder = {0, 1, 2, 3, 4};
 
 void Endanger(CellGrid& grid, int32_t row, int32_t lane) {
     if (row < 0 || row >= static_cast<int32_t>(grid.size()) || lane < 0 || lane >= kLanes) {
@@ -31,20 +30,6 @@ void EndangerRow(const CellGrid& cells, CellGrid& grid, int32_t row, int32_t lan
          ++l) {
         Endanger(grid, row, l);
     }
-}
-
-// Every cell between lanes a and b of a row (both included) lets the ball slide over it.
-bool SlideClear(const CellGrid& grid, int32_t row, int32_t from, int32_t to) {
-    const int32_t low = std::min(from, to);
-    const int32_t high = std::max(from, to);
-    for (int32_t lane = low; lane <= high; ++lane) {
-        const CellKind cell = grid[static_cast<size_t>(row)][static_cast<size_t>(lane)];
-        // Sliding across a jump tile would throw the ball up: only the lane it ends on may jump.
-        if (lane != to ? cell != CellKind::Floor : !Safe(cell)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -104,57 +89,121 @@ CellGrid ApplySpreads(const CellGrid& cells, const std::vector<std::array<Spread
 }
 
 PathVerdict CheckPath(const CellGrid& grid, const Reach& reach) {
+    return CheckPath(grid, reach, FloorGrid{});
+}
+
+PathVerdict CheckPath(const CellGrid& grid, const Reach& reach, const FloorGrid& upper) {
     PathVerdict verdict;
     const int32_t rows = static_cast<int32_t>(grid.size());
     if (rows == 0) {
         verdict.reason = "the segment has no rows";
         return verdict;
     }
-    if (std::none_of(grid[0].begin(), grid[0].end(), [](CellKind cell) { return cell == CellKind::Floor; })) {
+    const auto cell = [&grid](int32_t row, int32_t lane) {
+        return grid[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+    };
+    const auto floorOf = [&upper](int32_t row, int32_t lane) {
+        return row < static_cast<int32_t>(upper.size()) && upper[static_cast<size_t>(row)][static_cast<size_t>(lane)] ? 1 : 0;
+    };
+    // What the ball rolling on floor f meets in a cell: the kind, or a hole where the cell's tile
+    // stands on the other floor.
+    const auto seen = [&](int32_t row, int32_t lane, int32_t f) {
+        const CellKind kind = cell(row, lane);
+        return kind != CellKind::Hole && kind != CellKind::Deadly && floorOf(row, lane) != f ? CellKind::Hole : kind;
+    };
+    const auto standable = [&](int32_t row, int32_t lane, int32_t f) {
+        const CellKind kind = seen(row, lane, f);
+        return kind == CellKind::Floor || kind == CellKind::Jump || kind == CellKind::CarryIn ||
+               kind == CellKind::CarryOut;
+    };
+    const auto entryFloor = [&](int32_t lane) { return cell(0, lane) == CellKind::Floor && floorOf(0, lane) == 0; };
+    if (std::none_of(kLaneOrder.begin(), kLaneOrder.end(), entryFloor)) {
         verdict.reason = "the first row has no floor to come in on";
         return verdict;
     }
     const int32_t airLanes = reach.lanesPerRow * reach.jumpRows;
-    const auto cell = [&grid](int32_t row, int32_t lane) {
-        return grid[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+    // through[r][l][f]: from the floor f (or a take-off) at row r, lane l, the ball gets to the far
+    // end, on the main floor. Filled from the far end back, so every entry lane is answered by one pass.
+    std::vector<std::array<std::array<bool, 2>, kLanes>> through(static_cast<size_t>(rows));
+    const auto at = [&through](int32_t row, int32_t lane, int32_t f) {
+        return through[static_cast<size_t>(row)][static_cast<size_t>(lane)][static_cast<size_t>(f)];
     };
-    // through[r][l]: from the floor (or a take-off) at row r, lane l, the ball gets to the far end.
-    // Filled from the far end back, so every entry lane is answered by one pass.
-    std::vector<std::array<bool, kLanes>> through(static_cast<size_t>(rows), std::array<bool, kLanes>{});
-    for (int32_t row = rows - 1; row >= 0; --row) {
-        for (int32_t lane = 0; lane < kLanes; ++lane) {
-            const CellKind here = cell(row, lane);
-            bool gets = false;
-            if (here == CellKind::Jump) {
-                const int32_t landing = row + reach.jumpRows;
-                for (int32_t to = std::max(0, lane - airLanes); to <= std::min(kLanes - 1, lane + airLanes) && !gets;
-                     ++to) {
-                    // Nothing deadly may stand in the way of the arc.
-                    bool clear = true;
-                    const int32_t low = std::min(lane, to);
-                    const int32_t high = std::max(lane, to);
-                    for (int32_t r = row + 1; r < std::min(landing, rows) && clear; ++r) {
-                        for (int32_t l = low; l <= high && clear; ++l) {
-                            clear = cell(r, l) != CellKind::Deadly;
-                        }
-                    }
-                    gets = clear && (landing >= rows || (Safe(cell(landing, to)) &&
-                                                        through[static_cast<size_t>(landing)][static_cast<size_t>(to)]));
-                }
-            } else if (here == CellKind::Floor) {
-                gets = row == rows - 1;
-                for (int32_t to = std::max(0, lane - reach.lanesPerRow);
-                     to <= std::min(kLanes - 1, lane + reach.lanesPerRow) && !gets && row + 1 < rows; ++to) {
-                    gets = through[static_cast<size_t>(row + 1)][static_cast<size_t>(to)] &&
-                           SlideClear(grid, row + 1, lane, to);
+    // Every cell between lanes a and b of a row (both included) lets the ball on floor f slide over it.
+    const auto slideClear = [&](int32_t row, int32_t from, int32_t to, int32_t f) {
+        for (int32_t lane = std::min(from, to); lane <= std::max(from, to); ++lane) {
+            // Sliding across a jump tile would throw the ball up, an entry take it in: only the
+            // lane it ends on may.
+            if (lane != to ? seen(row, lane, f) != CellKind::Floor && seen(row, lane, f) != CellKind::CarryOut
+                           : !standable(row, lane, f)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // Thrown from row r, lane l on floor f: over the jump distance, steering meanwhile.
+    const auto jumpsThrough = [&](int32_t row, int32_t lane, int32_t f) {
+        const int32_t landing = row + reach.jumpRows;
+        for (int32_t to = std::max(0, lane - airLanes); to <= std::min(kLanes - 1, lane + airLanes); ++to) {
+            // Nothing deadly may stand in the way of the arc.
+            bool clear = true;
+            for (int32_t r = row + 1; r < std::min(landing, rows) && clear; ++r) {
+                for (int32_t l = std::min(lane, to); l <= std::max(lane, to) && clear; ++l) {
+                    clear = cell(r, l) != CellKind::Deadly;
                 }
             }
-            through[static_cast<size_t>(row)][static_cast<size_t>(lane)] = gets;
+            if (clear && (landing >= rows ? f == 0 : standable(landing, to, f) && at(landing, to, f))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // The exit a pipe's entry at row r finds, as the entry scans for it; -1 lane: none.
+    const auto exitOf = [&](int32_t row, int32_t& exitRow, int32_t& exitLane) {
+        exitLane = -1;
+        for (int32_t f : {0, 1}) {
+            for (int32_t r = row; r < std::min(rows, row + game::TileReading::kCarryRows); ++r) {
+                for (int32_t l = 0; l < kLanes; ++l) {
+                    if (cell(r, l) == CellKind::CarryOut && floorOf(r, l) == f) {
+                        exitRow = r;
+                        exitLane = l;
+                        return;
+                    }
+                }
+            }
+        }
+    };
+    for (int32_t row = rows - 1; row >= 0; --row) {
+        for (int32_t lane = 0; lane < kLanes; ++lane) {
+            for (int32_t f : {0, 1}) {
+                CellKind here = standable(row, lane, f) ? cell(row, lane) : CellKind::Hole;
+                bool gets = false;
+                if (here == CellKind::CarryIn) {
+                    int32_t exitRow = 0;
+                    int32_t exitLane = -1;
+                    exitOf(row, exitRow, exitLane);
+                    if (exitLane < 0) {
+                        here = CellKind::Floor;  // eaten, and nothing more
+                    } else {
+                        // Carried to a later row only; the exit throws it from there.
+                        gets = exitRow > row && jumpsThrough(exitRow, exitLane, floorOf(exitRow, exitLane));
+                    }
+                }
+                if (here == CellKind::Jump) {
+                    gets = jumpsThrough(row, lane, f);
+                } else if (here == CellKind::Floor || here == CellKind::CarryOut) {
+                    gets = row == rows - 1 && f == 0;
+                    for (int32_t to = std::max(0, lane - reach.lanesPerRow);
+                         to <= std::min(kLanes - 1, lane + reach.lanesPerRow) && !gets && row + 1 < rows; ++to) {
+                        gets = at(row + 1, to, f) && slideClear(row + 1, lane, to, f);
+                    }
+                }
+                through[static_cast<size_t>(row)][static_cast<size_t>(lane)][static_cast<size_t>(f)] = gets;
+            }
         }
     }
     for (int32_t entry = 0; entry < kLanes; ++entry) {
         // The ball cannot come in on a lane without floor: the others are checked.
-        if (cell(0, entry) == CellKind::Floor && !through[0][static_cast<size_t>(entry)]) {
+        if (entryFloor(entry) && !at(0, entry, 0)) {
             verdict.lane = entry;
             verdict.reason = "no path from lane " + std::to_string(entry) + " of the first row to the far end";
             return verdict;

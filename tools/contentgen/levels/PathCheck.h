@@ -14,6 +14,9 @@ constexpr int32_t kLanes = 5;
 // the last row of the bucket text), five lanes a row.
 using LaneRow = std::array<CellKind, kLanes>;
 using CellGrid = std::vector<LaneRow>;
+// By row and lane, whether the cell's tile stands on the raised second floor; rows it lacks are
+// on the main floor.
+using FloorGrid = std::vector<std::array<bool, kLanes>>;
 
 // How far the ball gets. Rows of a jump: the game's jump distance. Lanes a row: the ball slides
 // at 20 units a second and rolls at most 8 rows a second, 2.5 lanes a row; one lane a row keeps
@@ -40,5 +43,12 @@ CellGrid ApplySpreads(const CellGrid& cells, const std::vector<std::array<Spread
 // and no deadly cell. A jump landing past the last row lands in the next segment, which starts
 // on full ground rows.
 PathVerdict CheckPath(const CellGrid& cells, const Reach& reach);
+// The same over two floors. The ball comes in and leaves on the main floor and keeps to the floor
+// it rolls on: a tile of the other floor does not carry it (from below it falls through, from
+// above it drops off, which is not followed). A pipe's entry carries it, whatever lies between,
+// to the first exit of its scan (kCarryRows rows from its own, a main-floor exit before a
+// second-floor one) and onto that exit's floor, which throws it as a jump tile does; an entry
+// without an exit is floor, and an exit the ball rolls onto is floor.
+PathVerdict CheckPath(const CellGrid& cells, const Reach& reach, const FloorGrid& upper);
 
 }  // namespace contentgen::levels

@@ -19,8 +19,12 @@ bool IsPickup(int32_t value) {
 
 // The cell without its pickup: a pad stays a pad, a floor becomes plain ground.
 int32_t WithoutPickup(int32_t value, int32_t ground) {
-    return game::TileReading::Of(value).kind == game::TileReading::Kind::Jump ? static_cast<int32_t>(game::TileVal::Jump)
-                                                                              : ground;
+    const game::TileReading& reading = game::TileReading::Of(value);
+    if (reading.secondFloor) {  // it stays on its floor
+        return static_cast<int32_t>(reading.kind == game::TileReading::Kind::Jump ? game::TileVal::Second_Jump
+                                                                                  : game::TileVal::SecondGroundTile);
+    }
+    return reading.kind == game::TileReading::Kind::Jump ? static_cast<int32_t>(game::TileVal::Jump) : ground;
 }
 
 int32_t PickupsOf(const ValueRow& row) {

@@ -283,6 +283,41 @@ CellGrid CellsOf(const SegmentValues& values) {
     return ApplySpreads(cells, spreads);
 }
 
+FloorGrid FloorsOf(const SegmentValues& values) {
+    FloorGrid floors(values.size());
+    for (size_t row = 0; row < values.size(); ++row) {
+        for (size_t lane = 0; lane < kLanes; ++lane) {
+            const auto tile = ClassifyTile(values[row][lane]);
+            floors[row][lane] = tile && tile->secondFloor;
+        }
+    }
+    return floors;
+}
+
+namespace {
+
+// The rows a pipe carries the ball over, between its entry's row and its exit's: the ball cannot
+// be on them, so they need no spine.
+std::vector<bool> CarriedRows(const CellGrid& cells) {
+    std::vector<bool> carried(cells.size(), false);
+    for (size_t row = 0; row < cells.size(); ++row) {
+        if (std::find(cells[row].begin(), cells[row].end(), CellKind::CarryIn) == cells[row].end()) {
+            continue;
+        }
+        for (size_t r = row + 1; r < cells.size() && r < row + static_cast<size_t>(game::TileReading::kCarryRows); ++r) {
+            if (std::find(cells[r].begin(), cells[r].end(), CellKind::CarryOut) != cells[r].end()) {
+                for (size_t k = row + 1; k < r; ++k) {
+                    carried[k] = true;
+                }
+                break;
+            }
+        }
+    }
+    return carried;
+}
+
+}  // namespace
+
 std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool needsSpine) {
     if (static_cast<int32_t>(values.size()) < 3) {
         return "a segment of " + std::to_string(values.size()) + " rows, 3 at least";
@@ -297,20 +332,23 @@ std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool nee
         }
     }
     const CellGrid cells = CellsOf(values);
+    const std::vector<bool> carried = CarriedRows(cells);
     for (size_t row = 0; row < cells.size(); ++row) {
         for (CellKind cell : cells[row]) {
             if (cell == CellKind::Other) {
                 return "row " + std::to_string(row) + " holds a tile the path check cannot follow";
             }
         }
-        if (needsSpine && cells[row][kSpineLane] != CellKind::Floor && cells[row][kSpineLane] != CellKind::Jump) {
+        const CellKind spine = cells[row][kSpineLane];
+        if (needsSpine && !carried[row] && spine != CellKind::Floor && spine != CellKind::Jump &&
+            spine != CellKind::CarryIn && spine != CellKind::CarryOut) {
             return "row " + std::to_string(row) + " breaks the spine lane";
         }
     }
     if (const std::string fault = PassFault(values, cells); !fault.empty()) {
         return fault;
     }
-    const PathVerdict verdict = CheckPath(cells, Reach::OfBall());
+    const PathVerdict verdict = CheckPath(cells, Reach::OfBall(), FloorsOf(values));
     return verdict.passable ? std::string() : verdict.reason;
 }
 
@@ -338,6 +376,59 @@ void PlacePass(SegmentValues& values, const WorldPlan& plan, int32_t at) {
     }
 }
 
+constexpr int32_t kUpperPercent = 60;  // of the segments long enough for a second floor
+constexpr int32_t kUpperRowsMin = 8;  // raised rows, from the up pipe's exit to the down pipe's entry
+constexpr int32_t kUpperRowsMax = 18;
+
+// Rows a second floor of `upperRows` raised rows takes: the pipe up, the raised rows, the pipe
+// down and the landing of its exit's throw.
+int32_t UpperSpan(int32_t upperRows) {
+    return kCarryRise + upperRows + kCarryRise + 1 + Reach::OfBall().jumpRows;
+}
+
+// What the raised rows hold: the plan's second-floor values, with its holes and jumps and no hazard.
+WorldPlan UpperPlan(const WorldPlan& plan) {
+    WorldPlan upper = plan;
+    upper.ground = plan.upperGround;
+    upper.sprinkles = plan.upperSprinkles;
+    upper.pickups = plan.upperPickups;
+    upper.jumpTiles = plan.upperJumps;
+    upper.jumps = plan.upperJumps.empty() ? 0 : plan.jumps;
+    upper.gems = std::min(50, plan.gems * 3);  // few rows, so that each of its floors shows up
+    upper.hazards = 0;
+    upper.hazardTiles.clear();
+    upper.sliders.clear();
+    upper.triggers.clear();
+    upper.turnRow.clear();
+    upper.passStart = 0;
+    upper.passEnd = 0;
+    return upper;
+}
+
+// A second floor from the row `at`: the up pipe's entry across the track, its exit on the spine
+// kCarryRise rows on, the raised rows (the exit's throw lands on plain ones), then the down pipe
+// the same way, whose exit throws the ball onto the main floor's ground.
+void PlaceUpper(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t at, int32_t upperRows,
+                uint64_t* hazardTurn) {
+    const int32_t empty = static_cast<int32_t>(game::TileVal::Empty);
+    const int32_t throwRows = Reach::OfBall().jumpRows;
+    const auto pipe = [&](int32_t entryRow, int32_t entry, int32_t exit) {
+        values[static_cast<size_t>(entryRow)] = Full(entry);
+        for (int32_t r = entryRow + 1; r <= entryRow + kCarryRise; ++r) {
+            values[static_cast<size_t>(r)] = Full(empty);
+        }
+        values[static_cast<size_t>(entryRow + kCarryRise)][kSpineLane] = exit;
+    };
+    pipe(at, plan.upIn, plan.upOut);
+    const int32_t first = at + kCarryRise + 1;
+    const int32_t down = first + upperRows;
+    for (int32_t r = first; r < down; ++r) {
+        values[static_cast<size_t>(r)] = Full(plan.upperGround);
+    }
+    Features(values, UpperPlan(plan), draw, first + throwRows + 1, down - 1, hazardTurn);
+    pipe(down, plan.downIn, plan.downOut);
+}
+
 }  // namespace
 
 SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazardTurn) {
@@ -356,6 +447,17 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazard
     const int32_t latest = rows - half - game::TileReading::kPassRows - kRunUpRows;
     if (plan.passStart != 0 && latest >= half && draw.Percent(kPassPercent)) {
         passAt = draw.Between(half, latest);
+    }
+    if (plan.upIn != 0 && passAt < 0) {
+        const int32_t upperRows = draw.Between(kUpperRowsMin, kUpperRowsMax);
+        const int32_t latestUpper = rows - UpperSpan(upperRows) - kRunUpRows - kExitRows;
+        if (latestUpper >= kRunUpRows + 2 && draw.Percent(kUpperPercent)) {
+            const int32_t at = draw.Between(kRunUpRows + 2, latestUpper);
+            PlaceUpper(values, plan, draw, at, upperRows, hazardTurn);
+            Features(values, plan, draw, kRunUpRows, at - 2, hazardTurn);
+            Features(values, plan, draw, at + UpperSpan(upperRows) + 2, rows - kExitRows, hazardTurn);
+            return values;
+        }
     }
     if (passAt >= kRunUpRows) {
         PlacePass(values, plan, passAt);

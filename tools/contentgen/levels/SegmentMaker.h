@@ -35,6 +35,12 @@ constexpr int32_t kSpineLane = 2;  // never a hole or a hazard: checkpoints rest
 
 // The cells of a segment, as the path check sees them, with the hazards' spreads applied.
 CellGrid CellsOf(const SegmentValues& values);
+FloorGrid FloorsOf(const SegmentValues& values);  // which cells stand on the second floor
+
+// The second floor's rows: the pipe up runs from its entry row across the track to its exit on
+// the spine lane kCarryRise rows on, which throws the ball onto the raised rows; the pipe down
+// leaves them the same way; the rows of each pipe between hold nothing.
+constexpr int32_t kCarryRise = 4;
 
 // Why a segment does not do (empty when it does): too short, a value outside the vocabulary,
 // no path through, or (for generated segments) a hole or hazard in the spine lane.

@@ -64,6 +64,12 @@ std::optional<TileClass> ClassifyTile(int32_t tileVal) {
     result.notPlaceable = reading.notPlaceable;
     result.rowLane = reading.rowLane;
     result.passStart = reading.passStart;
+    result.secondFloor = reading.secondFloor;
+    if (reading.carryIn) {
+        result.kind = CellKind::CarryIn;
+    } else if (reading.carryOut) {
+        result.kind = CellKind::CarryOut;
+    }
     if (result.kind == CellKind::Deadly) {
         const auto attributes = game::LevelConstructor::AttributesOf(game::LevelBucket::MapMark(tileVal));
         result.spread = SpreadOf(reading, attributes ? attributes->direction : game::Direction::Null);

@@ -15,7 +15,9 @@ enum class CellKind : uint8_t {
     Floor,   // a tile the ball rolls over safely (ground, gems, fragile ground)
     Jump,    // a jump tile: the ball leaves the floor for the jump distance
     Deadly,  // a hazard, or a cell a hazard spreads its danger to
-    Other,   // anything the path check cannot follow (movers, second floor, beans...)
+    Other,   // anything the path check cannot follow (movers, beans...)
+    CarryIn,   // a pipe's entry: it carries the ball to its exit, onto the exit's floor
+    CarryOut,  // a pipe's exit: it throws the ball it carried as a jump tile does
 };
 
 // The cells around a hazard that it makes dangerous, in segment grid terms (row 0 built first).
@@ -33,6 +35,7 @@ struct TileClass {
     bool pickup = false;      // a floor tile carrying a pickup
     int32_t rowLane = -1;     // a part of a row of parts (a turn): the only lane it stands on
     bool passStart = false;   // a teleport's start: the ball passes out of sight over the rows after it
+    bool secondFloor = false;  // it stands on the raised second floor
     std::string notPlaceable;  // why the generator leaves it out; empty: it may place it
 };
 

@@ -42,7 +42,24 @@ void ReadTiles(const DataFile::Row& row, WorldPlan& plan) {
             row.Fail("\"" + name + "\" is listed twice");
         }
         plan.vocabulary.push_back(number);
-        if (tile->rowLane >= 0) {
+        if (tile->kind == CellKind::CarryIn) {
+            (tile->secondFloor ? plan.downIn : plan.upIn) = number;
+        } else if (tile->kind == CellKind::CarryOut) {
+            (tile->secondFloor ? plan.upOut : plan.downOut) = number;
+        } else if (tile->secondFloor) {
+            if (value == game::TileVal::SecondGroundTile) {
+                plan.upperGround = number;
+            } else if (tile->kind == CellKind::Floor) {
+                plan.upperSprinkles.push_back(number);
+                if (tile->pickup) {
+                    plan.upperPickups.push_back(number);
+                }
+            } else if (tile->kind == CellKind::Jump) {
+                plan.upperJumps.push_back(number);
+            } else {
+                row.Fail("\"" + name + "\" stands on the second floor, where the generator places floors and jumps only");
+            }
+        } else if (tile->rowLane >= 0) {
             plan.turnRow.push_back(number);
         } else if (tile->passStart) {
             plan.passStart = number;
@@ -77,6 +94,11 @@ void ReadTiles(const DataFile::Row& row, WorldPlan& plan) {
     }
     if ((plan.passStart == 0) != (plan.passEnd == 0)) {
         row.Fail("a teleport needs both its start and its end");
+    }
+    const bool anyUpper = plan.upIn != 0 || plan.upOut != 0 || plan.downIn != 0 || plan.downOut != 0 ||
+                          plan.upperGround != 0 || !plan.upperSprinkles.empty() || !plan.upperJumps.empty();
+    if (anyUpper && (plan.upIn == 0 || plan.upOut == 0 || plan.downIn == 0 || plan.downOut == 0 || plan.upperGround == 0)) {
+        row.Fail("the second floor needs both its pipes, each with its entry and exit, and SecondGroundTile");
     }
     if (!hasGround) {
         row.Fail("the tiles must include Ground");

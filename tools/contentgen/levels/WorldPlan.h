@@ -35,6 +35,16 @@ struct WorldPlan {
     std::vector<int32_t> turnRow;       // a turn's parts by lane, all five or none: a row across the track
     int32_t passStart = 0;              // a teleport's start and end tiles, both or neither (0)
     int32_t passEnd = 0;
+    // The second floor: the pipe up (its entry on the main floor, its exit up there), the pipe
+    // down (the other way round), all four or none, and what stands up there: its ground first.
+    int32_t upIn = 0;
+    int32_t upOut = 0;
+    int32_t downIn = 0;
+    int32_t downOut = 0;
+    int32_t upperGround = 0;
+    std::vector<int32_t> upperSprinkles;  // its other floors
+    std::vector<int32_t> upperPickups;    // the floors among them that carry a pickup
+    std::vector<int32_t> upperJumps;
     std::vector<int32_t> vocabulary;    // every value the world's buckets may hold
     int32_t line = 0;                   // its line in the plan
     std::string file;

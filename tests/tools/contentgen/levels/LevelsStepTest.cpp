@@ -261,6 +261,40 @@ TEST(LevelGeneration, RollersGetABlockerOnTheirInnerSide) {
     EXPECT_GT(rollers, 0);
 }
 
+TEST(LevelGeneration, SecondFloorsAreReachedAndLeftByTheirPipes) {
+    const WorldPlan plan = PlanOf(
+        "9, 3, generated, 40, 48, 8, 0, 6, 8, 0, \"Ground Jump Bean_603_Level50_PipeIn Second_Bean_627_Level50_PipeOut "
+        "Second_Bean_626_Level50_PipeIn Bean_604_Level50_PipeOut SecondGroundTile Second_Pickup Second_Jump\"");
+    const auto segments = MakeLevelSegments(plan, 600);
+    const auto at = [](const SegmentValues& segment, size_t row, int32_t lane) {
+        return static_cast<game::TileVal>(segment[row][static_cast<size_t>(lane)]);
+    };
+    int32_t floors = 0;
+    for (const SegmentValues& segment : segments) {
+        EXPECT_EQ(FaultOf(segment, plan, true), "");
+        for (size_t row = 0; row < segment.size(); ++row) {
+            if (at(segment, row, 0) != game::TileVal::Bean_603_Level50_PipeIn) {
+                continue;
+            }
+            ++floors;
+            // The exit on the spine, the raised rows after it up to the pipe down, whose exit is on the spine too.
+            ASSERT_LT(row + kCarryRise, segment.size());
+            EXPECT_EQ(at(segment, row + kCarryRise, kSpineLane), game::TileVal::Second_Bean_627_Level50_PipeOut);
+            size_t down = row + kCarryRise + 1;
+            while (down < segment.size() && at(segment, down, 0) != game::TileVal::Second_Bean_626_Level50_PipeIn) {
+                for (int32_t lane = 0; lane < kLanes; ++lane) {
+                    const auto value = segment[down][static_cast<size_t>(lane)];
+                    EXPECT_TRUE(value == 0 || game::TileReading::Of(value).secondFloor) << "row " << down << " lane " << lane;
+                }
+                ++down;
+            }
+            ASSERT_LT(down + kCarryRise, segment.size());
+            EXPECT_EQ(at(segment, down + kCarryRise, kSpineLane), game::TileVal::Bean_604_Level50_PipeOut);
+        }
+    }
+    EXPECT_GT(floors, 0);
+}
+
 TEST(LevelPlan, MalformedRowsAreRefusedWithLineAndReason) {
     struct Case {
         const char* row;
@@ -279,6 +313,8 @@ TEST(LevelPlan, MalformedRowsAreRefusedWithLineAndReason) {
              Case{"2, 1, generated, 8, 8, 0, 3, 0, 0, 0, \"Ground EnemyLv40DownTile\"",
                   "\"EnemyLv40DownTile\" is not placed by the generator: a theme's own tile"},
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, x, Ground", "not a 32-bit integer"},
+             Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground SecondGroundTile Bean_603_Level50_PipeIn\"",
+                  "the second floor needs both its pipes"},
          }) {
         try {
             PlanOf(c.row);

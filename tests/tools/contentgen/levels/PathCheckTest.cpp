@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,22 +14,52 @@
 namespace contentgen::levels {
 namespace {
 
-// Rows near end first: '.' hole, 'F' floor, 'J' jump, 'X' deadly.
+// Rows near end first: '.' hole, 'F' floor, 'J' jump, 'X' deadly, 'I' a pipe's entry, 'O' its
+// exit; in lower case, on the second floor.
 CellGrid Grid(const std::vector<std::string>& rows) {
     CellGrid grid;
     for (const std::string& text : rows) {
         LaneRow row{};
         for (size_t lane = 0; lane < kLanes; ++lane) {
-            switch (text.at(lane)) {
+            switch (std::toupper(static_cast<unsigned char>(text.at(lane)))) {
                 case '.': row[lane] = CellKind::Hole; break;
                 case 'J': row[lane] = CellKind::Jump; break;
                 case 'X': row[lane] = CellKind::Deadly; break;
+                case 'I': row[lane] = CellKind::CarryIn; break;
+                case 'O': row[lane] = CellKind::CarryOut; break;
                 default: row[lane] = CellKind::Floor; break;
             }
         }
         grid.push_back(row);
     }
     return grid;
+}
+
+FloorGrid Floors(const std::vector<std::string>& rows) {
+    FloorGrid floors;
+    for (const std::string& text : rows) {
+        std::array<bool, kLanes> row{};
+        for (size_t lane = 0; lane < kLanes; ++lane) {
+            row[lane] = std::islower(static_cast<unsigned char>(text.at(lane))) != 0;
+        }
+        floors.push_back(row);
+    }
+    return floors;
+}
+
+// A pipe of the generator's shape: its entry across the track, its exit on the middle lane four
+// rows on, in the case of the entry's and exit's letters.
+std::vector<std::string> Pipe(char entry, char exit) {
+    const std::string in(5, entry);
+    return {in, ".....", ".....", ".....", std::string("..") + exit + ".."};
+}
+
+std::vector<std::string> Rows(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> rows;
+    for (const auto& part : parts) {
+        rows.insert(rows.end(), part.begin(), part.end());
+    }
+    return rows;
 }
 
 struct PathCase {
@@ -42,7 +73,7 @@ class PathCheckCases : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(PathCheckCases, FollowsTheBallsReach) {
     const PathCase& c = GetParam();
-    const PathVerdict verdict = CheckPath(Grid(c.rows), Reach::OfBall());
+    const PathVerdict verdict = CheckPath(Grid(c.rows), Reach::OfBall(), Floors(c.rows));
     EXPECT_EQ(verdict.passable, c.passable) << verdict.reason;
     EXPECT_EQ(verdict.lane, c.failingLane);
 }
@@ -68,7 +99,31 @@ INSTANTIATE_TEST_SUITE_P(
         // Sliding across a hole is falling into it.
         PathCase{"noSlideOverAHole", {"F.F..", "F.F..", "..F.."}, false, 0},
         PathCase{"firstRowWithoutFloor", {".....", "FFFFF"}, false, -1},
-        PathCase{"boxedInEntryLane", {"FFFFF", "X.FFF", "FFFFF"}, false, 0}),
+        PathCase{"boxedInEntryLane", {"FFFFF", "X.FFF", "FFFFF"}, false, 0},
+        // The second floor: reached and left by its pipes only, whose exits throw the ball.
+        PathCase{"pipesUpAndDown",
+                 Rows({{"FFFFF"}, Pipe('I', 'o'), {"fffff", "fffff", "fffff", "fffff"}, Pipe('i', 'O'),
+                       {"FFFFF", "FFFFF", "FFFFF", "FFFFF", "FFFFF"}}),
+                 true, -1},
+        PathCase{"secondFloorWithoutAPipeUp", {"FFFFF", "FFFFF", "fffff", "FFFFF"}, false, 0},
+        PathCase{"secondFloorDroppedOffOntoTheMainFloor",
+                 Rows({{"FFFFF"}, Pipe('I', 'o'), {"fffff", "fffff", "fffff", "fffff", "FFFFF", "FFFFF"}}), false, 0},
+        PathCase{"secondFloorToTheSegmentsEnd", Rows({{"FFFFF"}, Pipe('I', 'o'), {"fffff", "fffff", "fffff", "fffff"}}),
+                 false, 0},
+        PathCase{"exitThrowsShortOfTheSecondFloor",
+                 Rows({{"FFFFF"}, Pipe('I', 'o'), {".....", ".....", ".....", ".....", "fffff"}, Pipe('i', 'O'),
+                       {"FFFFF", "FFFFF", "FFFFF", "FFFFF", "FFFFF"}}),
+                 false, 0},
+        PathCase{"exitBeyondTheEntrysScanLeavesItFloor",
+                 Rows({{"FFFFF", "IIIII", ".....", ".....", ".....", ".....", ".....", ".....", ".....", ".....", ".....", "..o..",
+                        "fffff", "fffff", "fffff", "fffff"},
+                       Pipe('i', 'O'), {"FFFFF", "FFFFF", "FFFFF", "FFFFF", "FFFFF"}}),
+                 false, 0},
+        PathCase{"entryWithoutAnExitIsFloor", {"FFFFF", "IIIII", "FFFFF"}, true, -1},
+        PathCase{"downPipeFromTheMainFloorIsNoWayUp",
+                 Rows({{"FFFFF"}, Pipe('i', 'o'), {"fffff", "fffff", "fffff", "fffff"}, Pipe('i', 'O'),
+                       {"FFFFF", "FFFFF", "FFFFF", "FFFFF", "FFFFF"}}),
+                 false, 0}),
     [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 TEST(PathCheck, SpreadsEndangerTheirFootprint) {
@@ -112,7 +167,10 @@ TEST(TileClass, FollowsTheGamesDecisionAndKillRules) {
                           Case{TileVal::EnemyRiser, CellKind::Deadly}, Case{TileVal::EnemyRollerLeft, CellKind::Deadly},
                           Case{TileVal::SwitcherLeft, CellKind::Deadly}, Case{TileVal::TriggerGreenLaser, CellKind::Floor},
                           Case{TileVal::SliderLeft, CellKind::Floor}, Case{TileVal::MoverForwards, CellKind::Deadly},
-                          Case{TileVal::Lv10RotationTile, CellKind::Other}}) {
+                          Case{TileVal::Lv10RotationTile, CellKind::Other},
+                          Case{TileVal::Bean_603_Level50_PipeIn, CellKind::CarryIn},
+                          Case{TileVal::Second_Bean_627_Level50_PipeOut, CellKind::CarryOut},
+                          Case{TileVal::SecondGroundTile, CellKind::Floor}}) {
         const auto tile = ClassifyTile(static_cast<int32_t>(c.value));
         ASSERT_TRUE(tile.has_value()) << static_cast<int32_t>(c.value);
         EXPECT_EQ(tile->kind, c.kind) << static_cast<int32_t>(c.value);
@@ -135,9 +193,10 @@ const game::TileVal kTurn[kLanes] = {game::TileVal::TurnTileLeft2, game::TileVal
 // Small segments of real tile values, one per sweep shape: each family's own sweep closes the
 // way, and the same family set where it leaves a way open passes. Rows nearest the ball first,
 // after a run-up of full rows: '.' hole, 'F' ground, 'J' jump, 'T' the turn's part of that lane,
-// 'S' and 'E' a teleport's start and end, 'L' and 'R' the left and right of a pair of edged
-// movers, 'C' fragile column ground, 'W' fragile row ground, '0' fragile ground, or the named
-// value at 'H'.
+// 'S' and 'E' a teleport's start and end, 'f' second-floor ground, 'U' and 'u' the entry and exit
+// of the pipe up to it, 'D' and 'd' those of the pipe down, 'L' and 'R' the left and right of a
+// pair of edged movers, 'C' fragile column ground, 'W' fragile row ground, '0' fragile ground, or
+// the named value at 'H'.
 SegmentValues Segment(std::vector<std::string> rows, game::TileVal hazard) {
     rows.insert(rows.begin(), kRunUpRows, "FFFFF");
     SegmentValues values;
@@ -152,6 +211,11 @@ SegmentValues Segment(std::vector<std::string> rows, game::TileVal hazard) {
                 case 'T': v = kTurn[lane]; break;
                 case 'S': v = game::TileVal::BackwardQueryLv26shunyiStart; break;
                 case 'E': v = game::TileVal::BackwardQueryLv26shunyiEnd; break;
+                case 'f': v = game::TileVal::SecondGroundTile; break;
+                case 'U': v = game::TileVal::Bean_603_Level50_PipeIn; break;
+                case 'u': v = game::TileVal::Second_Bean_627_Level50_PipeOut; break;
+                case 'D': v = game::TileVal::Second_Bean_626_Level50_PipeIn; break;
+                case 'd': v = game::TileVal::Bean_604_Level50_PipeOut; break;
                 case 'L': v = game::TileVal::MoverAutoRightEdgedTopBottomLeft; break;
                 case 'R': v = game::TileVal::MoverAutoLeftEdgedTopBottomRight; break;
                 case 'C': v = game::TileVal::GroundFragileColumn; break;
@@ -177,7 +241,8 @@ class SweepCases : public ::testing::TestWithParam<SweepCase> {};
 
 TEST_P(SweepCases, TheFamilysSweepDecidesThePath) {
     const SweepCase& c = GetParam();
-    const PathVerdict verdict = CheckPath(CellsOf(Segment(c.rows, c.hazard)), Reach::OfBall());
+    const SegmentValues values = Segment(c.rows, c.hazard);
+    const PathVerdict verdict = CheckPath(CellsOf(values), Reach::OfBall(), FloorsOf(values));
     EXPECT_EQ(verdict.passable, c.passable) << verdict.reason;
 }
 
@@ -187,6 +252,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Own cell: a riser beside a gap leaves the cell past it.
         SweepCase{"ownCellLeavesItsNeighbour", TileVal::EnemyRiser, {"FFFFF", "FFFFF", "..H.F", "FFFFF"}, true},
+        // The second floor: its pipes take the ball up and down; without them it is no way.
+        SweepCase{"secondFloorByItsPipes", TileVal::EnemyRiser,
+                  {"UUUUU", ".....", ".....", ".....", "..u..", "fffff", "fffff", "fffff", "fffff", "DDDDD", ".....",
+                   ".....", ".....", "..d..", "FFFFF", "FFFFF", "FFFFF", "FFFFF", "FFFFF"},
+                  true},
+        SweepCase{"secondFloorWithoutItsPipeUp", TileVal::EnemyRiser, {"FFFFF", "fffff", "fffff", "FFFFF"}, false},
+        SweepCase{"secondFloorDroppedOffWithoutItsPipeDown", TileVal::EnemyRiser,
+                  {"UUUUU", ".....", ".....", ".....", "..u..", "fffff", "fffff", "fffff", "fffff", "fffff", "FFFFF",
+                   "FFFFF", "FFFFF"},
+                  false},
+        SweepCase{"secondFloorGapPastTheExitsThrow", TileVal::EnemyRiser,
+                  {"UUUUU", ".....", ".....", ".....", "..u..", ".....", ".....", ".....", ".....", "fffff", "DDDDD",
+                   ".....", ".....", ".....", "..d..", "FFFFF", "FFFFF", "FFFFF", "FFFFF", "FFFFF"},
+                  false},
         SweepCase{"ownCellInTheOnlyLane", TileVal::EnemyRiser, {"FFFFF", "FFFFF", "..H..", "FFFFF"}, false},
         // Side: a hammer swinging right closes the lane beside it.
         SweepCase{"sideSwingClosesTheLaneBeside", TileVal::EnemyBinaryRight, {"FFFFF", "FFFFF", "..HF.", "FFFFF"}, false},
