@@ -248,56 +248,56 @@ void Tile::ConfigureEdge() {
     if (IsFlipped) {
         edge = MirroredEdge(edge);
     }
+    const std::optional<EdgeSides> sides = EdgeSidesOf(edge);
+    if (!sides) {
+        GameLog::Log(
+            engine::Format("TILE: ERROR: Tile.ConfigureEdge() encountered unhandled Tile.Edge type of "
+                           "{0} (Flipped: {1}, "
+                           "Tile: {2}).  Check logic",
+                           engine::EnumToString(edge), IsFlipped, ToString()));
+        return;
+    }
+    HasTopEdge = sides->top;
+    HasBottomEdge = sides->bottom;
+    HasLeftEdge = sides->left;
+    HasRightEdge = sides->right;
+}
+
+std::optional<Tile::EdgeSides> Tile::EdgeSidesOf(TileEdge edge) {
+    using E = TileEdge;
     switch (edge) {
-        case TileEdge::Top:
-            HasTopEdge = true;
-            break;
-        case TileEdge::Bottom:
-            HasBottomEdge = true;
-            break;
-        case TileEdge::Left:
-            HasLeftEdge = true;
-            break;
-        case TileEdge::Right:
-            HasRightEdge = true;
-            break;
-        case TileEdge::TopLeft:
-            HasTopEdge = HasLeftEdge = true;
-            break;
-        case TileEdge::TopRight:
-            HasTopEdge = HasRightEdge = true;
-            break;
-        case TileEdge::BottomLeft:
-            HasBottomEdge = HasLeftEdge = true;
-            break;
-        case TileEdge::BottomRight:
-            HasBottomEdge = HasRightEdge = true;
-            break;
-        case TileEdge::BottomLeftRight:
-            HasBottomEdge = HasLeftEdge = HasRightEdge = true;
-            break;
-        case TileEdge::TopLeftRight:
-            HasTopEdge = HasLeftEdge = HasRightEdge = true;
-            break;
-        case TileEdge::TopBottomRight:
-            HasTopEdge = HasBottomEdge = HasRightEdge = true;
-            break;
-        case TileEdge::TopBottomLeft:
-            HasTopEdge = HasBottomEdge = HasLeftEdge = true;
-            break;
-        case TileEdge::TopBottom:
-            HasTopEdge = HasBottomEdge = true;
-            break;
-        case TileEdge::LeftRight:
-            HasLeftEdge = HasRightEdge = true;
-            break;
+        case E::Null:
+            return EdgeSides{};
+        case E::Top:
+            return EdgeSides{true, false, false, false};
+        case E::Bottom:
+            return EdgeSides{false, true, false, false};
+        case E::Left:
+            return EdgeSides{false, false, true, false};
+        case E::Right:
+            return EdgeSides{false, false, false, true};
+        case E::TopLeft:
+            return EdgeSides{true, false, true, false};
+        case E::TopRight:
+            return EdgeSides{true, false, false, true};
+        case E::BottomLeft:
+            return EdgeSides{false, true, true, false};
+        case E::BottomRight:
+            return EdgeSides{false, true, false, true};
+        case E::BottomLeftRight:
+            return EdgeSides{false, true, true, true};
+        case E::TopLeftRight:
+            return EdgeSides{true, false, true, true};
+        case E::TopBottomRight:
+            return EdgeSides{true, true, false, true};
+        case E::TopBottomLeft:
+            return EdgeSides{true, true, true, false};
+        case E::TopBottom:
+            return EdgeSides{true, true, false, false};
+        case E::LeftRight:
+            return EdgeSides{false, false, true, true};
         default:
-            GameLog::Log(
-                engine::Format("TILE: ERROR: Tile.ConfigureEdge() encountered unhandled Tile.Edge type of "
-                               "{0} (Flipped: {1}, "
-                               "Tile: {2}).  Check logic",
-                               engine::EnumToString(edge), IsFlipped, ToString()));
-            break;
+            return std::nullopt;
     }
 }
 

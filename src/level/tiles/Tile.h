@@ -102,6 +102,14 @@ public:
                        std::optional<float> animValue);
     void ConfigureType();
     void ConfigureEdge();
+    // The sides an edge cuts off; none for an edge that names no sides (All, or an unknown value).
+    struct EdgeSides {
+        bool top = false;
+        bool bottom = false;
+        bool left = false;
+        bool right = false;
+    };
+    static std::optional<EdgeSides> EdgeSidesOf(TileEdge edge);
     void ConfigureEnemy();
     void ConfigureMover();
     void ConfigureLaserTrigger();

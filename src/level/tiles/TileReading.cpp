@@ -5,6 +5,8 @@
 #include "engine/runtime/EnumNames.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
+#include "foundation/Directions.h"
+#include "level/tiles/Tile.h"
 #include "level/tiles/TileContact.h"
 #include "level/track/LevelConstructor.h"
 #include "level/track/TileDecisionTable.h"
@@ -151,37 +153,21 @@ bool FragileGround(TileGroundType ground) {
 }
 
 bool EdgedOn(TileEdge edge, Direction side) {
-    using E = TileEdge;
+    const std::optional<Tile::EdgeSides> sides = Tile::EdgeSidesOf(edge);
+    if (!sides) {
+        return false;
+    }
     switch (side) {
         case Direction::Top:
-            return edge == E::Top || edge == E::TopLeft || edge == E::TopRight || edge == E::TopLeftRight ||
-                   edge == E::TopBottomRight || edge == E::TopBottomLeft || edge == E::TopBottom;
+            return sides->top;
         case Direction::Bottom:
-            return edge == E::Bottom || edge == E::BottomLeft || edge == E::BottomRight || edge == E::BottomLeftRight ||
-                   edge == E::TopBottomRight || edge == E::TopBottomLeft || edge == E::TopBottom;
+            return sides->bottom;
         case Direction::Left:
-            return edge == E::Left || edge == E::TopLeft || edge == E::BottomLeft || edge == E::BottomLeftRight ||
-                   edge == E::TopLeftRight || edge == E::TopBottomLeft || edge == E::LeftRight;
+            return sides->left;
         case Direction::Right:
-            return edge == E::Right || edge == E::TopRight || edge == E::BottomRight || edge == E::BottomLeftRight ||
-                   edge == E::TopLeftRight || edge == E::TopBottomRight || edge == E::LeftRight;
+            return sides->right;
         default:
             return false;
-    }
-}
-
-Direction Opposite(Direction side) {
-    switch (side) {
-        case Direction::Top:
-            return Direction::Bottom;
-        case Direction::Bottom:
-            return Direction::Top;
-        case Direction::Left:
-            return Direction::Right;
-        case Direction::Right:
-            return Direction::Left;
-        default:
-            return side;
     }
 }
 
@@ -460,7 +446,7 @@ bool TileReading::Joins(int32_t value, int32_t neighbour, Direction side) {
     if (sliderA || sliderB) {
         return sliderA && sliderB && sameRow;
     }
-    return !EdgedOn(a->edge, side) && !EdgedOn(b->edge, Opposite(side));
+    return !EdgedOn(a->edge, side) && !EdgedOn(b->edge, Directions::GetFlipped(side));
 }
 
 const std::vector<TileReading>& TileReading::All() {
