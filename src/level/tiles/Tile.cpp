@@ -397,19 +397,24 @@ void Tile::ConfigurePickup() {
     }
 }
 
-void Tile::ConfigureFragile() {
-    switch (groundType) {
+bool Tile::IsFragileGround(TileGroundType ground) {
+    switch (ground) {
         case TileGroundType::Fragile0:
         case TileGroundType::Fragile1:
         case TileGroundType::Fragile2:
         case TileGroundType::FragileChecker:
         case TileGroundType::FragileRow:
         case TileGroundType::FragileColumn:
-            IsFragile = true;
-            break;
+            return true;
         default:
-            IsFragile = false;
-            return;
+            return false;
+    }
+}
+
+void Tile::ConfigureFragile() {
+    IsFragile = IsFragileGround(groundType);
+    if (!IsFragile) {
+        return;
     }
     IsGroundRecolorable = true;
     if (!IsIsolated) {

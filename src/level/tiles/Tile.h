@@ -110,6 +110,7 @@ public:
         bool right = false;
     };
     static std::optional<EdgeSides> EdgeSidesOf(TileEdge edge);
+    static bool IsFragileGround(TileGroundType ground);  // a ground that breaks under the ball
     void ConfigureEnemy();
     void ConfigureMover();
     void ConfigureLaserTrigger();

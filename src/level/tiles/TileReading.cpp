@@ -138,20 +138,6 @@ bool Named(const std::string& name, const char* part) {
     return name.find(part) != std::string::npos;
 }
 
-bool FragileGround(TileGroundType ground) {
-    switch (ground) {
-        case TileGroundType::Fragile0:
-        case TileGroundType::Fragile1:
-        case TileGroundType::Fragile2:
-        case TileGroundType::FragileChecker:
-        case TileGroundType::FragileRow:
-        case TileGroundType::FragileColumn:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool EdgedOn(TileEdge edge, Direction side) {
     const std::optional<Tile::EdgeSides> sides = Tile::EdgeSidesOf(edge);
     if (!sides) {
@@ -428,9 +414,9 @@ bool TileReading::Joins(int32_t value, int32_t neighbour, Direction side) {
     }
     const bool sameRow = side == Direction::Left || side == Direction::Right;
     using G = TileGroundType;
-    if (FragileGround(a->groundType) || FragileGround(b->groundType)) {
-        if (!FragileGround(a->groundType) || !FragileGround(b->groundType) || a->groundType == G::FragileChecker ||
-            b->groundType == G::FragileChecker) {
+    if (Tile::IsFragileGround(a->groundType) || Tile::IsFragileGround(b->groundType)) {
+        if (!Tile::IsFragileGround(a->groundType) || !Tile::IsFragileGround(b->groundType) ||
+            a->groundType == G::FragileChecker || b->groundType == G::FragileChecker) {
             return false;
         }
         if (a->groundType == G::FragileRow || b->groundType == G::FragileRow) {
