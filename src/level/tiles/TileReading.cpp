@@ -408,24 +408,13 @@ bool TileReading::Joins(int32_t value, int32_t neighbour, Direction side) {
     }
     const auto a = LevelConstructor::AttributesOf(value);
     const auto b = LevelConstructor::AttributesOf(neighbour);
-    const auto second = [](int32_t v) { return engine::EnumToString(static_cast<TileVal>(v)).rfind("Second", 0) == 0; };
-    if (!a || !b || StandsApart(*a) || StandsApart(*b) || second(value) != second(neighbour)) {
+    if (!a || !b || StandsApart(*a) || StandsApart(*b) || OnSecondFloor(value) != OnSecondFloor(neighbour)) {
         return false;
     }
     const bool sameRow = side == Direction::Left || side == Direction::Right;
-    using G = TileGroundType;
     if (Tile::IsFragileGround(a->groundType) || Tile::IsFragileGround(b->groundType)) {
-        if (!Tile::IsFragileGround(a->groundType) || !Tile::IsFragileGround(b->groundType) ||
-            a->groundType == G::FragileChecker || b->groundType == G::FragileChecker) {
-            return false;
-        }
-        if (a->groundType == G::FragileRow || b->groundType == G::FragileRow) {
-            return sameRow;
-        }
-        if (a->groundType == G::FragileColumn || b->groundType == G::FragileColumn) {
-            return !sameRow;
-        }
-        return a->groundType == b->groundType;
+        return Tile::IsFragileGround(a->groundType) && Tile::IsFragileGround(b->groundType) &&
+               LevelConstructor::FragileGroundsJoin(a->groundType, b->groundType, sameRow, !sameRow);
     }
     const bool sliderA = a->animType == TileAnimType::Slider;
     const bool sliderB = b->animType == TileAnimType::Slider;

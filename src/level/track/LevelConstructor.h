@@ -87,6 +87,8 @@ public:
 
     // ---- sections and connectivity ----
     static bool AreConnected(const Tile* queryTile, const Tile* adjacentTile, Direction side);
+    // Two fragile grounds side by side: whether they break as one section.
+    static bool FragileGroundsJoin(TileGroundType a, TileGroundType b, bool sameRow, bool sameColumn);
     static void ConnectTiles(Section& tileSection, const Tile* currentTile, const TileSegment& tileSegment);
     static IntTrio AdjacentIndex(IntTrio index, Direction direction);
     static intPair AdjacentIndex(intPair index, Direction direction);

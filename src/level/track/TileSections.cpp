@@ -31,21 +31,10 @@ bool EdgesJoin(const Tile& query, const Tile& adjacent, Direction side) {
 }
 
 bool FragilesJoin(const Tile& query, const Tile& adjacent) {
-    if (!query.IsFragile || !adjacent.IsFragile) {
-        return false;
-    }
-    const TileGroundType a = query.groundType;
-    const TileGroundType b = adjacent.groundType;
-    if (a == TileGroundType::FragileChecker || b == TileGroundType::FragileChecker) {
-        return false;
-    }
-    if (a == TileGroundType::FragileRow || b == TileGroundType::FragileRow) {
-        return query.RowIndex() == adjacent.RowIndex();
-    }
-    if (a == TileGroundType::FragileColumn || b == TileGroundType::FragileColumn) {
-        return query.TileIndex() == adjacent.TileIndex();
-    }
-    return a == b;
+    return query.IsFragile && adjacent.IsFragile &&
+           LevelConstructor::FragileGroundsJoin(query.groundType, adjacent.groundType,
+                                                query.RowIndex() == adjacent.RowIndex(),
+                                                query.TileIndex() == adjacent.TileIndex());
 }
 
 bool InSection(const LevelConstructor::Section& section, const mathutils::IntTrio& index) {
@@ -53,6 +42,19 @@ bool InSection(const LevelConstructor::Section& section, const mathutils::IntTri
 }
 
 }  // namespace
+
+bool LevelConstructor::FragileGroundsJoin(TileGroundType a, TileGroundType b, bool sameRow, bool sameColumn) {
+    if (a == TileGroundType::FragileChecker || b == TileGroundType::FragileChecker) {
+        return false;
+    }
+    if (a == TileGroundType::FragileRow || b == TileGroundType::FragileRow) {
+        return sameRow;
+    }
+    if (a == TileGroundType::FragileColumn || b == TileGroundType::FragileColumn) {
+        return sameColumn;
+    }
+    return a == b;
+}
 
 bool LevelConstructor::AreConnected(const Tile* queryTile, const Tile* adjacentTile, Direction side) {
     if (queryTile == nullptr || adjacentTile == nullptr || Apart(*queryTile) || Apart(*adjacentTile) ||
