@@ -1,16 +1,16 @@
 # Fails when a file includes a header of a higher layer. Run as a script:
 #   cmake -DROOT=<source dir> -P CheckLayers.cmake
 # The layers, lowest first; areas joined by "|" share a layer and may include one another. The
-# engine stands below every game area and includes none of them. `ui` is two layers: its
-# framework and localisation (the toolkit's common pages and words) stand below `meta`, whose
-# pages use them, and the game's own pages (home, level pages, in-game, results,
-# recommendations) stand above `meta`, whose shop, events and fragments they call. A file
-# directly in src/ui/ counts as ui/framework. tests/<area> follow their area's rule;
-# tests/support sits with the ground floor, but for the page harness (tests/support/pages),
-# which sits with the UI framework.
+# engine stands below every game area and includes none of them. `ui` holds the words
+# (ui/localisation) and, above them, the UI framework (ui/framework: the common pages), both
+# below `meta`, whose pages use them. The game's own pages (`pages`) stand above `meta`, whose
+# shop, events and fragments they call, one area a layer: home, the level pages, in-game,
+# recommendations, results. A file directly in src/ui/ counts as ui/framework, one directly in
+# src/pages/ as pages/home. tests/<area> follow their area's rule; tests/support sits with the
+# ground floor, but for the page harness (tests/support/pages), which sits with the UI framework.
 set(LAYERS engine foundation collections framework persistence tables diagnostics platform content
-  render level ball run "ui/framework|ui/localisation" meta
-  "ui/home|ui/levels|ui/ingame|ui/result|ui/recommend" startup)
+  render level ball run ui/localisation ui/framework meta
+  pages/home pages/levels pages/ingame pages/recommend pages/result startup)
 
 cmake_policy(SET CMP0057 NEW)
 
@@ -18,7 +18,7 @@ if(NOT ROOT)
   message(FATAL_ERROR "CheckLayers: ROOT is not set")
 endif()
 
-# The area of a path below src/ or tests/ (or of an include), e.g. "ui/home/LoginViewModule.h".
+# The area of a path below src/ or tests/ (or of an include), e.g. "pages/home/LoginViewModule.h".
 function(area_of rel out)
   string(REGEX MATCH "^[^/]+" area "${rel}")
   if(area STREQUAL "ui")
@@ -26,6 +26,12 @@ function(area_of rel out)
       set(area "ui/${CMAKE_MATCH_1}")
     else()
       set(area "ui/framework")
+    endif()
+  elseif(area STREQUAL "pages")
+    if(rel MATCHES "^pages/([^/]+)/")
+      set(area "pages/${CMAKE_MATCH_1}")
+    else()
+      set(area "pages/home")
     endif()
   elseif(area STREQUAL "support")
     if(rel MATCHES "^support/pages/")

@@ -12,7 +12,7 @@
 #include "run/LevelLauncher.h"
 #include "run/RunExternals.h"
 #include "startup/GameLaunger.h"
-#include "ui/result/ResultNeighbours.h"
+#include "pages/result/ResultNeighbours.h"
 
 namespace game {
 namespace {

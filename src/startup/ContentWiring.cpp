@@ -17,8 +17,8 @@
 #include "run/GameMusicPlayer.h"
 #include "run/LevelLauncher.h"
 #include "run/MenuController.h"
-#include "ui/framework/UIHelper.h"
-#include "ui/ingame/GameHud.h"
+#include "framework/UIHelper.h"
+#include "pages/ingame/GameHud.h"
 
 namespace game {
 

@@ -62,11 +62,11 @@
 #include "startup/TowerWiring.h"
 #include "startup/UIScene.h"
 #include "ui/framework/PageObjects.h"
-#include "ui/framework/UIHelper.h"
-#include "ui/home/LoginViewModule.h"
-#include "ui/ingame/GameHud.h"
-#include "ui/result/ResultDataModule.h"
-#include "ui/result/ResultHooks.h"
+#include "framework/UIHelper.h"
+#include "pages/home/LoginViewModule.h"
+#include "pages/ingame/GameHud.h"
+#include "pages/result/ResultDataModule.h"
+#include "pages/result/ResultHooks.h"
 
 namespace game {
 namespace {

@@ -25,12 +25,12 @@
 #include "run/RunTuning.h"
 #include "startup/GameLaunger.h"
 #include "startup/RunLinks.h"
-#include "ui/framework/UIHelper.h"
-#include "ui/ingame/GameHud.h"
-#include "ui/ingame/MainViewModule.h"
+#include "framework/UIHelper.h"
+#include "pages/ingame/GameHud.h"
+#include "pages/ingame/MainViewModule.h"
 #include "ui/localisation/LanguageManager.h"
-#include "ui/result/ResultFlow.h"
-#include "ui/result/ResultNeighbours.h"
+#include "pages/result/ResultFlow.h"
+#include "pages/result/ResultNeighbours.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "startup/LevelPagesWiring.h"
 
-#include "ui/levels/TicketsUseUpViewModule.h"
-#include "ui/result/ResultNeighbours.h"
+#include "pages/levels/TicketsUseUpViewModule.h"
+#include "pages/result/ResultNeighbours.h"
 
 namespace game {
 

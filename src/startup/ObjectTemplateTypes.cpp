@@ -20,8 +20,8 @@
 #include "render/CollectionTextAnimator.h"
 #include "run/GameManager.h"
 #include "ui/framework/RenderQueueModifier.h"
-#include "ui/ingame/ClockUtils.h"
-#include "ui/ingame/GameHud.h"
+#include "pages/ingame/ClockUtils.h"
+#include "pages/ingame/GameHud.h"
 
 namespace game {
 

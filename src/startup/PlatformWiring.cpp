@@ -44,8 +44,8 @@
 #include "run/RunExternals.h"
 #include "run/RunTuning.h"
 #include "startup/GameLaunger.h"
-#include "ui/framework/UIHelper.h"
-#include "ui/home/HomePageManager.h"
+#include "framework/UIHelper.h"
+#include "pages/home/HomePageManager.h"
 #include "ui/localisation/LanguageManager.h"
 #include "ui/localisation/LocalisationExternals.h"
 

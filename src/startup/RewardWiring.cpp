@@ -11,7 +11,7 @@
 #include "meta/rewards/StartWelfareViewModule.h"
 #include "run/RunExternals.h"
 #include "startup/GameLaunger.h"
-#include "ui/result/ResultNeighbours.h"
+#include "pages/result/ResultNeighbours.h"
 
 namespace game {
 namespace {

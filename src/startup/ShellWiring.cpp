@@ -29,14 +29,15 @@
 #include "startup/ObjectTemplateTypes.h"
 #include "ui/framework/DialogViewModule.h"
 #include "ui/framework/TopViewModule.h"
-#include "ui/home/HomeHooks.h"
-#include "ui/home/HomeScreenPanel.h"
-#include "ui/home/LoginViewModule.h"
-#include "ui/home/WorldSelectPanel.h"
-#include "ui/ingame/PurchaseSuperHeartViewModule.h"
+#include "pages/home/HomeHooks.h"
+#include "pages/home/HomeScreenPanel.h"
+#include "pages/home/LoginViewModule.h"
+#include "pages/home/WorldSelectPanel.h"
+#include "pages/levels/LevelsHooks.h"
+#include "pages/ingame/PurchaseSuperHeartViewModule.h"
 #include "ui/localisation/LanguageManager.h"
-#include "ui/recommend/RecommendHooks.h"
-#include "ui/recommend/RecommendLevelDataModule.h"
+#include "pages/recommend/RecommendHooks.h"
+#include "pages/recommend/RecommendLevelDataModule.h"
 
 namespace game {
 
@@ -103,6 +104,7 @@ void InstallShellWiring() {
     };
     WorldSelectPanel::Subscribe();
     InstallHomeHooks();
+    InstallLevelsHooks();
     InstallRecommendHooks();
     InstallFragmentHooks();
     RoleFragCollectDataModule::services.IsNewUser = [] { return GameLaunger::m_Is_New_User; };

@@ -18,8 +18,8 @@
 #include "platform/NativeUtils.h"
 #include "platform/PlayerProfiler.h"
 #include "startup/GameLaunger.h"
-#include "ui/framework/UIHelper.h"
-#include "ui/home/LoginViewModule.h"
+#include "framework/UIHelper.h"
+#include "pages/home/LoginViewModule.h"
 #include "ui/localisation/LanguageManager.h"
 #include "framework/ViewModuleManager.h"
 

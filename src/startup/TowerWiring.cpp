@@ -22,8 +22,8 @@
 #include "run/RunExternals.h"
 #include "startup/GameLaunger.h"
 #include "startup/RunLinks.h"
-#include "ui/recommend/RecommendLevelDataModule.h"
-#include "ui/result/ResultNeighbours.h"
+#include "pages/recommend/RecommendLevelDataModule.h"
+#include "pages/result/ResultNeighbours.h"
 
 namespace game {
 namespace {

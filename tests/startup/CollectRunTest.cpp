@@ -9,7 +9,7 @@
 #include "meta/events/PresentGiftDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "run/RunExternals.h"
-#include "ui/result/ResultNeighbours.h"
+#include "pages/result/ResultNeighbours.h"
 
 namespace startup_tests {
 namespace {

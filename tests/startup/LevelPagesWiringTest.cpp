@@ -1,8 +1,8 @@
 #include "startup/LevelPagesWiring.h"
 
 #include "support/StoreFixture.h"
-#include "ui/levels/TicketsUseUpViewModule.h"
-#include "ui/result/ResultNeighbours.h"
+#include "pages/levels/TicketsUseUpViewModule.h"
+#include "pages/result/ResultNeighbours.h"
 
 namespace game {
 namespace {

@@ -16,7 +16,7 @@
 #include "meta/rewards/StartWelfareDataModule.h"
 #include "run/RunExternals.h"
 #include "support/StoreFixture.h"
-#include "ui/result/ResultNeighbours.h"
+#include "pages/result/ResultNeighbours.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "meta/events/ClimbTowerWalls.h"
 #include "meta/events/ClimbingTowerDataModule.h"
 #include "startup/TowerWiring.h"
-#include "ui/result/ResultNeighbours.h"
+#include "pages/result/ResultNeighbours.h"
 
 namespace startup_tests {
 

@@ -19,8 +19,8 @@
 #include "run/MenuController.h"
 #include "run/RunExternals.h"
 #include "support/StoreFixture.h"
-#include "ui/recommend/RecommendLevelDataModule.h"
-#include "ui/result/ResultNeighbours.h"
+#include "pages/recommend/RecommendLevelDataModule.h"
+#include "pages/result/ResultNeighbours.h"
 
 namespace game {
 namespace {

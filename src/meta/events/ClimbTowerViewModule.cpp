@@ -13,7 +13,7 @@
 #include "framework/ViewModuleManager.h"
 #include "level/tiles/FinishManager.h"
 #include "meta/shop/ShopPageParts.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace game {
 namespace {

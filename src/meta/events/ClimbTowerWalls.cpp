@@ -13,7 +13,7 @@
 #include "level/tiles/TileExternals.h"
 #include "level/tiles/TileTrackLink.h"
 #include "meta/events/ClimbingTowerDataModule.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace game {
 namespace {

@@ -10,7 +10,7 @@
 #include "foundation/TimeManager.h"
 #include "persistence/EncodeConfig.h"
 #include "tables/ConfigTables.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {

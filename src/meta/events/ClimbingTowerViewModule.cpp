@@ -29,7 +29,7 @@
 #include "run/GameManagerLeave.h"
 #include "run/LevelLauncher.h"
 #include "run/RunExternals.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace game {
 namespace {

@@ -13,7 +13,7 @@
 #include "framework/ViewModuleManager.h"
 #include "meta/events/PresentGiftDataModule.h"
 #include "meta/events/PresentGiftViewModule.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {

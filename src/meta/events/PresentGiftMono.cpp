@@ -17,7 +17,7 @@
 #include "framework/TemplateLinks.h"
 #include "meta/events/PresentGiftDataModule.h"
 #include "persistence/EncodeConfig.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {

@@ -21,7 +21,7 @@
 #include "persistence/SynchronizeDataManager.h"
 #include "platform/NativeUtils.h"
 #include "run/GameManager.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {

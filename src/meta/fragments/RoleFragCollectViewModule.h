@@ -11,7 +11,7 @@
 #include "engine/scene/Routine.h"
 #include "framework/IViewModule.h"
 #include "platform/ADUtils.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace engine {
 class UIButton;

@@ -9,7 +9,7 @@
 #include "engine/scene/Routine.h"
 #include "framework/IViewModule.h"
 #include "meta/rewards/LevelRewardDataModule.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace engine {
 class UILabel;

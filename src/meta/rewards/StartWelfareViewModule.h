@@ -6,7 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "framework/IViewModule.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace game {
 

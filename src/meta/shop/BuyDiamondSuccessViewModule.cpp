@@ -10,7 +10,7 @@
 #include "framework/ViewModuleManager.h"
 #include "meta/shop/BuyDiamondDataModule.h"
 #include "meta/shop/ShopPageParts.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace game {
 

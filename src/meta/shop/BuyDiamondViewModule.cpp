@@ -21,7 +21,7 @@
 #include "persistence/EncodeConfig.h"
 #include "run/GameManager.h"
 #include "run/LivesManager.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {

@@ -22,7 +22,7 @@
 #include "render/textures/WorldTextureLoader.h"
 #include "run/LevelLauncher.h"
 #include "ui/framework/TweenTime.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace game {
 

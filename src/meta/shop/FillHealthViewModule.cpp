@@ -12,7 +12,7 @@
 #include "meta/shop/ShopPageParts.h"
 #include "platform/AnalyticsHelper.h"
 #include "tables/PropTables.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace game {
 namespace {

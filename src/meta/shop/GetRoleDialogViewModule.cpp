@@ -16,7 +16,7 @@
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/shop/ShopPageParts.h"
 #include "tables/ConfigTables.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "meta/shop/ShopPageParts.h"
 #include "persistence/EncodeConfig.h"
 #include "tables/PropTables.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "meta/shop/IAPManager.h"
 #include "meta/shop/ShopPageParts.h"
 #include "tables/PropTables.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace game {
 

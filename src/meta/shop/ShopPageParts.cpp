@@ -6,7 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "foundation/Singleton.h"
 #include "framework/ResourceCache.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "persistence/EncodeConfig.h"
 #include "run/GameManager.h"
 #include "run/LivesManager.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 // The shop's six rewarded-video offers: their buttons and waiting stand-ins, the countdown and
 // polling while no video is ready, the rewards with their counter bump, the daily revive offer

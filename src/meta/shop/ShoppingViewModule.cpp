@@ -27,7 +27,7 @@
 #include "run/InSituResurrectionDataModule.h"
 #include "run/LivesManager.h"
 #include "ui/framework/NGUIMatchTool.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {

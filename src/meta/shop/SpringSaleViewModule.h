@@ -6,7 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "framework/IViewModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace engine {
 class UILabel;

@@ -11,7 +11,7 @@
 #include "meta/social/LeaderboardItem.h"
 #include "meta/social/LeaderboardManager.h"
 #include "persistence/EncodeConfig.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "meta/social/LeaderboardItem.h"
 #include "persistence/EncodeConfig.h"
 #include "tables/ConfigTables.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {

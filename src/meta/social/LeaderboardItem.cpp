@@ -17,7 +17,7 @@
 #include "meta/social/LeaderboardManager.h"
 #include "persistence/EncodeConfig.h"
 #include "tables/ConfigTables.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace game {
 namespace {

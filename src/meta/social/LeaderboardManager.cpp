@@ -29,7 +29,7 @@
 #include "run/GameManager.h"
 #include "run/MenuViewOptions.h"
 #include "tables/ConfigTables.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {

@@ -24,7 +24,7 @@
 #include "render/materials/MaterialManager.h"
 #include "render/textures/WorldTextureLoader.h"
 #include "run/GameManager.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {

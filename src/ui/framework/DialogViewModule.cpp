@@ -12,7 +12,7 @@
 #include "framework/ViewPool.h"
 #include "run/GameManager.h"
 #include "run/MenuViewOptions.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {

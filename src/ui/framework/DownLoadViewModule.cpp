@@ -8,7 +8,7 @@
 #include "framework/EventMessage.h"
 #include "framework/ResourceCache.h"
 #include "framework/ViewModuleManager.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {

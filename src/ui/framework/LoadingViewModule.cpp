@@ -7,7 +7,7 @@
 #include "framework/EventDispatcher.h"
 #include "framework/ViewModuleManager.h"
 #include "framework/ViewPool.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
 #include "framework/ViewPool.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace game {
 

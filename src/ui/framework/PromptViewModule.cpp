@@ -3,7 +3,7 @@
 #include "foundation/Singleton.h"
 #include "framework/ViewModuleManager.h"
 #include "framework/ViewPool.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {

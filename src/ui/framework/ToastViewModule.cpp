@@ -6,7 +6,7 @@
 #include "framework/ResourceCache.h"
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "framework/ViewPool.h"
 #include "level/LoginDataModule.h"
 #include "run/GameMusicPlayer.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
 #include "tables/LanguageTables.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 #include "ui/localisation/LocalisationExternals.h"
 
 namespace game {

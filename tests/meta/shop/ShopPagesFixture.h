@@ -24,7 +24,7 @@
 #include "platform/PlayerProfiler.h"
 #include "persistence/SafePrefs.h"
 #include "ui/framework/CommonPagesFixture.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace game {
 

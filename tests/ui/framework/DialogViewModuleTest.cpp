@@ -7,7 +7,7 @@
 #include "framework/EventMessage.h"
 #include "run/MenuViewOptions.h"
 #include "ui/framework/CommonPagesFixture.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ui/framework/CommonPagesFixture.h"
-#include "ui/framework/UIHelper.h"
+#include "framework/UIHelper.h"
 
 namespace {
 

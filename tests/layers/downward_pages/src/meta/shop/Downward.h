@@ -1,3 +1,3 @@
 // The shop reaching down into the UI framework and localisation: the check accepts it.
-#include "ui/framework/UIHelper.h"
+#include "ui/framework/DialogViewModule.h"
 #include "ui/localisation/Localizer.h"

@@ -1,2 +1,2 @@
 // A shop file reaching up into a home page: the check must refuse it.
-#include "ui/home/LoginViewModule.h"
+#include "pages/home/LoginViewModule.h"

@@ -1,0 +1,65 @@
+#include "pages/home/HomePage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+#include "engine/runtime/DateTime.h"
+#include "engine/runtime/Exceptions.h"
+#include "foundation/GameLog.h"
+
+namespace game {
+
+namespace {
+
+// The value of a key as text; absent keys leave the field as it is. A null is no value.
+void Read(const nlohmann::json& object, const char* key, std::string& field) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return;
+    }
+    if (found->is_string()) {
+        field = found->get<std::string>();
+    } else if (found->is_number() || found->is_boolean()) {
+        field = found->dump();
+    } else {
+        throw std::invalid_argument(std::string("\"") + key + "\" has no text value");
+    }
+}
+
+engine::DateTime ParseTime(const std::string& text) {
+    return engine::DateTime::ParseExact(text, HomePage::kTimeFormat);
+}
+
+}  // namespace
+
+HomePage::HomePage(std::string_view text) {
+    if (text.empty()) {
+        m_isSuccess = false;
+        return;
+    }
+    try {
+        const nlohmann::json object = nlohmann::json::parse(text);
+        if (!object.is_object()) {
+            throw std::invalid_argument("the promotion is not a JSON object");
+        }
+        Read(object, "messeng_show_id", messeng_show_id);
+        Read(object, "messeng_show_type", messeng_show_type);
+        Read(object, "messeng_icon", messeng_icon);
+        Read(object, "messeng_jump_to", messeng_jump_to);
+        Read(object, "messeng_start_time", messeng_start_time);
+        Read(object, "messeng_stop_time", messeng_stop_time);
+        GameLog::Log(ParseTime(messeng_start_time).ToString("yyyy-MM-dd HH:mm:ss"));
+        GameLog::Log(ParseTime(messeng_stop_time).ToString("yyyy-MM-dd HH:mm:ss"));
+        Read(object, "messeng_reddot_show", messeng_reddot_show);
+        Read(object, "messeng_icon_click", messeng_icon_click);
+        Read(object, "messeng_icon_show", messeng_icon_show);
+        Read(object, "messeng_new_show", messeng_new_show);
+        Read(object, "messeng_package_name", messeng_package_name);
+    } catch (const std::exception& failure) {
+        m_isSuccess = false;
+        GameLog::Log(failure.what());
+    }
+}
+
+}  // namespace game

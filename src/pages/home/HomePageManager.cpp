@@ -1,0 +1,206 @@
+#include "pages/home/HomePageManager.h"
+
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/DateTime.h"
+#include "engine/scene/Application.h"
+#include "foundation/GameLog.h"
+#include "foundation/Singleton.h"
+#include "framework/DataModuleManager.h"
+#include "framework/ViewModuleManager.h"
+#include "pages/home/HomePageDataModule.h"
+
+namespace game {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool FileExists(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && fs::is_regular_file(path, error);
+}
+
+bool FolderExists(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+// A limit that is no decimal integer allows nothing.
+bool WithinLimit(const std::string& limitText, int32_t count) {
+    if (limitText.empty()) {
+        return true;
+    }
+    int32_t limit = 0;
+    const auto [end, error] = std::from_chars(limitText.data(), limitText.data() + limitText.size(), limit);
+    if (error != std::errc() || end != limitText.data() + limitText.size()) {
+        return false;
+    }
+    return static_cast<int64_t>(count) + 1 <= limit;
+}
+
+std::string LastSegment(const std::string& url) {
+    const size_t slash = url.rfind('/');
+    return slash == std::string::npos ? url : url.substr(slash + 1);
+}
+
+}  // namespace
+
+HomePageDataModule* HomePageManager::GetDataModule() {
+    return Singleton<DataModuleManager>::GetInstance().GetModule<HomePageDataModule>("HomePageDataModule");
+}
+
+std::string HomePageManager::ResourceFolder() {
+    return engine::Application::persistentDataPath() + "/ANDROID/Resources/";
+}
+
+bool HomePageManager::IsSafePathPart(std::string_view part) {
+    if (part.empty() || part.size() > 64 || part == "." || part.find("..") != std::string_view::npos) {
+        return false;
+    }
+    for (char c : part) {
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                             c == '-' || c == '.';
+        if (!allowed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void HomePageManager::ParseHomePage(std::string_view text) {
+    if (HomePageDataModule* data = GetDataModule()) {
+        data->SetPage(HomePage(text));
+    }
+}
+
+std::string HomePageManager::GetIconUrl() const {
+    const HomePageDataModule* data = GetDataModule();
+    return data != nullptr && data->Page() ? data->Page()->messeng_icon : std::string();
+}
+
+std::string HomePageManager::GetIconLocalPath(const std::string& url) const {
+    const HomePageDataModule* data = GetDataModule();
+    if (data == nullptr || !data->Page()) {
+        return {};
+    }
+    const std::string& id = data->Page()->messeng_show_id;
+    const std::string file = LastSegment(url);
+    if (!IsSafePathPart(id) || !IsSafePathPart(file)) {
+        GameLog::Log("homePage: refused icon path for id \"" + id + "\"");
+        return {};
+    }
+    return ResourceFolder() + id + "/icon/" + file;
+}
+
+void HomePageManager::LoadOrDownloadIcon() {
+    std::error_code error;
+    fs::create_directories(ResourceFolder(), error);
+    const HomePageDataModule* data = GetDataModule();
+    if (data == nullptr || !data->IsPageValid() || !FolderExists(ResourceFolder())) {
+        return;
+    }
+    const std::string url = GetIconUrl();
+    const std::string path = GetIconLocalPath(url);
+    if (path.empty()) {
+        return;
+    }
+    fs::create_directories(fs::path(path).parent_path(), error);
+    if (FileExists(path)) {
+        CheckShow(path);
+        return;
+    }
+    if (url.rfind("https://", 0) != 0 || !services.DownloadIcon) {
+        return;  // only over https, and only once the download client is there
+    }
+    GameLog::Log("首页物料没有，现在开始下载.......");
+    services.DownloadIcon(
+        url, path,
+        [this, path] {
+            GameLog::Log("首页物料下载完毕.......");
+            CheckShow(path);
+        },
+        [] { GameLog::Log("homePage: the icon download failed"); });
+}
+
+bool HomePageManager::CheckShow(const std::string& path) {
+    if (!MayShow(path)) {
+        return false;
+    }
+    GameLog::Log("首页检查完成 : 打开");
+    m_isCanShow = true;
+    m_iconLoaclPath = path;
+    if (Singleton<ViewModuleManager>::GetInstance().IsViewOpen("LoginViewModule")) {
+        LoadIconTexture();
+    }
+    return true;
+}
+
+bool HomePageManager::MayShow(const std::string& path) const {
+    const HomePageDataModule* data = GetDataModule();
+    if (data == nullptr || !data->IsPageValid() || !FolderExists(ResourceFolder())) {
+        return false;
+    }
+    if (!FileExists(path)) {
+        GameLog::Log("首页物料检查 : 不齐全");
+        return false;
+    }
+    const HomePage& page = *data->Page();
+    const int32_t launches = services.LaunchCount ? services.LaunchCount() : 0;
+    if (launches == 1 && page.messeng_new_show != "1") {
+        GameLog::Log("首页新用户检查 : 不展示");
+        return false;
+    }
+    if (services.IsInstalled && services.IsInstalled(page.messeng_package_name)) {
+        return false;
+    }
+    const engine::DateTime now = engine::Clock::Now();
+    engine::DateTime start;
+    engine::DateTime stop;
+    if (!engine::DateTime::TryParseExact(page.messeng_start_time, HomePage::kTimeFormat, start) ||
+        !engine::DateTime::TryParseExact(page.messeng_stop_time, HomePage::kTimeFormat, stop) ||
+        now.Ticks() < start.Ticks() || now.Ticks() > stop.Ticks()) {
+        return false;
+    }
+    if (HomePageDataModule::GetCurrentId() != page.messeng_show_id) {
+        HomePageDataModule::SetShowCount(0);
+        HomePageDataModule::SetClickCount(0);
+    }
+    if (!WithinLimit(page.messeng_icon_show, HomePageDataModule::GetShowCount()) ||
+        !WithinLimit(page.messeng_icon_click, HomePageDataModule::GetClickCount())) {
+        return false;
+    }
+    return true;
+}
+
+// The limits and the time window are read again on every show: the flag alone would let the
+// icon show past them until the process ends.
+void HomePageManager::LoadIconTexture() {
+    if (!m_isCanShow || !FolderExists(ResourceFolder()) || !FileExists(m_iconLoaclPath)) {
+        return;
+    }
+    if (!MayShow(m_iconLoaclPath)) {
+        return;
+    }
+    std::shared_ptr<engine::Texture2D> texture = services.LoadTexture ? services.LoadTexture(m_iconLoaclPath) : nullptr;
+    OnIconLoaded(std::move(texture));
+}
+
+void HomePageManager::OnIconLoaded(std::shared_ptr<engine::Texture2D> texture) {
+    const HomePageDataModule* data = GetDataModule();
+    if (data == nullptr || !data->Page()) {
+        return;
+    }
+    const HomePage& page = *data->Page();
+    HomePageDataModule::SetCurrentId(page.messeng_show_id);
+    HomePageDataModule::SetShowCount(HomePageDataModule::GetShowCount() + 1);
+    const std::string redDot = HomePageDataModule::GetClickCount() < 1 ? page.messeng_reddot_show : "0";
+    if (services.ShowIcon) {
+        services.ShowIcon(std::move(texture), redDot);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "pages/home/LocalLumbrelViewModule.h"
+
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/ui/UIControls.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "foundation/Singleton.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/ResourceCache.h"
+#include "framework/ViewModuleManager.h"
+#include "render/textures/WorldTextureLoader.h"
+#include "run/MenuViewOptions.h"
+#include "framework/UIHelper.h"
+#include "ui/localisation/LanguageManager.h"
+
+namespace game {
+
+namespace {
+
+void SetText(engine::GameObject* go, int32_t textId) {
+    if (auto* label = go->GetComponent<engine::UILabel>()) {
+        label->text = Singleton<LanguageManager>::GetInstance().GetText(textId);
+    }
+}
+
+}  // namespace
+
+engine::GameObject* LocalLumbrelViewModule::OnCreate() {
+    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
+    if (made == nullptr) {
+        return nullptr;
+    }
+    m_root = made->Instantiate();
+    const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
+    m_go = names.Get("btn_go");
+    m_texture = names.Get("texture_level");
+    m_labelGo = names.Get("label_go");
+    m_labelNewLevel = names.Get("label_new_level");
+    m_close = names.Get("close");
+    engine::UIEventListener::Get(m_go.Get())->onClick = [this](engine::GameObject*) { OnGoClicked(); };
+    engine::UIEventListener::Get(m_close.Get())->onClick = [this](engine::GameObject*) { OnCloseClick(); };
+    return m_root.Get();
+}
+
+// The picture follows level 53's own content flag (not its neighbour's).
+void LocalLumbrelViewModule::OnOpen() {
+    if (!m_root) {
+        return;
+    }
+    if (CountShow) {
+        CountShow();
+    }
+    if (auto* texture = m_texture->GetComponent<engine::UITexture>()) {
+        texture->mainTexture = WorldTextureLoader::GetWorldTexture(kNewLevel, "Base/Texture/default_world");
+    }
+    OnLanguageChange();
+}
+
+void LocalLumbrelViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+}
+
+void LocalLumbrelViewModule::HandleEvent(const EventMessage& message) {
+    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
+        OnLanguageChange();
+    }
+}
+
+// Also on a language change while open, so the captions never stay in the old language.
+void LocalLumbrelViewModule::OnLanguageChange() {
+    if (!m_root) {
+        return;
+    }
+    SetText(m_labelNewLevel.Get(), 284);
+    SetText(m_labelGo.Get(), 149);
+}
+
+void LocalLumbrelViewModule::OnClose() {
+    if (m_root) {
+        engine::Destroy(m_root.Get());
+    }
+    m_root = nullptr;
+    ResourceCache::Unload({kTemplate});
+    ResourceCache::ReleaseUnused();
+}
+
+void LocalLumbrelViewModule::OnGoClicked() {
+    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_REFRESH_TABNAME, TabNames::LevelSet));
+}
+
+void LocalLumbrelViewModule::OnCloseClick() {
+    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "pages/ingame/ResumeProgressViewModule.h"
+
+#include "engine/assets/GameObjectTemplate.h"
+#include "foundation/Singleton.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/ResourceCache.h"
+#include "framework/ViewModuleManager.h"
+#include "platform/NativeUtils.h"
+#include "run/GameManager.h"
+#include "framework/UIHelper.h"
+#include "pages/ingame/RevivePageParts.h"
+
+namespace game {
+namespace {
+
+using Parts = RevivePageParts;
+
+ViewModuleManager& Views() {
+    return Singleton<ViewModuleManager>::GetInstance();
+}
+
+}  // namespace
+
+void ResumeProgressViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+}
+
+void ResumeProgressViewModule::HandleEvent(const EventMessage& message) {
+    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) && Views().IsViewOpen(GetName())) {
+        OnLanguageChange();
+    }
+}
+
+engine::GameObject* ResumeProgressViewModule::OnCreate() {
+    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
+    if (made == nullptr) {
+        return nullptr;
+    }
+    m_root = made->Instantiate();
+    const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
+    m_title = names.Get("Title");
+    m_message = names.Get("Message");
+    m_resumeCaption = names.Get("ResumeProgressLabel");
+    m_feedbackCaption = names.Get("FeedbackLabel");
+    m_resumeButton = names.Get("ResumeProgress");
+    m_feedbackButton = names.Get("Feedback");
+    m_closeArea = names.Get("All_close");
+    Parts::OnClick(m_resumeButton.Get(), [this] { OnResumeProgressClick(); });
+    Parts::OnClick(m_feedbackButton.Get(), [this] { OnFeedbackClick(); });
+    Parts::OnClick(m_closeArea.Get(), [this] { OnCloseClick(); });
+    return m_root.Get();
+}
+
+void ResumeProgressViewModule::OnOpen() {
+    OnLanguageChange();
+}
+
+void ResumeProgressViewModule::OnClose() {
+    for (auto* child : {&m_title, &m_message, &m_resumeCaption, &m_feedbackCaption, &m_resumeButton,
+                        &m_feedbackButton, &m_closeArea}) {
+        *child = nullptr;
+    }
+    if (m_root) {
+        engine::Destroy(m_root.Get());
+    }
+    m_root = nullptr;
+    ResourceCache::Unload({kTemplate});
+    ResourceCache::ReleaseUnused();
+}
+
+void ResumeProgressViewModule::OnLanguageChange() {
+    Parts::SetLabel(m_title.Get(), Parts::Text(166));
+    Parts::SetLabel(m_message.Get(), Parts::Text(167));
+    Parts::SetLabel(m_resumeCaption.Get(), Parts::Text(174));
+    Parts::SetLabel(m_feedbackCaption.Get(), Parts::Text(117));
+}
+
+void ResumeProgressViewModule::OnResumeProgressClick() {
+    if (!GameManager::HasInternet()) {
+        UIHelper::ShowDialogYes(Parts::Text(46), Parts::Text(58), nullptr, 0);
+        return;
+    }
+    Views().CloseView(GetName());
+    Views().OpenView("ProcessingViewModule");
+    if (SyncUserData) {
+        SyncUserData(1);
+    } else {
+        ResumeFinished(ResumeOutcome::NoData);
+    }
+}
+
+void ResumeProgressViewModule::OnFeedbackClick() {
+    Views().CloseView(GetName());
+    NativeUtils::Instance().Call("openFeedback", {FeedbackAddress()});
+}
+
+void ResumeProgressViewModule::OnCloseClick() {
+    Views().CloseView(GetName());
+}
+
+void ResumeProgressViewModule::ResumeFinished(ResumeOutcome outcome) {
+    Views().CloseView("ProcessingViewModule");
+    const bool restored = outcome == ResumeOutcome::Restored;
+    UIHelper::ShowDialogYes(Parts::Text(restored ? 168 : 169), Parts::Text(58), nullptr, 0);
+    if (restored) {
+        Singleton<EventDispatcher>::GetInstance().Dispatch(
+            EventMessage(LocalMessageType::CC_REFRESH_LOADWORLDSBYLEVELNUMBER));
+    }
+}
+
+std::string ResumeProgressViewModule::FeedbackAddress() {
+    return "https://" + feedbackHost + "/feedback/oskelt.html";
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "pages/ingame/RevivePageParts.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Physics.h"
+#include "engine/ui/UIControls.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
+#include "foundation/Singleton.h"
+#include "meta/shop/IAPManager.h"
+#include "persistence/SafePrefs.h"
+#include "tables/PropTables.h"
+#include "framework/UIHelper.h"
+#include "ui/localisation/LanguageManager.h"
+
+namespace game {
+
+std::string RevivePageParts::Text(int32_t textId) {
+    return Singleton<LanguageManager>::GetInstance().GetText(textId);
+}
+
+void RevivePageParts::SetLabel(engine::GameObject* go, std::string_view text) {
+    engine::UILabel* label = go == nullptr ? nullptr : go->GetComponent<engine::UILabel>();
+    if (label != nullptr) {
+        label->text = std::string(text);
+    }
+}
+
+void RevivePageParts::SetLabelText(engine::GameObject* go, int32_t textId) {
+    LanguageManager::SetLabelText(textId, go == nullptr ? nullptr : go->GetComponent<engine::UILabel>());
+}
+
+void RevivePageParts::Show(engine::GameObject* go, bool shown) {
+    UIHelper::SetActive(go, shown);
+}
+
+void RevivePageParts::OnClick(engine::GameObject* go, std::function<void()> handler) {
+    if (go == nullptr) {
+        return;
+    }
+    if (auto* button = go->GetComponent<engine::UIButton>()) {
+        button->onClick.clear();
+        if (handler) {
+            button->onClick.push_back(std::move(handler));
+        }
+        return;
+    }
+    if (!handler) {
+        if (auto* listener = go->GetComponent<engine::UIEventListener>()) {
+            listener->onClick = nullptr;
+        }
+        return;
+    }
+    engine::UIEventListener::Get(go)->onClick = [handler = std::move(handler)](engine::GameObject*) { handler(); };
+}
+
+void RevivePageParts::SetClickArea(engine::GameObject* go, bool on) {
+    if (auto* area = go == nullptr ? nullptr : go->GetComponent<engine::BoxCollider>()) {
+        area->SetEnabled(on);
+    }
+}
+
+void RevivePageParts::SetButtonEnabled(engine::GameObject* go, bool on) {
+    if (auto* button = go == nullptr ? nullptr : go->GetComponent<engine::UIButton>()) {
+        button->SetIsEnabled(on);
+    }
+}
+
+void RevivePageParts::PlayLabelTweens(engine::GameObject* label, std::function<void()> then) {
+    if (label == nullptr) {
+        return;
+    }
+    if (auto* move = label->GetComponent<engine::TweenPosition>()) {
+        move->ResetToBeginning();
+        move->PlayForward();
+    }
+    auto* fade = label->GetComponent<engine::TweenAlpha>();
+    if (fade == nullptr) {
+        if (then) {
+            then();  // a label without its animation goes straight on
+        }
+        return;
+    }
+    fade->ResetToBeginning();
+    fade->onFinished.clear();
+    if (then) {
+        fade->onFinished.push_back(std::move(then));
+    }
+    fade->PlayForward();
+}
+
+std::string RevivePageParts::ProductPriceText(int32_t product) {
+    const ProductRow* row = IAPManager::getProductInfo(product);
+    if (row == nullptr) {
+        return {};
+    }
+    return SafePrefs::GetString(row->GetProductId() + "_price", row->GetPriceText());
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "framework/UIHelper.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Exceptions.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UIControls.h"
+
+namespace {
+
+using game::UIHelper;
+
+engine::GameObject* Under(engine::GameObject* parent, const char* name) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetParent(parent->transform(), false);
+    return go;
+}
+
+class UIHelperTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Engine::Reset(); }
+    void TearDown() override { engine::Engine::Reset(); }
+};
+
+TEST_F(UIHelperTest, TheObjectVisitedLastWinsASharedName) {
+    engine::GameObject* p = engine::GameObject::Create("P");
+    engine::GameObject* a = Under(p, "A");
+    Under(a, "B");  // visited before the root's second child of the same name
+    engine::GameObject* b = Under(p, "B");
+    b->SetActive(false);  // inactive objects are mapped as well
+    const UIHelper::NameMap map = UIHelper::MapChildrenByName(p);
+    EXPECT_EQ(3u, map.size());
+    EXPECT_EQ(b, map.Get("B"));
+
+    engine::GameObject* q = engine::GameObject::Create("Q");
+    engine::GameObject* deep = Under(Under(q, "x"), "Q");
+    EXPECT_EQ(deep, UIHelper::MapChildrenByName(q).Get("Q"));
+    EXPECT_EQ(1u, UIHelper::MapChildrenByName(engine::GameObject::Create("Alone")).size());
+}
+
+TEST_F(UIHelperTest, LookupsAreStrict) {
+    const UIHelper::NameMap map = UIHelper::MapChildrenByName(engine::GameObject::Create("Page"));
+    EXPECT_THROW(map.Get("Missing"), engine::KeyNotFoundException);
+    EXPECT_EQ(nullptr, map.Find("Missing"));
+    EXPECT_THROW(map.Component<engine::UIButton>("Page"), engine::KeyNotFoundException);
+}
+
+TEST_F(UIHelperTest, AHandlerAddedTwiceRunsTwicePerClick) {
+    engine::GameObject* go = engine::GameObject::Create("Button");
+    auto* button = go->AddComponent<engine::UIButton>();
+    int runs = 0;
+    const auto handler = [&] { ++runs; };
+    UIHelper::AddButtonClick(go, handler);
+    UIHelper::AddButtonClick(go, handler);
+    button->OnClick();
+    EXPECT_EQ(2, runs);
+    EXPECT_THROW(UIHelper::AddButtonClick(engine::GameObject::Create("Plain"), handler), engine::NullReferenceException);
+}
+
+TEST_F(UIHelperTest, SetActiveSkipsAnAbsentObject) {
+    engine::GameObject* go = engine::GameObject::Create("Page");
+    UIHelper::SetActive(go, false);
+    EXPECT_FALSE(go->activeSelf());
+    UIHelper::SetActive(nullptr, true);
+}
+
+}  // namespace

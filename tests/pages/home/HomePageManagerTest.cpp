@@ -1,0 +1,274 @@
+#include "pages/home/HomePageManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
+
+#include "content/DownloadChannels.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/device/PngFile.h"
+#include "engine/net/TestHttps.h"
+#include "engine/scene/Application.h"
+#include "pages/home/HomeHooks.h"
+#include "foundation/Singleton.h"
+#include "framework/DataModuleManager.h"
+#include "level/LevelFixture.h"
+#include "pages/home/HomePage.h"
+#include "pages/home/HomePageDataModule.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Promotion(const std::string& extra, const std::string& id = "spring",
+                      const std::string& icon = "https://cdn.example.org/img/icon_a.png") {
+    return R"({"messeng_show_id":")" + id + R"(","messeng_icon":")" + icon +
+           R"(","messeng_start_time":"20240301:18","messeng_stop_time":"20240301:20","messeng_reddot_show":"1")" +
+           extra + "}";
+}
+
+TEST(HomePageTest, RecordsReadByKeyAsATable) {
+    const struct {
+        const char* what;
+        std::string text;
+        bool valid;
+    } cases[] = {
+        {"a full promotion", Promotion(R"(,"messeng_icon_show":"3","messeng_new_show":1)"), true},
+        {"the empty text the bridge answers", "", false},
+        {"not an object", R"(["messeng_start_time"])", false},
+        {"no JSON at all", "messeng_start_time", false},
+        {"no start time", R"({"messeng_stop_time":"20240301:20"})", false},
+        {"a time with dashes", R"({"messeng_start_time":"2024-03-01:18","messeng_stop_time":"20240301:20"})", false},
+        {"an hour past 23", R"({"messeng_start_time":"20240301:24","messeng_stop_time":"20240301:20"})", false},
+        {"a null value", Promotion(R"(,"messeng_package_name":null)"), false},
+        // Read by key: a key whose name only occurs inside another key or value is just absent.
+        {"show limit without an icon", R"({"messeng_icon_show":"2","messeng_start_time":"20240301:18","messeng_stop_time":"20240301:20"})", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HomePage(c.text).m_isSuccess, c.valid) << c.what;
+    }
+    const HomePage page(Promotion(R"(,"messeng_new_show":1,"messeng_icon_click":"")"));
+    EXPECT_EQ(page.messeng_show_id, "spring");
+    EXPECT_EQ(page.messeng_new_show, "1");  // a number is kept in its plain form
+    EXPECT_EQ(page.messeng_icon_click, "");
+    EXPECT_EQ(page.messeng_start_time, "20240301:18");
+}
+
+class HomePageManagerTest : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        folder = fs::temp_directory_path() / ("home_promotion_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        engine::Application::SetPersistentDataPath(folder.string());
+        Singleton<DataModuleManager>::GetInstance().RegisterModule(std::make_shared<HomePageDataModule>());
+        HomePageManager::services = {};
+        HomePageManager::services.LaunchCount = [this] { return launches; };
+        HomePageManager::services.ShowIcon = [this](std::shared_ptr<engine::Texture2D>, const std::string& redDot) {
+            shown.push_back(redDot);
+        };
+        At(2024, 3, 1, 19, 0, 0);
+    }
+    void TearDown() override {
+        DownloadChannels::ResetForTests();
+        HomePageManager::services = {};
+        Singleton<DataModuleManager>::GetInstance().Remove("HomePageDataModule");
+        engine::Application::SetPersistentDataPath("");
+        fs::remove_all(folder);
+        LevelFixture::TearDown();
+    }
+    static void At(int y, int mo, int d, int h, int mi, int s) {
+        engine::Clock::SetNowForTests(engine::DateTime(y, mo, d, h, mi, s, engine::DateTimeKind::Utc));
+    }
+    // The promotion read, its icon on disk, and the once-per-launch check run.
+    bool Launch(const std::string& text, bool iconOnDisk = true) {
+        manager = HomePageManager{};
+        manager.ParseHomePage(text);
+        const std::string path = manager.GetIconLocalPath(manager.GetIconUrl());
+        if (iconOnDisk && !path.empty()) {
+            fs::create_directories(fs::path(path).parent_path());
+            std::ofstream(path) << "png";
+        }
+        manager.LoadOrDownloadIcon();
+        manager.LoadIconTexture();  // the menu's loading sequence
+        return manager.m_isCanShow;
+    }
+
+    fs::path folder;
+    HomePageManager manager;
+    int32_t launches = 2;
+    std::vector<std::string> shown;
+};
+
+TEST_F(HomePageManagerTest, AnEmptyTextShowsAndDownloadsNothing) {
+    int downloads = 0;
+    HomePageManager::services.DownloadIcon = [&](auto&&...) { ++downloads; };
+    EXPECT_FALSE(Launch("", false));
+    EXPECT_EQ(downloads, 0);
+    EXPECT_TRUE(fs::is_directory(HomePageManager::ResourceFolder()));
+    EXPECT_TRUE(fs::is_empty(HomePageManager::ResourceFolder()));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(HomePageManagerTest, TheIconLivesUnderItsIdInTheResourceFolder) {
+    manager.ParseHomePage(Promotion(""));
+    EXPECT_EQ(manager.GetIconLocalPath(manager.GetIconUrl()), HomePageManager::ResourceFolder() + "spring/icon/icon_a.png");
+}
+
+TEST_F(HomePageManagerTest, HostilePathsAreRefusedAndNothingIsWritten) {
+    const struct {
+        std::string id;
+        std::string icon;
+    } cases[] = {
+        {"..", "https://x.org/icon.png"},
+        {"../../etc", "https://x.org/icon.png"},
+        {"a/b", "https://x.org/icon.png"},
+        {"a\\\\b", "https://x.org/icon.png"},
+        {"spring", "https://x.org/.."},
+        {"spring", "https://x.org/"},
+        {"spring", "https://x.org/a%2F..%2Fb.png"},
+        {"", "https://x.org/icon.png"},
+        {"sp ring", "https://x.org/icon.png"},
+    };
+    for (const auto& c : cases) {
+        manager.ParseHomePage(Promotion("", c.id, c.icon));
+        EXPECT_EQ(manager.GetIconLocalPath(manager.GetIconUrl()), "") << c.id << " " << c.icon;
+        manager.LoadOrDownloadIcon();
+    }
+    EXPECT_TRUE(fs::is_empty(HomePageManager::ResourceFolder()));
+}
+
+TEST_F(HomePageManagerTest, TheIconDownloadsOverHttpsOnlyAndIsCheckedWhenItArrives) {
+    std::vector<std::string> urls;
+    HomePageManager::services.DownloadIcon = [&](const std::string& url, const std::string& path,
+                                                 std::function<void()> done, std::function<void()>) {
+        urls.push_back(url);
+        std::ofstream(path) << "png";
+        done();
+    };
+    EXPECT_FALSE(Launch(Promotion("", "spring", "http://x.org/icon.png"), false));
+    EXPECT_TRUE(urls.empty());
+    EXPECT_TRUE(Launch(Promotion(""), false));
+    EXPECT_EQ(urls, std::vector<std::string>{"https://cdn.example.org/img/icon_a.png"});
+}
+
+TEST_F(HomePageManagerTest, TheWindowIncludesBothEnds) {
+    const struct {
+        int h, mi, s;
+        bool shows;
+    } cases[] = {{17, 59, 59, false}, {18, 0, 0, true}, {20, 0, 0, true}, {20, 0, 1, false}};
+    for (const auto& c : cases) {
+        At(2024, 3, 1, c.h, c.mi, c.s);
+        EXPECT_EQ(Launch(Promotion("")), c.shows) << c.h << ":" << c.mi << ":" << c.s;
+    }
+}
+
+TEST_F(HomePageManagerTest, FirstLaunchShowsOnlyWhenTheNewShowFlagIsOne) {
+    launches = 1;
+    EXPECT_FALSE(Launch(Promotion("")));
+    EXPECT_TRUE(Launch(Promotion(R"(,"messeng_new_show":1)")));
+    EXPECT_TRUE(Launch(Promotion(R"(,"messeng_new_show":"1")")));
+    launches = 2;
+    EXPECT_TRUE(Launch(Promotion("")));
+}
+
+TEST_F(HomePageManagerTest, AnInstalledAppIsNotPromoted) {
+    HomePageManager::services.IsInstalled = [](const std::string& names) { return names == "a;b"; };
+    EXPECT_FALSE(Launch(Promotion(R"(,"messeng_package_name":"a;b")")));
+    EXPECT_TRUE(Launch(Promotion(R"(,"messeng_package_name":"c")")));
+}
+
+// Each show counts; the limit is read again on every show, also within one launch.
+TEST_F(HomePageManagerTest, ShowLimitHoldsOnEveryShowAndANewIdStartsAgain) {
+    const std::string limited = Promotion(R"(,"messeng_icon_show":"2")");
+    EXPECT_TRUE(Launch(limited));
+    EXPECT_EQ(HomePageDataModule::GetShowCount(), 1);
+    manager.LoadIconTexture();  // the menu loads again in the same launch
+    EXPECT_EQ(HomePageDataModule::GetShowCount(), 2);
+    manager.LoadIconTexture();
+    EXPECT_EQ(HomePageDataModule::GetShowCount(), 2);
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(Launch(limited));
+    EXPECT_FALSE(Launch(Promotion(R"(,"messeng_icon_show":"0")", "autumn")));
+    EXPECT_TRUE(Launch(Promotion(R"(,"messeng_icon_show":"2")", "autumn")));
+    EXPECT_EQ(HomePageDataModule::GetCurrentId(), "autumn");
+    EXPECT_EQ(HomePageDataModule::GetShowCount(), 1);
+    EXPECT_FALSE(Launch(Promotion(R"(,"messeng_icon_show":"two")", "winter")));
+}
+
+TEST_F(HomePageManagerTest, TheRedDotGoesOnceTheIconWasClicked) {
+    EXPECT_TRUE(Launch(Promotion("")));
+    EXPECT_EQ(shown.back(), "1");
+    HomePageDataModule::SetClickCount(1);
+    manager.LoadIconTexture();
+    EXPECT_EQ(shown.back(), "0");
+    EXPECT_FALSE(Launch(Promotion(R"(,"messeng_icon_click":"1")")));
+}
+
+TEST_F(HomePageManagerTest, AFreshInstallHasNoCountsAndNoRecord) {
+    EXPECT_EQ(HomePageDataModule::GetShowCount(), 0);
+    EXPECT_EQ(HomePageDataModule::GetClickCount(), 0);
+    EXPECT_EQ(HomePageDataModule::GetCurrentId(), "");
+    EXPECT_FALSE(Singleton<DataModuleManager>::GetInstance().GetModule<HomePageDataModule>("HomePageDataModule")->IsPageValid());
+}
+
+// The icon fetched from an HTTPS server of the test's own and decoded as the start page shows it.
+TEST_F(HomePageManagerTest, IconIsDownloadedOverHttpsAndDecodedAsAPicture) {
+    engine::testing::TestClientSettings trust;
+    engine::PngImage image;
+    image.width = 6;
+    image.height = 4;
+    image.rgba.assign(6 * 4 * 4, 200);
+    const std::string png = (folder.parent_path() / ("icon_" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(engine::PngFile::Write(png, image));
+    std::ifstream in(png, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    fs::remove(png);
+    engine::testing::TestHttpsServer server;
+    server.server().Get("/img/icon_a.png", [&bytes](const httplib::Request&, httplib::Response& res) {
+        res.set_content(bytes, "image/png");
+    });
+    server.server().Get("/img/broken.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("not a picture", "image/png");
+    });
+    server.Start();
+    HomePageManager::services.DownloadIcon = DownloadPromotionIcon;
+    HomePageManager::services.LoadTexture = DecodePromotionIcon;
+    std::vector<std::shared_ptr<engine::Texture2D>> icons;
+    HomePageManager::services.ShowIcon = [&icons](std::shared_ptr<engine::Texture2D> icon, const std::string&) {
+        icons.push_back(std::move(icon));
+    };
+
+    EXPECT_FALSE(Launch(Promotion("", "spring", server.Url("/img/icon_a.png")), false));
+    ASSERT_TRUE(engine::testing::StepFramesUntil([this] { return manager.m_isCanShow; }));
+    manager.LoadIconTexture();
+    ASSERT_FALSE(icons.empty());
+    ASSERT_NE(icons.back(), nullptr);
+    EXPECT_EQ(icons.back()->width(), 6);
+    EXPECT_EQ(icons.back()->height(), 4);
+
+    // A file that is no picture is never shown as one.
+    EXPECT_EQ(DecodePromotionIcon((folder / "missing.png").string()), nullptr);
+    const std::string broken = manager.GetIconLocalPath(server.Url("/img/broken.png"));
+    ASSERT_FALSE(broken.empty());
+    bool failed = false;
+    bool done = false;
+    DownloadPromotionIcon(server.Url("/img/broken.png"), broken, [&done] { done = true; }, [&failed] { failed = true; });
+    ASSERT_TRUE(engine::testing::StepFramesUntil([&] { return done || failed; }));
+    EXPECT_EQ(DecodePromotionIcon(broken), nullptr);
+
+    // A server that answers with an error reaches the failure handler.
+    done = failed = false;
+    DownloadPromotionIcon(server.Url("/img/none.png"), broken + ".none", [&done] { done = true; }, [&failed] { failed = true; });
+    ASSERT_TRUE(engine::testing::StepFramesUntil([&] { return done || failed; }));
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(done);
+}
+
+}  // namespace
+}  // namespace game

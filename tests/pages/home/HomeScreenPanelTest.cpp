@@ -1,0 +1,267 @@
+#include "pages/home/HomeScreenPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "HomeFixture.h"
+#include "engine/runtime/TimeSpan.h"
+#include "diagnostics/DebugSettings.h"
+#include "diagnostics/DebugViewPage.h"
+#include "engine/device/AdMediation.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/UIControls.h"
+#include "persistence/EncodeConfig.h"
+
+namespace game {
+namespace {
+
+using LMT = LocalMessageType;
+using Key = EncodeConfig::Key;
+
+class HomeScreenPanelTest : public HomeFixture {
+protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        for (int32_t id : {46, 47, 36}) {
+            events().AddListener(id, &recorder);
+        }
+    }
+    void TearDown() override {
+        for (int32_t id : {46, 47, 36}) {
+            events().RemoveListener(id, &recorder);
+        }
+        HomeScreenPanel::services = {};
+        HomeFixture::TearDown();
+    }
+    HomeScreenPanel& panel() const { return *home->homePanel(); }
+    void Tap(engine::GameObject* root, const char* name) const {
+        Part(root, name)->GetComponent<engine::UIEventListener>()->onClick(nullptr);
+    }
+    int Count(int32_t id) const {
+        int n = 0;
+        for (const auto& p : recorder.posts) {
+            n += p.id == id ? 1 : 0;
+        }
+        return n;
+    }
+    void VisitShopAt(engine::DateTime when) {
+        engine::Clock::SetNowForTests(when);
+        panel().OnHomeBtnClick();
+        Tap(pool->m_tab.Get(), "ShoppingButton");
+    }
+};
+
+// A tab button closes the tab views, then asks for its own view; the selected one does nothing.
+TEST_F(HomeScreenPanelTest, TabsPostTheirViewsOnceAndRecolour) {
+    Open(5);
+    const struct {
+        const char* button;
+        TabNames tab;
+    } cases[] = {
+        {"SettingButton", TabNames::Setting},
+        {"LevelSetButton", TabNames::LevelSet},
+        {"LevelListButton", TabNames::LevelList},
+        {"ShoppingButton", TabNames::Shopping},
+        {"HomeButton", TabNames::Home},
+    };
+    for (const auto& c : cases) {
+        recorder.posts.clear();
+        Tap(pool->m_tab.Get(), c.button);
+        EXPECT_EQ(panel().m_currentTab, c.tab) << c.button;
+        EXPECT_EQ(Count(47), 1) << c.button;
+        EXPECT_EQ(Count(46), c.tab == TabNames::Home ? 0 : 1) << c.button;
+        for (const auto& button : panel().TabButtons()) {
+            const auto* widget = button.icon ? button.icon->GetComponent<engine::UIWidget>() : nullptr;
+            if (widget != nullptr) {
+                EXPECT_FLOAT_EQ(widget->color().r, button.tab == c.tab ? 1.0f : HomeScreenPanel::kUnselected.r);
+            }
+        }
+        recorder.posts.clear();
+        Tap(pool->m_tab.Get(), c.button);  // again: already selected
+        EXPECT_TRUE(recorder.posts.empty()) << c.button;
+    }
+    panel().SelectTab(TabNames::Leaderboard);
+    EXPECT_EQ(panel().m_currentTab, TabNames::Home);
+}
+
+TEST_F(HomeScreenPanelTest, TheLevelListRedPointIsConsumedForGoodAndNeverShownToANewUser) {
+    Open(5);
+    engine::GameObject* redPoint = Part(pool->m_tab.Get(), "LevelListButton_redpoint");
+    EXPECT_TRUE(redPoint->activeSelf());
+    Tap(pool->m_tab.Get(), "LevelListButton");
+    EXPECT_EQ(Count(36), 1);
+    EXPECT_FALSE(redPoint->activeSelf());
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_LevelList_RedPoint, ""), "0");
+}
+
+TEST_F(HomeScreenPanelTest, ANewUserGetsNoLevelListRedPoint) {
+    HomeScreenPanel::services.IsNewUser = [] { return true; };
+    Open(5);
+    EXPECT_FALSE(Part(pool->m_tab.Get(), "LevelListButton_redpoint")->activeSelf());
+    Tap(pool->m_tab.Get(), "LevelListButton");
+    EXPECT_EQ(Count(36), 0);
+}
+
+// Days are whole 24-hour spans from the last counted visit.
+TEST_F(HomeScreenPanelTest, ShopVisitsOnFollowingDaysCountToThreeOverASimulatedClock) {
+    Open(5);
+    const engine::DateTime start(2024, 3, 1, 9, 0, 0, engine::DateTimeKind::Utc);
+    const struct {
+        double hoursAfterStart;
+        int32_t count;
+    } visits[] = {
+        {0, 1}, {11, 1}, {24, 2}, {59, 3}, {84, 3}, {108, 3}, {157, 0}, {181, 1},
+    };
+    for (const auto& v : visits) {
+        VisitShopAt(start.AddTicks(static_cast<int64_t>(v.hoursAfterStart * 36'000'000'000.0)));
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(HomeScreenPanel::kShopCountKey, -1), v.count) << v.hoursAfterStart;
+    }
+    EXPECT_FALSE(Part(pool->m_tab.Get(), "ShoppingButtonRedPoint")->activeSelf());
+    EncodeConfig::SetConfigUnecode(Key::KEY_SHOW_SHOP_RED_POINT_PER_DAY, "1");  // the daily reset
+    Post(LMT::CC_REFRESH_TIME);
+    EXPECT_TRUE(Part(pool->m_tab.Get(), "ShoppingButtonRedPoint")->activeSelf());
+    EXPECT_FALSE(Part(pool->m_tab.Get(), "ShoppingButtonRedPointCount")->activeSelf());
+}
+
+TEST_F(HomeScreenPanelTest, LevelCardsShowTheLastLevelOnTheRight) {
+    HomeScreenPanel::services.LevelCount = [] { return 5; };
+    Open(5);
+    panel().RefreshLevelCards();
+    EXPECT_EQ(panel().m_cardLevels, (std::array<int32_t, 3>{4, 5, 36}));
+    WorldSelectPanel::SetLastComeInLevel(7);
+    panel().RefreshLevelCards();
+    EXPECT_EQ(panel().m_cardLevels[2], 7);
+}
+
+TEST_F(HomeScreenPanelTest, ALeftDragOnTheLogoTurnsToTheWorldPagesOncePerPress) {
+    Open(5);
+    auto* logo = Part(pool->m_logoForMove.Get(), "LogeSprite")->GetComponent<engine::UIEventListener>();
+    logo->onPress(nullptr, true);
+    logo->onDrag(nullptr, engine::Vector2{-0.9f, 0.0f});
+    logo->onDrag(nullptr, engine::Vector2{-5.0f, 0.0f});
+    Seconds(1.0f);
+    EXPECT_EQ(home->CurrentPage(), 0);
+    logo->onPress(nullptr, true);
+    logo->onDrag(nullptr, engine::Vector2{-1.5f, 0.0f});
+    logo->onDrag(nullptr, engine::Vector2{-5.0f, 0.0f});
+    Seconds(1.0f);
+    EXPECT_EQ(home->CurrentPage(), 1);
+}
+
+TEST_F(HomeScreenPanelTest, TheActivityRedPointGoesAfterSixDays) {
+    const engine::DateTime first(2024, 3, 1, 9, 0, 0, engine::DateTimeKind::Utc);
+    engine::Clock::SetNowForTests(first);
+    Open(5);
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_HIDE_CLIMB_TOWER_RED_POINT, "0"), "0");
+    engine::Clock::SetNowForTests(first.AddTicks(6 * 864'000'000'000LL + 10'000'000));
+    HomeScreenPanel again(pool->m_logoForMove.Get(), pool->m_tab.Get());
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_HIDE_CLIMB_TOWER_RED_POINT, "0"), "1");
+}
+
+// The try button waits for a video, polled every five seconds; once one can show it is
+// enabled with its label, and the loop ends.
+TEST_F(HomeScreenPanelTest, TryButtonWaitsForAVideo) {
+    engine::AdMediation::ResetForTests();
+    engine::AdMediation::SetRewardedVideoReady(false);
+    Open(5);
+    engine::GameObject* logo = pool->m_logoForMove.Get();
+    auto* tryButton = Part(logo, "btn_try")->GetComponent<engine::UIButton>();
+    Seconds(5.0f);  // the next pass, after the start page was shown
+    EXPECT_FALSE(tryButton->isEnabled());
+    EXPECT_TRUE(Part(logo, "label_without_video")->activeSelf());
+    EXPECT_FALSE(Part(logo, "Label_btn_try")->activeSelf());
+    engine::AdMediation::SetRewardedVideoReady(true);
+    Seconds(5.5f);
+    EXPECT_TRUE(tryButton->isEnabled());
+    EXPECT_FALSE(Part(logo, "label_without_video")->activeSelf());
+    EXPECT_TRUE(Part(logo, "Label_btn_try")->activeSelf());
+    engine::AdMediation::SetRewardedVideoReady(false);
+    Seconds(6.0f);
+    EXPECT_TRUE(tryButton->isEnabled());  // the loop has ended
+    // Only the play button shows on the cards all along.
+    EXPECT_TRUE(Part(logo, "btn_play")->activeSelf());
+    EXPECT_FALSE(Part(logo, "btn_try")->activeSelf());
+    EXPECT_FALSE(Part(logo, "btn_unlock")->activeSelf());
+    engine::AdMediation::ResetForTests();
+}
+
+// The busy overlay as a page of its own, to see it open and close.
+class BusyOverlay : public IViewModule {
+public:
+    std::string GetName() const override { return "ProcessingViewModule"; }
+    void SubscribeEvents(EventDispatcher&) override {}
+    void HandleEvent(const EventMessage&) override {}
+    engine::GameObject* OnCreate() override { return engine::GameObject::Create("busy"); }
+    void OnOpen() override {}
+    void OnClose() override {}
+};
+
+TEST_F(HomeScreenPanelTest, UnlockPurchaseKeepsTheBusyOverlayUntilThePurchaseManagerAnswers) {
+    views().RegisterView(std::make_shared<BusyOverlay>(), ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+    std::function<void()> bought;
+    std::function<void()> failed;
+    int32_t product = 0;
+    HomeScreenPanel::services.PurchaseProduct = [&](int32_t id, std::function<void()> ok, std::function<void()> no) {
+        product = id;
+        bought = std::move(ok);
+        failed = std::move(no);
+    };
+    Open(5);
+    panel().OnUnlockBtnClick();
+    EXPECT_EQ(product, 2004);
+    EXPECT_TRUE(views().IsViewOpen("ProcessingViewModule"));
+    ASSERT_TRUE(bought && failed);
+    failed();
+    EXPECT_FALSE(views().IsViewOpen("ProcessingViewModule"));
+
+    HomeScreenPanel::services.PurchaseProduct = nullptr;  // the stub answers never
+    panel().OnUnlockBtnClick();
+    EXPECT_TRUE(views().IsViewOpen("ProcessingViewModule"));
+    views().CloseView("ProcessingViewModule");
+    views().Remove("ProcessingViewModule");
+}
+
+TEST_F(HomeScreenPanelTest, CardsSitLowerOnTallScreens) {
+    const struct {
+        int32_t width, height;
+        float moreGames, background, grid;
+    } cases[] = {
+        {720, 1280, -458.0f, -650.0f, -925.0f},
+        {720, 1440, -605.0f, -805.0f, -1080.0f},
+        {1080, 2340, -605.0f, -805.0f, -1080.0f},
+    };
+    Open(5);
+    engine::GameObject* logo = pool->m_logoForMove.Get();
+    for (const auto& c : cases) {
+        engine::Screen::SetResolution(c.width, c.height);
+        panel().RefreshLevelCards();
+        EXPECT_FLOAT_EQ(Part(logo, "MoreGames")->transform()->localPosition().y, c.moreGames) << c.height;
+        EXPECT_FLOAT_EQ(Part(logo, "LogeSpritebcakground")->transform()->localPosition().y, c.background) << c.height;
+        EXPECT_FLOAT_EQ(Part(logo, "LevelGrid")->transform()->localPosition().y, c.grid) << c.height;
+    }
+    engine::Screen::ResetForTests();
+}
+
+TEST_F(HomeScreenPanelTest, DebugButtonHiddenWhileTheDebugLockIsOn) {
+    Open(5);
+    EXPECT_FALSE(Part(pool->m_logoForMove.Get(), "DebugButton")->activeSelf());
+}
+
+#ifndef NDEBUG
+// Without the lock each tap on the button puts a further panel beside the home page's root.
+TEST_F(HomeScreenPanelTest, DebugButtonOpensAPanelBesideTheHomePage) {
+    DebugSettings::IsRelease = false;
+    Open(5);
+    EXPECT_TRUE(Part(pool->m_logoForMove.Get(), "DebugButton")->activeSelf());
+    Tap(pool->m_logoForMove.Get(), "DebugButton");
+    Tap(pool->m_logoForMove.Get(), "DebugButton");
+    int panels = 0;
+    for (engine::Transform* child : pool->m_login->transform()->parent()->Walk(false)) {
+        panels += child->gameObject()->GetComponent<DebugViewPage>() != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(panels, 2);
+    DebugSettings::ResetForTests();
+}
+#endif
+
+}  // namespace
+}  // namespace game

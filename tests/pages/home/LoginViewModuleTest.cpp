@@ -1,0 +1,318 @@
+#include "pages/home/LoginViewModule.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/UILabel.h"
+
+#include "HomeFixture.h"
+#include "engine/scene/Physics.h"
+#include "run/GameManager.h"
+#include "pages/home/HomeScreenPanel.h"
+#include "framework/DataModuleManager.h"
+#include "level/LevelListDataModule.h"
+
+namespace game {
+namespace {
+
+using LMT = LocalMessageType;
+
+class LoginViewModuleTest : public HomeFixture {};
+
+TEST_F(LoginViewModuleTest, OpensOnTheStartPageWithThreeCardsForTheFirstWorldPages) {
+    Open(10);
+    EXPECT_TRUE(LoginViewModule::s_homeOpened);
+    EXPECT_EQ(home->CurrentPage(), 0);
+    EXPECT_EQ(home->PageCount(), 10);
+    EXPECT_FLOAT_EQ(StripX(), 0.0f);
+    EXPECT_EQ(CardLevels(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_NE(home->Strip()->transform()->Find("Worlds")->Find("worldNode2"), nullptr);
+}
+
+TEST_F(LoginViewModuleTest, PageLookupsAnswerZeroOutsideThePages) {
+    Open(10);
+    EXPECT_EQ(home->GetNodeIndexOfLevel(4), 4);
+    for (int32_t level : {0, -1, 11, 99}) {
+        EXPECT_EQ(home->GetNodeIndexOfLevel(level), 0) << level;
+    }
+    EXPECT_EQ(home->GetLevelNumberAtPage(0), 0);
+    EXPECT_EQ(home->GetLevelNumberAtPage(11), 0);
+    EXPECT_EQ(home->GetLevelNumberAtPage(10), 10);
+}
+
+// The three cards follow the page in view: a window of three pages, clamped at both ends.
+TEST_F(LoginViewModuleTest, CardWindowFollowsThePageInViewOverTenPages) {
+    Open(10);
+    const struct {
+        int32_t page;
+        std::vector<int32_t> cards;
+        bool lastPage;
+    } cases[] = {
+        {5, {4, 5, 6}, false}, {6, {5, 6, 7}, false}, {1, {1, 2, 3}, false},
+        {10, {8, 9, 10}, true}, {9, {8, 9, 10}, false}, {2, {1, 2, 3}, false},
+    };
+    for (const auto& c : cases) {
+        GoTo(c.page);
+        EXPECT_EQ(home->CurrentPage(), c.page);
+        EXPECT_FLOAT_EQ(StripX(), -1000.0f * static_cast<float>(c.page)) << c.page;
+        EXPECT_EQ(CardLevels(), c.cards) << c.page;
+        EXPECT_EQ(selector().m_isLastPage, c.lastPage) << c.page;
+        // Each card sits on its own page of the strip.
+        for (const auto& card : home->Cards()) {
+            const int32_t level = card->GetComponent<WorldNodeScript>()->levelNumber;
+            EXPECT_FLOAT_EQ(card->transform()->localPosition().x, 1000.0f * static_cast<float>(level));
+            EXPECT_EQ(card->name, "worldNode" + std::to_string(level));
+        }
+    }
+    EXPECT_EQ(home->Cards().size(), 3u);
+}
+
+TEST_F(LoginViewModuleTest, AMoveToAPageWithoutASlotChangesNothing) {
+    Open(10);
+    GoTo(4);
+    GoTo(11);
+    GoTo(-1);
+    EXPECT_EQ(home->CurrentPage(), 4);
+    EXPECT_FLOAT_EQ(StripX(), -4000.0f);
+}
+
+TEST_F(LoginViewModuleTest, ASmoothMoveHoldsTheNewPageAtOnceAndSlidesTheStripThere) {
+    Open(10);
+    GoTo(3);
+    home->MoveToNextPage(0.3f);
+    EXPECT_EQ(home->CurrentPage(), 4);
+    EXPECT_FLOAT_EQ(StripX(), -3000.0f);
+    EXPECT_EQ(CardLevels(), (std::vector<int32_t>{2, 3, 4}));  // reassigned when the slide ends
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(StripX(), -4000.0f);
+    EXPECT_EQ(CardLevels(), (std::vector<int32_t>{3, 4, 5}));
+    home->MoveToPreviousPage(0.3f);
+    Seconds(0.5f);
+    EXPECT_EQ(home->CurrentPage(), 3);
+    EXPECT_FLOAT_EQ(StripX(), -3000.0f);
+}
+
+TEST_F(LoginViewModuleTest, CollidersAndTheBackKeyWaitWhileThePageOpens) {
+    Worlds(5);
+    home = std::make_shared<LoginViewModule>();
+    views().RegisterView(home, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+    views().OpenView("LoginViewModule");
+    auto* level = pool->m_selectLevelForDontMove->transform()->Find("LevelButton")->gameObject();
+    EXPECT_TRUE(Posted(17, -1) || !recorder.posts.empty());
+    EXPECT_FALSE(level->GetComponent<engine::BoxCollider>()->enabled());
+    Seconds(0.7f);
+    // On the start page the selector's controls stay off.
+    EXPECT_FALSE(level->GetComponent<engine::BoxCollider>()->enabled());
+    GoTo(2);
+    EXPECT_TRUE(level->GetComponent<engine::BoxCollider>()->enabled());
+}
+
+// What each event does, from a given page.
+TEST_F(LoginViewModuleTest, EventsAsATable) {
+    Open(10);
+    HomeScreenPanel& panel = *home->homePanel();
+    struct Case {
+        const char* what;
+        int32_t page;  // page in view before the event
+        std::function<void()> post;
+        std::function<void()> expect;
+    };
+    const Case cases[] = {
+        {"45 Leaderboard does nothing", 3, [] { Post(LMT::CC_REFRESH_TABNAME, TabNames::Leaderboard); },
+         [&] {
+             EXPECT_EQ(home->CurrentPage(), 3);
+             EXPECT_EQ(panel.m_currentTab, TabNames::Home);
+         }},
+        {"45 Shopping from a world page goes back to the start page first", 3,
+         [] { Post(LMT::CC_REFRESH_TABNAME, TabNames::Shopping); },
+         [&] {
+             EXPECT_TRUE(Posted(1, 0));
+             EXPECT_EQ(home->CurrentPage(), 0);
+             EXPECT_EQ(panel.m_currentTab, TabNames::Shopping);
+         }},
+        {"45 Home selects the home tab where it is", 2, [] { Post(LMT::CC_REFRESH_TABNAME, TabNames::Home); },
+         [&] {
+             EXPECT_EQ(home->CurrentPage(), 2);
+             EXPECT_EQ(panel.m_currentTab, TabNames::Home);
+         }},
+        {"19 with prop 2000 leaves the start page", 0, [] { Post(LMT::CC_PROP_REFRESH, 2000); },
+         [&] { EXPECT_TRUE(Part(pool->m_logoForMove.Get(), "btn_try")->activeSelf()); }},
+        {"19 without a payload is ignored", 0, [] { Post(LMT::CC_PROP_REFRESH); },
+         [&] { EXPECT_TRUE(Part(pool->m_logoForMove.Get(), "btn_try")->activeSelf()); }},
+        {"19 with prop 2001 shows the play button only", 0, [] { Post(LMT::CC_PROP_REFRESH, 2001); },
+         [&] {
+             EXPECT_FALSE(Part(pool->m_logoForMove.Get(), "btn_try")->activeSelf());
+             EXPECT_TRUE(Part(pool->m_logoForMove.Get(), "btn_play")->activeSelf());
+         }},
+        {"39 is stored", 4, [] { Post(LMT::CC_LOGINVIEW_REFRESH_SELECTKEY, 7); },
+         [&] { EXPECT_EQ(home->m_lastTabFlag, 7); }},
+        {"36 puts the level-list red points off", 0, [] { Post(LMT::CC_LEVELLIST_FIRSTCLICK); },
+         [&] { EXPECT_FALSE(Part(pool->m_tab.Get(), "LevelListButton_redpoint")->activeSelf()); }},
+        {"46 with an empty name opens nothing", 0, [] { Post(LMT::CC_REFRESH_OPENTABFORVIEWMODULE, std::string()); },
+         [&] { EXPECT_EQ(home->CurrentPage(), 0); }},
+        {"1 moves to the page", 0, [] { Post(LMT::CC_REFRESH_LOGINKEY, ViewOpenOptions{6, false, 0.3f, false}); },
+         [&] { EXPECT_EQ(home->CurrentPage(), 6); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GoTo(c.page);
+        panel.m_currentTab = TabNames::Home;
+        UIHelper::SetActive(Part(pool->m_logoForMove.Get(), "btn_try"), true);
+        UIHelper::SetActive(Part(pool->m_tab.Get(), "LevelListButton_redpoint"), true);
+        recorder.posts.clear();
+        c.post();
+        c.expect();
+    }
+}
+
+// The card refresh after a rebuild draws every card in the PERFECT window state again.
+TEST_F(LoginViewModuleTest, ListEntryRebuildsThePagesFromTheList) {
+    Open(6);
+    infos[2].m_levelType = WorldNodeInfo::LevelType::LEVEL_HIDE_LIST;  // level 3: listed in the level list only
+    Post(LMT::CC_LOGINVIEW_REFRESH_SELECTTYPE, SelectType::ListIn);
+    EXPECT_EQ(home->GetSelectType(), SelectType::ListIn);
+    EXPECT_EQ(home->PageCount(), 6);
+    Post(LMT::CC_LOGINVIEW_REFRESH_SELECTTYPE, SelectType::DefaultIn);
+    EXPECT_EQ(home->PageCount(), 5);
+    EXPECT_EQ(home->GetNodeIndexOfLevel(3), 0);
+    EXPECT_EQ(home->GetNodeIndexOfLevel(4), 3);
+    EXPECT_EQ(CardLevels(), (std::vector<int32_t>{1, 2, 4}));
+    EXPECT_EQ(home->Cards().size(), 3u);
+}
+
+TEST_F(LoginViewModuleTest, ListEntryHidesPageLabelsAndArrowsAfterEveryMove) {
+    Open(6);
+    Post(LMT::CC_LOGINVIEW_REFRESH_SELECTTYPE, SelectType::ListIn);
+    GoTo(2);
+    for (const auto& card : home->Cards()) {
+        EXPECT_FALSE(card->GetComponent<WorldNodeScript>()->m_levelPageLabel->gameObject()->activeSelf());
+    }
+    auto* fixed = pool->m_selectLevelForDontMove->transform();
+    EXPECT_TRUE(fixed->Find("CloseButton")->gameObject()->activeSelf());
+    EXPECT_FALSE(fixed->Find("LevelListPanel")->gameObject()->activeSelf());
+    EXPECT_FALSE(fixed->Find("RightButton")->gameObject()->GetComponent<engine::UISprite>()->enabled());
+}
+
+TEST_F(LoginViewModuleTest, OpeningShowsThePendingLevelOrTheLastWorld) {
+    Open(10);
+    views().CloseView("LoginViewModule");
+    home->m_pendingLevel = 7;
+    views().OpenView("LoginViewModule");
+    EXPECT_EQ(home->CurrentPage(), 7);
+    EXPECT_EQ(home->m_pendingLevel, -1);
+
+    // After a run from a world page the world of the run is shown.
+    views().CloseView("LoginViewModule");
+    GameManager::chosenWorldNum = 4;
+    views().OpenView("LoginViewModule");
+    GameManager::chosenWorldNum.reset();
+    EXPECT_EQ(home->CurrentPage(), 4);
+
+    // A pending level on no page leads to the start page.
+    views().CloseView("LoginViewModule");
+    home->m_pendingLevel = 42;
+    views().OpenView("LoginViewModule");
+    EXPECT_EQ(home->CurrentPage(), 0);
+
+    // A level the native side shows itself: no page move.
+    std::string jumped;
+    LoginViewModule::services.LevelTableCol4 = [](int32_t level) { return level == 5 ? 2 : 0; };
+    LoginViewModule::services.JumpToLevel = [&](const std::string& level) { jumped = level; };
+    views().CloseView("LoginViewModule");
+    home->m_pendingLevel = 5;
+    recorder.posts.clear();
+    views().OpenView("LoginViewModule");
+    EXPECT_EQ(jumped, "5");
+    EXPECT_FALSE(Posted(1, 5));
+    EXPECT_EQ(home->m_pendingLevel, -1);
+}
+
+TEST_F(LoginViewModuleTest, ANewUserIsShownLevel36OncePerRun) {
+    Worlds(40);
+    LoginViewModule::services.IsNewUser = [] { return true; };
+    home = std::make_shared<LoginViewModule>();
+    views().RegisterView(home, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+    LevelLauncher::services.GetNodeIndexOfLevel = [this](int32_t level) { return home->GetNodeIndexOfLevel(level); };
+    views().OpenView("LoginViewModule");
+    EXPECT_EQ(home->CurrentPage(), 36);
+    GoTo(2);
+    views().CloseView("LoginViewModule");
+    views().OpenView("LoginViewModule");
+    EXPECT_NE(home->CurrentPage(), 36);
+    LevelLauncher::services.GetNodeIndexOfLevel = nullptr;
+}
+
+TEST_F(LoginViewModuleTest, DestroyingTheCardsLeavesNoCardOnAnyPage) {
+    Open(10);
+    GoTo(5);
+    home->DestroyWorldCards();
+    engine::Engine::Step(0.0f);
+    EXPECT_TRUE(home->Cards().empty());
+    for (int32_t page = 1; page <= 10; ++page) {
+        EXPECT_EQ(LoginViewModule::CardOf(home->NodeAtPage(page)), nullptr) << page;
+    }
+}
+
+// A level-set run returns to the level-set tab; the first level-set entry lets it open next time.
+TEST_F(LoginViewModuleTest, OpensOnTheLevelSetTabAfterALevelSetRun) {
+    LevelSetDataModule::SetOpenType(ELevelSetOpenType::LastComeIn);
+    Open(5);
+    views().CloseView("LoginViewModule");
+    recorder.posts.clear();
+    views().OpenView("LoginViewModule");
+    EXPECT_TRUE(Posted(45, static_cast<int32_t>(TabNames::LevelSet)));
+    EXPECT_FALSE(Posted(1, 0));  // no page move of its own
+
+    LevelSetDataModule::SetOpenType(ELevelSetOpenType::First);
+    Post(LMT::CC_LOGINVIEW_REFRESH_SELECTTYPE, SelectType::LevelSetIn);
+    views().CloseView("LoginViewModule");
+    recorder.posts.clear();
+    views().OpenView("LoginViewModule");
+    EXPECT_EQ(LevelSetDataModule::GetOpenType(), ELevelSetOpenType::CanEnable);
+    EXPECT_FALSE(Posted(45, static_cast<int32_t>(TabNames::LevelSet)));
+}
+
+// The menu's colours over the kinds of page move: F is the fallback level 13, levels 2 and 4
+// stand on pages 2 and 4; "ok" is a level whose content is complete.
+TEST(LoginViewModuleColours, BeginAndFinishOfEveryKindOfMove) {
+    using Step = LoginViewModule::ColourStep;
+    using K = Step::Kind;
+    constexpr int32_t F = 13;
+    const struct {
+        const char* move;
+        int32_t from, to, fromLevel, toLevel;
+        bool fromOk, toOk;
+        std::vector<Step> begin, finish;
+    } cases[] = {
+        {"start page from the start page", 0, 0, 1, 0, true, false,
+         {{K::Background, 0}, {K::StartLerp, 0, 0}, {K::Background, 0}, {K::StartLerp, 1, 0}}, {{K::EndLerp, 0, 0}}},
+        {"start page from page 1", 1, 0, 1, 0, true, false,
+         {{K::Background, 0}, {K::StartLerp, 0, 0}, {K::Background, 0}, {K::StartLerp, 1, 0}}, {}},
+        {"start page from page 4, ok", 4, 0, 4, 0, true, false,
+         {{K::Background, 0}, {K::StartLerp, 4, 0}}, {{K::EndLerp, 4, 0}}},
+        {"start page from page 4, not ok", 4, 0, 4, 0, false, false,
+         {{K::Background, 0}, {K::StartLerp, F, 0}}, {{K::EndLerp, F, 0}}},
+        {"page 1 from the start page", 0, 1, 1, 1, true, true, {{K::Background, 1}, {K::StartLerp, 1, 1}}, {}},
+        {"page 4 from the start page, ok", 0, 4, 1, 4, true, true,
+         {{K::Background, 4}, {K::StartLerp, 1, 4}}, {{K::EndLerp, 1, 4}}},
+        {"page 4 from the start page, not ok", 0, 4, 1, 4, true, false,
+         {{K::Background, 4}, {K::StartLerp, 1, F}}, {{K::EndLerp, 1, F}}},
+        {"world to world, both ok", 2, 4, 2, 4, true, true,
+         {{K::Background, 4}, {K::StartLerp, 2, 4}}, {{K::EndLerp, 2, 4}}},
+        {"world to world, only the new one ok", 2, 4, 2, 4, false, true,
+         {{K::Background, 4}, {K::StartLerp, F, 4}}, {{K::EndLerp, F, 4}}},
+        {"world to world, only the old one ok", 2, 4, 2, 4, true, false,
+         {{K::Background, F}, {K::StartLerp, 2, F}}, {{K::EndLerp, 2, F}}},
+        {"same world page, neither ok", 4, 4, 4, 4, false, false,
+         {{K::Background, F}, {K::StartLerp, 0, F}}, {{K::EndLerp, 4, F}}},
+        {"other world pages, neither ok", 2, 4, 2, 4, false, false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoginViewModule::BeginColourSteps(c.from, c.to, c.fromLevel, c.toLevel, c.fromOk, c.toOk, F), c.begin)
+            << c.move;
+        EXPECT_EQ(LoginViewModule::FinishColourSteps(c.from, c.to, c.fromLevel, c.toLevel, c.fromOk, c.toOk, F), c.finish)
+            << c.move;
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,132 @@
+#include "pages/ingame/ButtonUtils.h"
+
+#include <gtest/gtest.h>
+
+#include "pages/ingame/IngameFixture.h"
+
+namespace {
+
+using game::ButtonUtils;
+using Name = game::ButtonUtils::Name;
+
+class ButtonUtilsTest : public uitest::IngameFixture {};
+
+TEST_F(ButtonUtilsTest, ARayFromAScreenPointFindsTheButtonUnderIt) {
+    ButtonUtils::ButtonMap buttons;
+    engine::GameObject* back = Make("Back", hud, {-2.0f, 0.0f, 0.0f});
+    back->AddComponent<engine::BoxCollider>();
+    buttons.Add(Name::Back, ButtonUtils::Button(Name::Back, back));
+    buttons.Add(Name::Pause, ButtonUtils::Button(Name::Pause, pause));
+    Name name = Name::Play;
+    int32_t index = 7;
+    PointAt(pause);
+    EXPECT_TRUE(ButtonUtils::ButtonWasHit(&buttons, name, index));
+    EXPECT_EQ(name, Name::Pause);
+    EXPECT_EQ(index, 1);
+    EXPECT_TRUE(ButtonUtils::CheckButtonHit(pause));
+    EXPECT_FALSE(ButtonUtils::ButtonWasHit(back));
+    PointAt(back);
+    EXPECT_TRUE(ButtonUtils::ButtonWasHit(&buttons, name));
+    EXPECT_EQ(name, Name::Back);
+    ButtonUtils::Button hit;
+    EXPECT_TRUE(ButtonUtils::ButtonWasHit(&buttons, hit));
+    EXPECT_EQ(hit.GetObject(), back);
+
+    PointAtScreen(2.0f, 2.0f);  // nothing there
+    EXPECT_FALSE(ButtonUtils::ButtonWasHit(&buttons, name, index));
+    EXPECT_EQ(name, Name::Null);
+    EXPECT_EQ(index, -1);
+    EXPECT_FALSE(ButtonUtils::ButtonWasHit(&buttons, hit));
+    EXPECT_TRUE(hit.IsNull);
+    ButtonUtils::ButtonMap none;
+    PointAt(pause);
+    EXPECT_FALSE(ButtonUtils::ButtonWasHit(&none, name));
+    EXPECT_FALSE(ButtonUtils::ButtonWasHit(nullptr, name));
+    // A hidden button is moved aside and so off the ray.
+    buttons.Get(Name::Pause).Hide();
+    EXPECT_FALSE(ButtonUtils::ButtonWasHit(&buttons, name));
+}
+
+// Of two candidates on the ray, the first the engine returns wins, not the first of the map.
+TEST_F(ButtonUtilsTest, TheEnginesOrderOfHitsDecidesBetweenCandidatesOnTheRay) {
+    engine::GameObject* behind = Make("Behind", hud, {3.0f, 6.0f, 5.0f});
+    behind->AddComponent<engine::BoxCollider>();
+    ButtonUtils::ButtonMap buttons;
+    buttons.Add(Name::Back, ButtonUtils::Button(Name::Back, behind));
+    buttons.Add(Name::Pause, ButtonUtils::Button(Name::Pause, pause));
+    Name name = Name::Null;
+    PointAt(pause);
+    EXPECT_TRUE(ButtonUtils::ButtonWasHit(&buttons, name));
+    EXPECT_EQ(name, Name::Pause);  // nearest first
+    EXPECT_TRUE(ButtonUtils::ButtonWasHit(behind));
+    EXPECT_FALSE(ButtonUtils::CheckButtonHit(behind));
+    int32_t index = -1;
+    EXPECT_TRUE(ButtonUtils::ButtonWasHit(std::vector<engine::GameObject*>{behind, pause}, index));
+    EXPECT_EQ(index, 1);
+}
+
+TEST_F(ButtonUtilsTest, PressFramesFollowTheStateChildren) {
+    ButtonUtils::Button two(Name::Pause, pause);
+    EXPECT_TRUE(two.IsNotPressed());
+    two.Press();
+    EXPECT_TRUE(two.IsPressed());
+    two.SetPressedTo(false);
+    EXPECT_TRUE(two.IsNotPressed());
+    EXPECT_TRUE(pause->transform()->Find("state1")->localPosition().x < -50000.0f);
+
+    engine::GameObject* single = Make("Single", hud);
+    Make("State", single);
+    ButtonUtils::Button one(Name::Back, single);
+    EXPECT_TRUE(one.IsPressed());  // its first frame is its last
+    EXPECT_FALSE(one.IsNotPressed());
+    ButtonUtils::Button bare(Name::Back, Make("Bare", hud));
+    bare.Press();
+    EXPECT_FALSE(bare.IsPressed());
+
+    ButtonUtils::Button null;
+    null.Show();
+    EXPECT_FALSE(null.IsShown());
+    EXPECT_FALSE(null.IsHidden());
+    EXPECT_FALSE(null.IsPressed());
+    EXPECT_FALSE(null.IsNotPressed());
+    EXPECT_FALSE(ButtonUtils::Button(Name::Pause, nullptr).IsNotNull());
+}
+
+TEST_F(ButtonUtilsTest, SlidingMovesBetweenTheOnAndOffScreenCoordinatesClamped) {
+    ButtonUtils::Button button(Name::Pause, pause);
+    button.SetPosition(1.0f);  // before any range: logged, not moved
+    EXPECT_FLOAT_EQ(pause->transform()->localPosition().y, 4.0f);
+    button.SetOffscreenY(2.0f, true);
+    EXPECT_FLOAT_EQ(pause->transform()->localPosition().y, 6.0f);
+    const struct {
+        float percent;
+        float y;
+    } cases[] = {{0.0f, 4.0f}, {1.0f, 6.0f}, {0.5f, 5.0f}, {-3.0f, 4.0f}, {7.0f, 6.0f}};
+    for (const auto& c : cases) {
+        button.SetPosition(c.percent);
+        EXPECT_FLOAT_EQ(pause->transform()->localPosition().y, c.y) << c.percent;
+    }
+    button.SlideOnscreen(0.25f);
+    const float on = pause->transform()->localPosition().y;
+    button.SlideOffscreen(0.75f);
+    EXPECT_FLOAT_EQ(pause->transform()->localPosition().y, on);
+    button.Reset();
+    EXPECT_FALSE(button.offscreenRangeSet);
+}
+
+TEST_F(ButtonUtilsTest, TextsGoToEveryTextOfTheButton) {
+    engine::GameObject* labelled = Make("Labelled", hud);
+    auto* on = Make("On", labelled)->AddComponent<engine::TextMesh>();
+    auto* off = Make("Off", labelled)->AddComponent<engine::TextMesh>();
+    ButtonUtils::Button button(Name::Music, labelled);
+    EXPECT_TRUE(button.HasText);
+    button.SetText("x");
+    EXPECT_EQ(on->text, "x");
+    EXPECT_EQ(off->text, "x");
+    button.SetText("on", "off");
+    EXPECT_EQ(on->text, "on");
+    EXPECT_EQ(off->text, "off");
+    ButtonUtils::Button(Name::Pause, pause).SetText("ignored");  // no texts
+}
+
+}  // namespace

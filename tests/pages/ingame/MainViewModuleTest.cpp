@@ -1,0 +1,218 @@
+#include "pages/ingame/MainViewModule.h"
+
+#include <gtest/gtest.h>
+
+#include "ball/props/PropsShield.h"
+#include "pages/ingame/IngameFixture.h"
+#include "level/LevelExternals.h"
+#include "level/UnlockDataModule.h"
+#include "tables/ConfigTables.h"
+#include "persistence/EncodeConfig.h"
+
+namespace {
+
+using game::GameHud;
+using LMT = game::LocalMessageType;
+constexpr const char* kMain = "MainViewModule";
+
+class MainViewModuleTest : public uitest::IngameFixture {
+protected:
+    void SetUp() override {
+        IngameFixture::SetUp();
+        GameHud::Initialize(Parts());
+        game::GameManager::GamePaused = false;
+    }
+    bool Shown(const char* name) const {
+        engine::GameObject* go = Object(kMain, FindPath(name));
+        return go != nullptr && go->activeInHierarchy();
+    }
+    std::string FindPath(const char* name) const {
+        engine::GameObject* page = views->GetViewObject(kMain);
+        for (engine::Transform* t : page->transform()->Walk(true)) {
+            if (t->gameObject()->name == name) {
+                std::string path = name;
+                for (engine::Transform* up = t->parent(); up != nullptr && up != page->transform(); up = up->parent()) {
+                    path = up->gameObject()->name + "/" + path;
+                }
+                return path;
+            }
+        }
+        return name;
+    }
+    void Tap(const char* name) {
+        const std::string at = PathOf(kMain, FindPath(name));
+        engine::GameObject* reached = harness->ObjectAt(harness->ScreenPoint(at));
+        EXPECT_EQ(reached, harness->Find(at)) << at << " reached " << (reached != nullptr ? reached->name : "nothing");
+        harness->Tap(at);
+    }
+    static void Post(LMT id) { events().Dispatch(game::EventMessage(id)); }
+};
+
+// Open, first touch, pause, continue, the countdown and the resume, as a player sees them.
+TEST_F(MainViewModuleTest, PauseAndResumeThroughThePauseMenuAndTheCountdown) {
+    views->OpenView(kMain);
+    EXPECT_TRUE(Shown("ReturnSprite"));
+    EXPECT_TRUE(Shown("ShieldButton"));
+    EXPECT_FALSE(Shown("PauseSprite"));
+    EXPECT_FALSE(Shown("ContinueButton"));
+    EXPECT_FALSE(score->activeSelf());  // the HUD's main UI hides under the overlay
+
+    GameHud::OnGameplayStart();  // event 5
+    EXPECT_FALSE(Shown("ReturnSprite"));
+    EXPECT_FALSE(Shown("ShieldButton"));
+    EXPECT_FALSE(Shown("SwitchBall"));
+    EXPECT_TRUE(score->activeSelf());
+
+    // The 3D pause button posts event 9: the run pauses and the pause menu shows.
+    std::string name;
+    PointAt(pause);
+    game::RunExternals::Hud().CheckButtons(name);
+    EXPECT_TRUE(game::GameManager::GamePaused);
+    EXPECT_TRUE(Shown("MainBackGround"));
+    EXPECT_TRUE(Shown("HomeSprite"));
+    EXPECT_TRUE(Shown("ContinueButton"));
+    EXPECT_EQ(LabelText(kMain, "CountDownLabel"), Text(59));
+    EXPECT_FALSE(score->activeSelf());
+    // The home button takes no touch for 0.1 s after the pause.
+    auto* homeCollider = Object(kMain, "HomeSprite")->GetComponent<engine::BoxCollider>();
+    EXPECT_FALSE(homeCollider->enabled());
+    Seconds(0.15f);
+    EXPECT_TRUE(homeCollider->enabled());
+
+    Tap("ContinueButton");
+    EXPECT_EQ(GameHud::state, GameHud::State::GameplayUnpausing);
+    EXPECT_FALSE(Shown("ContinueButton"));
+    EXPECT_EQ(LabelText(kMain, "CountDownLabel"), "2.8");
+    Frames(1, 0.25f);
+    EXPECT_EQ(LabelText(kMain, "CountDownLabel"), "2.5");
+    EXPECT_TRUE(game::GameManager::GamePaused);
+    Frames(10, 0.25f);
+    EXPECT_FALSE(game::GameManager::GamePaused);
+    EXPECT_EQ(recorder.Count(LMT::UNPAUSE_GAME), 1);
+    EXPECT_TRUE(Shown("PauseSprite"));
+    EXPECT_FALSE(Shown("CountDownLabel"));
+    EXPECT_FALSE(Shown("MainBackGround"));
+    EXPECT_TRUE(score->activeSelf());
+    EXPECT_TRUE(GameHud::buttons.Get(game::ButtonUtils::Name::Pause).IsShownNotPressed());
+}
+
+TEST_F(MainViewModuleTest, TheOverlaysOwnPauseButtonAndTheHomeButtonLeaveTheRun) {
+    views->OpenView(kMain);
+    GameHud::OnGameplayStart();
+    Post(LMT::UNPAUSE_GAME);  // the pause button of the overlay shows as after a resume
+    views->SetUIInputEnabled(true);
+    Tap("PauseSprite");
+    EXPECT_TRUE(game::GameManager::GamePaused);
+    EXPECT_TRUE(Shown("HomeSprite"));
+    Seconds(0.15f);
+    Tap("HomeSprite");
+    EXPECT_EQ(recorder.ids.back(), static_cast<int32_t>(LMT::CC_GAME_ESC));
+}
+
+TEST_F(MainViewModuleTest, ShieldLabelsCapAtNineHundredNinetyNinePlus) {
+    const struct {
+        int32_t shields;
+        const char* text;
+    } cases[] = {{0, "0"}, {999, "999"}, {1000, "999+"}, {25000, "999+"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(game::MainViewModule::ShieldText(c.shields), c.text);
+    }
+}
+
+// The strip opens on a first click without switching; the trial labels count from 3; a click
+// in the open strip switches the ball and closes the strip.
+TEST_F(MainViewModuleTest, TheBallSwitchPanelOpensFillsAndSwitches) {
+    views->OpenView(kMain);
+    EXPECT_FALSE(overlay->m_switchPanelOpen);
+    std::vector<int32_t> switched;
+    struct Switches : game::IEventHandler {
+        std::vector<int32_t>* out;
+        void HandleEvent(const game::EventMessage& m) override { out->push_back(m.PayloadAs<int32_t>()); }
+    } switches;
+    switches.out = &switched;
+    events().AddListener(LMT::CC_CHANGE_BALL, &switches);
+    Tap("Icon_Defaultball");
+    EXPECT_TRUE(overlay->m_switchPanelOpen);
+    EXPECT_TRUE(switched.empty());
+    Seconds(2.0f);  // the width tween ends and fills the strip
+    EXPECT_TRUE(Shown("Icon_Show"));
+    EXPECT_EQ(Part<engine::UISprite>(kMain, FindPath("SwitchBall_bg"))->width(), 550);
+    Tap("Icon_Defaultball");
+    EXPECT_EQ(switched, std::vector<int32_t>{1});
+    EXPECT_FALSE(overlay->m_switchPanelOpen);
+    EXPECT_FALSE(Shown("Icon_Show"));
+    EXPECT_EQ(Part<engine::UISprite>(kMain, FindPath("Icon_ball"))->spriteName, "ball_1");
+    events().RemoveListener(LMT::CC_CHANGE_BALL, &switches);
+
+    views->CloseView(kMain);
+    EXPECT_EQ(Part<engine::UISprite>(kMain, FindPath("SwitchBall_bg"))->width(), 110);
+}
+
+// The red point shows from the first open on until the panel's background is tapped.
+TEST_F(MainViewModuleTest, TheRedPointShowsUntilThePanelIsTapped) {
+    views->OpenView(kMain);
+    EXPECT_TRUE(Shown("redpoint"));
+    views->CloseView(kMain);
+    views->OpenView(kMain);
+    EXPECT_TRUE(Shown("redpoint"));
+    Tap("SwitchBall_bg");
+    EXPECT_FALSE(Shown("redpoint"));
+    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_MAIN_VIEW_SHOW_RED, ""), "0");
+    views->CloseView(kMain);
+    views->OpenView(kMain);
+    EXPECT_FALSE(Shown("redpoint"));
+}
+
+// A temporarily unlocked level shows its toast once and starts its six hours; a stored time that
+// does not read counts as over.
+TEST_F(MainViewModuleTest, TheRewardUnlockToastShowsOnceAndAnUnreadableTimeCountsAsOver) {
+    using Key = game::EncodeConfig::Key;
+    using Lock = game::UnlockDataModule::eLockState;
+    game::ConfigTables builtIn;  // the built-in unlock rules, whatever an earlier test read
+    game::LevelExternals::SetTablesForTests(&builtIn);
+    game::LevelExternals::DebugUnlockAll = nullptr;
+    int32_t level = 2;
+    for (; level <= 53; ++level) {  // a level that has an unlock rule
+        game::UnlockDataModule::SetLockState(level, Lock::REWARD_TEMPORARY_UNLOCK);
+        if (game::UnlockDataModule::GetLockState(level) == Lock::REWARD_TEMPORARY_UNLOCK) {
+            break;
+        }
+    }
+    if (level > 53) {
+        game::LevelExternals::SetTablesForTests(nullptr);
+        FAIL() << "no level with an unlock rule";
+    }
+    game::GameManager::chosenWorldNum = level;
+    const std::string key =
+        std::string(game::EncodeConfig::NameOf(Key::KEY_UNLOCK_REWARD_TIME_Level_)) + std::to_string(level);
+    const std::string running = std::to_string((game::DateTimeUtils::GetNow() + engine::TimeSpan::FromHours(3)).Ticks());
+    const struct {
+        std::string stored;
+        bool toast;
+        bool restarted;
+    } cases[] = {{"0", true, true}, {running, false, false}, {"not a time", false, false}};
+    for (const auto& c : cases) {
+        game::EncodeConfig::SetConfigUnecode(key, c.stored);
+        views->CloseView(kMain);
+        views->OpenView(kMain);
+        EXPECT_EQ(Shown("Toast"), c.toast) << c.stored;
+        const std::string now = game::EncodeConfig::GetConfigUnecode(key, "");
+        EXPECT_EQ(now != c.stored, c.restarted) << c.stored;
+        if (c.restarted) {
+            const auto sixHours = game::DateTimeUtils::GetNow() + engine::TimeSpan::FromHours(6);
+            EXPECT_EQ(now, std::to_string(sixHours.Ticks()));
+        }
+    }
+    game::GameManager::chosenWorldNum.reset();
+    game::LevelExternals::SetTablesForTests(nullptr);
+}
+
+TEST_F(MainViewModuleTest, RunButtonsHideAfterACheckpointRestart) {
+    views->OpenView(kMain);
+    overlay->SetRunButtonsActive(false);
+    EXPECT_FALSE(Shown("ShieldButton"));
+    EXPECT_FALSE(Shown("SwitchBall"));
+    EXPECT_FALSE(Shown("ReturnSprite"));
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "pages/levels/LevelListItem.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Texture2D.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "pages/home/HomeFixture.h"
+
+namespace game {
+namespace {
+
+// Level 5: 20 gems and crowns; level 6: 10 gems, no crowns; level 53: the newest.
+class LevelListItemTest : public HomeFixture {
+protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        sheets["Levels_levelTable"] = std::string(kLevelHeader) + "5\t5\t5\t1\t20\t3\t1\t0\n6\t6\t6\t1\t10\t0\t1\t0\n";
+        Tables();
+        item = FromTemplate("Prefab/UI/LevelListItem")->AddComponent<LevelListItem>();
+        item->Bind();
+    }
+    static WorldNode Node(int32_t level, int32_t difficulty) {
+        WorldNode node;
+        node.m_levelNumber = level;
+        node.m_LevelDifficulty = difficulty;
+        return node;
+    }
+    static engine::UILabel* Label(const engine::Ref<engine::GameObject>& go) { return go->GetComponent<engine::UILabel>(); }
+    int Stars() const {
+        int n = 0;
+        for (const auto& star : item->mStart) {
+            n += star->activeSelf() ? 1 : 0;
+        }
+        return n;
+    }
+
+    LevelListItem* item = nullptr;
+};
+
+TEST_F(LevelListItemTest, StarsFollowTheDifficulty) {
+    const std::pair<int32_t, int> cases[] = {{0, 0}, {1, 1}, {3, 3}, {6, 6}, {9, 6}};
+    for (const auto& [difficulty, stars] : cases) {
+        item->SetData(Node(5, difficulty));
+        EXPECT_EQ(Stars(), stars) << difficulty;
+    }
+}
+
+TEST_F(LevelListItemTest, GemsPercentAndCrownsAsThePlayerReachedThem) {
+    WorldProgressStore::RecordRun(4, 100, false);
+    item->m_index = 2;
+    item->m_allCount = 40;
+    item->SetData(Node(5, 2));
+    EXPECT_EQ(Label(item->mProgress)->text, "100%");
+    EXPECT_FLOAT_EQ(Label(item->mProgress)->color().r, LevelListItem::kComplete.r);
+    EXPECT_EQ(Label(item->mDiamond)->text, "0/20");
+    EXPECT_FLOAT_EQ(Label(item->mDiamond)->color().a, LevelListItem::kPartial.a);
+    EXPECT_TRUE(item->mCrownGroup->activeSelf());
+    EXPECT_FLOAT_EQ(item->mProgress->transform()->localPosition().y, -89.0f);
+    EXPECT_EQ(Label(item->m_indexLabel)->text, "3/40");
+
+    item->SetData(Node(6, 2));  // no crowns: the row hides and the labels sit 15 units higher
+    EXPECT_FALSE(item->mCrownGroup->activeSelf());
+    EXPECT_FLOAT_EQ(item->mProgress->transform()->localPosition().y, -74.0f);
+    EXPECT_FLOAT_EQ(item->mDiamondSprite->transform()->localPosition().y, -28.0f);
+    EXPECT_FALSE(item->mNewLogo->activeSelf());
+
+    item->SetData(Node(53, 2));  // no gems at all counts as all gems
+    EXPECT_TRUE(item->mNewLogo->activeSelf());
+    EXPECT_FLOAT_EQ(Label(item->mDiamond)->color().r, LevelListItem::kFull.r);
+}
+
+TEST_F(LevelListItemTest, ATapShowsTheLevelOnTheHomePageInListMode) {
+    Open(10);
+    item->OnClick();  // before SetData: nothing
+    EXPECT_TRUE(recorder.posts.empty());
+    events().AddListener(LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, &recorder);
+    item->SetData(Node(6, 1));
+    item->OnClick();
+    events().RemoveListener(LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, &recorder);
+    EXPECT_EQ(home->GetSelectType(), SelectType::ListIn);
+    EXPECT_EQ(home->CurrentPage(), 6);
+    EXPECT_TRUE(Posted(43, 6));
+}
+
+// Without a built-in picture and without a downloaded file the entry shows the default world.
+TEST_F(LevelListItemTest, WithoutAPictureTheDefaultWorldShows) {
+    item->m_texture = std::make_shared<engine::Texture2D>("item_1_texture", 256, 512);
+    item->SetData(Node(5, 1));
+    const auto& shown = item->mLevel_Icon->GetComponent<engine::UITexture>()->mainTexture;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, item->m_texture);
+    EXPECT_EQ(shown, item->m_defaultTexture);
+    EXPECT_EQ(shown->name, "default_world");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,279 @@
+#include "pages/levels/LevelSetViewModule.h"
+
+#include <gtest/gtest.h>
+
+#include "LevelsPageFixture.h"
+#include "ball/props/PropUtil.h"
+#include "engine/runtime/Format.h"
+#include "engine/ui/UILabel.h"
+#include "level/LevelSetDataModule.h"
+#include "level/UnlockDataModule.h"
+#include "meta/shop/BuyDiamondDataModule.h"
+#include "meta/shop/DiamondSpendManager.h"
+#include "persistence/EncodeConfig.h"
+#include "ui/framework/TweenTime.h"
+#include "pages/home/LocalLumbrelPlayShakeMono.h"
+
+namespace uitest {
+namespace {
+
+using game::ELevelInSetState;
+using game::LevelSetDataModule;
+using game::UnlockDataModule;
+using Lock = UnlockDataModule::eLockState;
+
+// Stands in for a page the level-set page opens: counts its opens.
+class StandIn : public game::IViewModule {
+public:
+    explicit StandIn(std::string name) : name_(std::move(name)) {}
+    std::string GetName() const override { return name_; }
+    void SubscribeEvents(game::EventDispatcher&) override {}
+    void HandleEvent(const game::EventMessage&) override {}
+    engine::GameObject* OnCreate() override { return engine::GameObject::Create(name_); }
+    void OnOpen() override { ++opened; }
+    void OnClose() override {}
+    int32_t opened = 0;
+
+private:
+    std::string name_;
+};
+
+// The six set levels as plain locks; level 53 (the first) unlocked unless a test says otherwise.
+class LevelSetViewModuleTest : public LevelsPageFixture {
+protected:
+    void SetUp() override {
+        LevelsPageFixture::SetUp();
+        std::string unlock = kUnlockHeader;
+        for (int32_t level : kLevels) {
+            unlock += std::to_string(level) + "\tL\tLock" + std::to_string(level) + "\t1\t3\t3\t-1\t0\t0\t-1\n";
+        }
+        sheets["Prop_unlock"] = unlock;
+        sheets["Levels_levelTable"] = "id:int\tlevel:int\tmusic:int\tlistKind:int\tgems:int\tcrowns:int\tkind:int\tboard:int\n"
+                                      "53\t53\t53\t1\t20\t3\t1\t0\n";
+        Tables();
+        for (int32_t level : kLevels) {
+            game::WorldNode node;
+            node.m_levelNumber = level;
+            node.m_skinFonts.m_levelNameLanguageID = 10000 + level;
+            node.m_LevelDifficulty = 3;
+            pool->m_worlds.push_back(node);
+        }
+        auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
+        unlockData = std::make_shared<UnlockDataModule>();
+        modules.RegisterModule(unlockData);
+        setData = std::make_shared<LevelSetDataModule>();
+        modules.RegisterModule(setData);
+        buyData = std::make_shared<game::BuyDiamondDataModule>();
+        modules.RegisterModule(buyData);
+        game::Singleton<game::DiamondSpendManager>::GetInstance().Init();
+        page = std::make_shared<game::LevelSetViewModule>();
+        Register(page);
+        for (const char* name : {"BuyDiamondViewModule", "BuyDiamondSuccessViewModule", "GetRoleDialogViewModule"}) {
+            standIns[name] = std::make_shared<StandIn>(name);
+            Register(standIns[name]);
+        }
+        auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
+        for (auto id : kRouteEvents) {
+            events.AddListener(id, &routed);
+        }
+        UnlockDataModule::SetLockState(53, Lock::UNLOCK);
+        LevelSetDataModule::SetOpenType(game::ELevelSetOpenType::First);
+    }
+    void TearDown() override {
+        auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
+        for (auto id : kRouteEvents) {
+            events.RemoveListener(id, &routed);
+        }
+        for (int32_t id : {77, 19}) {
+            events.RemoveListener(id, unlockData.get());
+        }
+        for (int32_t id : {87, 4}) {
+            events.RemoveListener(id, setData.get());
+        }
+        for (int32_t id : {87, 19, 0}) {
+            events.RemoveListener(id, page.get());
+        }
+        for (const char* name :
+             {kView, "BuyDiamondViewModule", "BuyDiamondSuccessViewModule", "GetRoleDialogViewModule"}) {
+            views->Remove(name);
+        }
+        auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
+        for (const char* name : {"UnlockDataModule", "LevelSetDataModule", "BuyDiamondDataModule"}) {
+            modules.Remove(name);
+        }
+        LevelsPageFixture::TearDown();
+    }
+    std::string Card(int32_t order, const std::string& path) const {
+        return "HalloWeen_" + std::to_string(order) + "/" + path;
+    }
+    bool Visible(const std::string& path) const { return harness->IsShown(path); }
+    static int32_t Price(int32_t product) { return game::LevelSetViewModule::ProductPrice(product); }
+
+    static constexpr const char* kView = "LevelSetViewModule";
+    static constexpr int32_t kLevels[] = {53, 52, 31, 12, 11, 30};
+    static constexpr game::LocalMessageType kRouteEvents[] = {game::LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE,
+                                                              game::LocalMessageType::CC_REFRESH_LOGINKEY,
+                                                              game::LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER};
+    std::shared_ptr<UnlockDataModule> unlockData;
+    std::shared_ptr<LevelSetDataModule> setData;
+    std::shared_ptr<game::BuyDiamondDataModule> buyData;
+    std::shared_ptr<game::LevelSetViewModule> page;
+    std::map<std::string, std::shared_ptr<StandIn>> standIns;
+    EventLog routed;
+};
+
+TEST_F(LevelSetViewModuleTest, TheNextLevelsConditionAndPricesShowOnThePanelAndTheCards) {
+    harness->Open(kView);
+    ASSERT_TRUE(harness->IsOpen(kView));
+    const int32_t all = Price(2) + Price(3) + Price(4) + Price(5) + Price(6);
+    EXPECT_TRUE(Visible("LevelSetUI/lock"));
+    EXPECT_FALSE(Visible("LevelSetUI/unlock"));
+    EXPECT_EQ(harness->Text("LevelSetUI/lock/label_lock_explain1"), engine::Format(Text(412), 1, 2, 30));
+    EXPECT_EQ(harness->Text("LevelSetUI/lock/btn_unlock/label_diamond_num"), engine::Format("x{0}", Price(2)));
+    EXPECT_EQ(harness->Text("LevelSetUI/lock/btn_unlock/label_unlock_one"), engine::Format(Text(414), 2));
+    EXPECT_EQ(harness->Text("LevelSetUI/lock/btn_unlock_all/label_diamond_all_num"), engine::Format("x{0}", all));
+
+    // Card 0 open, card 1 waiting for its own rule, cards 2 to 5 behind it.
+    EXPECT_TRUE(Visible(Card(0, "unlock")));
+    EXPECT_EQ(harness->Text(Card(0, "level_name")), Text(10053));
+    EXPECT_EQ(harness->Text(Card(0, "angle_label")), "1/6");
+    EXPECT_TRUE(Visible(Card(0, "unlock/star3")));
+    EXPECT_FALSE(Visible(Card(0, "unlock/star4")));
+    EXPECT_TRUE(Visible(Card(1, "lock")));
+    EXPECT_EQ(harness->Text(Card(1, "level_name")), Text(417));
+    EXPECT_EQ(harness->Text(Card(1, "lock/label_level_unlock_condition")), engine::Format(Text(412), 1, 2, 30));
+    EXPECT_EQ(harness->Text(Card(1, "lock/btn_unlock_level/label_diamond_level_num")), engine::Format("x{0}", Price(2)));
+    for (int32_t order = 2; order < 6; ++order) {
+        EXPECT_EQ(harness->Text(Card(order, "lock/label_level_unlock_condition")), engine::Format(Text(418), 2));
+        EXPECT_EQ(harness->Text(Card(order, "lock/btn_unlock_level/label_unlock_level")), Text(415));
+        EXPECT_EQ(harness->Text(Card(order, "lock/btn_unlock_level/label_diamond_level_num")),
+                  engine::Format("x{0}", all));
+    }
+}
+
+TEST_F(LevelSetViewModuleTest, AFinishedLevelShowsItsBestInColourAndTheNextCardTurnsReadyToPlay) {
+    game::WorldProgressStore::RecordRun(52, 100, 20, 3, false);
+    setData->SetSelectedLevel(1);  // the row opens on the second card
+    LevelSetDataModule::SetOpenType(game::ELevelSetOpenType::Special);
+    harness->Open(kView);
+    EXPECT_EQ(LevelSetDataModule::GetOpenType(), game::ELevelSetOpenType::LastComeIn);
+    EXPECT_EQ(harness->Text(Card(0, "unlock/progress")), "100%");
+    const auto* progress = harness->Get(Card(0, "unlock/progress")).GetComponent<engine::UILabel>();
+    EXPECT_NEAR(progress->color().r, 127 / 255.0f, 1e-5f);
+    EXPECT_EQ(harness->Get(Card(0, "unlock/progress")).transform()->localPosition().y, -112.0f);
+    EXPECT_EQ(harness->Text(Card(0, "unlock/label_diamond_num")), "20/20");
+    EXPECT_TRUE(Visible(Card(0, "unlock/crowns/crown3")));
+
+    // Level 52 is ready: its card plays it; the panel now counts level 31's minute down.
+    EXPECT_TRUE(Visible(Card(1, "can_unlock")));
+    EXPECT_EQ(harness->Text(Card(1, "can_unlock/label_level_can_unlock")), engine::Format(Text(419), 2));
+    EXPECT_NE(harness->Get(Card(1, "can_unlock/play_now_group/btn_play_now")).GetComponent<game::LocalLumbrelPlayShakeMono>(),
+              nullptr);
+    harness->Step(1);
+    EXPECT_EQ(harness->Text("LevelSetUI/lock/label_lock_explain1"), engine::Format(Text(411), "01", "00", 3));
+
+    page->OnClickPlayNow(&harness->Get(Card(1, "can_unlock/play_now_group/btn_play_now")));
+    EXPECT_EQ(setData->GetLevelInSetState(52), ELevelInSetState::Enable);
+    EXPECT_TRUE(LevelSetDataModule::GetOpenRequested());
+    EXPECT_EQ(routed.ids, (std::vector<int32_t>{1, 43}));  // no 38 on the play-now path
+    EXPECT_EQ(started.payloads, std::vector<int32_t>{52});
+}
+
+TEST_F(LevelSetViewModuleTest, AMinuteLevelTurnsReadyWhenItsCountdownEndsWithoutReopening) {
+    setData->SetLevelInSetState(52, ELevelInSetState::Enable);
+    UnlockDataModule::SetLockState(52, Lock::UNLOCK);
+    harness->Open(kView);
+    harness->Step(1);
+    const std::string condition = Card(2, "lock/label_level_unlock_condition");
+    EXPECT_EQ(harness->Text(condition), engine::Format(Text(411), "01", "00", 3));
+    Tick(30);
+    EXPECT_EQ(harness->Text(condition), engine::Format(Text(411), "00", "30", 3));
+    Tick(31);
+    EXPECT_TRUE(Visible(Card(2, "can_unlock")));
+    EXPECT_EQ(setData->GetLevelInSetState(31), ELevelInSetState::Can_Enable);
+    // One count-down per label, however often the cards were bound.
+    EXPECT_EQ(harness->Get(condition).GetComponents<game::TweenTime>().size(), 1u);
+}
+
+TEST_F(LevelSetViewModuleTest, AnUnreadableWaitStartCountsAsOverAndThePageGoesOn) {
+    setData->SetLevelInSetState(52, ELevelInSetState::Enable);
+    UnlockDataModule::SetLockState(52, Lock::UNLOCK);
+    harness->Open(kView);
+    game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_LEVEL_SET_UNLOCK_TIME, "not a date");
+    page->RefreshBottomPanel();
+    harness->Step(2);
+    EXPECT_TRUE(harness->IsOpen(kView));
+    EXPECT_TRUE(log.Contains("unreadable wait start"));
+}
+
+// Stored by an earlier launch and damaged since: the minute counts as over.
+TEST_F(LevelSetViewModuleTest, AnUnreadableStoredWaitStartOpensTheWaitingLevel) {
+    setData->SetLevelInSetState(52, ELevelInSetState::Enable);
+    UnlockDataModule::SetLockState(52, Lock::UNLOCK);
+    game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL, "31");
+    game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_LEVEL_SET_UNLOCK_TIME, "2024-13-45 99:00:00");
+    harness->Open(kView);
+    harness->Step(1);
+    EXPECT_TRUE(Visible(Card(2, "can_unlock")));
+    EXPECT_EQ(setData->GetLevelInSetState(31), ELevelInSetState::Can_Enable);
+    EXPECT_TRUE(log.Contains("LevelSetDataModule: unreadable wait start"));
+}
+
+TEST_F(LevelSetViewModuleTest, EverythingUnlockedShowsTheDoneTextAndNoPrices) {
+    for (int32_t level : kLevels) {
+        UnlockDataModule::SetLockState(level, Lock::UNLOCK);
+    }
+    harness->Open(kView);
+    EXPECT_TRUE(Visible("LevelSetUI/unlock"));
+    EXPECT_FALSE(Visible("LevelSetUI/lock"));
+    EXPECT_EQ(harness->Text("LevelSetUI/unlock/label_unlock_explain"), Text(416));
+    game::PropUtil::Set_Diamond(10000);
+    page->OnClickUnlockOne();
+    EXPECT_EQ(game::PropUtil::Get_Diamond(), 10000);
+}
+
+TEST_F(LevelSetViewModuleTest, BuyingOneOrAllUnlocksAndClosingTheConfirmationPlaysTheLevel) {
+    game::PropUtil::Set_Diamond(0);
+    harness->Open(kView);
+    harness->Tap("LevelSetUI/lock/btn_unlock");
+    EXPECT_EQ(standIns["BuyDiamondViewModule"]->opened, 1);
+
+    game::PropUtil::Set_Diamond(Price(2));
+    harness->Tap("LevelSetUI/lock/btn_unlock");
+    EXPECT_EQ(game::PropUtil::Get_Diamond(), 0);
+    EXPECT_EQ(UnlockDataModule::GetLockState(52), Lock::UNLOCK);
+    EXPECT_EQ(standIns["BuyDiamondSuccessViewModule"]->opened, 1);
+    EXPECT_TRUE(Visible(Card(1, "unlock")));
+    ASSERT_TRUE(buyData->onSuccessPopupClosed);
+    buyData->onSuccessPopupClosed();
+    EXPECT_EQ(routed.ids, (std::vector<int32_t>{38, 1, 43}));
+    EXPECT_EQ(started.payloads, std::vector<int32_t>{52});
+
+    const int32_t rest = Price(3) + Price(4) + Price(5) + Price(6);
+    game::PropUtil::Set_Diamond(rest);
+    harness->Tap("LevelSetUI/lock/btn_unlock_all");
+    EXPECT_EQ(game::PropUtil::Get_Diamond(), 0);
+    EXPECT_TRUE(setData->AreAllLevelsUnlocked());
+    EXPECT_TRUE(Visible("LevelSetUI/unlock"));
+    game::WorldProgressStore::RecordRun(52, 100, false);
+    buyData->onSuccessPopupClosed();
+    EXPECT_EQ(started.payloads, (std::vector<int32_t>{52, 52}));  // 53 done: 52 is the first unfinished
+}
+
+TEST_F(LevelSetViewModuleTest, TappingAnOpenCardShowsItsLevelOnTheHomeScreenWithoutStartingIt) {
+    harness->Open(kView);
+    page->OnClickItem(&harness->Get("HalloWeen_0"));
+    EXPECT_EQ(routed.ids, (std::vector<int32_t>{38, 1, 43}));
+    EXPECT_EQ(routed.payloads.back(), 53);
+    EXPECT_TRUE(started.payloads.empty());
+}
+
+TEST_F(LevelSetViewModuleTest, TheGetRoleButtonOpensTheRoleDialog) {
+    harness->Open(kView);
+    ASSERT_TRUE(Visible("LevelSetUI/anchor_btn/btn_GetRole"));
+    harness->Tap("LevelSetUI/anchor_btn/btn_GetRole");
+    EXPECT_EQ(standIns["GetRoleDialogViewModule"]->opened, 1);
+}
+
+}  // namespace
+}  // namespace uitest

@@ -1,0 +1,88 @@
+#include "pages/recommend/RecommendLevelViewModule.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/ui/UISprite.h"
+#include "framework/DataModuleManager.h"
+#include "level/LoginDataModule.h"
+#include "persistence/EncodeConfig.h"
+#include "support/pages/StandInPage.h"
+#include "ui/framework/CommonPagesFixture.h"
+#include "pages/recommend/RecommendLevelDataModule.h"
+
+namespace uitest {
+namespace {
+
+using game::EncodeConfig;
+using Key = game::EncodeConfig::Key;
+
+class RecommendLevelViewModuleTest : public CommonPagesFixture {
+protected:
+    void SetUp() override {
+        CommonPagesFixture::SetUp();
+        engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryStore>());
+        auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
+        modules.RegisterModule(std::make_shared<game::LoginDataModule>());
+        modules.RegisterModule(std::make_shared<game::RecommendLevelDataModule>());
+        home = std::make_shared<game::StandInPage>("LoginViewModule");
+        Register(home);
+        Register(std::make_shared<game::RecommendLevelViewModule>());
+    }
+    void TearDown() override {
+        views->Remove("LoginViewModule");
+        views->Remove("RecommendLevelViewModule");
+        CommonPagesFixture::TearDown();
+        engine::PlayerPrefs::SetBackend(nullptr);
+    }
+    engine::Color Tint(const char* path) const {
+        return harness->Get(PathOf(kView, path)).GetComponent<engine::UIWidget>()->color();
+    }
+    static constexpr const char* kView = "RecommendLevelViewModule";
+    std::shared_ptr<game::StandInPage> home;
+};
+
+TEST_F(RecommendLevelViewModuleTest, ThePopupShowsTheLevelInItsCardStyleAndMarksTheDayShown) {
+    EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "53");
+    harness->Open(kView);
+    ASSERT_TRUE(harness->IsOpen(kView));
+    EXPECT_EQ(LabelText(kView, "label_title"), Text(326));
+    EXPECT_EQ(LabelText(kView, "label_subtitle"), Text(10053));
+    EXPECT_EQ(LabelText(kView, "label_explain"), Text(327));
+    EXPECT_EQ(LabelText(kView, "label_go"), Text(149));
+    const game::RecommendLevelDataModule styles;
+    const auto& style = styles.cardStyles.at(53);
+    EXPECT_EQ(Tint("banner").r, style.bannerColor.r);
+    EXPECT_EQ(Tint("bg_front").a, style.frontColor.a);
+    EXPECT_EQ(Tint("label_subtitle").g, style.subtitleColor.g);
+    // No picture file for the level here: the built-in default picture.
+    const auto* picture = harness->Get(PathOf(kView, "texture_level")).GetComponent<engine::UITexture>();
+    ASSERT_NE(picture->mainTexture, nullptr);
+    EXPECT_EQ(picture->mainTexture->name, "default_world");
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_SHOWED_RECOMMEND_LEVEL_UI, "0"), "1");
+}
+
+TEST_F(RecommendLevelViewModuleTest, WithoutAStoredLevelThePopupClosesItselfButCountsAsShown) {
+    harness->Open(kView);
+    EXPECT_FALSE(harness->IsOpen(kView));
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_SHOWED_RECOMMEND_LEVEL_UI, "0"), "1");
+}
+
+TEST_F(RecommendLevelViewModuleTest, CloseKeepsTheRecommendationAndGoLeadsHomeOncePerTap) {
+    EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "12");
+    harness->Open(kView);
+    TapOn(kView, "close_pic");
+    EXPECT_FALSE(harness->IsOpen(kView));
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "0"), "12");
+
+    // Opened again, the page is made anew and its buttons bound once more.
+    harness->Open(kView);
+    TapOn(kView, "btn_go");
+    EXPECT_FALSE(harness->IsOpen(kView));
+    EXPECT_TRUE(harness->IsOpen("LoginViewModule"));
+    EXPECT_EQ(home->opens, 1);
+}
+
+}  // namespace
+}  // namespace uitest

@@ -1,0 +1,170 @@
+#include "ResultFixture.h"
+
+#include "engine/runtime/Format.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UITweener.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "level/LevelInformationDataModule.h"
+#include "meta/shop/PlayPackageDataModule.h"
+#include "platform/PlayerProfiler.h"
+#include "run/LevelLauncher.h"
+#include "run/LivesManager.h"
+#include "pages/home/HomeFixture.h"
+
+namespace resulttest {
+namespace {
+
+using game::LivesManager;
+
+// The continue countdown page as far as the normal result page sees it: open or not.
+class CountdownStandIn : public game::IViewModule {
+public:
+    std::string GetName() const override { return "ResultCountDownViewModule"; }
+    void SubscribeEvents(game::EventDispatcher&) override {}
+    void HandleEvent(const game::EventMessage&) override {}
+    engine::GameObject* OnCreate() override { return engine::GameObject::Create("ResultCountDownUI"); }
+    void OnOpen() override {}
+    void OnClose() override {}
+};
+
+class ResultNormalEventsTest : public ResultFixture {
+protected:
+    void SetUp() override {
+        ResultFixture::SetUp();
+        Register(std::make_shared<CountdownStandIn>());
+        game::Singleton<game::EventDispatcher>::GetInstance().AddListener(60, &posts);
+        game::Singleton<game::EventDispatcher>::GetInstance().AddListener(10, &posts);
+    }
+    void TearDown() override {
+        game::Singleton<game::EventDispatcher>::GetInstance().RemoveListener(60, &posts);
+        game::Singleton<game::EventDispatcher>::GetInstance().RemoveListener(10, &posts);
+        game::LevelLauncher::services.SetHomeLevelToShow = nullptr;
+        game::LevelInformationDataModule::isTrialLimitStop = false;
+        LivesManager::ResetForTests();
+        ResultFixture::TearDown();
+    }
+    static void Post(int32_t id) { game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(game::EventMessage(id)); }
+    static void PostProp(int32_t prop) {
+        game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(game::EventMessage(19, prop));
+    }
+    engine::GameObject* Root() const { return views->GetViewObject("ResultNormalViewModule"); }
+    engine::GameObject* Part(const std::string& path) const { return Object("ResultNormalViewModule", path); }
+    std::vector<int32_t> Ids() const {
+        std::vector<int32_t> ids;
+        for (const auto& post : posts.posts) {
+            ids.push_back(post.id);
+        }
+        return ids;
+    }
+
+    game::PostRecorder posts;
+};
+
+TEST_F(ResultNormalEventsTest, ThePropEventRefreshesTheBallsLabelAndTheCorvaneTicketMovesIt) {
+    EndRun(40);
+    harness->Open("ResultNormalViewModule");
+    LivesManager::TakeLife();
+    PostProp(game::PropUtil::ID_SHIELD);
+    EXPECT_EQ(LabelText("ResultNormalViewModule", "label_remain_balls"), engine::Format(Text(11), LivesManager::LivesLeft()));
+    Part("container_tickets")->SetActive(true);
+    Part("label_remain_balls")->transform()->SetLocalPosition(engine::Vector3{0.0f, -140.0f, 0.0f});
+    game::PlayerProfiler::OnPremiumModePurchase();
+    PostProp(game::PropUtil::ID_UNLOCK_ALONE_BY_CORVANE);
+    EXPECT_FALSE(Part("label_remain_balls")->activeSelf());
+    EXPECT_FALSE(Part("container_tickets")->activeSelf());
+    EXPECT_EQ(Part("label_remain_balls")->transform()->localPosition(), (engine::Vector3{0.0f, -160.0f, 0.0f}));
+}
+
+TEST_F(ResultNormalEventsTest, BallsBackWhileTheCountdownPageIsInFrontSlideThePageBackFromAbove) {
+    EndRun(40);
+    harness->Open("ResultNormalViewModule");
+    const engine::Vector3 place = Root()->transform()->localPosition();
+    // Closed and the countdown page not open: nothing.
+    harness->Close("ResultNormalViewModule");
+    Post(11);
+    EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
+    harness->Open("ResultCountDownViewModule");
+    Post(11);
+    ASSERT_TRUE(views->IsViewOpen("ResultNormalViewModule"));
+    EXPECT_FLOAT_EQ(Root()->transform()->localPosition().y, place.y + 1500.0f);
+    Seconds(0.6f);
+    EXPECT_EQ(Root()->transform()->localPosition(), place);
+}
+
+TEST_F(ResultNormalEventsTest, TheArrowOpensTheCountdownPageAndSlidesThePageUpAndAway) {
+    EndRun(40);
+    harness->Open("ResultNormalViewModule");  // the first result: the arrow shows
+    const engine::Vector3 place = Root()->transform()->localPosition();
+    TapOn("ResultNormalViewModule", "Arrow/arrowTP");
+    EXPECT_TRUE(views->IsViewOpen("ResultCountDownViewModule"));
+    EXPECT_EQ(Ids(), std::vector<int32_t>{60});
+    EXPECT_FALSE(data->m_welfarePopAllowed);
+    Seconds(0.3f);
+    EXPECT_GT(Root()->transform()->localPosition().y, place.y);
+    Seconds(0.3f);
+    EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
+    EXPECT_TRUE(data->m_welfarePopAllowed);
+}
+
+TEST_F(ResultNormalEventsTest, TheEndOfALockedLevelsFreePartOpensThePageOverTheRun) {
+    EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
+    SetRunPercent(30);
+    Post(73);  // the page need not be open
+    EXPECT_TRUE(views->IsViewOpen("ResultNormalViewModule"));
+    EXPECT_TRUE(game::LevelInformationDataModule::isTrialLimitStop);
+    EXPECT_TRUE(game::GameManager::GamePaused);
+    EXPECT_EQ(game::WorldProgressStore::GetLastPercent(), 30);  // the percent was stored
+    game::GameManager::GamePaused = false;
+}
+
+TEST_F(ResultNormalEventsTest, NextWithoutTheNextLevelsFilesGoesHomeWithThatLevelSelected) {
+    int32_t shown = -1;
+    game::LevelLauncher::services.SetHomeLevelToShow = [&shown](int32_t level) { shown = level; };
+    engine::PlayerPrefs::SetInt("Pass_Level1", 1);
+    EndRun(100);
+    harness->Open("ResultNormalViewModule");
+    TapOn("ResultNormalViewModule", "container_bottom_btn/btn_next");
+    EXPECT_EQ(shown, game::GameManager::GetNextWorldNum());
+    EXPECT_EQ(Ids(), std::vector<int32_t>{10});
+    EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
+}
+
+TEST_F(ResultNormalEventsTest, AnActivePlayPackageCountsDownItsDayInPlaceOfTheBallsLeft) {
+    engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc));
+    game::PlayPackageDataModule::Write({true, "2026-03-01 10:30:00"});
+    EndRun(40);
+    harness->Open("ResultNormalViewModule");
+    harness->Step(2);
+    EXPECT_TRUE(Part("container_unlimited_ball_time")->activeSelf());
+    EXPECT_EQ(LabelText("ResultNormalViewModule", "container_unlimited_ball_time/unlimited_ball_time"), "22:30:00");
+    engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 2, 10, 30, 1, engine::DateTimeKind::Utc));
+    harness->Step(2);  // the day is over: the balls left again
+    EXPECT_FALSE(Part("container_unlimited_ball_time")->activeSelf());
+    EXPECT_TRUE(Part("label_remain_balls")->activeSelf());
+    EXPECT_EQ(LabelText("ResultNormalViewModule", "label_remain_balls"), engine::Format(Text(11), LivesManager::LivesLeft()));
+}
+
+TEST_F(ResultNormalEventsTest, UnlimitedBallsBoughtRebuildTheListAndTheBackKeyStopsTheSlide) {
+    LivesManager::RechargeLives(1);
+    while (LivesManager::LivesLeft() > 0) {
+        LivesManager::TakeLife();
+    }
+    EndRun(40);
+    harness->Open("ResultNormalViewModule");
+    EXPECT_TRUE(page->recommendItems().empty());
+    LivesManager::RechargeLives(15);
+    Post(13);
+    EXPECT_FALSE(page->recommendItems().empty());
+    EXPECT_TRUE(Part("container_bottom_btn/btn_play")->activeSelf());
+    TapOn("ResultNormalViewModule", "Arrow/arrowTP");
+    Post(63);  // the back key leaves the run
+    auto* tween = Root()->GetComponent<engine::TweenPosition>();
+    ASSERT_NE(tween, nullptr);
+    EXPECT_FALSE(tween->enabled());
+    Seconds(0.6f);
+    EXPECT_TRUE(views->IsViewOpen("ResultNormalViewModule"));  // no slide, no close
+}
+
+}  // namespace
+}  // namespace resulttest

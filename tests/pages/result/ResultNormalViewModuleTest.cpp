@@ -1,0 +1,171 @@
+#include "ResultFixture.h"
+
+#include "engine/runtime/Format.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Transform.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "persistence/SafePrefs.h"
+#include "run/LivesManager.h"
+#include "pages/home/HomeFixture.h"
+
+namespace resulttest {
+namespace {
+
+using game::LivesManager;
+
+class ResultNormalViewModuleTest : public ResultFixture {
+protected:
+    void TearDown() override {
+        LivesManager::ResetForTests();
+        game::GameManager::pendingEndGame = false;
+        ResultFixture::TearDown();
+    }
+    std::string P(const std::string& path) const { return PathOf("ResultNormalViewModule", path); }
+    bool Shown(const std::string& path) const { return harness->IsShown(P(path)); }
+    std::string Label(const std::string& path) const { return harness->Text(P(path)); }
+    float LocalY(const std::string& path) const {
+        return Object("ResultNormalViewModule", path)->transform()->localPosition().y;
+    }
+    void OpenAfter(int32_t percent) {
+        EndRun(percent);
+        harness->Open("ResultNormalViewModule");
+    }
+    static void UseUpLives() {
+        while (LivesManager::LivesLeft() > 0) {
+            LivesManager::TakeLife();
+        }
+    }
+};
+
+TEST_F(ResultNormalViewModuleTest, AFailedRunShowsItsSummaryThePlayButtonAndTheList) {
+    OpenAfter(40);
+    EXPECT_TRUE(Shown("container_bottom_btn/btn_play"));
+    EXPECT_TRUE(Shown("container_bottom_btn/btn_share"));
+    for (const char* hidden : {"container_bottom_btn/btn_restart", "container_bottom_btn/btn_next",
+                               "container_bottom_btn/btn_video_free", "container_bottom_btn/btn_more"}) {
+        EXPECT_FALSE(Shown(hidden)) << hidden;
+    }
+    EXPECT_TRUE(data->IsRecommendListShown());
+    EXPECT_EQ(LocalY("container_bottom_btn"), -525.0f);
+    EXPECT_EQ(Label("container_progress/container_percent/label_percent_num"), "40");
+    EXPECT_EQ(Label("label_remain_balls"), engine::Format(Text(11), LivesManager::LivesLeft()));
+    EXPECT_EQ(Label("label_lianshua_num"), " X 0");
+    EXPECT_EQ(Object("ResultNormalViewModule", "container_progress/container_percent")->transform()->localPosition().x,
+              20.0f);
+    // A first result beats the best of 0: the mark sits at 40 % of the bar.
+    EXPECT_TRUE(Shown("container_progress/sprite_new_score"));
+    EXPECT_EQ(Object("ResultNormalViewModule", "container_progress/sprite_new_score")->transform()->localPosition().x,
+              -62.0f);  // -62.5, the half to the even neighbour
+    EXPECT_EQ(Label("container_progress/sprite_new_score/label_new_score"), Text(306));
+    // The bar fills to the run's percent over one second.
+    Seconds(1.2f);
+    EXPECT_FLOAT_EQ(harness->Fill(P("container_progress/fore_current")), 0.4f);
+    EXPECT_EQ(harness->Fill(P("container_progress/fore_history")), 0.0f);
+}
+
+TEST_F(ResultNormalViewModuleTest, TheArrowShowsOnTheFirstResultEverOnly) {
+    OpenAfter(40);
+    EXPECT_TRUE(Shown("Arrow"));
+    EXPECT_EQ(game::SafePrefs::GetInt("MMFIRSTRESULT", 0), 1);
+    harness->Close("ResultNormalViewModule");
+    OpenAfter(30);
+    EXPECT_FALSE(Shown("Arrow"));
+    EXPECT_EQ(game::SafePrefs::GetInt("MMFIRSTRESULT", 0), 1);
+    EXPECT_EQ(data->m_resultPagesOpened, 2);
+}
+
+TEST_F(ResultNormalViewModuleTest, ACompletionShowsRestartAndNextOnlyWhenTheLevelWasPassedBefore) {
+    OpenAfter(100);  // first completion
+    EXPECT_TRUE(Shown("container_bottom_btn/btn_play"));
+    EXPECT_FALSE(Shown("container_bottom_btn/btn_next"));
+    EXPECT_FALSE(Shown("SuperiseBox"));
+    EXPECT_EQ(Object("ResultNormalViewModule", "container_progress/container_percent")->transform()->localPosition().x,
+              80.0f);
+    EXPECT_EQ(Object("ResultNormalViewModule", "container_progress/sprite_new_score")->transform()->localPosition().x,
+              312.0f);
+    harness->Close("ResultNormalViewModule");
+    engine::PlayerPrefs::SetInt("Pass_Level1", 1);
+    OpenAfter(100);
+    EXPECT_TRUE(Shown("container_bottom_btn/btn_restart"));
+    EXPECT_TRUE(Shown("container_bottom_btn/btn_next"));
+    EXPECT_FALSE(Shown("container_bottom_btn/btn_play"));
+    EXPECT_FALSE(Shown("container_progress/sprite_new_score"));  // 100 is no better than 100
+}
+
+TEST_F(ResultNormalViewModuleTest, OutOfBallsOnlyTheVideoAndMoreButtonsShowAndNoList) {
+    UseUpLives();
+    OpenAfter(40);
+    EXPECT_TRUE(Shown("container_bottom_btn/btn_video_free"));
+    EXPECT_EQ(Label("container_bottom_btn/btn_video_free/label_for_video_free"), engine::Format(Text(20), 10));
+    EXPECT_TRUE(Shown("container_bottom_btn/btn_more"));
+    EXPECT_EQ(Label("container_bottom_btn/btn_more"), Text(255));
+    for (const char* hidden : {"container_bottom_btn/btn_play", "container_bottom_btn/btn_share",
+                               "container_bottom_btn/btn_next", "container_bottom_btn/btn_restart"}) {
+        EXPECT_FALSE(Shown(hidden)) << hidden;
+    }
+    EXPECT_FALSE(data->IsRecommendListShown());
+    EXPECT_FALSE(Shown("scroll_view_recommend"));
+    EXPECT_EQ(LocalY("container_bottom_btn"), -370.0f);  // the template's place, not moved
+}
+
+TEST_F(ResultNormalViewModuleTest, ATowerRunShowsTheHealthAndTheNormalButtonsEvenOutOfBalls) {
+    game::LevelExternals::IsTowerRun = [] { return true; };
+    game::PropUtil::Set_health(3);
+    UseUpLives();
+    OpenAfter(40);
+    EXPECT_TRUE(Shown("container_health/health_num"));
+    EXPECT_EQ(Label("container_health/health_num"), "3/5");
+    EXPECT_FALSE(Shown("label_remain_balls"));
+    EXPECT_TRUE(Shown("container_bottom_btn/btn_play"));
+    EXPECT_EQ(LocalY("container_bottom_btn"), -370.0f);  // no list in a tower run
+    game::PropUtil::Set_health(2);  // event 80
+    EXPECT_EQ(Label("container_health/health_num"), "2/5");
+}
+
+TEST_F(ResultNormalViewModuleTest, PlayClosesThePageAndSetsTheLevelUpAgain) {
+    OpenAfter(40);
+    TapOn("ResultNormalViewModule", "container_bottom_btn/btn_play");
+    EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
+    EXPECT_TRUE(game::GameManager::pendingEndGame);
+    EXPECT_FALSE(data->m_background);
+}
+
+TEST_F(ResultNormalViewModuleTest, TheMenuSpriteClosesEveryPageAndLeavesTheRun) {
+    game::PostRecorder posts;
+    game::Singleton<game::EventDispatcher>::GetInstance().AddListener(10, &posts);
+    OpenAfter(40);
+    TapOn("ResultNormalViewModule", "sprite_menu");
+    game::Singleton<game::EventDispatcher>::GetInstance().RemoveListener(10, &posts);
+    EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
+    ASSERT_EQ(posts.posts.size(), 1u);
+}
+
+TEST_F(ResultNormalViewModuleTest, TheRunsPickupsAreGrantedWhenThePageOpens) {
+    const int32_t balls = game::PropUtil::Get_Ball();
+    const int32_t shields = game::PropUtil::Get_Shield();
+    game::GameManager::BallThisGame = 2;
+    game::GameManager::ShieldThisGame = 0;
+    OpenAfter(40);
+    EXPECT_EQ(game::PropUtil::Get_Ball(), balls + 2);
+    EXPECT_EQ(game::PropUtil::Get_Shield(), shields);
+}
+
+TEST_F(ResultNormalViewModuleTest, TheFreeVideoButtonWithoutAVideoShowsTheNoVideoDialog) {
+    UseUpLives();
+    engine::AdMediation::SetRewardedVideoReady(false);
+    OpenAfter(40);
+    TapOn("ResultNormalViewModule", "container_bottom_btn/btn_video_free");
+    ASSERT_TRUE(views->IsViewOpen("DialogYesViewModule"));
+    EXPECT_EQ(LabelText("DialogYesViewModule", "getfreeleabel"), Text(72));
+}
+
+TEST_F(ResultNormalViewModuleTest, BallsBackActOnlyWhileTheCountdownPageIsOpen) {
+    OpenAfter(40);
+    harness->Close("ResultNormalViewModule");
+    game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(game::EventMessage(11));
+    EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
+}
+
+}  // namespace
+}  // namespace resulttest

@@ -1,0 +1,281 @@
+#include "ResultFixture.h"
+
+#include <algorithm>
+
+#include "ball/BallManager.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
+#include "engine/runtime/Format.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UIControls.h"
+#include "foundation/TimeManager.h"
+#include "persistence/EncodeConfig.h"
+#include "run/LivesManager.h"
+#include "pages/recommend/UIResultRecommendGrid.h"
+
+namespace resulttest {
+namespace {
+
+using Item = game::ResultNormalViewModule::eRecommendItem;
+using game::EncodeConfig;
+using game::LivesManager;
+using Key = EncodeConfig::Key;
+
+class ResultRecommendListTest : public ResultFixture {
+protected:
+    void SetUp() override {
+        ResultFixture::SetUp();
+        balls = std::make_shared<game::BallManager>();
+        game::Singleton<game::DataModuleManager>::GetInstance().RegisterModule(balls);
+    }
+    void TearDown() override {
+        game::Singleton<game::DataModuleManager>::GetInstance().Remove("BallDataModule");
+        LivesManager::ResetForTests();
+        ResultFixture::TearDown();
+    }
+    // Every card's condition holds: videos ready, a ball to try, the gift, waiting fragments, the
+    // tower open, the sale in its window, the native advert allowed.
+    void EveryCheckPasses() {
+        game::ResultNeighbours::ShieldVideoDailyFlag = [] { return true; };
+        EncodeConfig::SetConfigUnecode(Key::KEY_SHOWED_RECOMMEND_LEVEL_UI, "1");  // the gift can be claimed
+        game::RoleFragCollectDataModule::SetNotReceivedRoleFragNum(5);
+        game::ResultNeighbours::IsMoreGames = [] { return true; };
+        EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_USER_BALL, "1");
+        EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "2");
+        EncodeConfig::SetConfigUnecode(Key::KEY_FIRST_SHOW_CORVANE_SALE_TIME,
+                                       game::DateTimeUtils::FormatDateTime(game::DateTimeUtils::GetNow().AddHours(-1.0),
+                                                                           game::DateTimeUtils::StoredFormat));
+    }
+    static void LivesLeft(int32_t lives) {
+        LivesManager::RechargeLives(100);
+        while (LivesManager::LivesLeft() > lives) {
+            LivesManager::TakeLife();
+        }
+    }
+    void Open() {
+        EndRun(40);
+        harness->Open("ResultNormalViewModule");
+    }
+    // The cards from the top of the list down, as the grid shows them.
+    std::vector<Item> OnScreen() const {
+        std::vector<std::pair<float, Item>> cards;
+        for (const auto& [kind, card] : page->recommendItems()) {
+            if (card) {
+                cards.emplace_back(card->transform()->localPosition().y, kind);
+            }
+        }
+        std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<Item> kinds;
+        for (const auto& [y, kind] : cards) {
+            kinds.push_back(kind);
+        }
+        return kinds;
+    }
+    engine::GameObject* Card(Item kind) const {
+        const auto found = page->recommendItems().find(kind);
+        return found == page->recommendItems().end() ? nullptr : found->second.Get();
+    }
+    std::string CardText(Item kind, const std::string& path) const {
+        return Card(kind)->transform()->Find(path)->gameObject()->GetComponent<engine::UILabel>()->text;
+    }
+
+    std::shared_ptr<game::BallManager> balls;
+};
+
+TEST_F(ResultRecommendListTest, OnlineTheOrderFollowsTheLastDigitOfTheBallsLeft) {
+    struct Case {
+        int32_t lives;
+        std::vector<Item> first;  // the first group, as it shows at the bottom of the list
+    };
+    // Digit 3 or 4: ReviveAd, ShieldAd, Role from value 1; 0..2 and 5..7 (no promotion card) and
+    // the others: Role, ReviveAd, ShieldAd.
+    const Case cases[] = {{13, {Item::Role, Item::ShieldAd, Item::ReviveAd}},
+                          {10, {Item::ShieldAd, Item::ReviveAd, Item::Role}},
+                          {18, {Item::ShieldAd, Item::ReviveAd, Item::Role}},
+                          {19, {Item::ShieldAd, Item::ReviveAd, Item::Role}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lives);
+        TearDown();
+        SetUp();
+        EveryCheckPasses();
+        LivesLeft(c.lives);
+        Open();
+        std::vector<Item> expected = {Item::NativeAd,        Item::SaleLevels,     Item::Level, Item::ClimbTower,
+                                      Item::ReceiveRoleFrag, Item::RecommendLevel, Item::RoleTry};
+        expected.insert(expected.end(), c.first.begin(), c.first.end());
+        EXPECT_EQ(OnScreen(), expected);
+        EXPECT_TRUE(page->recommendGrid()->mHasNativeAd);
+        EXPECT_TRUE(page->cameraTagsSwapped() || game::GameManager::thisScript == nullptr);
+    }
+}
+
+TEST_F(ResultRecommendListTest, APremiumPlayerTakesTheDigitFromTheResultPagesOpened) {
+    EveryCheckPasses();
+    game::PlayerProfiler::OnPremiumModePurchase();
+    data->m_resultPagesOpened = 2;  // the opening makes it 3
+    LivesLeft(10);
+    Open();
+    const std::vector<Item> shown = OnScreen();
+    ASSERT_GE(shown.size(), 3u);
+    // No native advert for premium; digit 3: ReviveAd 1, ShieldAd 2, Role 3.
+    EXPECT_EQ(std::vector<Item>(shown.end() - 3, shown.end()), (std::vector<Item>{Item::Role, Item::ShieldAd, Item::ReviveAd}));
+    EXPECT_FALSE(page->recommendGrid()->mHasNativeAd);
+}
+
+TEST_F(ResultRecommendListTest, OfflineNoVideoTrialOrAdvertCardAndTheRoleCardComesLast) {
+    EveryCheckPasses();
+    game::RunExternals::NetworkReachable = [] { return false; };
+    Open();
+    EXPECT_EQ(OnScreen(), (std::vector<Item>{Item::Role, Item::SaleLevels, Item::Level, Item::ClimbTower,
+                                             Item::ReceiveRoleFrag, Item::RecommendLevel}));
+    EXPECT_FALSE(page->recommendGrid()->mHasNativeAd);
+}
+
+TEST_F(ResultRecommendListTest, ChecksLeaveOutTheirCards) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        Item missing;
+    };
+    const Case cases[] = {
+        {"level 53", [] { SetLevel(53); }, Item::Level},
+        {"tower top reached", [] { game::ResultNeighbours::CurrentTowerLevel = [] { return 7; }; }, Item::ClimbTower},
+        {"shield videos used up today", [] { game::ResultNeighbours::ShieldVideoDailyFlag = [] { return false; }; },
+         Item::ShieldAd},
+        {"revive window full",
+         [] {
+             EncodeConfig::SetConfigUnecode("KEY_ARCHIVING_Result_SHOW_AD_TIME",
+                                            std::to_string(engine::Clock::Now().AddHours(-2.0).Ticks()) + ",2");
+         },
+         Item::ReviveAd},
+        {"sale shown three days and a second ago",
+         [] {
+             EncodeConfig::SetConfigUnecode(
+                 Key::KEY_FIRST_SHOW_CORVANE_SALE_TIME,
+                 game::DateTimeUtils::FormatDateTime(game::DateTimeUtils::GetNow().AddDays(-3.0).AddHours(-1.0 / 3600.0),
+                                                     game::DateTimeUtils::StoredFormat));
+         },
+         Item::SaleLevels},
+        {"sale time unreadable",
+         [] { EncodeConfig::SetConfigUnecode(Key::KEY_FIRST_SHOW_CORVANE_SALE_TIME, "yesterday"); }, Item::SaleLevels},
+        {"every sale item owned", [] { game::ResultNeighbours::HasBoughtAllSaleItems = [] { return true; }; },
+         Item::SaleLevels},
+        {"first completion", [this] { EndRun(100); }, Item::ShieldAd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        EveryCheckPasses();
+        c.arrange();
+        if (std::string(c.name) == "first completion") {
+            harness->Open("ResultNormalViewModule");
+        } else {
+            Open();
+        }
+        EXPECT_EQ(Card(c.missing), nullptr);
+        EXPECT_NE(Card(Item::Role), nullptr);
+    }
+    // The revive window is over after 24 hours: the card is back.
+    TearDown();
+    SetUp();
+    EveryCheckPasses();
+    EncodeConfig::SetConfigUnecode("KEY_ARCHIVING_Result_SHOW_AD_TIME",
+                                   std::to_string(engine::Clock::Now().AddHours(-25.0).Ticks()) + ",2");
+    Open();
+    EXPECT_NE(Card(Item::ReviveAd), nullptr);
+}
+
+TEST_F(ResultRecommendListTest, OutOfBallsOrInATowerRunThereIsNoList) {
+    EveryCheckPasses();
+    LivesLeft(0);
+    Open();
+    EXPECT_TRUE(page->recommendItems().empty());
+    EXPECT_FALSE(data->IsRecommendListShown());
+}
+
+TEST_F(ResultRecommendListTest, TheCardsShowTheirTexts) {
+    EveryCheckPasses();
+    EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "1");
+    EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL_NUM, "8");
+    Open();  // the play of the recommended level is counted: 9
+    EXPECT_EQ(CardText(Item::ReviveAd, "btn_item/label_title"), Text(214));
+    const auto colours = [this](Item kind) {
+        return Card(kind)->transform()->Find("btn_item")->gameObject()->GetComponent<engine::UIButton>();
+    };
+    EXPECT_EQ(colours(Item::ReviveAd)->defaultColor, (engine::Color{242 / 255.0f, 189 / 255.0f, 88 / 255.0f, 1.0f}));
+    EXPECT_EQ(colours(Item::ReviveAd)->disabledColor, (engine::Color{181 / 255.0f, 141 / 255.0f, 66 / 255.0f, 1.0f}));
+    EXPECT_EQ(colours(Item::Level)->hover, (engine::Color{237 / 255.0f, 237 / 255.0f, 237 / 255.0f, 1.0f}));
+    EXPECT_EQ(colours(Item::Role)->pressed, (engine::Color{57 / 255.0f, 152 / 255.0f, 196 / 255.0f, 1.0f}));
+    EXPECT_EQ(CardText(Item::ReviveAd, "btn_item/label_num"), "x2");
+    EXPECT_EQ(CardText(Item::ShieldAd, "btn_item/label_num"), "x1");
+    EXPECT_EQ(CardText(Item::ShieldAd, "btn_item/label_video"), Text(262));
+    EXPECT_EQ(CardText(Item::Level, "btn_item/label_title"), Text(10053));
+    EXPECT_EQ(CardText(Item::ReceiveRoleFrag, "btn_item/label_title"),
+              engine::Format(Text(310), game::RoleFragCollectDataModule::GetNotReceivedRoleFragNum()));
+    EXPECT_EQ(CardText(Item::ClimbTower, "btn_item/label_normal"), Text(275));
+    EXPECT_EQ(CardText(Item::RecommendLevel, "btn_item/level_container/label_level_num"), "9/10");
+    EXPECT_EQ(CardText(Item::RecommendLevel, "btn_item/level_container/label_title_level"),
+              engine::Format(Text(340), Text(10001)));
+    EXPECT_EQ(CardText(Item::RecommendLevel, "btn_item/label_normal"), Text(162));
+    auto* box = Card(Item::RecommendLevel)->transform()->Find("btn_item/texture_goods")->gameObject()->GetComponent<engine::UITexture>();
+    EXPECT_EQ(box->texturePath, "Icon/red_box_close");
+    // Nine plays of the recommended level, which is the one just played: a tap plays it again.
+    engine::UIEventListener::Get(Card(Item::RecommendLevel)->transform()->Find("btn_item")->gameObject())->onClick(nullptr);
+    EXPECT_TRUE(game::GameManager::pendingEndGame);
+    game::GameManager::pendingEndGame = false;
+}
+
+TEST_F(ResultRecommendListTest, TheTenthPlayOpensTheGiftWhichLeavesTheList) {
+    EveryCheckPasses();
+    EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL_NUM, "10");
+    EncodeConfig::SetConfigUnecode(Key::KEY_RECOMMEND_LEVEL_REWARD_NUM, "4");
+    int32_t rewardRequests = 0;
+    game::ResultNeighbours::RequestLevelReward = [&rewardRequests](int32_t type) { rewardRequests += type == 0 ? 1 : 100; };
+    Open();
+    auto* box = Card(Item::RecommendLevel)->transform()->Find("btn_item/texture_goods")->gameObject()->GetComponent<engine::UITexture>();
+    EXPECT_EQ(box->texturePath, "Icon/red_box_open");
+    EXPECT_EQ(CardText(Item::RecommendLevel, "btn_item/label_normal"), Text(262));
+    engine::UIEventListener::Get(Card(Item::RecommendLevel)->transform()->Find("btn_item")->gameObject())->onClick(nullptr);
+    EXPECT_EQ(Card(Item::RecommendLevel), nullptr);
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_GETED_RECOMMEND_LEVEL_GIFT, ""), "1");
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_RECOMMEND_LEVEL_REWARD_NUM, ""), "4");
+    EXPECT_EQ(rewardRequests, 1);
+    EXPECT_TRUE(page->recommendGrid()->repositionNow);
+}
+
+TEST_F(ResultRecommendListTest, ASaleClosedWithEverythingBoughtTakesItsCardAway) {
+    EveryCheckPasses();
+    Open();
+    ASSERT_NE(Card(Item::SaleLevels), nullptr);
+    game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
+        game::EventMessage(game::LocalMessageType::CC_CLOSE_VIEW, std::string("CorvaneSaleViewModule")));
+    EXPECT_NE(Card(Item::SaleLevels), nullptr);  // not everything bought
+    game::ResultNeighbours::HasBoughtAllSaleItems = [] { return true; };
+    game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
+        game::EventMessage(game::LocalMessageType::CC_CLOSE_VIEW, std::string("CorvaneSaleViewModule")));
+    EXPECT_EQ(Card(Item::SaleLevels), nullptr);
+    EXPECT_TRUE(page->recommendGrid()->repositionNow);
+}
+
+TEST_F(ResultRecommendListTest, DraggingTheListShowsTheHintOfTheWayItCanGoOn) {
+    EveryCheckPasses();
+    Open();
+    engine::GameObject* up = Object("ResultNormalViewModule", "sprite_effect_up");
+    engine::GameObject* down = Object("ResultNormalViewModule", "sprite_effect_down");
+    EXPECT_FALSE(up->activeSelf());
+    EXPECT_FALSE(down->activeSelf());
+    page->OnDrag(nullptr, engine::Vector2{0.0f, 5.0f});
+    EXPECT_TRUE(down->activeSelf());
+    EXPECT_FALSE(up->activeSelf());
+    page->OnDrag(nullptr, engine::Vector2{0.0f, 0.0f});
+    EXPECT_TRUE(down->activeSelf());
+    page->OnDrag(nullptr, engine::Vector2{0.0f, -5.0f});
+    EXPECT_TRUE(up->activeSelf());
+    EXPECT_FALSE(down->activeSelf());
+    page->OnScrollDragEnd(nullptr);
+    EXPECT_FALSE(up->activeSelf());
+    EXPECT_FALSE(down->activeSelf());
+}
+
+}  // namespace
+}  // namespace resulttest

@@ -1,0 +1,119 @@
+#include "ResultFixture.h"
+
+#include "engine/scene/AudioSource.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UIWidget.h"
+#include "framework/EventDispatcher.h"
+#include "level/LevelInfo.h"
+#include "level/LoginDataModule.h"
+#include "level/UnlockDataModule.h"
+#include "persistence/UserSettings.h"
+#include "run/LevelLauncher.h"
+#include "pages/home/HomeFixture.h"
+
+namespace resulttest {
+namespace {
+
+class RunSummaryPanelTest : public ResultFixture {
+protected:
+    void TearDown() override {
+        game::Singleton<game::EventDispatcher>::GetInstance().RemoveListener(10, &posts);
+        game::Singleton<game::EventDispatcher>::GetInstance().RemoveListener(61, &posts);
+        game::Singleton<game::DataModuleManager>::GetInstance().Remove("LoginDataModule");
+        game::LevelLauncher::services.SetHomeLevelToShow = nullptr;
+        ResultFixture::TearDown();
+    }
+    engine::GameObject* Part(const std::string& path) const { return Object("ResultNormalViewModule", path); }
+    static int32_t LevelWithCrowns(bool crowns) {
+        for (int32_t level = 1; level <= 53; ++level) {
+            if (game::LevelInfo::HasCrowns(level) == crowns) {
+                return level;
+            }
+        }
+        return 0;
+    }
+    game::PostRecorder posts;
+};
+
+TEST_F(RunSummaryPanelTest, FiveCrownsReportedAnimateThreeWithASoundEachAfterThePause) {
+    const int32_t level = LevelWithCrowns(true);
+    ASSERT_NE(level, 0);
+    SetLevel(level);
+    game::UserSettings::SetSoundTo(true);
+    EndRun(40);
+    harness->Open("ResultNormalViewModule");
+    auto& summary = page->summary();
+    summary.ShowCrowns(5);
+    EXPECT_TRUE(Part("crown")->activeSelf());
+    EXPECT_EQ(Part("crown")->transform()->localPosition().y, 460.0f);  // the list is shown
+    std::vector<engine::AudioSource*> sounds;
+    for (int32_t k = 1; k <= 3; ++k) {
+        sounds.push_back(Part("crown/sprite_crown_front_" + std::to_string(k))->GetComponent<engine::AudioSource>());
+    }
+    Seconds(0.3f);
+    EXPECT_EQ(sounds[0]->playCount(), 0);  // the first comes after 0.4 s
+    Seconds(1.0f);
+    for (engine::AudioSource* sound : sounds) {
+        EXPECT_EQ(sound->playCount(), 1);
+    }
+    EXPECT_EQ(Part("sprite_diamond")->transform()->localPosition().y, -75.0f);
+    EXPECT_EQ(Part("container_progress/container_percent/label_percent")->GetComponent<engine::UIWidget>()->height(), 120);
+    EXPECT_EQ(Part("container_progress")->transform()->localPosition().y, 255.0f);
+}
+
+TEST_F(RunSummaryPanelTest, ARunEqualToTheBestShowsNoMarkAndAZeroRunLeavesTheBarEmpty) {
+    EndRun(50);
+    EndRun(50);
+    ASSERT_EQ(data->GetSavedPercent(), 50);
+    harness->Open("ResultNormalViewModule");
+    EXPECT_FALSE(Part("container_progress/sprite_new_score")->activeSelf());
+    EXPECT_FLOAT_EQ(harness->Fill(PathOf("ResultNormalViewModule", "container_progress/fore_history")), 0.5f);
+    harness->Close("ResultNormalViewModule");
+    Seconds(1.2f);  // the closed page's bar fills on to its end first
+    EndRun(0);
+    harness->Open("ResultNormalViewModule");
+    Seconds(1.2f);
+    EXPECT_EQ(harness->Fill(PathOf("ResultNormalViewModule", "container_progress/fore_current")), 0.0f);
+    EXPECT_EQ(LabelText("ResultNormalViewModule", "container_progress/container_percent/label_percent_num"), "0");
+    EXPECT_EQ(Part("container_progress/container_percent")->transform()->localPosition().x, 0.0f);
+    EXPECT_FALSE(Part("container_progress/sprite_new_score")->activeSelf());
+}
+
+TEST_F(RunSummaryPanelTest, TheGemCountIsWhiteOnlyWhenEveryGemWasTaken) {
+    const int32_t total = game::LevelInfo::GetGemCount(1);
+    ASSERT_GT(total, 0);
+    for (const int32_t gems : {total, total - 1}) {
+        EndRun(40);
+        game::FinishManager::GemsThisGame = [gems] { return gems; };
+        game::FinishManager::SaveProgress(false);
+        harness->Open("ResultNormalViewModule");
+        EXPECT_EQ(LabelText("ResultNormalViewModule", "label_diamond"), std::to_string(gems));
+        EXPECT_EQ(LabelText("ResultNormalViewModule", "label_diamond_max"), "/" + std::to_string(total));
+        EXPECT_EQ(Part("label_diamond")->GetComponent<engine::UIWidget>()->color(),
+                  gems == total ? engine::Color::white() : engine::Color::red());
+        harness->Close("ResultNormalViewModule");
+    }
+    game::FinishManager::GemsThisGame = nullptr;
+}
+
+TEST_F(RunSummaryPanelTest, APlayableNextLevelSlidesToTheLevelResultPageWhichClosesThisOne) {
+    game::Singleton<game::DataModuleManager>::GetInstance().RegisterModule(std::make_shared<game::LoginDataModule>());
+    game::Singleton<game::EventDispatcher>::GetInstance().AddListener(10, &posts);
+    game::Singleton<game::EventDispatcher>::GetInstance().AddListener(61, &posts);
+    const int32_t next = game::GameManager::GetNextWorldNum();
+    ASSERT_EQ(game::UnlockDataModule::GetLockState(next), game::UnlockDataModule::eLockState::UNLOCK) << next;
+    engine::PlayerPrefs::SetInt("Pass_Level1", 1);
+    EndRun(100);
+    harness->Open("ResultNormalViewModule");
+    const float x = views->GetViewObject("ResultNormalViewModule")->transform()->localPosition().x;
+    TapOn("ResultNormalViewModule", "container_bottom_btn/btn_next");
+    ASSERT_EQ(posts.posts.size(), 1u);
+    EXPECT_EQ(posts.posts[0].id, 61);
+    Seconds(0.25f);
+    EXPECT_LT(views->GetViewObject("ResultNormalViewModule")->transform()->localPosition().x, x);
+    Seconds(0.35f);
+    EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
+}
+
+}  // namespace
+}  // namespace resulttest
