@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "framework/ResourceCache.h"
 #include "tables/ConfigTables.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -35,6 +35,7 @@
 #include "tables/ConfigTables.h"
 #include "sheetc/SheetCompiler.h"
 #include "tables/SheetSource.h"
+#include "BuildPaths.h"
 
 namespace game {
 

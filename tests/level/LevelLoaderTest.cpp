@@ -16,6 +16,7 @@
 #include "level/TileVal.h"
 #include "persistence/CryptoSettings.h"
 #include "persistence/CryptoUtils.h"
+#include "BuildPaths.h"
 
 namespace game {
 namespace {

@@ -14,6 +14,7 @@
 #include "run/ArchivingManager.h"
 #include "run/GameInput.h"
 #include "run/RunState.h"
+#include "BuildPaths.h"
 
 namespace {
 

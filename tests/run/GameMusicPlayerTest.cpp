@@ -7,6 +7,7 @@
 #include "framework/ResourceCache.h"
 #include "run/GameMusicPlayer.h"
 #include "run/MusicPlayer.h"
+#include "BuildPaths.h"
 
 namespace {
 

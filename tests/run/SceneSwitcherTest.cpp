@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RenderSettings.h"
 #include "run/RunExternals.h"
+#include "BuildPaths.h"
 
 namespace {
 

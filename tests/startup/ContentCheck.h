@@ -21,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/TransformUtils.h"
+#include "BuildPaths.h"
 
 namespace game::contentcheck {
 

@@ -44,6 +44,7 @@
 #include "tables/BallTables.h"
 #include "tables/ConfigTables.h"
 #include "tables/LevelTables.h"
+#include "BuildPaths.h"
 
 namespace game {
 namespace {

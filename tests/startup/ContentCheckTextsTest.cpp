@@ -23,6 +23,7 @@
 #include "tables/SheetBytes.h"
 #include "tables/SheetSource.h"
 #include "ui/localisation/LanguageManager.h"
+#include "BuildPaths.h"
 
 namespace game {
 namespace {

@@ -12,6 +12,7 @@
 
 #include "contentgen/DataFile.h"
 #include "engine/runtime/EnumNames.h"
+#include "BuildPaths.h"
 
 namespace testsupport {
 

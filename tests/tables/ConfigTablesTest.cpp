@@ -10,6 +10,7 @@
 #include "foundation/GameLog.h"
 #include "tables/ConfigTables.h"
 #include "tables/SheetSource.h"
+#include "BuildPaths.h"
 
 namespace game {
 namespace {

@@ -11,6 +11,7 @@
 #include "tables/ConfigTables.h"
 #include "sheetc/SheetCompiler.h"
 #include "tables/SheetSource.h"
+#include "BuildPaths.h"
 
 namespace game {
 namespace {

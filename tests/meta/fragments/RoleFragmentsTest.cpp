@@ -20,6 +20,7 @@
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/fragments/RoleFragWidgets.h"
 #include "persistence/EncodeConfig.h"
+#include "BuildPaths.h"
 
 namespace game {
 namespace {

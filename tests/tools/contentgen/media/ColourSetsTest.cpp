@@ -13,6 +13,7 @@
 #include "contentgen/Generator.h"
 #include "contentgen/media/MediaStep.h"
 #include "render/materials/WorldColorSet.h"
+#include "BuildPaths.h"
 
 namespace contentgen::media {
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
 #include "tables/BallTables.h"
+#include "BuildPaths.h"
 
 namespace contentgen::media {
 namespace {

@@ -13,6 +13,7 @@
 #include "level/pools/PoolLists.h"
 #include "persistence/CryptoSettings.h"
 #include "persistence/CryptoUtils.h"
+#include "BuildPaths.h"
 
 namespace contentgen::pools {
 namespace {

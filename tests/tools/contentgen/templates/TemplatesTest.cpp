@@ -23,6 +23,7 @@
 #include "engine/runtime/EnumNames.h"
 #include "level/animation/AnimDispatch.h"
 #include "level/animation/EnemyWindowRoutines.h"
+#include "BuildPaths.h"
 
 namespace contentgen::templates {
 namespace {
