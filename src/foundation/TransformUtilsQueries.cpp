@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 
 #include "foundation/ErrorStrings.h"
@@ -300,6 +301,51 @@ TransformUtils::TransformArray TransformUtils::FindAll(std::string_view transfor
         LookupMissed(transformName, below);
     }
     return found;
+}
+
+void TransformUtils::FindAllInto(std::string_view transformName, Transform* parent, bool sortByNumber,
+                                 std::vector<Transform*>& out) {
+    out.clear();
+    if (parent == nullptr) {
+        GameLog::Log("TFUT: ERROR: Null transform passed to FindAll");
+        return;
+    }
+    static thread_local std::vector<Transform*> search;
+    static thread_local std::vector<NumberedTransform> numbered;
+    parent->Walk(false, search);
+    // The names are UTF-8: a prefix of whole code points is a prefix of the bytes.
+    auto begins = [transformName](std::string_view name) {
+        return !name.empty() && !transformName.empty() && name.substr(0, transformName.size()) == transformName;
+    };
+    if (!sortByNumber) {
+        for (Transform* candidate : search) {
+            if (begins(Required(candidate)->gameObject()->name)) {
+                out.push_back(candidate);
+            }
+        }
+    } else {
+        numbered.clear();
+        for (size_t i = 0; i < search.size(); ++i) {
+            const std::string_view name = search[i]->gameObject()->name;
+            if (!begins(name)) {
+                continue;
+            }
+            int32_t number = 0;
+            if (name.size() == transformName.size() ||
+                !engine::TryParseInt(name.substr(transformName.size()), number)) {
+                number = 1000 + static_cast<int32_t>(i);
+            }
+            numbered.emplace_back(search[i], number);
+        }
+        std::stable_sort(numbered.begin(), numbered.end(),
+                         [](const NumberedTransform& a, const NumberedTransform& b) { return a.Number < b.Number; });
+        for (const NumberedTransform& match : numbered) {
+            out.push_back(match.Transform);
+        }
+    }
+    if (LookupMissed && out.empty()) {
+        LookupMissed(transformName, parent);
+    }
 }
 
 // Numbers follow the prefix; a name without one sorts after all numbered names, in search order.

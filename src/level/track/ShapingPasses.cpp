@@ -43,7 +43,7 @@ void LevelConstructor::TryColorMobileSections() {
         return;
     }
     const TileSegment& segment = *currentSegment;
-    Section section;
+    static Section section;  // kept: a segment built during play allocates nothing for it
     for (int32_t row = 0; row < segment.Rows(); ++row) {
         for (int32_t column = 0; column < segment.Columns(); ++column) {
             Tile* mobile = segment.Get(row, column);
