@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cctype>
 
 #include "foundation/ErrorStrings.h"
@@ -310,8 +309,17 @@ void TransformUtils::FindAllInto(std::string_view transformName, Transform* pare
         GameLog::Log("TFUT: ERROR: Null transform passed to FindAll");
         return;
     }
-    static thread_local std::vector<Transform*> search;
-    static thread_local std::vector<NumberedTransform> numbered;
+    // Room from the first search on for the largest hierarchies a search meets.
+    static thread_local std::vector<Transform*> search = [] {
+        std::vector<Transform*> room;
+        room.reserve(512);
+        return room;
+    }();
+    static thread_local std::vector<NumberedTransform> numbered = [] {
+        std::vector<NumberedTransform> room;
+        room.reserve(64);
+        return room;
+    }();
     parent->Walk(false, search);
     // The names are UTF-8: a prefix of whole code points is a prefix of the bytes.
     auto begins = [transformName](std::string_view name) {
@@ -337,8 +345,15 @@ void TransformUtils::FindAllInto(std::string_view transformName, Transform* pare
             }
             numbered.emplace_back(search[i], number);
         }
-        std::stable_sort(numbered.begin(), numbered.end(),
-                         [](const NumberedTransform& a, const NumberedTransform& b) { return a.Number < b.Number; });
+        // A stable sort in place (std::stable_sort takes a buffer); the lists are short.
+        for (size_t j = 1; j < numbered.size(); ++j) {
+            const NumberedTransform key = numbered[j];
+            size_t k = j;
+            for (; k > 0 && numbered[k - 1].Number > key.Number; --k) {
+                numbered[k] = numbered[k - 1];
+            }
+            numbered[k] = key;
+        }
         for (const NumberedTransform& match : numbered) {
             out.push_back(match.Transform);
         }

@@ -107,7 +107,18 @@ void ViewModuleManager::CloseView(std::string_view name) {
     recorded->second->transform()->SetLocalPosition(m_hiddenPosition);
     SetOpenFlag(name, false);
     Guarded(name, "OnClose", [&] { view->OnClose(); });
-    dispatcher_->Dispatch(EventMessage(LocalMessageType::CC_CLOSE_VIEW, std::string(name)));
+    // The event carries the name from kept storage, one place for each close that a listener
+    // makes inside another: a view closed again allocates nothing.
+    if (closeEventDepth_ == closeEventNames_.size()) {
+        closeEventNames_.emplace_back();
+    }
+    std::string& closing = closeEventNames_[closeEventDepth_];
+    closing.assign(name);
+    struct Depth {
+        size_t& depth;
+        ~Depth() { --depth; }
+    } depth{++closeEventDepth_};
+    dispatcher_->Dispatch(EventMessage(LocalMessageType::CC_CLOSE_VIEW, engine::Boxed::OfKept(closing)));
     if (auto flag = m_enabledOnlyWhileOpen.find(name); flag != m_enabledOnlyWhileOpen.end()) {
         SetViewComponentEnabled(name, !flag->second);
     }

@@ -129,7 +129,7 @@ constexpr int32_t kRootChildRoom = 8;
 constexpr int32_t kChildRoom = 2;
 // A falling or moving section hangs its members' ground under the first one's: room for a row.
 constexpr int32_t kCarriedRoom = 8;
-constexpr size_t kPartRoom = 16;
+constexpr size_t kPartRoom = 32;  // the most parts an addition has, the tallest stacks
 }  // namespace
 
 // One new instance, hidden in the holding group, into the next free slot.
@@ -158,9 +158,11 @@ void BufferManager::GeoBuffer::CreateGeo() {
             }
             if (Type.prefabType == PrefabType::Particles && object->GetComponent<ParticleRecycler>() == nullptr) {
                 object->AddComponent<ParticleRecycler>();
-            } else if (Type.prefabName == PrefabName::PickupText &&
-                       object->GetComponent<CollectionTextAnimator>() == nullptr) {
-                object->AddComponent<CollectionTextAnimator>();
+            } else if (Type.prefabName == PrefabName::PickupText) {
+                if (object->GetComponent<CollectionTextAnimator>() == nullptr) {
+                    object->AddComponent<CollectionTextAnimator>();
+                }
+                CollectionTextAnimator::PrepareTextParent();
             }
             KeepFrameLists(instance, IsAdditionKind(Type.prefabType));
         }

@@ -39,7 +39,11 @@ struct Parts {
     engine::Transform* find(std::string_view name) const { return TransformUtils::Find(name, addition()); }
     // The finds stay valid up to the next search: they are kept, so a new row's set-up allocates nothing.
     const std::vector<engine::Transform*>& findAll(std::string_view name, bool sorted = false) const {
-        static std::vector<engine::Transform*> found;
+        static std::vector<engine::Transform*> found = [] {
+            std::vector<engine::Transform*> room;
+            room.reserve(64);
+            return room;
+        }();
         TransformUtils::FindAllInto(name, addition(), sorted, found);
         return found;
     }
@@ -1164,7 +1168,11 @@ void TileAnimatorSetup::MarksOf(const Tile& tile, std::optional<TileSecondDanger
 void TileAnimatorSetup::MarkNeighbours(Tile& tile) {
     std::optional<TileSecondDangerType> secondFloor;
     bool onlyCached = false;
-    static std::vector<Mark> marks;  // kept: a new row's set-up allocates nothing
+    static std::vector<Mark> marks = [] {  // kept: a new row's set-up allocates nothing
+        std::vector<Mark> room;
+        room.reserve(64);
+        return room;
+    }();
     MarksOf(tile, secondFloor, onlyCached, marks);
     if (onlyCached && tile.m_tilePool == nullptr) {
         return;
