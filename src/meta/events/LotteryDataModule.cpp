@@ -93,6 +93,7 @@ void LotteryDataModule::ApplyLevelData(const std::optional<LevelData>& data) con
     if (!data) {
         return;
     }
+    engine::StoreTransaction transaction;  // the record's lock states are stored together
     for (size_t i = 0; i < data->levelDatas.size(); ++i) {
         const LevelNodeData& node = data->levelDatas[i];
         engine::Debug::Log("SetLevelData--" + std::to_string(i) + "--> levelNumber=" + std::to_string(node.levelNumber) +
