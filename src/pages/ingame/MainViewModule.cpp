@@ -41,17 +41,12 @@
 #include "tables/ConfigTables.h"
 #include "tables/LevelTables.h"
 #include "pages/ingame/GameHud.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
 
 using LMT = LocalMessageType;
 using Key = EncodeConfig::Key;
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
 
 void SetLabel(const engine::Ref<engine::UILabel>& label, const std::string& text) {
     if (engine::UILabel* l = label.Get()) {

@@ -10,7 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "framework/UIHelper.h"
 
 namespace game {
@@ -18,7 +18,7 @@ namespace game {
 // The page over the track of a run, on the view pool's m_mainView: before the first touch the
 // shield button, the ball-switch panel and the return button; during the run the pause menu
 // (home, continue) and the resume countdown that the HUD drives.
-class MainViewModule : public IViewModule {
+class MainViewModule : public PageBase {
 public:
     std::string GetName() const override { return "MainViewModule"; }
     void SubscribeEvents(EventDispatcher& dispatcher) override;

@@ -42,7 +42,6 @@
 #include "ui/framework/DownLoadViewModule.h"
 #include "ui/framework/TweenTime.h"
 #include "pages/home/LocalLumbrelPlayShakeMono.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
@@ -51,10 +50,6 @@ using State = ELevelInSetState;
 
 ViewModuleManager& Views() {
     return Singleton<ViewModuleManager>::GetInstance();
-}
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
 }
 
 template <class T>
@@ -199,17 +194,16 @@ void LevelSetViewModule::HandleEvent(const EventMessage& message) {
 }
 
 bool LevelSetViewModule::IsOpen() const {
-    return m_root && m_dataModule != nullptr && Views().IsViewOpen(GetName());
+    return m_root && m_dataModule != nullptr && PageBase::IsOpen();
 }
 
 engine::GameObject* LevelSetViewModule::OnCreate() {
     m_dataModule = Singleton<DataModuleManager>::GetInstance().GetModule<LevelSetDataModule>("LevelSetDataModule");
     m_items.clear();
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr || m_dataModule == nullptr) {
+    m_root = m_dataModule == nullptr ? nullptr : Instantiate(kTemplate);
+    if (!m_root) {
         return nullptr;
     }
-    m_root = made->Instantiate();
     m_children = UIHelper::MapChildrenByName(m_root.Get());
     m_scrollView = m_children.Component<engine::UIScrollView>("scroll_view");
     m_updateDelegate = m_root->AddComponent<UpdateDelegate>();

@@ -7,7 +7,7 @@
 #include "engine/runtime/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "level/LevelSetDataModule.h"
 #include "framework/UIHelper.h"
 
@@ -23,7 +23,7 @@ class UpdateDelegate;
 
 // The level-set page: a row of level cards over a panel that says how the next level opens and
 // sells it, or all remaining levels, for diamonds. Made afresh at every open.
-class LevelSetViewModule : public IViewModule {
+class LevelSetViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/LevelSetUI";
     static constexpr const char* kItemTemplate = "Prefab/UI/LevelSetItem";

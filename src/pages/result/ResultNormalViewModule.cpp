@@ -59,10 +59,6 @@ EventDispatcher& Events() {
     return Singleton<EventDispatcher>::GetInstance();
 }
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
 BallManager* Balls() {
     return Singleton<DataModuleManager>::GetInstance().GetModule<BallManager>("BallDataModule");
 }

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math3D.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "platform/ADUtils.h"
 #include "pages/result/RunSummaryPanel.h"
 
@@ -28,7 +28,7 @@ class UIResultRecommendGrid;
 // granted, and the ways on (play again, next level, share, a video for balls, the menu). It
 // listens to its events for the whole life of the app and takes the rewarded videos of its
 // recommendation cards.
-class ResultNormalViewModule : public IViewModule, public IAdVideoReceiver {
+class ResultNormalViewModule : public PageBase, public IAdVideoReceiver {
 public:
     enum class eRecommendItem : int32_t {
         ShieldAd = 0,

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ball/props/PropUtil.h"
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UIControls.h"
@@ -14,9 +13,7 @@
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
 #include "framework/RoutineSlots.h"
-#include "framework/ViewModuleManager.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/ADUtils.h"
 #include "framework/UIHelper.h"
@@ -60,24 +57,12 @@ void ResultWelfareCountDown::Update() {
 
 // ---------------------------------------------------------------------------- page
 
-void ResultWelfareViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void ResultWelfareViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) &&
-        Singleton<ViewModuleManager>::GetInstance().IsViewOpen(GetName())) {
-        OnLanguageChange();
-    }
-}
-
 engine::GameObject* ResultWelfareViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    m_root = Instantiate(kTemplate);
+    if (!m_root) {
         engine::Debug::LogError("ResultWelfareViewModule: no page template");
         return nullptr;
     }
-    m_root = made->Instantiate();
     m_dataModule = Singleton<DataModuleManager>::GetInstance().GetModule<ResultWelfareDataModule>("ResultWelfareDataModule");
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_progress = names.Find("progress");
@@ -222,17 +207,13 @@ engine::Routine ResultWelfareViewModule::CloseAfterRewardRoutine() {
         }
     }
     co_await engine::WaitForSeconds(kCloseDelaySeconds);
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
     Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_RESULT_WELFARE));
 }
 
 void ResultWelfareViewModule::OnClose() {
-    if (engine::GameObject* root = m_root.Get()) {
-        engine::Destroy(root);
-    }
-    m_root = nullptr;
+    Release(m_root, kTemplate, false);
     m_countDown = nullptr;
-    ResourceCache::Unload({kTemplate});
 }
 
 }  // namespace game
