@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: game_store_dump DATA_DIR\n");
         return 2;
     }
-    const std::string path = (std::filesystem::path(argv[1]) / "prefs.db").string();
+    const std::string path = (std::filesystem::path(argv[1]) / "player" / "prefs.db").string();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "game_store_dump: cannot open %s\n", path.c_str());

@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     // The stand-in ad SDK has a video and an interstitial loaded, as a device online would.
     engine::AdMediation::SetRewardedVideoReady(true);
     engine::AdMediation::SetInterstitialReady(true);
-    engine::AnalyticsSink::writeFile = true;  // the run's events go to analytics.log in the data folder
+    engine::AnalyticsSink::writeFile = true;  // the run's events go to player/analytics.log in the data folder
     HeadlessRun run(runOptions);
     if (!run.Boot()) {
         std::fprintf(stderr, "game_app: the start-up never reached the menu\n");
