@@ -5,8 +5,12 @@
 file(REMOVE_RECURSE ${DATA})
 execute_process(COMMAND ${APP} --data-dir ${DATA} --level ${LEVEL} --frames 600
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT code EQUAL 1 OR NOT err MATCHES "level ${LEVEL} is locked \\(lock state [0-9]+\\): the launch was refused")
+if(NOT code EQUAL 1 OR NOT err MATCHES "level ${LEVEL} is locked: the launch was refused")
   message(FATAL_ERROR "expected the locked level's launch to be refused, got ${code}:\n${out}${err}")
+endif()
+# Why, in the words of the page that opened instead, and how to get there.
+if(NOT out MATCHES "game: what the game says: \"[^\n]+\"\ngame: to play it, [^\n]+")
+  message(FATAL_ERROR "expected the game's words and the way to the level:\n${out}")
 endif()
 if(DEFINED PAGE AND NOT out MATCHES "pages opened instead: [^\n]*${PAGE}")
   message(FATAL_ERROR "expected ${PAGE} to open for the locked level:\n${out}")

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Random.h"
 #include "engine/store/SqliteStore.h"
-#include "level/UnlockDataModule.h"
 #include "persistence/CryptoUtils.h"
 #include "startup/AppOptions.h"
 #include "startup/ContentRoute.h"
@@ -30,10 +30,22 @@ namespace {
 
 using game::HeadlessRun;
 
+void PrintUsage(FILE* to) {
+    std::fprintf(to, "%.*s\n", static_cast<int>(game::AppOptions::kUsage.size()), game::AppOptions::kUsage.data());
+}
+
 int Usage(std::string_view problem) {
     std::fprintf(stderr, "game_app: %.*s\n%.*s\n", static_cast<int>(problem.size()), problem.data(),
                  static_cast<int>(game::AppOptions::kUsage.size()), game::AppOptions::kUsage.data());
     return 2;
+}
+
+std::string JoinQuoted(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const auto& text : texts) {
+        joined += (joined.empty() ? "\"" : ", \"") + text + "\"";
+    }
+    return joined;
 }
 
 std::string Join(const std::vector<std::string>& names) {
@@ -50,12 +62,13 @@ class WarningWatch {
 public:
     WarningWatch() : previous_(engine::Debug::GetSink()) {
         engine::Debug::SetSink([this](const engine::LogEntry& entry) {
-            if (entry.type != engine::LogType::Log && seen_.size() < kKept) {
+            if (entry.type == engine::LogType::Log) {
+                return;  // the game's information lines are for its debug builds
+            }
+            if (seen_.size() < kKept) {
                 seen_.push_back(entry.message);
             }
-            if (entry.type != engine::LogType::Log) {
-                ++count_;
-            }
+            ++count_;
             if (previous_) {
                 previous_(entry);
             } else {
@@ -68,7 +81,7 @@ public:
     }
     ~WarningWatch() { engine::Debug::SetSink(previous_); }
     int32_t count() const { return count_; }
-    const std::vector<std::string>& seen() const { return seen_; }
+    const std::vector<std::string>& seen() const { return seen_; }  // the first kKept
 
 private:
     static constexpr size_t kKept = 20;
@@ -84,7 +97,15 @@ int main(int argc, char** argv) {
     if (std::string problem; !game::AppOptions::Parse(argc, argv, options, problem)) {
         return Usage(problem);
     }
+    if (options.help) {
+        PrintUsage(stdout);
+        return 0;
+    }
     if (options.dataDir) {
+        std::error_code ec;
+        if (std::filesystem::exists(*options.dataDir, ec) && !std::filesystem::is_directory(*options.dataDir, ec)) {
+            return Usage("--data-dir " + *options.dataDir + " is not a folder");
+        }
         engine::Application::SetPersistentDataPath(*options.dataDir);
     }
     const WarningWatch warnings;
@@ -106,17 +127,20 @@ int main(int argc, char** argv) {
     runOptions.skill = options.skill;
     runOptions.failing = options.failing;
     runOptions.revives = options.revives;
-    if (options.frames > 0) {
-        runOptions.maxFrames = options.frames;
-    }
+    runOptions.maxFrames = options.frames;  // 0: as long as the step makes a run's safety stop
+    runOptions.startTime = options.startTime;
     // The stand-in ad SDK has a video and an interstitial loaded, as a device online would.
     engine::AdMediation::SetRewardedVideoReady(true);
     engine::AdMediation::SetInterstitialReady(true);
     engine::AnalyticsSink::writeFile = true;  // the run's events go to player/analytics.log in the data folder
     HeadlessRun run(runOptions);
-    const auto wallStart = std::chrono::steady_clock::now();
     if (!run.Boot()) {
         std::fprintf(stderr, "game_app: the start-up never reached the menu\n");
+        return 1;
+    }
+    if (options.language && !run.ChooseLanguage(*options.language)) {
+        std::fprintf(stderr, "game_app: %s could not be chosen on the language page\n", options.language->c_str());
+        engine::Engine::Quit();
         return 1;
     }
     std::printf("game: launched, menu state entered after %d frames; playing level %d%s (seed %d, step %.4f s, skill %s)\n",
@@ -124,6 +148,11 @@ int main(int argc, char** argv) {
                 options.levels > 1 ? engine::Format(" and {0} more after it", options.levels - 1).c_str() : "",
                 options.seed, static_cast<double>(options.dt),
                 options.failing ? "fail" : engine::Format("{0:0.00}", options.skill).c_str());
+    std::printf("game: the calendar starts at %s UTC and moves on with the frames\n",
+                run.CalendarStart().ToString("yyyy-MM-dd HH:mm:ss").c_str());
+    if (options.language) {
+        std::printf("game: language %s chosen on the language page\n", options.language->c_str());
+    }
     std::fflush(stdout);
     if (options.contentUrl) {
         engine::net::HttpClient::settings().caFile = options.contentCa.value_or("");
@@ -173,15 +202,18 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
         printedProgress = false;
+        const auto wallStart = std::chrono::steady_clock::now();
         const auto result = played == 0 ? run.Play(report) : run.PlayOut(report);
         if (terminal && printedProgress) {
             std::printf("\n");
         }
         if (result.refused) {
-            std::fprintf(stderr, "game_app: level %d is locked (lock state %d): the launch was refused\n", level,
-                         static_cast<int>(game::UnlockDataModule::GetLockState(level)));
+            std::fprintf(stderr, "game_app: level %d is locked: the launch was refused\n", level);
             std::printf("game: chosen on the home page by: %s\n", Join(result.homeTaps).c_str());
             std::printf("game: pages opened instead: %s\n", Join(result.pagesOpened).c_str());
+            std::printf("game: what the game says: %s\n",
+                        result.refusalTexts.empty() ? "nothing" : JoinQuoted(result.refusalTexts).c_str());
+            std::printf("game: %s\n", HeadlessRun::WayToLevel(level).c_str());
             engine::Engine::Quit();
             return 1;
         }
@@ -212,7 +244,7 @@ int main(int argc, char** argv) {
         }
         std::printf("game: %d frames, %.1f simulated s in %.2f wall s, store %s%s\n", result.frames,
                     static_cast<double>(result.simulatedSeconds), wall, store->Path().string().c_str(),
-                    store->IsDurable() ? "" : " (in memory)");
+                    !store->IsDurable() ? " (in memory)" : store->IsReadOnly() ? " (read only)" : "");
         std::fflush(stdout);
         if (!result.handedOver) {
             allHandedOver = false;
@@ -237,6 +269,10 @@ int main(int argc, char** argv) {
         std::printf("game: %d warnings and errors logged, which a player's build logs none of:\n", warnings.count());
         for (const std::string& line : warnings.seen()) {
             std::printf("  %s\n", line.c_str());
+        }
+        if (warnings.count() > static_cast<int32_t>(warnings.seen().size())) {
+            std::printf("  ... the list is cut here: %d more not shown\n",
+                        warnings.count() - static_cast<int32_t>(warnings.seen().size()));
         }
         return 1;
     }

@@ -193,7 +193,8 @@ void ADUtils::ShowInterstitial() {
     deaths = (deaths + 1) % 10;
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_DEATH_NUM, std::to_string(deaths));
     const double interval = AdsInterval ? AdsInterval() : kDefaultAdsInterval;
-    const std::string gate = "interstitial gate: death count " + std::to_string(deaths);
+    // The stored "death" counter counts the result hand-overs, completed runs too, modulo 10.
+    const std::string gate = "interstitial gate: result hand-over " + std::to_string(deaths) + " of the counter's 10";
     if (deaths < 2) {
         Note(gate + ", none");
         return;

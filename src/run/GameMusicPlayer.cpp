@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
@@ -133,7 +132,7 @@ void GameMusicPlayer::LoadAndPlayMenuMusic(int32_t track, float skip) {
 }
 
 void GameMusicPlayer::loadGameMusic(int32_t track) {
-    engine::Debug::Log("loadGameMusic Number= " + std::to_string(track));
+    GameLog::Log("loadGameMusic Number= " + std::to_string(track));
     mAssetsLoadProcess = 0.0f;
     mAssetsLoadFailed = false;
     if (isPlayAssetBundle(track)) {

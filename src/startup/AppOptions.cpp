@@ -1,12 +1,57 @@
 #include "startup/AppOptions.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "engine/runtime/EnumNames.h"
 #include "engine/runtime/Parse.h"
 #include "level/LoginDataModule.h"
+#include "ui/localisation/LanguageType.h"
 
 namespace game {
 
 namespace {
 constexpr std::string_view kDataDirFlag = "--data-dir";
+
+// "2027-01-31T09:30:00", UTC, with or without a closing "Z".
+bool ParseStartTime(std::string_view text, engine::DateTime& result) {
+    if (text.ends_with('Z')) {
+        text.remove_suffix(1);
+    }
+    if (!engine::DateTime::TryParseExact(text, "yyyy-MM-ddTHH:mm:ss", result)) {
+        return false;
+    }
+    result = engine::DateTime::SpecifyKind(result, engine::DateTimeKind::Utc);
+    return true;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// A language of the game by its name, in any case (numbers are no names): its own spelling.
+bool ParseLanguage(std::string_view text, std::string& name) {
+    for (const auto& [language, known] : engine::EnumNames<LanguageType>::entries) {
+        if (language != LanguageType::Normal && SameLetters(text, known)) {
+            name = std::string(known);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string LanguageNames() {
+    std::string names;
+    for (const auto& [language, known] : engine::EnumNames<LanguageType>::entries) {
+        if (language != LanguageType::Normal) {
+            names += (names.empty() ? "" : ", ") + std::string(known);
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& options, std::string& problem) {
@@ -15,7 +60,9 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& options, s
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (flag == kDataDirFlag || flag.starts_with(std::string(kDataDirFlag) + "=")) {
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+        } else if (flag == kDataDirFlag || flag.starts_with(std::string(kDataDirFlag) + "=")) {
             std::string_view folder;
             if (flag.size() > kDataDirFlag.size()) {
                 folder = flag.substr(kDataDirFlag.size() + 1);
@@ -34,8 +81,9 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& options, s
                 return false;
             }
         } else if (flag == "--dt") {
-            if (!hasValue || !engine::TryParseFloat(argv[++i], options.dt) || !(options.dt > 0.0f)) {
-                problem = "--dt needs a positive number of seconds";
+            if (!hasValue || !engine::TryParseFloat(argv[++i], options.dt) ||
+                !(options.dt >= kMinDt && options.dt <= kMaxDt)) {
+                problem = "--dt needs a frame step from 0.004 to 0.1 seconds";
                 return false;
             }
         } else if (flag == "--seed") {
@@ -68,6 +116,20 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& options, s
                 problem = "--revives needs a count of 0 or more";
                 return false;
             }
+        } else if (flag == "--start-time") {
+            engine::DateTime start;
+            if (!hasValue || !ParseStartTime(argv[++i], start)) {
+                problem = "--start-time needs a UTC time as YYYY-MM-DDTHH:MM:SS";
+                return false;
+            }
+            options.startTime = start;
+        } else if (flag == "--language") {
+            std::string name;
+            if (!hasValue || !ParseLanguage(argv[++i], name)) {
+                problem = "--language needs one of " + LanguageNames();
+                return false;
+            }
+            options.language = name;
         } else if (flag == "--content-url") {
             if (!hasValue || !std::string_view(argv[i + 1]).starts_with("https://")) {
                 problem = "--content-url needs an https address";

@@ -165,7 +165,7 @@ void Costs(const Autopilot::Rows& rows, CostRows& cost) {
 }  // namespace
 
 Autopilot::Autopilot(float skill, uint32_t seed, bool failing)
-    : skill_(failing ? 1.0f : skill), failing_(failing), state_(seed * 2654435761u + 1u) {
+    : skill_(failing ? 1.0f : skill), failing_(failing), state_(seed * 2654435761u + 1u), seed_(seed) {
     const auto lookAhead = static_cast<size_t>(3 + static_cast<int32_t>(skill_ * static_cast<float>(kMaxLookAhead - 3)));
     rows_.resize(lookAhead);
     tiles_.resize(lookAhead);
@@ -358,6 +358,14 @@ int32_t Autopilot::ChooseLane(int32_t row, int32_t lane, bool landing) {
     }
     SeeCarries(tiles, rows);
     AddSweeps(tiles, rows);
+    for (int32_t ahead = 1; ahead < lookAhead; ++ahead) {
+        for (int32_t l = 0; l < kLanes; ++l) {
+            Sight& sight = rows[static_cast<size_t>(ahead)][static_cast<size_t>(l)];
+            if ((sight.cell == Cell::Hole || sight.cell == Cell::Danger) && Misses(row + ahead, l)) {
+                sight.cell = Cell::Floor;
+            }
+        }
+    }
     const int32_t to = Plan(rows, lane, landing);
     if (landing || to == lane || !Standable(rows[0][static_cast<size_t>(lane)].cell) || SlideClear(rows[0], lane, to)) {
         return to;
@@ -365,10 +373,35 @@ int32_t Autopilot::ChooseLane(int32_t row, int32_t lane, bool landing) {
     return lane;  // across once on the next row
 }
 
+bool Autopilot::Misses(int32_t row, int32_t lane) const {
+    if (skill_ >= 1.0f) {
+        return false;
+    }
+    uint32_t h = seed_ * 2246822519u ^ static_cast<uint32_t>(row) * 3266489917u ^ static_cast<uint32_t>(lane) * 668265263u;
+    h ^= h >> 15;
+    h *= 2654435761u;
+    h ^= h >> 13;
+    return static_cast<float>(h >> 8) / 16777216.0f < (1.0f - skill_) * kMostMissed;
+}
+
+int32_t Autopilot::Reacted(int32_t decided) {
+    if (decisions_.empty() || decisions_.back().second != decided) {
+        decisions_.emplace_back(played_, decided);
+    }
+    const float seen = played_ - (1.0f - skill_) * kSlowestReaction;
+    size_t followed = 0;
+    while (followed + 1 < decisions_.size() && decisions_[followed + 1].first <= seen) {
+        ++followed;
+    }
+    decisions_.erase(decisions_.begin(), decisions_.begin() + static_cast<std::ptrdiff_t>(followed));
+    return decisions_.front().second;
+}
+
 void Autopilot::Lift() {
     engine::Input::ClearTouches();
     down_ = false;
     landingRow_ = -1;
+    decisions_.clear();
 }
 
 void Autopilot::Step() {
@@ -389,6 +422,7 @@ void Autopilot::Step() {
         down_ = true;
         ++presses_;
         played_ = 0.0f;
+        decisions_.clear();
         return;
     }
     played_ += engine::Time::smoothDeltaTime();
@@ -411,10 +445,11 @@ void Autopilot::Step() {
         // Seen taking off from a pad: it comes down the pad's rows further on.
         landingRow_ = lastJumpRows_ > 0 ? lastRow_ + lastJumpRows_ : row + 1;
     }
-    if (Draw() < skill_) {
+    // A pilot of any skill looks now and then; a skilled one on every frame.
+    if (Draw() < 0.2f + 0.8f * skill_) {
         targetLane_ = ChooseLane(flying ? std::max(landingRow_, row) : row, lane, flying);
     }
-    const float target = static_cast<float>(targetLane_) + 0.5f;
+    const float target = static_cast<float>(Reacted(targetLane_)) + 0.5f;
     Touch(engine::TouchPhase::Moved, GameInput::ScreenX(target) + GameInput::inputOffset);
 }
 

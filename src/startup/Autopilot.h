@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -11,8 +12,10 @@ class Tile;
 // and steers by touch. What it sees of a cell is what is shown there: no tile, a floor, a jump
 // pad, an enemy standing on it (and the cells its kind sweeps), or something else. It plans a
 // path over the rows ahead, rolling one lane aside a row at most and flying over the rows a
-// jump pad clears, and steers onto the path's next lane. Skill 1 looks far ahead and always
-// reacts; lower skills look less far and react on fewer frames. The failing pilot plays well
+// jump pad clears, and steers onto the path's next lane. Skill 1 looks far ahead, sees every
+// cell and reacts at once; a lower skill looks less far, reacts on fewer frames and later (its
+// finger follows what it decided up to kSlowestReaction ago), and misses more: some holes and
+// dangers ahead (up to kMostMissed of them at skill 0) it reads as floor. The failing pilot plays well
 // but steers off the track after a stretch of each run or resume, to show death, checkpoints
 // and revives.
 class Autopilot {
@@ -21,6 +24,8 @@ public:
     static constexpr float kFailAfterSeconds = 25.0f;
     static constexpr int32_t kLanes = 5;
     static constexpr int32_t kMaxLookAhead = 16;
+    static constexpr float kSlowestReaction = 0.4f;  // seconds, at skill 0
+    static constexpr float kMostMissed = 0.3f;       // the share of holes and dangers missed at skill 0
 
     // A cell as the player sees it. Jump pads carry the rows their jump clears.
     enum class Cell : uint8_t { Hole, Floor, Jump, Other, Danger };
@@ -50,11 +55,15 @@ public:
 private:
     float Draw();  // 0..1 from the pilot's own generator
     int32_t ChooseLane(int32_t row, int32_t lane, bool landing);
+    bool Misses(int32_t row, int32_t lane) const;  // the same cell is missed every time it is seen
+    int32_t Reacted(int32_t decided);              // the lane the finger follows after the reaction
 
     float skill_;
     bool failing_;
     float played_ = 0.0f;  // seconds since the last press
     uint32_t state_;
+    uint32_t seed_;
+    std::vector<std::pair<float, int32_t>> decisions_;  // when each lane was decided, oldest first
     bool down_ = false;
     int32_t presses_ = 0;
     int32_t targetLane_ = 2;

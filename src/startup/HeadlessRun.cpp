@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "ball/Ball.h"
 #include "ball/BallBase.h"
@@ -11,6 +12,7 @@
 #include "engine/device/HeadlessTexturePlugin.h"
 #include "engine/device/NativeTexturePlugin.h"
 #include "engine/device/RenderThread.h"
+#include "engine/runtime/Clock.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +29,7 @@
 #include "framework/ViewModuleManager.h"
 #include "framework/ViewPool.h"
 #include "level/LevelExternals.h"
+#include "level/UnlockDataModule.h"
 #include "level/objects/FinishManager.h"
 #include "level/pools/BufferManager.h"
 #include "meta/shop/ZynPurchaseUtils.h"
@@ -61,7 +64,15 @@
 #include "startup/ShopWiring.h"
 #include "startup/TowerWiring.h"
 #include "startup/UIScene.h"
+#include "engine/assets/Localization.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "tables/ConfigTables.h"
+#include "tables/LanguageTables.h"
 #include "ui/framework/PageObjects.h"
+#include "ui/framework/SelectLanguageViewModule.h"
+#include "ui/localisation/LanguageManager.h"
+#include "ui/localisation/LanguageUIScript.h"
 #include "framework/UIHelper.h"
 #include "pages/home/LoginViewModule.h"
 #include "pages/ingame/GameHud.h"
@@ -71,7 +82,8 @@
 namespace game {
 namespace {
 
-constexpr int32_t kBootFrames = 60 * 30;
+constexpr float kBootSeconds = 30.0f;
+constexpr float kRunSeconds = 900.0f;  // a run's safety stop
 constexpr const char* kTutorialYes = "m_Turorial/btn_yes";
 
 bool MenuReady() {
@@ -97,9 +109,27 @@ void HeadlessRun::PrepareProcess() {
 }
 
 HeadlessRun::HeadlessRun(Options options)
-    : options_(options), pilot_(options.skill, static_cast<uint32_t>(options.seed), options.failing), revivesLeft_(options.revives) {}
+    : options_(options),
+      startTicks_(options.startTime.value_or(engine::Clock::SystemUtcNow()).Ticks()),
+      stepTicks_(std::llround(static_cast<double>(options.dt) * static_cast<double>(engine::TimeSpan::TicksPerSecond))),
+      pilot_(options.skill, static_cast<uint32_t>(options.seed), options.failing),
+      revivesLeft_(options.revives) {
+    if (options_.maxFrames <= 0) {
+        options_.maxFrames = FramesFor(kRunSeconds);
+    }
+    engine::Clock::SetSource([this] { return CalendarNow(); });
+}
+
+int32_t HeadlessRun::FramesFor(float seconds) const {
+    return static_cast<int32_t>(std::ceil(static_cast<double>(seconds) / static_cast<double>(options_.dt)));
+}
+
+engine::DateTime HeadlessRun::CalendarNow() const {
+    return engine::DateTime(startTicks_ + static_cast<int64_t>(frame_) * stepTicks_, engine::DateTimeKind::Utc);
+}
 
 HeadlessRun::~HeadlessRun() {
+    engine::Clock::SetSource(nullptr);
     if (reviveCount_) {
         Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_SET_REVIVEONCE, reviveCount_.get());
     }
@@ -217,7 +247,8 @@ bool HeadlessRun::Boot() {
     launcher->m_root = uiRoot;
     launcher->m_viewPool = viewPool;
     auto& states = Singleton<ModuleRegistrar>::GetInstance();
-    for (int32_t i = 0; i < kBootFrames && !MenuReady(); ++i) {
+    const int32_t bootFrames = FramesFor(kBootSeconds);
+    for (int32_t i = 0; i < bootFrames && !MenuReady(); ++i) {
         StepFrame();
         if (result_.launchToMenuStateMs == 0.0 && states.IsCurrentState(AppStateNames::MenuState)) {
             result_.launchToMenuStateMs =
@@ -258,8 +289,8 @@ void HeadlessRun::AnswerTutorial() {
 
 HeadlessRun::Progress HeadlessRun::Snapshot() const {
     Progress p;
-    p.frame = frame_;
-    p.simulatedSeconds = static_cast<float>(frame_) * options_.dt;
+    p.frame = frame_ - runStart_;
+    p.simulatedSeconds = static_cast<float>(p.frame) * options_.dt;
     p.percent = FinishManager::ProgressPercentage();
     p.gems = GameManager::GemsThisGame;
     p.crowns = GameManager::CrownsThisGame;
@@ -287,17 +318,17 @@ bool HeadlessRun::ChooseOnHomePage(int32_t level) {
     if (target == 0) {
         return false;
     }
-    constexpr int32_t kSettle = 120;  // frames a page move or the opening takes at most
+    const int32_t settleFrames = FramesFor(2.0f);  // frames a page move or the opening takes at most
     const auto settled = [] {
         const MenuController* menu = MenuController::Current();
         return menu != nullptr && menu->m_backKeyEnabled && !RoutineSlots::HasHost(RoutinePurpose::WAIT_ENABLE_LOGINVIEW_COLLIDER);
     };
-    StepUntil(settled, kSettle);
+    StepUntil(settled, settleFrames);
     if (home->CurrentPage() == 0) {
         result_.homeTaps.emplace_back("start page -> world pages");
         Singleton<EventDispatcher>::GetInstance().Dispatch(
             EventMessage(LocalMessageType::CC_REFRESH_LOGINKEY, ViewOpenOptions(1, true, 0.3f, false)));
-        StepUntil([] { return false; }, kSettle / 4);
+        StepUntil([] { return false; }, settleFrames / 4);
     }
     const int32_t count = home->PageCount();
     while (home->CurrentPage() != target) {
@@ -306,7 +337,7 @@ bool HeadlessRun::ChooseOnHomePage(int32_t level) {
         if (!TapHomeObject(arrow)) {
             return false;
         }
-        StepUntil([] { return false; }, kSettle / 4);
+        StepUntil([] { return false; }, settleFrames / 4);
     }
     return TapHomeObject("LevelButton");
 }
@@ -381,14 +412,28 @@ HeadlessRun::Result HeadlessRun::Play(const std::function<void(const Progress&)>
     // A level that may not be played leaves the menu as it was (its unlock page opens instead).
     result_.refused = MenuReady();
     if (result_.refused) {
+        StepUntil([] { return false; }, FramesFor(0.5f));  // the page that opens instead shows
+        const ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+        for (const char* page : {"DialogViewModule", "UnlockViewModule", "AccumulateUnlockViewModule",
+                                 "LevelInformationFlowViewModule", "TicketsUseUpViewModule"}) {
+            if (views.IsViewOpen(page)) {
+                if (std::find(result_.pagesOpened.begin(), result_.pagesOpened.end(), page) == result_.pagesOpened.end()) {
+                    result_.pagesOpened.emplace_back(page);  // opened by the registry itself
+                }
+                result_.refusalPages.emplace_back(page);
+                for (std::string& text : ShownTexts(page)) {
+                    result_.refusalTexts.push_back(std::move(text));
+                }
+            }
+        }
         return result_;
     }
     return PlayOut(report);
 }
 
 HeadlessRun::Result HeadlessRun::PlayOut(const std::function<void(const Progress&)>& report) {
-    const int32_t start = frame_;
-    while (!result_.handedOver && frame_ - start < options_.maxFrames) {
+    runStart_ = frame_;
+    while (!result_.handedOver && frame_ - runStart_ < options_.maxFrames) {
         StepFrame();
         result_.launched = result_.launched || GameManager::runReady;
         const bool over = GameManager::GameOver && FinishManager::ProgressPercentage() < 100;
@@ -407,7 +452,7 @@ HeadlessRun::Result HeadlessRun::PlayOut(const std::function<void(const Progress
     result_.gems = GameManager::GemsThisGame;
     result_.crowns = GameManager::CrownsThisGame;
     result_.lives = last.lives;
-    result_.frames = frame_;
+    result_.frames = last.frame;
     result_.simulatedSeconds = last.simulatedSeconds;
     return result_;
 }
@@ -423,10 +468,10 @@ int32_t HeadlessRun::FollowToNextRun() {
     const int32_t next = GameManager::GetNextWorldNum();
     const int32_t entries = levelEntries_;
     bool fromHome = false;
-    constexpr int32_t kFollowFrames = 60 * 120;
+    const int32_t followFrames = FramesFor(120.0f);
     std::vector<std::string> pages;  // the pages passed through, in the order they showed
     const ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
-    for (int32_t n = 0; n < kFollowFrames; ++n) {
+    for (int32_t n = 0; n < followFrames; ++n) {
         StepFrame();
         for (const char* page : {"ResultDoubleRewardViewModule", "ResultNormalViewModule", "ResultCountDownViewModule",
                                  "ResultWelfareViewModule", "ResultLevelViewModule", "UnlockViewModule"}) {
@@ -474,13 +519,13 @@ bool HeadlessRun::TapShown(std::string_view page, const char* name, std::vector<
 
 // A button is tapped once; the same button again only when it still shows a while later.
 bool HeadlessRun::GoOnFromResultPages(std::vector<std::string>& taps) {
-    constexpr int32_t kRetapFrames = 180;
-    if (frame_ - lastFollowTap_ < kRetapFrames / 6) {
+    const int32_t retapFrames = FramesFor(3.0f);
+    if (frame_ - lastFollowTap_ < retapFrames / 6) {
         return false;  // the last tap's page is still moving
     }
     const auto tap = [&](std::string_view page, const char* name) {
         const std::string key = std::string(page) + "/" + name;
-        if (key == lastFollowKey_ && frame_ - lastFollowTap_ < kRetapFrames) {
+        if (key == lastFollowKey_ && frame_ - lastFollowTap_ < retapFrames) {
             return false;
         }
         if (!TapShown(page, name, taps)) {
@@ -537,6 +582,63 @@ void HeadlessRun::ReadHud() {
     result_.hudShields = text(GameHud::shieldsNum);
 }
 
+std::vector<std::string> HeadlessRun::ShownTexts(std::string_view page) {
+    std::vector<std::string> texts;
+    const ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    engine::GameObject* root = views.IsViewOpen(page) ? views.GetViewObject(page) : nullptr;
+    if (root == nullptr) {
+        return texts;
+    }
+    for (const engine::UILabel* label : root->GetComponentsInChildren<engine::UILabel>()) {
+        if (!label->text.empty()) {
+            texts.push_back(label->text);
+        }
+    }
+    return texts;
+}
+
+bool HeadlessRun::ChooseLanguage(const std::string& name) {
+    ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    views.OpenView("SelectLanguageViewModule");
+    StepUntil([] { return false; }, FramesFor(0.5f));
+    const auto* page = views.GetView<SelectLanguageViewModule>("SelectLanguageViewModule");
+    if (page == nullptr || !views.IsViewOpen("SelectLanguageViewModule")) {
+        return false;
+    }
+    engine::GameObject* entry = nullptr;
+    for (const LogogramRow* row : LanguageManager::Tables().GetLogogramTableHolder().GetAll()) {
+        const auto item = page->Items().find(row->GetId());
+        if (item != page->Items().end() && item->second->BgSprite() != nullptr &&
+            LanguageUIScript::ToolkitLanguageName(row->GetCol4()) == name) {
+            entry = item->second->BgSprite()->gameObject();
+        }
+    }
+    const bool tapped = TapOn(entry);
+    StepUntil([] { return false; }, FramesFor(0.5f));
+    if (views.IsViewOpen("SelectLanguageViewModule")) {
+        views.CloseView("SelectLanguageViewModule");
+        StepUntil([] { return false; }, FramesFor(0.5f));
+    }
+    return tapped && engine::Localization::language() == name;
+}
+
+std::string HeadlessRun::WayToLevel(int32_t level) {
+    using State = UnlockDataModule::eLockState;
+    switch (UnlockDataModule::GetLockState(level)) {
+        case State::UNFIFISH_lEVEL_LOCK:
+            return "to play it, pass the level the message names first: --levels N from an open level goes on "
+                   "level by level, opening each next one on its unlock popup";
+        case State::ACCUMULATE_BUY:
+            return "to play it, play six other levels first (--levels N goes on from one to the next), or unlock it "
+                   "on its page";
+        case State::TICKETS:
+            return "to play it, use a ticket on the level's information page";
+        default:
+            return "to play it, unlock it on its unlock popup by a video or keys: --levels N from the level "
+                   "before it goes on to it that way";
+    }
+}
+
 bool HeadlessRun::IsBuilt(std::string_view page) {
     return Singleton<ViewModuleManager>::GetInstance().GetView<IViewModule>(page) != nullptr;
 }
@@ -548,7 +650,7 @@ bool HeadlessRun::IsBuilt(std::string_view page) {
 // opens the normal result page.
 void HeadlessRun::AnswerResultPage() {
     // An offer the tap could not take (a purchase, a video that never comes) is given up.
-    if (reviveTapped_ && !revivePage_.empty() && frame_ - reviveTapFrame_ > kReviveWaitFrames &&
+    if (reviveTapped_ && !revivePage_.empty() && frame_ - reviveTapFrame_ > FramesFor(kReviveWaitSeconds) &&
         Singleton<ViewModuleManager>::GetInstance().IsViewOpen(revivePage_)) {
         reviveTapped_ = false;
         flowPage_ = revivePage_;

@@ -2,12 +2,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "startup/Autopilot.h"
+#include "engine/runtime/DateTime.h"
 #include "engine/scene/Ref.h"
 #include "framework/IEventHandler.h"
 
@@ -22,7 +24,9 @@ class SceneSwitcher;
 
 // The executable's main loop: the launcher starts, the start-up sequence runs to the menu
 // state, the chosen level is launched, the autopilot plays it headless while the music clock
-// advances with the frames, and the run ends at the result pages the result flow opens. The
+// and the calendar advance with the frames, and the run ends at the result pages the result
+// flow opens. The calendar (engine::Clock) starts at the given time or at the launch and moves
+// on by each frame's step, so every wait, recharge and countdown passes at simulation speed. The
 // loop records the pages opened; the pilot answers the result flow's pages as a player would,
 // taking a revive offer while the allowance of revives lasts, to show checkpoint and in-place
 // resumes.
@@ -35,11 +39,12 @@ public:
         float skill = 1.0f;
         bool failing = false;  // the pilot that steers off the track
         int32_t revives = 2;         // revive offers taken at most
-        int32_t maxFrames = 60 * 900;  // a safety stop
+        int32_t maxFrames = 0;       // a safety stop per run; 0: 900 s of frames
+        std::optional<engine::DateTime> startTime;  // the calendar's UTC start; none: the launch
     };
     struct Progress {
-        int32_t frame = 0;
-        float simulatedSeconds = 0.0f;
+        int32_t frame = 0;             // of the run under way
+        float simulatedSeconds = 0.0f;  // of the run under way
         int32_t percent = 0;
         int32_t gems = 0;
         int32_t crowns = 0;
@@ -58,8 +63,8 @@ public:
         int32_t deaths = 0;
         int32_t checkpointRevives = 0;
         int32_t inSituRevives = 0;
-        int32_t frames = 0;
-        float simulatedSeconds = 0.0f;
+        int32_t frames = 0;              // the run's own, from its start to its hand-over
+        float simulatedSeconds = 0.0f;   // the same frames' time
         int32_t menuFrames = 0;  // frames from the launch to the ready menu
         double launchToMenuStateMs = 0.0;  // wall time from the launch to the menu state
         std::vector<std::string> pagesOpened;  // in order
@@ -69,6 +74,8 @@ public:
         std::vector<std::string> resultTaps;   // the pilot's other taps on the result pages
         std::vector<std::string> followTaps;   // the taps that led from the last hand-over to this run
         std::vector<std::string> followPages;  // the pages shown on that way, in order
+        std::vector<std::string> refusalPages;  // a refused launch: the pages that show instead
+        std::vector<std::string> refusalTexts;  // and what they say
         std::string hudProgress;  // the HUD's texts at the hand-over: the progress, the crown-level counters
         std::string hudCrowns, hudBalls, hudShields;
     };
@@ -99,9 +106,19 @@ public:
     void SetPilot(float skill, bool failing) { pilot_ = Autopilot(skill, static_cast<uint32_t>(options_.seed), failing); }
     void ResetResult();    // a new attempt's counters and pages; the revive allowance again
     Progress Snapshot() const;
+    int32_t FramesFor(float seconds) const;  // frames of the run's step that cover that time
+    engine::DateTime CalendarNow() const;    // the start plus the frames stepped so far
+    engine::DateTime CalendarStart() const { return engine::DateTime(startTicks_, engine::DateTimeKind::Utc); }
+    // How a player gets to play a level whose launch was refused, by its lock state.
+    static std::string WayToLevel(int32_t level);
 
     const std::set<std::string, std::less<>>& openPages() const { return open_; }
     static bool IsBuilt(std::string_view page);  // registered with the view registry
+    // The texts an open page shows, in its tree's order: its active labels that are not empty.
+    static std::vector<std::string> ShownTexts(std::string_view page);
+    // The language page opened from the menu and the language of that toolkit name tapped on
+    // it, as a player chooses one; false when the page or the language's entry takes no tap.
+    bool ChooseLanguage(const std::string& name);
     Result& result() { return result_; }
 
 private:
@@ -118,16 +135,19 @@ private:
     void ReadHud();
 
     Options options_;
+    int64_t startTicks_ = 0;  // the calendar's start, UTC
+    int64_t stepTicks_ = 0;   // one frame of the calendar
     Autopilot pilot_;
     Result result_;
     std::set<std::string, std::less<>> open_;  // looked up by view without a copy of the name
     int32_t frame_ = 0;
+    int32_t runStart_ = 0;  // the frame the run under way started at
     int32_t revivesLeft_ = 0;
     std::string flowPage_;  // the result flow's page the pilot has not answered yet
     bool reviveTapped_ = false;  // a revive page's offer was tapped; the restart is to come
     std::string revivePage_;      // the page of that tap
     int32_t reviveTapFrame_ = 0;
-    static constexpr int32_t kReviveWaitFrames = 600;  // frames the restart may take after the tap
+    static constexpr float kReviveWaitSeconds = 10.0f;  // what the restart may take after the tap
     bool wasOver_ = false;
     bool tutorialAnswered_ = false;
     bool pilotActive_ = true;

@@ -14,11 +14,19 @@ namespace game {
 
 namespace {
 constexpr int32_t kBallNameTexts = 600;  // a ball's name is this text plus its type
+
+// The states in which the level launcher starts the level when the player chooses it.
+bool IsPlayable(UnlockDataModule::eLockState state) {
+    using State = UnlockDataModule::eLockState;
+    return state == State::UNLOCK || state == State::VIDEO_TEMPORARY_UNLOCK || state == State::REWARD_TEMPORARY_UNLOCK ||
+           state == State::FREE_PLAY_ONCE;
+}
+
 }  // namespace
 
 std::vector<std::string> PlayerSummary() {
     std::vector<std::string> lines;
-    lines.push_back(engine::Format("lives {0}, diamonds {1}, shields {2}, keys {3}, revives {4}, super hearts {5}",
+    lines.push_back(engine::Format("lives {0}, diamonds {1}, shields {2}, keys {3}, revive props {4}, super hearts {5}",
                                    LivesManager::LivesLeft(), PropUtil::Get_Diamond(), PropUtil::Get_Shield(),
                                    PropUtil::Get_YaoShi(), PropUtil::Get_Fuhuo(), PropUtil::Super_Heart()));
     if (const auto* balls = Singleton<DataModuleManager>::GetInstance().GetModule<BallManager>("BallDataModule")) {
@@ -32,7 +40,7 @@ std::vector<std::string> PlayerSummary() {
         if (best > 0) {
             played += engine::Format("{0}{1} {2}%", played.empty() ? "" : ", ", level, best);
         }
-        if (UnlockDataModule::GetLockState(level) != UnlockDataModule::eLockState::LOCK) {
+        if (IsPlayable(UnlockDataModule::GetLockState(level))) {
             ++open;
         }
     }

@@ -19,11 +19,15 @@ protected:
         DebugSettings::ResetForTests();
         DebugSettings::SetGameNotDeath = [this](bool on) { notDeath = on; };
         DebugSettings::SendPrize = [this](std::string_view text) { prizes.emplace_back(text); };
+#ifndef NDEBUG
         DebugView::AddProp = [this](int32_t id, int32_t count) { grants.emplace_back(id, count); };
+#endif
     }
     void TearDown() override {
         DebugSettings::ResetForTests();
+#ifndef NDEBUG
         DebugView::AddProp = nullptr;
+#endif
         engine::Time::timeScale = 1.0f;
         StoreFixture::TearDown();
     }
@@ -56,6 +60,13 @@ TEST_F(DebugSettingsTest, APrizeNeedsBothTexts) {
     EXPECT_EQ(std::vector<std::string>{"-1|3|5"}, prizes);
 }
 
+// The debug panel is compiled only outside the shipped build, where the change-role switch acts.
+#ifdef NDEBUG
+TEST_F(DebugSettingsTest, TheShippedBuildIgnoresTheChangeRoleSwitch) {
+    DebugSettings::m_changeRole = true;
+    EXPECT_FALSE(DebugSettings::ChangeRoleOn());
+}
+#else
 TEST_F(DebugSettingsTest, ApplyWritesTheControlsGrantsAndSetsTheSpeed) {
     GameLog::m_enabled = true;  // logging on at launch
     DebugView view;
@@ -104,6 +115,7 @@ TEST_F(DebugSettingsTest, TheReopenedPanelShowsTheSwitchesAsTheyNowAre) {
     EXPECT_TRUE(second.controls.DisableSupersonic);
     EXPECT_FALSE(second.controls.DisableInterstitial);
 }
+#endif
 
 }  // namespace
 }  // namespace game

@@ -117,8 +117,8 @@ TEST_F(DurabilityTest, EveryReturnedSetSurvivesAKillAndSecuredValuesStillPassThe
     }
 }
 
-// Another program holds the file's write lock past the store's wait: the sets are reported,
-// this process goes on with them, and the file keeps a whole pair until they are stored.
+// Another program holds the file's write lock past the store's wait: the lock is reported once,
+// this process goes on with the sets, and the file keeps a whole pair until they are stored.
 TEST_F(DurabilityTest, SetsWhileAnotherConnectionHoldsTheLockAreNeverLostOrTorn) {
     using engine::testing::SecondConnection;
     const auto path = folder / "locked.db";
@@ -135,7 +135,7 @@ TEST_F(DurabilityTest, SetsWhileAnotherConnectionHoldsTheLockAreNeverLostOrTorn)
     log.Clear();
     EXPECT_TRUE(gems.Set(25));
     lives.Set(3);
-    EXPECT_EQ(log.CountContaining("database is locked"), 2);
+    EXPECT_EQ(log.CountContaining("is locked by another program"), 1);
     EXPECT_EQ(other.Text("gems").value_or(""), "10");
     EXPECT_EQ(other.Text(checkKey).value_or(""), SecurityString::CalculateSecurityStringFor(10));
     EXPECT_EQ(other.Text("lives").value_or(""), "1");

@@ -26,11 +26,14 @@ TEST(AppOptionsTest, ReadsEveryFlagOnceWithDefaultsForTheRest) {
     EXPECT_EQ(options.levels, 1);
     EXPECT_EQ(options.seed, 1);
     EXPECT_FALSE(options.dataDir);
+    EXPECT_FALSE(options.startTime);
+    EXPECT_FALSE(options.language);
+    EXPECT_FALSE(options.help);
 
     ASSERT_TRUE(
-        Parse({"--frames", "3", "--data-dir", "a/b", "--dt", "0.5", "--seed", "-7"}, options, problem));
+        Parse({"--frames", "3", "--data-dir", "a/b", "--dt", "0.05", "--seed", "-7"}, options, problem));
     EXPECT_EQ(options.frames, 3);
-    EXPECT_FLOAT_EQ(options.dt, 0.5f);
+    EXPECT_FLOAT_EQ(options.dt, 0.05f);
     EXPECT_EQ(options.seed, -7);
     EXPECT_EQ(options.dataDir, "a/b");
 
@@ -45,6 +48,15 @@ TEST(AppOptionsTest, ReadsEveryFlagOnceWithDefaultsForTheRest) {
     EXPECT_EQ(options.revives, 0);
     ASSERT_TRUE(Parse({"--skill", "fail"}, options, problem));
     EXPECT_TRUE(options.failing);
+
+    ASSERT_TRUE(Parse({"--start-time", "2027-01-31T09:30:05Z", "--language", "german"}, options, problem));
+    EXPECT_EQ(options.startTime, engine::DateTime(2027, 1, 31, 9, 30, 5));
+    EXPECT_EQ(options.startTime->Kind(), engine::DateTimeKind::Utc);
+    EXPECT_EQ(options.language, "German") << "the language's own spelling";
+    ASSERT_TRUE(Parse({"--start-time", "2027-01-31T09:30:05", "--dt", "0.004"}, options, problem));
+    EXPECT_EQ(options.startTime, engine::DateTime(2027, 1, 31, 9, 30, 5));
+    ASSERT_TRUE(Parse({"--level", "2", "--help"}, options, problem));
+    EXPECT_TRUE(options.help);
 }
 
 TEST(AppOptionsTest, BadLinesAreUsageErrorsNamingTheProblem) {
@@ -60,8 +72,19 @@ TEST(AppOptionsTest, BadLinesAreUsageErrorsNamingTheProblem) {
         {{"--frames"}, "--frames needs a count of 0 or more"},
         {{"--frames", "-1"}, "--frames needs a count of 0 or more"},
         {{"--frames", "x"}, "--frames needs a count of 0 or more"},
-        {{"--dt", "0"}, "--dt needs a positive number of seconds"},
-        {{"--dt", "NaN"}, "--dt needs a positive number of seconds"},
+        {{"--dt", "0"}, "--dt needs a frame step from 0.004 to 0.1 seconds"},
+        {{"--dt", "NaN"}, "--dt needs a frame step from 0.004 to 0.1 seconds"},
+        {{"--dt", "0.001"}, "--dt needs a frame step from 0.004 to 0.1 seconds"},
+        {{"--dt", "0.5"}, "--dt needs a frame step from 0.004 to 0.1 seconds"},
+        {{"--start-time", "tomorrow"}, "--start-time needs a UTC time as YYYY-MM-DDTHH:MM:SS"},
+        {{"--start-time", "2027-02-30T00:00:00"}, "--start-time needs a UTC time as YYYY-MM-DDTHH:MM:SS"},
+        {{"--start-time"}, "--start-time needs a UTC time as YYYY-MM-DDTHH:MM:SS"},
+        {{"--language", "Klingon"},
+         "--language needs one of English, Spanish, ChineseSimplified, ChineseTraditional, Japanese, French, German, "
+         "Italian, Dutch, Russian, Arabic, Korean"},
+        {{"--language", "6"},
+         "--language needs one of English, Spanish, ChineseSimplified, ChineseTraditional, Japanese, French, German, "
+         "Italian, Dutch, Russian, Arabic, Korean"},
         {{"--seed", "1.5"}, "--seed needs a whole number"},
         {{"--level", "0"}, "--level needs a level number from 1 to 53"},
         {{"--level", "54"}, "--level needs a level number from 1 to 53"},

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 
@@ -14,6 +15,7 @@ struct ClockState {
     std::mutex mutex;
     std::optional<DateTime> fixedUtc;
     std::optional<TimeSpan> fixedOffset;
+    Clock::Source source;
 };
 
 ClockState& State() {
@@ -31,12 +33,22 @@ int64_t Clamp(int64_t ticks) {
 }  // namespace
 
 DateTime Clock::UtcNow() {
+    Source source;
     {
         std::lock_guard<std::mutex> lock(State().mutex);
         if (State().fixedUtc) {
             return DateTime::SpecifyKind(*State().fixedUtc, DateTimeKind::Utc);
         }
+        source = State().source;
     }
+    // Called outside the lock: a source may itself read the clock's settings.
+    if (source) {
+        return DateTime(Clamp(source().Ticks()), DateTimeKind::Utc);
+    }
+    return SystemUtcNow();
+}
+
+DateTime Clock::SystemUtcNow() {
     auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     int64_t ticks =
         std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch)
@@ -63,6 +75,11 @@ TimeSpan Clock::UtcOffset(DateTime utc) {
         return TimeSpan::Zero;
     }
     return TimeSpan(static_cast<int64_t>(local.tm_gmtoff) * TimeSpan::TicksPerSecond);
+}
+
+void Clock::SetSource(Source source) {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().source = std::move(source);
 }
 
 void Clock::SetNowForTests(std::optional<DateTime> utc) {

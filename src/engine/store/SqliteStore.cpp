@@ -110,7 +110,8 @@ std::shared_ptr<SqliteStore> SqliteStore::InstallInDataFolder(const std::filesys
 SqliteStore::~SqliteStore() {
     {
         std::lock_guard lock(mutex_);
-        if (depth_ == 0 && HasWaiting() && !WriteWaiting()) {
+        options_.lockWait = options_.closeWait;  // no frame waits on this one
+        if (!readOnly_ && depth_ == 0 && HasWaiting() && !WriteWaiting()) {
             Debug::LogError("Key/value store: closed with " + std::to_string(waiting_.size()) +
                             " values that could not be stored");
         }
@@ -204,6 +205,9 @@ bool SqliteStore::DeleteAll() {
 
 bool SqliteStore::Save() {
     std::lock_guard lock(mutex_);
+    if (readOnly_) {
+        return !HasWaiting();
+    }
     return depth_ > 0 || WriteWaiting();
 }
 
@@ -213,6 +217,10 @@ bool SqliteStore::Save() {
 void SqliteStore::BeginTransaction() {
     std::lock_guard lock(mutex_);
     if (depth_++ > 0) {
+        return;
+    }
+    if (readOnly_) {
+        transaction_ = Transaction::Held;
         return;
     }
     const int rc = Step(begin_);
@@ -258,7 +266,7 @@ bool SqliteStore::CommitTransaction() {
         journal_.clear();
         return true;
     }
-    LogFailure("commit", "its writes are kept to be stored later");
+    NoteKept(rc, "commit", "its writes are kept to be stored later");
     if (sqlite3_get_autocommit(db_) == 0) {
         Exec(db_, "ROLLBACK");
     }
@@ -272,23 +280,64 @@ void SqliteStore::Open() {
     if (path_.has_parent_path()) {
         std::filesystem::create_directories(path_.parent_path(), ec);
     }
-    OpenResult result = OpenAt(path_.string());
+    constexpr int kReadWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (options_.readOnly && OpenReadOnly()) {
+        return;
+    }
+    OpenResult result = options_.readOnly ? OpenResult::Failed : OpenAt(path_.string(), kReadWrite);
     if (result == OpenResult::Damaged) {
-        result = MoveAside() ? OpenAt(path_.string()) : OpenResult::Failed;
+        result = MoveAside() ? OpenAt(path_.string(), kReadWrite) : OpenResult::Failed;
+    }
+    if (result == OpenResult::Ok && sqlite3_db_readonly(db_, "main") == 1) {
+        Close();
+        result = OpenResult::Failed;  // a file that cannot be written: opened for reading below
     }
     if (result == OpenResult::Ok) {
         durable_ = true;
         return;
     }
+    std::error_code exists;
+    if (!options_.readOnly && std::filesystem::is_regular_file(path_, exists) && OpenReadOnly()) {
+        return;
+    }
     Debug::LogError("Key/value store: cannot open " + path_.string() + "; values are kept in memory only");
-    if (OpenAt(":memory:") != OpenResult::Ok) {
+    if (OpenAt(":memory:", kReadWrite) != OpenResult::Ok) {
         Debug::LogError("Key/value store: cannot open an in-memory store either");
     }
 }
 
-SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& target) {
+// A store that can only be read: through its write-ahead log when the log's files can be had,
+// else as the file stands (a file closed cleanly holds every commit).
+bool SqliteStore::OpenReadOnly() {
+    bool opened = OpenAt(path_.string(), SQLITE_OPEN_READONLY) == OpenResult::Ok;
+    if (!opened) {
+        std::string uri = "file:";
+        for (const char c : std::filesystem::absolute(path_).string()) {
+            if (c == '?' || c == '#' || c == '%') {
+                static constexpr char kHex[] = "0123456789ABCDEF";
+                uri += '%';
+                uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+                uri += kHex[static_cast<unsigned char>(c) & 0xf];
+            } else {
+                uri += c;
+            }
+        }
+        opened = OpenAt(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == OpenResult::Ok;
+    }
+    if (!opened) {
+        return false;
+    }
+    readOnly_ = true;
+    durable_ = true;
+    Debug::LogWarning("Key/value store: " + path_.string() +
+                      " can be read but not written; the session's changes will not be kept");
+    return true;
+}
+
+SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& target, int flags) {
     Close();
-    int rc = sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const bool readOnly = (flags & SQLITE_OPEN_READONLY) != 0;
+    int rc = sqlite3_open_v2(target.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         Close();
         return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
@@ -306,7 +355,7 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& target) {
     if (rc == SQLITE_OK && check != "ok") {
         rc = SQLITE_CORRUPT;
     }
-    if (rc == SQLITE_OK) {
+    if (rc == SQLITE_OK && !readOnly) {
         rc = Exec(db_, kSchema);
     }
     if (rc == SQLITE_OK && !Prepare()) {
@@ -316,13 +365,13 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& target) {
     // WAL with synchronous=NORMAL: a commit has been written to the log file (in the OS's
     // cache) before it returns, which is what survives a process kill; only a power loss
     // could drop the last commits, never corrupt the file.
-    if (rc == SQLITE_OK) {
+    if (rc == SQLITE_OK && !readOnly) {
         rc = Exec(db_, "PRAGMA journal_mode=WAL", &check);
         if (rc == SQLITE_OK && check != "wal" && check != "memory") {
             rc = SQLITE_CANTOPEN;
         }
     }
-    if (rc == SQLITE_OK) {
+    if (rc == SQLITE_OK && !readOnly) {
         rc = Exec(db_, "PRAGMA synchronous=NORMAL");
     }
     if (rc != SQLITE_OK) {
@@ -386,6 +435,20 @@ bool SqliteStore::Prepare() {
         }
     }
     return true;
+}
+
+// A lock held by another program is told of once until a write gets it again; any other
+// failure is an error each time.
+void SqliteStore::NoteKept(int rc, std::string_view what, std::string_view outcome) {
+    if (!IsBusy(rc)) {
+        LogFailure(what, outcome);
+        return;
+    }
+    if (!lockWarned_) {
+        lockWarned_ = true;
+        Debug::LogWarning("Key/value store: " + path_.string() +
+                          " is locked by another program; changes are kept and written when it is released");
+    }
 }
 
 void SqliteStore::LogFailure(std::string_view what, std::string_view outcome) const {
@@ -486,19 +549,24 @@ bool SqliteStore::Write(const Change& change) {
     if (depth_ > 0) {
         return WriteInTransaction(change);
     }
+    if (readOnly_) {
+        Keep(change);  // told of once, at the open
+        return false;
+    }
     if (HasWaiting()) {
         Keep(change);
         return WriteWaiting();
     }
     const int rc = Apply(change);
     if (rc == SQLITE_DONE) {
+        lockWarned_ = false;
         return true;
     }
     if (IsRefusal(rc)) {
         LogFailure("set", "the previous value stays");
         return false;
     }
-    LogFailure("set", "the value is kept in memory and stored later");
+    NoteKept(rc, "set", "the value is kept in memory and stored later");
     Keep(change);
     return false;
 }
@@ -519,7 +587,7 @@ bool SqliteStore::WriteInTransaction(const Change& change) {
         LogFailure("set", "the previous value stays");
         return false;
     }
-    LogFailure("set", "the transaction's writes are kept to be stored at its commit");
+    NoteKept(rc, "set", "the transaction's writes are kept to be stored at its commit");
     if (sqlite3_get_autocommit(db_) == 0) {
         Exec(db_, "ROLLBACK");
     }
@@ -589,10 +657,13 @@ bool SqliteStore::WriteWaiting() {
     if (!HasWaiting()) {
         return true;
     }
+    if (readOnly_) {
+        return false;
+    }
     int rc = Step(begin_);
     sqlite3_reset(begin_);
     if (rc != SQLITE_DONE) {
-        LogFailure("set", "the values are kept in memory and stored later");
+        NoteKept(rc, "set", "the values are kept in memory and stored later");
         return false;
     }
     if (!ApplyWaiting()) {
@@ -603,7 +674,7 @@ bool SqliteStore::WriteWaiting() {
     rc = Step(commit_);
     sqlite3_reset(commit_);
     if (rc != SQLITE_DONE) {
-        LogFailure("commit", "the values are kept in memory and stored later");
+        NoteKept(rc, "commit", "the values are kept in memory and stored later");
         if (sqlite3_get_autocommit(db_) == 0) {
             Exec(db_, "ROLLBACK");
         }
@@ -611,6 +682,7 @@ bool SqliteStore::WriteWaiting() {
     }
     waiting_.clear();
     waitingDeleteAll_ = false;
+    lockWarned_ = false;
     return true;
 }
 

@@ -20,10 +20,15 @@ struct sqlite3_stmt;
 namespace engine {
 
 struct SqliteStoreOptions {
-    // How long one operation may wait, retrying, for a lock another connection holds.
-    std::chrono::milliseconds lockWait{2000};
+    // How long one write may wait for a lock another connection holds: by default not at all,
+    // so that a frame never waits; what cannot be written is kept and written later.
+    std::chrono::milliseconds lockWait{0};
+    // How long the last write, when the store closes, may wait for such a lock.
+    std::chrono::milliseconds closeWait{2000};
     // Above 0: lowers SQLite's limit on the bytes of one value or row (tests reach it cheaply).
     int32_t lengthLimit = 0;
+    // Opens the file for reading only, as when it or its folder cannot be written.
+    bool readOnly = false;
 };
 
 // The durable backend: an SQLite file in WAL mode. Outside a transaction every set is its own
@@ -31,7 +36,11 @@ struct SqliteStoreOptions {
 // process at any moment; inside one, the writes are committed together by the outermost commit.
 // A write that cannot take the file's lock within the wait is kept in memory (reads answer it)
 // and written, with everything else kept, in one transaction at the next write, commit or Save,
-// or when the store closes. A key or value longer than SQLite can hold is refused.
+// or when the store closes; one warning tells of it until the lock is had again. A key or value
+// longer than SQLite can hold is refused.
+// A file that can be read but not written (or whose folder cannot be) is opened for reading: its
+// values are there, the session's writes are answered from memory, and one warning says that
+// they will not be kept.
 // A file that is damaged or not a store is moved aside ("<name>.corrupt-<UTC timestamp>"), an
 // error is logged and a new store is started; if no file can be opened at all the store keeps
 // its values in memory (logged), so a bad save file never stops the game.
@@ -63,6 +72,7 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
     bool IsDurable() const { return durable_; }  // false when running in memory after a failed open
+    bool IsReadOnly() const { return readOnly_; }  // the file is read, never written
     int64_t LengthLimit() const { return lengthLimit_; }
     // Whether a row of a key and a value of these sizes stays within SQLite's length limit.
     static bool RowFits(size_t keyBytes, size_t valueBytes, int64_t lengthLimit);
@@ -87,7 +97,9 @@ private:
     };
 
     void Open();
-    OpenResult OpenAt(const std::string& target);
+    OpenResult OpenAt(const std::string& target, int flags);
+    bool OpenReadOnly();  // the file for reading only; false when it cannot be read either
+    void NoteKept(int rc, std::string_view what, std::string_view outcome);  // a write kept for later
     void Close();
     bool MoveAside();
     bool Prepare();
@@ -113,6 +125,8 @@ private:
     std::filesystem::path path_;
     Options options_;
     bool durable_ = false;
+    bool readOnly_ = false;
+    bool lockWarned_ = false;  // the held lock was told of; told again once it was had
     int64_t lengthLimit_ = 0;
     std::mutex mutex_;
     sqlite3* db_ = nullptr;

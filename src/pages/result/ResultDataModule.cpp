@@ -1,7 +1,6 @@
 #include "pages/result/ResultDataModule.h"
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
 #include <stdexcept>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/runtime/Parse.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/Random.h"
 #include "engine/store/KeyValueStore.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
@@ -42,8 +42,7 @@ std::vector<std::string> SplitAtComma(const std::string& text) {
 
 }  // namespace
 
-ResultDataModule::ResultDataModule()
-    : m_random(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
+ResultDataModule::ResultDataModule() = default;
 
 void ResultDataModule::SubscribeEvents(EventDispatcher& dispatcher) {
     dispatcher.AddListener(LocalMessageType::CC_LAST_MAX_SCORE, this);
@@ -83,8 +82,7 @@ RoleFragCollectDataModule* ResultDataModule::GetRoleFragModule() {
 }
 
 std::string ResultDataModule::PickDoubleReward() {
-    std::uniform_int_distribution<int32_t> draw(1, 99);
-    return PickDoubleReward(draw(m_random));
+    return PickDoubleReward(engine::Random::Range(1, 100));  // the seeded engine random: a session repeats
 }
 
 std::string ResultDataModule::PickDoubleReward(int32_t draw) {

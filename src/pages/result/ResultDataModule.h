@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <random>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -46,7 +45,6 @@ public:
     static constexpr const char* kResultRewardList = "30,10,50,10,80,20";
     static constexpr const char* kBackgroundTemplate = "Prefab/UI/ResultBackground";
 
-    std::mt19937 m_random;
     engine::Ref<engine::GameObject> m_background;
     int32_t m_savedPercent = 0;
     int32_t m_resultPagesOpened = 0;

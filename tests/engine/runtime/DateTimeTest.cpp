@@ -251,3 +251,31 @@ TEST_F(DateTimeTest, ClockIsInjectable) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A set source drives both nows; a test's fixed now still wins over it, and clearing it gives
+// the system clock back.
+TEST_F(DateTimeTest, ClockFollowsItsSourceUnderAFixedNow) {
+    Clock::SetNowForTests(std::nullopt);
+    DateTime calendar(2031, 3, 1, 8, 0, 0, DateTimeKind::Utc);
+    Clock::SetSource([&calendar] { return calendar; });
+    EXPECT_EQ(Clock::UtcNow(), calendar);
+    calendar = calendar.AddSeconds(5.0);
+    EXPECT_EQ(Clock::UtcNow(), DateTime(2031, 3, 1, 8, 0, 5));
+    EXPECT_EQ(Clock::Now(), DateTime(2031, 3, 1, 10, 0, 5));
+    EXPECT_EQ(Clock::UtcNow().Kind(), DateTimeKind::Utc);
+    EXPECT_GT(Clock::SystemUtcNow(), DateTime(2020, 1, 1));
+
+    Clock::SetNowForTests(DateTime(2030, 6, 15, 10, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(Clock::UtcNow(), DateTime(2030, 6, 15, 10, 0, 0));
+    Clock::SetNowForTests(std::nullopt);
+
+    Clock::SetSource(nullptr);
+    EXPECT_GT(Clock::UtcNow(), DateTime(2020, 1, 1));
+    EXPECT_LT(Clock::UtcNow(), DateTime(2200, 1, 1));
+}
+
+}  // namespace
+}  // namespace engine

@@ -203,8 +203,9 @@ TEST_P(SqliteStoreLockTest, WritesThatCannotTakeTheLockAreKeptAndStoredLater) {
         EXPECT_FALSE(store->SetInt("Lives", 3));
         EXPECT_FALSE(store->SetString("Name", "new"));
         EXPECT_FALSE(store->DeleteKey("Gone"));
-        EXPECT_EQ(log.Count(LogType::Error), 3);
-        EXPECT_EQ(log.CountContaining("database is locked"), 3);
+        EXPECT_EQ(log.Count(LogType::Error), 0);
+        EXPECT_EQ(log.Count(LogType::Warning), 1) << "one warning for the lock, not one per write";
+        EXPECT_EQ(log.CountContaining("is locked by another program"), 1);
         EXPECT_EQ(store->GetInt("Lives"), 3);
         EXPECT_EQ(store->GetString("Name"), "new");
         EXPECT_FALSE(store->HasKey("Gone"));
@@ -252,8 +253,9 @@ TEST(SqliteStoreTest, ATransactionThatCannotTakeTheLockIsStoredWholeLater) {
         EXPECT_TRUE(store.SetString("Receipt", "r1"));
         EXPECT_EQ(store.GetInt("Gems"), 5);
         EXPECT_FALSE(purchase.Commit());
-        EXPECT_EQ(log.Count(LogType::Error), 1);
-        EXPECT_TRUE(log.Contains("database is locked"));
+        EXPECT_EQ(log.Count(LogType::Error), 0);
+        EXPECT_EQ(log.Count(LogType::Warning), 1);
+        EXPECT_TRUE(log.Contains("is locked by another program"));
     }
     EXPECT_EQ(other.Count("Lives") + other.Count("Receipt"), 0);
     EXPECT_EQ(store.GetString("Receipt"), "r1");
@@ -261,6 +263,117 @@ TEST(SqliteStoreTest, ATransactionThatCannotTakeTheLockIsStoredWholeLater) {
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(other.Count("Lives") + other.Count("Receipt"), 2);
     EXPECT_EQ(SqliteStore(path).GetInt("Gems"), 5);
+}
+
+// A session's writes while another program holds the lock the whole time: with the default
+// options no write waits, every one is kept and answered, one warning tells of it, and all are
+// stored once the lock is free; a lock taken again later is told of again.
+TEST(SqliteStoreTest, ALockHeldForLongKeepsEveryWriteWithOneWarningUntilItIsReleased) {
+    TempFolder folder;
+    const fs::path path = folder / "prefs.db";
+    SqliteStore store(path);
+    store.SetInt("Lives", 1);
+    SecondConnection other(path);
+    SecondConnection holder(path);
+    ASSERT_TRUE(holder.HoldWriteLock());
+    {
+        LogCapture log;
+        for (int32_t i = 0; i < 19; ++i) {
+            store.SetInt("Key" + std::to_string(i), i);
+        }
+        {
+            StoreTransaction run(store);
+            store.SetInt("Lives", 2);
+            store.SetString("Best", "100");
+        }
+        store.DeleteKey("Key3");
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(log.Count(LogType::Warning), 1);
+        EXPECT_EQ(log.Count(LogType::Error), 0);
+        EXPECT_EQ(store.GetInt("Key18"), 18);
+        EXPECT_EQ(store.GetInt("Lives"), 2);
+        EXPECT_FALSE(store.HasKey("Key3"));
+        EXPECT_EQ(other.Count("Key"), 0) << "nothing is written under the lock";
+    }
+    holder.Release();
+    {
+        LogCapture log;
+        EXPECT_TRUE(store.SetInt("After", 1));
+        EXPECT_EQ(log.Count(LogType::Warning) + log.Count(LogType::Error), 0);
+    }
+    EXPECT_EQ(other.Count("Key"), 18);
+    EXPECT_EQ(other.Text("Lives"), "2");
+    EXPECT_EQ(other.Text("Best"), "100");
+
+    ASSERT_TRUE(holder.HoldWriteLock());
+    LogCapture log;
+    store.SetInt("Again", 1);
+    store.SetInt("Again", 2);
+    EXPECT_EQ(log.CountContaining("is locked by another program"), 1) << "a new hold is told of again";
+    holder.Release();
+}
+
+// A store that can be read but not written: the player's values are there, the session's
+// writes are answered from memory, one warning says they will not be kept, and the file is
+// left as it was.
+TEST(SqliteStoreTest, AStoreThatCannotBeWrittenIsReadWithOneWarningAndLeftAsItWas) {
+    enum class Way { Option, Folder, File };
+    struct Case {
+        const char* name;
+        Way way;
+    };
+    for (const Case c : {Case{"opened for reading", Way::Option}, Case{"folder not writable", Way::Folder},
+                         Case{"file not writable", Way::File}}) {
+        SCOPED_TRACE(c.name);
+        if (c.way != Way::Option && geteuid() == 0) {
+            continue;  // permissions do not bind the superuser
+        }
+        TempFolder folder;
+        const fs::path path = folder / "prefs.db";
+        {
+            SqliteStore store(path);
+            store.SetInt("Lives", 7);
+            store.SetString("Unlocked", "2,3");
+        }
+        SqliteStore::Options options;
+        options.readOnly = c.way == Way::Option;
+        if (c.way == Way::Folder) {
+            fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        }
+        if (c.way != Way::Option) {
+            fs::permissions(path, fs::perms::owner_read);
+        }
+        {
+            LogCapture log;
+            SqliteStore store(path, options);
+            EXPECT_TRUE(store.IsReadOnly());
+            EXPECT_TRUE(store.IsDurable());
+            EXPECT_EQ(store.GetInt("Lives"), 7);
+            EXPECT_EQ(store.GetString("Unlocked"), "2,3");
+            for (int32_t i = 0; i < 50; ++i) {
+                store.SetInt("Lives", i);
+            }
+            {
+                StoreTransaction run(store);
+                store.SetString("Unlocked", "2,3,4");
+                EXPECT_FALSE(run.Commit());
+            }
+            store.DeleteAll();
+            store.SetInt("New", 1);
+            EXPECT_EQ(store.GetInt("New"), 1);
+            EXPECT_FALSE(store.HasKey("Lives"));
+            EXPECT_FALSE(store.Save());
+            EXPECT_EQ(log.Count(LogType::Warning), 1);
+            EXPECT_EQ(log.CountContaining("the session's changes will not be kept"), 1);
+            EXPECT_EQ(log.Count(LogType::Error), 0);
+        }
+        fs::permissions(folder.Path(), fs::perms::owner_all, fs::perm_options::add);
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
+        SecondConnection after(path);
+        EXPECT_EQ(after.Text("Lives"), "7");
+        EXPECT_EQ(after.Text("Unlocked"), "2,3");
+        EXPECT_EQ(after.Count("New"), 0);
+    }
 }
 
 TEST(SqliteStoreTest, RowsOverTheLengthLimitAreRefusedWithoutWrapping) {
@@ -295,7 +408,7 @@ TEST(SqliteStoreTest, ValuesAndKeysOverTheLimitAreRefusedAndThePreviousValueStay
     ASSERT_GT(longest, 900u);
     const std::string atLimit(longest, 'a');
     {
-        SqliteStore store(path, SqliteStore::Options{std::chrono::milliseconds(2000), kLimit});
+        SqliteStore store(path, SqliteStore::Options{.lockWait = std::chrono::milliseconds(2000), .lengthLimit = kLimit});
         EXPECT_EQ(store.LengthLimit(), kLimit);
         EXPECT_TRUE(store.SetString(key, atLimit));
         EXPECT_EQ(store.GetString(key), atLimit);

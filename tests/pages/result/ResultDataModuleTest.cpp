@@ -1,6 +1,7 @@
 #include "ResultFixture.h"
 
 #include "engine/scene/Debug.h"
+#include "engine/scene/Random.h"
 #include "framework/EventMessage.h"
 #include "platform/PlayerProfiler.h"
 
@@ -27,6 +28,25 @@ TEST_F(ResultDataModuleTest, TheDoubleRewardDrawFollowsTheRewardListsRunningSums
     }
     const std::string drawn = data->PickDoubleReward();
     EXPECT_TRUE(drawn == "3,1" || drawn == "3,2") << drawn;
+}
+
+// The draw is the seeded engine random's: one seed gives one reward sequence, so a session repeats.
+TEST_F(ResultDataModuleTest, TheDoubleRewardIsDrawnFromTheSeededEngineRandom) {
+    engine::Random::ForceNext({0.0f, 0.999f});
+    EXPECT_EQ(data->PickDoubleReward(), "1,10");
+    EXPECT_EQ(data->PickDoubleReward(), "3,2");
+    const auto drawSequence = [this] {
+        engine::Random::InitState(7);
+        std::string rewards;
+        for (int32_t i = 0; i < 20; ++i) {
+            rewards += data->PickDoubleReward() + ";";
+        }
+        return rewards;
+    };
+    const std::string first = drawSequence();
+    EXPECT_EQ(drawSequence(), first);
+    EXPECT_NE(first.find("1,10"), std::string::npos) << first;
+    EXPECT_NE(first.find("3,1"), std::string::npos) << first;
 }
 
 TEST_F(ResultDataModuleTest, AShortOrBadRewardListEndsTheDrawWithOneShieldAndALogLine) {
