@@ -53,6 +53,7 @@
 #include "startup/LayerHooks.h"
 #include "startup/LevelPagesWiring.h"
 #include "startup/ModuleRegistrar.h"
+#include "startup/PageServiceWiring.h"
 #include "startup/PlatformWiring.h"
 #include "startup/RewardWiring.h"
 #include "startup/SocialWiring.h"
@@ -93,6 +94,7 @@ void HeadlessRun::PrepareProcess() {
     InstallCollectWiring();
     InstallRewardWiring();
     InstallTowerWiring();
+    InstallPageServiceWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 

@@ -58,6 +58,7 @@ public:
     static void AddBalls(int32_t count);
     static void RewardForVideo(bool success);
     static void TryPurchase(bool confirm);
+    static constexpr int32_t kUnlimitedBallsProduct = 14;
     static void OnPurchaseSucceeded();
     static void OnPurchaseFailed();
     static void CheckBallsHaveRecharged();
