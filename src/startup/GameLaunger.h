@@ -63,6 +63,11 @@ public:
 
     // The services of areas not built here.
     static inline std::string builtInContentUrl = "https://cdn.ulmecgames.com/oskelt/";
+    // Settings of the game configuration: the XML document's https address (empty: the
+    // built-in document only, as on a device without a network) and the store page of the
+    // rating link, followed by the package id.
+    static inline std::string configUrl;
+    static inline std::string storePageUrl = "https://store.ulmecgames.com/details?id=";
     struct Services {
         std::function<void()> InitCollections;
         std::function<void()> InitDiamondSpending;

@@ -49,6 +49,7 @@
 #include "run/SceneSwitcher.h"
 #include "run/ViewCalls.h"
 #include "startup/CollectWiring.h"
+#include "startup/GameConfigWiring.h"
 #include "startup/GameLaunger.h"
 #include "startup/LayerHooks.h"
 #include "startup/LevelPagesWiring.h"
@@ -216,6 +217,7 @@ bool HeadlessRun::Boot() {
     engine::GameObject* launcherObject = engine::GameObject::Create("GameLaunger");
     launcherObject->AddComponent<LocalNotification>();  // the launcher's reminder notifications
     auto* launcher = launcherObject->AddComponent<GameLaunger>();
+    AttachGameConfiguration(*launcher);
     launcher->m_root = uiRoot;
     launcher->m_viewPool = viewPool;
     auto& states = Singleton<ModuleRegistrar>::GetInstance();

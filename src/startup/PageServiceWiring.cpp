@@ -16,6 +16,8 @@
 #include "level/tiles/CrownBoxManager.h"
 #include "level/tiles/LevelFragWalls.h"
 #include "level/tiles/TileAnimatorSetup.h"
+#include "level/tiles/TileDisplay.h"
+#include "level/tiles/TileFrames.h"
 #include "meta/events/PresentGiftDataModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/shop/IAPManager.h"
@@ -36,6 +38,8 @@
 #include "platform/LumbrelDataModule.h"
 #include "platform/NativeDialogs.h"
 #include "platform/NativeUtils.h"
+#include "render/materials/MaterialManager.h"
+#include "run/ArchivingCushion.h"
 #include "run/GameManager.h"
 #include "run/GameManagerLeave.h"
 #include "startup/GameLaunger.h"
@@ -105,6 +109,11 @@ void WireRunPages() {
         const LevelTableRow* row = LevelRow(level);
         return row != nullptr ? row->GetCol7() : 0;
     };
+    TileDisplay::MakeFrames = [](engine::Transform* root, std::string_view prefix) {
+        return TileFrames::Make(root, prefix);
+    };
+    ArchivingCushion::ballLook.setBallColor = [](engine::Color color) { MaterialManager::setBallColor(color); };
+    ArchivingCushion::ballLook.setBallIndex = [](int32_t index) { MaterialManager::SetBallIndex(index); };
     TopViewModule::IsBaseLevel = [](int32_t level) {
         const auto* login = Module<LoginDataModule>("LoginDataModule");
         return login != nullptr && login->IsBaseLevel(level);
