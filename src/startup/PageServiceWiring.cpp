@@ -6,6 +6,9 @@
 #include "content/CloudConfig.h"
 #include "content/Constants.h"
 #include "content/LevelDataUpdater.h"
+#include "diagnostics/DeviceQualityChecker.h"
+#include "engine/device/NativeTexturePlugin.h"
+#include "engine/device/RenderThread.h"
 #include "engine/assets/Localization.h"
 #include "engine/scene/Application.h"
 #include "foundation/Singleton.h"
@@ -14,6 +17,7 @@
 #include "level/LevelExternals.h"
 #include "level/LoginDataModule.h"
 #include "level/tiles/CrownBoxManager.h"
+#include "level/tiles/FinishManager.h"
 #include "level/tiles/LevelFragWalls.h"
 #include "level/tiles/TileAnimatorSetup.h"
 #include "level/tiles/TileDisplay.h"
@@ -32,6 +36,7 @@
 #include "pages/ingame/ResumeProgressViewModule.h"
 #include "pages/result/ResultDataModule.h"
 #include "pages/result/ResultDoubleRewardViewModule.h"
+#include "pages/result/ResultFlow.h"
 #include "persistence/SynchronizeDataManager.h"
 #include "platform/HalvexSDKScript.h"
 #include "platform/LocalNotification.h"
@@ -39,9 +44,11 @@
 #include "platform/NativeDialogs.h"
 #include "platform/NativeUtils.h"
 #include "render/materials/MaterialManager.h"
+#include "render/textures/NativeTextureLoader.h"
 #include "run/ArchivingCushion.h"
 #include "run/GameManager.h"
 #include "run/GameManagerLeave.h"
+#include "run/RunExternals.h"
 #include "startup/GameLaunger.h"
 #include "tables/ConfigTables.h"
 #include "tables/LevelTables.h"
@@ -120,6 +127,20 @@ void WireRunPages() {
     };
 }
 
+// What the lower areas ask of the run, the cloud, the view registry and the texture plug-in.
+void WireNeighbours() {
+    TileDisplay::ProgressPercent = [] { return FinishManager::ProgressPercent(); };
+    LevelExternals::IsViewOpen = [](std::string_view view) { return RunExternals::IsViewOpen(view); };
+    DeviceQualityUtil::QualityBlacklist = [] { return CloudConfig::GetQualityBlacklist(); };
+    ResultFlow::CloudValue = [](std::string_view key, std::string_view fallback) {
+        return CloudConfig::GetValue(key, fallback);
+    };
+    GameManager::issueRenderEvent = [](int32_t eventId) {
+        engine::NativeTexturePlugin& plugin = engine::NativePlugins::TexturePlugin(NativeTextureLoader::dllFileName);
+        engine::GL::IssuePluginEvent(plugin.GetRenderEventFunc(), eventId);
+    };
+}
+
 // The platform's browser: the rating page after the double reward, a world card's video link.
 void WireLinks() {
     ResultDoubleRewardViewModule::RateGame = [] {
@@ -171,6 +192,7 @@ void WireStorageDialogs() {
 void InstallPageServiceWiring() {
     WireResume();
     WireRunPages();
+    WireNeighbours();
     WireLinks();
     WireHome();
     WireStorageDialogs();

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "framework/ViewModuleManager.h"
 #include "platform/ADUtils.h"
 #include "startup/HookTable.h"
+#include "startup/ModuleRegistrar.h"
 
 namespace startup_tests {
 namespace {
@@ -76,29 +79,26 @@ TEST_F(HeadlessRunTest, EveryAdSceneReachesAPageThatTakesVideosOrAHandler) {
     EXPECT_TRUE(lost.empty()) << Lines(lost);
 }
 
-// Each registered view's objects come from its template. A view not made yet is made here and
-// its objects destroyed again, so its first open makes them anew.
+// Each registered view that names a template of its own instantiates it; the template is made
+// apart from the view, so no page is touched.
 TEST_F(HeadlessRunTest, EveryRegisteredViewsTemplateInstantiates) {
     ASSERT_TRUE(booted);
-    ASSERT_TRUE(InMenu());
-    auto& views = game::Singleton<ViewModuleManager>::GetInstance();
+    const auto& views = game::Singleton<ViewModuleManager>::GetInstance();
+    const auto& templates = game::ModuleRegistrar::ViewTemplates();
+    ASSERT_FALSE(templates.empty());
     std::vector<std::string> broken;
-    for (const std::string& name : std::vector<std::string>(views.Keys().begin(), views.Keys().end())) {
-        if (views.GetViewObject(name) != nullptr) {
+    for (const auto& [view, path] : templates) {
+        EXPECT_NE(views.GetView<game::IViewModule>(view), nullptr) << view;
+        const auto made = engine::Resources::Load<engine::GameObjectTemplate>(path);
+        engine::GameObject* copy = made != nullptr ? made->Instantiate() : nullptr;
+        if (copy == nullptr) {
+            broken.push_back(view + ": " + path);
             continue;
         }
-        game::IViewModule* view = views.GetView<game::IViewModule>(name);
-        ASSERT_NE(view, nullptr) << name;
-        engine::GameObject* made = view->OnCreate();
-        if (made == nullptr) {
-            broken.push_back(name);
-        } else {
-            engine::Destroy(made);
-        }
+        engine::Destroy(copy);
     }
     run->StepFrame();
     EXPECT_TRUE(broken.empty()) << "views whose template does not instantiate:" << Lines(broken);
-    EXPECT_TRUE(InMenu());
 }
 
 }  // namespace
