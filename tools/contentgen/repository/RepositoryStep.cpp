@@ -6,14 +6,12 @@
 #include <fstream>
 #include <iterator>
 
-#include <nlohmann/json.hpp>
-
 #include "contentgen/ContentError.h"
 #include "contentgen/Generator.h"
 #include "content/LevelDownloadConfig.h"
+#include "content/ManifestSerializer.h"
 #include "content/RepositoryPaths.h"
 #include "content/ZipUtility.h"
-#include "persistence/CryptoSettings.h"
 #include "persistence/CryptoUtils.h"
 
 namespace contentgen {
@@ -22,13 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Manifest() {
-    const nlohmann::json noFiles = {{"files", nlohmann::json::array()},
-                                    {"levelDatas", nlohmann::json::array()},
-                                    {"thumbnailLevelDatas", nlohmann::json::array()}};
-    const nlohmann::json manifest = {
-        {"version", game::LevelDownloadConfig::kBuiltInVersion}, {"theme", noFiles}, {"assetbundle", noFiles}};
+    game::RepositoryVersionData record;
+    record.version = game::LevelDownloadConfig::kBuiltInVersion;
     game::CryptoUtils::Initialize();
-    return game::CryptoUtils::DesEncrypt(manifest.dump(), game::CryptoSettings::Key(), game::CryptoSettings::Iv());
+    return game::ManifestSerializer::ToRepositorysJson(record, game::ManifestSerializer::kEnciphered);
 }
 
 void Run(Context& context) {
