@@ -170,6 +170,11 @@ TEST_F(IAPManagerTest, InfiniteBallsAreAnnouncedAndARestoreReachesItsCaller) {
     engine::PurchaseService::Flush();
     EXPECT_TRUE(recorder.heard.empty());
 
+    // A new install: an empty store, the store still knows the purchases.
+    store = std::make_shared<engine::MemoryStore>();
+    engine::PlayerPrefs::SetBackend(store);
+    PropUtil::ResetForTests();
+    game::PlayerProfiler::ResetForTests();
     Outcome restored;
     IAPManager::RestoreProductPurchases(
         [&restored](const ProductRow* row) { restored.rows.push_back(row == nullptr ? -1 : row->GetId()); },
