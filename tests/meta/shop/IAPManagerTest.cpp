@@ -11,6 +11,7 @@
 #include "persistence/EncodeConfig.h"
 #include "platform/PlayerProfiler.h"
 #include "tables/ConfigTables.h"
+#include "support/WriteCountingStore.h"
 
 namespace shoptest {
 namespace {
@@ -31,6 +32,10 @@ protected:
             IAPManager::getProductInfo(number),
             [&outcome](const ProductRow* row) { outcome.rows.push_back(row == nullptr ? -1 : row->GetId()); },
             [&outcome](int32_t response) { outcome.responses.push_back(response); });
+    }
+    static void Store(const std::string& message) {
+        engine::PurchaseService::Send("onPayCallBack", message);
+        engine::PurchaseService::Flush();
     }
     static std::string LastRequestId() {
         const auto& sent = engine::PurchaseService::Sent();
@@ -96,6 +101,64 @@ TEST_F(IAPManagerTest, ALateAnswerGoesToItsOwnRequestNotToTheLatestPage) {
     EXPECT_EQ(first.rows, std::vector<int32_t>{3});
     EXPECT_EQ(second.rows, std::vector<int32_t>{6});
     EXPECT_TRUE(first.responses.empty());
+}
+
+// A signed order of another product that carries a waiting request's id is granted as the
+// order it is, but the page that asked hears only of its own product.
+TEST_F(IAPManagerTest, ARequestIsCalledBackOnlyForItsOwnProduct) {
+    engine::PurchaseService::ScriptNext(Answer::Pending);
+    Outcome asked;
+    Buy(22, asked);
+    engine::PurchaseService::Flush();
+    const std::string pending = LastRequestId();
+    const int32_t diamonds = PropUtil::Get_Diamond();
+    const int32_t shields = PropUtil::Get_Shield();
+    Store(SignedPayment(100, "other-order", std::string(IAPManager::Product_ID_6_Shields), pending));
+    EXPECT_TRUE(asked.rows.empty());
+    EXPECT_TRUE(asked.responses.empty());
+    EXPECT_EQ(PropUtil::Get_Shield(), shields + 6);
+    EXPECT_EQ(PropUtil::Get_Diamond(), diamonds);
+
+    ASSERT_TRUE(engine::PurchaseService::CompletePending(pending));
+    engine::PurchaseService::Flush();
+    EXPECT_EQ(asked.rows, std::vector<int32_t>{22});
+    EXPECT_EQ(PropUtil::Get_Diamond(), diamonds + IAPManager::getProductInfo(22)->GetCol5());
+}
+
+// Forged, replayed and malformed payment messages are refused without a single write to the store.
+TEST_F(IAPManagerTest, RefusedPaymentMessagesLeaveTheStoreUntouched) {
+    auto counting = std::make_shared<WriteCountingStore>();
+    engine::PlayerPrefs::SetBackend(counting);
+    Outcome bought;
+    Buy(3, bought);
+    engine::PurchaseService::Flush();
+    ASSERT_EQ(bought.rows, std::vector<int32_t>{3});
+    const std::string replay = engine::PurchaseService::Sent().back().text;
+    const std::string shields(IAPManager::Product_ID_6_Shields);
+    const auto withSignature = [&](const std::string& signature) {
+        auto json = nlohmann::json::parse(SignedPayment(100, "fresh", shields));
+        json["signature"] = signature;
+        return json.dump();
+    };
+    const auto other = engine::PurchaseService::MakeKeyPair();
+    const struct {
+        const char* what;
+        std::string message;
+    } cases[] = {
+        {"a replayed order", replay},
+        {"a signature of padding alone", withSignature("====")},
+        {"a signature of one pad", withSignature("=")},
+        {"a signature of another key", shoptest::SignedPayment(other.privatePem, 100, "fresh", shields)},
+        {"an unknown product", SignedPayment(100, "fresh", "com.pelmarin.nothing")},
+        {"a message that does not read", R"({"status":100,"orderId":)"},
+    };
+    const int writes = counting->writes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store(c.message);
+        EXPECT_EQ(counting->writes, writes);
+    }
+    EXPECT_EQ(bought.rows.size(), 1u);
 }
 
 TEST_F(IAPManagerTest, CancelAndFailureReachTheFailureCallbackAndGrantNothing) {
