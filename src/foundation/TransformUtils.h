@@ -306,8 +306,8 @@ public:
     // held in kept storage: once the storage has grown, a search allocates nothing.
     static void FindAllInto(std::string_view transformName, engine::Transform* parent, bool sortByNumber,
                             std::vector<engine::Transform*>& out);
-    // Told of each search below an object (Find, FindAll) that finds nothing; unset in the game,
-    // set by the content check to see what the shipped templates lack.
+    // Told of each search below an object (Find, FindAll) that finds nothing. Unset on purpose:
+    // a diagnostic of the content check, which sets it to see what the shipped templates lack.
     static inline std::function<void(std::string_view transformName, const engine::Transform* parent)>
         LookupMissed;
     static TransformArray SortedSearch(std::string_view transformName, engine::Transform* parent);

@@ -33,6 +33,7 @@
 #include "framework/DataModuleManager.h"
 #include "ui/framework/DialogViewModule.h"
 #include "framework/UIHelper.h"
+#include "meta/shop/ShoppingViewModule.h"
 #include "pages/home/HomeScreenPanel.h"
 #include "pages/home/WorldSelectPanel.h"
 #include "ui/localisation/LanguageManager.h"
@@ -326,6 +327,9 @@ void LoginViewModule::OpenViewOnHome(const std::string& name) {
         return;
     }
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    if (auto* shop = views.GetView<ShoppingViewModule>(name)) {
+        shop->isTabMode = true;  // the shop lays itself out as a tab; it clears the flag on close
+    }
     views.OpenView(name);
     int32_t base = 0;
     ViewPool* pool = Pool();

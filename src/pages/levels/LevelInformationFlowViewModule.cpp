@@ -15,7 +15,7 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
-#include "framework/AppStateMachine.h"
+#include "run/RunExternals.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -54,7 +54,7 @@ void Post(LocalMessageType id) {
 }
 
 bool InState(const char* name) {
-    return Singleton<AppStateMachine>::GetInstance().IsCurrentState(name);
+    return RunExternals::IsCurrentState(name);
 }
 
 int32_t FreeAmount(int32_t claim) {
