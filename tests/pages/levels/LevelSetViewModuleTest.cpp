@@ -172,7 +172,7 @@ TEST_F(LevelSetViewModuleTest, AFinishedLevelShowsItsBestInColourAndTheNextCardT
     harness->Step(1);
     EXPECT_EQ(harness->Text("LevelSetUI/lock/label_lock_explain1"), engine::Format(Text(411), "01", "00", 3));
 
-    page->OnClickPlayNow(&harness->Get(Card(1, "can_unlock/play_now_group/btn_play_now")));
+    harness->Tap(Card(1, "can_unlock/play_now_group/btn_play_now"));
     EXPECT_EQ(setData->GetLevelInSetState(52), ELevelInSetState::Enable);
     EXPECT_TRUE(LevelSetDataModule::GetOpenRequested());
     EXPECT_EQ(routed.ids, (std::vector<int32_t>{1, 43}));  // no 38 on the play-now path
@@ -262,7 +262,7 @@ TEST_F(LevelSetViewModuleTest, BuyingOneOrAllUnlocksAndClosingTheConfirmationPla
 
 TEST_F(LevelSetViewModuleTest, TappingAnOpenCardShowsItsLevelOnTheHomeScreenWithoutStartingIt) {
     harness->Open(kView);
-    page->OnClickItem(&harness->Get("HalloWeen_0"));
+    harness->Tap("HalloWeen_0");
     EXPECT_EQ(routed.ids, (std::vector<int32_t>{38, 1, 43}));
     EXPECT_EQ(routed.payloads.back(), 53);
     EXPECT_TRUE(started.payloads.empty());
