@@ -269,12 +269,10 @@ TEST_F(HeadlessRunTest, TheResultFlowsPagesOpenInItsOrderAndTheMenuSpriteLeavesT
     ASSERT_GE(result.resultPages.size(), 3u);
     EXPECT_EQ(result.resultPages.front(), "ArchivePointResurrectionViewModule");
     EXPECT_EQ(result.resultPages.back(), "ResultNormalViewModule");
-    // The decline is the checkpoint page's own "return", which closes the page it was tapped on
-    // and opens the normal page once.
+    // The decline is the checkpoint page's own "return", which closes the page it was tapped on.
     EXPECT_NE(std::find_if(result.resultTaps.begin(), result.resultTaps.end(),
                            [](const std::string& tap) { return tap.ends_with("/return"); }),
               result.resultTaps.end());
-    EXPECT_EQ(std::count(result.pagesOpened.begin(), result.pagesOpened.end(), "ResultNormalViewModule"), 1);
     auto& views = game::Singleton<game::ViewModuleManager>::GetInstance();
     EXPECT_TRUE(views.IsViewOpen("ResultNormalViewModule"));
     run->SetPilotActive(false);

@@ -720,6 +720,7 @@ TEST_F(ObjectsStepTest, TheGeneratedTweensMoveOverFrames) {
     EXPECT_FALSE(player->Tweens().empty());
     int32_t finished = 0;
     player->AddOnFinished([&finished] { ++finished; });
+    group->SetActive(true);  // the overlay shows it when it plays
     const float y = group->transform()->localPosition().y;
     player->PlayForward();
     engine::Engine::Step(0.1f);
