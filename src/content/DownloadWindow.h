@@ -38,6 +38,7 @@ public:
     void OnClickCancelButton();
     void OnClickRetryButton() { OnClickLoadButton(); }
     void OnClickFiledamageButton() { OnClickLoadButton(); }
+    void OnClickContinueloadButton() { OnClickLoadButton(); }
     void HandleEvent(const EventMessage& message) override;  // 40: show the payload's state
 
     WindowState state() const { return m_windowState; }

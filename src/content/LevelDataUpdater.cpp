@@ -1,5 +1,6 @@
 #include "content/LevelDataUpdater.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -33,6 +34,7 @@ namespace fs = std::filesystem;
 
 constexpr int32_t kThumbnailLevels = 53;
 constexpr size_t kThumbnailBatch = 3;
+constexpr int32_t kPreUpdateChannel = -2;  // loader channel and request id of the pre-update
 
 bool FileExists(const std::string& path) {
     std::error_code error;
@@ -586,11 +588,7 @@ void LevelDataUpdater::PlanThumbnails(bool guideFirst) {
     const LevelPackManifest& pack = m_remoteData->packManifest;
     std::vector<DownloadFileEntry> missing;
     if (guideFirst) {
-        std::vector<VersionFileEntry> packEntries = pack.GetThumbnailFiles(kThumbnailLevels);
-        std::stable_partition(packEntries.begin(), packEntries.end(), [](const VersionFileEntry& entry) {
-            return entry.path.find("RewardLevelGuide/") != std::string::npos;
-        });
-        missing = Join(ListMissingPackFiles(packEntries, true),
+        missing = Join(ListMissingPackFiles(GuideFilesFirst(pack.GetThumbnailFiles(kThumbnailLevels)), true),
                        ListMissingThemeFiles(theme.GetThumbnailFiles(kThumbnailLevels), true));
     } else {
         missing = Join(ListMissingThemeFiles(theme.GetThumbnailFiles(kThumbnailLevels), true),
@@ -602,6 +600,13 @@ void LevelDataUpdater::PlanThumbnails(bool guideFirst) {
     missing.resize(std::min(missing.size(), kThumbnailBatch));
     QueueDownload(m_remoteRepositoryText, missing, false, [this] { LoadThumbnails(); }, nullptr, nullptr,
                   static_cast<int32_t>(DownloadQueueName::ADVANCE), -1);
+}
+
+std::vector<VersionFileEntry> LevelDataUpdater::GuideFilesFirst(std::vector<VersionFileEntry> entries) {
+    std::stable_partition(entries.begin(), entries.end(), [](const VersionFileEntry& entry) {
+        return entry.path.find("RewardLevelGuide/") != std::string::npos;
+    });
+    return entries;
 }
 
 void LevelDataUpdater::ThumbnailVersionListLoaded(const std::string& path, const WwwResponse& response) {
@@ -670,6 +675,114 @@ void LevelDataUpdater::StopAllLoads() {
     WWWScriptPool::DestroyChannel(-2);
     WWWScriptPool::DestroyChannel(-1);
     StopLevelLoads();
+}
+
+void LevelDataUpdater::OnCheckHttpLoad() {
+    GameLog::Log("Pre-update -> start networking ...");
+    WWWScriptPool::LoadOnChannel(
+        LevelDownloadConfig::BaseUrl + RepositoryPaths::VersionFileName,
+        [this](const std::string& path, const WwwResponse& response) { PreUpdateVersionListLoaded(path, response); },
+        [this](const std::string& path) { OnPreUpdateFailed(path); }, kPreUpdateChannel);
+}
+
+void LevelDataUpdater::OnPreUpdateFailed(const std::string&) {
+    GameLog::Log("Pre-update -> Not connected to the Internet or failed to download, enter the game ! ! !");
+}
+
+void LevelDataUpdater::PreUpdateVersionListLoaded(const std::string& path, const WwwResponse& response) {
+    if (!response) {
+        GameLog::Log("OnCheckHttpLoad www Empty -----> path : " + path);
+        return;
+    }
+    if (response->body().empty()) {
+        GameLog::Log("OnCheckHttpLoad www The downloaded data is empty -----> Path : " + path);
+        return;
+    }
+    const std::string text = Decoded(response);
+    GameLog::Log("Pre-update ->  path : " + path + " , info : " + text);
+    const auto list = VersionList::Parse(text);
+    if (!list) {
+        return;
+    }
+    const VersionData* entry = list->FindVersion(VersionData(LevelDownloadConfig::DataVersion));
+    if (entry == nullptr) {
+        GameLog::Log("OnCheckHttpLoad new versionData == null ---->" + text);
+        return;
+    }
+    RepositoryPaths::RemoteBasePath = RemoteRoot(entry->m_version);
+    GameLog::Log("Pre-update ->  m_httpBasePath : " + RepositoryPaths::RemoteRepositoryFileUrl());
+    WWWScriptPool::LoadOnChannel(
+        RepositoryPaths::RemoteRepositoryFileUrl(),
+        [this](const std::string& where, const WwwResponse& answer) { PreUpdateRepositoryLoaded(where, answer); },
+        [this](const std::string& where) { OnPreUpdateFailed(where); }, kPreUpdateChannel);
+}
+
+// The changed files of every level with content are fetched again, except those already staged
+// for the next launch.
+void LevelDataUpdater::PreUpdateRepositoryLoaded(const std::string& path, const WwwResponse& response) {
+    if (!response) {
+        GameLog::Log("OnCheckHttpLoad www Empty -----> path :" + path);
+        return;
+    }
+    if (response->body().empty()) {
+        GameLog::Log("OnCheckHttpLoad www The downloaded data is empty -----> Path : " + path);
+        return;
+    }
+    GameLog::Log("Pre-update -> pull complete ...");
+    m_remoteRepositoryText = Decoded(response);
+    GameLog::Log(m_remoteRepositoryText);
+    m_remoteData = ManifestSerializer::GetRepositorysDataByJson(m_remoteRepositoryText, ManifestSerializer::kEnciphered);
+    if (!m_remoteData) {
+        return;
+    }
+    const std::string build = LevelDownloadConfig::DataVersion;
+    const VersionUpdate update = CompareVersions(m_remoteData->version, build);
+    GameLog::Log("Pre-update -> Version comparison ..." + Name(update) + ", " + build + ", " + m_remoteData->version);
+    if (!IsCompatible(update)) {
+        GameLog::Log("Pre-update -> The local version is too low, enter the game! ! !");
+        return;
+    }
+    const std::vector<int32_t> levels = ContentHooks::Levels(false, true);
+    const auto changed =
+        SkipStagedFiles(Join(ListChangedThemeFiles(m_remoteData->themeManifest.GetLevelsFiles(levels), true),
+                             ListChangedPackFiles(m_remoteData->packManifest.GetLevelsFiles(levels), true)));
+    if (changed.empty()) {
+        GameLog::Log("Pre-update -> The data is not been modified, enter the game ! ! !");
+        return;
+    }
+    GameLog::Log("Pre-update -> data modification, start downloading and updates ! ! !");
+    QueueDownload(
+        m_remoteRepositoryText, changed, true,
+        [] { GameLog::Log("Pre-update -> data download is complete, enter the game ! ! !"); },
+        [](const std::optional<std::string>& error) {
+            GameLog::Log("Pre-update -> Network disconnected, failed to load and enter the game! ! ! " + error.value_or(""));
+        },
+        nullptr, static_cast<int32_t>(DownloadQueueName::DEFAULT), kPreUpdateChannel);
+}
+
+// A staged copy is looked for only below the staging folder, through the path guard.
+std::vector<DownloadFileEntry> LevelDataUpdater::SkipStagedFiles(const std::vector<DownloadFileEntry>& entries) const {
+    const std::string remotePrefix = RepositoryPaths::RemoteBasePath + RepositoryPaths::RepositoryFolder + "/";
+    std::vector<DownloadFileEntry> kept;
+    for (const DownloadFileEntry& entry : entries) {
+        bool staged = false;
+        if (entry.path.rfind(remotePrefix, 0) == 0) {
+            const auto local = PathGuard::Resolve(RepositoryPaths::StagingRoot(), entry.path.substr(remotePrefix.size()));
+            if (local && FileExists(*local)) {
+                std::string digest;
+                try {
+                    digest = CryptoUtils::PathEncryptToStringByMD5(*local, 16384);
+                } catch (const std::exception&) {
+                    digest.clear();
+                }
+                staged = !digest.empty() && digest == entry.md5;
+            }
+        }
+        if (!staged) {
+            kept.push_back({entry.path, entry.scale, entry.md5});
+        }
+    }
+    return kept;
 }
 
 void LevelDataUpdater::ResetForTests() {

@@ -36,6 +36,11 @@ public:
     void StopLevelLoads();
     void StopLevelLoads(int32_t level);
     void StopAllLoads();
+    void OnCheckHttpLoad();  // fetches the changed files of the levels with content, on DEFAULT
+    // The entries whose staged copy (below "CopyRepositorys/") already has their digest are dropped.
+    std::vector<DownloadFileEntry> SkipStagedFiles(const std::vector<DownloadFileEntry>& entries) const;
+    // A stable partition: the entries whose path holds "RewardLevelGuide/" first.
+    static std::vector<VersionFileEntry> GuideFilesFirst(std::vector<VersionFileEntry> entries);
 
     void LoadLocalRepository();
     static VersionUpdate CompareVersions(const std::string& a, const std::string& b);
@@ -74,6 +79,9 @@ private:
     void PlanThumbnails(bool guideFirst);
     void ThumbnailVersionListLoaded(const std::string& path, const WwwResponse& response);
     void ThumbnailRepositoryLoaded(const std::string& path, const WwwResponse& response);
+    void OnPreUpdateFailed(const std::string& path);
+    void PreUpdateVersionListLoaded(const std::string& path, const WwwResponse& response);
+    void PreUpdateRepositoryLoaded(const std::string& path, const WwwResponse& response);
     void VerifyLevelFiles(bool thumbnails);
     void AfterInstall(const CheckFinishedCallback& finished, bool installed);
 };

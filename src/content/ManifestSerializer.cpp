@@ -10,7 +10,7 @@ namespace game {
 
 // A manifest that does not decipher is refused, never read as plain text.
 std::shared_ptr<RepositoryVersionData> ManifestSerializer::GetRepositorysDataByJson(std::string_view text,
-                                                                                     int32_t mode) {
+                                                                                     ManifestCipherMode mode) {
     std::string clear(text);
     if (mode == kEnciphered) {
         auto deciphered = CryptoUtils::TryDesDecrypt(text, CryptoSettings::Key(), CryptoSettings::Iv());
@@ -35,6 +35,14 @@ std::shared_ptr<RepositoryVersionData> ManifestSerializer::GetRepositorysDataByJ
         GameLog::Log(std::string("GetRepositorysDataByJson->") + error.what());
         return nullptr;
     }
+}
+
+std::string ManifestSerializer::ToRepositorysJson(const RepositoryVersionData& record, ManifestCipherMode mode) {
+    nlohmann::json root = {{"version", record.version}};
+    record.themeManifest.WriteTheme(root);
+    record.packManifest.WritePack(root);
+    const std::string text = root.dump();
+    return mode == kEnciphered ? CryptoUtils::DesEncrypt(text, CryptoSettings::Key(), CryptoSettings::Iv()) : text;
 }
 
 }  // namespace game

@@ -34,7 +34,6 @@ void LogOutOfRange(std::string_view key, const std::string& text) {
                  "' is out of its range. Defaulting to existing value");
 }
 
-bool s_refreshRaised = false;
 engine::Ref<ServerConfigs> s_instance;
 
 }  // namespace
@@ -53,10 +52,10 @@ void ServerConfigs::OnApplicationQuit() {
 }
 
 void ServerConfigs::Refresh() {
-    if (s_refreshRaised) {
+    if (refreshRaised) {
         return;
     }
-    s_refreshRaised = true;
+    refreshRaised = true;
     if (refreshHandler) {
         refreshHandler();
     }
@@ -180,7 +179,7 @@ bool ServerConfigs::IsNetworkReachable() {
     return reach != engine::NetworkReachability::NotReachable;
 }
 
-// The refresh date is written when a file was fetched and read, never after a failure.
+// Every finished request is dated, a failed one too; only a request that was never made is not.
 engine::Routine ServerConfigs::DownloadConfig(std::string serverDirectory) {
     if (!IsNetworkReachable()) {
         co_return;
@@ -191,20 +190,20 @@ engine::Routine ServerConfigs::DownloadConfig(std::string serverDirectory) {
     request->Send();
     co_await request;
     try {
+        RecordRefreshDate();
         if (!request->ok()) {
             GameLog::Log(engine::Format("Server Configs: Error: Problem trying to get www from: {0}.  Error message: {1}",
                                         serverUrl, request->error()));
             co_return;
         }
         ParseConfigText(Trim(request->text()));
-        RecordRefreshDate();
     } catch (const std::exception& failure) {
         GameLog::LogWarning(engine::Format("Server Configs: Error: {0}", std::string(failure.what())));
     }
 }
 
 void ServerConfigs::ResetForTests() {
-    s_refreshRaised = false;
+    refreshRaised = false;
     refreshHandler = nullptr;
     s_instance = nullptr;
 }

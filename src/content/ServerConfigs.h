@@ -29,7 +29,9 @@ public:
     static void RecordRefreshDate();
     static bool IsNetworkReachable();
 
-    static inline std::function<void()> refreshHandler;  // the start-up points it at the run's tuning
+    using ConfigRefreshedHandler = std::function<void()>;
+    static inline ConfigRefreshedHandler refreshHandler;  // the start-up points it at the run's tuning
+    static inline bool refreshRaised = false;             // set by the first Refresh
     static constexpr size_t kMaxFileBytes = 64 * 1024;  // ConfigText::kMaxBytes
     static constexpr std::string_view kFileName = "config.txt";
 

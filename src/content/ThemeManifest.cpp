@@ -57,6 +57,18 @@ void ReadGroups(const json& list, GroupDictionary& into, bool stopOnBadKeys) {
     }
 }
 
+json WriteGroups(const GroupDictionary& groups) {
+    json list = json::array();
+    for (const auto& [levelText, group] : groups) {
+        json keys = json::array();
+        for (const std::string& key : group.keys) {
+            keys.push_back({{"index", key}});
+        }
+        list.push_back({{"level", levelText}, {"keys", std::move(keys)}});
+    }
+    return list;
+}
+
 std::vector<std::string> Distinct(std::vector<std::string> keys) {
     std::set<std::string> seen;
     std::vector<std::string> kept;
@@ -157,6 +169,18 @@ void ManifestSection::ParseSection(const json& root, const char* name) {
         return;
     }
     ReadGroups(thumbnails, thumbnailLevelDatas, true);
+}
+
+// Key texts are written as they were read, so a written section reads back to the same lookups.
+void ManifestSection::WriteSection(json& root, const char* name) const {
+    json fileList = json::array();
+    for (const auto& [indexText, entry] : files) {
+        fileList.push_back(
+            {{"index", indexText}, {"path", entry.path}, {"md5", entry.md5}, {"scale", std::to_string(entry.scale)}});
+    }
+    root[name] = {{"files", std::move(fileList)},
+                  {"levelDatas", WriteGroups(levelDatas)},
+                  {"thumbnailLevelDatas", WriteGroups(thumbnailLevelDatas)}};
 }
 
 std::vector<VersionFileEntry> ManifestSection::GetLevelFiles(int32_t level) const {

@@ -31,6 +31,9 @@ public:
 class ManifestSection {
 public:
     void ParseSection(const nlohmann::json& root, const char* name);
+    // The inverse: the three dictionaries under `name` in the shape ParseSection reads, each
+    // record under its key text, sizes as decimal texts.
+    void WriteSection(nlohmann::json& root, const char* name) const;
 
     std::vector<VersionFileEntry> GetLevelFiles(int32_t level) const;
     std::vector<VersionFileEntry> GetLevelsFiles(const std::vector<int32_t>& levels) const;
@@ -47,12 +50,14 @@ public:
 class ThemeManifest : public ManifestSection {
 public:
     void ParseTheme(const nlohmann::json& root) { ParseSection(root, "theme"); }
+    void WriteTheme(nlohmann::json& root) const { WriteSection(root, "theme"); }
 };
 
 // The "assetbundle" section: bundle files, paths relative to the repository's resources folder.
 class LevelPackManifest : public ManifestSection {
 public:
     void ParsePack(const nlohmann::json& root) { ParseSection(root, "assetbundle"); }
+    void WritePack(nlohmann::json& root) const { WriteSection(root, "assetbundle"); }
 };
 
 }  // namespace game

@@ -101,4 +101,22 @@ const VersionData* VersionList::FindVersion(const VersionData& build) const {
     return found.get();
 }
 
+const VersionData* VersionList::FindVersion(std::string_view evolution, std::string_view transformation) const {
+    const auto found = NodeQueries::FindVersion(androidVersions, evolution, transformation);
+    return found.get();
+}
+
+std::string VersionList::ToJson() const {
+    const auto write = [](const std::vector<std::shared_ptr<VersionData>>& versions) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& version : versions) {
+            if (version) {
+                list.push_back({{"version", version->m_version}});
+            }
+        }
+        return list;
+    };
+    return nlohmann::json{{"androidversions", write(androidVersions)}, {"iosversions", write(iosVersions)}}.dump();
+}
+
 }  // namespace game

@@ -30,6 +30,9 @@ class VersionList {
 public:
     static std::optional<VersionList> Parse(std::string_view text);  // none on failure (logged)
     const VersionData* FindVersion(const VersionData& build) const;  // in androidVersions; none: null
+    // The same lookup by the first two parts; an empty part matches every entry.
+    const VersionData* FindVersion(std::string_view evolution, std::string_view transformation) const;
+    std::string ToJson() const;  // both lists, in the shape Parse reads
 
     std::vector<std::shared_ptr<VersionData>> androidVersions;
     std::vector<std::shared_ptr<VersionData>> iosVersions;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/net/HttpForm.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
@@ -49,6 +50,69 @@ void WWWScript::SendHeaders(const std::string& wwwPath, std::vector<uint8_t> byt
                             std::map<std::string, std::string> headers, WwwCallback wwwEvent, WWWErrorEvent error) {
     auto request = engine::net::HttpRequest::Post(wwwPath, std::move(bytes), std::move(headers));
     StartRoutine(Run(std::move(request), wwwPath, std::move(wwwEvent), std::move(error)));
+}
+
+void WWWScript::Send(const std::string& wwwPath, const engine::net::HttpForm& form, WwwCallback wwwEvent,
+                     WWWErrorEvent error) {
+    StartRoutine(Run(engine::net::HttpRequest::Post(wwwPath, form), wwwPath, std::move(wwwEvent), std::move(error)));
+}
+
+void WWWScript::Load(const std::vector<std::string>& wwwPaths, WwwResultCallback wwwEvents,
+                     DownloadProgressEvent progress, WWWErrorEvent errorEvent) {
+    auto closure = std::make_shared<MultiDownloadClosure>();
+    closure->progress = std::move(progress);
+    closure->wwwPaths = wwwPaths;
+    closure->wwwEvents = std::move(wwwEvents);
+    closure->errorEvent = std::move(errorEvent);
+    closure->loader = this;
+    closure->Step(closure);
+}
+
+// An empty list ends at once; otherwise the current address is requested on the loader, whose
+// destruction ends the list without a callback.
+void MultiDownloadClosure::Step(const std::shared_ptr<MultiDownloadClosure>& self) {
+    if (wwwPaths.empty()) {
+        if (wwwEvents) {
+            wwwEvents(_wwws);
+        }
+        if (progress) {
+            progress(std::string(), WwwResponse(), 1.0f);
+        }
+        return;
+    }
+    WWWScript* host = loader.Get();
+    if (host == nullptr) {
+        return;
+    }
+    _path = wwwPaths[static_cast<size_t>(_current)];
+    host->Load(
+        _path, [self](const std::string&, const WwwResponse& response) { self->Loaded(self, response); },
+        [self](const std::string& path) { self->Failed(path); });
+}
+
+// The second-to-last address reports (n - 0.1) / n, every other one k / n.
+void MultiDownloadClosure::Loaded(const std::shared_ptr<MultiDownloadClosure>& self, const WwwResponse& response) {
+    _wwws[_path] = response;
+    const auto count = static_cast<int32_t>(wwwPaths.size());
+    const int32_t loaded = _current;
+    _current = loaded + 1;
+    if (progress) {
+        const float done = static_cast<float>(loaded) + (loaded + 2 == count ? 1.9f : 1.0f);
+        progress(_path, response, done / static_cast<float>(count));
+    }
+    if (_current == count) {
+        if (wwwEvents) {
+            wwwEvents(_wwws);
+        }
+        return;
+    }
+    Step(self);
+}
+
+void MultiDownloadClosure::Failed(const std::string& path) const {
+    if (errorEvent) {
+        errorEvent(path);
+    }
 }
 
 WWWScript* WWWScriptPool::GetLoader(int32_t channel) {

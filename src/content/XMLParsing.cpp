@@ -30,8 +30,13 @@ engine::Routine XMLParsing::XML_DownloadnData() {
     request->maxBytes = 256 * 1024;
     request->Send();
     co_await request;
-    if (!request->ok()) {
+    if (!request->isDone()) {
         Fallback("XML Download Error");
+        co_return;
+    }
+    // A failed request's body (an error page) is never read as the document.
+    if (!request->ok()) {
+        Fallback("Something is wrong");
         co_return;
     }
     mydownloadString = request->text();

@@ -12,9 +12,9 @@ namespace game {
 class Constants;
 
 // Gives the launcher its links and switches from the XML game configuration: downloaded from
-// Constants' xmlLink when a network is reachable, else (or on a non-2xx answer, a transport
-// error or a bad document) read from the built-in text "Game_Config". Links are taken only
-// when they are https; otherwise Constants keeps its own.
+// Constants' xmlLink when a network is reachable; on a failed request or a bad document read
+// from the built-in text "Game_Config" instead. Links are taken only when they are https;
+// otherwise Constants keeps its own.
 class XMLParsing : public engine::ComponentOf<XMLParsing> {
 public:
     void Start() override;

@@ -90,6 +90,35 @@ TEST_F(DownloadWindowTest, AFailureShowsRetryAndRetryingDownloadsAgain) {
     EXPECT_EQ(window.progressText(), "42.50%");
 }
 
+// Retry, file damage and continue each start the whole download again, as the load button does.
+TEST_F(DownloadWindowTest, EveryStartHandlerDownloadsTheLevelAgain) {
+    Serve("seven");
+    const std::vector<std::pair<const char*, void (DownloadWindow::*)()>> handlers = {
+        {"retry", &DownloadWindow::OnClickRetryButton},
+        {"file damage", &DownloadWindow::OnClickFiledamageButton},
+        {"continue", &DownloadWindow::OnClickContinueloadButton},
+    };
+    for (const auto& [what, handler] : handlers) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(Data("Theme/w7.png"));
+        open = true;
+        shown.clear();
+        entered.clear();
+        flags.clear();
+        (window.*handler)();
+        EXPECT_EQ(shown, (std::vector<WindowState>{WindowState::PAUSESLOAD}));
+        ASSERT_TRUE(StepFramesUntil([&] { return !entered.empty(); }));
+        EXPECT_EQ(testing::ReadFile(Data("Theme/w7.png")), "seven");
+        EXPECT_EQ(flags[7], 1);
+        EXPECT_EQ(entered, (std::vector<std::pair<int32_t, int32_t>>{{4, 7}}));
+        EXPECT_FALSE(open);
+    }
+    level = std::nullopt;  // no node at the current page: nothing starts
+    shown.clear();
+    window.OnClickContinueloadButton();
+    EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(DownloadWindowTest, StatesChangeOnlyWhileThePageIsOpenAndClicksNeedANode) {
     window.HandleEvent(EventMessage(LocalMessageType::CC_REFRESHDOWNLOADVIEW_STATE, WindowState::RETRY));
     EXPECT_EQ(window.state(), WindowState::RETRY);

@@ -7,6 +7,7 @@
 
 #include "content/ContentFixture.h"
 #include "content/DownloadWindowState.h"
+#include "engine/scene/Debug.h"
 #include "foundation/FoundationHooks.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -393,6 +394,104 @@ TEST_F(LevelDataUpdaterTest, ThumbnailsComeThreeFilesARequestGuideFilesFirst) {
     EXPECT_EQ(order[3], "/cdn/1_80_4/Repositorys/ANDROID/Resources/Other/p.ab");
     EXPECT_EQ(order[4], "/cdn/1_80_4/Thumb/t1.png");
     EXPECT_EQ(order[5], "/cdn/1_80_4/Thumb/t2.png");  // second request of three
+}
+
+TEST_F(LevelDataUpdaterTest, ThePreUpdateFetchesTheChangedFilesOfLevelsWithContentExceptStagedOnes) {
+    InstallLocal("1.80.0");  // level 1's file is intact
+    WriteFile(Data("Theme/w5.png"), "old five");
+    WriteFile(Data("Repositorys/ANDROID/Resources/Level5/music.ab"), "old music");
+    WriteFile(Data("CopyRepositorys/ANDROID/Resources/Level5/music.ab"), "music five");  // fetched, not yet applied
+    flagged = {5};
+    Serve("1.80.4", kLevel5Theme, kLevel5Pack);
+    GameLog::m_enabled = true;
+    engine::LogCapture log;
+    Updater().OnCheckHttpLoad();
+    ASSERT_TRUE(StepFramesUntil([&] { return log.Contains("Pre-update -> data download is complete, enter the game ! ! !"); }));
+    EXPECT_EQ(ReadFile(Data("Theme/w5.png")), "world five");
+    EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Repository.maggic")), remoteText);
+    EXPECT_EQ(Updater().m_localData->version, "1.80.4");
+    EXPECT_TRUE(log.Contains("Pre-update -> Version comparison ...MODIFY, 1.80.0, 1.80.4"));
+
+    Updater().OnCheckHttpLoad();  // what is left differs only by its staged copy
+    ASSERT_TRUE(StepFramesUntil([&] { return log.Contains("Pre-update -> The data is not been modified, enter the game ! ! !"); }));
+    std::lock_guard<std::mutex> lock(requestsMutex);
+    EXPECT_EQ(requests["/cdn/versionBase.maggic"], 2);
+    EXPECT_EQ(requests["/cdn/1_80_4/Theme/w5.png"], 1);
+    EXPECT_EQ(requests["/cdn/1_80_4/Theme/w1.png"], 0);
+    EXPECT_EQ(requests["/cdn/1_80_4/Repositorys/ANDROID/Resources/Level5/music.ab"], 0);
+}
+
+TEST_F(LevelDataUpdaterTest, APreUpdateThatCannotGoAheadFetchesNothing) {
+    const std::string repository = "/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic";
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> overrides;
+        const char* base;
+        std::string log;
+    };
+    const std::vector<Case> cases = {
+        {"no version list", {}, "/none/", "Pre-update -> Not connected to the Internet or failed to download, enter the game ! ! !"},
+        {"an empty version list", {{"/cdn/versionBase.maggic", ""}}, "/cdn/",
+         "OnCheckHttpLoad www The downloaded data is empty -----> Path : "},
+        {"no version for the build",
+         {{"/cdn/versionBase.maggic", kBom + R"({"androidversions":[{"version":"2.0.0"}],"iosversions":null})"}}, "/cdn/",
+         "OnCheckHttpLoad new versionData == null ---->"},
+        {"no repository file",
+         {{"/cdn/versionBase.maggic", kBom + R"({"androidversions":[{"version":"1.80.6"}],"iosversions":null})"}}, "/cdn/",
+         "Pre-update -> Not connected to the Internet or failed to download, enter the game ! ! !"},
+        {"an empty repository file", {{repository, ""}}, "/cdn/", "OnCheckHttpLoad www The downloaded data is empty -----> Path : "},
+        {"a server too new", {{repository, kBom + Enciphered(Manifest("1.81.0", kLevel5Theme, {{5, {"1", "2"}}}))}}, "/cdn/",
+         "Pre-update -> The local version is too low, enter the game! ! !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        serverPtr = std::make_unique<TestHttpsServer>();
+        files.clear();
+        InstallLocal("1.80.0");
+        WriteFile(Data("Theme/w5.png"), "old five");
+        flagged = {5};
+        Serve("1.80.4", kLevel5Theme, kLevel5Pack, c.overrides);
+        LevelDownloadConfig::BaseUrl = server().Url(c.base);
+        GameLog::m_enabled = true;
+        engine::LogCapture log;
+        Updater().OnCheckHttpLoad();
+        ASSERT_TRUE(StepFramesUntil([&] { return log.Contains(c.log); }));
+        for (int i = 0; i < 10; ++i) {
+            engine::Engine::Step(0.02f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_FALSE(log.Contains("Pre-update -> data modification"));
+        EXPECT_EQ(ReadFile(Data("Theme/w5.png")), "old five");
+        EXPECT_EQ(Updater().m_localData->version, "1.80.0");
+    }
+}
+
+TEST_F(LevelDataUpdaterTest, SkipStagedFilesDropsOnlyEntriesWhoseStagedCopyHasTheirDigest) {
+    RepositoryPaths::RemoteBasePath = "https://cdn.test/1_80_4/";
+    const std::string remote = "https://cdn.test/1_80_4/Repositorys/ANDROID/Resources/";
+    WriteFile(Data("CopyRepositorys/ANDROID/Resources/same.ab"), "same");
+    WriteFile(Data("CopyRepositorys/ANDROID/Resources/other.ab"), "other");
+    WriteFile(Data("Theme/t.png"), "theme");  // not below the repository folder: never staged
+    const std::vector<DownloadFileEntry> entries = {
+        {remote + "same.ab", 4, testing::Md5("same")},
+        {remote + "other.ab", 5, testing::Md5("not other")},
+        {remote + "absent.ab", 1, testing::Md5("absent")},
+        {remote + "same.ab", 4, ""},  // no digest to match
+        {"https://cdn.test/1_80_4/Theme/t.png", 5, testing::Md5("theme")},
+        {remote + "../../../Theme/t.png", 5, testing::Md5("theme")},  // would reach Theme/t.png
+    };
+    std::vector<std::string> kept;
+    for (const DownloadFileEntry& entry : Updater().SkipStagedFiles(entries)) {
+        kept.push_back(entry.path + " " + std::to_string(entry.scale) + " " + entry.md5);
+    }
+    std::vector<std::string> expected;
+    for (size_t i = 1; i < entries.size(); ++i) {
+        expected.push_back(entries[i].path + " " + std::to_string(entries[i].scale) + " " + entries[i].md5);
+    }
+    EXPECT_EQ(kept, expected);
+    RepositoryPaths::RemoteBasePath.clear();
 }
 
 }  // namespace

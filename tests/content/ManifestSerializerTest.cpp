@@ -112,5 +112,52 @@ TEST(ManifestSerializer, APlainManifestReadAsEncipheredIsRefused) {
     EXPECT_TRUE(ManifestSerializer::GetRepositorysDataByJson(root.dump(), 0));
 }
 
+// What is written reads back to the same answers, key texts and all; mode 1 enciphers it.
+TEST(ManifestSerializer, AWrittenManifestReadsBackToTheSameAnswers) {
+    const json theme = {{"files", {File("4", "T/a.png"), File("9", "T/b.png", nullptr), File("4", "T/later.png"),
+                                   File(" 5", "T/c.png")}},
+                        {"levelDatas", {Group("3", {"4", "4", "9"}), Group("07", {"9"}), Group("1", {" 5", "5"})}},
+                        {"thumbnailLevelDatas", {Group("2", {"9"})}}};
+    const json pack = {{"files", {File("1", "x.ab")}}, {"levelDatas", {Group("3", {"1"})}}, {"thumbnailLevelDatas", nullptr}};
+    const auto record = Read(Root(theme, pack));
+    ASSERT_TRUE(record);
+
+    const std::string enciphered = ManifestSerializer::ToRepositorysJson(*record, ManifestSerializer::kEnciphered);
+    const std::string plain = ManifestSerializer::ToRepositorysJson(*record, 0);
+    EXPECT_FALSE(json::accept(enciphered));
+    EXPECT_EQ(CryptoUtils::DesDecrypt(enciphered, CryptoSettings::Key(), CryptoSettings::Iv()), plain);
+    const json written = json::parse(plain);
+    EXPECT_EQ(written["theme"]["files"][1], (json{{"index", "9"}, {"path", "T/b.png"}, {"md5", "bWQ1"}, {"scale", "0"}}));
+    EXPECT_EQ(written["assetbundle"]["thumbnailLevelDatas"], json::array());
+
+    const auto again = ManifestSerializer::GetRepositorysDataByJson(enciphered, ManifestSerializer::kEnciphered);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->version, "1.80.3");
+    const auto paths = [](const std::vector<VersionFileEntry>& entries) {
+        std::vector<std::string> out;
+        for (const auto& e : entries) {
+            out.push_back(e.path + ":" + std::to_string(e.index) + ":" + std::to_string(e.scale));
+        }
+        return out;
+    };
+    for (const ManifestSection* section : {&record->themeManifest, &again->themeManifest}) {
+        EXPECT_EQ(paths(section->GetLevelFiles(3)),
+                  (std::vector<std::string>{"T/later.png:4:4", "T/later.png:4:4", "T/b.png:9:0"}));
+        EXPECT_TRUE(section->GetLevelFiles(7).empty());                                   // "07" stays "07"
+        EXPECT_EQ(paths(section->GetLevelFiles(1)), (std::vector<std::string>{"T/c.png:5:4"}));  // " 5" is not "5"
+        EXPECT_EQ(section->GetThumbnailKeys(2), (std::vector<std::string>{"9"}));
+    }
+    EXPECT_EQ(paths(again->packManifest.GetLevelFiles(3)), (std::vector<std::string>{"x.ab:1:4"}));
+
+    // A section that was null is written empty and reads back empty; WriteTheme touches "theme" only.
+    const auto bare = Read(Root(nullptr, nullptr));
+    ASSERT_TRUE(bare);
+    json root = {{"other", 1}};
+    bare->themeManifest.WriteTheme(root);
+    EXPECT_EQ(root, (json{{"other", 1},
+                          {"theme", {{"files", json::array()}, {"levelDatas", json::array()},
+                                     {"thumbnailLevelDatas", json::array()}}}}));
+}
+
 }  // namespace
 }  // namespace game

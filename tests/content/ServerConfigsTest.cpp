@@ -109,8 +109,8 @@ TEST_F(ServerConfigsTest, RefreshRaisesTheHandlerOnceButEveryStoringParseRaisesI
     EXPECT_EQ(refreshes, 2);
 }
 
-// The refresh date is written only when the file came and was read.
-TEST_F(ServerConfigsTest, TheDownloadStoresTheFileAndDatesOnlyASuccess) {
+// A failed request is dated too; only a request that was never made is not.
+TEST_F(ServerConfigsTest, TheDownloadStoresTheFileAndDatesEveryFinishedRequest) {
     TestHttpsServer server;
     server.server().Get("/ok/config.txt", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("\n\n  header\n\"LivesStarting\": \"25\"\n\n", "text/plain");
@@ -133,10 +133,12 @@ TEST_F(ServerConfigsTest, TheDownloadStoresTheFileAndDatesOnlyASuccess) {
         EXPECT_TRUE(StepFramesUntil([&] { return done; }));
     };
     for (const char* folder : {"/missing/", "/big/"}) {
+        engine::PlayerPrefs::DeleteKey("SC_LastRefreshDataDate");
         run(server.Url(folder));
-        EXPECT_FALSE(SafePrefs::HasKey("SC_LastRefreshDataDate")) << folder;
+        EXPECT_EQ(SafePrefs::GetString("SC_LastRefreshDataDate"), "2026-12-30T08:05:09") << folder;
         EXPECT_FALSE(SafePrefs::HasKey("SC_livesstarting")) << folder;
     }
+    engine::PlayerPrefs::DeleteKey("SC_LastRefreshDataDate");
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     run(server.Url("/ok/"));
     EXPECT_FALSE(SafePrefs::HasKey("SC_LastRefreshDataDate"));

@@ -57,5 +57,41 @@ TEST(VersionList, RefusesFilesThatDoNotFollowTheFormat) {
     }
 }
 
+TEST(VersionList, TheTwoPartLookupAndTheWriterFollowTheReader) {
+    const auto list = VersionList::Parse(
+        R"({"androidversions":[{"version":"1.80.1"},{"version":"1.80.4"},{"version":"1.81.0"},{"version":"2.0.3"}],)"
+        R"("iosversions":[{"version":"9.9.9"}]})");
+    ASSERT_TRUE(list);
+    struct Case {
+        const char* evolution;
+        const char* transformation;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"1", "80", "1.80.4"}, Case{"1", "", "1.81.0"}, Case{"", "", "2.0.3"},
+                          Case{"", "80", "1.80.4"}, Case{"1", "8", "none"}, Case{"3", "0", "none"},
+                          Case{"9", "9", "none"}}) {  // the other platform's list is never searched
+        const VersionData* found = list->FindVersion(c.evolution, c.transformation);
+        EXPECT_EQ(found != nullptr ? found->m_version : std::string("none"), c.expected)
+            << c.evolution << "." << c.transformation;
+    }
+
+    const auto again = VersionList::Parse(list->ToJson());
+    ASSERT_TRUE(again);
+    const auto texts = [](const std::vector<std::shared_ptr<VersionData>>& versions) {
+        std::vector<std::string> out;
+        for (const auto& v : versions) {
+            out.push_back(v->m_version);
+        }
+        return out;
+    };
+    EXPECT_EQ(texts(again->androidVersions), texts(list->androidVersions));
+    EXPECT_EQ(texts(again->iosVersions), (std::vector<std::string>{"9.9.9"}));
+    const auto none = VersionList::Parse(R"({"androidversions":null,"iosversions":null})");
+    ASSERT_TRUE(none);
+    const auto emptyAgain = VersionList::Parse(none->ToJson());
+    ASSERT_TRUE(emptyAgain);
+    EXPECT_TRUE(emptyAgain->androidVersions.empty() && emptyAgain->iosVersions.empty());
+}
+
 }  // namespace
 }  // namespace game

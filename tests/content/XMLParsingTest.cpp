@@ -74,8 +74,8 @@ TEST_F(XMLParsingTest, BadAnswersFallBackToTheBuiltInDocument) {
         const char* log;
     };
     const std::vector<Case> cases = {
-        {404, "<DATA>" + Links("https://x/r", "https://x/d/", "1", "true", "true") + "</DATA>", "XML Download Error"},
-        {500, "", "XML Download Error"},
+        {404, "<DATA>" + Links("https://x/r", "https://x/d/", "1", "true", "true") + "</DATA>", "Something is wrong"},
+        {500, "", "Something is wrong"},
         {200, "<DATA>" + Links("https://x/r", "https://x/d/", "1", "true", "") + "</DATA>", "Something is wrong"},
         {200, "<DATA>" + Links("https://x/r", "https://x/d/", "", "true", "true") + "</DATA>", "Something is wrong"},
         {200, "<DATA>" + Links("https://x/r", "https://x/d/", "1", "yes", "true") + "</DATA>", "Something is wrong"},
@@ -89,6 +89,7 @@ TEST_F(XMLParsingTest, BadAnswersFallBackToTheBuiltInDocument) {
         engine::LogCapture log;
         StartWith(c.status, c.document);
         EXPECT_TRUE(log.Contains(c.log));
+        EXPECT_FALSE(log.Contains("XML Download Error"));  // every request here finished
         EXPECT_EQ(applied, 1);
         EXPECT_EQ(constants->dataURL, "https://cdn.ulmecgames.com/oskelt/");  // the built-in document's
         EXPECT_EQ(constants->UseNewURI, "false");

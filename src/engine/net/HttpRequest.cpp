@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/net/HttpClient.h"
+#include "engine/net/HttpForm.h"
 
 namespace engine::net {
 
@@ -22,6 +23,10 @@ std::shared_ptr<HttpRequest> HttpRequest::Post(std::string url, std::vector<uint
     request->requestBody_ = std::move(body);
     request->headers_ = std::move(headers);
     return request;
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::Post(std::string url, const HttpForm& form) {
+    return Post(std::move(url), form.Encode(), {{"Content-Type", HttpForm::kContentType}});
 }
 
 void HttpRequest::Send() {

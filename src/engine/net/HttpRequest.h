@@ -11,6 +11,8 @@
 
 namespace engine::net {
 
+class HttpForm;
+
 // One HTTPS request over the shared client (HttpClient). It starts with Send() and completes on
 // a later frame, from the client's poll, on the main thread; a routine can co_await it. Only
 // https addresses are fetched, redirects included, with certificate and host checks always on.
@@ -24,6 +26,7 @@ public:
     static std::shared_ptr<HttpRequest> Get(std::string url);
     static std::shared_ptr<HttpRequest> Post(std::string url, std::vector<uint8_t> body,
                                              std::map<std::string, std::string> headers);
+    static std::shared_ptr<HttpRequest> Post(std::string url, const HttpForm& form);  // a URL-encoded form body
 
     void Send();   // queues the transfer; a refused address completes at the next poll with an error
     void Abort();  // stops the transfer; neither completion nor callbacks follow

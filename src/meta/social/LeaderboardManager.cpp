@@ -218,13 +218,10 @@ void LeaderboardManager::RequestLevelLeaderboard(bool isPost, int32_t level) {
     }
 }
 
-// An upload without its record would only fail on the service: the kept list shows instead.
+// An upload whose record cannot be built is still sent, with an empty "data": the service's
+// answer decides what the page shows.
 void LeaderboardManager::PostLevelScore(int32_t level) {
     const std::string json = GetNewLevelScore(level);
-    if (json.empty()) {
-        ShowCachedLevelLeaderboard(level);
-        return;
-    }
     Post(
         Sync::Protocol_Number_Single_Leaderboard, json,
         [this, level](const std::string& answer) { ParseNewLevelData(answer, level); },

@@ -165,6 +165,49 @@ void DownLoadViewModule::ShowProgress(float fill, const std::string& text) {
     SetLabel(m_pausesloadSliderLabel.Get(), text);
 }
 
+// A label of a closed window is left alone, even while its object waits for the end of the frame.
+void DownLoadViewModule::SetOwnLabel(engine::UILabel* label, const std::string& text) {
+    if (m_windowRoot) {
+        SetLabel(label, text);
+    }
+}
+
+void DownLoadViewModule::SetLoadButtonLabel(const std::string& text) {
+    SetOwnLabel(m_loadButtonLabel.Get(), text);
+}
+
+void DownLoadViewModule::SetPausesLoadButtonLabel(const std::string& text) {
+    SetOwnLabel(m_pausesloadbuttonLabel.Get(), text);
+}
+
+void DownLoadViewModule::SetPausesLoadTipLabel(const std::string& text) {
+    SetOwnLabel(m_pausesloadLoadTipLabel.Get(), text);
+}
+
+void DownLoadViewModule::SetPausesLoadCancelLabel(const std::string& text) {
+    SetOwnLabel(m_pausesCancelLabel.Get(), text);
+}
+
+void DownLoadViewModule::SetPausesLoadWaitLabel(const std::string& text) {
+    SetOwnLabel(m_pausesWaitLabel.Get(), text);
+}
+
+void DownLoadViewModule::SetRetryButtonLabel(const std::string& text) {
+    SetOwnLabel(m_retryButtonLabel.Get(), text);
+}
+
+void DownLoadViewModule::SetRetryCancelLabel(const std::string& text) {
+    SetOwnLabel(m_retryCancelLabel.Get(), text);
+}
+
+void DownLoadViewModule::SetRetryTipLabel(const std::string& text) {
+    SetOwnLabel(m_retryTipLabel.Get(), text);
+}
+
+void DownLoadViewModule::SetRetryLoadTipLabel(const std::string& text) {
+    SetOwnLabel(m_retryloadTipLabel.Get(), text);
+}
+
 // Every opening builds the window afresh.
 void DownLoadViewModule::OnClose() {
     DownloadWindow& window = DownloadWindow::Get();

@@ -29,10 +29,22 @@ public:
     static void SetWindowActive(WindowState state) { DownloadWindow::Get().SetWindowActive(state); }
     static void OnClickLoadButton() { DownloadWindow::Get().OnClickLoadButton(); }
 
+    // Each replaces the text of one label of the open window; closed, they change nothing.
+    void SetLoadButtonLabel(const std::string& text);
+    void SetPausesLoadButtonLabel(const std::string& text);
+    void SetPausesLoadTipLabel(const std::string& text);
+    void SetPausesLoadCancelLabel(const std::string& text);
+    void SetPausesLoadWaitLabel(const std::string& text);
+    void SetRetryButtonLabel(const std::string& text);
+    void SetRetryCancelLabel(const std::string& text);
+    void SetRetryTipLabel(const std::string& text);
+    void SetRetryLoadTipLabel(const std::string& text);
+
 private:
     void ShowState(WindowState state);
     void ShowProgress(float fill, const std::string& text);
     void Bind(engine::UIButton* button, void (DownloadWindow::*handler)());
+    void SetOwnLabel(engine::UILabel* label, const std::string& text);
 
     engine::Ref<engine::GameObject> m_windowRoot;
     engine::Ref<engine::GameObject> m_load;

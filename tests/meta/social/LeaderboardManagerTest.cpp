@@ -170,21 +170,24 @@ TEST_F(LeaderboardManagerTest, WithoutAUserIdOneIsAskedForFirst) {
     EXPECT_TRUE(views->IsViewOpen("SingleLeaderboardViewModule"));
 }
 
-// A damaged streak leaves no record to upload: nothing is sent and the kept list shows.
-TEST_F(LeaderboardManagerTest, AnUploadWithoutItsRecordIsNotSent) {
+// A damaged streak leaves no record: the upload goes with an empty "data", and the service's
+// refusal shows the kept list (none kept: the failure dialog).
+TEST_F(LeaderboardManagerTest, AnUploadWithoutItsRecordIsSentWithEmptyData) {
     StoreUserId("u-1");
     EncodeConfig::SetConfigUnecode(Key::KEY_LEADERBOARD_NAME, "Ann");
     EncodeConfig::setConfig("Key_Continuity_Pass_Level_2", "1,2");
-    harness->Open("SingleLeaderboardViewModule");
-    harness->Step(10);
-    EXPECT_EQ(RequestCount(), 0u);
+    Answer(100008, LevelAnswer(Json::array(), "9"));
+    OpenLevel();
+    EXPECT_EQ(RequestAt(0).headers["pv"], "100008");
+    EXPECT_EQ(RequestAt(0).data, "");
     EXPECT_EQ(DialogText(), Text(201));
     EXPECT_TRUE(log.Contains("GetNewLevelScore e ="));
 
     harness->Close("DialogYesViewModule");
     harness->Close("SingleLeaderboardViewModule");
     EncodeConfig::SetConfigUnecode("KEY_SINGLE_LEADERBOARD_DATA_2", LevelAnswer(Json::array({Entry("a", 1)})));
-    harness->Open("SingleLeaderboardViewModule");
+    OpenLevel();
+    EXPECT_EQ(RequestAt(1).data, "");
     EXPECT_EQ(Single()->Rows().size(), 1u);
     EXPECT_EQ(LabelText("SingleLeaderboardViewModule", "MyItem/continuity_number"), "0");
 }

@@ -90,4 +90,39 @@ TEST_F(DownLoadViewModuleTest, AFailedDownloadOffersTheRetryAndCancelClosesTheWi
     EXPECT_FALSE(Shown("Retry"));
 }
 
+// The label setters write what the open window shows; a closed window keeps nothing of them.
+TEST_F(DownLoadViewModuleTest, EachLabelSetterReplacesTheTextOfItsOwnLabel) {
+    using Setter = void (DownLoadViewModule::*)(const std::string&);
+    const std::vector<std::pair<Setter, const char*>> labels = {
+        {&DownLoadViewModule::SetLoadButtonLabel, "load/loadbutton/loadbuttonLabel"},
+        {&DownLoadViewModule::SetPausesLoadButtonLabel, "Pausesload/Pausesloadbutton/PausesloadbuttonLabel"},
+        {&DownLoadViewModule::SetPausesLoadTipLabel, "Pausesload/PausesloadLoadTipLabel"},
+        {&DownLoadViewModule::SetPausesLoadCancelLabel, "Pausesload/pauseCancelButton/pauseCancelLabel"},
+        {&DownLoadViewModule::SetPausesLoadWaitLabel, "Pausesload/pauseWaitButton/pauseWaitLabel"},
+        {&DownLoadViewModule::SetRetryButtonLabel, "Retry/RetryButton/RetryLabel"},
+        {&DownLoadViewModule::SetRetryCancelLabel, "Retry/RetryCancelButton/RetryCancelLabel"},
+        {&DownLoadViewModule::SetRetryTipLabel, "Retry/RetryTipLabel"},
+        {&DownLoadViewModule::SetRetryLoadTipLabel, "Retry/RetryloadTipLabel"},
+    };
+    harness->Open("DownLoadViewModule");
+    for (size_t i = 0; i < labels.size(); ++i) {
+        ((*window).*labels[i].first)("text " + std::to_string(i));
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ("text " + std::to_string(i), LabelText("DownLoadViewModule", labels[i].second)) << labels[i].second;
+    }
+
+    harness->Close("DownLoadViewModule");
+    for (const auto& [setter, path] : labels) {
+        ((*window).*setter)("after close");
+    }
+    harness->Step(1);
+    harness->Open("DownLoadViewModule");  // a fresh window
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const std::string shown = LabelText("DownLoadViewModule", labels[i].second);
+        EXPECT_NE("after close", shown) << labels[i].second;
+        EXPECT_NE("text " + std::to_string(i), shown) << labels[i].second;
+    }
+}
+
 }  // namespace uitest
