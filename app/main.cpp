@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     // The stand-in ad SDK has a video and an interstitial loaded, as a device online would.
     engine::AdMediation::SetRewardedVideoReady(true);
     engine::AdMediation::SetInterstitialReady(true);
-    engine::AnalyticsSink::writeFile = true;  // the run's events go to analytics.log in the data folder
+    engine::AnalyticsSink::writeFile = true;  // the run's events go to player/analytics.log in the data folder
     HeadlessRun run(runOptions);
     const auto wallStart = std::chrono::steady_clock::now();
     if (!run.Boot()) {

@@ -137,11 +137,20 @@ void HttpFileDownloader::DownloadFile(const DownloadTarget& target, DownloadFini
     Call(progress, 0.0f);
     auto request = engine::net::HttpRequest::Get(target.sourcePath);
     request->timeoutSeconds = request_->timeout / 1000.0;
-    request->onData = [file](const uint8_t* data, size_t size) {
+    // A body longer than the file's known size is cut off at that size: nothing past it is written.
+    const int64_t expectedSize = target.size;
+    if (expectedSize > 0) {
+        request->maxBytes = expectedSize;
+    }
+    auto written = std::make_shared<int64_t>(0);
+    request->onData = [file, written, expectedSize](const uint8_t* data, size_t size) {
+        if (expectedSize >= 0 && static_cast<int64_t>(size) > expectedSize - *written) {
+            return false;
+        }
         file->write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        *written += static_cast<int64_t>(size);
         return static_cast<bool>(*file);
     };
-    const int64_t expectedSize = target.size;
     if (progress) {
         request->onProgress = [progress, expectedSize](int64_t received, int64_t expected) {
             const int64_t total = expected > 0 ? expected : expectedSize;

@@ -532,6 +532,11 @@ void LevelDataUpdater::QueueDownload(const std::string& repositoryText, const st
             Call(onFailure, std::optional<std::string>("a download path is refused: " + file.path));
             return;
         }
+        // A file is only ever installed checked: an entry without a digest or a size is refused.
+        if (file.md5.empty() || file.scale < 0) {
+            Call(onFailure, std::optional<std::string>("a download has no digest or size: " + file.path));
+            return;
+        }
         DownloadTarget target(file.path, dataRoot + relative,
                               relative.rfind(repositoryPrefix, 0) == 0
                                   ? RepositoryPaths::StagingRoot() + relative.substr(repositoryPrefix.size())

@@ -4,7 +4,20 @@
 
 #include <algorithm>
 
+#include "engine/scene/Application.h"
+
 namespace game {
+
+namespace {
+
+// The player's folder, and the store's and logs' names wherever they stand (the data folder
+// held them once): downloaded content never names them.
+bool NamesPlayerData(std::string_view segment, bool first) {
+    return (first && segment == engine::Application::kPlayerFolder) || segment.substr(0, 8) == "prefs.db" ||
+           segment == "analytics.log";
+}
+
+}  // namespace
 
 bool PathGuard::IsSafeRelative(std::string_view relative) {
     if (relative.empty() || relative.front() == '/') {
@@ -23,7 +36,7 @@ bool PathGuard::IsSafeRelative(std::string_view relative) {
     while (start <= relative.size()) {
         const size_t end = std::min(relative.find('/', start), relative.size());
         const std::string_view segment = relative.substr(start, end - start);
-        if (segment.empty() || segment == "." || segment == "..") {
+        if (segment.empty() || segment == "." || segment == ".." || NamesPlayerData(segment, start == 0)) {
             return false;
         }
         for (const char c : segment) {

@@ -7,7 +7,7 @@ namespace game {
 
 // The one gate for paths that come from downloaded data (manifests, zip entries): a relative
 // path of plain "/"-separated names, no empty, "." or ".." segment, no backslash, drive letter,
-// NUL or control character. Resolve joins it to a folder and refuses it when a parent below the
+// NUL or control character, and nothing that names the player's folder or the store's and logs' files. Resolve joins it to a folder and refuses it when a parent below the
 // folder is a symbolic link or not a folder. Writes, copies and deletes of such paths go through it.
 class PathGuard {
 public:

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <vector>
 #include <stdexcept>
 
 #include "content/PathGuard.h"
@@ -105,6 +107,8 @@ void ExtractEntry(zip_t* archive, zip_uint64_t index, const std::string& staging
     if (!file) {
         throw std::runtime_error("cannot create " + *output);
     }
+    // Nothing past the declared size is written: that size is what the archive's cap counted.
+    const uint64_t declared = (stat.valid & ZIP_STAT_SIZE) != 0 ? stat.size : 0;
     char buffer[2048];
     uint64_t written = 0;
     while (true) {
@@ -115,34 +119,61 @@ void ExtractEntry(zip_t* archive, zip_uint64_t index, const std::string& staging
         if (read == 0) {
             break;
         }
+        if (static_cast<uint64_t>(read) > declared - written) {
+            throw std::runtime_error("an entry is larger than it declares: " + name);
+        }
         file.write(buffer, static_cast<std::streamsize>(read));
         written += static_cast<uint64_t>(read);
     }
     file.close();
-    if (!file || ((stat.valid & ZIP_STAT_SIZE) != 0 && written != stat.size)) {
+    if (!file || written != declared) {
         throw std::runtime_error("an entry was not written whole: " + name);
     }
 }
 
-// Swaps each staged top-level item into the target in one step, then drops what it replaced.
+// Swaps the staged top-level items into the target: every item is checked before the first
+// swap, a failed swap puts back the ones done, and what was replaced is dropped only once all
+// are in, so the target holds its old items or the new ones, never a mix.
 void Install(const std::string& staging, const std::string& target) {
+    struct Move {
+        std::string from;
+        std::string to;
+        bool exchange = false;
+    };
+    std::vector<Move> moves;
     for (const fs::directory_entry& item : fs::directory_iterator(staging)) {
         const std::string name = item.path().filename().string();
         const bool folder = item.is_directory();
         if (!PathGuard::Resolve(target, folder ? name + "/" : name)) {
             throw std::runtime_error("the target's " + name + " cannot be replaced");
         }
-        const std::string from = staging + name;
-        const std::string to = target + name;
         struct stat info {};
-        if (lstat(to.c_str(), &info) == 0) {
-            if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0) {
-                throw std::runtime_error("cannot replace " + to + ": " + std::strerror(errno));
+        moves.push_back({staging + name, target + name, lstat((target + name).c_str(), &info) == 0});
+    }
+    std::sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.to < b.to; });
+    for (size_t done = 0; done < moves.size(); ++done) {
+        const Move& move = moves[done];
+        const bool moved = move.exchange
+                               ? renameat2(AT_FDCWD, move.from.c_str(), AT_FDCWD, move.to.c_str(), RENAME_EXCHANGE) == 0
+                               : std::rename(move.from.c_str(), move.to.c_str()) == 0;
+        if (moved) {
+            continue;
+        }
+        const std::string reason = "cannot replace " + move.to + ": " + std::strerror(errno);
+        while (done > 0) {
+            const Move& back = moves[--done];
+            if (back.exchange) {
+                renameat2(AT_FDCWD, back.from.c_str(), AT_FDCWD, back.to.c_str(), RENAME_EXCHANGE);
+            } else {
+                std::rename(back.to.c_str(), back.from.c_str());
             }
+        }
+        throw std::runtime_error(reason);
+    }
+    for (const Move& move : moves) {
+        if (move.exchange) {
             std::error_code ignored;
-            fs::remove_all(from, ignored);
-        } else if (std::rename(from.c_str(), to.c_str()) != 0) {
-            throw std::runtime_error("cannot move " + to + ": " + std::strerror(errno));
+            fs::remove_all(move.from, ignored);
         }
     }
 }

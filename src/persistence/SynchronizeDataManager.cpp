@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/Debug.h"
+#include "engine/store/KeyValueStore.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
@@ -11,6 +12,7 @@
 #include "framework/LocalMessageType.h"
 #include "framework/ViewModuleManager.h"
 #include "persistence/EncodeConfig.h"
+#include "persistence/RestoreReply.h"
 
 namespace game {
 namespace {
@@ -30,42 +32,6 @@ std::string TextOf(const Json& value) {
         return std::to_string(value.get<int64_t>());
     }
     throw engine::FormatException("not a text or a whole number");
-}
-
-int32_t IntOf(const Json& value) {
-    int64_t wide = 0;
-    if (value.is_number_integer()) {
-        wide = value.get<int64_t>();
-    } else if (value.is_string()) {
-        size_t used = 0;
-        const std::string text = value.get<std::string>();
-        wide = std::stoll(text, &used);
-        if (used != text.size()) {
-            throw engine::FormatException("not a whole number: " + text);
-        }
-    } else {
-        throw engine::FormatException("not a whole number");
-    }
-    if (wide < INT32_MIN || wide > INT32_MAX) {
-        throw engine::FormatException("out of range");
-    }
-    return static_cast<int32_t>(wide);
-}
-
-struct RestoredWorld {
-    int32_t id = 0;
-    int32_t score = 0;
-    int32_t diamonds = 0;
-    int32_t crown = 0;
-};
-
-bool Plausible(const RestoredWorld& world) {
-    if (world.id < 1 || world.id > SynchronizeDataManager::kWorldCount) {
-        return false;
-    }
-    const int32_t gems = SyncHooks::GemCount ? SyncHooks::GemCount(world.id) : 0;
-    return world.score >= 0 && world.score <= 100 && world.crown >= 0 && world.crown <= 3 && world.diamonds >= 0 &&
-           world.diamonds <= gems;
 }
 
 }  // namespace
@@ -224,27 +190,17 @@ void SynchronizeDataManager::changeUserData(const std::string& reply, bool isNee
     std::string needResponse;
     std::vector<RestoredWorld> worlds;
     try {
-        const Json answer = Json::parse(reply);
-        const std::string code = TextOf(answer.at("res_code"));
-        if (code != "0") {
+        RestoreReply answer = RestoreReply::Read(reply, kWorldCount, SyncHooks::GemCount);
+        if (answer.code != "0") {
             lastOutcome = Outcome::Failed;
             if (isNeedResponse) {
-                Report("scenes=2&action=4&reason=0&reason1=changeUserData--" + code);
+                Report("scenes=2&action=4&reason=0&reason1=changeUserData--" + answer.code);
                 ResumeFailer();
             }
             return;
         }
-        const Json& data = answer.at("data");
-        needResponse = TextOf(data.at("needresponse"));
-        if (needResponse != "2" && needResponse != "0") {
-            // Read every world before any is applied, so a bad record changes nothing.
-            const Json& list = data.at("level_data");
-            for (size_t i = 0; i < list.size() && i < static_cast<size_t>(kWorldCount); ++i) {
-                const Json& item = list.at(i);
-                worlds.push_back({IntOf(item.at("id")), IntOf(item.at("score")), IntOf(item.at("diamonds")),
-                                  IntOf(item.at("crown"))});
-            }
-        }
+        needResponse = std::move(answer.needResponse);
+        worlds = std::move(answer.worlds);
     } catch (const std::exception& error) {
         lastOutcome = Outcome::Failed;
         if (isNeedResponse) {
@@ -266,13 +222,12 @@ void SynchronizeDataManager::changeUserData(const std::string& reply, bool isNee
         Report("scenes=1&action=3&reason=0&reason1=998");
         return;
     }
-    for (const RestoredWorld& world : worlds) {
-        if (!Plausible(world)) {
-            engine::Debug::LogWarning("sync: restored world refused: " + std::to_string(world.id));
-            continue;
-        }
-        if (SyncHooks::RecordRun) {
-            SyncHooks::RecordRun(world.id - 1, world.score, world.diamonds, world.crown);
+    {
+        engine::StoreTransaction transaction;  // the restored worlds are stored together
+        for (const RestoredWorld& world : worlds) {
+            if (SyncHooks::RecordRun) {
+                SyncHooks::RecordRun(world.id - 1, world.score, world.diamonds, world.crown);
+            }
         }
     }
     lastOutcome = Outcome::Success;

@@ -1,18 +1,16 @@
 #include "platform/NativeUtils.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <system_error>
 
 #include "engine/device/DeviceServices.h"
 #include "engine/device/NativeSdk.h"
-#include "engine/runtime/Parse.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Screen.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
+#include "platform/BridgeCalls.h"
 #include "tables/ConfigTables.h"
 
 namespace game {
@@ -20,19 +18,6 @@ namespace {
 
 bool IsProp(int32_t id) {
     return Singleton<ConfigTables>::GetInstance().GetPropConfig().GetById(id) != nullptr;
-}
-
-bool IsPrizeCount(int64_t count) {
-    return count >= 1 && count <= NativeUtils::kMaxPrizeCount;
-}
-
-bool ReadInt(const nlohmann::json& node, const char* key, int64_t& value) {
-    const auto found = node.find(key);
-    if (found == node.end() || !found->is_number_integer()) {
-        return false;
-    }
-    value = found->get<int64_t>();
-    return true;
 }
 
 bool Refuse(std::string_view entry, std::string_view reason) {
@@ -130,32 +115,17 @@ void NativeUtils::InsideDownload(bool /*inside*/) {}
 void NativeUtils::reportAppsflyer(std::string_view /*eventName*/, std::string_view /*json*/) {}
 
 bool NativeUtils::sendPrize(std::string_view text) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t bar = text.find('|'); bar != std::string_view::npos; bar = text.find('|', start)) {
-        parts.push_back(text.substr(start, bar - start));
-        start = bar + 1;
+    std::string reason;
+    const auto prize = BridgeCalls::ReadPrize(text, &IsProp, reason);
+    if (!prize) {
+        return Refuse("sendPrize", reason);
     }
-    parts.push_back(text.substr(start));
-    int32_t scene = 0;
-    int32_t id = 0;
-    int32_t count = 0;
-    if (parts.size() != 3 || !engine::TryParseInt(parts[0], scene) || !engine::TryParseInt(parts[1], id) ||
-        !engine::TryParseInt(parts[2], count)) {
-        return Refuse("sendPrize", "not three whole numbers: " + std::string(text));
-    }
-    if (!IsProp(id)) {
-        return Refuse("sendPrize", "no prop " + std::to_string(id));
-    }
-    if (!IsPrizeCount(count)) {
-        return Refuse("sendPrize", "count out of range: " + std::to_string(count));
-    }
-    GameLog::Log("sendPrize --->Prize_Scence=" + std::to_string(scene) + ",Prize_ID=" + std::to_string(id) +
-                 "Prize_Count=" + std::to_string(count));
+    GameLog::Log("sendPrize --->Prize_Scence=" + std::to_string(prize->scene) + ",Prize_ID=" + std::to_string(prize->id) +
+                 "Prize_Count=" + std::to_string(prize->count));
     if (!AddProp) {
         return Refuse("sendPrize", "no prop store");
     }
-    AddProp(id, count);
+    AddProp(prize->id, prize->count);
     return true;
 }
 
@@ -165,26 +135,8 @@ std::string NativeUtils::getProps() {
 
 bool NativeUtils::setAddPropNumberData(std::string_view json) {
     GameLog::Log("setAddPropNumberData----->" + std::string(json));
-    const auto record = nlohmann::json::parse(json, nullptr, false);
-    if (record.is_discarded() || !record.is_object()) {
-        return Refuse("setAddPropNumberData", "not a JSON record");
-    }
-    const auto list = record.find("propDatas");
-    if (list == record.end() || !list->is_array()) {
-        return Refuse("setAddPropNumberData", "no prop list");
-    }
-    for (const auto& entry : *list) {
-        int64_t id = 0;
-        int64_t count = 0;
-        if (!entry.is_object() || !ReadInt(entry, "id", id) || !ReadInt(entry, "count", count)) {
-            return Refuse("setAddPropNumberData", "an entry without a whole id and count");
-        }
-        if (id < INT32_MIN || id > INT32_MAX || !IsProp(static_cast<int32_t>(id))) {
-            return Refuse("setAddPropNumberData", "no prop " + std::to_string(id));
-        }
-        if (!IsPrizeCount(count)) {
-            return Refuse("setAddPropNumberData", "count out of range: " + std::to_string(count));
-        }
+    if (std::string reason; !BridgeCalls::CheckPropRecord(json, &IsProp, reason)) {
+        return Refuse("setAddPropNumberData", reason);
     }
     if (!LotteryApplyProps) {
         return Refuse("setAddPropNumberData", "no lottery module");
@@ -194,26 +146,8 @@ bool NativeUtils::setAddPropNumberData(std::string_view json) {
 
 bool NativeUtils::setLevelData(std::string_view json) {
     GameLog::Log("setLevelData----->" + std::string(json));
-    const auto record = nlohmann::json::parse(json, nullptr, false);
-    if (record.is_discarded() || !record.is_object()) {
-        return Refuse("setLevelData", "not a JSON record");
-    }
-    const auto list = record.find("levelDatas");
-    if (list == record.end() || !list->is_array()) {
-        return Refuse("setLevelData", "no level list");
-    }
-    for (const auto& entry : *list) {
-        int64_t level = 0;
-        int64_t state = 0;
-        if (!entry.is_object() || !ReadInt(entry, "levelNumber", level) || !ReadInt(entry, "lockedState", state)) {
-            return Refuse("setLevelData", "an entry without a whole level and state");
-        }
-        if (level < 1 || level > kLevelCount) {
-            return Refuse("setLevelData", "no level " + std::to_string(level));
-        }
-        if (state < kMinLockState || state > kMaxLockState) {
-            return Refuse("setLevelData", "no lock state " + std::to_string(state));
-        }
+    if (std::string reason; !BridgeCalls::CheckLevelRecord(json, reason)) {
+        return Refuse("setLevelData", reason);
     }
     if (!LotteryApplyLevels) {
         return Refuse("setLevelData", "no lottery module");

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/BridgeCalls.h"
+
 namespace game {
 
 // The bridge to the native side: outbound calls to the native SDK's static methods while the
@@ -44,10 +46,10 @@ public:
     static inline std::function<void(std::string_view json)> LotteryApplyProps;  // after the checks
     static inline std::function<void(std::string_view json)> LotteryApplyLevels;
 
-    static constexpr int32_t kMaxPrizeCount = 100000;
-    static constexpr int32_t kLevelCount = 53;
-    static constexpr int32_t kMinLockState = 1;
-    static constexpr int32_t kMaxLockState = 10;
+    static constexpr int32_t kMaxPrizeCount = BridgeCalls::kMaxPrizeCount;
+    static constexpr int32_t kLevelCount = BridgeCalls::kLevelCount;
+    static constexpr int32_t kMinLockState = BridgeCalls::kMinLockState;
+    static constexpr int32_t kMaxLockState = BridgeCalls::kMaxLockState;
 
     static void ResetForTests();  // enabled, hooks unset
 };

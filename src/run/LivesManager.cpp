@@ -69,7 +69,7 @@ void LivesManager::TakeLife() {
 }
 
 void LivesManager::RechargeLives(int32_t count) {
-    PropUtil::Set_Ball(engine::WrapAdd(PropUtil::Get_Ball(), count));
+    PropUtil::Set_Ball(engine::SaturatingAdd(PropUtil::Get_Ball(), count));
 }
 
 void LivesManager::StartLivesRecharging() {

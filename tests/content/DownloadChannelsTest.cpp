@@ -106,6 +106,51 @@ TEST_F(DownloadChannelsTest, AFileIsInstalledOnlyWhenItsSizeAndDigestMatch) {
     EXPECT_EQ(ReadFile(Data("CopyRepositorys/a")), Body("a"));
 }
 
+// A body longer than its file's size is cut off at that size, sent with its length or without:
+// the temporary file never holds more than the file may have.
+TEST_F(DownloadChannelsTest, ABodyLongerThanItsFileIsCutOffAtTheFilesSize) {
+    TestHttpsServer server;
+    const std::string body = "0123456789" + std::string(2 << 20, 'x');
+    server.server().Get("/long", [&body](const httplib::Request&, httplib::Response& res) {
+        res.set_content(body, "application/octet-stream");
+    });
+    server.server().Get("/chunked", [&body](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream", [&body](size_t offset, httplib::DataSink& sink) {
+            if (offset >= body.size()) {
+                sink.done();
+                return true;
+            }
+            return sink.write(body.data() + offset, std::min<size_t>(64 * 1024, body.size() - offset));
+        });
+    });
+    server.Start();
+    for (const char* path : {"/long", "/chunked"}) {
+        SCOPED_TRACE(path);
+        auto request = std::make_shared<DownloadRequest>(9);
+        DownloadTarget target(server.Url(path), Data("Repositorys/ten.ab").string());
+        target.md5 = Md5("0123456789");
+        target.size = 10;
+        request->targets.push_back(target);
+        uintmax_t largest = 0;
+        request->onProgress = [&](float) {
+            std::error_code error;
+            for (const auto& entry : fs::recursive_directory_iterator(Data(), error)) {
+                if (entry.path().extension() == ".download") {
+                    largest = std::max(largest, fs::file_size(entry.path(), error));
+                }
+            }
+        };
+        std::optional<std::string> error;
+        request->onFailure = [&](const std::optional<std::string>& e) { error = e.value_or("none"); };
+        request->onSuccess = [&] { error = "succeeded"; };
+        DownloadChannels::Enqueue(102, request);
+        ASSERT_TRUE(StepFramesUntil([&] { return error.has_value(); }));
+        EXPECT_NE(error->find("larger than 10 bytes"), std::string::npos) << *error;
+        EXPECT_LE(largest, 10u);
+        EXPECT_FALSE(fs::exists(Data("Repositorys/ten.ab")));
+    }
+}
+
 TEST_F(DownloadChannelsTest, StopAndUnloadEndRequestsWithoutCallbacks) {
     TestHttpsServer server;
     server.server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {

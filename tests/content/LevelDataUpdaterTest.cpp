@@ -284,6 +284,55 @@ TEST_F(LevelDataUpdaterTest, EveryFailingDownloadEndsInOneFailure) {
     }
 }
 
+// Manifests that would install a file unchecked or beside the player's store are refused whole:
+// nothing is fetched into place and the local repository stays as it was.
+TEST_F(LevelDataUpdaterTest, HostileManifestsInstallNothing) {
+    const auto withoutDigest = [] {
+        json manifest = Manifest("1.80.4", kLevel5Theme, {{1, {"1"}}, {5, {"1", "2"}}}, kLevel5Pack, {{5, {"10"}}});
+        manifest["theme"]["files"][1]["md5"] = "";
+        return manifest;
+    };
+    const auto planting = [](const std::string& path) {
+        const std::vector<FileSpec> theme = {{"1", "Theme/w1.png", "world one"}, {"2", path, "planted"}};
+        return Manifest("1.80.4", theme, {{1, {"1"}}, {5, {"1", "2"}}}, kLevel5Pack, {{5, {"10"}}});
+    };
+    const struct {
+        const char* what;
+        json manifest;
+        std::string planted;  // where the hostile file would land
+    } cases[] = {
+        {"an entry without a digest", withoutDigest(), "Theme/w5.png"},
+        {"the store's write-ahead log", planting("prefs.db-wal"), "prefs.db-wal"},
+        {"the store itself", planting("prefs.db"), "prefs.db"},
+        {"the player's folder", planting("player/prefs.db-wal"), "player/prefs.db-wal"},
+        {"the analytics log", planting("analytics.log"), "analytics.log"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        serverPtr = std::make_unique<TestHttpsServer>();
+        files.clear();
+        InstallLocal("1.80.0");
+        const std::string localText = ReadFile(Data("Repositorys/ANDROID/Repository.maggic"));
+        files["/cdn/1_80_4/" + c.planted] = "planted";
+        Serve("1.80.4", kLevel5Theme, kLevel5Pack,
+              {{"/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic", kBom + Enciphered(c.manifest)}});
+        Outcome outcome;
+        Download(5, outcome);
+        ASSERT_TRUE(StepFramesUntil([&] { return outcome.total() > 0; }));
+        for (int i = 0; i < 5; ++i) {
+            engine::Engine::Step(0.02f);
+        }
+        EXPECT_EQ(outcome.failures, 1);
+        EXPECT_EQ(outcome.successes, 0);
+        EXPECT_FALSE(fs::exists(Data(c.planted)));
+        EXPECT_FALSE(fs::exists(Data("Theme/w5.png")));
+        EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Repository.maggic")), localText);
+        EXPECT_EQ(Updater().m_localData->version, "1.80.0");
+    }
+}
+
 TEST_F(LevelDataUpdaterTest, DownloadsWithoutALocalRepositoryOrFromAServerTooNewFail) {
     Outcome outcome;
     Download(5, outcome);

@@ -18,7 +18,13 @@ TEST(PathGuard, RefusesEveryPathThatCouldLeaveItsFolder) {
         EXPECT_FALSE(PathGuard::IsSafeRelative(bad)) << bad;
     }
     EXPECT_FALSE(PathGuard::IsSafeRelative(std::string("a\0b", 3)));
-    for (const char* good : {"a", "a/b.png", "Repositorys/ANDROID/Resources/x.ab", "dir/", "a.b/c..d"}) {
+    // The player's folder and the store's and logs' files are never content.
+    for (const char* playerData : {"player", "player/", "player/x.png", "prefs.db", "prefs.db-wal", "prefs.db-shm",
+                                   "prefs.db.corrupt-1", "Theme/prefs.db", "analytics.log", "a/analytics.log"}) {
+        EXPECT_FALSE(PathGuard::IsSafeRelative(playerData)) << playerData;
+    }
+    for (const char* good : {"a", "a/b.png", "Repositorys/ANDROID/Resources/x.ab", "dir/", "a.b/c..d", "a/player",
+                             "players/x", "prefs.txt"}) {
         EXPECT_TRUE(PathGuard::IsSafeRelative(good)) << good;
     }
 }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <map>
 #include <random>
 
@@ -127,6 +128,72 @@ TEST_F(ZipUtilityTest, RefusesUnsafeArchivesBeforeWritingAnything) {
     WriteFile(archive, "PK\x03\x04 this is no archive");
     EXPECT_EQ(Failure(archive, Target()).rfind("Unzip ---->\n", 0), 0u);
     EXPECT_EQ(Tree(root / "target"), before);
+}
+
+// A refusal that comes late in the install (a linked folder in the target, met after other
+// items) still leaves every item of the target as it was.
+TEST_F(ZipUtilityTest, ALateRefusalLeavesEveryItemOfTheTargetAsItWas) {
+    WriteFile(root / "target/Repositorys/ANDROID/Repository.maggic", "old manifest");
+    WriteFile(root / "target/Theme/w1.png", "old theme");
+    WriteFile(root / "elsewhere/kept.txt", "outside");
+    fs::create_symlink(root / "elsewhere", root / "target/zz-linked");
+    const auto before = Tree(root / "target");
+    const std::string archive = (root / "late.zip").string();
+    MakeZip(archive, {{"Repositorys/ANDROID/Repository.maggic", "new manifest"},
+                      {"Theme/w1.png", "new theme"},
+                      {"a.txt", "a"},
+                      {"b/c.txt", "c"},
+                      {"zz-linked/planted.txt", "x"}});
+    EXPECT_EQ(Failure(archive, Target()).rfind("Unzip ---->\n", 0), 0u);
+    EXPECT_EQ(Tree(root / "target"), before);
+    EXPECT_FALSE(fs::exists(root / "target/a.txt"));
+    EXPECT_FALSE(fs::exists(root / "elsewhere/planted.txt"));
+    EXPECT_FALSE(fs::exists(root / "target" / ZipUtility::kStagingName));
+}
+
+// The bytes this process has written so far, as the kernel counts them.
+uint64_t WrittenBytes() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    uint64_t value = 0;
+    while (io >> key >> value) {
+        if (key == "wchar:") {
+            return value;
+        }
+    }
+    return 0;
+}
+
+// Sets the uncompressed size of the archive's only entry, in its local and central headers.
+void DeclareSize(const std::string& archive, uint32_t size) {
+    std::string bytes = ReadFile(archive);
+    const auto put = [&](size_t at) {
+        for (int i = 0; i < 4; ++i) {
+            bytes[at + static_cast<size_t>(i)] = static_cast<char>((size >> (8 * i)) & 0xff);
+        }
+    };
+    const size_t local = bytes.find(std::string("PK\x03\x04", 4));
+    const size_t central = bytes.find(std::string("PK\x01\x02", 4));
+    ASSERT_NE(local, std::string::npos);
+    ASSERT_NE(central, std::string::npos);
+    put(local + 22);
+    put(central + 24);
+    WriteFile(archive, bytes);
+}
+
+// An entry whose data runs past the size it declares is stopped there: the archive's cap
+// counted the declared size, so nothing beyond it may reach the disk.
+TEST_F(ZipUtilityTest, AnEntryIsNeverWrittenPastItsDeclaredSize) {
+    WriteFile(root / "target/Repositorys/old.txt", "old");
+    const auto before = Tree(root / "target");
+    const std::string archive = (root / "bomb.zip").string();
+    MakeZip(archive, {{"Repositorys/bomb.ab", std::string(4 << 20, '\0')}});
+    DeclareSize(archive, 16);
+    const uint64_t start = WrittenBytes();
+    EXPECT_EQ(Failure(archive, Target()).rfind("Unzip ---->\n", 0), 0u);
+    EXPECT_LT(WrittenBytes() - start, 256u * 1024);
+    EXPECT_EQ(Tree(root / "target"), before);
+    EXPECT_FALSE(fs::exists(root / "target" / ZipUtility::kStagingName));
 }
 
 std::vector<std::string> EntryNames(const std::string& archive) {

@@ -163,19 +163,13 @@ TEST_F(SynchronizeDataManagerTest, TheUploadCarriesFiftyThreeWorldsAndTheIds) {
     EXPECT_FALSE(log.Contains("u-7"));
 }
 
-// A restore never lowers local progress and takes only what a world can hold.
-TEST_F(SynchronizeDataManagerTest, ARestoreMergesPlausibleWorldsByTheirBest) {
+// A restore never lowers local progress.
+TEST_F(SynchronizeDataManagerTest, ARestoreMergesEveryWorldByItsBest) {
     progress[0] = {80, 20, 2};
     progress[1] = {10, 0, 0};
     Json levels = Json::array();
     levels.push_back({{"id", 1}, {"score", 50}, {"diamonds", 25}, {"crown", 1}});  // lower percent, more gems
     levels.push_back({{"id", "2"}, {"score", "100"}, {"diamonds", 30}, {"crown", 3}});
-    levels.push_back({{"id", 3}, {"score", 101}, {"diamonds", 0}, {"crown", 0}});   // percent out of range
-    levels.push_back({{"id", 4}, {"score", 50}, {"diamonds", 31}, {"crown", 0}});   // more gems than the level has
-    levels.push_back({{"id", 5}, {"score", 50}, {"diamonds", 0}, {"crown", 4}});    // four crowns
-    levels.push_back({{"id", 54}, {"score", 50}, {"diamonds", 0}, {"crown", 0}});   // no such world
-    levels.push_back({{"id", 0}, {"score", 50}, {"diamonds", 0}, {"crown", 0}});
-    levels.push_back({{"id", 6}, {"score", -1}, {"diamonds", 0}, {"crown", 0}});
     const Json reply{{"res_code", "0"}, {"data", {{"needresponse", "1"}, {"level_data", levels}}}};
     sync().changeUserData(reply.dump(), true);
 
@@ -184,12 +178,47 @@ TEST_F(SynchronizeDataManagerTest, ARestoreMergesPlausibleWorldsByTheirBest) {
     EXPECT_EQ(progress[0].gems, 25);
     EXPECT_EQ(progress[0].crowns, 2);
     EXPECT_EQ(progress[1].percent, 100);
-    EXPECT_EQ(progress[2].percent, 0);
-    EXPECT_EQ(progress[3].gems, 0);
-    EXPECT_EQ(progress[4].crowns, 0);
     EXPECT_EQ(sync().lastOutcome, Sync::Outcome::Success);
     EXPECT_EQ(dialogs, std::vector<std::string>{"text 168"});
     EXPECT_EQ(reports.back(), "vostrel_games_backupdata scenes=2&action=3&reason=990&reason1=998");
+}
+
+// One world out of range refuses the whole reply: the good worlds beside it are not applied.
+TEST_F(SynchronizeDataManagerTest, AReplyWithAnyWorldOutOfRangeIsRefusedWhole) {
+    const Json good = {{"id", 1}, {"score", 50}, {"diamonds", 25}, {"crown", 1}};
+    Json fiftyFour = Json::array();
+    for (int i = 1; i <= 54; ++i) {
+        fiftyFour.push_back({{"id", i <= 53 ? i : 1}, {"score", 1}, {"diamonds", 0}, {"crown", 0}});
+    }
+    const struct {
+        const char* what;
+        Json levels;
+    } cases[] = {
+        {"world 0", {good, {{"id", 0}, {"score", 50}, {"diamonds", 0}, {"crown", 0}}}},
+        {"world 54", {good, {{"id", 54}, {"score", 50}, {"diamonds", 0}, {"crown", 0}}}},
+        {"percent 101", {good, {{"id", 3}, {"score", 101}, {"diamonds", 0}, {"crown", 0}}}},
+        {"percent -1", {good, {{"id", 6}, {"score", -1}, {"diamonds", 0}, {"crown", 0}}}},
+        {"four crowns", {good, {{"id", 5}, {"score", 50}, {"diamonds", 0}, {"crown", 4}}}},
+        {"gems past the level's", {good, {{"id", 4}, {"score", 50}, {"diamonds", 31}, {"crown", 0}}}},
+        {"negative gems", {good, {{"id", 4}, {"score", 50}, {"diamonds", -1}, {"crown", 0}}}},
+        {"a 54th entry", fiftyFour},
+        {"no list", Json::object()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        progress = {};
+        progress[0] = {10, 5, 0};
+        const auto before = progress;
+        dialogs.clear();
+        recorded = 0;
+        const Json reply{{"res_code", "0"}, {"data", {{"needresponse", "1"}, {"level_data", c.levels}}}};
+        sync().changeUserData(reply.dump(), true);
+        EXPECT_EQ(recorded, 0);
+        EXPECT_EQ(progress[0].percent, before[0].percent);
+        EXPECT_EQ(progress[0].gems, before[0].gems);
+        EXPECT_EQ(sync().lastOutcome, Sync::Outcome::Failed);
+        EXPECT_EQ(dialogs, std::vector<std::string>{"text 169"});
+    }
 }
 
 TEST_F(SynchronizeDataManagerTest, RestoreRepliesEndAsTheirCodeSays) {
@@ -216,7 +245,7 @@ TEST_F(SynchronizeDataManagerTest, RestoreRepliesEndAsTheirCodeSays) {
          R"({"id":2,"score":"x","diamonds":0,"crown":0}]}})",
          true, Sync::Outcome::Failed, {"text 169"}, 0},
         {Json{{"res_code", "0"}, {"data", {{"needresponse", "1"}, {"level_data", many}}}}.dump(), false,
-         Sync::Outcome::Success, {}, 53},
+         Sync::Outcome::Failed, {}, 0},  // more entries than worlds
     };
     for (const Case& c : cases) {
         dialogs.clear();
@@ -227,7 +256,7 @@ TEST_F(SynchronizeDataManagerTest, RestoreRepliesEndAsTheirCodeSays) {
         EXPECT_EQ(dialogs, c.dialogs) << c.reply;
         EXPECT_EQ(recorded, c.recorded) << c.reply;
     }
-    EXPECT_EQ(progress[0].percent, 1);  // the 54th element and later are not read
+    EXPECT_EQ(progress[0].percent, 0);
 }
 
 TEST_F(SynchronizeDataManagerTest, TheResumeEntryAsksForAnIdFirstAndEndsWithADialog) {

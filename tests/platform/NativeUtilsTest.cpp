@@ -26,6 +26,17 @@ protected:
         PlatformFixture::TearDown();
     }
     std::string Id() const { return std::to_string(propId); }
+    static std::string Other() {
+        return std::to_string(Singleton<ConfigTables>::GetInstance().GetPropConfig().GetAll().at(1)->GetId());
+    }
+    // A lottery record of `count` entries for one prop, each of `amount`.
+    static std::string Entries(const std::string& prop, int count, int amount) {
+        std::string list;
+        for (int i = 0; i < count; ++i) {
+            list += (i == 0 ? "" : ",") + std::string(R"({"id":)") + prop + R"(,"count":)" + std::to_string(amount) + "}";
+        }
+        return R"({"propDatas":[)" + list + R"(],"scene":0})";
+    }
 
     int32_t propId = 0;
     std::vector<std::pair<int32_t, int32_t>> granted;
@@ -76,6 +87,13 @@ TEST_F(NativeUtilsTest, LotteryRecordsAreCheckedBeforeAnythingIsApplied) {
          R"({"propDatas":[{"id":)" + prop + R"(,"count":2},{"id":987654,"count":1}]})", false},
         {"setAddPropNumberData", R"({"propDatas":[{"id":)" + prop + R"(,"count":0}]})", false},
         {"setAddPropNumberData", R"({"propDatas":[{"id":)" + prop + R"(,"count":1.5}]})", false},
+        // The cap holds for a prop's total, however many entries name it.
+        {"setAddPropNumberData", Entries(prop, 2, 50000), true},
+        {"setAddPropNumberData",
+         R"({"propDatas":[{"id":)" + prop + R"(,"count":50000},{"id":)" + prop + R"(,"count":50001}]})", false},
+        {"setAddPropNumberData", Entries(prop, 21476, 100000), false},
+        {"setAddPropNumberData",
+         R"({"propDatas":[{"id":)" + prop + R"(,"count":100000},{"id":)" + Other() + R"(,"count":100000}]})", true},
         {"setLevelData", R"({"levelDatas":[{"levelNumber":1,"lockedState":2},{"levelNumber":53,"lockedState":10}]})",
          true},
         {"setLevelData", R"({"levelDatas":[{"levelNumber":0,"lockedState":2}]})", false},

@@ -269,7 +269,7 @@ void PropUtil::addProp(int32_t id, int32_t count) {
     if (RowOf(id) == nullptr) {
         return;
     }
-    WriteCountAndPost(id, engine::WrapAdd(ReadCount(id, 0), count));
+    WriteCountAndPost(id, engine::SaturatingAdd(ReadCount(id, 0), count));
     if (id == ID_KEY) {
         ReportKeyGain();
     }

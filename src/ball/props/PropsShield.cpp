@@ -78,7 +78,7 @@ int32_t PropsShield::ShieldLeft() {
 }
 
 void PropsShield::AddShield(int32_t count) {
-    PropUtil::Set_Shield(engine::WrapAdd(PropUtil::Get_Shield(), count));
+    PropUtil::Set_Shield(engine::SaturatingAdd(PropUtil::Get_Shield(), count));
     Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_SHIELD_ADD));
 }
 

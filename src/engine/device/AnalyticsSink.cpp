@@ -89,7 +89,7 @@ void AnalyticsSink::AddIdentity(std::string_view text) {
 }
 
 std::string AnalyticsSink::FilePath() {
-    return (std::filesystem::path(Application::persistentDataPath()) / "analytics.log").string();
+    return (std::filesystem::path(Application::playerDataPath()) / "analytics.log").string();
 }
 
 std::string AnalyticsSink::Line(const Event& event) {

@@ -48,6 +48,18 @@ inline int32_t WrapNeg(int32_t a) {
     return static_cast<int32_t>(0u - static_cast<uint32_t>(a));
 }
 
+// Counts that must never wrap (currencies, props): the sum held at the int range's ends.
+inline int32_t SaturatingAdd(int32_t a, int32_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + static_cast<int64_t>(b);
+    if (sum > std::numeric_limits<int32_t>::max()) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    if (sum < std::numeric_limits<int32_t>::min()) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    return static_cast<int32_t>(sum);
+}
+
 // Division and remainder that never trap: INT_MIN / -1 wraps to INT_MIN (remainder 0).
 // A divider of 0 is the caller's misuse; these answer 0 so that nothing is undefined.
 inline int32_t WrapDiv(int32_t a, int32_t b) {

@@ -84,6 +84,16 @@ const std::string& Application::persistentDataPath() {
     return s.dataPath;
 }
 
+std::string Application::playerDataPath() {
+    const std::string path = persistentDataPath() + "/" + std::string(kPlayerFolder);
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) {
+        Debug::LogError("Application: cannot create the player's folder " + path + ": " + ec.message());
+    }
+    return path;
+}
+
 void Application::SetPersistentDataPath(std::string_view path) {
     State& s = S();
     s.dataPath = path.empty() ? std::string() : Absolute(path);

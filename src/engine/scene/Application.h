@@ -19,6 +19,10 @@ public:
     static void SetPersistentDataPath(std::string_view path);  // empty: back to the default folder
     static std::string
     DefaultDataPath();  // $XDG_DATA_HOME/floating-track, else ~/.local/share/floating-track
+    // The player's own folder inside the data folder (the store and the logs), apart from the
+    // downloaded content that shares the data folder; no content path may name it.
+    static std::string playerDataPath();  // persistentDataPath + "/player"; created on first use
+    static constexpr std::string_view kPlayerFolder = "player";
 
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform value);

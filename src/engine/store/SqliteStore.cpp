@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
 
 namespace engine {
@@ -88,9 +89,19 @@ SqliteStore::SqliteStore(std::filesystem::path path, Options options)
     Open();
 }
 
+// The store lives in the player's folder, where no downloaded content can reach it. A store
+// left directly in the data folder by an earlier version moves there, its logs with it.
 std::shared_ptr<SqliteStore> SqliteStore::InstallInDataFolder(const std::filesystem::path& dataFolder,
                                                               Options options) {
-    auto store = std::make_shared<SqliteStore>(dataFolder / "prefs.db", options);
+    const std::filesystem::path player = dataFolder / std::string(Application::kPlayerFolder);
+    std::error_code ec;
+    std::filesystem::create_directories(player, ec);
+    if (!std::filesystem::exists(player / "prefs.db", ec) && std::filesystem::exists(dataFolder / "prefs.db", ec)) {
+        for (const char* suffix : {"-wal", "-shm", ""}) {
+            MoveIfPresent(dataFolder / (std::string("prefs.db") + suffix), player / (std::string("prefs.db") + suffix));
+        }
+    }
+    auto store = std::make_shared<SqliteStore>(player / "prefs.db", options);
     PlayerPrefs::SetBackend(store);
     return store;
 }

@@ -40,7 +40,8 @@ public:
     using Options = SqliteStoreOptions;
 
     explicit SqliteStore(std::filesystem::path path, Options options = {});  // parent folders are created
-    // Opens "prefs.db" in the given data folder and installs it as PlayerPrefs' backend.
+    // Opens "player/prefs.db" in the given data folder (moving an older "prefs.db" of the data
+    // folder itself there first) and installs it as PlayerPrefs' backend.
     static std::shared_ptr<SqliteStore> InstallInDataFolder(const std::filesystem::path& dataFolder,
                                                             Options options = {});
     ~SqliteStore() override;

@@ -2,6 +2,7 @@
 
 #include "ball/props/PropUtil.h"
 #include "engine/scene/Debug.h"
+#include "engine/store/KeyValueStore.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
 #include "framework/ViewModuleManager.h"
@@ -78,6 +79,7 @@ void LotteryDataModule::ApplyPropNumberData(const std::optional<PropNumberData>&
     if (!data) {
         return;
     }
+    engine::StoreTransaction transaction;  // the record's prizes are stored together
     for (size_t i = 0; i < data->propDatas.size(); ++i) {
         const PropNumberNodeData& node = data->propDatas[i];
         engine::Debug::Log("SetAddPropNumberData--" + std::to_string(i) + "--> scene=" + std::to_string(data->scene) +
@@ -91,6 +93,7 @@ void LotteryDataModule::ApplyLevelData(const std::optional<LevelData>& data) con
     if (!data) {
         return;
     }
+    engine::StoreTransaction transaction;  // the record's lock states are stored together
     for (size_t i = 0; i < data->levelDatas.size(); ++i) {
         const LevelNodeData& node = data->levelDatas[i];
         engine::Debug::Log("SetLevelData--" + std::to_string(i) + "--> levelNumber=" + std::to_string(node.levelNumber) +

@@ -1,7 +1,5 @@
 #include "meta/events/RedeemViewModule.h"
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
 #include <vector>
 
@@ -17,7 +15,7 @@
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
 #include "framework/ViewPool.h"
-#include "persistence/SafePrefs.h"
+#include "meta/events/RedeemAnswer.h"
 #include "persistence/SynchronizeDataManager.h"
 #include "platform/NativeUtils.h"
 #include "run/GameManager.h"
@@ -27,36 +25,8 @@
 namespace game {
 namespace {
 
-using Json = nlohmann::json;
-
 std::string Text(int32_t id) {
     return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
-
-std::string TextOf(const Json& value) {
-    if (value.is_string()) {
-        return value.get<std::string>();
-    }
-    if (value.is_number_integer()) {
-        return value.dump();
-    }
-    throw std::runtime_error("not a text");
-}
-
-int32_t IntOf(const Json& value) {
-    const std::string text = TextOf(value);
-    size_t used = 0;
-    const long long number = std::stoll(text, &used);
-    if (used != text.size() || number < INT32_MIN || number > INT32_MAX) {
-        throw std::runtime_error("not a whole number: " + text);
-    }
-    return static_cast<int32_t>(number);
-}
-
-void RecordGranted(std::string_view code) {
-    std::string granted = SafePrefs::GetString(RedeemViewModule::kGrantedKey);
-    granted += granted.empty() ? std::string(code) : "," + std::string(code);
-    SafePrefs::SetString(RedeemViewModule::kGrantedKey, granted);
 }
 
 }  // namespace
@@ -145,54 +115,14 @@ std::string RedeemViewModule::RequestUrl(std::string_view code) {
 }
 
 bool RedeemViewModule::WasGranted(std::string_view code) {
-    const std::string granted = SafePrefs::GetString(kGrantedKey);
-    size_t start = 0;
-    while (start <= granted.size()) {
-        const size_t comma = granted.find(',', start);
-        const size_t end = comma == std::string::npos ? granted.size() : comma;
-        if (std::string_view(granted).substr(start, end - start) == code) {
-            return true;
-        }
-        if (comma == std::string::npos) {
-            break;
-        }
-        start = comma + 1;
-    }
-    return false;
+    return RedeemAnswer::WasGranted(code);
 }
 
-// Every prop is read before any is granted, so a malformed answer grants nothing.
+// The prize entry refuses ids outside the prop sheet and counts out of range.
 int32_t RedeemViewModule::ApplyAnswer(const std::string& code, const std::string& json) {
-    try {
-        const Json answer = Json::parse(json);
-        if (TextOf(answer.at("res_code")) != "0" || TextOf(answer.at("protocol_ver")) != protocolVersion) {
-            return 0;
-        }
-        const Json& data = answer.at("data");
-        if (TextOf(data.at("state")) != "1") {
-            return 0;
-        }
-        std::vector<std::pair<int32_t, int32_t>> prizes;
-        for (const Json& prop : data.at("prop")) {
-            prizes.emplace_back(IntOf(prop.at("id")), IntOf(prop.at("count")));
-        }
-        if (WasGranted(code)) {
-            GameLog::Log("redeem: code already granted");
-            return 0;
-        }
-        int32_t granted = 0;
-        for (const auto& [id, count] : prizes) {
-            // The prize entry refuses ids outside the prop sheet and counts out of range.
-            if (NativeUtils::Instance().sendPrize("1|" + std::to_string(id) + "|" + std::to_string(count))) {
-                ++granted;
-            }
-        }
-        RecordGranted(code);
-        return granted;
-    } catch (const std::exception& error) {
-        GameLog::Log(std::string("redeem answer refused: ") + error.what());
-        return 0;
-    }
+    return RedeemAnswer::Apply(code, json, [](int32_t id, int32_t count) {
+        return NativeUtils::Instance().sendPrize("1|" + std::to_string(id) + "|" + std::to_string(count));
+    });
 }
 
 engine::Routine RedeemViewModule::RedeemRequestRoutine(std::string code, std::string url) {

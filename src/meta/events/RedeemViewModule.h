@@ -7,6 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "framework/IViewModule.h"
+#include "meta/events/RedeemAnswer.h"
 
 namespace engine {
 class UIInput;
@@ -19,11 +20,11 @@ namespace game {
 // the dialog object the view pool holds ready and never destroys it.
 class RedeemViewModule : public IViewModule {
 public:
-    static constexpr const char* protocolVersion = "200027";
+    static constexpr const char* protocolVersion = RedeemAnswer::kProtocolVersion;
     static constexpr size_t kMaxCodeLength = 32;
     static constexpr int64_t kMaxAnswerBytes = 64 * 1024;
     static constexpr double kTimeoutSeconds = 15.0;
-    static constexpr const char* kGrantedKey = "RedeemGrantedCodes";  // codes already granted, ","-joined
+    static constexpr const char* kGrantedKey = RedeemAnswer::kGrantedKey;
 
     std::string GetName() const override { return "RedeemViewModule"; }
     void SubscribeEvents(EventDispatcher& dispatcher) override;

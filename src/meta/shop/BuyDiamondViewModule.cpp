@@ -178,7 +178,7 @@ void BuyDiamondViewModule::Grant(int32_t amount, bool daily) {
         PropUtil::addProp(PropUtil::ID_BALL, 1);
     }
     Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
-    PropUtil::Set_Diamond(engine::WrapAdd(PropUtil::Get_Diamond(), amount));
+    PropUtil::Set_Diamond(engine::SaturatingAdd(PropUtil::Get_Diamond(), amount));
     if (daily) {
         engine::PlayerPrefs::SetString(dailyRewardKey, DateTimeUtils::FormatDateTime(DateTimeUtils::GetNow(),
                                                                                     DateTimeUtils::StoredFormat));

@@ -3,6 +3,7 @@
 #include "ball/props/PropUtil.h"
 #include "engine/device/PurchaseService.h"
 #include "engine/runtime/Clock.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/Guarded.h"
 #include "engine/store/KeyValueStore.h"
 #include "foundation/Singleton.h"
@@ -97,7 +98,8 @@ void IAPManager::PurchaseProduct(const ProductRow* product, SuccessResultCallbac
     }
     static const int64_t runStamp = engine::Clock::UtcNow().Ticks();
     const std::string requestId = std::to_string(runStamp) + "-" + std::to_string(++manager.nextRequest_);
-    manager.requests_[requestId] = Request{product->GetId(), std::move(successCallback), failedCallback};
+    manager.requests_[requestId] =
+        Request{product->GetId(), product->GetProductId(), std::move(successCallback), failedCallback};
     if (!engine::PurchaseService::Buy(product->GetProductId(), requestId)) {
         manager.requests_.erase(requestId);
         engine::CallGuarded("IAPManager failure callback", nullptr, failedCallback, kFailedAtOnce);
@@ -224,8 +226,12 @@ void IAPManager::OnOrderPurchased(const PurchaseOrder& order) {
     if (row != nullptr && !permanent) {
         engine::PurchaseService::Consume(order.orderId);
     }
+    // An order of another product leaves the request waiting for its own answer.
     const auto request = requests_.find(order.requestId);
-    if (request == requests_.end()) {
+    if (request == requests_.end() || request->second.productId != order.productId) {
+        if (request != requests_.end()) {
+            engine::Debug::LogWarning("IAPManager: an order of another product carries a request's id");
+        }
         if (row != nullptr) {
             TrySuccessResultCallback(row);
         }

@@ -120,6 +120,7 @@ public:
 private:
     struct Request {
         int32_t productNumber = 0;
+        std::string productId;  // the store product asked for; only its order answers the request
         SuccessResultCallback success;
         FailedResultCallback failed;
     };

@@ -147,29 +147,29 @@ void ShoppingViewModule::OnFreeBallVideoRewarded() {
 }
 
 void ShoppingViewModule::OnKeysVideoRewarded() {
-    PropUtil::Set_YaoShi(engine::WrapAdd(PropUtil::Get_YaoShi(), 2));
+    PropUtil::Set_YaoShi(engine::SaturatingAdd(PropUtil::Get_YaoShi(), 2));
     StartRewardRoutines(31);
 }
 
 void ShoppingViewModule::OnHeartsVideoRewarded() {
-    PropUtil::Set_Fuhuo(engine::WrapAdd(PropUtil::Get_Fuhuo(), 2));
+    PropUtil::Set_Fuhuo(engine::SaturatingAdd(PropUtil::Get_Fuhuo(), 2));
     StartRewardRoutines(32);
 }
 
 void ShoppingViewModule::OnShieldsVideoRewarded() {
-    PropUtil::Set_Shield(engine::WrapAdd(PropUtil::Get_Shield(), 2));
+    PropUtil::Set_Shield(engine::SaturatingAdd(PropUtil::Get_Shield(), 2));
     StartRewardRoutines(34);
 }
 
 void ShoppingViewModule::OnSuperHeartVideoRewarded() {
-    const int32_t count = engine::WrapAdd(PropUtil::Super_Heart(), 2);
+    const int32_t count = engine::SaturatingAdd(PropUtil::Super_Heart(), 2);
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOWED_USE_SUPER_HEART, std::to_string(count));
     PropUtil::Set_SuperHeart(count);
     StartRewardRoutines(35);
 }
 
 void ShoppingViewModule::OnHearts24VideoRewarded() {
-    PropUtil::Set_Fuhuo(engine::WrapAdd(PropUtil::Get_Fuhuo(), 4));
+    PropUtil::Set_Fuhuo(engine::SaturatingAdd(PropUtil::Get_Fuhuo(), 4));
     RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_A_SECOND, ResetIconScalesLater());
     engine::PlayerPrefs::SetString(dailyRewardKey_,
                                    DateTimeUtils::FormatDateTime(DateTimeUtils::GetNow(), DateTimeUtils::StoredFormat));

@@ -1,9 +1,5 @@
 #include "meta/shop/ZynPurchaseUtils.h"
 
-#include <openssl/bio.h>
-#include <openssl/err.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
 #include <limits>
 #include <memory>
@@ -14,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/Singleton.h"
 #include "meta/shop/PurchaseLedger.h"
+#include "meta/shop/PurchaseReceipt.h"
 #include "tables/ConfigTables.h"
 #include "ui/localisation/LanguageManager.h"
 
@@ -24,8 +21,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int32_t kFailureTextId = 351;
-
-bool Verify(const std::string& storePublicKeyPem, std::string_view receipt, std::string_view signatureBase64);
 
 void PlatformLog(std::string_view prefix, std::string_view detail) {
     engine::Debug::Log(std::string(prefix) + std::string(detail));
@@ -89,52 +84,20 @@ std::optional<PurchaseOrder> CheckedOrder(std::string_view receipt, std::string_
         PlatformLog("purchase refused: ", "the receipt's signature does not verify");
         return std::nullopt;
     }
-    const Json json = Json::parse(receipt, nullptr, false);
-    if (!json.is_object()) {
+    std::optional<PurchaseOrder> order = PurchaseReceipt::ReadOrder(receipt);
+    if (!order) {
         PlatformLog("purchase refused: ", "the receipt does not read");
         return std::nullopt;
     }
-    PurchaseOrder order;
-    order.orderId = Text(json, "orderId");
-    order.productId = Text(json, "productId");
-    order.requestId = Text(json, "requestId");
-    if (order.orderId.empty() || !KnownProduct(order.productId)) {
+    if (order->orderId.empty() || !KnownProduct(order->productId)) {
         PlatformLog("purchase refused: ", "no order or an unknown product");
         return std::nullopt;
     }
-    if (PurchaseLedger::IsGranted(order.orderId)) {
+    if (PurchaseLedger::IsGranted(order->orderId)) {
         PlatformLog("purchase refused: ", "the order was granted before");
         return std::nullopt;
     }
     return order;
-}
-
-struct BioDeleter {
-    void operator()(BIO* bio) const { BIO_free(bio); }
-};
-struct KeyDeleter {
-    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct MdDeleter {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
-
-std::optional<std::vector<unsigned char>> DecodeBase64(std::string_view text) {
-    if (text.empty() || text.size() % 4 != 0) {
-        return std::nullopt;
-    }
-    std::vector<unsigned char> bytes(text.size() / 4 * 3);
-    const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                       static_cast<int>(text.size()));
-    if (length < 0) {
-        return std::nullopt;
-    }
-    size_t padding = 0;
-    for (size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) {
-        ++padding;
-    }
-    bytes.resize(static_cast<size_t>(length) - padding);
-    return bytes;
 }
 
 }  // namespace
@@ -149,11 +112,22 @@ void ZynPurchaseUtils::ListenToStore() {
     engine::PurchaseService::SetReceiver(&HandleMessage);
 }
 
+// A message that cannot be handled is logged and refused; it never reaches the store's caller.
 void ZynPurchaseUtils::HandleMessage(std::string_view sender, std::string_view method, std::string_view text) {
     if (sender != engine::PurchaseService::kSender) {
         PlatformLog("PurchaseUtil: refused a message from another sender: ", method);
         return;
     }
+    try {
+        Dispatch(method, text);
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("PurchaseUtil: refused a message " + std::string(method) + ": " + error.what());
+    } catch (...) {
+        engine::Debug::LogError("PurchaseUtil: refused a message " + std::string(method));
+    }
+}
+
+void ZynPurchaseUtils::Dispatch(std::string_view method, std::string_view text) {
     if (method == "onGetProductInfos") {
         onGetProductInfos(text);
     } else if (method == "onPayCallBack") {
@@ -272,39 +246,9 @@ void ZynPurchaseUtils::restoreCompletedTransactions(std::string_view text) {
     PlatformLog("restoreCompletedTransactions = ", text);
 }
 
-// A refused receipt leaves nothing in OpenSSL's error queue, where a later TLS call would find it.
 bool ZynPurchaseUtils::VerifyReceipt(std::string_view receipt, std::string_view signatureBase64) {
-    const bool verified = Verify(storePublicKeyPem, receipt, signatureBase64);
-    ERR_clear_error();
-    return verified;
+    return PurchaseReceipt::Verify(storePublicKeyPem, receipt, signatureBase64);
 }
-
-namespace {
-
-bool Verify(const std::string& storePublicKeyPem, std::string_view receipt, std::string_view signatureBase64) {
-    if (storePublicKeyPem.empty() || receipt.empty()) {
-        return false;
-    }
-    const auto signature = DecodeBase64(signatureBase64);
-    if (!signature) {
-        return false;
-    }
-    std::unique_ptr<BIO, BioDeleter> bio(
-        BIO_new_mem_buf(storePublicKeyPem.data(), static_cast<int>(storePublicKeyPem.size())));
-    std::unique_ptr<EVP_PKEY, KeyDeleter> key(PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr));
-    if (!key) {
-        return false;
-    }
-    std::unique_ptr<EVP_MD_CTX, MdDeleter> context(EVP_MD_CTX_new());
-    const EVP_MD* digest = EVP_PKEY_id(key.get()) == EVP_PKEY_ED25519 ? nullptr : EVP_sha256();
-    if (EVP_DigestVerifyInit(context.get(), nullptr, digest, nullptr, key.get()) != 1) {
-        return false;
-    }
-    return EVP_DigestVerify(context.get(), signature->data(), signature->size(),
-                            reinterpret_cast<const unsigned char*>(receipt.data()), receipt.size()) == 1;
-}
-
-}  // namespace
 
 void ZynPurchaseUtils::ResetForTests() {
     productListReceivedEvent.Clear();

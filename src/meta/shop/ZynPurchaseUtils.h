@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "meta/shop/PurchaseReceipt.h"
 
 namespace game {
 
@@ -20,15 +21,6 @@ struct StoreProductInfo {
     std::string priceCurrencyCode;
     std::string title;
     std::string description;
-};
-
-// A purchase the bridge has checked: its receipt is signed by the store, its product is in the
-// product table and its order was never granted.
-struct PurchaseOrder {
-    std::string orderId;
-    std::string productId;
-    bool restored = false;  // from a restore (or a buy of something already owned)
-    std::string requestId;  // the request that asked; empty for a restore
 };
 
 // A payment the store refused, cancelled or could not make.
@@ -93,12 +85,13 @@ public:
     static void requestNonConsumableProductStatusWithProductIDs(std::string_view text);
     static void restoreCompletedTransactions(std::string_view text);
 
-    // Whether the receipt's signature verifies with the store's key (OpenSSL).
+    // Whether the receipt's signature verifies with the store's key.
     static bool VerifyReceipt(std::string_view receipt, std::string_view signatureBase64);
 
     static void ResetForTests();  // no subscribers, no key
 
 private:
+    static void Dispatch(std::string_view method, std::string_view text);
     static void onGetProductInfos(std::string_view message);
     static void onPayCallBack(std::string_view message);
     static void onRestoreProductsWithResult(std::string_view message);

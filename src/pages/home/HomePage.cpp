@@ -62,4 +62,28 @@ HomePage::HomePage(std::string_view text) {
     }
 }
 
+std::string HomePage::IconLocalPath(const std::string& folder, const std::string& url) const {
+    const size_t slash = url.rfind('/');
+    const std::string file = slash == std::string::npos ? url : url.substr(slash + 1);
+    if (!IsSafePathPart(messeng_show_id) || !IsSafePathPart(file)) {
+        GameLog::Log("homePage: refused icon path for id \"" + messeng_show_id + "\"");
+        return {};
+    }
+    return folder + messeng_show_id + "/icon/" + file;
+}
+
+bool HomePage::IsSafePathPart(std::string_view part) {
+    if (part.empty() || part.size() > 64 || part == "." || part.find("..") != std::string_view::npos) {
+        return false;
+    }
+    for (char c : part) {
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                             c == '-' || c == '.';
+        if (!allowed) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace game

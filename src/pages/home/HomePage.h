@@ -22,6 +22,12 @@ struct HomePage {
     std::string messeng_package_name;
     bool m_isSuccess = true;
 
+    // Where the icon of the given address is kept below the folder (ending in "/"): the folder,
+    // the promotion's id, "icon/" and the address's last segment; empty when the id or that
+    // segment fails the check.
+    std::string IconLocalPath(const std::string& folder, const std::string& url) const;
+    static bool IsSafePathPart(std::string_view part);  // a file or folder name, no separators or ".."
+
     static constexpr std::string_view kTimeFormat = "yyyyMMdd:HH";
 };
 

@@ -42,11 +42,6 @@ bool WithinLimit(const std::string& limitText, int32_t count) {
     return static_cast<int64_t>(count) + 1 <= limit;
 }
 
-std::string LastSegment(const std::string& url) {
-    const size_t slash = url.rfind('/');
-    return slash == std::string::npos ? url : url.substr(slash + 1);
-}
-
 }  // namespace
 
 HomePageDataModule* HomePageManager::GetDataModule() {
@@ -58,17 +53,7 @@ std::string HomePageManager::ResourceFolder() {
 }
 
 bool HomePageManager::IsSafePathPart(std::string_view part) {
-    if (part.empty() || part.size() > 64 || part == "." || part.find("..") != std::string_view::npos) {
-        return false;
-    }
-    for (char c : part) {
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                             c == '-' || c == '.';
-        if (!allowed) {
-            return false;
-        }
-    }
-    return true;
+    return HomePage::IsSafePathPart(part);
 }
 
 void HomePageManager::ParseHomePage(std::string_view text) {
@@ -87,13 +72,7 @@ std::string HomePageManager::GetIconLocalPath(const std::string& url) const {
     if (data == nullptr || !data->Page()) {
         return {};
     }
-    const std::string& id = data->Page()->messeng_show_id;
-    const std::string file = LastSegment(url);
-    if (!IsSafePathPart(id) || !IsSafePathPart(file)) {
-        GameLog::Log("homePage: refused icon path for id \"" + id + "\"");
-        return {};
-    }
-    return ResourceFolder() + id + "/icon/" + file;
+    return data->Page()->IconLocalPath(ResourceFolder(), url);
 }
 
 void HomePageManager::LoadOrDownloadIcon() {

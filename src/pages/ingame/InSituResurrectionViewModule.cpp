@@ -5,6 +5,7 @@
 #include "ball/props/PropUtil.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/runtime/Format.h"
+#include "engine/runtime/Numeric.h"
 #include "engine/runtime/Parse.h"
 #include "engine/runtime/TimeSpan.h"
 #include "engine/scene/Debug.h"
@@ -206,7 +207,7 @@ void InSituResurrectionViewModule::OnPrivilegeExpired() {
 
 void InSituResurrectionViewModule::GiveBackLife() {
     if (LevelExternals::TowerRun()) {
-        PropUtil::Set_health(PropUtil::health() + 1);
+        PropUtil::Set_health(engine::SaturatingAdd(PropUtil::health(), 1));
     } else {
         PropUtil::addProp(PropUtil::ID_BALL, 1);
     }

@@ -453,7 +453,7 @@ void LevelInformationFlowViewModule::OnGetFreeFragmentsClick() {
     EncodeConfig::SetConfigUnecode(Key::KEY_LAST_GET_FREE_LEVEL_FRAG_TIME,
                                    engine::Clock::Now().ToString(LevelInformationDataModule::kClaimTimeFormat));
     if (claims >= 1 && claims <= kFreeClaims) {
-        PropUtil::Set_Level_Fragment(PropUtil::Level_Fragment() + FreeAmount(claims - 1));
+        PropUtil::Set_Level_Fragment(engine::SaturatingAdd(PropUtil::Level_Fragment(), FreeAmount(claims - 1)));
     }
     SetButton("btn_get", false);
     if (claims < kFreeClaims) {

@@ -4,6 +4,7 @@
 #include "ball/props/PropsShield.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/runtime/Format.h"
+#include "engine/runtime/Numeric.h"
 #include "engine/runtime/Parse.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Physics.h"
@@ -238,14 +239,14 @@ void ResultDoubleRewardViewModule::GrantReward(bool animate) {
     int32_t count = 0;
     ReadReward(m_rewardText, type, count);
     if (type == kShields) {
-        PropUtil::Set_Shield(count + PropUtil::Get_Shield());
-        PropUtil::Set_YaoShi(PropUtil::Get_YaoShi() + 1);
+        PropUtil::Set_Shield(engine::SaturatingAdd(count, PropUtil::Get_Shield()));
+        PropUtil::Set_YaoShi(engine::SaturatingAdd(PropUtil::Get_YaoShi(), 1));
         if (animate) {
             PlayRewardFly(eRewardType::Shield);
         }
     } else if (type == kBalls) {
-        PropUtil::Set_Ball(count + PropUtil::Get_Ball());
-        PropUtil::Set_YaoShi(PropUtil::Get_YaoShi() + 1);
+        PropUtil::Set_Ball(engine::SaturatingAdd(count, PropUtil::Get_Ball()));
+        PropUtil::Set_YaoShi(engine::SaturatingAdd(PropUtil::Get_YaoShi(), 1));
         if (animate) {
             PlayRewardFly(eRewardType::Ball);
         }

@@ -11,6 +11,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Format.h"
+#include "engine/runtime/Numeric.h"
 #include "engine/runtime/Parse.h"
 #include "engine/scene/Debug.h"
 #include "engine/ui/UIControls.h"
@@ -643,7 +644,7 @@ void ResultNormalViewModule::OnRecommendGiftItemClick(engine::GameObject* /*butt
 
 void ResultNormalViewModule::OnReceiveRoleFragItemClick(engine::GameObject* /*button*/) {
     const int32_t waiting = WaitingFragments();
-    PropUtil::Set_Role_Fragment(PropUtil::Role_Fragment() + waiting);
+    PropUtil::Set_Role_Fragment(engine::SaturatingAdd(PropUtil::Role_Fragment(), waiting));
     RoleFragCollectDataModule::SetNotReceivedRoleFragNum(0);
     RemoveCard(Item::ReceiveRoleFrag);
     if (m_recommendGrid) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -132,6 +133,20 @@ TEST_F(PropsTest, SettersPostTheirPropIdExceptTheSilentOnes) {
     EXPECT_EQ(listener.ids, (std::vector<int32_t>{1, 3, 5, 12, 12}));
     EXPECT_EQ(PropUtil::Get_Diamond(), 6);
     EXPECT_EQ(PropUtil::Super_Heart(), 3);
+}
+
+TEST_F(PropsTest, GrantsHoldAtTheTopOfTheRangeInsteadOfWrapping) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    PropUtil::Set_Diamond(kMax - 3);
+    PropUtil::addProp(PropUtil::ID_DIAMOND, 100000);
+    EXPECT_EQ(PropUtil::Get_Diamond(), kMax);
+    PropUtil::addProp(PropUtil::ID_DIAMOND, kMax);
+    EXPECT_EQ(PropUtil::Get_Diamond(), kMax);
+    PropUtil::addProp(PropUtil::ID_DIAMOND, -4);
+    EXPECT_EQ(PropUtil::Get_Diamond(), kMax - 4);
+    PropUtil::Set_Shield(kMax - 1);
+    PropsShield::AddShield(5);
+    EXPECT_EQ(PropUtil::Get_Shield(), kMax);
 }
 
 TEST_F(PropsTest, CountWrittenInTheClearIsNotTaken) {

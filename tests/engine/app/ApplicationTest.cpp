@@ -119,16 +119,48 @@ TEST_F(ApplicationTest, StartUpValuesAndSettersForTests) {
     EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
 }
 
-TEST_F(ApplicationTest, TheDurableStoreLivesInTheDataFolder) {
-    Application::SetPersistentDataPath((folder_ / "player").string());
+TEST_F(ApplicationTest, TheDurableStoreLivesInThePlayersFolderOfTheDataFolder) {
+    Application::SetPersistentDataPath((folder_ / "data").string());
+    EXPECT_EQ(fs::path(Application::playerDataPath()), folder_ / "data" / "player");
     {
         auto store = SqliteStore::InstallInDataFolder(Application::persistentDataPath());
-        EXPECT_EQ(store->Path(), folder_ / "player" / "prefs.db");
+        EXPECT_EQ(store->Path(), folder_ / "data" / "player" / "prefs.db");
         PlayerPrefs::SetInt("LaunchCount", 4);
         PlayerPrefs::SetBackend(nullptr);
     }
+    EXPECT_FALSE(fs::exists(folder_ / "data" / "prefs.db"));
     SqliteStore::InstallInDataFolder(Application::persistentDataPath());
     EXPECT_EQ(PlayerPrefs::GetInt("LaunchCount"), 4);
+    PlayerPrefs::SetBackend(nullptr);
+}
+
+// A store that an earlier version kept in the data folder itself moves to the player's folder,
+// so nothing the player had is lost.
+TEST_F(ApplicationTest, AStoreOfTheDataFolderItselfMovesToThePlayersFolder) {
+    const fs::path data = folder_ / "old";
+    {
+        SqliteStore old(data / "prefs.db");
+        old.SetInt("diamonds", 5);
+        old.SetString("name", "Ada");
+    }
+    ASSERT_TRUE(fs::exists(data / "prefs.db"));
+    auto store = SqliteStore::InstallInDataFolder(data);
+    EXPECT_EQ(store->Path(), data / "player" / "prefs.db");
+    EXPECT_FALSE(fs::exists(data / "prefs.db"));
+    EXPECT_EQ(PlayerPrefs::GetInt("diamonds"), 5);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada");
+    PlayerPrefs::SetBackend(nullptr);
+    store.reset();
+
+    // Once the player's folder holds a store, a file of that name in the data folder is never taken.
+    fs::copy_file(data / "player" / "prefs.db", data / "prefs.db");
+    {
+        SqliteStore planted(data / "prefs.db");
+        planted.SetInt("diamonds", 999999);
+    }
+    SqliteStore::InstallInDataFolder(data);
+    EXPECT_EQ(PlayerPrefs::GetInt("diamonds"), 5);
+    PlayerPrefs::SetBackend(nullptr);
 }
 
 TEST(ScreenTest, ResolutionIsSettableAndResets) {

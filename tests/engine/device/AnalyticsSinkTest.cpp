@@ -33,10 +33,10 @@ protected:
     testing::TempFolder folder;
 };
 
-TEST_F(AnalyticsSinkTest, EventsAreKeptAndWrittenAsOneLineEachInTheDataFolder) {
+TEST_F(AnalyticsSinkTest, EventsAreKeptAndWrittenAsOneLineEachInThePlayersFolder) {
     AnalyticsSink::Record({"custom", "try song", {{"LogEventTwice 1", "a"}, {"LogEventTwice 2", "two\nlines"}}});
     AnalyticsSink::Record({"transaction", "item", {}});
-    EXPECT_EQ(folder.Path() / "analytics.log", std::filesystem::path(AnalyticsSink::FilePath()));
+    EXPECT_EQ(folder.Path() / "player" / "analytics.log", std::filesystem::path(AnalyticsSink::FilePath()));
     EXPECT_EQ("custom\ttry song\tLogEventTwice 1=a\tLogEventTwice 2=two lines\ntransaction\titem\n", FileText());
     ASSERT_EQ(2u, AnalyticsSink::Events().size());
 }

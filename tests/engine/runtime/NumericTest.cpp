@@ -40,5 +40,15 @@ TEST(NumericTest, WrappingArithmeticNeverTraps) {
     EXPECT_EQ(WrapRem(-7, 2), -1);
 }
 
+TEST(NumericTest, SaturatingAdditionHoldsAtTheEnds) {
+    const struct {
+        int32_t a, b, expected;
+    } cases[] = {{kMax, 1, kMax}, {kMax - 5, 100000, kMax}, {kMin, -1, kMin}, {kMin + 3, -7, kMin},
+                 {kMax, kMin, -1}, {-5, 3, -2},           {0, kMax, kMax}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SaturatingAdd(c.a, c.b), c.expected) << c.a << " + " << c.b;
+    }
+}
+
 }  // namespace
 }  // namespace engine

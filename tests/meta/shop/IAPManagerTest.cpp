@@ -31,6 +31,10 @@ protected:
             [&outcome](const ProductRow* row) { outcome.rows.push_back(row == nullptr ? -1 : row->GetId()); },
             [&outcome](int32_t response) { outcome.responses.push_back(response); });
     }
+    static void Store(const std::string& message) {
+        engine::PurchaseService::Send("onPayCallBack", message);
+        engine::PurchaseService::Flush();
+    }
     static std::string LastRequestId() {
         const auto& sent = engine::PurchaseService::Sent();
         return nlohmann::json::parse(sent.back().text)["requestId"].get<std::string>();
@@ -95,6 +99,28 @@ TEST_F(IAPManagerTest, ALateAnswerGoesToItsOwnRequestNotToTheLatestPage) {
     EXPECT_EQ(first.rows, std::vector<int32_t>{3});
     EXPECT_EQ(second.rows, std::vector<int32_t>{6});
     EXPECT_TRUE(first.responses.empty());
+}
+
+// A signed order of another product that carries a waiting request's id is granted as the
+// order it is, but the page that asked hears only of its own product.
+TEST_F(IAPManagerTest, ARequestIsCalledBackOnlyForItsOwnProduct) {
+    engine::PurchaseService::ScriptNext(Answer::Pending);
+    Outcome asked;
+    Buy(22, asked);
+    engine::PurchaseService::Flush();
+    const std::string pending = LastRequestId();
+    const int32_t diamonds = PropUtil::Get_Diamond();
+    const int32_t shields = PropUtil::Get_Shield();
+    Store(SignedPayment(100, "other-order", std::string(IAPManager::Product_ID_6_Shields), pending));
+    EXPECT_TRUE(asked.rows.empty());
+    EXPECT_TRUE(asked.responses.empty());
+    EXPECT_EQ(PropUtil::Get_Shield(), shields + 6);
+    EXPECT_EQ(PropUtil::Get_Diamond(), diamonds);
+
+    ASSERT_TRUE(engine::PurchaseService::CompletePending(pending));
+    engine::PurchaseService::Flush();
+    EXPECT_EQ(asked.rows, std::vector<int32_t>{22});
+    EXPECT_EQ(PropUtil::Get_Diamond(), diamonds + IAPManager::getProductInfo(22)->GetCol5());
 }
 
 TEST_F(IAPManagerTest, CancelAndFailureReachTheFailureCallbackAndGrantNothing) {

@@ -53,6 +53,13 @@ std::string Signed(const std::string& key, int32_t status, const std::string& or
 
 const char* const kShields = "com.pelmarin.shields6";
 
+// A signed payment whose signature is replaced by the text given.
+std::string WithSignature(const std::string& key, const std::string& signature) {
+    auto json = nlohmann::json::parse(Signed(key, 100, "o1", kShields));
+    json["signature"] = signature;
+    return json.dump();
+}
+
 const PayCase kPayCases[] = {
     {"success", [](const std::string& k) { return Signed(k, 100, "o1", kShields); }, 1, 0},
     {"success103", [](const std::string& k) { return Signed(k, 103, "o1", kShields); }, 1, 0},
@@ -102,6 +109,12 @@ const PayCase kPayCases[] = {
          return json.dump();
      },
      0, 0},
+    {"signatureOfPaddingOnly", [](const std::string& k) { return WithSignature(k, "===="); }, 0, 1},
+    {"signatureOfOneEquals", [](const std::string& k) { return WithSignature(k, "="); }, 0, 1},
+    {"signatureOfThreePads", [](const std::string& k) { return WithSignature(k, "A==="); }, 0, 1},
+    {"signatureOfEightPads", [](const std::string& k) { return WithSignature(k, "========"); }, 0, 1},
+    {"signatureOfOneByte", [](const std::string& k) { return WithSignature(k, "AA=="); }, 0, 1},
+    {"signatureNotBase64", [](const std::string& k) { return WithSignature(k, "!!!!"); }, 0, 1},
     {"malformedJson", [](const std::string&) { return std::string(R"({"status":100,)"); }, 0, 0},
     {"notAnObject", [](const std::string&) { return std::string("[100]"); }, 0, 0},
     {"empty", [](const std::string&) { return std::string(); }, 0, 0},
@@ -133,6 +146,28 @@ TEST_F(ZynPurchaseUtilsTest, TheLogNamesTheMessageButNeverItsOrderOrReceipt) {
     EXPECT_TRUE(log.Contains("onPayCallBack: status 100"));
     EXPECT_FALSE(log.Contains("GPA.secret-77"));
     EXPECT_FALSE(log.Contains("signature\""));
+}
+
+// A restore carrying such signatures is refused purchase by purchase, and a subscriber that
+// fails is logged: no message ever ends the process.
+TEST_F(ZynPurchaseUtilsTest, NoMessageEndsTheProcess) {
+    nlohmann::json restore;
+    for (const char* signature : {"=", "==", "====", "A===", "========"}) {
+        auto purchase = nlohmann::json::parse(SignedPayment(101, "o1", kShields));
+        purchase["signature"] = signature;
+        restore["purchases"].push_back(purchase);
+    }
+    Store("onRestoreProductsWithResult", restore.dump());
+    EXPECT_TRUE(orders.empty());
+    EXPECT_EQ(restores.size(), 1u);
+
+    ZynPurchaseUtils::purchaseSuccessfulEvent.Add([](const PurchaseOrder&) { throw std::runtime_error("page fault"); });
+    ZynPurchaseUtils::productListReceivedEvent.Add([](const std::vector<StoreProductInfo>&) { throw 7; });
+    EXPECT_NO_THROW(Store("onPayCallBack", SignedPayment(100, "o2", kShields)));
+    EXPECT_NO_THROW(Store("onGetProductInfos", "[]"));
+    EXPECT_EQ(orders.size(), 1u);
+    EXPECT_TRUE(log.Contains("PurchaseUtil: refused a message onPayCallBack: page fault"));
+    EXPECT_TRUE(log.Contains("PurchaseUtil: refused a message onGetProductInfos"));
 }
 
 TEST_F(ZynPurchaseUtilsTest, MessagesFromAnyOtherSenderAreRefused) {
