@@ -10,6 +10,7 @@
 #include "meta/shop/PurchaseLedger.h"
 #include "persistence/EncodeConfig.h"
 #include "tables/ConfigTables.h"
+#include "support/WriteCountingStore.h"
 
 namespace shoptest {
 namespace {
@@ -121,6 +122,42 @@ TEST_F(IAPManagerTest, ARequestIsCalledBackOnlyForItsOwnProduct) {
     engine::PurchaseService::Flush();
     EXPECT_EQ(asked.rows, std::vector<int32_t>{22});
     EXPECT_EQ(PropUtil::Get_Diamond(), diamonds + IAPManager::getProductInfo(22)->GetCol5());
+}
+
+// Forged, replayed and malformed payment messages are refused without a single write to the store.
+TEST_F(IAPManagerTest, RefusedPaymentMessagesLeaveTheStoreUntouched) {
+    auto counting = std::make_shared<WriteCountingStore>();
+    engine::PlayerPrefs::SetBackend(counting);
+    Outcome bought;
+    Buy(3, bought);
+    engine::PurchaseService::Flush();
+    ASSERT_EQ(bought.rows, std::vector<int32_t>{3});
+    const std::string replay = engine::PurchaseService::Sent().back().text;
+    const std::string shields(IAPManager::Product_ID_6_Shields);
+    const auto withSignature = [&](const std::string& signature) {
+        auto json = nlohmann::json::parse(SignedPayment(100, "fresh", shields));
+        json["signature"] = signature;
+        return json.dump();
+    };
+    const auto other = engine::PurchaseService::MakeKeyPair();
+    const struct {
+        const char* what;
+        std::string message;
+    } cases[] = {
+        {"a replayed order", replay},
+        {"a signature of padding alone", withSignature("====")},
+        {"a signature of one pad", withSignature("=")},
+        {"a signature of another key", shoptest::SignedPayment(other.privatePem, 100, "fresh", shields)},
+        {"an unknown product", SignedPayment(100, "fresh", "com.pelmarin.nothing")},
+        {"a message that does not read", R"({"status":100,"orderId":)"},
+    };
+    const int writes = counting->writes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store(c.message);
+        EXPECT_EQ(counting->writes, writes);
+    }
+    EXPECT_EQ(bought.rows.size(), 1u);
 }
 
 TEST_F(IAPManagerTest, CancelAndFailureReachTheFailureCallbackAndGrantNothing) {
