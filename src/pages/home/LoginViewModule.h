@@ -18,7 +18,9 @@
 #include "pages/home/WorldNodeScript.h"
 
 namespace engine {
+class TweenAlpha;
 class TweenPosition;
+class TweenScale;
 }
 
 namespace game {
@@ -150,6 +152,9 @@ private:
     engine::Ref<engine::GameObject> m_activityPlayButton;
     engine::Ref<engine::GameObject> m_snowEffect;
     engine::Ref<engine::GameObject> m_snowEffect1;
+    engine::Ref<engine::TweenPosition> m_activityLogoTween;
+    engine::Ref<engine::TweenAlpha> m_activityPlayAlphaTween;
+    engine::Ref<engine::TweenScale> m_activityPlayScaleTween;
     SelectType m_selectType = SelectType::DefaultIn;
     std::map<int32_t, WorldNodeScript::WindowState> m_savedWindowStates;
     int32_t m_fallbackLevel = 13;
