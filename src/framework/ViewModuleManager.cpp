@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/scene/Debug.h"
+#include "engine/scene/DestroyPending.h"
 
 #include "engine/runtime/Numeric.h"
 #include "engine/ui/UIPanel.h"
@@ -72,8 +73,10 @@ void ViewModuleManager::OpenView(std::string_view name) {
         return;
     }
     CloseOthersOfGroup(name);
+    // An object its page destroyed on close lives to the end of the frame: a page opened again
+    // before then gets a new one, or it would show the dying object and be lost with it.
     auto recorded = m_viewObjects.find(name);
-    if (recorded == m_viewObjects.end() || !recorded->second) {
+    if (recorded == m_viewObjects.end() || !recorded->second || engine::IsDestroyPending(recorded->second.Get())) {
         engine::GameObject* created = nullptr;
         if (!Guarded(name, "OnCreate", [&] { created = view->OnCreate(); })) {
             return;  // nothing to show

@@ -9,6 +9,7 @@
 #include "engine/runtime/TimeSpan.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "foundation/GameLog.h"
@@ -46,7 +47,7 @@ constexpr double kUnlimitedReviveHours = 2.0;
 constexpr double kPlayPackageHours = 24.0;
 constexpr int32_t kVideoRevives = 3;
 
-// Fills the bar of this run's percent over one second, then plays the new-best marker's tween.
+// Fills the bar of this run's percent over one second, then plays the new-best marker's tween group.
 class CheckpointProgressBar : public engine::ComponentOf<CheckpointProgressBar> {
 public:
     engine::Ref<engine::UISprite> bar;
@@ -67,9 +68,9 @@ public:
             return;
         }
         if (showNew && newScore) {
-            if (auto* tween = newScore->GetComponent<engine::TweenPosition>()) {
-                tween->ResetToBeginning();
-                tween->PlayForward();
+            if (auto* group = newScore->GetComponent<engine::UIPlayTween>()) {
+                group->resetOnPlay = true;
+                group->PlayForward();
             }
         }
         engine::Destroy(this);

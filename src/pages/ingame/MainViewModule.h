@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "ui/framework/PageBase.h"
@@ -75,6 +76,7 @@ private:
     engine::Ref<engine::TweenScale> m_shield1Scale, m_shield2Scale;
     engine::Ref<engine::TweenAlpha> m_shield2Alpha;
     engine::Ref<engine::TweenWidth> m_switchWidth;
+    engine::Ref<engine::UIPlayTween> m_ballAddGroup;
     engine::Ref<engine::UISprite> m_switchBackground;
     bool m_created = false;
 };

@@ -82,7 +82,9 @@ public:
 
     static bool IsFirstResult();  // "MMFIRSTRESULT" is still 0
     void CheckLevelTickets();
-    void GrantRunPickups();
+    void GrantRunPickups();  // the props once per run; the box on every open
+    static void OnRunHandedOver() { runPickupsGranted = false; }  // a run's end reached the result flow
+    static inline bool runPickupsGranted = false;
     void RefreshButtons();
     void CheckTrialBallUsedUp();
     void ShowRemainBalls();

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "ball/props/PropUtil.h"
+#include "engine/ui/UIPlayTween.h"
+#include "engine/assets/GameObjectTemplate.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UIControls.h"
@@ -82,6 +84,7 @@ engine::GameObject* ResultWelfareViewModule::OnCreate() {
     m_lightRotationTween = PartOf<engine::TweenRotation>(names, "sprite_light");
     m_numLabel = PartOf<engine::UILabel>(names, "label_num");
     m_numGroup = names.Find("labelparent");
+    m_numTweenGroup = m_numGroup ? m_numGroup->GetComponent<engine::UIPlayTween>() : nullptr;
     // The button's own list: a disabled button runs none of it, so the gift is taken once.
     if (engine::UIButton* button = m_getButton.Get()) {
         button->onClick = {[this] { OnGetClicked(m_getObject.Get()); }};
@@ -198,13 +201,8 @@ void ResultWelfareViewModule::OnIconTweenFinished() {
 // Runs on the slot's host, which outlives the page: event 53 follows even when the page was
 // closed from outside meanwhile.
 engine::Routine ResultWelfareViewModule::CloseAfterRewardRoutine() {
-    if (engine::GameObject* group = m_numGroup.Get()) {
-        ResultWidgets::PlayTweens(group);
-        for (engine::Transform* child : group->transform()->Walk(true)) {
-            if (child != group->transform()) {
-                ResultWidgets::PlayTweens(child->gameObject());
-            }
-        }
+    if (engine::UIPlayTween* group = m_numTweenGroup.Get()) {
+        group->PlayForward();
     }
     co_await engine::WaitForSeconds(kCloseDelaySeconds);
     Close();

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
+#include "engine/ui/UIPlayTween.h"
 #include "ui/framework/PageBase.h"
 
 namespace engine {
@@ -76,6 +77,7 @@ private:
     engine::Ref<engine::GameObject> m_lightSprite;
     engine::Ref<engine::UILabel> m_numLabel;
     engine::Ref<engine::GameObject> m_numGroup;
+    engine::Ref<engine::UIPlayTween> m_numTweenGroup;  // plays the number's tweens together
 };
 
 }  // namespace game
