@@ -1,9 +1,7 @@
 // libFuzzer target for the archive install: each input is unpacked over a target folder that
 // holds an older repository and a link to a folder outside it. A refused archive leaves the
-// target exactly as it was; an accepted one replaces only what it carries; nothing outside the
-// target ever changes, and no staging folder is left behind.
-#include <unistd.h>
-
+// target exactly as it was; the link is never replaced or followed; nothing outside the target
+// ever changes, and no staging folder is left behind.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -42,8 +40,9 @@ void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// A folder beside the fuzzer's corpus, made again for every input.
 const fs::path& Root() {
-    static const fs::path root = fs::temp_directory_path() / ("fuzz-archive-" + std::to_string(getpid()));
+    static const fs::path root = fs::current_path() / "work";
     return root;
 }
 

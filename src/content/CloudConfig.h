@@ -19,6 +19,8 @@ public:
     static std::string GetUnlockViewSwitch() { return "1"; }  // "0" hides the unlock page's clock
     // "0" keeps the welfare gift from popping up over the continue countdown; "1" built in.
     static std::string GetResultCountdownSwitch() { return GetValue("key_result_countdown_switch", "1"); }
+    // The weights of the double reward page's draw.
+    static std::string GetResultRewardList() { return GetValue("key_result_reward_list", "30,10,50,10,80,20"); }
     static std::string GetLevelListJson() { return {}; }      // the recommend list's JSON; none
     static std::string GetQualityBlacklist() { return {}; }  // "model:level,..." pairs; none
     static std::string GetLevelExclusionList() { return {}; }  // "a,b,c" levels left out; none

@@ -9,6 +9,7 @@ struct LevelDownloadConfig {
     static inline std::string DataVersion;  // the build's content version, "a.b.c"
     static inline std::string BaseUrl;      // the download server, ending in "/"
     static constexpr int32_t RequiredFreeMegabytes = 50;
+    static constexpr const char* kBuiltInVersion = "1.80.0";  // the content the game ships
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@ public:
     static constexpr const char* VersionFileName = "versionBase.maggic";
     static constexpr const char* RepositoryFileName = "Repository.maggic";
     static constexpr const char* RepositoryTextFileName = "Repository.txt";
+    static constexpr const char* PackagedFolder = "StreamingAssets/";  // the package's assets below a resource root
 
     static const std::string& DataRoot();  // the app's persistent data folder followed by "/"
     static std::string LocalRepositoryFile();

@@ -15,13 +15,17 @@ namespace game {
 
 void XMLParsing::Start() {
     engine::DontDestroyOnLoad(gameObject());
-    if (engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
-        StartRoutine(XML_DownloadnData());
+    if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+        if (updateConstants) {
+            updateConstants();
+        }
         return;
     }
-    if (updateConstants) {
-        updateConstants();
+    if (!constants || !engine::net::HttpClient::IsHttps(constants->xmlLink)) {
+        Fallback("XML configuration: no https address");  // nothing is asked of the network
+        return;
     }
+    StartRoutine(XML_DownloadnData());
 }
 
 engine::Routine XMLParsing::XML_DownloadnData() {

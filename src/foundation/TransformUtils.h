@@ -302,8 +302,8 @@ public:
                                 std::optional<std::string> tagLower, std::optional<std::string> tagUpper,
                                 Subject parent = nullptr, bool matchCase = false);
     static TransformArray FindAll(std::string_view transformName, Subject parent, bool sortByNumber = false);
-    // Told of each search below an object (Find, FindAll) that finds nothing; unset in the game,
-    // set by the content check to see what the shipped templates lack.
+    // Told of each search below an object (Find, FindAll) that finds nothing. Unset on purpose:
+    // a diagnostic of the content check, which sets it to see what the shipped templates lack.
     static inline std::function<void(std::string_view transformName, const engine::Transform* parent)>
         LookupMissed;
     static TransformArray SortedSearch(std::string_view transformName, engine::Transform* parent);

@@ -46,6 +46,7 @@ void SyncHooks::ResetForTests() {
     RecordRun = nullptr;
     GetText = nullptr;
     ShowDialogYes = nullptr;
+    ResumeEnded = nullptr;
 }
 
 SynchronizeDataManager& SynchronizeDataManager::getInstance() {
@@ -239,28 +240,36 @@ void SynchronizeDataManager::changeUserData(const std::string& reply, bool isNee
 void SynchronizeDataManager::ResumeSuccess() {
     GameLog::Log("ResumeSuccess");
     lastOutcome = Outcome::Success;
-    EndResume(168);
+    const bool toPage = EndResume(168, 0);
     Report("scenes=2&action=3&reason=990&reason1=998");
-    Singleton<EventDispatcher>::GetInstance().Dispatch(
-        EventMessage(LocalMessageType::CC_REFRESH_LOADWORLDSBYLEVELNUMBER));
+    if (!toPage) {  // the page's outcome refreshes the worlds itself
+        Singleton<EventDispatcher>::GetInstance().Dispatch(
+            EventMessage(LocalMessageType::CC_REFRESH_LOADWORLDSBYLEVELNUMBER));
+    }
 }
 
 void SynchronizeDataManager::ResumeFailer() {
     lastOutcome = Outcome::Failed;
-    EndResume(169);
+    EndResume(169, 2);
 }
 
 void SynchronizeDataManager::ResumeNoData() {
     lastOutcome = Outcome::NoData;
     Report("scenes=2&action=4&reason=997&reason1=998");
-    EndResume(169);
+    EndResume(169, 1);
 }
 
-void SynchronizeDataManager::EndResume(int32_t messageId) {
+// One outcome dialog: the asking page's when it listens, else this one.
+bool SynchronizeDataManager::EndResume(int32_t messageId, int32_t outcome) {
+    if (SyncHooks::ResumeEnded) {
+        SyncHooks::ResumeEnded(outcome);
+        return true;
+    }
     if (SyncHooks::ShowDialogYes && SyncHooks::GetText) {
         SyncHooks::ShowDialogYes(SyncHooks::GetText(messageId), SyncHooks::GetText(58));
     }
     Singleton<ViewModuleManager>::GetInstance().CloseView("ProcessingViewModule");
+    return false;
 }
 
 std::string SynchronizeDataManager::GetAId() const {

@@ -32,6 +32,9 @@ struct SyncHooks {
     static inline std::function<void(int32_t worldIndex, int32_t percent, int32_t gems, int32_t crowns)> RecordRun;
     static inline std::function<std::string(int32_t textId)> GetText;
     static inline std::function<void(const std::string& message, const std::string& button)> ShowDialogYes;
+    // The end of a restore that asked for an answer (0 restored, 1 nothing kept, 2 failed), for the
+    // page that asked; unset, the outcome dialog of ShowDialogYes and the busy overlay closed here.
+    static inline std::function<void(int32_t outcome)> ResumeEnded;
 
     static void ResetForTests();
 };
@@ -94,7 +97,7 @@ public:
 
 private:
     void Report(const std::string& text) const;
-    void EndResume(int32_t messageId);
+    bool EndResume(int32_t messageId, int32_t outcome);  // true: the asking page took the outcome
 };
 
 }  // namespace game

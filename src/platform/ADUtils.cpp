@@ -220,6 +220,11 @@ void ADUtils::SetSceneHandler(AD_SENCE scene, std::function<void(bool success)> 
     Handlers()[static_cast<int32_t>(scene)] = std::move(handler);
 }
 
+bool ADUtils::HasSceneHandler(int32_t scene) {
+    const auto found = Handlers().find(scene);
+    return found != Handlers().end() && static_cast<bool>(found->second);
+}
+
 const std::vector<std::string>& ADUtils::Fired() {
     return FiredLog();
 }

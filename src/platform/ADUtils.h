@@ -79,6 +79,7 @@ public:
 
     // A higher area's handler of a scene without a page (the run's balls reward, the shield).
     static void SetSceneHandler(AD_SENCE scene, std::function<void(bool success)> handler);
+    static bool HasSceneHandler(int32_t scene);
 
     // Hooks the pages and the launcher set.
     static inline std::function<void()> ShowOfflineDialog;     // the yes-dialog of texts 72 and 58

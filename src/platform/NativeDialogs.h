@@ -16,6 +16,7 @@ public:
 
     static constexpr int32_t kCodeStorageFull = 1000;
     static constexpr int32_t kCodeNoPermission = 1001;
+    static constexpr int32_t kTextNoPermission = 101;  // the message of dialog 1001
     static constexpr int64_t kDownloadMinimum = 50LL * 1024 * 1024;  // bytes
     // Set at start-up: the level data updater's free storage in bytes; the dialog page.
     static inline std::function<int64_t()> FreeStorage;

@@ -148,15 +148,16 @@ public:
     // ---- the built track, the pools and the world outside the run ----
     static void SetTrack(RunTrack* track, BallTrack* ballTrack);  // none: the game's track
     static RunTrack* Track() { return track_; }
-    // The geometry pools; unset, the game's pools lend and take back.
+    // The geometry pools. Unset on purpose: the game's pools lend and take back; tests stand in.
     static inline std::function<engine::Transform*(PrefabID)> lendGeo;
+    // Unset on purpose: as lendGeo.
     static inline std::function<void(engine::Transform*, PrefabID, bool hide)> returnGeo;
-    static inline std::function<void()> initializePools;       // unset: the game's pools for the world
-    static inline std::function<void(bool full)> reclaimPools;  // unset: the game's pools
+    static inline std::function<void()> initializePools;       // Unset on purpose: as lendGeo
+    static inline std::function<void(bool full)> reclaimPools;  // Unset on purpose: as lendGeo
     static inline std::function<void(int32_t)> issueRenderEvent;  // the texture plug-in's render event
     static inline std::function<void()> handleBackKey;             // the back key's step
     static inline std::function<void(bool nextLevel)> endGame;     // a pending end of game
-    static inline std::function<bool(PrefabID)> hasTemplate;        // unset: the pools' template table
+    static inline std::function<bool(PrefabID)> hasTemplate;  // Unset on purpose: the pools' template table answers
     static engine::Transform* GetGeo(PrefabID id);
     static void GiveGeo(engine::Transform* instance, PrefabID id, bool hide);
     static void InstallHooks();  // points the lower areas' hooks at the run

@@ -1,6 +1,7 @@
 #include "run/RunExternals.h"
 
 #include "foundation/Singleton.h"
+#include "framework/AppStateMachine.h"
 #include "framework/ViewModuleManager.h"
 #include "run/RunCallLog.h"
 #include "run/ScoreManager.h"
@@ -127,6 +128,11 @@ void RunExternals::CloseView(std::string_view name) {
         return;
     }
     Singleton<ViewModuleManager>::GetInstance().CloseView(name);
+}
+
+bool RunExternals::IsCurrentState(std::string_view name) {
+    const AppStateMachine* machine = GetStateMachine ? GetStateMachine() : nullptr;
+    return machine != nullptr && machine->IsCurrentState(name);
 }
 
 bool RunExternals::IsViewOpen(std::string_view name) {

@@ -111,6 +111,7 @@ struct RunExternals {
     static void ShowResult();  // the result flow: saves the attempt and opens the first page
 
     static inline std::function<AppStateMachine*()> GetStateMachine;  // the game's one state machine
+    static bool IsCurrentState(std::string_view name);  // of that machine; false without one
     static inline std::function<bool()> NetworkReachable;  // unset: reachable
     static inline std::function<void()> ResultFlowShowResult;
     static inline std::function<bool()> StartWelfareMayShow;              // the full may-show check

@@ -2,6 +2,7 @@
 
 #include "content/ServerConfigs.h"
 #include "diagnostics/DeviceQualityChecker.h"
+#include "platform/VideoSharingManager.h"
 
 namespace game {
 
@@ -9,15 +10,17 @@ void RunTuning::RefreshServerParameters() {
     StartingLives = ServerConfigs::GetIntFromStore(StartingLives, "LivesStarting");
     LivesPerVideo = ServerConfigs::GetIntFromStore(LivesPerVideo, "LivesPerVideo");
     LivesPerRecharge = ServerConfigs::GetIntFromStore(LivesPerRecharge, "LivesPerRecharge");
-    SecondsPerRecharge = ServerConfigs::GetIntFromStore(SecondsPerRecharge, "SecondsPerRecharge");
-    SecondsPerRechargeShort = ServerConfigs::GetIntFromStore(SecondsPerRechargeShort, "SecondsPerRechargeNoVideo");
+    SecondsPerRecharge = ServerConfigs::GetFloatFromStore(SecondsPerRecharge, "SecondsPerRecharge");
+    SecondsPerRechargeShort = ServerConfigs::GetFloatFromStore(SecondsPerRechargeShort, "SecondsPerRechargeNoVideo");
     SecondsPerFakeRecharge = ServerConfigs::GetFloatFromStore(SecondsPerFakeRecharge, "SecondsPerFakeRecharge");
     SecsPerRechargePoorQualityDevice =
-        ServerConfigs::GetIntFromStore(SecsPerRechargePoorQualityDevice, "SecsPerRechargePoorQualityDevice");
+        ServerConfigs::GetFloatFromStore(SecsPerRechargePoorQualityDevice, "SecsPerRechargePoorQualityDevice");
     DontShowVideosPoorQualityDevice =
         ServerConfigs::GetBoolFromStore(DontShowVideosPoorQualityDevice, "DontShowVideosPoorQualityDevice");
     GamesBeforeFirstTutorial = ServerConfigs::GetIntFromStore(GamesBeforeFirstTutorial, "GamesBeforeFirstTutorial");
     CompetantPercentage = ServerConfigs::GetIntFromStore(CompetantPercentage, "CompetantPercentage");
+    VideoSharingManager::videoSharingEnabled =
+        ServerConfigs::GetBoolFromStore(VideoSharingManager::videoSharingEnabled, "VideoSharing_Enabled");
     ShowInterstitialFirstSession =
         ServerConfigs::GetBoolFromStore(ShowInterstitialFirstSession, "ShowInterstitialFirstSession");
     GameOverDelay = ServerConfigs::GetFloatFromStore(GameOverDelay, "GameOverDelay");
@@ -32,10 +35,10 @@ void RunTuning::ResetForTests() {
     StartingLives = 15;
     LivesPerVideo = 10;
     LivesPerRecharge = 10;
-    SecondsPerRecharge = 120;
-    SecondsPerRechargeShort = 60;
+    SecondsPerRecharge = 120.0f;
+    SecondsPerRechargeShort = 60.0f;
     SecondsPerFakeRecharge = 1.5f;
-    SecsPerRechargePoorQualityDevice = 60;
+    SecsPerRechargePoorQualityDevice = 60.0f;
     DontShowVideosPoorQualityDevice = false;
     GamesBeforeFirstTutorial = 3;
     CompetantPercentage = 50;

@@ -9,10 +9,10 @@ struct RunTuning {
     static inline int32_t StartingLives = 15;
     static inline int32_t LivesPerVideo = 10;
     static inline int32_t LivesPerRecharge = 10;
-    static inline int32_t SecondsPerRecharge = 120;
-    static inline int32_t SecondsPerRechargeShort = 60;
+    static inline float SecondsPerRecharge = 120.0f;
+    static inline float SecondsPerRechargeShort = 60.0f;
     static inline float SecondsPerFakeRecharge = 1.5f;
-    static inline int32_t SecsPerRechargePoorQualityDevice = 60;
+    static inline float SecsPerRechargePoorQualityDevice = 60.0f;
     static inline bool DontShowVideosPoorQualityDevice = false;
     static inline int32_t GamesBeforeFirstTutorial = 3;
     static inline int32_t CompetantPercentage = 50;

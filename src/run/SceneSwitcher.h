@@ -44,8 +44,8 @@ public:
     // The launcher's switch to the menu state, called on the object "GameLaunger"; the pool
     // moves (unset: the game's geometry pools).
     static inline std::function<void(engine::GameObject* launcher)> launcherSwitchToSceneMenu;
-    static inline std::function<void()> mergeBuffers;
-    static inline std::function<void()> splitBuffers;
+    static inline std::function<void()> mergeBuffers;  // Unset on purpose: the game's geometry pools move
+    static inline std::function<void()> splitBuffers;  // Unset on purpose: as mergeBuffers
 
     static void ResetForTests();
 

@@ -1,9 +1,13 @@
 #include "startup/ContentWiring.h"
 
+#include <filesystem>
+
 #include "ball/BallExternals.h"
 #include "ball/BallManager.h"
 #include "content/CloudConfig.h"
 #include "content/LevelDataUpdater.h"
+#include "content/RepositoryPaths.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/Localization.h"
 #include "foundation/FoundationHooks.h"
 #include "foundation/Singleton.h"
@@ -36,7 +40,21 @@ void OpenShopOnBalls() {
 
 }  // namespace
 
+// The installed package's assets: the first resource root that holds the built-in repository
+// archive (the build's generated resources), else the first root.
+std::string PackagedAssetsFolder() {
+    const auto& roots = engine::Resources::Roots();
+    for (const auto& root : roots) {
+        const auto folder = root / RepositoryPaths::PackagedFolder;
+        if (std::filesystem::is_regular_file(folder / (std::string(RepositoryPaths::RepositoryFolder) + ".mz"))) {
+            return folder.string();
+        }
+    }
+    return roots.empty() ? std::string() : (roots.front() / RepositoryPaths::PackagedFolder).string();
+}
+
 void InstallContentWiring() {
+    RepositoryPaths::packagedAssetsUrl = PackagedAssetsFolder();
     auto& menu = MenuController::services;
     menu.CheckBallsHaveRecharged = [] { GameHud::CheckBallsHaveRecharged(); };
     menu.TryClearWorld = [] { GameManager::TryClearWorld(); };

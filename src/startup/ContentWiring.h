@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace game {
 
@@ -6,5 +7,6 @@ namespace game {
 // thumbnails, the download queues), the level-set states, the lives check, the server's level
 // lists and the ball hooks that answer with pages.
 void InstallContentWiring();
+std::string PackagedAssetsFolder();  // where the built-in repository archive ships, ending in "/"
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math3D.h"
 #include "engine/scene/Ref.h"
+#include "content/LevelDownloadConfig.h"
 #include "framework/WorldNode.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ public:
     engine::Ref<ViewPool> m_viewPool;
     bool m_debugEnable = false;
     std::string m_appVersion = "1.0.1";
-    std::string versionData = "1.80.0";
+    std::string versionData = LevelDownloadConfig::kBuiltInVersion;
     int32_t levelCount = 0;
     static inline bool m_Is_New_User = false;
     bool isMoreGames = false;
@@ -63,6 +64,11 @@ public:
 
     // The services of areas not built here.
     static inline std::string builtInContentUrl = "https://cdn.ulmecgames.com/oskelt/";
+    // Settings of the game configuration: the XML document's https address (empty: the
+    // built-in document only, as on a device without a network) and the store page of the
+    // rating link, followed by the package id.
+    static inline std::string configUrl;
+    static inline std::string storePageUrl = "https://store.ulmecgames.com/details?id=";
     struct Services {
         std::function<void()> InitCollections;
         std::function<void()> InitDiamondSpending;

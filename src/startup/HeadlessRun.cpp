@@ -52,10 +52,12 @@
 #include "run/SceneSwitcher.h"
 #include "run/ViewCalls.h"
 #include "startup/CollectWiring.h"
+#include "startup/GameConfigWiring.h"
 #include "startup/GameLaunger.h"
 #include "startup/LayerHooks.h"
 #include "startup/LevelPagesWiring.h"
 #include "startup/ModuleRegistrar.h"
+#include "startup/PageServiceWiring.h"
 #include "startup/PlatformWiring.h"
 #include "startup/RewardWiring.h"
 #include "startup/SocialWiring.h"
@@ -105,6 +107,7 @@ void HeadlessRun::PrepareProcess() {
     InstallCollectWiring();
     InstallRewardWiring();
     InstallTowerWiring();
+    InstallPageServiceWiring();
     engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
 }
 
@@ -244,6 +247,7 @@ bool HeadlessRun::Boot() {
     engine::GameObject* launcherObject = engine::GameObject::Create("GameLaunger");
     launcherObject->AddComponent<LocalNotification>();  // the launcher's reminder notifications
     auto* launcher = launcherObject->AddComponent<GameLaunger>();
+    AttachGameConfiguration(*launcher);
     launcher->m_root = uiRoot;
     launcher->m_viewPool = viewPool;
     auto& states = Singleton<ModuleRegistrar>::GetInstance();

@@ -93,12 +93,25 @@ namespace game {
 
 namespace {
 
+std::vector<ModuleRegistrar::ViewTemplate>& Templates() {
+    static std::vector<ModuleRegistrar::ViewTemplate> templates;
+    return templates;
+}
+
 template <class T>
 void AddView(ViewModuleManager& views) {
-    views.RegisterView(std::make_shared<T>(), ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+    auto view = std::make_shared<T>();
+    if constexpr (requires { T::kTemplate; }) {
+        Templates().push_back({view->GetName(), T::kTemplate});
+    }
+    views.RegisterView(std::move(view), ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
 }
 
 }  // namespace
+
+const std::vector<ModuleRegistrar::ViewTemplate>& ModuleRegistrar::ViewTemplates() {
+    return Templates();
+}
 
 void ModuleRegistrar::RegisterAll() {
     RegisterDataModules();
@@ -163,6 +176,7 @@ void ModuleRegistrar::RegisterDataModules() {
 // Each view area adds its own line at its place as it lands.
 void ModuleRegistrar::RegisterViewModules() {
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    Templates().clear();
     AddView<LoadingViewModule>(views);              // 1
     AddView<MainViewModule>(views);                 // 2
     AddView<LoginViewModule>(views);                // 3

@@ -19,6 +19,8 @@
 #include "render/CameraPostEffectManager.h"
 #include "render/CollectionTextAnimator.h"
 #include "run/GameManager.h"
+#include "ui/framework/AlertManager.h"
+#include "ui/framework/PipNodeScript.h"
 #include "ui/framework/RenderQueueModifier.h"
 #include "pages/ingame/ClockUtils.h"
 #include "pages/ingame/GameHud.h"
@@ -33,6 +35,8 @@ void InstallObjectTemplateTypes() {
     PresentGiftMono::RegisterType();
     ClimbingTowerMono::RegisterType();
     RegisterFragmentTemplateTypes();
+    PipNodeScript::RegisterType();
+    AlertManager::RegisterType();
     if (!engine::ComponentFactory::IsRegistered("ViewPool")) {
         engine::RegisterComponentType<ViewPool>("ViewPool");
     }

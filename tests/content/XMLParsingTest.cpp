@@ -4,6 +4,7 @@
 
 #include "content/Constants.h"
 #include "content/ContentFixture.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Debug.h"
 
 namespace game {
@@ -93,6 +94,22 @@ TEST_F(XMLParsingTest, BadAnswersFallBackToTheBuiltInDocument) {
         EXPECT_EQ(applied, 1);
         EXPECT_EQ(constants->dataURL, "https://cdn.ulmecgames.com/oskelt/");  // the built-in document's
         EXPECT_EQ(constants->UseNewURI, "false");
+    }
+}
+
+// Without an https address nothing is asked of the network: the built-in document is read.
+TEST_F(XMLParsingTest, WithoutAnHttpsAddressTheBuiltInDocumentIsRead) {
+    for (const char* link : {"", "http://plain.example/Game_Config.xml"}) {
+        SCOPED_TRACE(link);
+        applied = 0;
+        constants->xmlLink = link;
+        constants->dataURL = "https://built.in/data/";
+        engine::LogCapture log;
+        parsing->Start();
+        EXPECT_EQ(applied, 1);
+        EXPECT_TRUE(log.Contains("XML configuration: no https address"));
+        EXPECT_EQ(constants->dataURL, "https://cdn.ulmecgames.com/oskelt/");
+        EXPECT_EQ(engine::net::HttpClient::ActiveCount(), 0);
     }
 }
 

@@ -1,119 +1,104 @@
 // Every hook that a lower area owns is set by the start-up, so that no part of the game quietly
-// answers as an absent module would. A hook left unset on purpose is listed with its reason.
+// answers as an absent module would. The hooks come from the build's scan of the headers; a
+// hook left unset on purpose says why where it is declared ("Unset on purpose: ...").
 #include "HeadlessRunFixture.h"
 
-#include <set>
+#include <iostream>
 #include <string>
 #include <vector>
 
-#include "ball/BallExternals.h"
-#include "level/LevelExternals.h"
-#include "render/DisplayExternals.h"
-#include "render/materials/MaterialExternals.h"
-#include "run/LevelLauncher.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "framework/ViewModuleManager.h"
+#include "platform/ADUtils.h"
+#include "startup/HookTable.h"
+#include "startup/ModuleRegistrar.h"
 
 namespace startup_tests {
 namespace {
 
-using game::BallExternals;
-using game::DisplayExternals;
-using game::GameLaunger;
-using game::LevelExternals;
-using game::LevelLauncher;
-using game::MaterialExternals;
+using game::ADUtils;
 using game::RunExternals;
+using game::ViewModuleManager;
 
-struct Hook {
-    const char* name;
-    bool set;
-};
-
-#define HOOK(h) Hook{#h, static_cast<bool>(h)}
-
-std::vector<Hook> EveryHook() {
-    const auto& menu = MenuController::services;
-    const auto& launcher = GameLaunger::services;
-    const auto& levels = LevelLauncher::services;
-    return {
-        HOOK(RunExternals::GetStateMachine), HOOK(RunExternals::NetworkReachable),
-        HOOK(RunExternals::ResultFlowShowResult), HOOK(RunExternals::StartWelfareMayShow),
-        HOOK(RunExternals::StartWelfareMayShowWithoutVideo), HOOK(RunExternals::StartWelfareAdvanceCounter),
-        HOOK(RunExternals::StartWelfareSetOpenTypeOther), HOOK(RunExternals::RoleFragPendingOpenType),
-        HOOK(RunExternals::SetRoleFragPendingOpenType), HOOK(RunExternals::ShowTowerFloorHint),
-        HOOK(RunExternals::PlaceCollectItems), HOOK(RunExternals::CollectItemNear),
-        HOOK(RunExternals::PlaceTowerWalls), HOOK(RunExternals::DestroyTowerWalls),
-        HOOK(RunExternals::TowerWallAhead), HOOK(RunExternals::TowerWallAt),
-
-        HOOK(LevelExternals::IsTowerRun), HOOK(LevelExternals::IsRecommendFreePlayPending),
-        HOOK(LevelExternals::GetNodeIndexOfLevel), HOOK(LevelExternals::GetWorldNodes),
-        HOOK(LevelExternals::GetLevelListJson), HOOK(LevelExternals::GetExclusionList),
-
-        HOOK(BallExternals::SmoothDeltaTime), HOOK(BallExternals::KillBall), HOOK(BallExternals::OnWorldEnd),
-        HOOK(BallExternals::SetGameNotDeath), HOOK(BallExternals::DisableSounds),
-        HOOK(BallExternals::SetGUIShowText), HOOK(BallExternals::OpenOrCloseBallFlyTx),
-        HOOK(BallExternals::BallFlyTxAlpha), HOOK(BallExternals::SetInputReverse),
-        HOOK(BallExternals::SetMusicPitch), HOOK(BallExternals::HoldPercentSmart),
-        HOOK(BallExternals::OutOfLives), HOOK(BallExternals::StartingLives),
-        HOOK(BallExternals::HavePurchasedPremium), HOOK(BallExternals::HavePurchasedPermanentPremium),
-        HOOK(BallExternals::OnPremiumModePurchase), HOOK(BallExternals::AddBallsToHud),
-        HOOK(BallExternals::OpenView), HOOK(BallExternals::ShowBallMergeDialog), HOOK(BallExternals::ShakeCamera),
-        HOOK(BallExternals::StartCentering), HOOK(BallExternals::SetCameraFloorZ),
-        HOOK(BallExternals::SetCameraFlyBlend), HOOK(BallExternals::DetonatePortalEnd),
-        HOOK(BallExternals::ShakePhone), HOOK(BallExternals::ReportAppsflyer), HOOK(BallExternals::LogEventTwice),
-
-        HOOK(MaterialExternals::GetStartingThemeIndexFor), HOOK(MaterialExternals::GetStartingThemeNumberFor),
-        HOOK(MaterialExternals::CurrentWorldThemeIndex), HOOK(MaterialExternals::NextWorldThemeIndex),
-        HOOK(MaterialExternals::GetNextWorldIndex), HOOK(MaterialExternals::IsMenu),
-
-        HOOK(DisplayExternals::GetGeo), HOOK(DisplayExternals::GiveGeo), HOOK(DisplayExternals::HasTemplate),
-        HOOK(DisplayExternals::PrefabNameText), HOOK(DisplayExternals::CurrentWorldThemeNumber),
-        HOOK(DisplayExternals::HudCounter), HOOK(DisplayExternals::SmoothedDeltaTime),
-
-        HOOK(launcher.InitCollections), HOOK(launcher.InitDiamondSpending), HOOK(launcher.InitFromSystemLanguage),
-        HOOK(launcher.InitializeAds), HOOK(launcher.ScheduleNotifications), HOOK(launcher.HomePageData),
-        HOOK(launcher.LoadLocalization),
-
-        HOOK(levels.ShowLoadingBar), HOOK(levels.CheckLevelFiles), HOOK(levels.ClearRecommendFreePlay),
-        HOOK(levels.ClearCollectItems), HOOK(levels.SetHomeLevelToShow), HOOK(levels.GetNodeIndexOfLevel),
-        HOOK(levels.ShowDialog),
-
-        HOOK(menu.StoreInterstitialTime), HOOK(menu.CheckBallsHaveRecharged), HOOK(menu.TryClearWorld),
-        HOOK(menu.VerifyLevelDataAtLaunch), HOOK(menu.LoadThumbnails), HOOK(menu.StopDownloadQueues),
-        HOOK(menu.LoadHomeIconTexture), HOOK(menu.AskForConsent), HOOK(menu.RefreshLevelStates),
-        HOOK(menu.LocalPromotionDue), HOOK(menu.CountLocalPromotion), HOOK(menu.TowerDueAtLaunch),
-        HOOK(menu.TowerTopReached), HOOK(menu.TowerOnGameEnd), HOOK(menu.RecommendDueOnHome),
-        HOOK(menu.LaunchLevelFromNotification), HOOK(menu.OpenLevelFromNotification), HOOK(menu.HomeWorldKey),
-        HOOK(menu.HomeEnteredDefault), HOOK(menu.WorldSelectBack), HOOK(menu.HomeMoveToNextPage),
-        HOOK(menu.ShopOpenedAsTab),
-    };
+std::string Lines(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) {
+        list += "\n  " + name;
+    }
+    return list;
 }
 
-#undef HOOK
-
-// Unset on purpose; each answers with the real thing or the shipped value when unset.
-const std::set<std::string> kUnsetByDesign = {
-    "BallExternals::StartingLives",  // the shipped 15 lives
-};
-
-TEST_F(HeadlessRunTest, TheStartUpSetsEveryHookOfTheLowerAreas) {
+TEST_F(HeadlessRunTest, TheStartUpSetsEveryHookTheHeadersDeclare) {
     ASSERT_TRUE(booted);
     ASSERT_TRUE(InMenu());
     LaunchToPrompt();  // the run's own hooks are set when its game manager is made
     ASSERT_TRUE(InGame());
+    ASSERT_FALSE(ScannedHooks().empty()) << "the build's scan found no hook at all";
     std::vector<std::string> unset;
-    for (const Hook& hook : EveryHook()) {
-        if (!hook.set && kUnsetByDesign.count(hook.name) == 0) {
-            unset.emplace_back(hook.name);
+    std::vector<std::string> markedButSet;
+    for (const ScannedHook& hook : ScannedHooks()) {
+        const bool set = hook.isSet();
+        const bool onPurpose = hook.unsetReason[0] != '\0';
+        if (!set && !onPurpose) {
+            unset.push_back(std::string(hook.name) + " (" + hook.header + ")");
+        } else if (set && onPurpose) {
+            markedButSet.push_back(hook.name);
+        } else if (onPurpose) {
+            std::cout << "unset on purpose: " << hook.name << ": " << hook.unsetReason << "\n";
         }
     }
-    std::string list;
-    for (const std::string& name : unset) {
-        list += "\n  " + name;
-    }
-    EXPECT_TRUE(unset.empty()) << unset.size() << " hooks left unset:" << list;
+    EXPECT_TRUE(unset.empty()) << unset.size() << " hooks left unset:" << Lines(unset);
+    EXPECT_TRUE(markedButSet.empty()) << "set, yet declared unset on purpose:" << Lines(markedButSet);
     EXPECT_TRUE(RunExternals::StandInsInUse().empty()) << "the run still talks to a stand-in";
     run->PressEscape();
     BackToMenu();
+}
+
+// A rewarded video's result goes to the page of its ad scene, or to the handler a higher area
+// set for a scene without a page.
+TEST_F(HeadlessRunTest, EveryAdSceneReachesAPageThatTakesVideosOrAHandler) {
+    ASSERT_TRUE(booted);
+    const auto& views = game::Singleton<ViewModuleManager>::GetInstance();
+    std::vector<std::string> lost;
+    for (int32_t scene = 0; scene < 64; ++scene) {
+        const ADUtils::Route* route = ADUtils::RouteOf(scene);
+        if (route == nullptr) {
+            continue;
+        }
+        if (route->view.empty()) {
+            if (!ADUtils::HasSceneHandler(scene)) {
+                lost.push_back("scene " + std::to_string(scene) + ": no handler");
+            }
+        } else if (views.GetView<game::IAdVideoReceiver>(route->view) == nullptr) {
+            lost.push_back("scene " + std::to_string(scene) + ": " + std::string(route->view) +
+                           " is no registered page that takes videos");
+        }
+    }
+    EXPECT_TRUE(lost.empty()) << Lines(lost);
+}
+
+// Each registered view that names a template of its own instantiates it; the template is made
+// apart from the view, so no page is touched.
+TEST_F(HeadlessRunTest, EveryRegisteredViewsTemplateInstantiates) {
+    ASSERT_TRUE(booted);
+    const auto& views = game::Singleton<ViewModuleManager>::GetInstance();
+    const auto& templates = game::ModuleRegistrar::ViewTemplates();
+    ASSERT_FALSE(templates.empty());
+    std::vector<std::string> broken;
+    for (const auto& [view, path] : templates) {
+        EXPECT_NE(views.GetView<game::IViewModule>(view), nullptr) << view;
+        const auto made = engine::Resources::Load<engine::GameObjectTemplate>(path);
+        engine::GameObject* copy = made != nullptr ? made->Instantiate() : nullptr;
+        if (copy == nullptr) {
+            broken.push_back(view + ": " + path);
+            continue;
+        }
+        engine::Destroy(copy);
+    }
+    run->StepFrame();
+    EXPECT_TRUE(broken.empty()) << "views whose template does not instantiate:" << Lines(broken);
 }
 
 }  // namespace

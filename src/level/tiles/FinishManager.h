@@ -123,8 +123,11 @@ public:
     static inline std::function<void(int32_t percent)> DisplayProgress;
     static inline std::function<void()> StartEndingWorld;
     static inline std::function<void(int32_t pickupType, int32_t crownIndex)> ApplyScoreFor;
+    // Unset on purpose: the goal walls come from the geometry pools and show their renderer's
+    // frames; tests set these to watch a wall.
     static inline std::function<engine::Transform*()> LendWall;
-    static inline std::function<void(engine::Transform*)> ReturnWall;
+    static inline std::function<void(engine::Transform*)> ReturnWall;  // Unset on purpose: as LendWall
+    // Unset on purpose: as LendWall.
     static inline std::function<std::unique_ptr<BlockFrames>(engine::Transform* block)> MakeBlockFrames;
 
     static void ResetForTests();

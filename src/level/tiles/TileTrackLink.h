@@ -22,7 +22,8 @@ struct TileTrackLink {
     static inline std::function<void(IntTrio, std::vector<IntTrio>& section)> FillTileSection;
     static inline std::function<Tile*(IntTrio oldIndex, IntTrio newIndex)> CreateFakeTile;
     static inline std::function<int32_t()> CurrentSegmentRowCount;
-    static inline std::function<int32_t()> WorldLength;  // unset: the designer's current level length
+    // Unset on purpose: the designer's current level length answers; tests set a length.
+    static inline std::function<int32_t()> WorldLength;
 
     static bool Valid(IntTrio index) { return IsValidIndex && IsValidIndex(index); }
     // Unset: the tile alone, as an isolated tile's section is.

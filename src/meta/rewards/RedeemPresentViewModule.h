@@ -25,6 +25,8 @@ public:
     void RefreshTexts();
 
     static inline bool ShowLevelUnlock = false;
+    // Unset on purpose: a one-shot callback that the level information page leaves while the
+    // popup it opened is shown.
     static inline std::function<void()> DismissCallback;
 
 private:

@@ -169,11 +169,12 @@ void BuyDiamondViewModule::OnDailyDiamondVideoRewarded() {
     Grant(kDailyVideoDiamonds, true);
 }
 
-// Diamonds given are counted as given, never as spent. The goods and the daily stamp are
-// stored together.
+// A video's diamonds count in both running totals. The goods and the daily stamp are stored
+// together.
 void BuyDiamondViewModule::Grant(int32_t amount, bool daily) {
     engine::StoreTransaction transaction;
     DiamondSpendManager::AddToTotal(EncodeConfig::Key::KEY_DIAMOND_BUY, amount);
+    DiamondSpendManager::AddToTotal(EncodeConfig::Key::KEY_DIAMOND_CONSUME, amount);
     if (LivesManager::OutOfLives()) {
         PropUtil::addProp(PropUtil::ID_BALL, 1);
     }

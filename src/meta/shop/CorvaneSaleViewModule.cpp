@@ -10,7 +10,7 @@
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
-#include "framework/AppStateMachine.h"
+#include "run/RunExternals.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
@@ -140,7 +140,7 @@ void CorvaneSaleViewModule::OnSpendSuccess(int32_t productId) {
 void CorvaneSaleViewModule::ShowLevel48() {
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     views.CloseView(GetName());
-    if (Singleton<AppStateMachine>::GetInstance().IsCurrentState("MenuState")) {
+    if (RunExternals::IsCurrentState("MenuState")) {
         LevelLauncher::ShowLevelOnHome(kLevelFaded);
         return;
     }

@@ -7,6 +7,8 @@
 #include "engine/scene/Guarded.h"
 #include "engine/store/KeyValueStore.h"
 #include "foundation/Singleton.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
 #include "meta/shop/PlayPackageDataModule.h"
 #include "meta/shop/PurchaseLedger.h"
 #include "meta/shop/ZynPurchaseUtils.h"
@@ -107,7 +109,9 @@ void IAPManager::PurchaseProduct(const ProductRow* product, SuccessResultCallbac
 }
 
 // Restored purchases arrive as orders; only what is permanent is granted again.
-void IAPManager::RestoreProductPurchases(SuccessResultCallback, FailedResultCallback failedCallback) {
+// Each restored purchase that is granted reaches the success callback.
+void IAPManager::RestoreProductPurchases(SuccessResultCallback successCallback, FailedResultCallback failedCallback) {
+    Instance().restoreSuccess_ = std::move(successCallback);
     Instance().InitializePurchasing();
     if (!engine::PurchaseService::Restore()) {
         engine::CallGuarded("IAPManager failure callback", nullptr, failedCallback, kFailedAtOnce);
@@ -149,7 +153,15 @@ void IAPManager::OnProductPurchased(std::string_view productPurchased) {
         row = GrantProduct(productPurchased);
     }
     if (row != nullptr) {
+        AnnounceGrant(row);
         TrySuccessResultCallback(row);
+    }
+}
+
+// The infinite balls are announced once stored, so the pages that show balls follow.
+void IAPManager::AnnounceGrant(const ProductRow* row) {
+    if (row->GetId() == kInfiniteBallNumber) {
+        Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_LIVE_PURCHASE));
     }
 }
 
@@ -226,13 +238,18 @@ void IAPManager::OnOrderPurchased(const PurchaseOrder& order) {
     if (row != nullptr && !permanent) {
         engine::PurchaseService::Consume(order.orderId);
     }
+    if (row != nullptr) {
+        AnnounceGrant(row);
+    }
     // An order of another product leaves the request waiting for its own answer.
     const auto request = requests_.find(order.requestId);
     if (request == requests_.end() || request->second.productId != order.productId) {
         if (request != requests_.end()) {
             engine::Debug::LogWarning("IAPManager: an order of another product carries a request's id");
         }
-        if (row != nullptr) {
+        if (row != nullptr && order.restored && restoreSuccess_) {
+            engine::CallGuarded("IAPManager restore callback", nullptr, restoreSuccess_, row);
+        } else if (row != nullptr) {
             TrySuccessResultCallback(row);
         }
         return;
@@ -274,6 +291,7 @@ void IAPManager::ResetForTests() {
     IAPManager& manager = Instance();
     manager.requests_.clear();
     manager.listening_ = false;
+    manager.restoreSuccess_ = nullptr;
     manager.successResultCallback.Clear();
     manager.failedResultCallback.Clear();
     OnSuccessResult = nullptr;

@@ -125,9 +125,11 @@ private:
         FailedResultCallback failed;
     };
     const ProductRow* GrantProduct(std::string_view productId);  // the grant alone; nullptr when nothing
+    static void AnnounceGrant(const ProductRow* row);            // after the grant is stored
     std::map<std::string, Request> requests_;  // by request id
     int64_t nextRequest_ = 0;
     bool listening_ = false;
+    SuccessResultCallback restoreSuccess_;  // of the last restore
 };
 
 }  // namespace game

@@ -44,7 +44,7 @@ const std::vector<WorldNodeInfo>* PoolWorlds() {
     return &infos;
 }
 
-constexpr int32_t kPromotionIconDownloadId = 1906;
+constexpr int32_t kPromotionIconDownloadId = 100;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void DownloadPromotionIcon(const std::string& url, const std::string& path, std:
             failed();
         }
     };
-    DownloadChannels::Enqueue(static_cast<int32_t>(DownloadQueueName::DEFAULT), std::move(request));
+    DownloadChannels::Enqueue(static_cast<int32_t>(DownloadQueueName::AD), std::move(request));
 }
 
 // The icon file decoded as a PNG into a texture; none when it is missing or does not decode.

@@ -12,11 +12,16 @@ namespace game {
 
 namespace {
 
-// The value of a key as text; absent keys leave the field as it is. A null is no value.
-void Read(const nlohmann::json& object, const char* key, std::string& field) {
+// The value of a key as text. A key whose name does not occur in the text leaves the field as
+// it is; one whose name occurs (also inside a longer key) but that the object lacks fails the
+// reading, as does a null.
+void Read(const nlohmann::json& object, std::string_view text, const char* key, std::string& field) {
+    if (text.find(key) == std::string_view::npos) {
+        return;
+    }
     const auto found = object.find(key);
     if (found == object.end()) {
-        return;
+        throw std::invalid_argument(std::string("\"") + key + "\" is not in the promotion");
     }
     if (found->is_string()) {
         field = found->get<std::string>();
@@ -43,19 +48,19 @@ HomePage::HomePage(std::string_view text) {
         if (!object.is_object()) {
             throw std::invalid_argument("the promotion is not a JSON object");
         }
-        Read(object, "messeng_show_id", messeng_show_id);
-        Read(object, "messeng_show_type", messeng_show_type);
-        Read(object, "messeng_icon", messeng_icon);
-        Read(object, "messeng_jump_to", messeng_jump_to);
-        Read(object, "messeng_start_time", messeng_start_time);
-        Read(object, "messeng_stop_time", messeng_stop_time);
+        Read(object, text, "messeng_show_id", messeng_show_id);
+        Read(object, text, "messeng_show_type", messeng_show_type);
+        Read(object, text, "messeng_icon", messeng_icon);
+        Read(object, text, "messeng_jump_to", messeng_jump_to);
+        Read(object, text, "messeng_start_time", messeng_start_time);
+        Read(object, text, "messeng_stop_time", messeng_stop_time);
         GameLog::Log(ParseTime(messeng_start_time).ToString("yyyy-MM-dd HH:mm:ss"));
         GameLog::Log(ParseTime(messeng_stop_time).ToString("yyyy-MM-dd HH:mm:ss"));
-        Read(object, "messeng_reddot_show", messeng_reddot_show);
-        Read(object, "messeng_icon_click", messeng_icon_click);
-        Read(object, "messeng_icon_show", messeng_icon_show);
-        Read(object, "messeng_new_show", messeng_new_show);
-        Read(object, "messeng_package_name", messeng_package_name);
+        Read(object, text, "messeng_reddot_show", messeng_reddot_show);
+        Read(object, text, "messeng_icon_click", messeng_icon_click);
+        Read(object, text, "messeng_icon_show", messeng_icon_show);
+        Read(object, text, "messeng_new_show", messeng_new_show);
+        Read(object, text, "messeng_package_name", messeng_package_name);
     } catch (const std::exception& failure) {
         m_isSuccess = false;
         GameLog::Log(failure.what());

@@ -87,7 +87,7 @@ void HomePageManager::LoadOrDownloadIcon() {
     if (path.empty()) {
         return;
     }
-    fs::create_directories(fs::path(path).parent_path(), error);
+    EnsureIconFolder(url);
     if (FileExists(path)) {
         CheckShow(path);
         return;
@@ -103,6 +103,15 @@ void HomePageManager::LoadOrDownloadIcon() {
             CheckShow(path);
         },
         [] { GameLog::Log("homePage: the icon download failed"); });
+}
+
+void HomePageManager::EnsureIconFolder(const std::string& url) {
+    const std::string path = GetIconLocalPath(url);
+    if (path.empty()) {
+        return;
+    }
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
 }
 
 bool HomePageManager::CheckShow(const std::string& path) {
@@ -155,17 +164,22 @@ bool HomePageManager::MayShow(const std::string& path) const {
     return true;
 }
 
-// The limits and the time window are read again on every show: the flag alone would let the
-// icon show past them until the process ends.
+// The limits and the time window were tested once this launch, by the show check; every load
+// after it shows the icon again.
 void HomePageManager::LoadIconTexture() {
     if (!m_isCanShow || !FolderExists(ResourceFolder()) || !FileExists(m_iconLoaclPath)) {
         return;
     }
-    if (!MayShow(m_iconLoaclPath)) {
+    std::shared_ptr<engine::Texture2D> texture = services.LoadTexture ? services.LoadTexture(m_iconLoaclPath) : nullptr;
+    if (texture == nullptr) {
+        OnIconLoadFailed("file://" + m_iconLoaclPath);
         return;
     }
-    std::shared_ptr<engine::Texture2D> texture = services.LoadTexture ? services.LoadTexture(m_iconLoaclPath) : nullptr;
     OnIconLoaded(std::move(texture));
+}
+
+void HomePageManager::OnIconLoadFailed(const std::string&) {
+    GameLog::Log("首页加载首页图片失败！！！");
 }
 
 void HomePageManager::OnIconLoaded(std::shared_ptr<engine::Texture2D> texture) {

@@ -20,7 +20,7 @@ class HomePageDataModule;
 class HomePageManager {
 public:
     // What the promotion asks of services not built here; unset, each answers as absent: no
-    // app installed, no download, no picture decoded (the icon is handed over as none).
+    // app installed, no download, no picture decoded (a failed load: nothing is shown).
     struct Services {
         std::function<bool(const std::string& packageNames)> IsInstalled;
         std::function<void(const std::string& url, const std::string& path, std::function<void()> done,
@@ -36,6 +36,8 @@ public:
     void LoadOrDownloadIcon();
     void LoadIconTexture();  // shows the icon when the promotion may still show
     bool CheckShow(const std::string& path);
+    void OnIconLoadFailed(const std::string& url);  // logs the failure; nothing is shown or counted
+    void EnsureIconFolder(const std::string& url);  // the folder of GetIconLocalPath(url)
     std::string GetIconLocalPath(const std::string& url) const;  // empty when the id or file name fails the check
     std::string GetIconUrl() const;
 

@@ -28,8 +28,10 @@
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
+#include "level/LevelExternals.h"
 #include "level/LevelSetDataModule.h"
 #include "persistence/EncodeConfig.h"
+#include "tables/ConfigTables.h"
 #include "framework/UIHelper.h"
 #include "pages/home/LoginViewModule.h"
 #include "pages/home/WorldSelectPanel.h"
@@ -465,8 +467,16 @@ void HomeScreenPanel::OnDragLevel(engine::Vector2 delta) {
     m_dragHandled = true;
 }
 
+// A last level that only the level list shows is found there; any other on its world page.
 void HomeScreenPanel::OnLogoClick() {
     const int32_t last = WorldSelectPanel::GetLastComeInLevel();
+    constexpr int32_t kListOnly = 2;
+    const LevelTableRow* row = LevelExternals::Tables().GetLevelConfig().GetRow(last);
+    if (row != nullptr && last != -1 && row->GetCol4() == kListOnly) {
+        Post(LMT::CC_REFRESH_TABNAME, TabNames::LevelList);
+        engine::Debug::Log("----------> OnClickLogoButton");
+        return;
+    }
     const LoginViewModule* home = LoginViewModule::Find();
     const int32_t found = home == nullptr || last == -1 ? 0 : home->GetNodeIndexOfLevel(last);
     const int32_t page = found < 1 ? 1 : found;

@@ -21,6 +21,9 @@ namespace game {
 
 class LevelLogoGridItem;
 
+// Where the lottery page would be asked for.
+enum class LotteryH5ShowType : int32_t { Logo = 1, OpenScreen = 2, GameSelectRole = 3, ResultView = 4, Main3DView = 5 };
+
 // The start page of the home screen: the logo, three level cards and the bottom tab bar. It
 // opens no tab view itself: it posts the events the home screen turns into view changes. It
 // keeps the level-list, shop and activity red points and counts shop visits on following days.
@@ -62,6 +65,7 @@ public:
     void SetLevelListRedPoint(bool shown);
     void RefreshShopRedPoint();
     void RefreshLevelCards();
+    void ShowLotteryPage(LotteryH5ShowType) {}  // this system has no lottery page
     void SetPromotionIcon(std::shared_ptr<engine::Texture2D> icon, const std::string& redDot) {
         m_promotionIcon = std::move(icon);
         m_promotionRedDot = redDot;

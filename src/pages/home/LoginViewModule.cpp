@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "content/LevelDataUpdater.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/runtime/Clock.h"
 #include "engine/scene/Physics.h"
@@ -32,6 +33,7 @@
 #include "framework/DataModuleManager.h"
 #include "ui/framework/DialogViewModule.h"
 #include "framework/UIHelper.h"
+#include "meta/shop/ShoppingViewModule.h"
 #include "pages/home/HomeScreenPanel.h"
 #include "pages/home/WorldSelectPanel.h"
 #include "ui/localisation/LanguageManager.h"
@@ -57,6 +59,13 @@ ViewOpenOptions Page(int32_t page) {
 
 engine::Vector3 Negated(engine::Vector3 v) {
     return engine::Vector3{-v.x, -v.y, -v.z};
+}
+
+void Restart(engine::UITweener* tween) {
+    if (tween != nullptr) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
 }
 
 constexpr const char* kTabViews[] = {"LevelListViewModule", "ShoppingViewModule", "SettingsViewModule",
@@ -120,6 +129,13 @@ engine::GameObject* LoginViewModule::OnCreate() {
     m_activityPlayButton = names.Find("ActivityPlayBtn");
     m_snowEffect = names.Find("Effect_snow");
     m_snowEffect1 = names.Find("Effect_snow1");
+    if (m_activityLogo) {
+        m_activityLogoTween = m_activityLogo->GetComponent<engine::TweenPosition>();
+    }
+    if (m_activityPlayButton) {
+        m_activityPlayAlphaTween = m_activityPlayButton->GetComponent<engine::TweenAlpha>();
+        m_activityPlayScaleTween = m_activityPlayButton->GetComponent<engine::TweenScale>();
+    }
     m_pageTween = m_moveStrip->GetComponent<engine::TweenPosition>();
     if (!m_pageTween) {
         m_pageTween = m_moveStrip->AddComponent<engine::TweenPosition>();
@@ -311,6 +327,9 @@ void LoginViewModule::OpenViewOnHome(const std::string& name) {
         return;
     }
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    if (auto* shop = views.GetView<ShoppingViewModule>(name)) {
+        shop->isTabMode = true;  // the shop lays itself out as a tab; it clears the flag on close
+    }
     views.OpenView(name);
     int32_t base = 0;
     ViewPool* pool = Pool();
@@ -346,6 +365,7 @@ void LoginViewModule::RebuildWorldPages() {
     if (!m_root) {
         return;
     }
+    Singleton<LevelDataUpdater>::GetInstance().StopLevelLoads();
     SaveWindowStates();
     const bool listMode = m_selectType == SelectType::ListIn || m_selectType == SelectType::LevelSetIn;
     m_visibleLevels = LoginDataModule::GetVisibleLevelNumbers(listMode);
@@ -787,8 +807,11 @@ void LoginViewModule::FinishPageMove(int32_t from, int32_t to) {
 }
 
 void LoginViewModule::PlayMenuMusicForLevel(int32_t level) {
+    GameMusicPlayer* music = GameMusicPlayer::init();
     if (UserSettings::IsMusicOn()) {
-        GameMusicPlayer::init()->PlaySceneMenuMusic(level, 0.0f);
+        music->PlaySceneMenuMusic(level, 0.0f);
+    } else {
+        music->setMute(true);
     }
 }
 
@@ -843,9 +866,12 @@ void LoginViewModule::RefreshActivityBanner() {
                 widget->SetDepth(4);
             }
             UIHelper::SetActive(m_activityPlayButton.Get(), true);
+            Restart(m_activityPlayAlphaTween.Get());
+            Restart(m_activityPlayScaleTween.Get());
         }
         UIHelper::SetActive(m_activityBack.Get(), true);
         UIHelper::SetActive(m_activityLogo.Get(), true);
+        Restart(m_activityLogoTween.Get());
         if (m_moreGames && m_moreGames->activeInHierarchy()) {
             UIHelper::SetActive(m_moreGames.Get(), false);
         }

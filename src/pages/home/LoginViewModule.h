@@ -14,11 +14,14 @@
 #include "engine/scene/Routine.h"
 #include "framework/IViewModule.h"
 #include "framework/WorldNode.h"
+#include "platform/ADUtils.h"
 #include "run/MenuViewOptions.h"
 #include "pages/home/WorldNodeScript.h"
 
 namespace engine {
+class TweenAlpha;
 class TweenPosition;
+class TweenScale;
 }
 
 namespace game {
@@ -31,7 +34,7 @@ class ViewPool;
 // 1..n one world card each for the visible levels. Only three cards exist; after every move
 // they are given to the pages around the one in view. The world selector lies over the world
 // pages; other pages open on the strip as tabs.
-class LoginViewModule : public IViewModule {
+class LoginViewModule : public IViewModule, public IAdVideoReceiver {
 public:
     struct PageSlot {
         engine::Ref<engine::GameObject> obj;
@@ -76,7 +79,7 @@ public:
     void MoveToPage(int32_t page, bool smooth, float duration, bool isEsc);
     void DestroyWorldCards();
     void SetCollidersEnabled(bool enabled);
-    void OnVideoRewarded(int32_t adScene);
+    void OnVideoRewarded(int32_t adScene) override;  // scene 26: the start page's try button
 
     // One step of the menu's colours on a page move: the home background set to a level's
     // overlay colour, or the menu colour blend started or ended between two levels.
@@ -150,6 +153,9 @@ private:
     engine::Ref<engine::GameObject> m_activityPlayButton;
     engine::Ref<engine::GameObject> m_snowEffect;
     engine::Ref<engine::GameObject> m_snowEffect1;
+    engine::Ref<engine::TweenPosition> m_activityLogoTween;
+    engine::Ref<engine::TweenAlpha> m_activityPlayAlphaTween;
+    engine::Ref<engine::TweenScale> m_activityPlayScaleTween;
     SelectType m_selectType = SelectType::DefaultIn;
     std::map<int32_t, WorldNodeScript::WindowState> m_savedWindowStates;
     int32_t m_fallbackLevel = 13;

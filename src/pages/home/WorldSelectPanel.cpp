@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "content/LevelDataUpdater.h"
 #include "engine/runtime/Clock.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/runtime/TimeSpan.h"
@@ -28,6 +29,7 @@
 #include "run/GameManager.h"
 #include "run/GameMusicPlayer.h"
 #include "run/LevelLauncher.h"
+#include "run/MenuController.h"
 #include "run/MenuViewOptions.h"
 #include "run/RunExternals.h"
 #include "run/SceneSwitcher.h"
@@ -150,23 +152,26 @@ void WorldSelectPanel::EnterWithLoadingBar(int32_t level) {
     MusicPlayer::mInstance().Stop();
     RunExternals::OpenView("TopViewModule");
     if (auto* cover = Singleton<ViewModuleManager>::GetInstance().GetView<TopViewModule>("TopViewModule")) {
-        cover->ShowLoadingBar(true, level, [level] { OnLoadingFinished(level); });
+        cover->ShowLoadingBar(true, level, [level] { OnJumpLoadingFinished(level); });
     }
     GameMusicPlayer::init()->loadGameMusic(level);
 }
 
-void WorldSelectPanel::OnLoadingFinished(int32_t level) {
+void WorldSelectPanel::OnJumpLoadingFinished(int32_t level) {
     MidgroundManager::TryClear();
     GameManager::SetWorldNum(level, true);
+    if (const auto& recharge = MenuController::services.CheckBallsHaveRecharged) {
+        recharge();
+    }
     MaterialManager::EndLerping(level);
     if (SceneSwitcher* switcher = SceneSwitcher::Find()) {
         switcher->SwitchToSceneMain();
     }
-    RoutineSlots::StartRoutine(RoutinePurpose::REFRESH_PASTLEVELVIEWMODULE, ClosePagesAfterFrame());
+    RoutineSlots::StartRoutine(RoutinePurpose::REFRESH_PASTLEVELVIEWMODULE, CloseHomeAfterJump());
     GameLog::Log("Jump Scene ！！");
 }
 
-engine::Routine WorldSelectPanel::ClosePagesAfterFrame() {
+engine::Routine WorldSelectPanel::CloseHomeAfterJump() {
     co_await engine::WaitForEndOfFrame{};
     RunExternals::CloseView("LoginViewModule");
     RunExternals::CloseView("TopViewModule");
@@ -234,6 +239,7 @@ void WorldSelectPanel::SetCloseButtonActive(bool active) { UIHelper::SetActive(m
 void WorldSelectPanel::SetBackToStartActive(bool active) { UIHelper::SetActive(m_backToStartButton.Get(), active); }
 
 void WorldSelectPanel::Close() {
+    Singleton<LevelDataUpdater>::GetInstance().StopAllLoads();
     ResourceCache::ReleaseUnused();
 }
 

@@ -62,6 +62,8 @@ public:
     void PlayCurrentLevel();
     void JumpToWorldScene(int32_t worldNum);
     void JumpToWorld(int32_t worldNum) { JumpToWorldScene(worldNum); }
+    // The loading bar's end: the level set, lives recharged, the main scene, the home closed.
+    static void OnJumpLoadingFinished(int32_t level);
 
     // The controls' handlers.
     void OnClickRightButton();
@@ -105,8 +107,7 @@ private:
     int64_t ShowCountdown(int32_t level);  // sets the label; the ticks left
     engine::Routine CountdownTick(int32_t level);
     static void EnterWithLoadingBar(int32_t level);
-    static void OnLoadingFinished(int32_t level);
-    static engine::Routine ClosePagesAfterFrame();
+    static engine::Routine CloseHomeAfterJump();
 
     LoginViewModule* m_home = nullptr;
     engine::Ref<engine::GameObject> m_moveRoot;

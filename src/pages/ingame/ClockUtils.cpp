@@ -67,7 +67,7 @@ void ClockUtils::Awake() {
 }
 
 void ClockUtils::Configure(float secondsToCountdown, std::function<void()> onCountdown) {
-    TotalSeconds = RunTuning::SecondsPerRecharge;
+    TotalSeconds = static_cast<int32_t>(RunTuning::SecondsPerRecharge);
     const LanguageManager& words = Singleton<LanguageManager>::GetInstance();
     m_Recharge_In = words.GetText(19);
     m_Seconds_Word = words.GetText(36);
@@ -119,7 +119,7 @@ void ClockUtils::TryCallback() {
 }
 
 void Clock::Configure(float secondsToCountdown, std::function<void()> onCountdown) {
-    TotalSeconds = RunTuning::SecondsPerRecharge;
+    TotalSeconds = static_cast<int32_t>(RunTuning::SecondsPerRecharge);
     angleDivider = Clockwise ? 360.0f : -360.0f;
     degreesPerSecond = TotalSeconds != 0 ? angleDivider / static_cast<float>(TotalSeconds) : 0.0f;
     degreesPerMinute = TotalMinutes != 0 ? angleDivider / static_cast<float>(TotalMinutes) : 0.0f;

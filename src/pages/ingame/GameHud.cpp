@@ -19,6 +19,7 @@
 #include "framework/ViewPool.h"
 #include "level/WorldProgressStore.h"
 #include "level/tiles/CrownBoxManager.h"
+#include "meta/shop/IAPManager.h"
 #include "persistence/PlayerDataModule.h"
 #include "persistence/SafePrefs.h"
 #include "platform/ADUtils.h"
@@ -354,10 +355,9 @@ void GameHud::ShowGetLives() {
 }
 
 void GameHud::LivesClockUtilsInitialize() {
-    const float interval = static_cast<float>(
-        ADUtils::adCanShow(ADUtils::AD_SENCE::SENCE_RESLUT, ADUtils::AD_TYPE::TYPE_AD_VIDEO)
-            ? RunTuning::SecondsPerRecharge
-            : RunTuning::SecondsPerRechargeShort);
+    const float interval = ADUtils::adCanShow(ADUtils::AD_SENCE::SENCE_RESLUT, ADUtils::AD_TYPE::TYPE_AD_VIDEO)
+                               ? RunTuning::SecondsPerRecharge
+                               : RunTuning::SecondsPerRechargeShort;
     SafePrefs::SetFloat(RechargeSecondsKey, interval);
     float remaining = 0.0f;
     const float countdown = LivesManager::LivesHaveRecharged(interval, remaining) ? RunTuning::SecondsPerFakeRecharge
@@ -385,12 +385,16 @@ void GameHud::RewardForVideo(bool success) {
     Post(LMT::CC_LIVE_PERVIDEO);
 }
 
-// The purchase itself is empty in this system: the busy overlay closes itself after its wait.
+// The unlimited-balls product; the purchase manager grants the balls, both answers only close
+// the busy overlay.
 void GameHud::TryPurchase(bool confirm) {
     if (!confirm) {
         return;
     }
     RunExternals::OpenView("ProcessingViewModule");
+    IAPManager::PurchaseProduct(
+        IAPManager::getProductInfo(kUnlimitedBallsProduct), [](const ProductRow*) { OnPurchaseSucceeded(); },
+        [](int32_t) { OnPurchaseFailed(); });
 }
 
 void GameHud::OnPurchaseSucceeded() {
@@ -410,9 +414,8 @@ void GameHud::CheckBallsHaveRecharged() {
     if (SafePrefs::HasKey(RechargeSecondsKey) && SafePrefs::GetFloat(RechargeSecondsKey) > 0.0f) {
         interval = SafePrefs::GetFloat(RechargeSecondsKey);
     } else {
-        interval = static_cast<float>(DeviceQualityChecker::CanShowVideoAdsOnDevice()
-                                          ? RunTuning::SecondsPerRecharge
-                                          : RunTuning::SecsPerRechargePoorQualityDevice);
+        interval = DeviceQualityChecker::CanShowVideoAdsOnDevice() ? RunTuning::SecondsPerRecharge
+                                                                   : RunTuning::SecsPerRechargePoorQualityDevice;
     }
     if (LivesManager::HasCompletedRecharge(interval)) {
         LivesManager::RechargeLives(RunTuning::LivesPerRecharge);

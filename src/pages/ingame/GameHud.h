@@ -58,6 +58,7 @@ public:
     static void AddBalls(int32_t count);
     static void RewardForVideo(bool success);
     static void TryPurchase(bool confirm);
+    static constexpr int32_t kUnlimitedBallsProduct = 14;
     static void OnPurchaseSucceeded();
     static void OnPurchaseFailed();
     static void CheckBallsHaveRecharged();
@@ -80,7 +81,8 @@ public:
     static inline bool tutorialTimerEnded = false;
     static inline bool worldJustCompleted = false;
 
-    // The lives clock of the result-countdown page; unset, the clock of the view pool's page object.
+    // The lives clock of the result-countdown page. Unset on purpose: the clock of the view pool's
+    // page object answers; tests hand in a clock of their own.
     static inline std::function<ClockUtils*()> GetLivesClock;
 
     static constexpr const char* RechargeSecondsKey = "RLRecSecs";

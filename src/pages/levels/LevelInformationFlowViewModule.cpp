@@ -17,7 +17,7 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
-#include "framework/AppStateMachine.h"
+#include "run/RunExternals.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -61,7 +61,7 @@ std::string Text(int32_t id) {
 }
 
 bool InState(const char* name) {
-    return Singleton<AppStateMachine>::GetInstance().IsCurrentState(name);
+    return RunExternals::IsCurrentState(name);
 }
 
 int32_t FreeAmount(int32_t claim) {

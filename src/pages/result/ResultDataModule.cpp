@@ -18,6 +18,8 @@
 #include "framework/DataModuleManager.h"
 #include "level/LevelInfo.h"
 #include "level/WorldProgressStore.h"
+#include "level/LoginDataModule.h"
+#include "meta/events/PresentGiftDataModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "persistence/SafePrefs.h"
 #include "platform/PlayerProfiler.h"
@@ -79,6 +81,14 @@ bool ResultDataModule::CanShowMoreGames() {
 
 RoleFragCollectDataModule* ResultDataModule::GetRoleFragModule() {
     return Singleton<DataModuleManager>::GetInstance().GetModule<RoleFragCollectDataModule>("RoleFragCollectDataModule");
+}
+
+PresentGiftDataModule* ResultDataModule::GetPresentGiftModule() {
+    return Singleton<DataModuleManager>::GetInstance().GetModule<PresentGiftDataModule>("PresentGiftDataModule");
+}
+
+LoginDataModule* ResultDataModule::GetLoginDataModule() {
+    return Singleton<DataModuleManager>::GetInstance().GetModule<LoginDataModule>("LoginDataModule");
 }
 
 std::string ResultDataModule::PickDoubleReward() {

@@ -12,6 +12,8 @@ namespace game {
 // What the result pages share while the player moves from one to the next: the background
 // behind them, the level's best percent before the run, the flags one page leaves for the
 // next, the icons of the recommendation cards and the run summary's layout values.
+class LoginDataModule;
+class PresentGiftDataModule;
 class RoleFragCollectDataModule;
 
 class ResultDataModule : public IDataModule {
@@ -31,6 +33,8 @@ public:
     static bool CurrentLevelHasCrowns();
     static bool CanShowMoreGames();
     static RoleFragCollectDataModule* GetRoleFragModule();  // none while it is not registered
+    static PresentGiftDataModule* GetPresentGiftModule();   // likewise
+    static LoginDataModule* GetLoginDataModule();           // likewise
     std::string PickDoubleReward();               // "type,count"
     static std::string PickDoubleReward(int32_t draw);  // the same for a draw of 1..99
     static bool WasRateGameShown();

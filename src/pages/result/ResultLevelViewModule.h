@@ -73,7 +73,8 @@ public:
     DisplayGrid* displayGrid() const { return m_displayGrid.Get(); }
     int32_t enteringLevel() const { return m_enteringLevel; }
 
-    // Ends the finished run and starts the level; unset: the game manager's.
+    // Ends the finished run and starts the level. Unset on purpose: the game manager's answers;
+    // tests watch the hand-over.
     static inline std::function<void(int32_t level)> EnterLevel;
     static constexpr const char* kTemplate = "Prefab/UI/ResultLevelUI";
     static constexpr float kSlideDistance = 1000.0f;

@@ -408,7 +408,7 @@ void RunSummaryPanel::GoOn() {
         return;
     }
     const int32_t next = GameManager::GetNextWorldNum();
-    const auto* login = Singleton<DataModuleManager>::GetInstance().GetModule<LoginDataModule>("LoginDataModule");
+    const auto* login = ResultDataModule::GetLoginDataModule();
     if (login == nullptr || !login->IsLevelFlagSet(next)) {
         ReturnHome(next);
         return;

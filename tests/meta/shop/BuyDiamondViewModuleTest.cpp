@@ -107,7 +107,7 @@ TEST_F(BuyDiamondViewModuleTest, TheDailyVideoWaitsTwentyFourHoursAfterItsReward
     EXPECT_TRUE(Shown("btnbgVideo24"));
 }
 
-TEST_F(BuyDiamondViewModuleTest, TheDailyVideoGivesTwentyDiamondsCountedAsGivenNotSpent) {
+TEST_F(BuyDiamondViewModuleTest, TheDailyVideoGivesTwentyDiamondsAddedToBothTotals) {
     engine::AdMediation::SetRewardedVideoReady(true);
     PropUtil::Set_Diamond(35);
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_DIAMOND_CONSUME, "100");
@@ -116,7 +116,7 @@ TEST_F(BuyDiamondViewModuleTest, TheDailyVideoGivesTwentyDiamondsCountedAsGivenN
     WatchVideo();
     EXPECT_EQ(PropUtil::Get_Diamond(), 55);
     EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_DIAMOND_BUY, ""), "20");
-    EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_DIAMOND_CONSUME, ""), "100");
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_DIAMOND_CONSUME, ""), "120");
     EXPECT_FALSE(harness->IsOpen("BuyDiamondViewModule"));
     EXPECT_EQ(DailyStamp(), engine::Clock::Now().ToString("yyyy-MM-dd HH:mm:ss"));
 }
@@ -131,6 +131,9 @@ TEST_F(BuyDiamondViewModuleTest, TheVideoWithNoLivesLeftAddsABallToo) {
     EXPECT_EQ(PropUtil::Get_Diamond(), 10);
     EXPECT_EQ(PropUtil::Get_Ball(), 1);
     EXPECT_EQ(DailyStamp(), "");
+    // Both totals start from nothing stored.
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_DIAMOND_BUY, ""), "10");
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_DIAMOND_CONSUME, ""), "10");
 }
 
 TEST_F(BuyDiamondViewModuleTest, AVideoThatEndsAfterThePopupClosedIsStillRewarded) {

@@ -10,6 +10,7 @@
 #include "level/UnlockDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "run/LevelLauncher.h"
+#include "run/RunExternals.h"
 
 namespace game {
 namespace {
@@ -37,16 +38,23 @@ protected:
         Listen(LocalMessageType::CC_GAME_ESC);
         Listen(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE);
         LevelLauncher::services.SetHomeLevelToShow = [this](int32_t level) { homeLevel = level; };
-        AppStateMachine& states = Singleton<AppStateMachine>::GetInstance();
+        // The game's machine, which the page reaches through the run's hook.
+        RunExternals::GetStateMachine = [] { return &Machine(); };
+        AppStateMachine& states = Machine();
         states.RegisterState(std::make_shared<NamedState>("MenuState"));
         states.RegisterState(std::make_shared<NamedState>("GameState"));
     }
     void TearDown() override {
-        Singleton<AppStateMachine>::GetInstance().ChangeState("GameState");
-        Singleton<AppStateMachine>::GetInstance().Remove("MenuState");
-        Singleton<AppStateMachine>::GetInstance().Remove("GameState");
+        Machine().ChangeState("GameState");
+        Machine().Remove("MenuState");
+        Machine().Remove("GameState");
+        RunExternals::GetStateMachine = nullptr;
         LevelLauncher::services = {};
         ShopPagesFixture::TearDown();
+    }
+    static AppStateMachine& Machine() {
+        static AppStateMachine machine;
+        return machine;
     }
     void FirstShown(engine::DateTime at) {
         EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_FIRST_SHOW_CORVANE_SALE_TIME, Stamp(at));
@@ -105,7 +113,7 @@ TEST_F(CorvaneSaleViewModuleTest, TheCountdownClosesThePageWhenTheSaleEnds) {
 }
 
 TEST_F(CorvaneSaleViewModuleTest, ABuyInTheMenuUnlocksTheSongsGrantsTheSaleAndShowsLevel48) {
-    Singleton<AppStateMachine>::GetInstance().ChangeState("MenuState");
+    Machine().ChangeState("MenuState");
     FirstShown(Now());
     PropUtil::Set_Diamond(540);
     harness->Open(kSale);
@@ -119,7 +127,7 @@ TEST_F(CorvaneSaleViewModuleTest, ABuyInTheMenuUnlocksTheSongsGrantsTheSaleAndSh
 }
 
 TEST_F(CorvaneSaleViewModuleTest, ABuyOnTheResultPagesLeavesTheRunForLevel48) {
-    Singleton<AppStateMachine>::GetInstance().ChangeState("GameState");
+    Machine().ChangeState("GameState");
     FirstShown(Now());
     PropUtil::Set_Diamond(600);
     harness->Open("BuyDiamondViewModule");
@@ -144,7 +152,7 @@ TEST_F(CorvaneSaleViewModuleTest, TooFewDiamondsSpendNothingAndOpenTheGetDiamond
 }
 
 TEST_F(CorvaneSaleViewModuleTest, BuyingASecondTimeSpendsNothing) {
-    Singleton<AppStateMachine>::GetInstance().ChangeState("MenuState");
+    Machine().ChangeState("MenuState");
     FirstShown(Now());
     PropUtil::Set_Diamond(1080);
     harness->Open(kSale);

@@ -9,6 +9,7 @@
 #include "foundation/Singleton.h"
 #include "meta/shop/PurchaseLedger.h"
 #include "persistence/EncodeConfig.h"
+#include "platform/PlayerProfiler.h"
 #include "tables/ConfigTables.h"
 #include "support/WriteCountingStore.h"
 
@@ -209,6 +210,42 @@ TEST_F(IAPManagerTest, ARestoreGrantsPermanentGoodsAgainButNeverConsumables) {
     engine::PurchaseService::Flush();
     EXPECT_EQ(PropUtil::Get_Shield(), shields);
     EXPECT_FALSE(game::PurchaseLedger::IsGranted("c1"));
+}
+
+// The pages that show balls hear of the infinite balls once they are stored, whatever form the
+// purchase came in; the restore's caller hears of each restored good.
+TEST_F(IAPManagerTest, InfiniteBallsAreAnnouncedAndARestoreReachesItsCaller) {
+    Listen(game::LocalMessageType::CC_LIVE_PURCHASE);
+    bool storedWhenHeard = false;
+    recorder.onEvent = [&storedWhenHeard](const game::EventMessage&) {
+        storedWhenHeard = game::PlayerProfiler::HavePurchasedPremium();
+    };
+    Outcome outcome;
+    Buy(14, outcome);
+    engine::PurchaseService::Flush();
+    EXPECT_EQ(outcome.rows, std::vector<int32_t>{14});
+    const std::vector<std::pair<int32_t, int32_t>> once{{13, -1}};
+    EXPECT_EQ(recorder.heard, once);
+    EXPECT_TRUE(storedWhenHeard);
+
+    recorder.heard.clear();
+    Buy(3, outcome);  // shields: no ball announcement
+    engine::PurchaseService::Flush();
+    EXPECT_TRUE(recorder.heard.empty());
+
+    // A new install: an empty store, the store still knows the purchases.
+    store = std::make_shared<engine::MemoryStore>();
+    engine::PlayerPrefs::SetBackend(store);
+    PropUtil::ResetForTests();
+    game::PlayerProfiler::ResetForTests();
+    Outcome restored;
+    IAPManager::RestoreProductPurchases(
+        [&restored](const ProductRow* row) { restored.rows.push_back(row == nullptr ? -1 : row->GetId()); },
+        [&restored](int32_t response) { restored.responses.push_back(response); });
+    engine::PurchaseService::Flush();
+    EXPECT_EQ(restored.rows, std::vector<int32_t>{14});  // the shields were used up
+    EXPECT_TRUE(restored.responses.empty());
+    EXPECT_EQ(recorder.heard, once);
 }
 
 TEST_F(IAPManagerTest, ThePlayPackageGrantsItsRowsAndStartsItsWindow) {

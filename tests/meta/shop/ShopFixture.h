@@ -95,6 +95,9 @@ protected:
             events().RemoveListener(id, playPackage.get());
             events().RemoveListener(id, &recorder);
         }
+        for (auto id : listened) {
+            events().RemoveListener(id, &recorder);
+        }
         engine::PurchaseService::ResetForTests();
         game::ZynPurchaseUtils::ResetForTests();
         game::IAPManager::ResetForTests();
@@ -108,7 +111,10 @@ protected:
 
     static game::DataModuleManager& modules() { return game::Singleton<game::DataModuleManager>::GetInstance(); }
     static game::EventDispatcher& events() { return game::Singleton<game::EventDispatcher>::GetInstance(); }
-    void Listen(game::LocalMessageType id) { events().AddListener(id, &recorder); }
+    void Listen(game::LocalMessageType id) {
+        events().AddListener(id, &recorder);
+        listened.push_back(id);
+    }
     static void SetNow(const engine::DateTime& utc) { engine::Clock::SetNowForTests(utc); }
     static engine::DateTime Now() { return engine::Clock::UtcNow(); }
 
@@ -122,6 +128,7 @@ protected:
     std::shared_ptr<game::PlayPackageDataModule> playPackage;
     std::shared_ptr<game::ShopDataModule> shopData;
     EventRecorder recorder;
+    std::vector<game::LocalMessageType> listened;  // the recorder leaves these with the test
 };
 
 }  // namespace shoptest

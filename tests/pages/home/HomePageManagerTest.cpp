@@ -46,8 +46,10 @@ TEST(HomePageTest, RecordsReadByKeyAsATable) {
         {"a time with dashes", R"({"messeng_start_time":"2024-03-01:18","messeng_stop_time":"20240301:20"})", false},
         {"an hour past 23", R"({"messeng_start_time":"20240301:24","messeng_stop_time":"20240301:20"})", false},
         {"a null value", Promotion(R"(,"messeng_package_name":null)"), false},
-        // Read by key: a key whose name only occurs inside another key or value is just absent.
-        {"show limit without an icon", R"({"messeng_icon_show":"2","messeng_start_time":"20240301:18","messeng_stop_time":"20240301:20"})", true},
+        // A key's name is looked for in the text: "messeng_icon" occurs inside "messeng_icon_show",
+        // so the object must have it.
+        {"show limit without an icon", R"({"messeng_icon_show":"2","messeng_start_time":"20240301:18","messeng_stop_time":"20240301:20"})", false},
+        {"an optional key that is absent", R"({"messeng_start_time":"20240301:18","messeng_stop_time":"20240301:20"})", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HomePage(c.text).m_isSuccess, c.valid) << c.what;
@@ -71,6 +73,9 @@ protected:
         HomePageManager::services.LaunchCount = [this] { return launches; };
         HomePageManager::services.ShowIcon = [this](std::shared_ptr<engine::Texture2D>, const std::string& redDot) {
             shown.push_back(redDot);
+        };
+        HomePageManager::services.LoadTexture = [](const std::string&) {
+            return std::make_shared<engine::Texture2D>("home_page_icon", 4, 4);
         };
         At(2024, 3, 1, 19, 0, 0);
     }
@@ -183,17 +188,18 @@ TEST_F(HomePageManagerTest, AnInstalledAppIsNotPromoted) {
     EXPECT_TRUE(Launch(Promotion(R"(,"messeng_package_name":"c")")));
 }
 
-// Each show counts; the limit is read again on every show, also within one launch.
-TEST_F(HomePageManagerTest, ShowLimitHoldsOnEveryShowAndANewIdStartsAgain) {
+// Each show counts; the limit is tested once per launch, so a launch that passed it shows the
+// icon at every menu load, and the next launch that finds the count at the limit shows nothing.
+TEST_F(HomePageManagerTest, ShowLimitIsTestedOncePerLaunchAndANewIdStartsAgain) {
     const std::string limited = Promotion(R"(,"messeng_icon_show":"2")");
     EXPECT_TRUE(Launch(limited));
     EXPECT_EQ(HomePageDataModule::GetShowCount(), 1);
     manager.LoadIconTexture();  // the menu loads again in the same launch
-    EXPECT_EQ(HomePageDataModule::GetShowCount(), 2);
     manager.LoadIconTexture();
-    EXPECT_EQ(HomePageDataModule::GetShowCount(), 2);
-    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(HomePageDataModule::GetShowCount(), 3);
+    EXPECT_EQ(shown.size(), 3u);
     EXPECT_FALSE(Launch(limited));
+    EXPECT_EQ(shown.size(), 3u);
     EXPECT_FALSE(Launch(Promotion(R"(,"messeng_icon_show":"0")", "autumn")));
     EXPECT_TRUE(Launch(Promotion(R"(,"messeng_icon_show":"2")", "autumn")));
     EXPECT_EQ(HomePageDataModule::GetCurrentId(), "autumn");
@@ -208,6 +214,25 @@ TEST_F(HomePageManagerTest, TheRedDotGoesOnceTheIconWasClicked) {
     manager.LoadIconTexture();
     EXPECT_EQ(shown.back(), "0");
     EXPECT_FALSE(Launch(Promotion(R"(,"messeng_icon_click":"1")")));
+}
+
+// The time window too is tested once: past the stop time the launch that passed goes on showing.
+TEST_F(HomePageManagerTest, TheWindowIsTestedOncePerLaunch) {
+    EXPECT_TRUE(Launch(Promotion("")));
+    At(2024, 3, 2, 9, 0, 0);
+    manager.LoadIconTexture();
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(Launch(Promotion("")));
+}
+
+// A file that does not load as a picture is reported, and neither shown nor counted.
+TEST_F(HomePageManagerTest, AnIconThatDoesNotLoadIsLoggedAndNotCounted) {
+    HomePageManager::services.LoadTexture = [](const std::string&) { return nullptr; };
+    EXPECT_TRUE(Launch(Promotion("")));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(HomePageDataModule::GetShowCount(), 0);
+    EXPECT_EQ(HomePageDataModule::GetCurrentId(), "");
+    EXPECT_TRUE(log.Contains("首页加载首页图片失败！！！"));
 }
 
 TEST_F(HomePageManagerTest, AFreshInstallHasNoCountsAndNoRecord) {
@@ -245,6 +270,7 @@ TEST_F(HomePageManagerTest, IconIsDownloadedOverHttpsAndDecodedAsAPicture) {
     };
 
     EXPECT_FALSE(Launch(Promotion("", "spring", server.Url("/img/icon_a.png")), false));
+    EXPECT_TRUE(DownloadChannels::HasDownload(static_cast<int32_t>(DownloadQueueName::AD), 100));
     ASSERT_TRUE(engine::testing::StepFramesUntil([this] { return manager.m_isCanShow; }));
     manager.LoadIconTexture();
     ASSERT_FALSE(icons.empty());

@@ -132,6 +132,39 @@ TEST_F(HomeScreenPanelTest, LevelCardsShowTheLastLevelOnTheRight) {
     EXPECT_EQ(panel().m_cardLevels[2], 7);
 }
 
+// A tap on the logo goes to the last level's world page, or to the level list for a level only
+// the list holds (list kind 2 in the level table); with no last level, to the first page.
+TEST_F(HomeScreenPanelTest, ALogoTapShowsTheLastLevelWhereItIsListed) {
+    std::string rows = kLevelHeader;
+    for (int32_t level = 1; level <= 7; ++level) {
+        rows += std::to_string(level) + "\t" + std::to_string(level) + "\t1\t" + (level == 7 ? "2" : "1") +
+                "\t15\t3\t1\t1\n";
+    }
+    sheets["Levels_levelTable"] = rows;
+    Tables();
+    Open(6);
+    const struct {
+        int32_t last;  // -1: none entered yet
+        int32_t page;  // the page move posted; -1 for none
+        bool levelList;
+    } cases[] = {{-1, 1, false}, {4, 4, false}, {7, -1, true}, {42, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        engine::PlayerPrefs::DeleteAll();
+        if (c.last != -1) {
+            WorldSelectPanel::SetLastComeInLevel(c.last);
+        }
+        GoTo(0);
+        recorder.posts.clear();
+        Tap(pool->m_logoForMove.Get(), "LogeSprite");
+        EXPECT_EQ(Posted(45, static_cast<int32_t>(TabNames::LevelList)), c.levelList);
+        EXPECT_EQ(Count(1) > 0, c.page != -1);
+        if (c.page != -1) {
+            EXPECT_TRUE(Posted(1, c.page));
+        }
+    }
+}
+
 TEST_F(HomeScreenPanelTest, ALeftDragOnTheLogoTurnsToTheWorldPagesOncePerPress) {
     Open(5);
     auto* logo = Part(pool->m_logoForMove.Get(), "LogeSprite")->GetComponent<engine::UIEventListener>();

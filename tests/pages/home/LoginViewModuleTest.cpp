@@ -5,7 +5,12 @@
 #include "engine/ui/UILabel.h"
 
 #include "HomeFixture.h"
+#include "content/WWWScript.h"
+#include "engine/scene/AudioSource.h"
 #include "engine/scene/Physics.h"
+#include "engine/ui/UITweener.h"
+#include "persistence/UserSettings.h"
+#include "run/GameMusicPlayer.h"
 #include "run/GameManager.h"
 #include "pages/home/HomeScreenPanel.h"
 #include "framework/DataModuleManager.h"
@@ -269,6 +274,87 @@ TEST_F(LoginViewModuleTest, OpensOnTheLevelSetTabAfterALevelSetRun) {
     views().OpenView("LoginViewModule");
     EXPECT_EQ(LevelSetDataModule::GetOpenType(), ELevelSetOpenType::CanEnable);
     EXPECT_FALSE(Posted(45, static_cast<int32_t>(TabNames::LevelSet)));
+}
+
+// The loaders of the world pages' level files (one channel per level) end when the pages are
+// rebuilt; closing the home screen ends the thumbnail loaders (-1, -2) as well. A rebuild asked
+// before the page exists touches nothing.
+TEST_F(LoginViewModuleTest, RebuildAndCloseStopTheLevelLoads) {
+    WWWScriptPool::ResetForTests();
+    Worlds(6);
+    home = std::make_shared<LoginViewModule>();
+    views().RegisterView(home, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+    engine::Ref<WWWScript> level4 = WWWScriptPool::GetLoader(4);
+    engine::Ref<WWWScript> thumbnails = WWWScriptPool::GetLoader(-1);
+    Post(LMT::CC_REFRESH_LOADWORLDSBYLEVELNUMBER);
+    engine::Engine::Step(0.02f);
+    EXPECT_TRUE(level4);
+
+    views().OpenView("LoginViewModule");
+    Seconds(0.7f);
+    Post(LMT::CC_LOGINVIEW_REFRESH_SELECTTYPE, SelectType::ListIn);
+    engine::Engine::Step(0.02f);
+    EXPECT_FALSE(level4);
+    EXPECT_TRUE(thumbnails);
+
+    engine::Ref<WWWScript> level5 = WWWScriptPool::GetLoader(5);
+    views().CloseView("LoginViewModule");
+    engine::Engine::Step(0.02f);
+    EXPECT_FALSE(level5);
+    EXPECT_FALSE(thumbnails);
+    WWWScriptPool::ResetForTests();
+}
+
+// With the music off a page move mutes the menu music instead of playing it.
+TEST_F(LoginViewModuleTest, APageMoveMutesTheMenuMusicWhileMusicIsOff) {
+    GameMusicPlayer::ResetForTests();
+    Open(6);
+    engine::AudioSource& music = *GameMusicPlayer::init()->player.GetAudioSource();
+    GoTo(2);
+    EXPECT_FALSE(music.mute);
+    UserSettings::SetMusicTo(false);
+    GoTo(3);
+    EXPECT_TRUE(music.mute);
+    GoTo(0);
+    EXPECT_TRUE(music.mute);
+    UserSettings::SetMusicTo(true);
+    GameMusicPlayer::ResetForTests();
+}
+
+// The banner's button pulses and its logo slides in again from the start at every refresh.
+TEST_F(LoginViewModuleTest, TheActivityBannerRestartsItsTweensOnEveryRefresh) {
+    engine::GameObject* logo = Child("ActivityLogoTexture", pool->m_login.Get());
+    auto* slide = logo->AddComponent<engine::TweenPosition>();
+    slide->from = engine::Vector3{0.0f, 100.0f, 0.0f};
+    slide->duration = 1.0f;
+    engine::GameObject* button = Child("ActivityPlayBtn", pool->m_login.Get());
+    button->AddComponent<engine::UISprite>();
+    auto* fade = button->AddComponent<engine::TweenAlpha>();
+    fade->from = 0.0f;
+    fade->duration = 1.0f;
+    auto* grow = button->AddComponent<engine::TweenScale>();
+    grow->from = engine::Vector3{0.5f, 0.5f, 0.5f};
+    grow->duration = 1.0f;
+    Child("ActivityBack", pool->m_login.Get());
+    LoginViewModule::services.ActivityEnable = [] { return true; };
+    Open(4);
+    Seconds(1.5f);
+    const auto y = [logo] { return logo->transform()->localPosition().y; };
+    const auto alpha = [button] { return button->GetComponent<engine::UISprite>()->alpha(); };
+    const auto scale = [button] { return button->transform()->localScale().x; };
+    EXPECT_FLOAT_EQ(y(), 0.0f);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+
+    Post(LMT::CC_REFRESH_SHOW_ACTIVITY_PAGE);
+    EXPECT_FLOAT_EQ(y(), 100.0f);
+    EXPECT_FLOAT_EQ(alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(scale(), 0.5f);
+    EXPECT_EQ(button->GetComponent<engine::UISprite>()->depth(), 4);
+    Seconds(1.5f);
+    EXPECT_FLOAT_EQ(y(), 0.0f);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
 }
 
 // The menu's colours over the kinds of page move: F is the fallback level 13, levels 2 and 4

@@ -10,6 +10,8 @@
 #include "engine/ui/UISprite.h"
 #include "level/UnlockDataModule.h"
 #include "persistence/EncodeConfig.h"
+#include "run/GameManager.h"
+#include "run/MenuController.h"
 
 namespace game {
 namespace {
@@ -150,6 +152,20 @@ TEST_F(WorldSelectPanelTest, StoredEntryValues) {
     EXPECT_FALSE(WorldSelectPanel::HasEnteredLevel(3));
     WorldSelectPanel::MarkLevelEntered(3);
     EXPECT_TRUE(WorldSelectPanel::HasEnteredLevel(3));
+}
+
+// The loading bar's end checks the lives' recharge once the run's world is set, and the home
+// screen closes at the end of that frame.
+TEST_F(WorldSelectPanelTest, TheJumpsEndRechargesLivesForTheWorldOfTheRun) {
+    Open(6);
+    std::vector<int32_t> rechargedIn;
+    MenuController::services.CheckBallsHaveRecharged = [&rechargedIn] { rechargedIn.push_back(GameManager::WorldNum()); };
+    WorldSelectPanel::OnJumpLoadingFinished(4);
+    MenuController::services.CheckBallsHaveRecharged = nullptr;
+    EXPECT_EQ(rechargedIn, std::vector<int32_t>{4});
+    EXPECT_TRUE(views().IsViewOpen("LoginViewModule"));
+    engine::Engine::Step(0.02f);
+    EXPECT_FALSE(views().IsViewOpen("LoginViewModule"));
 }
 
 TEST_F(WorldSelectPanelTest, CountdownTextShowsHoursWithoutDays) {

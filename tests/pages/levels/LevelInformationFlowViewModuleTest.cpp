@@ -18,6 +18,7 @@
 #include "persistence/EncodeConfig.h"
 #include "platform/PlayerProfiler.h"
 #include "run/MenuViewOptions.h"
+#include "run/RunExternals.h"
 #include "support/pages/StandInPage.h"
 
 namespace uitest {
@@ -75,6 +76,7 @@ protected:
         Register(page);
         Register(present);
         Register(buyDiamond);
+        game::RunExternals::GetStateMachine = [] { return &machine(); };  // the game's machine
         machine().RegisterState(std::make_shared<NamedState>("MenuState"));
         machine().RegisterState(std::make_shared<NamedState>("GameState"));
         machine().ChangeState("MenuState");
@@ -99,11 +101,15 @@ protected:
         modules.Remove("BuyDiamondDataModule");
         machine().Remove("MenuState");
         machine().Remove("GameState");
+        game::RunExternals::GetStateMachine = nullptr;
         game::PlayerProfiler::ResetForTests();
         LevelInformationDataModule::FreePlaysLeft = 0;
         LevelsPageFixture::TearDown();
     }
-    static game::AppStateMachine& machine() { return game::Singleton<game::AppStateMachine>::GetInstance(); }
+    static game::AppStateMachine& machine() {
+        static game::AppStateMachine states;
+        return states;
+    }
     void OpenFor(int32_t level) {
         game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
             game::EventMessage(game::LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE, level));
