@@ -303,8 +303,8 @@ TEST_F(LevelSetViewModuleTest, ATallScreenLowersTheTopBackgroundsBottomAndTheBot
             // The top edge stays where the template puts it.
             const float topEdge = top->transform()->localPosition().y + static_cast<float>(top->height()) / 2.0f;
             EXPECT_FLOAT_EQ(topEdge, 50.0f);
-            EXPECT_FLOAT_EQ(harness->Get("LevelSetUI/lock").transform()->localPosition().y, -450.0f - c.lower);
-            EXPECT_FLOAT_EQ(harness->Get("LevelSetUI/unlock").transform()->localPosition().y, -450.0f - c.lower);
+            EXPECT_FLOAT_EQ(harness->Get("LevelSetUI/lock").transform()->localPosition().y, -280.0f - c.lower);
+            EXPECT_FLOAT_EQ(harness->Get("LevelSetUI/unlock").transform()->localPosition().y, -280.0f - c.lower);
             harness->Close(kView);
         }
     }
