@@ -15,9 +15,8 @@ namespace engine {
 class Camera;
 class TweenPosition;
 class UIButton;
-class UIScrollView;
-class UITweener;
 class UIPlayTween;
+class UIScrollView;
 }  // namespace engine
 
 namespace game {
