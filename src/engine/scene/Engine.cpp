@@ -33,7 +33,8 @@ void RunPass(State& s, Pass pass, const char* callback, F&& f) {
     }
     ++s.iterating;
     ++s.callDepth;  // for the whole pass: between its callbacks no game code runs
-    // The lists may grow under a callback, so their data is read again on every step.
+    // The lists may grow under a callback, so their data is read again on every step. Debug
+    // builds check that the flags beside the list agree with the components' own.
     for (size_t i = 0; i < count; ++i) {
         // The components lie apart in memory: ask for the ones a few places ahead early.
         if (i + kPrefetchAhead < count && live[i + kPrefetchAhead] != 0) {
