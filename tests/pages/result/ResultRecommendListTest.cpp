@@ -257,24 +257,29 @@ TEST_F(ResultRecommendListTest, ASaleClosedWithEverythingBoughtTakesItsCardAway)
     EXPECT_TRUE(page->recommendGrid()->repositionNow);
 }
 
+// A drag beside the cards lands on the list's background, which shows the hint of the way the
+// list goes on while the finger moves and hides both when it lifts.
 TEST_F(ResultRecommendListTest, DraggingTheListShowsTheHintOfTheWayItCanGoOn) {
     EveryCheckPasses();
     Open();
-    engine::GameObject* up = Object("ResultNormalViewModule", "sprite_effect_up");
-    engine::GameObject* down = Object("ResultNormalViewModule", "sprite_effect_down");
-    EXPECT_FALSE(up->activeSelf());
-    EXPECT_FALSE(down->activeSelf());
-    page->OnDrag(nullptr, engine::Vector2{0.0f, 5.0f});
-    EXPECT_TRUE(down->activeSelf());
-    EXPECT_FALSE(up->activeSelf());
-    page->OnDrag(nullptr, engine::Vector2{0.0f, 0.0f});
-    EXPECT_TRUE(down->activeSelf());
-    page->OnDrag(nullptr, engine::Vector2{0.0f, -5.0f});
-    EXPECT_TRUE(up->activeSelf());
-    EXPECT_FALSE(down->activeSelf());
-    page->OnScrollDragEnd(nullptr);
-    EXPECT_FALSE(up->activeSelf());
-    EXPECT_FALSE(down->activeSelf());
+    const engine::Vector2 centre = harness->ScreenPoint("sprite_scroll_bg");
+    const engine::Vector2 beside{centre.x + 130.0f, centre.y};
+    ASSERT_EQ(harness->ObjectAt(beside), &harness->Get("sprite_scroll_bg"));
+    const struct {
+        float pixels;
+        bool up, down;
+    } cases[] = {{60.0f, false, true}, {-60.0f, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pixels);
+        EXPECT_FALSE(harness->IsShown("sprite_effect_up"));
+        EXPECT_FALSE(harness->IsShown("sprite_effect_down"));
+        harness->DragAt(beside, {0.0f, c.pixels}, 6, true);
+        EXPECT_EQ(harness->IsShown("sprite_effect_up"), c.up);
+        EXPECT_EQ(harness->IsShown("sprite_effect_down"), c.down);
+        harness->Release();
+    }
+    EXPECT_FALSE(harness->IsShown("sprite_effect_up"));
+    EXPECT_FALSE(harness->IsShown("sprite_effect_down"));
 }
 
 }  // namespace

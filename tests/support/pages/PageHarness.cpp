@@ -226,6 +226,10 @@ PageHarness::Reached PageHarness::TapAt(engine::Vector2 screenPoint) {
     return Touch(screenPoint, screenPoint, 0, true);
 }
 
+PageHarness::Reached PageHarness::DragAt(engine::Vector2 from, engine::Vector2 pixels, int32_t moves, bool hold) {
+    return Touch(from, {from.x + pixels.x, from.y + pixels.y}, moves < 1 ? 1 : moves, !hold);
+}
+
 void PageHarness::Step(int32_t frames) {
     for (int32_t i = 0; i < frames; ++i) {
         engine::Engine::Step(options_.frameSeconds);

@@ -70,6 +70,8 @@ public:
     void Release();
     Reached Drag(std::string_view path, engine::Vector2 pixels, int32_t moves = 6);  // then released
     Reached TapAt(engine::Vector2 screenPoint);
+    // From a point on screen; held, the finger stays down at the end until Release.
+    Reached DragAt(engine::Vector2 from, engine::Vector2 pixels, int32_t moves = 6, bool hold = false);
     engine::Vector2 ScreenPoint(std::string_view path) const;  // the object's centre (its collider's when it has one)
     engine::GameObject* ObjectAt(engine::Vector2 screenPoint) const;  // what a touch there would reach
 

@@ -241,6 +241,13 @@ bool ApplyUiPart(const DataFile::Row& row, const std::string& part, const std::s
             row.Fail("part \"B\" twice");
         }
         node.ui.button = true;
+    } else if (part == "area") {
+        node.ui.area = true;
+    } else if (key == "size" && hasValue) {
+        node.ui.size = Numbers(row, value, 2, part);
+        if (node.ui.size[0] <= 0.0f || node.ui.size[1] <= 0.0f) {
+            row.Fail("part \"" + part + "\": a size needs a width and a height above 0");
+        }
     } else if (part == "tw") {
         row.Fail("part \"tw\": a tween names its kind: twA, twP, twS, twR or twW");
     } else if (part.rfind("tw", 0) == 0 && TweenType(part.substr(0, part.find(':'))) != nullptr) {
@@ -396,6 +403,12 @@ void ApplyParts(const DataFile::Row& row, std::string_view parts, Node& node, bo
     if (!node.ui.clip.empty() && node.ui.scroll.empty()) {
         row.Fail("a clip region needs a scroll view on the object");
     }
+    if (node.ui.area && (node.ui.button || node.ui.widget.empty())) {
+        row.Fail(node.ui.button ? "a button takes touches already" : "an area needs a widget on the object");
+    }
+    if (!node.ui.size.empty() && node.ui.widget.empty()) {
+        row.Fail("a size needs a widget on the object");
+    }
     for (const Node::Ui::Tween& tween : node.ui.tweens) {
         const std::string& type = tween.type;
         const bool panel = node.ui.panel || !node.ui.scroll.empty() || node.pagePanel.on;
@@ -534,10 +547,17 @@ void UiComponents(const Node& node, const std::string& file, const std::set<std:
             }
             fields["spriteName"] = node.ui.sprite;
         }
-        if (node.ui.button) {
+        if (!node.ui.size.empty()) {
+            fields["width"] = static_cast<int32_t>(std::lround(node.ui.size[0]));
+            fields["height"] = static_cast<int32_t>(std::lround(node.ui.size[1]));
+        }
+        if (node.ui.button || node.ui.area) {
             fields["autoResizeBoxCollider"] = true;
         }
         out.push_back(Component(widget == "UIWidget" ? "UIWidget" : widget, std::move(fields)));
+    }
+    if (node.ui.area) {
+        out.push_back(Component("BoxCollider", Json{{"size", Json::array({100.0f, 100.0f, 0.0f})}}));
     }
     if (node.ui.button) {
         // The widget's default size until it starts and fits the collider itself.

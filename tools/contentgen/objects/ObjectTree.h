@@ -25,6 +25,8 @@ struct Node {
         std::string widget;  // "UILabel", "UISprite", "UITexture"; "" for none
         std::string sprite;  // the sprite name of a UISprite, one of the atlas's
         bool button = false;
+        bool area = false;            // a widget-sized collider for the page's own touch listeners
+        std::vector<float> size;      // the widget's width and height; empty: the default
         bool drag = false;            // forwards its touches to the scroll view above
         std::string scroll;           // the movement of a scroll view on it; "" for none
         std::string grid;             // the arrangement of a grid on it; "" for none
@@ -70,6 +72,9 @@ struct Node {
 //   L | S | S=<sprite> | T         a label, a sprite (of the atlas), a texture
 //   B                              a button with a widget-sized box collider (and a plain
 //                                  widget when the object has none of its own)
+//   area                           a widget-sized box collider without a button, for the
+//                                  page's own touch listeners (drags on a list's background)
+//   size=w:h                       the widget's width and height
 //   twA | twP | twS | twR | twW    an alpha, position, scale, rotation or width tween, idle
 //                                  until the page plays it; after a ':' its settings joined by
 //                                  ';': play (plays once enabled), from=, to= (x:y:z for

@@ -507,6 +507,7 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
         "P, , area, B\n"
         "P, , caption, L twP\n"
         "P, , picture, T\n"
+        "P, , backdrop, S area size=300:200\n"
         "P, , moving, S twP:from=0:-40:0;to=0:0:0;duration=0.5;delay=0.1;style=PingPong;method=EaseOut;group=2 "
         "twA:play;from=0;to=1 pt:group=2;children;reset\n");
     using V = std::vector<std::string>;
@@ -526,7 +527,10 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
     EXPECT_EQ(types(json["children"][1]), (V{"UIWidget", "BoxCollider", "UIButton"}));
     EXPECT_EQ(types(json["children"][2]), (V{"UILabel", "TweenPosition"}));
     EXPECT_EQ(types(json["children"][3]), V{"UITexture"});
-    const Json& moving = json["children"][4];
+    EXPECT_EQ(types(json["children"][4]), (V{"UISprite", "BoxCollider"}));
+    EXPECT_EQ(json["children"][4]["components"][0]["fields"],
+              (Json{{"width", 300}, {"height", 200}, {"autoResizeBoxCollider", true}}));
+    const Json& moving = json["children"][5];
     EXPECT_EQ(types(moving), (V{"UISprite", "TweenPosition", "TweenAlpha", "UIPlayTween"}));
     EXPECT_EQ(moving["components"][1]["fields"],
               (Json{{"enabled", false}, {"from", {0.0f, -40.0f, 0.0f}}, {"to", {0.0f, 0.0f, 0.0f}}, {"duration", 0.5f},
@@ -571,6 +575,10 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
         {"P, , a, clip=300:200\n", 2, "a clip region needs a scroll view on the object"},
         {"P, , a, scroll=Vertical clip=300:0\n", 2, "part \"clip=300:0\": a clip region needs a width and a height above 0"},
         {"P, , a, scroll=Vertical clip=300\n", 2, "part \"clip=300\" needs 2 numbers joined by ':'"},
+        {"P, , a, area\n", 2, "an area needs a widget on the object"},
+        {"P, , a, S B area\n", 2, "a button takes touches already"},
+        {"P, , a, size=300:200\n", 2, "a size needs a widget on the object"},
+        {"P, , a, S size=300:-1\n", 2, "part \"size=300:-1\": a size needs a width and a height above 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
