@@ -173,19 +173,7 @@ void InSituResurrectionViewModule::OnPrivilegeReviveClick() {
 }
 
 void InSituResurrectionViewModule::CloseAndContinue() {
-    if (LevelExternals::TowerRun()) {
-        Singleton<EventDispatcher>::GetInstance().Dispatch(
-            EventMessage(LocalMessageType::CC_OPEN_RETAIN_VIEW, BackKey::ClimbTowerOpenType::ClimbTower));
-        return;
-    }
-    if (ArchivePointResurrectionDataModule::MayOfferAfterInSitu()) {
-        Close();
-        Views().OpenView("ArchivePointResurrectionViewModule");
-        return;
-    }
-    FinishManager::SaveProgress(false);
-    Views().OpenView("ResultNormalViewModule");
-    Close();
+    Parts::CloseAndContinue([this] { Close(); }, Parts::ResultPageOrder::CloseLast);
 }
 
 void InSituResurrectionViewModule::OnPrivilegeExpired() {
