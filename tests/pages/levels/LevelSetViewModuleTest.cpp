@@ -201,8 +201,8 @@ TEST_F(LevelSetViewModuleTest, EverythingUnlockedShowsTheDoneTextAndNoPrices) {
         EXPECT_FALSE(Visible(button));
         harness->TapAt(harness->ScreenPoint(button));
         EXPECT_EQ(game::PropUtil::Get_Diamond(), 10000);
-        EXPECT_EQ(standIns["BuyDiamondSuccessViewModule"]->opened, 0);
-        EXPECT_EQ(standIns["BuyDiamondViewModule"]->opened, 0);
+        EXPECT_EQ(standIns["BuyDiamondSuccessViewModule"]->opens, 0);
+        EXPECT_EQ(standIns["BuyDiamondViewModule"]->opens, 0);
     }
 }
 
