@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/net/HttpForm.h"
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/Debug.h"
 #include "engine/store/KeyValueStore.h"
@@ -294,26 +295,9 @@ void SynchronizeDataManager::Send(int32_t pv, const std::string& json, std::func
 }
 
 std::vector<uint8_t> SynchronizeDataManager::FormBody(const std::string& json) {
-    const std::string form = "data=" + UrlEncode(json);
-    return std::vector<uint8_t>(form.begin(), form.end());
-}
-
-std::string SynchronizeDataManager::UrlEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-            byte == '-' || byte == '_' || byte == '.' || byte == '~') {
-            out.push_back(c);
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[byte >> 4]);
-            out.push_back(kHex[byte & 0x0F]);
-        }
-    }
-    return out;
+    engine::net::HttpForm form;
+    form.AddField("data", json);
+    return form.Encode();
 }
 
 // The user and device ids stay out of the log, at any depth of the record; a text that is no
