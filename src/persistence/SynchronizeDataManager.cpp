@@ -321,7 +321,7 @@ std::string SynchronizeDataManager::UrlEncode(std::string_view text) {
 std::string SynchronizeDataManager::MaskIds(const std::string& json) {
     Json record = Json::parse(json, nullptr, false);
     if (record.is_discarded()) {
-        return "(" + std::to_string(json.size()) + " bytes)";
+        return std::string("(").append(std::to_string(json.size())).append(" bytes)");
     }
     std::vector<Json*> pending{&record};
     while (!pending.empty()) {

@@ -28,7 +28,7 @@ void CollectionTextAnimator::Initialize(engine::Transform* target, int32_t poolT
     if (engine::TextMesh* text = collectionText_.Get()) {
         collectionTextColor_ = text->color;
         collectionTextColor_.a = 1.0f;
-        text->text = "+" + std::to_string(amount);
+        text->text = std::string("+").append(std::to_string(amount));
     }
     if (!collectionTextParent_) {
         collectionTextParent_ = engine::GameObject::Create("_Collection Text")->transform();

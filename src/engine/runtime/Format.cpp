@@ -575,7 +575,7 @@ std::string FormatIntegerNumber(const Number& number, uint64_t rawBits, int bitW
             if (static_cast<int>(digits.size()) < p) {
                 digits.insert(0, static_cast<size_t>(p) - digits.size(), '0');
             }
-            return number.negative ? "-" + digits : digits;
+            return number.negative ? std::string("-").append(digits) : digits;
         }
         case 'X':
         case 'x': {
