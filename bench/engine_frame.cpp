@@ -1,7 +1,11 @@
 // The frame loop's hot paths over 2,000 objects: a frame step with one component each
-// ("per_object" is the time per object), and 2,000 routines each waiting a frame
-// ("per_routine"). "allocs" is heap allocations per frame.
+// ("per_object" is the time per object), beside a bare loop calling the same components' Update
+// through a plain list, one virtual call each (the yardstick: the frame step should cost at most
+// one and a half of it), and 2,000 routines each waiting a frame ("per_routine"). "allocs" is
+// heap allocations per frame.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "CountedAllocations.h"
 #include "engine/scene/Engine.h"
@@ -47,6 +51,28 @@ void BM_FrameStep(benchmark::State& state) {
     engine::Engine::Reset();
 }
 BENCHMARK(BM_FrameStep);
+
+// The same objects made the same way, their Update called from a plain list: what one virtual
+// call per object costs without the frame loop around it.
+void BM_BareVirtualLoop(benchmark::State& state) {
+    engine::Engine::Reset();
+    std::vector<engine::Component*> components;
+    components.reserve(kObjects);
+    for (int i = 0; i < kObjects; ++i) {
+        components.push_back(engine::GameObject::Create("Tile")->AddComponent<Spinner>());
+    }
+    engine::Engine::Step(0.02f);
+    const long long before = bench::Allocations();
+    for (auto _ : state) {
+        for (engine::Component* c : components) {
+            c->Update();
+        }
+        benchmark::ClobberMemory();
+    }
+    ReportPerItem(state, "per_object", bench::Allocations() - before);
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_BareVirtualLoop);
 
 void BM_RoutinesWaitingAFrame(benchmark::State& state) {
     engine::Engine::Reset();

@@ -1,8 +1,8 @@
-// A headless run of a generated world, launched from the menu and played by the autopilot to its
+// A headless run of each world, launched from the menu and played by the autopilot to its
 // result: one frame of game logic as median and 99th percentile and heap allocations per steady
-// frame (the run's end, its saving and result pages, counted apart). World 1 (authored, the plainest) stands beside the generated worlds with the most
-// kinds of tile within the rows in use at once (45, 47 and 53); a frame of those should cost at
-// most one and a half of world 1's.
+// frame on the first play and on a replay (the run's end, its saving and result pages, counted
+// apart). World 1 (authored, the plainest) stands beside the generated worlds that hold the most
+// tiles (46, 48 and 52); a frame of those should cost at most one and a half of world 1's.
 #include <benchmark/benchmark.h>
 
 // GCC 12 pairs the counting operator delete with the wrong new once both are inlined here.
@@ -48,6 +48,56 @@ game::HeadlessRun* Run() {
     return run;
 }
 
+struct Play {
+    std::vector<double> frameMs;
+    long long steadyAllocations = 0;
+    long long runEndAllocations = 0;
+    int32_t steadyFrames = 0;
+};
+
+// Launches the world from the menu and plays it to the hand-over to the result pages.
+Play PlayWorld(game::HeadlessRun& run, int32_t world) {
+    if (!MenuReady()) {
+        game::RunExternals::CloseView("ResultLevelViewModule");
+        game::RunExternals::CloseView("ResultNormalViewModule");
+        run.PressEscape();
+        run.StepUntil(MenuReady, 600);
+    }
+    game::UnlockDataModule::SetLockState(world, game::UnlockDataModule::eLockState::UNLOCK);
+    run.ResetResult();
+    run.SetLevel(world);
+    run.Launch();
+    Play play;
+    play.frameMs.reserve(60000);
+    int32_t playFrames = 0;
+    for (int32_t frames = 0; !run.result().handedOver && frames < 60 * 900; ++frames) {
+        const bool playing = game::GameManager::GameStarted && !game::GameManager::GameOver;
+        const bool steadyBefore = bench::SteadyPlay();
+        const long long allocationsBefore = bench::Allocations();
+        const auto t0 = Clock::now();
+        run.StepFrame();
+        const auto t1 = Clock::now();
+        if (playing) {
+            play.frameMs.push_back(Ms(t1 - t0));
+            ++playFrames;
+            const long long made = bench::Allocations() - allocationsBefore;
+            if (!(steadyBefore && bench::SteadyPlay())) {
+                play.runEndAllocations += made;
+            } else if (playFrames > 120) {  // the first two seconds warm the pools and rings
+                play.steadyAllocations += made;
+                ++play.steadyFrames;
+            }
+        }
+    }
+    return play;
+}
+
+double PerFrame(long long allocations, int32_t frames) {
+    return frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
+}
+
+// Each world is played twice: its first play shows every pooled instance for the first time,
+// the replay shows them again.
 void BM_WorldHeadless(benchmark::State& state) {
     const auto world = static_cast<int32_t>(state.range(0));
     game::HeadlessRun* run = Run();
@@ -56,50 +106,29 @@ void BM_WorldHeadless(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        if (!MenuReady()) {
-            game::RunExternals::CloseView("ResultLevelViewModule");
-            game::RunExternals::CloseView("ResultNormalViewModule");
-            run->PressEscape();
-            run->StepUntil(MenuReady, 600);
-        }
-        game::UnlockDataModule::SetLockState(world, game::UnlockDataModule::eLockState::UNLOCK);
-        run->ResetResult();
-        run->SetLevel(world);
-        run->Launch();
-        std::vector<double> frameMs;
-        frameMs.reserve(60000);
-        long long steadyAllocations = 0;
-        long long runEndAllocations = 0;
-        int32_t steadyFrames = 0;
-        int32_t playFrames = 0;
-        for (int32_t frames = 0; !run->result().handedOver && frames < 60 * 900; ++frames) {
-            const bool playing = game::GameManager::GameStarted && !game::GameManager::GameOver;
-            const bool steadyBefore = bench::SteadyPlay();
-            const long long allocationsBefore = bench::Allocations();
-            const auto t0 = Clock::now();
-            run->StepFrame();
-            const auto t1 = Clock::now();
-            if (playing) {
-                frameMs.push_back(Ms(t1 - t0));
-                ++playFrames;
-                const long long made = bench::Allocations() - allocationsBefore;
-                if (!(steadyBefore && bench::SteadyPlay())) {
-                    runEndAllocations += made;
-                } else if (playFrames > 120) {  // the first two seconds warm the pools and rings
-                    steadyAllocations += made;
-                    ++steadyFrames;
-                }
-            }
-        }
-        state.counters["frame_median_ms"] = Percentile(frameMs, 0.5);
-        state.counters["frame_p99_ms"] = Percentile(frameMs, 0.99);
-        state.counters["allocs_per_steady_frame"] =
-            steadyFrames > 0 ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0;
-        state.counters["run_end_allocs"] = static_cast<double>(runEndAllocations);
+        Play first = PlayWorld(*run, world);
+        state.counters["frame_median_ms"] = Percentile(first.frameMs, 0.5);
+        state.counters["frame_p99_ms"] = Percentile(first.frameMs, 0.99);
+        state.counters["allocs_per_steady_frame"] = PerFrame(first.steadyAllocations, first.steadyFrames);
+        state.counters["run_end_allocs"] = static_cast<double>(first.runEndAllocations);
         state.counters["percent"] = run->Snapshot().percent;
+        Play replay = PlayWorld(*run, world);
+        state.counters["allocs_per_steady_frame_replay"] = PerFrame(replay.steadyAllocations, replay.steadyFrames);
+        state.counters["replay_percent"] = run->Snapshot().percent;
     }
 }
-BENCHMARK(BM_WorldHeadless)->Arg(1)->Arg(13)->Arg(45)->Arg(47)->Arg(53)->Iterations(1)->Unit(benchmark::kMillisecond);
+// World 1 (authored, the plainest) first, then the densest generated worlds by their tile counts,
+// then every other world, for the allocations of steady frames in all of them.
+BENCHMARK(BM_WorldHeadless)
+    ->Arg(1)->Arg(46)->Arg(48)->Arg(52)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int32_t world = 2; world <= 53; ++world) {
+            if (world != 46 && world != 48 && world != 52) {
+                b->Arg(world);
+            }
+        }
+    })
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

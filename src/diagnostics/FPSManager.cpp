@@ -1,6 +1,7 @@
 #include "diagnostics/FPSManager.h"
 
 #include "engine/runtime/Clock.h"
+#include "engine/scene/GUI.h"
 #include "engine/scene/GameObject.h"
 
 namespace game {
@@ -23,6 +24,15 @@ void FPSManager::OnEnable() {
         return;
     }
     m_test = this;
+    engine::GUI::AddDrawer(this, [this] { OnGUI(); });
+}
+
+void FPSManager::OnDisable() {
+    engine::GUI::RemoveDrawer(this);
+}
+
+void FPSManager::OnGUI() const {
+    engine::GUI::Label({0.0f, 0.0f, 400.0f, 400.0f}, Label(), {1.0f, 0.0f, 0.0f, 1.0f}, 40);
 }
 
 void FPSManager::Start() {

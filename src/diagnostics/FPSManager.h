@@ -27,7 +27,9 @@ public:
     void OnEnable() override;
     void Start() override;
     void Update() override { UpdateFps(); }
+    void OnDisable() override;
     void UpdateFps();
+    void OnGUI() const;  // the label, in each pass of the immediate-mode interface
     std::string Label() const { return "fps:" + std::to_string(m_fps); }  // the label's text
     static int64_t TickToMilliSec(int64_t ticks) { return ticks / 10000; }
 

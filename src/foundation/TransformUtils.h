@@ -302,6 +302,10 @@ public:
                                 std::optional<std::string> tagLower, std::optional<std::string> tagUpper,
                                 Subject parent = nullptr, bool matchCase = false);
     static TransformArray FindAll(std::string_view transformName, Subject parent, bool sortByNumber = false);
+    // FindAll's finds written into out (emptied first; none found leaves it empty), its search
+    // held in kept storage: once the storage has grown, a search allocates nothing.
+    static void FindAllInto(std::string_view transformName, engine::Transform* parent, bool sortByNumber,
+                            std::vector<engine::Transform*>& out);
     // Told of each search below an object (Find, FindAll) that finds nothing. Unset on purpose:
     // a diagnostic of the content check, which sets it to see what the shipped templates lack.
     static inline std::function<void(std::string_view transformName, const engine::Transform* parent)>

@@ -302,6 +302,67 @@ TransformUtils::TransformArray TransformUtils::FindAll(std::string_view transfor
     return found;
 }
 
+void TransformUtils::FindAllInto(std::string_view transformName, Transform* parent, bool sortByNumber,
+                                 std::vector<Transform*>& out) {
+    out.clear();
+    if (parent == nullptr) {
+        GameLog::Log("TFUT: ERROR: Null transform passed to FindAll");
+        return;
+    }
+    // Room from the first search on for the largest hierarchies a search meets.
+    static thread_local std::vector<Transform*> search = [] {
+        std::vector<Transform*> room;
+        room.reserve(512);
+        return room;
+    }();
+    static thread_local std::vector<NumberedTransform> numbered = [] {
+        std::vector<NumberedTransform> room;
+        room.reserve(64);
+        return room;
+    }();
+    parent->Walk(false, search);
+    // The names are UTF-8: a prefix of whole code points is a prefix of the bytes.
+    auto begins = [transformName](std::string_view name) {
+        return !name.empty() && !transformName.empty() && name.substr(0, transformName.size()) == transformName;
+    };
+    if (!sortByNumber) {
+        for (Transform* candidate : search) {
+            if (begins(Required(candidate)->gameObject()->name)) {
+                out.push_back(candidate);
+            }
+        }
+    } else {
+        numbered.clear();
+        for (size_t i = 0; i < search.size(); ++i) {
+            const std::string_view name = search[i]->gameObject()->name;
+            if (!begins(name)) {
+                continue;
+            }
+            int32_t number = 0;
+            if (name.size() == transformName.size() ||
+                !engine::TryParseInt(name.substr(transformName.size()), number)) {
+                number = 1000 + static_cast<int32_t>(i);
+            }
+            numbered.emplace_back(search[i], number);
+        }
+        // A stable sort in place (std::stable_sort takes a buffer); the lists are short.
+        for (size_t j = 1; j < numbered.size(); ++j) {
+            const NumberedTransform key = numbered[j];
+            size_t k = j;
+            for (; k > 0 && numbered[k - 1].Number > key.Number; --k) {
+                numbered[k] = numbered[k - 1];
+            }
+            numbered[k] = key;
+        }
+        for (const NumberedTransform& match : numbered) {
+            out.push_back(match.Transform);
+        }
+    }
+    if (LookupMissed && out.empty()) {
+        LookupMissed(transformName, parent);
+    }
+}
+
 // Numbers follow the prefix; a name without one sorts after all numbered names, in search order.
 TransformUtils::TransformArray TransformUtils::SortedSearch(std::string_view transformName,
                                                             Transform* parent) {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/scene/Debug.h"
+#include "engine/scene/DestroyPending.h"
 
 #include "engine/runtime/Numeric.h"
 #include "engine/ui/UIPanel.h"
@@ -72,8 +73,10 @@ void ViewModuleManager::OpenView(std::string_view name) {
         return;
     }
     CloseOthersOfGroup(name);
+    // An object its page destroyed on close lives to the end of the frame: a page opened again
+    // before then gets a new one, or it would show the dying object and be lost with it.
     auto recorded = m_viewObjects.find(name);
-    if (recorded == m_viewObjects.end() || !recorded->second) {
+    if (recorded == m_viewObjects.end() || !recorded->second || engine::IsDestroyPending(recorded->second.Get())) {
         engine::GameObject* created = nullptr;
         if (!Guarded(name, "OnCreate", [&] { created = view->OnCreate(); })) {
             return;  // nothing to show
@@ -107,7 +110,18 @@ void ViewModuleManager::CloseView(std::string_view name) {
     recorded->second->transform()->SetLocalPosition(m_hiddenPosition);
     SetOpenFlag(name, false);
     Guarded(name, "OnClose", [&] { view->OnClose(); });
-    dispatcher_->Dispatch(EventMessage(LocalMessageType::CC_CLOSE_VIEW, std::string(name)));
+    // The event carries the name from kept storage, one place for each close that a listener
+    // makes inside another: a view closed again allocates nothing.
+    if (closeEventDepth_ == closeEventNames_.size()) {
+        closeEventNames_.emplace_back();
+    }
+    std::string& closing = closeEventNames_[closeEventDepth_];
+    closing.assign(name);
+    struct Depth {
+        size_t& depth;
+        ~Depth() { --depth; }
+    } depth{++closeEventDepth_};
+    dispatcher_->Dispatch(EventMessage(LocalMessageType::CC_CLOSE_VIEW, engine::Boxed::OfKept(closing)));
     if (auto flag = m_enabledOnlyWhileOpen.find(name); flag != m_enabledOnlyWhileOpen.end()) {
         SetViewComponentEnabled(name, !flag->second);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,8 @@ private:
     engine::Ref<engine::UICamera> m_uiCamera;
     engine::Ref<ViewPool> m_viewPool;
     std::string closingName_;                  // scratch of CloseAllViews
+    std::deque<std::string> closeEventNames_;  // the close events' names, one per nested close
+    size_t closeEventDepth_ = 0;
     std::vector<engine::Transform*> walk_;     // scratch of ApplyDepth
     std::vector<engine::UIPanel*> panels_;     // scratch of ApplyDepth
 };

@@ -35,7 +35,7 @@ public:
 
     XTSPanel() = default;
 
-    void setViewModuleName(std::string_view name) { m_viewModuleName = std::string(name); }
+    void setViewModuleName(std::string_view name) { m_viewModuleName.assign(name); }  // reuses its storage
     const std::string& viewModuleName() const { return m_viewModuleName; }
     bool isInterruptTouchEvent();     // whether a touch here must stop at this panel
     engine::Bounds GetScreenBounds();  // the projected box of its draw calls, kept in m_screenBounds

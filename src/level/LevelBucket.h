@@ -21,6 +21,7 @@ public:
     int32_t operator()(int32_t row, int32_t lane) const;  // throws IndexOutOfRangeException outside
     int32_t& operator()(int32_t row, int32_t lane);
     bool operator==(const SegmentTiles&) const = default;
+    void Reserve(size_t cells) { cells_.reserve(cells); }  // room for a copy of that many cells
 
 private:
     size_t CellIndex(int32_t row, int32_t lane) const;

@@ -82,6 +82,7 @@ void LevelLoader::Reset() {
         largestCells = std::max(largestCells, bucket.LargestSegmentCells());
     }
     TileSegment::Reserve(TileGrid::kSlots + 1, largestCells);
+    chosenTiles_.Reserve(static_cast<size_t>(largestCells));
 }
 
 void LevelLoader::ChooseSegment(int32_t segmentsTravelled, float /*segmentOffset*/,

@@ -1,6 +1,9 @@
 #include "level/UnlockDataModule.h"
 
 #include <charconv>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/TimeSpan.h"
@@ -35,9 +38,31 @@ void LogUnreadable(const char* what, int32_t level, const std::string& text) {
                         " \"" + text + "\", counted as over");
 }
 
-std::string LevelKey(EncodeConfig::Key key, int32_t level) {
-    return std::string(EncodeConfig::NameOf(key)) + std::to_string(level);
-}
+// A key's name followed by the level number, built in place: the lock state is read on every new
+// row of a locked level, and a frame of play allocates nothing.
+class LevelKey {
+public:
+    LevelKey(EncodeConfig::Key key, int32_t level) {
+        const std::string_view name = EncodeConfig::NameOf(key);
+        if (name.size() + kNumberRoom > sizeof(text_)) {
+            long_ = std::string(name) + std::to_string(level);
+            view_ = long_;
+            return;
+        }
+        std::memcpy(text_, name.data(), name.size());
+        char* end = std::to_chars(text_ + name.size(), text_ + sizeof(text_), level).ptr;
+        view_ = std::string_view(text_, static_cast<size_t>(end - text_));
+    }
+    LevelKey(const LevelKey&) = delete;
+    LevelKey& operator=(const LevelKey&) = delete;
+    operator std::string_view() const { return view_; }
+
+private:
+    static constexpr size_t kNumberRoom = 12;  // a sign and ten digits
+    char text_[96];
+    std::string long_;
+    std::string_view view_;
+};
 
 int32_t CurrentRecommendLevel() {
     int32_t level = 0;

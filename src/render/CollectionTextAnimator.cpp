@@ -11,6 +11,13 @@
 
 namespace game {
 
+void CollectionTextAnimator::PrepareTextParent() {
+    if (!collectionTextParent_) {
+        collectionTextParent_ = engine::GameObject::Create("_Collection Text")->transform();
+        collectionTextParent_->ReserveChildren(kTextsRoom);  // texts gather here during play
+    }
+}
+
 void CollectionTextAnimator::Initialize(engine::Transform* target, int32_t poolType, int32_t poolName,
                                         int32_t amount, float extraScale) {
     poolType_ = poolType;
@@ -30,10 +37,7 @@ void CollectionTextAnimator::Initialize(engine::Transform* target, int32_t poolT
         collectionTextColor_.a = 1.0f;
         text->text = std::string("+").append(std::to_string(amount));
     }
-    if (!collectionTextParent_) {
-        collectionTextParent_ = engine::GameObject::Create("_Collection Text")->transform();
-        collectionTextParent_->ReserveChildren(kTextsRoom);  // texts gather here during play
-    }
+    PrepareTextParent();
     own->SetParent(collectionTextParent_.Get(), true);
     if (engine::TextMesh* text = collectionText_.Get()) {
         startingCharacterSize_ = text->characterSize;

@@ -28,6 +28,8 @@ public:
     void Update() override;
 
     static engine::Transform* TextParent() { return collectionTextParent_.Get(); }
+    // The object the shown texts gather under, made if missing: the pool makes it while it fills.
+    static void PrepareTextParent();
     static void ResetForTests() { collectionTextParent_ = nullptr; }
 
 private:

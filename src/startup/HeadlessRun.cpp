@@ -369,6 +369,9 @@ bool HeadlessRun::TapOn(engine::GameObject* target) {
         return false;
     }
     const engine::Vector2 point = engine::UITouchDriver::ScreenPointOf(*target, *ui);
+    const engine::Ref<engine::GameObject> aimedAt(target);  // the tap may destroy it with its page
+    engine::GameObject* under = ui->Raycast(point);
+    const bool onTarget = under != nullptr && under->transform()->IsChildOf(target->transform());
     const bool pilot = pilotActive_;
     pilotActive_ = false;  // the steering finger is lifted while the other one taps
     if (pilot) {
@@ -379,7 +382,10 @@ bool HeadlessRun::TapOn(engine::GameObject* target) {
     engine::UITouchDriver driver([this] { StepFrame(); }, options_.dt);
     const engine::UITouchDriver::Reached reached = driver.Tap(point);
     pilotActive_ = pilot;
-    return reached && reached->transform()->IsChildOf(target->transform());
+    if (!aimedAt) {
+        return onTarget;  // the tap closed its page, which destroyed the object it reached
+    }
+    return reached && reached->transform()->IsChildOf(aimedAt->transform());
 }
 
 int32_t HeadlessRun::StepUntil(const std::function<bool()>& condition, int32_t limit) {

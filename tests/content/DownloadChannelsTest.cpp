@@ -109,8 +109,9 @@ TEST_F(DownloadChannelsTest, AFileIsInstalledOnlyWhenItsSizeAndDigestMatch) {
 // A body longer than its file's size is cut off at that size, sent with its length or without:
 // the temporary file never holds more than the file may have.
 TEST_F(DownloadChannelsTest, ABodyLongerThanItsFileIsCutOffAtTheFilesSize) {
-    TestHttpsServer server;
+    // The body outlives the server: its thread may still be serving it when the client gives up.
     const std::string body = "0123456789" + std::string(2 << 20, 'x');
+    TestHttpsServer server;
     server.server().Get("/long", [&body](const httplib::Request&, httplib::Response& res) {
         res.set_content(body, "application/octet-stream");
     });

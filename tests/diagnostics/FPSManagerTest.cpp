@@ -3,6 +3,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/TimeSpan.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GUI.h"
 #include "engine/scene/GameObject.h"
 #include "support/StoreFixture.h"
 
@@ -102,6 +103,38 @@ TEST_F(FPSManagerTest, ASecondCounterDestroysItsWholeObject) {
     engine::Engine::Step(0.02f);
     EXPECT_EQ(nullptr, engine::GameObject::Find("Second"));
     EXPECT_NE(nullptr, engine::GameObject::Find("First"));
+}
+
+// The label is what the immediate-mode pass drew: red, size 40, in the top-left 400 x 400,
+// the number of the last closed window; a counter switched off draws nothing.
+TEST_F(FPSManagerTest, TheImmediateModePassDrawsTheLastWindowsNumberInRed) {
+    engine::GUI::ResetForTests();
+    engine::GameObject* holder = engine::GameObject::Create("Counter");
+    auto* counter = holder->AddComponent<FPSManager>();
+    const auto label = [] {
+        const auto& shown = engine::GUI::Shown();
+        return shown.size() == 1 ? shown.front() : engine::GUI::Drawn{};
+    };
+    engine::Engine::Step(0.02f);
+    EXPECT_EQ(label().text, "fps:0");
+    for (int64_t ms = 25; ms <= 1000; ms += 25) {
+        SetClock(ms);
+        engine::Engine::Step(0.025f);
+    }
+    const engine::GUI::Drawn drawn = label();
+    EXPECT_EQ(drawn.kind, "label");
+    EXPECT_EQ(drawn.text, "fps:" + std::to_string(counter->m_fps));
+    EXPECT_GT(counter->m_fps, 30);
+    EXPECT_EQ(drawn.fontSize, 40);
+    EXPECT_EQ(drawn.color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(drawn.rect.x, 0.0f);
+    EXPECT_EQ(drawn.rect.y, 0.0f);
+    EXPECT_EQ(drawn.rect.width, 400.0f);
+    EXPECT_EQ(drawn.rect.height, 400.0f);
+    counter->SetEnabled(false);
+    engine::Engine::Step(0.02f);
+    EXPECT_TRUE(engine::GUI::Shown().empty());
+    engine::GUI::ResetForTests();
 }
 
 TEST_F(FPSManagerTest, ClearingTheFlagsZeroesTimerAndInterval) {

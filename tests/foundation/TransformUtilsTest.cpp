@@ -286,6 +286,28 @@ TEST_F(TransformUtilsTest, PrefixSearchSortsByTheNumberAfterThePrefix) {
     EXPECT_TRUE(log.Contains("TFUT: ERROR: Null transform passed to FindAll"));
 }
 
+// The search into kept storage finds what FindAll finds, in the same order, and empties what
+// it is given first.
+TEST_F(TransformUtilsTest, SearchIntoKeptStorageFindsWhatFindAllFinds) {
+    GameObject* parent = Make("Holder");
+    for (const char* name : {"part3", "part1", "Other", "part", "part1", "partx"}) {
+        Make(name, parent);
+    }
+    GameObject* nested = Make("part2", Make("group", parent));
+    Make("part0", nested);
+    Make("part9", parent)->SetActive(false);  // an inactive part is not searched
+    std::vector<Transform*> found{parent->transform()};
+    for (const char* prefix : {"part", "Other", "none", "Holder"}) {
+        for (bool sorted : {false, true}) {
+            TransformUtils::FindAllInto(prefix, parent->transform(), sorted, found);
+            const auto expected = TransformUtils::FindAll(prefix, parent, sorted);
+            EXPECT_EQ(Names(expected), Names(found)) << prefix << (sorted ? " sorted" : "");
+        }
+    }
+    TransformUtils::FindAllInto("part", nullptr, false, found);
+    EXPECT_TRUE(found.empty());
+}
+
 TEST_F(TransformUtilsTest, StartsWithGivesTheRemainderEvenWithoutAMatch) {
     std::optional<std::string> rest = "x";
     EXPECT_TRUE(TransformUtils::StartsWith("Spike", "Spike", rest));

@@ -219,6 +219,42 @@ TEST_F(ViewModuleManagerTest, CloseRunsOnlyForCreatedViewsAndRepeatsWhenClosedAg
     EXPECT_FALSE(manager.IsViewOpen("A"));
 }
 
+// The close event's name comes from storage the registry keeps: a close made by a listener of
+// another close must not change the name the outer event's later listeners read.
+TEST_F(ViewModuleManagerTest, CloseEventsNestedInAListenerEachCarryTheirOwnName) {
+    class Closer : public game::IEventHandler {
+    public:
+        Closer(game::ViewModuleManager& manager, std::vector<std::string>& log) : manager_(manager), log_(log) {}
+        void HandleEvent(const game::EventMessage& message) override {
+            const std::string* name = message.PayloadIf<std::string>();
+            ASSERT_NE(nullptr, name);
+            if (*name == "ALongViewModuleNameBeyondShortText") {
+                manager_.CloseView("B");
+            }
+            log_.push_back("after:" + message.PayloadAs<std::string>());
+        }
+
+    private:
+        game::ViewModuleManager& manager_;
+        std::vector<std::string>& log_;
+    };
+    Closer closer(manager, log);
+    dispatcher.AddListener(game::LocalMessageType::CC_CLOSE_VIEW, &closer);
+    Register("ALongViewModuleNameBeyondShortText", {});
+    Register("B", {});
+    for (int round = 0; round < 2; ++round) {  // the second time reuses the kept names
+        manager.OpenView("ALongViewModuleNameBeyondShortText");
+        manager.OpenView("B");
+        log.clear();
+        manager.CloseView("ALongViewModuleNameBeyondShortText");
+        EXPECT_EQ((std::vector<std::string>{"ALongViewModuleNameBeyondShortText.OnClose",
+                                            "closed:ALongViewModuleNameBeyondShortText", "B.OnClose", "closed:B",
+                                            "after:B", "after:ALongViewModuleNameBeyondShortText"}),
+                  log);
+    }
+    dispatcher.RemoveListener(game::LocalMessageType::CC_CLOSE_VIEW, &closer);
+}
+
 TEST_F(ViewModuleManagerTest, DestroyedObjectKeepsViewOpenUntilReopenedAndRecreated) {
     Register("A", {});
     manager.OpenView("A");

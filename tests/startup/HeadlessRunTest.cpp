@@ -1,5 +1,7 @@
 #include "HeadlessRunFixture.h"
+#include "ClickTargets.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,11 @@ TEST_F(HeadlessRunTest, TheAutopilotPlaysLevelOneToTheResultHandOver) {
     EXPECT_EQ(result.deaths, 0);
     // The first completion of the level: the result flow's double reward page.
     EXPECT_EQ(result.resultPages, std::vector<std::string>{"ResultDoubleRewardViewModule"});
+    auto& views = game::Singleton<game::ViewModuleManager>::GetInstance();
+    run->SetPilotActive(false);
+    run->StepUntil([] { return false; }, 60);  // the page comes to rest
+    ASSERT_TRUE(views.IsViewOpen("ResultDoubleRewardViewModule"));
+    ExpectEveryClickTargetReachable("ResultDoubleRewardViewModule", views.GetViewObject("ResultDoubleRewardViewModule"));
     // The music clock ran with the frames from the first press.
     EXPECT_GT(game::MusicPlayer::mInstance().GetTime(), 60.0f);
     run->PressEscape();  // a result page in front: the back key leaves the run
@@ -262,9 +269,15 @@ TEST_F(HeadlessRunTest, TheResultFlowsPagesOpenInItsOrderAndTheMenuSpriteLeavesT
     ASSERT_GE(result.resultPages.size(), 3u);
     EXPECT_EQ(result.resultPages.front(), "ArchivePointResurrectionViewModule");
     EXPECT_EQ(result.resultPages.back(), "ResultNormalViewModule");
+    // The decline is the checkpoint page's own "return", which closes the page it was tapped on.
+    EXPECT_NE(std::find_if(result.resultTaps.begin(), result.resultTaps.end(),
+                           [](const std::string& tap) { return tap.ends_with("/return"); }),
+              result.resultTaps.end());
     auto& views = game::Singleton<game::ViewModuleManager>::GetInstance();
     EXPECT_TRUE(views.IsViewOpen("ResultNormalViewModule"));
     run->SetPilotActive(false);
+    run->StepUntil([] { return false; }, 60);  // the page comes to rest
+    ExpectEveryClickTargetReachable("ResultNormalViewModule", views.GetViewObject("ResultNormalViewModule"));
     EXPECT_TRUE(run->TapObject("m_ResultNormalViewModule/sprite_menu"));
     BackToMenu();
     EXPECT_TRUE(InMenu());

@@ -2,6 +2,7 @@
 // opens, shows something, and leaves by its own close or back button (or the back key) as a
 // player would leave it, with no error logged and nothing left open.
 #include "HeadlessRunFixture.h"
+#include "ClickTargets.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +13,9 @@
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIControls.h"
+#include "engine/ui/UITouchDriver.h"
 #include "engine/ui/UILabel.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -174,6 +177,7 @@ TEST_F(HeadlessRunTest, EveryRegisteredPageOpensShowsItselfAndIsLeftByItsOwnWayO
         } else if (page == nullptr || !ShowsSomething(page)) {
             ADD_FAILURE() << name << " shows nothing";
         } else {
+            ExpectEveryClickTargetReachable(name, page);  // as the tour opened it
             const std::string way = Leave(*run, name, page);
             EXPECT_FALSE(Views().IsViewOpen(name)) << name << " is still open after " << way;
             ++toured;
@@ -197,6 +201,42 @@ TEST_F(HeadlessRunTest, EveryRegisteredPageOpensShowsItselfAndIsLeftByItsOwnWayO
     }
     EXPECT_EQ(toured + kNotLeftByTheirOwnButton.size() + kCloseWithoutTheirSubject.size(), names.size())
         << "a page of the tables is no longer registered";
+    EXPECT_TRUE(InMenu());
+}
+
+// Pages that destroy their object on close and make a new one on open: closed and opened again
+// before the frame ends, each shows a live object of its own and closes again as usual.
+TEST_F(HeadlessRunTest, APageClosedAndOpenedAgainInOneFrameShowsANewObjectAndClosesAgain) {
+    ASSERT_TRUE(InMenu());
+    for (const char* name :
+         {"ToastViewModule", "DialogAllScreenTipsViewModule", "BuyDiamondViewModule", "SelectLanguageViewModule"}) {
+        SCOPED_TRACE(name);
+        engine::LogCapture log;
+        Views().OpenView(name);
+        run->StepFrame();
+        ASSERT_TRUE(Views().IsViewOpen(name));
+        const engine::Ref<engine::GameObject> first(Views().GetViewObject(name));
+        Views().CloseView(name);
+        Views().OpenView(name);
+        for (int32_t i = 0; i < 3; ++i) {
+            run->StepFrame();
+        }
+        EXPECT_FALSE(first) << "the closed object outlives its frame";
+        engine::GameObject* page = Views().GetViewObject(name);
+        ASSERT_NE(page, nullptr) << "open, but its object is gone";
+        EXPECT_TRUE(Views().IsViewOpen(name));
+        EXPECT_TRUE(page->activeInHierarchy());
+        EXPECT_TRUE(page->transform()->IsChildOf(Views().GetRoot()->transform()));
+        EXPECT_EQ(page->transform()->localPosition().x, ViewModuleManager::m_frontPosition.x);
+        EXPECT_TRUE(ShowsSomething(page));
+        Views().CloseView(name);
+        run->StepFrame();
+        EXPECT_FALSE(Views().IsViewOpen(name));
+        EXPECT_EQ(Views().GetViewObject(name), nullptr);
+        for (const engine::LogEntry& entry : log.Entries()) {
+            EXPECT_EQ(entry.type, engine::LogType::Log) << entry.message;
+        }
+    }
     EXPECT_TRUE(InMenu());
 }
 

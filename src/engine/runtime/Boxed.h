@@ -20,6 +20,13 @@ public:
 
     template <class T>
     static Boxed Of(T&& value);
+    // A text its owner keeps, unchanged, for as long as the box is read: boxed without a copy,
+    // and read as the std::string it is.
+    static Boxed OfKept(const std::string& text) {
+        Boxed box;
+        box.value_ = KeptText{&text};
+        return box;
+    }
 
     bool HasValue() const { return value_.has_value(); }
     template <class T>
@@ -30,10 +37,16 @@ public:
     T& As();
     template <class T>
     const T* TryAs() const;                                       // nullptr for null or another type
-    const std::type_info& Type() const { return value_.type(); }  // typeid(void) for null
+    const std::type_info& Type() const {  // typeid(void) for null
+        return value_.type() == typeid(KeptText) ? typeid(std::string) : value_.type();
+    }
     void Reset() { value_.reset(); }
 
 private:
+    struct KeptText {
+        const std::string* text;
+    };
+
     void ThrowBadRead(const std::type_info& wanted) const;
 
     std::any value_;
@@ -63,12 +76,12 @@ Boxed Boxed::Of(T&& value) {
 
 template <class T>
 bool Boxed::Is() const {
-    return value_.type() == typeid(T);
+    return Type() == typeid(T);
 }
 
 template <class T>
 const T& Boxed::As() const {
-    const T* value = std::any_cast<T>(&value_);
+    const T* value = TryAs<T>();
     if (value == nullptr) {
         ThrowBadRead(typeid(T));
     }
@@ -77,6 +90,11 @@ const T& Boxed::As() const {
 
 template <class T>
 T& Boxed::As() {
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (const KeptText* kept = std::any_cast<KeptText>(&value_)) {
+            value_ = std::string(*kept->text);  // a text to change is the box's own
+        }
+    }
     T* value = std::any_cast<T>(&value_);
     if (value == nullptr) {
         ThrowBadRead(typeid(T));
@@ -86,6 +104,11 @@ T& Boxed::As() {
 
 template <class T>
 const T* Boxed::TryAs() const {
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (const KeptText* kept = std::any_cast<KeptText>(&value_)) {
+            return kept->text;
+        }
+    }
     return std::any_cast<T>(&value_);
 }
 
@@ -94,7 +117,7 @@ inline void Boxed::ThrowBadRead(const std::type_info& wanted) const {
         throw NullReferenceException();
     }
     throw InvalidCastException(std::string("Specified cast is not valid: the box holds ") +
-                               value_.type().name() + ", not " + wanted.name() + ".");
+                               Type().name() + ", not " + wanted.name() + ".");
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/scene/ParticleEmitter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/Numeric.h"
@@ -11,8 +12,22 @@ void ParticleEmitter::Emit() {
     Emit(FloatToInt(std::floor((minEmission + maxEmission) * 0.5f)));
 }
 
+size_t ParticleEmitter::SteadyCount() const {
+    const float steady = std::ceil((minEmission + maxEmission) * 0.5f * maxEnergy);
+    return steady > 0.0f && steady < 1.0e6f ? static_cast<size_t>(steady) : 0;
+}
+
+void ParticleEmitter::Awake() {
+    lifetimes_.reserve(SteadyCount() + 2);  // made ready with the object, so emitting allocates nothing
+}
+
 void ParticleEmitter::Emit(int32_t count) {
     if (count > 0 && maxEnergy > 0.0f) {
+        const size_t needed = lifetimes_.size() + static_cast<size_t>(count);
+        if (needed > lifetimes_.capacity()) {
+            // Room for as many as live at once while it emits steadily, so the list grows once.
+            lifetimes_.reserve(std::max(needed, SteadyCount()) + static_cast<size_t>(count));
+        }
         lifetimes_.insert(lifetimes_.end(), static_cast<size_t>(count), maxEnergy);
     }
 }

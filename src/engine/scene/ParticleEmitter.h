@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,9 +25,11 @@ public:
     void ClearParticles() { lifetimes_.clear(); }
 
     void Advance(float dt);  // one simulation step (Update does this)
+    void Awake() override;
     void Update() override;
 
 private:
+    size_t SteadyCount() const;  // the particles alive at once while it emits at its mean rate
     float pending_ = 0.0f;
     std::vector<float> lifetimes_;
 };

@@ -1,4 +1,5 @@
 #include "engine/scene/SceneRuntime.h"
+#include "engine/scene/DestroyPending.h"
 
 #include <algorithm>
 #include <utility>
@@ -670,6 +671,10 @@ void SceneRuntime::LogException(const Component* c, std::string_view where, std:
     }
     message += ": " + std::string(what);
     Debug::LogError(message, go);
+}
+
+bool IsDestroyPending(const GameObject* go) {
+    return go != nullptr && SceneRuntime::DestroyPending(go);
 }
 
 }  // namespace engine

@@ -70,6 +70,7 @@ public:
         return state;
     }
 
+    static bool DestroyPending(const GameObject* go) { return go->pendingDestroy_ || go->destroying_; }
     static GameObject* NewObject(std::string name, Scene* scene);
     static void Attach(GameObject* go, std::unique_ptr<Component> component);  // no callbacks
     static void AddRoot(Scene* scene, GameObject* go);

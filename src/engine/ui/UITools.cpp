@@ -17,6 +17,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 
@@ -181,6 +182,9 @@ void UITools::RegisterComponents() {
     Add<TweenRotation>("TweenRotation",
                        TweenFields<TweenRotation>({{"from", [](TweenRotation& t, const Json& v) { t.from = ToVector3(v); }},
                                                    {"to", [](TweenRotation& t, const Json& v) { t.to = ToVector3(v); }}}));
+    Add<UIPlayTween>("UIPlayTween", {TemplateFields::Field("tweenGroup", &UIPlayTween::tweenGroup),
+                                    TemplateFields::Field("includeChildren", &UIPlayTween::includeChildren),
+                                    TemplateFields::Field("resetOnPlay", &UIPlayTween::resetOnPlay)});
     Add<TweenWidth>("TweenWidth", TweenFields<TweenWidth>({TemplateFields::Field("from", &TweenWidth::from),
                                                           TemplateFields::Field("to", &TweenWidth::to)}));
 }

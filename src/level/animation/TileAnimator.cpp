@@ -178,9 +178,11 @@ void TileAnimator::RemoveEntry(int32_t rowIndex, int32_t entryIndex) {
     AnimatedTileEntry& entry = row.GetEntry(entryIndex);
     entry.pendingRemoval = false;
     if (IsSliderThatBecomesSlider(entry.animType)) {
-        GameLog::Log(engine::Format("TLAN: DEBUG: Replacing tile's animation {0} from {1} to {2}",
-                                    entry.tileIndex.ToString(), TileAnimTypeName(entry.animType),
-                                    TileAnimTypeName(TileAnimType::Slider)));
+        if (GameLog::m_enabled) {  // the text is built only for a log that shows it
+            GameLog::Log(engine::Format("TLAN: DEBUG: Replacing tile's animation {0} from {1} to {2}",
+                                        entry.tileIndex.ToString(), TileAnimTypeName(entry.animType),
+                                        TileAnimTypeName(TileAnimType::Slider)));
+        }
         entry.animType = TileAnimType::Slider;
         return;
     }

@@ -57,11 +57,13 @@ void TileAnimator::StepEntry(int32_t rowIndex, int32_t entryIndex) {
         return;
     }
     if (tile == nullptr || !tile->IsInUse) {
-        std::string reason =
-            tile != nullptr ? engine::Format("InUse: {0}", tile->IsInUse) : std::string("NULL");
-        GameLog::LogWarning(engine::Format(
-            "TLAN: Attempt to animate invalid Tile index {0}. Removing tile from animation loop ({1})",
-            entry.tileIndex.ToString(), reason));
+        if (GameLog::m_enabled) {  // the text is built only for a log that shows it
+            std::string reason =
+                tile != nullptr ? engine::Format("InUse: {0}", tile->IsInUse) : std::string("NULL");
+            GameLog::LogWarning(engine::Format(
+                "TLAN: Attempt to animate invalid Tile index {0}. Removing tile from animation loop ({1})",
+                entry.tileIndex.ToString(), reason));
+        }
         QueueRemoval(rowIndex, entryIndex);
         return;
     }

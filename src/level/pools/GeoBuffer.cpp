@@ -21,14 +21,30 @@ namespace {
 
 constexpr const char* kBufferedTag = "Buffered";
 
+bool IsAdditionKind(PrefabType kind) {
+    switch (kind) {
+        case PrefabType::Ground:
+        case PrefabType::Root:
+        case PrefabType::Midground:
+        case PrefabType::Particles:
+        case PrefabType::General:
+        case PrefabType::Debug:
+        case PrefabType::Null:
+            return false;
+        default:
+            return true;
+    }
+}
+
 bool IsGone(const engine::Transform* transform) {
     return transform == nullptr || !engine::IsAlive(transform) || !engine::IsAlive(transform->gameObject());
 }
 
 // The frame lists a tile's display builds over an instance ("state" over geometry and additions,
 // "beam" over a beam), reserved while the pool fills: the first show of an instance during play
-// must not allocate.
-void KeepFrameLists(engine::Transform* instance) {
+// must not allocate. An addition's tile may ask for its "state" list though none of its parts
+// is a frame: an empty one is kept for it.
+void KeepFrameLists(engine::Transform* instance, bool addition) {
     if (engine::Transform* anim = instance->Find("anim")) {  // a goal wall: one list per block
         bool wall = false;
         for (int32_t i = 0; i < anim->childCount(); ++i) {
@@ -42,7 +58,7 @@ void KeepFrameLists(engine::Transform* instance) {
             return;
         }
     }
-    TileFrames::Keep(instance, "state");
+    TileFrames::Keep(instance, "state", addition);
     if (instance->gameObject()->name == "beam") {
         TileFrames::Keep(instance, "beam");
         return;
@@ -113,6 +129,7 @@ constexpr int32_t kRootChildRoom = 8;
 constexpr int32_t kChildRoom = 2;
 // A falling or moving section hangs its members' ground under the first one's: room for a row.
 constexpr int32_t kCarriedRoom = 8;
+constexpr size_t kPartRoom = 32;  // the most parts an addition has, the tallest stacks
 }  // namespace
 
 // One new instance, hidden in the holding group, into the next free slot.
@@ -132,16 +149,22 @@ void BufferManager::GeoBuffer::CreateGeo() {
             // What the run adds to an effect or a score text the first time it shows one, added
             // while the pool fills instead.
             engine::GameObject* object = instance->gameObject();
-            if (Tile* tile = object->GetComponent<Tile>(); tile != nullptr && !tile->childrenTileGeos) {
-                tile->childrenTileGeos.emplace().reserve(kCarriedRoom);
+            if (Tile* tile = object->GetComponent<Tile>(); tile != nullptr) {
+                if (!tile->childrenTileGeos) {
+                    tile->childrenTileGeos.emplace().reserve(kCarriedRoom);
+                }
+                tile->AnimPartTransforms.reserve(kPartRoom);  // the parts its animator set-up finds
+                tile->m_targets.reserve(kPartRoom);
             }
             if (Type.prefabType == PrefabType::Particles && object->GetComponent<ParticleRecycler>() == nullptr) {
                 object->AddComponent<ParticleRecycler>();
-            } else if (Type.prefabName == PrefabName::PickupText &&
-                       object->GetComponent<CollectionTextAnimator>() == nullptr) {
-                object->AddComponent<CollectionTextAnimator>();
+            } else if (Type.prefabName == PrefabName::PickupText) {
+                if (object->GetComponent<CollectionTextAnimator>() == nullptr) {
+                    object->AddComponent<CollectionTextAnimator>();
+                }
+                CollectionTextAnimator::PrepareTextParent();
             }
-            KeepFrameLists(instance);
+            KeepFrameLists(instance, IsAdditionKind(Type.prefabType));
         }
         step = 2;
         BufferManager::HoldGeo(instance, true);

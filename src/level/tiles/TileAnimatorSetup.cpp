@@ -37,8 +37,15 @@ struct Parts {
 
     engine::Transform* addition() const { return tile.m_AdditionTransform.Get(); }
     engine::Transform* find(std::string_view name) const { return TransformUtils::Find(name, addition()); }
-    std::vector<engine::Transform*> findAll(std::string_view name, bool sorted = false) const {
-        return TransformUtils::FindAll(name, addition(), sorted).value_or(std::vector<engine::Transform*>{});
+    // The finds stay valid up to the next search: they are kept, so a new row's set-up allocates nothing.
+    const std::vector<engine::Transform*>& findAll(std::string_view name, bool sorted = false) const {
+        static std::vector<engine::Transform*> found = [] {
+            std::vector<engine::Transform*> room;
+            room.reserve(64);
+            return room;
+        }();
+        TransformUtils::FindAllInto(name, addition(), sorted, found);
+        return found;
     }
     void anim() const { tile.AnimTransform = find("anim"); }
     void alt() const { tile.AltAnimTransform = find("altAnim"); }
@@ -385,7 +392,7 @@ bool ClassicSetUp(Parts& p) {
             return true;
         }
         case A::Turret: {
-            std::vector<engine::Transform*> anims = p.findAll("anim");
+            const std::vector<engine::Transform*>& anims = p.findAll("anim");
             tile.AnimPartTransforms.assign(anims.begin(), anims.end());
             if (anims.empty()) {
                 return true;
@@ -418,7 +425,7 @@ bool ClassicSetUp(Parts& p) {
             return true;
         }
         case A::Switcher: {
-            std::vector<engine::Transform*> anims = p.findAll("anim");
+            const std::vector<engine::Transform*>& anims = p.findAll("anim");
             tile.AnimTransform = anims.empty() ? nullptr : anims[0];
             engine::Transform* up = tile.AnimTransform.Get();
             for (int i = 0; i < 3 && up != nullptr; ++i) {
@@ -873,9 +880,9 @@ bool TileAnimatorSetup::HasSetUp(TileAnimType animType) {
     }
 }
 
-std::vector<Mark> TileAnimatorSetup::MarksOf(const Tile& tile, std::optional<TileSecondDangerType>& secondFloor,
-                                             bool& onlyCached) {
-    std::vector<Mark> m;
+void TileAnimatorSetup::MarksOf(const Tile& tile, std::optional<TileSecondDangerType>& secondFloor,
+                                bool& onlyCached, std::vector<Mark>& m) {
+    m.clear();
     secondFloor.reset();
     onlyCached = false;
     const D light = D::EnemyLv32LightLeft;
@@ -1156,13 +1163,17 @@ std::vector<Mark> TileAnimatorSetup::MarksOf(const Tile& tile, std::optional<Til
         default:
             break;
     }
-    return m;
 }
 
 void TileAnimatorSetup::MarkNeighbours(Tile& tile) {
     std::optional<TileSecondDangerType> secondFloor;
     bool onlyCached = false;
-    std::vector<Mark> marks = MarksOf(tile, secondFloor, onlyCached);
+    static std::vector<Mark> marks = [] {  // kept: a new row's set-up allocates nothing
+        std::vector<Mark> room;
+        room.reserve(64);
+        return room;
+    }();
+    MarksOf(tile, secondFloor, onlyCached, marks);
     if (onlyCached && tile.m_tilePool == nullptr) {
         return;
     }
@@ -1180,9 +1191,11 @@ void TileAnimatorSetup::MarkNeighbours(Tile& tile) {
 void TileAnimatorSetup::CreateAnimator(Tile& tile) {
     bool keepsPose = tile.animType == A::Pyramid || tile.animType == A::PyramidSlider;
     if (!HasSetUp(tile.animType)) {
-        GameLog::Log(engine::Format("TILE: ERROR: Unexpected AnimType of {0} for tile {1} - please extend function "
-                                    "CreateAnimator to allow for {0} type Animations",
-                                    engine::EnumToString(tile.animType), tile.ToString()));
+        if (GameLog::m_enabled) {  // the text is built only for a log that shows it
+            GameLog::Log(engine::Format("TILE: ERROR: Unexpected AnimType of {0} for tile {1} - please extend function "
+                                        "CreateAnimator to allow for {0} type Animations",
+                                        engine::EnumToString(tile.animType), tile.ToString()));
+        }
     } else {
         Parts parts{tile};
         if (!ClassicSetUp(parts) || CacheOf(tile) != nullptr) {

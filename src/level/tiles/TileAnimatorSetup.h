@@ -28,9 +28,10 @@ public:
 
     static bool HasSetUp(TileAnimType animType);  // false: logged, queued all the same
     // The neighbouring cells an enemy of that AnimType marks; `secondFloor` tells which floor
-    // danger a second-floor enemy writes there instead (none: it marks as on the ground).
-    static std::vector<Mark> MarksOf(const Tile& tile, std::optional<TileSecondDangerType>& secondFloor,
-                                     bool& onlyCached);
+    // danger a second-floor enemy writes there instead (none: it marks as on the ground). The
+    // marks are written into `marks`, emptied first.
+    static void MarksOf(const Tile& tile, std::optional<TileSecondDangerType>& secondFloor, bool& onlyCached,
+                        std::vector<Mark>& marks);
     static void MarkNeighbours(Tile& tile);
 
     static inline std::function<bool()> BallQualityIsHigh;  // the ball's m_quality is High

@@ -41,6 +41,13 @@ void SetMaterial(engine::Transform* at, MN name) {
     }
 }
 
+// Kept, with room for the largest addition made with the program: shown rows allocate nothing for it.
+std::vector<engine::Transform*> g_materialNodes = [] {
+    std::vector<engine::Transform*> room;
+    room.reserve(512);
+    return room;
+}();
+
 // Shadow or base renderers of the addition: descendants whose names begin with the word.
 void SetAdditionMaterial(Tile& tile, const char* word, bool isBase) {
     std::optional<MN> chosen;
@@ -63,7 +70,7 @@ void SetAdditionMaterial(Tile& tile, const char* word, bool isBase) {
         return;
     }
     std::string_view prefix(word);
-    static std::vector<engine::Transform*> nodes;  // kept: shown rows allocate nothing for it
+    std::vector<engine::Transform*>& nodes = g_materialNodes;
     tile.m_AdditionTransform->Walk(true, nodes);
     for (engine::Transform* node : nodes) {
         if (node != tile.m_AdditionTransform.Get() && node->gameObject()->name.starts_with(prefix)) {

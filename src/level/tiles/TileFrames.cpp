@@ -16,6 +16,9 @@ struct Kept {
 };
 
 constexpr size_t kPurgeAbove = 8192;
+// A pool lends an instance again once its ring comes round, while the tile that showed it last
+// may still hold its list: two lists are kept for each instance.
+constexpr size_t kKeptPerInstance = 2;
 
 std::unordered_multimap<const engine::Transform*, Kept>& KeptLists() {
     static std::unordered_multimap<const engine::Transform*, Kept> kept;
@@ -68,23 +71,26 @@ std::shared_ptr<TileFrameSwitch> TileFrames::Make(engine::Transform* root, std::
     return frames;
 }
 
-void TileFrames::Keep(engine::Transform* root, std::string_view prefix) {
+void TileFrames::Keep(engine::Transform* root, std::string_view prefix, bool evenEmpty) {
     if (root == nullptr) {
         return;
     }
     auto& kept = KeptLists();
+    size_t have = 0;
     auto [first, last] = kept.equal_range(root);
     for (auto it = first; it != last; ++it) {
         if (it->second.prefix == prefix && it->second.root.Get() == root) {
-            return;
+            ++have;
         }
     }
-    auto frames = std::make_shared<TileFrames>(nullptr, prefix);
-    if (!frames->frames_.ReserveFor(root, prefix)) {
-        return;
+    for (; have < kKeptPerInstance; ++have) {
+        auto frames = std::make_shared<TileFrames>(nullptr, prefix);
+        if (!frames->frames_.ReserveFor(root, prefix) && !evenEmpty) {
+            return;
+        }
+        PurgeWhenLarge();
+        kept.emplace(root, Kept{engine::Ref<engine::Transform>(root), std::string(prefix), std::move(frames)});
     }
-    PurgeWhenLarge();
-    kept.emplace(root, Kept{engine::Ref<engine::Transform>(root), std::string(prefix), std::move(frames)});
 }
 
 }  // namespace game

@@ -17,8 +17,8 @@ public:
     // an instance is kept and rebuilt in place when nobody holds it any more.
     static std::shared_ptr<TileFrameSwitch> Make(engine::Transform* root, std::string_view prefix);
     // A kept list with its storage reserved for an instance not shown yet, so that its first show
-    // allocates nothing either; nothing is kept when no descendant matches.
-    static void Keep(engine::Transform* root, std::string_view prefix);
+    // allocates nothing either; nothing is kept when no descendant matches, unless evenEmpty.
+    static void Keep(engine::Transform* root, std::string_view prefix, bool evenEmpty = false);
     void Rebuild(engine::Transform* root, std::string_view prefix) { frames_.Rebuild(root, prefix); }
 
     void Next() override { frames_.Next(); }

@@ -38,12 +38,21 @@ void Sides(const TileSegment& segment, int32_t row, int32_t column, D type) {
 
 }  // namespace
 
+namespace {
+// Kept, with room made with the program: a segment built during play allocates nothing for it.
+LevelConstructor::Section g_mobileSection = [] {
+    LevelConstructor::Section room;
+    room.reserve(256);
+    return room;
+}();
+}  // namespace
+
 void LevelConstructor::TryColorMobileSections() {
     if (!segmentHasMobiles || LevelDesigner::GenerateAltGround() || currentSegment == nullptr) {
         return;
     }
     const TileSegment& segment = *currentSegment;
-    Section section;
+    Section& section = g_mobileSection;
     for (int32_t row = 0; row < segment.Rows(); ++row) {
         for (int32_t column = 0; column < segment.Columns(); ++column) {
             Tile* mobile = segment.Get(row, column);

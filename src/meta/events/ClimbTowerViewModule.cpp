@@ -1,50 +1,38 @@
 #include "meta/events/ClimbTowerViewModule.h"
 
 #include "ball/props/PropUtil.h"
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIControls.h"
-#include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/LocalMessageType.h"
-#include "framework/ResourceCache.h"
 #include "framework/ViewModuleManager.h"
 #include "level/tiles/FinishManager.h"
 #include "meta/shop/ShopPageParts.h"
 #include "framework/UIHelper.h"
 
 namespace game {
-namespace {
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
-}  // namespace
-
 void ClimbTowerViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    PageBase::SubscribeEvents(dispatcher);
     dispatcher.AddListener(LocalMessageType::CC_OPEN_RETAIN_VIEW, this);
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
 void ClimbTowerViewModule::HandleEvent(const EventMessage& message) {
+    if (HandleLanguage(message)) {
+        return;
+    }
     if (message.id == static_cast<int32_t>(LocalMessageType::CC_OPEN_RETAIN_VIEW)) {
         openType = message.PayloadAs<eOpenType>();
         Views().OpenView(GetName());
-    } else if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) && root &&
-               Views().IsViewOpen(GetName())) {
-        RefreshTexts();
     }
 }
 
 engine::GameObject* ClimbTowerViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (!made) {
+    root = Instantiate(kTemplate);
+    if (!root) {
         return nullptr;
     }
-    root = made->Instantiate();
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(root.Get());
     closeObject = names.Get("close");
     playButton = names.Get("play");
@@ -86,7 +74,7 @@ void ClimbTowerViewModule::RefreshTexts() {
 }
 
 void ClimbTowerViewModule::OnCloseClick() {
-    Views().CloseView(GetName());
+    Close();
 }
 
 void ClimbTowerViewModule::OnPlayClick() {
@@ -95,7 +83,7 @@ void ClimbTowerViewModule::OnPlayClick() {
     }
     FinishManager::SaveProgress(false);
     Views().CloseView("InSituResurrectionViewModule");
-    Views().CloseView(GetName());
+    Close();
     Views().CloseView("PurchaseSuperHeartViewModule");
     Views().OpenView("ResultNormalViewModule");
     if (PropUtil::health() == 0) {
@@ -104,10 +92,6 @@ void ClimbTowerViewModule::OnPlayClick() {
 }
 
 void ClimbTowerViewModule::OnClose() {
-    if (root) {
-        engine::Destroy(root.Get());
-    }
-    root = nullptr;
     closeObject = nullptr;
     playButton = nullptr;
     thinkAgainButton = nullptr;
@@ -115,7 +99,7 @@ void ClimbTowerViewModule::OnClose() {
     playLabel = nullptr;
     thinkAgainLabel = nullptr;
     healthLabel = nullptr;
-    ResourceCache::Unload({kTemplate});
+    Release(root, kTemplate, false);
 }
 
 }  // namespace game

@@ -5,14 +5,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UILabel.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 
 // The popup that asks the player to think again: after a declined revive in a tower run it
 // shows the tower health and offers to give up the run ("play") or go back to the offer; after
 // the back key on the play-package page it shows a title only.
-class ClimbTowerViewModule : public IViewModule {
+class ClimbTowerViewModule : public PageBase {
 public:
     enum class eOpenType : int32_t { ClimbTower = 0, PlayPackage = 1 };
     static constexpr const char* kTemplate = "Prefab/UI/ClimbTowerRetainUI";
@@ -23,7 +23,8 @@ public:
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
-    void RefreshTexts();
+    bool WantsTexts() const override { return root && IsOpen(); }  // made and open
+    void RefreshTexts() override;
 
     void OnCloseClick();
     void OnPlayClick();

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "ball/props/PropUtil.h"
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
@@ -37,10 +36,6 @@ namespace {
 using EPhase = ClimbingTowerDataModule::EPhase;
 constexpr int32_t kFloors = ClimbingTowerDataModule::kFloorCount;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
 template <class T>
 T* Optional(const UIHelper::NameMap& names, const std::string& name) {
     engine::GameObject* go = names.Find(name);
@@ -71,7 +66,7 @@ ClimbingTowerMono* ClimbingTowerViewModule::Animation() const {
 
 // The page's objects exist and the registry holds it open.
 bool ClimbingTowerViewModule::IsOpenAlive() const {
-    return root && towerData != nullptr && Views().IsViewOpen(GetName());
+    return root && towerData != nullptr && IsOpen();
 }
 
 bool ClimbingTowerViewModule::InState(std::string_view state) {
@@ -112,11 +107,10 @@ void ClimbingTowerViewModule::HandleEvent(const EventMessage& message) {
 }
 
 engine::GameObject* ClimbingTowerViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (!made) {
+    root = Instantiate(kTemplate);
+    if (!root) {
         return nullptr;
     }
-    root = made->Instantiate();
     towerAnimation = root->GetComponent<ClimbingTowerMono>();
     if (!towerAnimation) {
         towerAnimation = root->AddComponent<ClimbingTowerMono>();
@@ -357,7 +351,7 @@ void ClimbingTowerViewModule::OnFloorClick(engine::GameObject* picture) {
     const int32_t level = towerData->GetCurrentFloorLevel();
     ClimbingTowerDataModule::isTowerRun = true;
     const bool inMenu = InState(AppStateNames::MenuState);
-    Views().CloseView(GetName());
+    Close();
     if (inMenu) {
         LevelLauncher::StartLevel(level);
         return;
@@ -375,7 +369,7 @@ void ClimbingTowerViewModule::OnCloseClick(engine::GameObject*) {
     if (InState(AppStateNames::GameState)) {
         const int32_t L = towerData->GetCurrentTowerLevel();
         const bool towerRun = ClimbingTowerDataModule::isTowerRun;
-        Views().CloseView(GetName());
+        Close();
         if (!towerRun) {
             return;
         }
@@ -398,7 +392,7 @@ void ClimbingTowerViewModule::OnCloseClick(engine::GameObject*) {
     isClosing = true;
     UIHelper::SetActive(background ? background->gameObject() : nullptr, false);
     if (!closeScale || !closePosition) {
-        Views().CloseView(GetName());
+        Close();
         return;
     }
     closeScale->ResetToBeginning();
@@ -406,8 +400,8 @@ void ClimbingTowerViewModule::OnCloseClick(engine::GameObject*) {
     closeScale->PlayForward();
     closePosition->PlayForward();
     closePosition->AddOnFinished([this] {
-        if (isClosing && Views().IsViewOpen(GetName())) {
-            Views().CloseView(GetName());
+        if (isClosing && IsOpen()) {
+            Close();
         }
     });
 }
@@ -423,10 +417,7 @@ void ClimbingTowerViewModule::OnClose() {
     if (towerAnimation) {
         towerAnimation->Stop();
     }
-    if (root) {
-        engine::Destroy(root.Get());
-    }
-    root = nullptr;
+    Release(root, kTemplate, false);
     towerAnimation = nullptr;
     for (int32_t i = 0; i < kFloors; ++i) {
         floorMasks[i] = nullptr;
@@ -443,7 +434,6 @@ void ClimbingTowerViewModule::OnClose() {
     background = nullptr;
     closeScale = nullptr;
     closePosition = nullptr;
-    ResourceCache::Unload({kTemplate});
     RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_SHOW_ClimbingTower);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ class ClimbingTowerMono;
 // Tapping the current floor starts a tower run on it; a waiting floor reward is handed to the
 // level reward popup, and after the full reward the tower moves up a floor. It shows the tower
 // health, counts down to the refill at 0 and refills at once for two keys.
-class ClimbingTowerViewModule : public IViewModule {
+class ClimbingTowerViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/ClimbingTowerUI";
     static constexpr const char* kDefaultWorld = "Base/Texture/default_world";
@@ -38,7 +38,7 @@ public:
     void OnCloseClick(engine::GameObject* clicked);  // also the back keys' step, with no sender
     void OnFillClick();
     void OnFloorClick(engine::GameObject* picture);
-    void RefreshTexts() { RefreshHealthPanel(); }
+    void RefreshTexts() override { RefreshHealthPanel(); }
 
     bool IsClosing() const { return isClosing; }
     ClimbingTowerMono* Animation() const;

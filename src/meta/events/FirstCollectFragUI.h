@@ -3,7 +3,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace engine {
 class UILabel;
@@ -15,21 +15,20 @@ class PresentGiftDataModule;
 
 // Tells how many collection pickups the run just ended picked up, and leads to the
 // present-gift page.
-class FirstCollectFragUI : public IViewModule {
+class FirstCollectFragUI : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/FirstCollectFragUI";
 
     std::string GetName() const override { return "FirstCollectFragUI"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;
-    void HandleEvent(const EventMessage& message) override;  // the language: texts again
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    bool WantsTexts() const override { return mRoot && IsOpen(); }  // made and open
 
 private:
     void OnKnowClick();
     void OnCloseClick();
-    void RefreshTexts();
+    void RefreshTexts() override;  // the words only: the count stays as the popup opened with it
 
     engine::Ref<engine::GameObject> mRoot;
     engine::GameObject* mKnowButton = nullptr;

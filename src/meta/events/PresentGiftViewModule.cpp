@@ -3,7 +3,6 @@
 #include <array>
 
 #include "ball/props/PropUtil.h"
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/runtime/Format.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UIControls.h"
@@ -13,7 +12,6 @@
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
 #include "framework/ViewModuleManager.h"
 #include "meta/events/PresentGiftMono.h"
 #include "meta/events/ReceiveCollectionRewardViewModule.h"
@@ -24,7 +22,6 @@
 #include "run/GameManager.h"
 #include "run/LevelLauncher.h"
 #include "ui/framework/NGUIMatchTool.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
@@ -50,14 +47,6 @@ const GiftRow& Row(PresentGiftViewModule::Gift gift) {
     return kGifts[static_cast<size_t>(gift)];
 }
 
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
 void ShowLevel35AtHome() {
     if (LevelLauncher::services.SetHomeLevelToShow) {
         LevelLauncher::services.SetHomeLevelToShow(PresentGiftDataModule::kEventLevel);
@@ -66,23 +55,11 @@ void ShowLevel35AtHome() {
 
 }  // namespace
 
-void PresentGiftViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void PresentGiftViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) && mRoot &&
-        Views().IsViewOpen(GetName())) {
-        RefreshTexts();
-    }
-}
-
 engine::GameObject* PresentGiftViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    mRoot = Instantiate(kTemplate);
+    if (!mRoot) {
         return nullptr;
     }
-    mRoot = made->Instantiate();
     mGiftData = Singleton<DataModuleManager>::GetInstance().GetModule<PresentGiftDataModule>("PresentGiftDataModule");
     mChildren = UIHelper::MapChildrenByName(mRoot.Get());
     mHigh = {mChildren.Component<engine::UISprite>("sprite_high_gift"), mChildren.Get("sprite_high_light")};
@@ -100,7 +77,7 @@ engine::GameObject* PresentGiftViewModule::OnCreate() {
     mWidget = mRoot->GetComponent<PresentGiftMono>();
     mEventOverShown = false;
     engine::UIEventListener::Get(mChildren.Get("close"))->onClick = [this](engine::GameObject*) {
-        Views().CloseView(GetName());
+        Close();
     };
     engine::UIEventListener::Get(mChildren.Get("btn_free"))->onClick = [this](engine::GameObject*) { OnFree(); };
     engine::UIEventListener::Get(mChildren.Get("btn_purchase"))->onClick = [this](engine::GameObject*) { OnPurchase(); };
@@ -237,7 +214,7 @@ void PresentGiftViewModule::OnFree() {
     switch (openType) {
         case EOpenType::Result:
             if (GameManager::WorldNum() == PresentGiftDataModule::kEventLevel) {
-                Views().CloseView(GetName());
+                Close();
                 return;
             }
             ShowLevel35AtHome();
@@ -282,15 +259,11 @@ void PresentGiftViewModule::OnHelp() {
 }
 
 void PresentGiftViewModule::OnClose() {
-    if (mRoot) {
-        engine::Destroy(mRoot.Get());
-    }
-    mRoot = nullptr;
     mChildren = {};
     mWidget = nullptr;
     mLow = mMedium = mHigh = {};
     mTitle = mSubtitle = mPurchaseLabel = mFreeLabel = nullptr;
-    ResourceCache::Unload({kTemplate});
+    Release(mRoot, kTemplate, false);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "meta/events/PresentGiftDataModule.h"
 #include "framework/UIHelper.h"
 
@@ -19,7 +19,7 @@ class PresentGiftMono;
 
 // The collection event's three gifts, opened at 3, 8 and 15 collected items, each once for a
 // fixed set of props; a way to the event's level and a pack that buys more items.
-class PresentGiftViewModule : public IViewModule {
+class PresentGiftViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/PresentGiftUI";
     static constexpr int32_t kProduct = 1013;
@@ -29,12 +29,11 @@ public:
     EOpenType openType = EOpenType::Login;  // set by the opener
 
     std::string GetName() const override { return "PresentGiftViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;
-    void HandleEvent(const EventMessage& message) override;  // the language: texts again
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
-    void RefreshTexts();
+    bool WantsTexts() const override { return mRoot && IsOpen(); }  // made and open
+    void RefreshTexts() override;
 
     int32_t CollectedCount() const { return mCollectCount; }
 

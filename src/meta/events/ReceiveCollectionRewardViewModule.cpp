@@ -2,15 +2,8 @@
 
 #include <array>
 
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
-#include "foundation/Singleton.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
-#include "framework/ViewModuleManager.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
@@ -18,33 +11,13 @@ namespace {
 constexpr std::array<const char*, 5> kPictures = {"lowreward", "mediumreward", "mediumreward_cn", "highreward",
                                                   "highrewardwithball"};
 
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
 }  // namespace
 
-void ReceiveCollectionRewardViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void ReceiveCollectionRewardViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) && mRoot &&
-        Views().IsViewOpen(GetName())) {
-        RefreshTexts();
-    }
-}
-
 engine::GameObject* ReceiveCollectionRewardViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    mRoot = Instantiate(kTemplate);
+    if (!mRoot) {
         return nullptr;
     }
-    mRoot = made->Instantiate();
     mChildren = UIHelper::MapChildrenByName(mRoot.Get());
     for (const char* picture : kPictures) {
         mChildren.Get(picture);
@@ -65,7 +38,7 @@ void ReceiveCollectionRewardViewModule::OnOpen() {
     }
     RefreshTexts();
     engine::UIEventListener::Get(mChildren.Get("btn_get"))->onClick = [this](engine::GameObject*) {
-        Views().CloseView(GetName());
+        Close();
     };
 }
 
@@ -75,12 +48,8 @@ void ReceiveCollectionRewardViewModule::RefreshTexts() {
 }
 
 void ReceiveCollectionRewardViewModule::OnClose() {
-    if (mRoot) {
-        engine::Destroy(mRoot.Get());
-    }
-    mRoot = nullptr;
     mChildren = {};
-    ResourceCache::Unload({kTemplate});
+    Release(mRoot, kTemplate, false);
 }
 
 }  // namespace game

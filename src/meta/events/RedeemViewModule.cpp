@@ -8,8 +8,6 @@
 #include "engine/ui/UILabel.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
 #include "framework/LocalMessageType.h"
 #include "framework/RoutinePurpose.h"
 #include "framework/RoutineSlots.h"
@@ -20,27 +18,8 @@
 #include "platform/NativeUtils.h"
 #include "run/GameManager.h"
 #include "framework/UIHelper.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
-namespace {
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
-
-}  // namespace
-
-void RedeemViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void RedeemViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
-        RefreshTexts();
-    }
-}
-
 engine::GameObject* RedeemViewModule::OnCreate() {
     ViewPool* pool = Singleton<ViewModuleManager>::GetInstance().GetViewPool();
     if (pool == nullptr || !pool->m_Dialog_RedeemViewModule) {
@@ -79,7 +58,7 @@ void RedeemViewModule::RefreshTexts() {
 }
 
 void RedeemViewModule::OnClickClose() {
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
 }
 
 void RedeemViewModule::OnClickRedeem() {

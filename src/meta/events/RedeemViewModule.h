@@ -6,8 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "framework/IViewModule.h"
 #include "meta/events/RedeemAnswer.h"
+#include "ui/framework/PageBase.h"
 
 namespace engine {
 class UIInput;
@@ -18,7 +18,7 @@ namespace game {
 // The hidden redeem popup: a typed code goes to the redeem-code service in one HTTPS GET, and
 // the props of an accepted code are granted through the native bridge's prize entry. It uses
 // the dialog object the view pool holds ready and never destroys it.
-class RedeemViewModule : public IViewModule {
+class RedeemViewModule : public PageBase {
 public:
     static constexpr const char* protocolVersion = RedeemAnswer::kProtocolVersion;
     static constexpr size_t kMaxCodeLength = 32;
@@ -27,12 +27,11 @@ public:
     static constexpr const char* kGrantedKey = RedeemAnswer::kGrantedKey;
 
     std::string GetName() const override { return "RedeemViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;
-    void HandleEvent(const EventMessage& message) override;  // CC_REFRESH_LANGUAGE
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override {}
-    void RefreshTexts();
+    bool WantsTexts() const override { return true; }  // kept while closed: texts at any time
+    void RefreshTexts() override;
 
     void OnClickClose();
     void OnClickRedeem();

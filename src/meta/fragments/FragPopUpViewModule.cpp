@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/Time.h"
@@ -14,21 +13,15 @@
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
 #include "framework/TemplateLinks.h"
 #include "framework/ViewModuleManager.h"
 #include "level/WorldProgressStore.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/fragments/RoleFragWidgets.h"
 #include "engine/ui/UITweener.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
 
 void Show(const engine::Ref<engine::UISprite>& mark) {
     if (mark) {
@@ -56,11 +49,10 @@ void FragPopUpViewModule::HandleEvent(const EventMessage& message) {
 }
 
 engine::GameObject* FragPopUpViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    mRoot = Instantiate(kTemplate);
+    if (!mRoot) {
         return nullptr;
     }
-    mRoot = made->Instantiate();
     mChildren = UIHelper::MapChildrenByName(mRoot.Get());
     mButton = mChildren.Get("sprite_btn");
     mTitleLabel = mChildren.Component<engine::UILabel>("label_title");
@@ -78,7 +70,7 @@ void FragPopUpViewModule::OnOpen() {
 }
 
 void FragPopUpViewModule::OnClickButton(engine::GameObject*) {
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
 }
 
 void FragPopUpViewModule::OnClose() {
@@ -89,15 +81,11 @@ void FragPopUpViewModule::OnClose() {
             LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE, Request(RoleFragCollectDataModule::EOpenType::FragPopupUI)));
         views.OpenView("RoleFragCollectViewModule");
     }
-    if (mRoot) {
-        engine::Destroy(mRoot.Get());
-    }
-    mRoot = nullptr;
     mChildren = {};
     mButton = nullptr;
     mTitleLabel = nullptr;
     mButtonLabel = nullptr;
-    ResourceCache::Unload({kTemplate});
+    Release(mRoot, kTemplate, false);
 }
 
 void FragPopupMono::Start() {

@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "framework/UIHelper.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ class RoleFragCollectDataModule;
 // How far the latest run went towards the level's three fragment milestones, with the
 // fragments its award gave; closing it leads on to the role-fragment page unless the spring
 // sale is open.
-class FragPopUpViewModule : public IViewModule {
+class FragPopUpViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/FragPopupUI";
 

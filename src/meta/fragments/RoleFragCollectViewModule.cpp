@@ -29,7 +29,6 @@
 #include "persistence/EncodeConfig.h"
 #include "tables/BallTables.h"
 #include "tables/ConfigTables.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
@@ -42,10 +41,6 @@ constexpr float kStripMiddleY = -490.0f;
 constexpr int32_t kFreeTrials = 3;
 constexpr int32_t kFirstBall = static_cast<int32_t>(BallType::DefaultBall);
 constexpr int32_t kLastBall = static_cast<int32_t>(BallType::NanguaBall);
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
 
 BallManager* Balls() {
     return Singleton<DataModuleManager>::GetInstance().GetModule<BallManager>("BallDataModule");
@@ -92,26 +87,25 @@ RoleBallCell::RoleBallCell(BallType ball, engine::GameObject* cell) : mObject(ce
 }
 
 void RoleFragCollectViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    PageBase::SubscribeEvents(dispatcher);
     dispatcher.AddListener(LocalMessageType::CC_ROLE_FRAG_TIME_OVER, this);
     dispatcher.AddListener(LocalMessageType::CC_ON_GAMEPLAY_START, this);
     dispatcher.AddListener(LocalMessageType::CC_PROP_REFRESH, this);
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
 bool RoleFragCollectViewModule::IsOpen() const {
-    return mRoot && Singleton<ViewModuleManager>::GetInstance().IsViewOpen(GetName());
+    return mRoot && PageBase::IsOpen();
 }
 
 void RoleFragCollectViewModule::HandleEvent(const EventMessage& message) {
+    if (HandleLanguage(message)) {
+        return;
+    }
     if (!IsOpen()) {
         return;
     }
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
-        RefreshTexts();
-        return;
-    }
     if (message.id == static_cast<int32_t>(LocalMessageType::CC_ON_GAMEPLAY_START)) {
-        Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+        Close();
         return;
     }
     if (!message.HasPayload() || !message.payload.Is<int32_t>()) {
@@ -553,7 +547,7 @@ void RoleFragCollectViewModule::RefreshTexts() {
 }
 
 void RoleFragCollectViewModule::OnCloseClick() {
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
 }
 
 void RoleFragCollectViewModule::OnClose() {
@@ -561,12 +555,8 @@ void RoleFragCollectViewModule::OnClose() {
         mStore->mOpenType = Open::None;
     }
     RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_REFRESH_ROLE_FRAG_PAGE_AD_BTN);
-    if (mRoot) {
-        engine::Destroy(mRoot.Get());
-    }
-    mRoot = nullptr;
     mChildren = {};
-    ResourceCache::Unload({kTemplate});
+    Release(mRoot, kTemplate, false);
     mBallCells.clear();
 }
 

@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "platform/ADUtils.h"
 #include "framework/UIHelper.h"
 
@@ -54,7 +54,7 @@ private:
 // The balls page: a strip of ball cells that snaps one ball into the middle; that ball's model,
 // texts, unlock or equip button and fragment bar are shown; a daily free fragment and two video
 // packs a day are taken here.
-class RoleFragCollectViewModule : public IViewModule, public IDisplayBallPage, public IAdVideoReceiver {
+class RoleFragCollectViewModule : public PageBase, public IDisplayBallPage, public IAdVideoReceiver {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/RoleFragCollectUI";
     static constexpr const char* kCellTemplate = "Prefab/UI/Main3DScrollItem";
@@ -67,6 +67,7 @@ public:
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    bool WantsTexts() const override { return IsOpen(); }  // made and open
 
     void UpdateBallCells() override;
     bool IsDragging() const override { return mIsScrolling; }
@@ -100,7 +101,7 @@ private:
     void OnVideoFragClick();
     void SetBallTexts(BallType ball);
     void OnCloseClick();
-    void RefreshTexts();
+    void RefreshTexts() override;
 
     std::map<BallType, std::unique_ptr<RoleBallCell>> mBallCells;
     engine::Ref<engine::GameObject> mRoot;

@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "ball/props/PropUtil.h"
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Math3D.h"
@@ -22,8 +21,6 @@
 #include "framework/EventMessage.h"
 #include "framework/ResourceCache.h"
 #include "framework/RoutineSlots.h"
-#include "framework/ViewModuleManager.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
@@ -31,14 +28,6 @@ namespace {
 constexpr int32_t kPhaseReward50 = 2;
 constexpr int32_t kPhaseReward100 = 3;
 constexpr int32_t kPhaseRewardDouble = 4;
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
 
 // One item of a tower reward row, in the order the rows lay them out.
 struct RowItem {
@@ -80,27 +69,27 @@ int32_t CountOf(const LevelRewardViewModule::FloorReward& reward, size_t item) {
 }  // namespace
 
 void LevelRewardViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    PageBase::SubscribeEvents(dispatcher);
     dispatcher.AddListener(LocalMessageType::CC_OPEN_LEVEL_REWARD_VIEW, this);
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
 void LevelRewardViewModule::HandleEvent(const EventMessage& message) {
+    if (HandleLanguage(message)) {
+        return;
+    }
     if (message.id == static_cast<int32_t>(LocalMessageType::CC_OPEN_LEVEL_REWARD_VIEW)) {
         const auto params = message.PayloadAs<LevelRewardOpenParams>();
         m_openType = params.openType;
         m_openValue = params.value;
-    } else if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) && Views().IsViewOpen(GetName())) {
-        RefreshTexts();
     }
 }
 
 engine::GameObject* LevelRewardViewModule::OnCreate() {
     m_rewardData = Singleton<DataModuleManager>::GetInstance().GetModule<LevelRewardDataModule>("LevelRewardDataModule");
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    m_popupRoot = Instantiate(kTemplate);
+    if (!m_popupRoot) {
         return nullptr;
     }
-    m_popupRoot = made->Instantiate();
     m_children = UIHelper::MapChildrenByName(m_popupRoot.Get());
     m_giftBox = m_children.Component<engine::UITexture>("texture_gift_box");
     m_children.Get("light_bg");
@@ -147,7 +136,7 @@ void LevelRewardViewModule::OnOpen() {
                 UIHelper::SetActive(m_children.Get("sprite_super_heart"), true);
                 break;
             default:
-                Views().CloseView(GetName());
+                Close();
                 return;
         }
         UIHelper::SetActive(m_towerReward.Get(), false);
@@ -285,7 +274,7 @@ void LevelRewardViewModule::RefreshTexts() {
 }
 
 void LevelRewardViewModule::OnGoClick() {
-    Views().CloseView(GetName());
+    Close();
 }
 
 // Waits, shakes the closed box for a second, opens it and shows the reward layer.
@@ -318,12 +307,8 @@ engine::Routine LevelRewardViewModule::CreateRevealRoutine() {
 void LevelRewardViewModule::OnClose() {
     Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_CLOSE_LEVEL_REWARD_VIEW));
     RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_RECOMMEND_LEVEL_REWARD_SHAKE);
-    if (m_popupRoot) {
-        engine::Destroy(m_popupRoot.Get());
-    }
-    m_popupRoot = nullptr;
     m_children = UIHelper::NameMap();
-    ResourceCache::Unload({kTemplate});
+    Release(m_popupRoot, kTemplate, false);
     if (m_openType == EOpenType::ClimbTower) {
         std::vector<std::string> icons;
         for (const std::string& path : {m_closedBoxIconPath, m_openBoxIconPath}) {

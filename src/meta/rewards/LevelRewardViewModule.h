@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "meta/rewards/LevelRewardDataModule.h"
 #include "framework/UIHelper.h"
 
@@ -23,7 +23,7 @@ namespace game {
 // The gift-box popup: in Level mode it draws and grants the recommended level's gift, in
 // ClimbTower mode it grants the current tower floor's 50 % and 100 % rewards; then the box
 // waits, shakes, opens and the reward layer shows, and its button closes the popup (event 76).
-class LevelRewardViewModule : public IViewModule {
+class LevelRewardViewModule : public PageBase {
 public:
     using EOpenType = LevelRewardOpenParams::EOpenType;
     static constexpr const char* kTemplate = "Prefab/UI/LevelRewardUI";
@@ -54,7 +54,7 @@ public:
     void OnClose() override;
 
     void OnGoClick();
-    void RefreshTexts();
+    void RefreshTexts() override;
 
     EOpenType m_openType = EOpenType::Level;
     int32_t m_openValue = 0;

@@ -7,45 +7,37 @@
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ViewModuleManager.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/shop/ShopPageParts.h"
 #include "platform/ADUtils.h"
 
 namespace game {
-namespace {
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
-}  // namespace
-
 void ReceiveUnlockLevelFragViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    PageBase::SubscribeEvents(dispatcher);
     dispatcher.AddListener(LocalMessageType::CC_AD_VIDEO_SUCCESS, this);
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
 void ReceiveUnlockLevelFragViewModule::HandleEvent(const EventMessage& message) {
-    if (!Views().IsViewOpen(GetName())) {
+    if (HandleLanguage(message)) {
+        return;
+    }
+    if (!IsOpen()) {
         return;
     }
     if (message.id == static_cast<int32_t>(LocalMessageType::CC_AD_VIDEO_SUCCESS)) {
         if (message.PayloadAs<int32_t>() == kVideoScene) {
             GrantDouble();
         }
-    } else if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
-        RefreshTexts();
     }
 }
 
 engine::GameObject* ReceiveUnlockLevelFragViewModule::OnCreate() {
-    m_root = ShopPageParts::Instantiate(kTemplate);
+    m_root = Instantiate(kTemplate);
     if (!m_root) {
         return nullptr;
     }
     m_children = UIHelper::MapChildrenByName(m_root.Get());
-    ShopPageParts::OnClick(m_children.Get("btn_confirm"), [this] { Views().CloseView(GetName()); });
+    ShopPageParts::OnClick(m_children.Get("btn_confirm"), [this] { Close(); });
     ShopPageParts::OnClick(m_children.Get("btn_double"), [this] { OnDoubleClick(); });
     return m_root.Get();
 }
@@ -102,7 +94,7 @@ void ReceiveUnlockLevelFragViewModule::RefreshTexts() {
 }
 
 void ReceiveUnlockLevelFragViewModule::OnClose() {
-    ShopPageParts::Release(m_root, kTemplate);
+    Release(m_root, kTemplate, true);
     m_children = UIHelper::NameMap();
     m_granted = 0;
     m_doubled = false;

@@ -4,14 +4,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "framework/UIHelper.h"
 
 namespace game {
 
 // The level fragments of the walls passed in the last run: granted as the page opens (and
 // taken off the counter, so they are granted once), granted again by the page's video.
-class ReceiveUnlockLevelFragViewModule : public IViewModule {
+class ReceiveUnlockLevelFragViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/ReceiveUnlockLevelFragUI";
     static constexpr int32_t kVideoScene = 25;  // an ad scene of this page alone
@@ -25,7 +25,7 @@ public:
 
     void OnDoubleClick();
     void GrantDouble();
-    void RefreshTexts();
+    void RefreshTexts() override;
 
     int32_t m_granted = 0;  // this opening's fragments, before any doubling
 

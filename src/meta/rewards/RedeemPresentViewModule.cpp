@@ -6,40 +6,19 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
 #include "framework/ResourceCache.h"
-#include "framework/ViewModuleManager.h"
 #include "level/LevelInformationDataModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/shop/ShopPageParts.h"
 
 namespace game {
-namespace {
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
-}  // namespace
-
-void RedeemPresentViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void RedeemPresentViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) && Views().IsViewOpen(GetName())) {
-        RefreshTexts();
-    }
-}
-
 engine::GameObject* RedeemPresentViewModule::OnCreate() {
-    m_root = ShopPageParts::Instantiate(kTemplate);
+    m_root = Instantiate(kTemplate);
     if (!m_root) {
         return nullptr;
     }
     m_children = UIHelper::MapChildrenByName(m_root.Get());
-    ShopPageParts::OnClick(m_children.Get("btn_confirm"), [this] { Views().CloseView(GetName()); });
+    ShopPageParts::OnClick(m_children.Get("btn_confirm"), [this] { Close(); });
     return m_root.Get();
 }
 
@@ -96,7 +75,7 @@ void RedeemPresentViewModule::RefreshTexts() {
 }
 
 void RedeemPresentViewModule::OnClose() {
-    ShopPageParts::Release(m_root, kTemplate);
+    Release(m_root, kTemplate, true);
     m_children = UIHelper::NameMap();
     const bool levelMode = m_levelMode;
     m_levelMode = false;

@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "framework/UIHelper.h"
 
 namespace game {
@@ -12,17 +12,15 @@ namespace game {
 // The present page: the ball just won (the role-fragment store's target ball) or, with
 // ShowLevelUnlock set, the information level just unlocked, whose dismissal runs
 // DismissCallback once.
-class RedeemPresentViewModule : public IViewModule {
+class RedeemPresentViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/RedeemPresentUI";
 
-    void HandleEvent(const EventMessage& message) override;  // the language
     std::string GetName() const override { return "RedeemPresentViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;  // the level mode's callback runs here, once; the flag is cleared
-    void RefreshTexts();
+    void RefreshTexts() override;
 
     static inline bool ShowLevelUnlock = false;
     // Unset on purpose: a one-shot callback that the level information page leaves while the

@@ -18,14 +18,6 @@
 #include "run/RunState.h"
 
 namespace game {
-namespace {
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
-}  // namespace
-
 int32_t StartWelfareViewModule::PropOf(EGift gift) {
     switch (gift) {
         case EGift::balls:
@@ -42,13 +34,16 @@ int32_t StartWelfareViewModule::CountOf(EGift gift) {
 }
 
 void StartWelfareViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    PageBase::SubscribeEvents(dispatcher);
     dispatcher.AddListener(LocalMessageType::CC_RESULT_MYSTIC_GIFT, this);
     dispatcher.AddListener(LocalMessageType::CC_AD_VIDEO_SUCCESS, this);
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
 void StartWelfareViewModule::HandleEvent(const EventMessage& message) {
-    const bool open = Views().IsViewOpen(GetName());
+    if (HandleLanguage(message)) {
+        return;
+    }
+    const bool open = IsOpen();
     switch (static_cast<LocalMessageType>(message.id)) {
         case LocalMessageType::CC_RESULT_MYSTIC_GIFT: {
             const int32_t gift = message.PayloadAs<int32_t>();
@@ -65,24 +60,19 @@ void StartWelfareViewModule::HandleEvent(const EventMessage& message) {
                 GrantGift();
             }
             return;
-        case LocalMessageType::CC_REFRESH_LANGUAGE:
-            if (open) {
-                RefreshTexts();
-            }
-            return;
         default:
             return;
     }
 }
 
 engine::GameObject* StartWelfareViewModule::OnCreate() {
-    m_root = ShopPageParts::Instantiate(kTemplate);
+    m_root = Instantiate(kTemplate);
     if (!m_root) {
         return nullptr;
     }
     m_children = UIHelper::MapChildrenByName(m_root.Get());
     ShopPageParts::OnClick(m_children.Get("btn_video"), [this] { OnVideoClick(); });
-    ShopPageParts::OnClick(m_children.Get("close"), [this] { Views().CloseView(GetName()); });
+    ShopPageParts::OnClick(m_children.Get("close"), [this] { Close(); });
     return m_root.Get();
 }
 
@@ -132,7 +122,7 @@ void StartWelfareViewModule::GrantGift() {
         engine::StoreTransaction transaction;
         PropUtil::addProp(PropOf(m_gift), CountOf(m_gift));
     }
-    Views().CloseView(GetName());
+    Close();
 }
 
 // Only a shield won here is put on at once: without one, the overlay's shield button would
@@ -140,7 +130,7 @@ void StartWelfareViewModule::GrantGift() {
 void StartWelfareViewModule::OnClose() {
     RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_CLOSE_START_WELFARE);
     const bool shieldWon = m_granted && m_gift == EGift::shield;
-    ShopPageParts::Release(m_root, kTemplate);
+    Release(m_root, kTemplate, true);
     m_children = UIHelper::NameMap();
     if (shieldWon) {
         Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_ON_OPEN_START_WELFARE));

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "framework/UIHelper.h"
 
 namespace game {
@@ -13,7 +13,7 @@ namespace game {
 // The gift offered before a run: a video gives a shield (or, as event 64 chooses, three balls
 // or a revive). A shield so won is put on as the page closes (event 56). Left untouched the
 // offer closes itself, so the run is never held by it.
-class StartWelfareViewModule : public IViewModule {
+class StartWelfareViewModule : public PageBase {
 public:
     enum class EOpenType : int32_t { first = 0, other = 1 };
     enum class EGift : int32_t { balls = 0, shield = 1, revive = 2 };
@@ -30,7 +30,7 @@ public:
 
     void OnVideoClick();
     void GrantGift();  // the gift, in one store write; then the page closes
-    void RefreshTexts();
+    void RefreshTexts() override;
     static int32_t PropOf(EGift gift);
     static int32_t CountOf(EGift gift);
     static engine::Routine CloseUnlessTaken(float seconds);

@@ -7,27 +7,15 @@
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ViewModuleManager.h"
 #include "meta/shop/BuyDiamondDataModule.h"
 #include "meta/shop/ShopPageParts.h"
 #include "framework/UIHelper.h"
 
 namespace game {
 
-void BuyDiamondSuccessViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void BuyDiamondSuccessViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) &&
-        Singleton<ViewModuleManager>::GetInstance().IsViewOpen(GetName())) {
-        RefreshTexts();
-    }
-}
-
 engine::GameObject* BuyDiamondSuccessViewModule::OnCreate() {
     diamondData_ = Singleton<DataModuleManager>::GetInstance().GetModule<BuyDiamondDataModule>("BuyDiamondDataModule");
-    root_ = ShopPageParts::Instantiate(kTemplate);
+    root_ = Instantiate(kTemplate);
     if (!root_) {
         return nullptr;
     }
@@ -59,7 +47,7 @@ void BuyDiamondSuccessViewModule::OnConfirmClick() {
         const auto action = diamondData_->onSuccessPopupClosed;
         action();
     }
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
 }
 
 void BuyDiamondSuccessViewModule::OnClose() {
@@ -70,7 +58,7 @@ void BuyDiamondSuccessViewModule::OnClose() {
     lineLabel_ = nullptr;
     remainingLabel_ = nullptr;
     diamondLabel_ = nullptr;
-    ShopPageParts::Release(root_, kTemplate);
+    Release(root_, kTemplate, true);
 }
 
 }  // namespace game

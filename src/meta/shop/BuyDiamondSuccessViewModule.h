@@ -3,7 +3,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace engine {
 class UILabel;
@@ -16,19 +16,17 @@ class BuyDiamondDataModule;
 // The popup that confirms a purchase paid with diamonds and shows the diamonds left. Its
 // confirm button runs the confirm action the opener left in the diamond data module; every
 // close clears that action, so a later opener cannot run a stale one.
-class BuyDiamondSuccessViewModule : public IViewModule {
+class BuyDiamondSuccessViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/BuyDiamondSuccessUI";
 
     std::string GetName() const override { return "BuyDiamondSuccessViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;  // the language, to show its texts again
-    void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
 
     void OnConfirmClick();
-    void RefreshTexts();
+    void RefreshTexts() override;
 
 private:
     BuyDiamondDataModule* diamondData_ = nullptr;

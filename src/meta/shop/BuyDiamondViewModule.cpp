@@ -1,7 +1,6 @@
 #include "meta/shop/BuyDiamondViewModule.h"
 
 #include "ball/props/PropUtil.h"
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Localization.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Numeric.h"
@@ -13,9 +12,7 @@
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
 #include "framework/RoutineSlots.h"
-#include "framework/ViewModuleManager.h"
 #include "meta/shop/BuyDiamondDataModule.h"
 #include "meta/shop/DiamondSpendManager.h"
 #include "persistence/EncodeConfig.h"
@@ -81,11 +78,10 @@ void BuyDiamondViewModule::HandleEvent(const EventMessage& message) {
 
 engine::GameObject* BuyDiamondViewModule::OnCreate() {
     dataModule_ = Singleton<DataModuleManager>::GetInstance().GetModule<BuyDiamondDataModule>("BuyDiamondDataModule");
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    m_root = Instantiate(kTemplate);
+    if (!m_root) {
         return nullptr;
     }
-    m_root = made->Instantiate();
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     close_ = names.Find("close");
     progress_ = names.Find("progress");
@@ -133,16 +129,11 @@ void BuyDiamondViewModule::OnOpen() {
 void BuyDiamondViewModule::OnClose() {
     isOpen_ = false;
     RoutineSlots::StopRoutines({RoutinePurpose::WAIT_FOR_SHOPPING_ADS, RoutinePurpose::WAIT_FOR_REFRESH_REWARDVIDEO});
-    if (m_root) {
-        engine::Destroy(m_root.Get());
-    }
-    m_root = nullptr;
-    ResourceCache::Unload({kTemplate});
-    ResourceCache::ReleaseUnused();
+    Release(m_root, kTemplate, true);
 }
 
 void BuyDiamondViewModule::OnCloseClick() {
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
 }
 
 void BuyDiamondViewModule::OnDiamondVideoClick() {
@@ -178,7 +169,7 @@ void BuyDiamondViewModule::Grant(int32_t amount, bool daily) {
     if (LivesManager::OutOfLives()) {
         PropUtil::addProp(PropUtil::ID_BALL, 1);
     }
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
     PropUtil::Set_Diamond(engine::SaturatingAdd(PropUtil::Get_Diamond(), amount));
     if (daily) {
         engine::PlayerPrefs::SetString(dailyRewardKey, DateTimeUtils::FormatDateTime(DateTimeUtils::GetNow(),

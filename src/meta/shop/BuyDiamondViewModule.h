@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "platform/ADUtils.h"
 
 namespace game {
@@ -14,7 +14,7 @@ class BuyDiamondDataModule;
 
 // The get-diamonds popup: how many diamonds a spend lacked and how many are held, and two
 // rewarded videos, 10 diamonds at any time and 20 once a day.
-class BuyDiamondViewModule : public IViewModule, public IAdVideoReceiver {
+class BuyDiamondViewModule : public PageBase, public IAdVideoReceiver {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/BuyDiamondTipUI";
     static constexpr int32_t kVideoDiamonds = 10;

@@ -38,19 +38,8 @@ void ShowPicture(const engine::Ref<engine::UITexture>& widget, int32_t level) {
 
 }  // namespace
 
-void CorvaneSaleViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void CorvaneSaleViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) &&
-        Singleton<ViewModuleManager>::GetInstance().IsViewOpen(GetName())) {
-        RefreshTexts();
-    }
-}
-
 engine::GameObject* CorvaneSaleViewModule::OnCreate() {
-    root_ = ShopPageParts::Instantiate(kTemplate);
+    root_ = Instantiate(kTemplate);
     if (!root_) {
         return nullptr;
     }
@@ -84,7 +73,7 @@ void CorvaneSaleViewModule::OnOpen() {
     }
     const engine::DateTime end = readable ? start + engine::TimeSpan::FromDays(kSaleDays) : start;
     if (!readable || !DateTimeUtils::IsNowBetween(DateTimeUtils::GetNow(), start, end)) {
-        Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+        Close();
         return;
     }
     if (saleTime_) {
@@ -168,7 +157,7 @@ void CorvaneSaleViewModule::OnSpendFailed(int32_t /*productId*/) {
 }
 
 void CorvaneSaleViewModule::OnCloseClick(engine::GameObject* /*clicked*/) {
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
 }
 
 void CorvaneSaleViewModule::OnCountdownEnd() {
@@ -183,7 +172,7 @@ void CorvaneSaleViewModule::OnClose() {
     close_ = purchase_ = nullptr;
     buyCaption_ = singlePrice_ = giftTitle_ = saleCaption_ = saleTime_ = price_ = nullptr;
     singleFaded_ = alone_ = faded_ = aloneRemix_ = nullptr;
-    ShopPageParts::Release(root_, kTemplate);
+    Release(root_, kTemplate, true);
     for (int32_t level : {kLevelAlone, kLevelAloneRemix, kLevelFaded}) {
         WorldTextureLoader::ReleaseWorldTextures(level);
     }

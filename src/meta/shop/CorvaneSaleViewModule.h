@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace engine {
 class UILabel;
@@ -17,7 +17,7 @@ namespace game {
 // sale's first showing, with their pictures and a countdown. A purchase unlocks the levels,
 // grants the sale's three check props (so the result page drops its sale card) and takes the
 // player to level 48 on the home page.
-class CorvaneSaleViewModule : public IViewModule {
+class CorvaneSaleViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/CorvaneSaleUI";
     static constexpr const char* kFallbackPicture = "Base/Texture/default_world";
@@ -29,8 +29,6 @@ public:
     static constexpr int32_t kSaleDays = 3;
 
     std::string GetName() const override { return "CorvaneSaleViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;  // the language, to show its texts again
-    void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
@@ -40,7 +38,7 @@ public:
     void OnSpendSuccess(int32_t productId);
     void OnSpendFailed(int32_t productId);
     static void OnCountdownEnd();
-    void RefreshTexts();
+    void RefreshTexts() override;
 
     static bool HasBoughtAllSaleItems();  // the sale data's answer: props 7, 2001 and 2002 held
 

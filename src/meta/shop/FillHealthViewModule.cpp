@@ -4,9 +4,6 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
-#include "foundation/Singleton.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
 #include "meta/shop/IAPManager.h"
 #include "meta/shop/ShopPageParts.h"
@@ -19,24 +16,10 @@ namespace {
 
 constexpr const char* kReportTable = "vostrel_games_neigou";
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
 }  // namespace
 
-void FillHealthViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void FillHealthViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) && Views().IsViewOpen(GetName())) {
-        RefreshTexts();
-    }
-}
-
 engine::GameObject* FillHealthViewModule::OnCreate() {
-    root_ = ShopPageParts::Instantiate(kTemplate);
+    root_ = Instantiate(kTemplate);
     if (!root_) {
         return nullptr;
     }
@@ -49,7 +32,7 @@ engine::GameObject* FillHealthViewModule::OnCreate() {
 }
 
 void FillHealthViewModule::OnOpen() {
-    ShopPageParts::OnClick(close_.Get(), [this] { Views().CloseView(GetName()); });
+    ShopPageParts::OnClick(close_.Get(), [this] { Close(); });
     if (buy_) {
         ShopPageParts::OnClick(buy_->gameObject(), [this] { Buy(); });
     }
@@ -80,7 +63,7 @@ void FillHealthViewModule::OnPurchaseSucceeded(const ProductRow* /*product*/) {
     engine::StoreTransaction transaction;
     PropUtil::Set_health(kFullHealth);
     Views().CloseView("ProcessingViewModule");
-    Views().CloseView(GetName());
+    Close();
     PropUtil::addProp(PropUtil::ID_KEY, -kRefillKeys);
 }
 
@@ -94,7 +77,7 @@ void FillHealthViewModule::OnClose() {
     title_ = nullptr;
     close_ = nullptr;
     buy_ = nullptr;
-    ShopPageParts::Release(root_, kTemplate);
+    Release(root_, kTemplate, true);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace engine {
 class UILabel;
@@ -18,16 +18,14 @@ class ProductRow;
 
 // The climbing tower's refill for money: sells the three-key pack (product 6) and, once it is
 // bought, refills the tower health to five with two of the keys.
-class FillHealthViewModule : public IViewModule {
+class FillHealthViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/FillHealthUI";
     static constexpr int32_t kProduct = 6;
     static constexpr int32_t kRefillKeys = 2;
     static constexpr int32_t kFullHealth = 5;
 
-    void HandleEvent(const EventMessage& message) override;  // the language only
     std::string GetName() const override { return "FillHealthViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
@@ -35,7 +33,7 @@ public:
     void Buy();
     void OnPurchaseSucceeded(const ProductRow* product);  // the module's own: runs after a close too
     void OnPurchaseFailed(int32_t response);
-    void RefreshTexts();
+    void RefreshTexts() override;
 
     // Marks the tower page's refill, set by the tower's owner at start-up.
     static inline std::function<void()> MarkTowerHealthRefilled;

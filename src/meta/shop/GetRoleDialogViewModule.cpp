@@ -7,8 +7,6 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/Singleton.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
 #include "framework/DataModuleManager.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LevelExternals.h"
@@ -20,23 +18,11 @@
 
 namespace game {
 
-void GetRoleDialogViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-// The texts only: the set's state is read again at the next open.
-void GetRoleDialogViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) &&
-        Singleton<ViewModuleManager>::GetInstance().IsViewOpen(GetName())) {
-        RefreshContent();
-    }
-}
-
 engine::GameObject* GetRoleDialogViewModule::OnCreate() {
     DataModuleManager& modules = Singleton<DataModuleManager>::GetInstance();
     fragments_ = modules.GetModule<RoleFragCollectDataModule>("RoleFragCollectDataModule");
     levelSets_ = modules.GetModule<LevelSetDataModule>("LevelSetDataModule");
-    dialog_ = ShopPageParts::Instantiate(kTemplate);
+    dialog_ = Instantiate(kTemplate);
     if (!dialog_) {
         return nullptr;
     }
@@ -128,7 +114,7 @@ void GetRoleDialogViewModule::OnGetRoleClick(engine::GameObject* /*clicked*/) {
 }
 
 void GetRoleDialogViewModule::OnCloseClick(engine::GameObject* /*clicked*/) {
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
 }
 
 void GetRoleDialogViewModule::OnClose() {
@@ -139,7 +125,7 @@ void GetRoleDialogViewModule::OnClose() {
     closeCaption_ = nullptr;
     claimButton_ = nullptr;
     closeButton_ = nullptr;
-    ShopPageParts::Release(dialog_, kTemplate);
+    Release(dialog_, kTemplate, true);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "ball/BallTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace engine {
 class UILabel;
@@ -19,16 +19,15 @@ class RoleFragCollectDataModule;
 
 // The dialog that hands out the pumpkin ball once every level of the HalloWeen set is
 // unlocked: the ball's name and skill, the set's progress and a claim or a close button.
-class GetRoleDialogViewModule : public IViewModule {
+class GetRoleDialogViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/GetRoleDialogUI";
 
     std::string GetName() const override { return "GetRoleDialogViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;  // the language, to show its texts again
-    void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    void RefreshTexts() override { RefreshContent(); }  // the set's state is read again at the next open
 
     void RefreshContent();
     void SetBallTexts(int32_t nameTextId, int32_t descriptionTextId, int32_t percent);

@@ -2,10 +2,6 @@
 
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
-#include "foundation/Singleton.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
-#include "framework/ViewModuleManager.h"
 #include "level/LevelInformationDataModule.h"
 #include "meta/shop/IAPManager.h"
 #include "meta/shop/ShopPageParts.h"
@@ -15,19 +11,8 @@
 
 namespace game {
 
-void PlayPackageViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void PlayPackageViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) &&
-        Singleton<ViewModuleManager>::GetInstance().IsViewOpen(GetName())) {
-        RefreshTexts();
-    }
-}
-
 engine::GameObject* PlayPackageViewModule::OnCreate() {
-    root_ = ShopPageParts::Instantiate(kTemplate);
+    root_ = Instantiate(kTemplate);
     if (!root_) {
         return nullptr;
     }
@@ -72,12 +57,12 @@ void PlayPackageViewModule::RefreshTexts() {
 void PlayPackageViewModule::OnClose() {
     buy_ = nullptr;
     quit_ = title_ = titleSub_ = unlimitedHeart_ = unlimitedBall_ = noAd_ = value_ = price_ = nullptr;
-    ShopPageParts::Release(root_, kTemplate);
+    Release(root_, kTemplate, true);
 }
 
 // Through the registry, so that the page counts as closed and the back key leaves it alone.
 void PlayPackageViewModule::OnQuitClick(engine::GameObject* /*clicked*/) {
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
 }
 
 void PlayPackageViewModule::OnBuyClick(engine::GameObject* /*clicked*/) {}

@@ -3,7 +3,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace engine {
 class UILabel;
@@ -13,21 +13,19 @@ namespace game {
 
 // The play package's offer page: title, subtitle, the three things the package gives, a value
 // line, the price on the buy button and a quit button. Nothing in the game opens it by itself.
-class PlayPackageViewModule : public IViewModule {
+class PlayPackageViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/PlayPackageUI";
     static constexpr int32_t kProduct = 1026;
 
     std::string GetName() const override { return "PlayPackageViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;  // the language, to show its texts again
-    void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
 
     void OnQuitClick(engine::GameObject* clicked);
     void OnBuyClick(engine::GameObject* clicked);  // the offer starts no purchase
-    void RefreshTexts();
+    void RefreshTexts() override;
 
 private:
     engine::Ref<engine::GameObject> root_;

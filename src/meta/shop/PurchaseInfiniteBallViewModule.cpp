@@ -14,27 +14,24 @@
 namespace game {
 
 void PurchaseInfiniteBallViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    PageBase::SubscribeEvents(dispatcher);
     dispatcher.AddListener(LocalMessageType::CC_LIVE_PURCHASE, this);
     dispatcher.AddListener(LocalMessageType::CC_LIVE_PERRECHARGE, this);
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
 void PurchaseInfiniteBallViewModule::HandleEvent(const EventMessage& message) {
-    const bool granted = message.id == static_cast<int32_t>(LocalMessageType::CC_LIVE_PURCHASE) ||
-                         message.id == static_cast<int32_t>(LocalMessageType::CC_LIVE_PERRECHARGE);
-    ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
-    if (!views.IsViewOpen(GetName())) {
+    if (HandleLanguage(message)) {
         return;
     }
-    if (granted) {
-        views.CloseView(GetName());
-    } else if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
-        RefreshTexts();
+    const bool granted = message.id == static_cast<int32_t>(LocalMessageType::CC_LIVE_PURCHASE) ||
+                         message.id == static_cast<int32_t>(LocalMessageType::CC_LIVE_PERRECHARGE);
+    if (granted && IsOpen()) {
+        Close();
     }
 }
 
 engine::GameObject* PurchaseInfiniteBallViewModule::OnCreate() {
-    root_ = ShopPageParts::Instantiate(kTemplate);
+    root_ = Instantiate(kTemplate);
     if (!root_) {
         return nullptr;
     }
@@ -48,7 +45,7 @@ engine::GameObject* PurchaseInfiniteBallViewModule::OnCreate() {
 
 void PurchaseInfiniteBallViewModule::OnOpen() {
     RefreshTexts();
-    ShopPageParts::OnClick(close_.Get(), [this] { Singleton<ViewModuleManager>::GetInstance().CloseView(GetName()); });
+    ShopPageParts::OnClick(close_.Get(), [this] { Close(); });
     if (buy_) {
         ShopPageParts::OnClick(buy_->gameObject(), [] {
             if (TryPurchase) {
@@ -81,7 +78,7 @@ void PurchaseInfiniteBallViewModule::OnClose() {
     buy_ = nullptr;
     title_ = nullptr;
     price_ = nullptr;
-    ShopPageParts::Release(root_, kTemplate);
+    Release(root_, kTemplate, true);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace engine {
 class UILabel;
@@ -17,7 +17,7 @@ namespace game {
 // The popup of the continue-countdown page that offers infinite balls for good (product 14):
 // its price, a buy button that hands the purchase to the HUD, and a close control. It closes
 // itself when infinite balls are granted (13) or balls are added (11).
-class PurchaseInfiniteBallViewModule : public IViewModule {
+class PurchaseInfiniteBallViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/PurchaseInfiniteBallUI";
     static constexpr int32_t kProduct = 14;
@@ -34,7 +34,7 @@ public:
     // kind 1 is made here the same way (the busy overlay around the purchase manager's call).
     static inline std::function<void(int32_t kind)> TryPurchase;
     static void BuyInfiniteBalls();
-    void RefreshTexts();
+    void RefreshTexts() override;
 
 private:
     engine::Ref<engine::GameObject> root_;

@@ -1,11 +1,9 @@
 #include "meta/shop/ShopPageParts.h"
 
-#include "engine/assets/GameObjectTemplate.h"
 #include "persistence/SafePrefs.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/Singleton.h"
-#include "framework/ResourceCache.h"
 #include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
 
@@ -13,20 +11,6 @@ namespace game {
 
 std::string ShopPageParts::Text(int32_t textId) {
     return Singleton<LanguageManager>::GetInstance().GetText(textId);
-}
-
-engine::GameObject* ShopPageParts::Instantiate(std::string_view templatePath) {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(templatePath);
-    return made == nullptr ? nullptr : made->Instantiate();
-}
-
-void ShopPageParts::Release(engine::Ref<engine::GameObject>& root, std::string_view templatePath) {
-    if (root) {
-        engine::Destroy(root.Get());
-    }
-    root = nullptr;
-    ResourceCache::Unload({std::string(templatePath)});
-    ResourceCache::ReleaseUnused();
 }
 
 void ShopPageParts::SetText(engine::UILabel* label, const std::string& text) {

@@ -17,8 +17,6 @@ namespace game {
 // The few steps every shop page takes with its template's parts.
 struct ShopPageParts {
     static std::string Text(int32_t textId);  // the language table's, in the chosen language
-    static engine::GameObject* Instantiate(std::string_view templatePath);  // none when missing
-    static void Release(engine::Ref<engine::GameObject>& root, std::string_view templatePath);  // destroy, forget, free
     static void SetText(engine::UILabel* label, const std::string& text);  // no label: skipped
     static void SetText(const engine::Ref<engine::GameObject>& go, const std::string& text);  // its label, if any
     static void OnClick(engine::GameObject* go, std::function<void()> handler);  // replaces the last one

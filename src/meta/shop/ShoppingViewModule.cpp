@@ -63,8 +63,8 @@ ShoppingViewModule::ShoppingViewModule() : dailyRewardKey_("DAILYREWARDHEARTS") 
 }
 
 void ShoppingViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    for (LocalMessageType id : {LocalMessageType::CC_LIVE_PERRECHARGE, LocalMessageType::CC_REFRESH_LANGUAGE,
-                                LocalMessageType::CC_LIVE_PURCHASE, LocalMessageType::CC_PROP_REFRESH,
+    PageBase::SubscribeEvents(dispatcher);
+    for (LocalMessageType id : {LocalMessageType::CC_LIVE_PERRECHARGE, LocalMessageType::CC_LIVE_PURCHASE, LocalMessageType::CC_PROP_REFRESH,
                                 LocalMessageType::CC_SHOP_LOCATE, LocalMessageType::CC_CHANGE_TIME_FORWARD,
                                 LocalMessageType::CC_REFRESH_TIME}) {
         dispatcher.AddListener(id, this);
@@ -72,13 +72,13 @@ void ShoppingViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
 }
 
 void ShoppingViewModule::HandleEvent(const EventMessage& message) {
-    if (!Singleton<ViewModuleManager>::GetInstance().IsViewOpen(GetName())) {
+    if (HandleLanguage(message)) {
+        return;
+    }
+    if (!PageBase::IsOpen()) {
         return;
     }
     switch (static_cast<LocalMessageType>(message.id)) {
-        case LocalMessageType::CC_REFRESH_LANGUAGE:
-            RefreshTexts();
-            break;
         case LocalMessageType::CC_LIVE_PURCHASE:
             RefreshCounts();
             break;
@@ -110,7 +110,7 @@ engine::GameObject* ShoppingViewModule::OnCreate() {
     playPackageModule_ = modules.GetModule<PlayPackageDataModule>("PlayPackageDataModule");
     isTallScreen_ = NativeUtils::IsIphoneX();
     openedTemplate_ = isTabMode ? kTabTemplate : kTemplate;
-    root_ = ShopPageParts::Instantiate(openedTemplate_);
+    root_ = Instantiate(openedTemplate_);
     if (!root_) {
         return nullptr;
     }
@@ -228,7 +228,7 @@ void ShoppingViewModule::RefreshTexts() {
 }
 
 void ShoppingViewModule::OnCloseClick() {
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
 }
 
 void ShoppingViewModule::OnRightArrowClick() {
@@ -340,7 +340,7 @@ void ShoppingViewModule::ReleasePage() {
     labelShoppingMy_ = labelValue_ = labelBalls_ = labelBallsExplain_ = labelKey_ = labelKeyExplain_ = labelFuhuo_ =
         labelFuhuoExplain_ = labelDun_ = labelDunExplain_ = labelSuperHeart_ = labelSuperHeartExplain_ =
             labelRoleFrag_ = labelRoleFragExplain_ = labelRoleFragView_ = nullptr;
-    ShopPageParts::Release(root_, openedTemplate_);
+    Release(root_, openedTemplate_, true);
 }
 
 }  // namespace game

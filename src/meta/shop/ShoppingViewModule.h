@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "platform/ADUtils.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ class PlayPackageDataModule;
 // ball's role-fragment row, standalone or as the home page's shop tab. It binds no purchase;
 // while open it ends the timed privileges that have run out. The page object lives for the
 // whole program, so rewards of its ad scenes arrive also while it is closed.
-class ShoppingViewModule : public IViewModule, public IAdVideoReceiver {
+class ShoppingViewModule : public PageBase, public IAdVideoReceiver {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/Shopping_UI";
     static constexpr const char* kTabTemplate = "Prefab/UI/Shopping_UI_Tab";
@@ -37,7 +37,7 @@ public:
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
-    void RefreshTexts();
+    void RefreshTexts() override;
 
     void OnCloseClick();
     void OnLeftArrowClick();

@@ -1,6 +1,5 @@
 #include "meta/shop/SpringSaleViewModule.h"
 
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
@@ -8,26 +7,16 @@
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
 #include "framework/ViewModuleManager.h"
 #include "meta/shop/IAPManager.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/AnalyticsHelper.h"
 #include "tables/PropTables.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
 
 using Key = EncodeConfig::Key;
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
 
 int32_t SaleNumber(const ProductRow* row) {
     return row == nullptr ? 0 : row->GetId();
@@ -41,22 +30,21 @@ void SpringSaleViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
 }
 
 void SpringSaleViewModule::HandleEvent(const EventMessage& message) {
-    if (!Views().IsViewOpen(GetName())) {
+    if (!IsOpen()) {
         return;
     }
     if (message.id == static_cast<int32_t>(LocalMessageType::CC_ROLE_FRAG_TIME_OVER)) {
-        Views().CloseView(GetName());
+        Close();
     } else if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
         OnOpen();
     }
 }
 
 engine::GameObject* SpringSaleViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    mRoot = Instantiate(kTemplate);
+    if (!mRoot) {
         return nullptr;
     }
-    mRoot = made->Instantiate();
     mChildren = UIHelper::MapChildrenByName(mRoot.Get());
     mStore = Singleton<DataModuleManager>::GetInstance().GetModule<RoleFragCollectDataModule>(
         "RoleFragCollectDataModule");
@@ -136,7 +124,7 @@ void SpringSaleViewModule::OnPurchaseClick() {
 
 void SpringSaleViewModule::OnPurchased() {
     EncodeConfig::SetConfigUnecode(Key::KEY_PAYED_SPRING_SALE, "1");
-    Views().CloseView(GetName());
+    Close();
     Views().CloseView("ProcessingViewModule");
 }
 
@@ -149,18 +137,14 @@ void SpringSaleViewModule::OnPurchaseFailed() {
 }
 
 void SpringSaleViewModule::OnAbandonClick() {
-    Views().CloseView(GetName());
+    Close();
 }
 
 void SpringSaleViewModule::OnClose() {
     Views().OpenView("RoleFragCollectViewModule");
-    if (mRoot) {
-        engine::Destroy(mRoot.Get());
-    }
-    mRoot = nullptr;
     mChildren = {};
     mFragNum = mNowPrice = mPreviousPrice = mQuit = mNeedNum = mTitle = mSubTitle = nullptr;
-    ResourceCache::Unload({kTemplate});
+    Release(mRoot, kTemplate, false);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "framework/UIHelper.h"
 
@@ -19,7 +19,7 @@ class ProductRow;
 // The spring sale: one pack of role fragments at its sale price beside the normal price, with
 // the player's progress towards 200 fragments. It closes when the sale is over, and leads back
 // to the role-fragment page whenever it closes.
-class SpringSaleViewModule : public IViewModule {
+class SpringSaleViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/SpringSaleUI";
 

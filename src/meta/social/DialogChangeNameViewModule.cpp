@@ -1,49 +1,25 @@
 #include "meta/social/DialogChangeNameViewModule.h"
 
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/ui/UIControls.h"
-#include "foundation/Singleton.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
 #include "framework/LocalMessageType.h"
-#include "framework/ResourceCache.h"
 #include "framework/ViewModuleManager.h"
 #include "meta/social/LeaderboardItem.h"
 #include "meta/social/LeaderboardManager.h"
 #include "persistence/EncodeConfig.h"
 #include "framework/UIHelper.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
 
 using Key = EncodeConfig::Key;
 
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
 }  // namespace
 
-void DialogChangeNameViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void DialogChangeNameViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) && Views().IsViewOpen(GetName())) {
-        RefreshTexts();
-    }
-}
-
 engine::GameObject* DialogChangeNameViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    m_root = Instantiate(kTemplate);
+    if (!m_root) {
         return nullptr;
     }
-    m_root = made->Instantiate();
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_labelPic = names.Get("Label_pic");
     m_labelCode = names.Get("Label_country_code");
@@ -107,22 +83,17 @@ void DialogChangeNameViewModule::OnClickConfirm() {
     EncodeConfig::SetConfigUnecode(Key::KEY_LEADERBOARD_NAME, name);
     EncodeConfig::SetConfigUnecode(Key::KEY_CHANGE_USERNAME_SUCCESS, "0");
     LeaderboardManager::Instance().ChangeUserData(name, countryCode_);
-    Views().CloseView(GetName());
+    Close();
 }
 
 void DialogChangeNameViewModule::OnClickClose() {
-    Views().CloseView(GetName());
+    Close();
 }
 
 void DialogChangeNameViewModule::OnClose() {
-    if (m_root) {
-        engine::Destroy(m_root.Get());
-    }
-    m_root = nullptr;
     m_icon = nullptr;
     m_labelCode = nullptr;
-    ResourceCache::Unload({kTemplate});
-    ResourceCache::ReleaseUnused();
+    Release(m_root, kTemplate, true);
 }
 
 }  // namespace game

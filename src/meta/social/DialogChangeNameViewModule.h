@@ -3,7 +3,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace engine {
 class UIInput;
@@ -13,17 +13,15 @@ namespace game {
 
 // The popup in which the player sets the leaderboard name and country: confirming stores both,
 // marks the change as not yet confirmed and hands it to the leaderboard client.
-class DialogChangeNameViewModule : public IViewModule {
+class DialogChangeNameViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/DialogChangeName";
 
     std::string GetName() const override { return "DialogChangeNameViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;
-    void HandleEvent(const EventMessage& message) override;  // CC_REFRESH_LANGUAGE while open
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
-    void RefreshTexts();
+    void RefreshTexts() override;
 
     void SetCountryCode(const std::string& code);  // shows the code; a confirm stores it
     const std::string& countryCode() const { return countryCode_; }

@@ -3,8 +3,6 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/ui/UIControls.h"
 #include "foundation/Singleton.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
 #include "framework/LocalMessageType.h"
 #include "framework/ResourceCache.h"
 #include "framework/ViewModuleManager.h"
@@ -16,14 +14,6 @@
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {
-namespace {
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
-}  // namespace
-
 CountryCodeItem::CountryCodeItem(engine::GameObject* instance, DialogChoiceCountryViewModule& dialog)
     : root_(instance), dialog_(dialog) {
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(instance);
@@ -58,22 +48,11 @@ void CountryCodeItem::OnClick() {
     SetTint(mSprite.Get(), kSelected);
 }
 
-void DialogChoiceCountryViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void DialogChoiceCountryViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) && Views().IsViewOpen(GetName())) {
-        RefreshTexts();
-    }
-}
-
 engine::GameObject* DialogChoiceCountryViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    m_root = Instantiate(kTemplate);
+    if (!m_root) {
         return nullptr;
     }
-    m_root = made->Instantiate();
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_yesLabel = names.Get("yesLabel");
     m_scrollView = names.Get("Scroll View");
@@ -133,23 +112,18 @@ void DialogChoiceCountryViewModule::OnClickConfirm() {
     if (auto* dialog = Views().GetView<DialogChangeNameViewModule>("DialogChangeNameViewModule")) {
         dialog->SetCountryCode(selectedItem->code());
     }
-    Views().CloseView(GetName());
+    Close();
 }
 
 void DialogChoiceCountryViewModule::OnClickClose() {
-    Views().CloseView(GetName());
+    Close();
 }
 
 void DialogChoiceCountryViewModule::OnClose() {
     selectedItem = nullptr;
     items_.clear();
-    if (m_root) {
-        engine::Destroy(m_root.Get());
-    }
-    m_root = nullptr;
     m_scrollView = nullptr;
-    ResourceCache::Unload({kTemplate});
-    ResourceCache::ReleaseUnused();
+    Release(m_root, kTemplate, true);
 }
 
 }  // namespace game

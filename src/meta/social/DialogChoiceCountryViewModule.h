@@ -5,7 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 
@@ -33,18 +33,16 @@ private:
 
 // Lists every code of the country sheet as a two-column grid and hands the chosen one to the
 // change-name dialog.
-class DialogChoiceCountryViewModule : public IViewModule {
+class DialogChoiceCountryViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/DialogChoiceCountry";
     static constexpr const char* kItemTemplate = "Prefab/UI/ChoiceCountryItem";
 
     std::string GetName() const override { return "DialogChoiceCountryViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;
-    void HandleEvent(const EventMessage& message) override;  // CC_REFRESH_LANGUAGE while open
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
-    void RefreshTexts();
+    void RefreshTexts() override;
 
     void OnClickConfirm();
     void OnClickClose();

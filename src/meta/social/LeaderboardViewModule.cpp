@@ -9,9 +9,6 @@
 #include "engine/scene/Debug.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
-#include "foundation/Singleton.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
 #include "framework/LocalMessageType.h"
 #include "framework/ResourceCache.h"
 #include "framework/RoutinePurpose.h"
@@ -22,18 +19,9 @@
 #include "platform/NativeUtils.h"
 #include "run/GameManager.h"
 #include "framework/UIHelper.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
 
 std::string LabelText(engine::GameObject* go) {
     auto* label = go != nullptr ? go->GetComponent<engine::UILabel>() : nullptr;
@@ -48,23 +36,12 @@ void Place(engine::GameObject* go, float y) {
 
 }  // namespace
 
-void LeaderboardViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void LeaderboardViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
-        RefreshTexts();
-    }
-}
-
 engine::GameObject* LeaderboardViewModule::OnCreate() {
     const bool tall = NativeUtils::IsIphoneX();
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    m_root = Instantiate(kTemplate);
+    if (!m_root) {
         return nullptr;
     }
-    m_root = made->Instantiate();
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_labelMy = names.Get("Label_leaderboard_my");
     m_myCrown = names.Get("my_crown_num");
@@ -243,12 +220,7 @@ void LeaderboardViewModule::OnClose() {
     listShown_ = false;
     m_scrollView = nullptr;
     m_share = nullptr;
-    if (m_root) {
-        engine::Destroy(m_root.Get());
-    }
-    m_root = nullptr;
-    ResourceCache::Unload({kTemplate});
-    ResourceCache::ReleaseUnused();
+    Release(m_root, kTemplate, true);
 }
 
 }  // namespace game

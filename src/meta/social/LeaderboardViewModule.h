@@ -6,7 +6,7 @@
 #include "engine/runtime/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "meta/social/LeaderboardEntry.h"
 #include "meta/social/LeaderboardItem.h"
 
@@ -14,18 +14,16 @@ namespace game {
 
 // The global leaderboard: the player's totals, the ranked list with the comparisons against
 // the player's own row, help, a guarded refresh and sharing through the native bridge.
-class LeaderboardViewModule : public IViewModule {
+class LeaderboardViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/LeaderboardUI";
     static constexpr const char* kItemTemplate = "Prefab/UI/LeaderboardItem";
 
     std::string GetName() const override { return "LeaderboardViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;
-    void HandleEvent(const EventMessage& message) override;  // CC_REFRESH_LANGUAGE
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
-    void RefreshTexts();
+    void RefreshTexts() override;
 
     void SetItems(std::vector<LeaderboardEntry> entries);
     LeaderboardItem* OwnRow() const { return ownRow_; }

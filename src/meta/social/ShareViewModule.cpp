@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/device/ScreenCapture.h"
@@ -13,7 +12,6 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/FileUtils.h"
 #include "foundation/Singleton.h"
-#include "framework/ResourceCache.h"
 #include "framework/RoutinePurpose.h"
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
@@ -56,11 +54,10 @@ const WorldNode* FindWorld(int32_t level) {
 }  // namespace
 
 engine::GameObject* ShareViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    m_root = Instantiate(kTemplate);
+    if (!m_root) {
         return nullptr;
     }
-    m_root = made->Instantiate();
     return m_root.Get();
 }
 
@@ -196,12 +193,7 @@ void ShareViewModule::OnClose() {
 }
 
 void ShareViewModule::ReleaseWidgets() {
-    if (m_root) {
-        engine::Destroy(m_root.Get());
-    }
-    m_root = nullptr;
-    ResourceCache::Unload({kTemplate});
-    ResourceCache::ReleaseUnused();
+    Release(m_root, kTemplate, true);
 }
 
 }  // namespace game

@@ -5,14 +5,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 
 // Shares the current level's result as a picture: lays a result card over the screen, captures
 // the drawn frame into a PNG file and hands it to the native share sheet, then closes itself.
 // Its capture also serves other pages (CaptureScreen), without opening the page.
-class ShareViewModule : public IViewModule {
+class ShareViewModule : public PageBase {
 public:
     using CaptureFinished = std::function<void()>;
     static constexpr const char* kTemplate = "Prefab/UI/ShareUI";
@@ -25,7 +25,7 @@ public:
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
-    void RefreshTexts() {}
+    void RefreshTexts() override {}
 
     // Writes a full-screen PNG under the name in the share folder, then calls finish.
     static void CaptureScreen(const std::string& name, CaptureFinished finish);

@@ -7,8 +7,6 @@
 #include "engine/scene/Debug.h"
 #include "engine/ui/UIControls.h"
 #include "foundation/Singleton.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
 #include "framework/LocalMessageType.h"
 #include "framework/ResourceCache.h"
 #include "framework/RoutinePurpose.h"
@@ -19,38 +17,19 @@
 #include "persistence/EncodeConfig.h"
 #include "tables/ConfigTables.h"
 #include "framework/UIHelper.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
 
 using Key = EncodeConfig::Key;
 
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
 }  // namespace
 
-void SingleLeaderboardViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void SingleLeaderboardViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
-        RefreshTexts();
-    }
-}
-
 engine::GameObject* SingleLeaderboardViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    m_root = Instantiate(kTemplate);
+    if (!m_root) {
         return nullptr;
     }
-    m_root = made->Instantiate();
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_title = names.Get("Label_leaderboard_my");
     m_subtitle = names.Get("Label_leaderboard_my_extend");
@@ -75,7 +54,7 @@ void SingleLeaderboardViewModule::OnOpen() {
     boardLevel = CurrentLevel ? CurrentLevel() : 1;
     const LevelTableRow* row = Singleton<ConfigTables>::GetInstance().GetLevelConfig().GetRow(boardLevel);
     if (row == nullptr || row->GetCol8() != 1) {
-        Views().CloseView(GetName());
+        Close();
         Views().CloseView("ProcessingViewModule");
         return;
     }
@@ -192,21 +171,16 @@ void SingleLeaderboardViewModule::OnClickHelp() {
 }
 
 void SingleLeaderboardViewModule::OnClickClose() {
-    Views().CloseView(GetName());
+    Close();
 }
 
 void SingleLeaderboardViewModule::OnClose() {
     RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_LEADERBOARD_REFRESH);
     DestroyRows();
-    if (m_root) {
-        engine::Destroy(m_root.Get());
-    }
-    m_root = nullptr;
     m_myPic = nullptr;
     m_title = nullptr;
     m_subtitle = nullptr;
-    ResourceCache::Unload({kTemplate});
-    ResourceCache::ReleaseUnused();
+    Release(m_root, kTemplate, true);
 }
 
 }  // namespace game

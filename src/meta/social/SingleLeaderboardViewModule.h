@@ -7,7 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "meta/social/LeaderboardEntry.h"
 #include "meta/social/LeaderboardItem.h"
 
@@ -15,7 +15,7 @@ namespace game {
 
 // The leaderboard of the home page's current level: the player's own values for it and the
 // ranked list the client fetches, one row per entry.
-class SingleLeaderboardViewModule : public IViewModule {
+class SingleLeaderboardViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/SingleLeaderboardUI";
     static constexpr const char* kItemTemplate = "Prefab/UI/SingleLeaderboardItem";
@@ -23,12 +23,10 @@ public:
     static inline std::function<int32_t()> CurrentLevel;
 
     std::string GetName() const override { return "SingleLeaderboardViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;
-    void HandleEvent(const EventMessage& message) override;  // CC_REFRESH_LANGUAGE
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
-    void RefreshTexts();
+    void RefreshTexts() override;
 
     void SetMyRanking(const std::string& rank);
     void SetItems(std::vector<SingleLeaderboardEntry> entries);

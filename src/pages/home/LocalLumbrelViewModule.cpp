@@ -1,14 +1,11 @@
 #include "pages/home/LocalLumbrelViewModule.h"
 
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
-#include "framework/ViewModuleManager.h"
 #include "render/textures/WorldTextureLoader.h"
 #include "run/MenuViewOptions.h"
 #include "framework/UIHelper.h"
@@ -27,11 +24,10 @@ void SetText(engine::GameObject* go, int32_t textId) {
 }  // namespace
 
 engine::GameObject* LocalLumbrelViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    m_root = Instantiate(kTemplate);
+    if (!m_root) {
         return nullptr;
     }
-    m_root = made->Instantiate();
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_go = names.Get("btn_go");
     m_texture = names.Get("texture_level");
@@ -57,16 +53,6 @@ void LocalLumbrelViewModule::OnOpen() {
     OnLanguageChange();
 }
 
-void LocalLumbrelViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void LocalLumbrelViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
-        OnLanguageChange();
-    }
-}
-
 // Also on a language change while open, so the captions never stay in the old language.
 void LocalLumbrelViewModule::OnLanguageChange() {
     if (!m_root) {
@@ -77,21 +63,16 @@ void LocalLumbrelViewModule::OnLanguageChange() {
 }
 
 void LocalLumbrelViewModule::OnClose() {
-    if (m_root) {
-        engine::Destroy(m_root.Get());
-    }
-    m_root = nullptr;
-    ResourceCache::Unload({kTemplate});
-    ResourceCache::ReleaseUnused();
+    Release(m_root, kTemplate, true);
 }
 
 void LocalLumbrelViewModule::OnGoClicked() {
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
     Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_REFRESH_TABNAME, TabNames::LevelSet));
 }
 
 void LocalLumbrelViewModule::OnCloseClick() {
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
 }
 
 }  // namespace game

@@ -4,13 +4,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 
 // The small menu popup that presents the newest level, 53: its picture, a caption and a go
 // button to the level-set tab of the home page, and a close button. Every opening is counted.
-class LocalLumbrelViewModule : public IViewModule {
+class LocalLumbrelViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/LocalLumbrelUI";
     static constexpr int32_t kNewLevel = 53;
@@ -18,11 +18,10 @@ public:
     static inline std::function<void()> CountShow;
 
     std::string GetName() const override { return "LocalLumbrelViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;
-    void HandleEvent(const EventMessage& message) override;  // CC_REFRESH_LANGUAGE
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    void RefreshTexts() override { OnLanguageChange(); }
     void OnLanguageChange();  // the two captions, while the page is built
 
     void OnGoClicked();

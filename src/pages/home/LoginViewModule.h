@@ -12,7 +12,7 @@
 #include "engine/scene/Math3D.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "framework/WorldNode.h"
 #include "platform/ADUtils.h"
 #include "run/MenuViewOptions.h"
@@ -34,7 +34,7 @@ class ViewPool;
 // 1..n one world card each for the visible levels. Only three cards exist; after every move
 // they are given to the pages around the one in view. The world selector lies over the world
 // pages; other pages open on the strip as tabs.
-class LoginViewModule : public IViewModule, public IAdVideoReceiver {
+class LoginViewModule : public PageBase, public IAdVideoReceiver {
 public:
     struct PageSlot {
         engine::Ref<engine::GameObject> obj;

@@ -1,6 +1,5 @@
 #include "pages/home/RewardLevelGuideViewModule.h"
 
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Format.h"
@@ -19,15 +18,10 @@
 #include "run/MenuViewOptions.h"
 #include "framework/UIHelper.h"
 #include "pages/home/LoginViewModule.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 
 namespace {
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
 
 void SetLabel(const engine::Ref<engine::GameObject>& go, const std::string& text) {
     if (!go) {
@@ -64,11 +58,10 @@ void RewardLevelGuideViewModule::HandleEvent(const EventMessage& message) {
 }
 
 engine::GameObject* RewardLevelGuideViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    m_root = Instantiate(kTemplate);
+    if (!m_root) {
         return nullptr;
     }
-    m_root = made->Instantiate();
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_background = names.Get("bgTexture");
     m_flagLabel = names.Get("Label_flag");
@@ -130,11 +123,11 @@ void RewardLevelGuideViewModule::OnGuideClicked() {
     const int32_t key = home == nullptr ? 0 : home->GetNodeIndexOfLevel(m_level);
     Singleton<EventDispatcher>::GetInstance().Dispatch(
         EventMessage(LocalMessageType::CC_REFRESH_LOGINKEY, ViewOpenOptions(key, key == 1, 0.3f, false)));
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
 }
 
 void RewardLevelGuideViewModule::OnCloseClicked() {
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
 }
 
 void RewardLevelGuideViewModule::OnClose() {

@@ -5,7 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace engine {
 class Texture2D;
@@ -16,7 +16,7 @@ namespace game {
 // The popup that introduces a reward level: its guide picture, the flag text, two info lines,
 // the level's name and a guide button to the level's world page. It opens itself on
 // CC_OPEN_REWARD_LEVEL_GUIDE when a guide picture exists for the level.
-class RewardLevelGuideViewModule : public IViewModule {
+class RewardLevelGuideViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/RewardLevelGuideUI";
     static constexpr const char* kPicturePrefix = "Pack/Texture/RewardLevelGuide/RewardGuide";

@@ -1,9 +1,7 @@
 #include "pages/home/SettingsViewModule.h"
 
-#include <stdexcept>
 
 #include "ball/Ball.h"
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Debug.h"
@@ -13,8 +11,6 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
 #include "framework/ResourceCache.h"
 #include "framework/ViewModuleManager.h"
 #include "persistence/UserSettings.h"
@@ -29,10 +25,6 @@
 
 namespace game {
 namespace {
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
 
 void SetText(engine::UILabel* label, const std::string& text) {
     if (label != nullptr) {
@@ -54,22 +46,8 @@ void Bind(const UIHelper::NameMap& map, const char* name, std::function<void()> 
 
 }  // namespace
 
-void SettingsViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void SettingsViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
-        OnLanguageChange();
-    }
-}
-
 engine::GameObject* SettingsViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplatePath);
-    if (made == nullptr) {
-        throw std::runtime_error(std::string("no template at \"") + kTemplatePath + "\"");
-    }
-    engine::GameObject* root = made->Instantiate();
+    engine::GameObject* root = InstantiateRequired(kTemplatePath);
     m_root = root;
     const UIHelper::NameMap map = UIHelper::MapChildrenByName(root);
     m_musicLabel = map.Component<engine::UILabel>("MusicLabel");

@@ -6,7 +6,7 @@
 #include "diagnostics/DeviceQualityChecker.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace engine {
 class UILabel;
@@ -20,14 +20,13 @@ namespace game {
 // the privacy policy and, inside a consent region, refusing data collection. It owns no data:
 // it reads and flips the switches of their owners and applies the side effects. Built from its
 // template on every open after a close.
-class SettingsViewModule : public IViewModule {
+class SettingsViewModule : public PageBase {
 public:
     std::string GetName() const override { return "SettingsViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;  // event 0
-    void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    void RefreshTexts() override { OnLanguageChange(); }
     void OnLanguageChange();  // every text and icon again; nothing while not built
 
     static std::string QualityName(DeviceQuality quality);  // "" and an error line when out of range

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "ball/props/PropUtil.h"
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Numeric.h"
 #include "engine/runtime/TimeSpan.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "foundation/GameLog.h"
@@ -17,7 +17,6 @@
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
 #include "framework/ViewModuleManager.h"
 #include "level/WorldProgressStore.h"
 #include "level/objects/FinishManager.h"
@@ -48,11 +47,7 @@ constexpr double kUnlimitedReviveHours = 2.0;
 constexpr double kPlayPackageHours = 24.0;
 constexpr int32_t kVideoRevives = 3;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
-// Fills the bar of this run's percent over one second, then plays the new-best marker's tween.
+// Fills the bar of this run's percent over one second, then plays the new-best marker's tween group.
 class CheckpointProgressBar : public engine::ComponentOf<CheckpointProgressBar> {
 public:
     engine::Ref<engine::UISprite> bar;
@@ -73,9 +68,9 @@ public:
             return;
         }
         if (showNew && newScore) {
-            if (auto* tween = newScore->GetComponent<engine::TweenPosition>()) {
-                tween->ResetToBeginning();
-                tween->PlayForward();
+            if (auto* group = newScore->GetComponent<engine::UIPlayTween>()) {
+                group->resetOnPlay = true;
+                group->PlayForward();
             }
         }
         engine::Destroy(this);
@@ -134,7 +129,7 @@ void ArchivePointResurrectionViewModule::SubscribeEvents(EventDispatcher& dispat
 void ArchivePointResurrectionViewModule::HandleEvent(const EventMessage& message) {
     const auto id = static_cast<LocalMessageType>(message.id);
     if (id == LocalMessageType::CC_REFRESH_LANGUAGE) {
-        if (Views().IsViewOpen(GetName()) && m_root) {
+        if (IsOpen() && m_root) {
             ShowTexts();
             ShowUnlimitedPrice();
             RefreshView();
@@ -146,19 +141,18 @@ void ArchivePointResurrectionViewModule::HandleEvent(const EventMessage& message
     } else if (id != LocalMessageType::CC_CHANGE_LEVEL_BUYOFF) {
         return;
     }
-    if (Views().IsViewOpen(GetName())) {
+    if (IsOpen()) {
         RefreshView();
     }
 }
 
 engine::GameObject* ArchivePointResurrectionViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+        m_dataModule = Singleton<DataModuleManager>::GetInstance().GetModule<ArchivePointResurrectionDataModule>(
+        "ArchivePointResurrectionDataModule");
+    m_root = Instantiate(kTemplate);
+    if (!m_root) {
         return nullptr;
     }
-    m_dataModule = Singleton<DataModuleManager>::GetInstance().GetModule<ArchivePointResurrectionDataModule>(
-        "ArchivePointResurrectionDataModule");
-    m_root = made->Instantiate();
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_goods = names.Get("goods");
     m_other = names.Get("other");
@@ -224,12 +218,7 @@ void ArchivePointResurrectionViewModule::ShowTexts() {
 }
 
 void ArchivePointResurrectionViewModule::OnClose() {
-    if (m_root) {
-        engine::Destroy(m_root.Get());
-    }
-    m_root = nullptr;
-    ResourceCache::Unload({kTemplate});
-    ResourceCache::ReleaseUnused();
+    Release(m_root, kTemplate, true);
 }
 
 // An unlimited revive ends two hours after its start, at once when its start is unknown or
@@ -378,13 +367,13 @@ void ArchivePointResurrectionViewModule::OnFreeContinueClick() {
     if (LivesManager::OutOfLives()) {
         PropUtil::addProp(PropUtil::ID_BALL, 1);
     }
-    Views().CloseView(GetName());
+    Close();
     RunState::archivingType = EArchivingType::ArchivingPoint;
     GameManager::ArchivingEndGame(true);
 }
 
 void ArchivePointResurrectionViewModule::ReviveAtCheckpoint() {
-    Views().CloseView(GetName());
+    Close();
     RunState::archivingType = EArchivingType::ArchivingPoint;
     GameManager::ArchivingEndGame(true);
 }
@@ -404,7 +393,7 @@ void ArchivePointResurrectionViewModule::OnVideoRewarded(int32_t /*scene*/) {
         PropUtil::addProp(PropUtil::ID_BALL, balls);
     }
     PropUtil::addProp(PropUtil::ID_FUHUO, kVideoRevives);
-    const bool open = Views().IsViewOpen(GetName()) && m_root;
+    const bool open = IsOpen() && m_root;
     if (!open) {
         return;
     }
@@ -427,7 +416,7 @@ void ArchivePointResurrectionViewModule::SpendAfterGain(const std::string& gaine
 void ArchivePointResurrectionViewModule::OnReturnClick() {
     FinishManager::SaveProgress(false);
     Views().OpenView("ResultNormalViewModule");
-    Views().CloseView(GetName());
+    Close();
 }
 
 void ArchivePointResurrectionViewModule::OnUnlimitedSpendSuccess(int32_t level) {
@@ -451,7 +440,7 @@ void ArchivePointResurrectionViewModule::OnPurchaseSuccess(const ProductRow& pro
         return;
     }
     Views().CloseView("ProcessingViewModule");
-    if (!Views().IsViewOpen(GetName()) || !m_root) {
+    if (!IsOpen() || !m_root) {
         return;
     }
     RefreshView();

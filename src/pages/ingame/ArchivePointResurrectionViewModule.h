@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "platform/ADUtils.h"
 
 namespace game {
@@ -16,7 +16,7 @@ class ProductRow;
 // revives, for a rewarded video that grants revives, for free while an unlimited revive or the
 // play package runs, or for free on a level bought off with diamonds; it also sells the buy-off
 // and leads to the normal result. A paid continue plays its animations before the run restarts.
-class ArchivePointResurrectionViewModule : public IViewModule, public IAdVideoReceiver {
+class ArchivePointResurrectionViewModule : public PageBase, public IAdVideoReceiver {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/ArchivePointResurrectionUI";
     enum class ButtonType : int32_t { Null = 0, HAVEPROP = 1, HAVEVIDEO = 2, BUY = 3, HAVE_INFINITE = 4, HAVE_INFINITEBUYOFF = 5 };

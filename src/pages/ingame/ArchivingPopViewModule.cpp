@@ -1,12 +1,7 @@
 #include "pages/ingame/ArchivingPopViewModule.h"
 
 #include "ball/props/PropUtil.h"
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/runtime/Format.h"
-#include "foundation/Singleton.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
 #include "framework/ViewModuleManager.h"
 #include "run/GameManager.h"
 #include "run/LivesManager.h"
@@ -20,28 +15,13 @@ namespace {
 
 using Parts = RevivePageParts;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
 }  // namespace
 
-void ArchivingPopViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void ArchivingPopViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) && Views().IsViewOpen(GetName())) {
-        ShowTexts();
-    }
-}
-
 engine::GameObject* ArchivingPopViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    m_root = Instantiate(kTemplate);
+    if (!m_root) {
         return nullptr;
     }
-    m_root = made->Instantiate();
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_labelTitle = names.Get("label_title");
     m_labelSubTitle = names.Get("label_sub_title");
@@ -74,16 +54,12 @@ void ArchivingPopViewModule::ShowTexts() {
 }
 
 void ArchivingPopViewModule::OnClose() {
-    if (m_root) {
-        engine::Destroy(m_root.Get());
-    }
-    m_root = nullptr;
-    ResourceCache::Unload({kTemplate});
+    Release(m_root, kTemplate, false);
 }
 
 // Closed through the registry, so that the back key never serves a popup no one sees.
 void ArchivingPopViewModule::OnCloseClick() {
-    Views().CloseView(GetName());
+    Close();
 }
 
 void ArchivingPopViewModule::OnPurchaseSuccess(const ProductRow& product) {
@@ -94,7 +70,7 @@ void ArchivingPopViewModule::OnPurchaseSuccess(const ProductRow& product) {
         PropUtil::addProp(PropUtil::ID_BALL, 1);
     }
     Views().CloseView("ProcessingViewModule");
-    Views().CloseView(GetName());
+    Close();
     Views().CloseView("ArchivePointResurrectionViewModule");
     RunState::archivingType = EArchivingType::ArchivingPoint;
     GameManager::ArchivingEndGame(true);

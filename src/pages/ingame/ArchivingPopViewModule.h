@@ -3,7 +3,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 
@@ -11,17 +11,16 @@ class ProductRow;
 
 // The small popup of the checkpoint revive: a title, a subtitle with a count and a buy button
 // labelled with the store price of product 16. Nothing opens it and its buy button buys nothing.
-class ArchivingPopViewModule : public IViewModule {
+class ArchivingPopViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/ArchivingPopUI";
     static constexpr int32_t kProduct = 16;
 
     std::string GetName() const override { return "ArchivingPopViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;  // 0
-    void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    void RefreshTexts() override { ShowTexts(); }
 
     void OnCloseClick();
     void OnBuyClick() {}

@@ -290,24 +290,49 @@ bool ButtonUtils::ButtonWasHit(const std::vector<engine::GameObject*>& objects, 
     return false;
 }
 
-bool ButtonUtils::ButtonWasHit(const ButtonMap* buttons, Name& name, int32_t& index) {
-    name = Name::Null;
+bool ButtonUtils::ButtonWasHit(const std::vector<engine::GameObject*>& objects) {
+    int32_t index = -1;
+    return ButtonWasHit(objects, index);
+}
+
+bool ButtonUtils::ButtonWasHit(const std::vector<engine::GameObject*>& objects, engine::GameObject*& hitObject) {
+    int32_t index = -1;
+    const bool hit = ButtonWasHit(objects, index);
+    hitObject = hit ? objects[static_cast<size_t>(index)] : nullptr;
+    return hit;
+}
+
+bool ButtonUtils::ButtonWasHit(ArrayUtils::List<engine::GameObject*>* objects) {
+    int32_t index = -1;
+    return ButtonWasHit(objects, index);
+}
+
+bool ButtonUtils::ButtonWasHit(ArrayUtils::List<engine::GameObject*>* objects, int32_t& index) {
     index = -1;
-    if (buttons == nullptr || buttons->Empty()) {
+    if (objects == nullptr || objects->Length() == 0) {
         return false;
     }
     for (const engine::GameObject* hit : ObjectsOnRay()) {
-        int32_t i = 0;
-        for (const auto& [key, button] : *buttons) {
-            if (button.GetObject() != nullptr && button.GetObject() == hit) {
-                name = key;
+        for (int32_t i = 0; i < objects->Length(); ++i) {
+            const engine::GameObject* candidate = (*objects)[i].Value();
+            if (candidate != nullptr && candidate == hit) {
                 index = i;
                 return true;
             }
-            ++i;
         }
     }
     return false;
+}
+
+bool ButtonUtils::ButtonWasHit(ArrayUtils::List<engine::GameObject*>* objects, engine::GameObject*& hitObject) {
+    int32_t index = -1;
+    const bool hit = ButtonWasHit(objects, index);
+    hitObject = hit ? (*objects)[index].Value() : nullptr;
+    return hit;
+}
+
+bool ButtonUtils::ButtonWasHit(const ButtonMap* buttons, Name& name, int32_t& index) {
+    return FirstHit(buttons, [](const Button& button) { return button.GetObject(); }, name, index);
 }
 
 bool ButtonUtils::ButtonWasHit(const ButtonMap* buttons, Name& name) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "collections/List.h"
 #include "engine/runtime/OrderedDictionary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math3D.h"
@@ -93,15 +94,120 @@ public:
     static bool ButtonWasHit(const engine::GameObject* object);    // any object on the ray
     static bool CheckButtonNotHit(const engine::GameObject* object) { return !ButtonWasHit(object); }
     static bool ButtonWasNotHit(const engine::GameObject* object) { return !ButtonWasHit(object); }
+    // Over candidates in their own order; the first hit answers. Each out value is set on every
+    // path: -1, none, the key type's default or a null button when nothing was hit.
+    static bool ButtonWasHit(const std::vector<engine::GameObject*>& objects);
     static bool ButtonWasHit(const std::vector<engine::GameObject*>& objects, int32_t& index);
+    static bool ButtonWasHit(const std::vector<engine::GameObject*>& objects, engine::GameObject*& hitObject);
+    static bool ButtonWasHit(ArrayUtils::List<engine::GameObject*>* objects);
+    static bool ButtonWasHit(ArrayUtils::List<engine::GameObject*>* objects, int32_t& index);
+    static bool ButtonWasHit(ArrayUtils::List<engine::GameObject*>* objects, engine::GameObject*& hitObject);
     static bool ButtonWasHit(const ButtonMap* buttons, Name& name);
     static bool ButtonWasHit(const ButtonMap* buttons, Button& button);
     static bool ButtonWasHit(const ButtonMap* buttons, Name& name, int32_t& index);
+
+    template <class K>
+    using ButtonsBy = engine::OrderedDictionary<K, Button>;
+    template <class K>
+    using ObjectsBy = engine::OrderedDictionary<K, engine::GameObject*>;
+    template <class K>
+    static bool ButtonWasHit(const ButtonsBy<K>* buttons);
+    template <class K>
+    static bool ButtonWasHit(const ButtonsBy<K>* buttons, int32_t& index);
+    template <class K>
+    static bool ButtonWasHit(const ButtonsBy<K>* buttons, engine::GameObject*& hitObject);
+    template <class K>
+    static bool ButtonWasHit(const ObjectsBy<K>* objects);
+    template <class K>
+    static bool ButtonWasHit(const ObjectsBy<K>* objects, K& key);
+    template <class K>
+    static bool ButtonWasHit(const ObjectsBy<K>* objects, int32_t& index);
+    template <class K>
+    static bool ButtonWasHit(const ObjectsBy<K>* objects, engine::GameObject*& hitObject);
 
     static inline engine::Vector3 (*PointerPosition)() = nullptr;  // unset: the input's pointer
 
 private:
     static const std::vector<engine::GameObject*>& ObjectsOnRay();  // in the engine's order
+    // The shared test over an ordered map: the hit entry's key and index, or false.
+    template <class K, class V, class ObjectOf>
+    static bool FirstHit(const engine::OrderedDictionary<K, V>* entries, ObjectOf objectOf, K& key, int32_t& index);
 };
+
+template <class K, class V, class ObjectOf>
+bool ButtonUtils::FirstHit(const engine::OrderedDictionary<K, V>* entries, ObjectOf objectOf, K& key, int32_t& index) {
+    key = K{};
+    index = -1;
+    if (entries == nullptr || entries->Empty()) {
+        return false;
+    }
+    for (const engine::GameObject* hit : ObjectsOnRay()) {
+        int32_t i = 0;
+        for (const auto& [entryKey, entry] : *entries) {
+            const engine::GameObject* object = objectOf(entry);
+            if (object != nullptr && object == hit) {
+                key = entryKey;
+                index = i;
+                return true;
+            }
+            ++i;
+        }
+    }
+    return false;
+}
+
+template <class K>
+bool ButtonUtils::ButtonWasHit(const ButtonsBy<K>* buttons) {
+    int32_t index = -1;
+    return ButtonWasHit(buttons, index);
+}
+
+template <class K>
+bool ButtonUtils::ButtonWasHit(const ButtonsBy<K>* buttons, int32_t& index) {
+    K key{};
+    return FirstHit(buttons, [](const Button& button) { return button.GetObject(); }, key, index);
+}
+
+template <class K>
+bool ButtonUtils::ButtonWasHit(const ButtonsBy<K>* buttons, engine::GameObject*& hitObject) {
+    K key{};
+    int32_t index = -1;
+    hitObject = nullptr;
+    if (!FirstHit(buttons, [](const Button& button) { return button.GetObject(); }, key, index)) {
+        return false;
+    }
+    hitObject = buttons->Get(key).GetObject();
+    return true;
+}
+
+template <class K>
+bool ButtonUtils::ButtonWasHit(const ObjectsBy<K>* objects) {
+    K key{};
+    return ButtonWasHit(objects, key);
+}
+
+template <class K>
+bool ButtonUtils::ButtonWasHit(const ObjectsBy<K>* objects, K& key) {
+    int32_t index = -1;
+    return FirstHit(objects, [](engine::GameObject* object) { return object; }, key, index);
+}
+
+template <class K>
+bool ButtonUtils::ButtonWasHit(const ObjectsBy<K>* objects, int32_t& index) {
+    K key{};
+    return FirstHit(objects, [](engine::GameObject* object) { return object; }, key, index);
+}
+
+template <class K>
+bool ButtonUtils::ButtonWasHit(const ObjectsBy<K>* objects, engine::GameObject*& hitObject) {
+    K key{};
+    int32_t index = -1;
+    hitObject = nullptr;
+    if (!FirstHit(objects, [](engine::GameObject* object) { return object; }, key, index)) {
+        return false;
+    }
+    hitObject = objects->Get(key);
+    return true;
+}
 
 }  // namespace game

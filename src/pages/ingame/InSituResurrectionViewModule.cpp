@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ball/props/PropUtil.h"
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Numeric.h"
 #include "engine/runtime/Parse.h"
@@ -12,7 +11,6 @@
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LevelExternals.h"
 #include "level/objects/FinishManager.h"
@@ -31,10 +29,6 @@ namespace game {
 namespace {
 
 using Parts = RevivePageParts;
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
 
 // "{0} d {1} h": the whole days and the hour part of the time left, counted one hour up.
 std::string TimeLeftText(engine::DateTime end) {
@@ -57,13 +51,13 @@ void InSituResurrectionViewModule::HandleEvent(const EventMessage& message) {
             OnSuperHeartsGranted(message.PayloadAs<int32_t>());
             break;
         case LocalMessageType::CC_REFRESH_LANGUAGE:
-            if (Views().IsViewOpen(GetName())) {
+            if (IsOpen()) {
                 ShowProgress();
             }
             [[fallthrough]];
         case LocalMessageType::CC_CHANGE_TIME_FORWARD:
         case LocalMessageType::CC_REFRESH_TIME:
-            if (Views().IsViewOpen(GetName())) {
+            if (IsOpen()) {
                 RefreshView();
             }
             break;
@@ -73,11 +67,10 @@ void InSituResurrectionViewModule::HandleEvent(const EventMessage& message) {
 }
 
 engine::GameObject* InSituResurrectionViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    m_root = Instantiate(kTemplate);
+    if (!m_root) {
         return nullptr;
     }
-    m_root = made->Instantiate();
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_close = names.Get("close");
     m_progress = names.Get("progress");
@@ -113,17 +106,12 @@ void InSituResurrectionViewModule::ShowProgress() {
 }
 
 void InSituResurrectionViewModule::OnClose() {
-    if (m_root) {
-        engine::Destroy(m_root.Get());
-    }
-    m_root = nullptr;
+    Release(m_root, kTemplate, true);
     for (auto* child : {&m_close, &m_progress, &m_explain1, &m_explain2, &m_labelAdd, &m_labelSub, &m_btn, &m_btnLabel,
                         &m_superHeartNum, &m_effect, &m_time, &m_btnPrivilegeLabel, &m_btnPrivilege,
                         &m_explainPrivilege, &m_privilege, &m_nonePrivilege}) {
         *child = nullptr;
     }
-    ResourceCache::Unload({kTemplate});
-    ResourceCache::ReleaseUnused();
 }
 
 void InSituResurrectionViewModule::RefreshView() {
@@ -179,7 +167,7 @@ void InSituResurrectionViewModule::OnReviveClick() {
 void InSituResurrectionViewModule::OnPrivilegeReviveClick() {
     GiveBackLife();
     --InSituResurrectionDataModule::m_privilegeRevivesLeft;
-    Views().CloseView(GetName());
+    Close();
     RunState::archivingType = EArchivingType::InSitu;
     GameManager::ArchivingEndGame(true);
 }
@@ -191,13 +179,13 @@ void InSituResurrectionViewModule::CloseAndContinue() {
         return;
     }
     if (ArchivePointResurrectionDataModule::MayOfferAfterInSitu()) {
-        Views().CloseView(GetName());
+        Close();
         Views().OpenView("ArchivePointResurrectionViewModule");
         return;
     }
     FinishManager::SaveProgress(false);
     Views().OpenView("ResultNormalViewModule");
-    Views().CloseView(GetName());
+    Close();
 }
 
 void InSituResurrectionViewModule::OnPrivilegeExpired() {
@@ -229,7 +217,7 @@ void InSituResurrectionViewModule::PlaySpendTween() {
 }
 
 void InSituResurrectionViewModule::ReviveInPlace() {
-    Views().CloseView(GetName());
+    Close();
     RunState::archivingType = EArchivingType::InSitu;
     GameManager::ArchivingEndGame(true);
 }

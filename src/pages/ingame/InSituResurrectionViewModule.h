@@ -5,7 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ namespace game {
 // with a running revive privilege. A paid revive, or super hearts granted on the offer page
 // (CC_CLOSE_PURCHASE_SUPER_HEART_UI), plays the gain and spend animations and then rebuilds the
 // run from its in-place snapshot; closing leads to the checkpoint offer or the normal result.
-class InSituResurrectionViewModule : public IViewModule {
+class InSituResurrectionViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/InSituResurrectionUI";
 

@@ -41,6 +41,7 @@
 #include "tables/ConfigTables.h"
 #include "tables/LevelTables.h"
 #include "pages/ingame/GameHud.h"
+#include "pages/levels/UnlockViewModule.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {
@@ -48,10 +49,6 @@ namespace {
 
 using LMT = LocalMessageType;
 using Key = EncodeConfig::Key;
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
 
 void SetLabel(const engine::Ref<engine::UILabel>& label, const std::string& text) {
     if (engine::UILabel* l = label.Get()) {
@@ -113,6 +110,7 @@ engine::GameObject* MainViewModule::OnCreate() {
     m_shield2Scale = Part<engine::TweenScale>(c, "Shield_2");
     m_shield2Alpha = Part<engine::TweenAlpha>(c, "Shield_2");
     m_switchWidth = Part<engine::TweenWidth>(c, "SwitchBall_bg");
+    m_ballAddGroup = Part<engine::UIPlayTween>(c, "ball_add_tweener");
     m_switchBackground = Part<engine::UISprite>(c, "SwitchBall_bg");
     const auto bind = [this](const char* name, std::function<void()> handler) {
         if (engine::GameObject* go = Child(name); go != nullptr && go->GetComponent<engine::UIButton>() != nullptr) {
@@ -171,7 +169,10 @@ void MainViewModule::OnOpen() {
         icon->transform()->SetLocalPosition({0.0f, 240.0f, 0.0f});
         icon->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
     }
-    if (ArchivePointResurrectionDataModule::m_videoRewarded) {
+    const auto* unlock = Singleton<ViewModuleManager>::GetInstance().GetView<UnlockViewModule>("UnlockViewModule");
+    if (unlock != nullptr && unlock->m_bonusBallLevel == GameManager::WorldNum()) {
+        RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_MAINVIEW_ADD_BALL, AddBallRoutine(false));
+    } else if (ArchivePointResurrectionDataModule::m_videoRewarded) {
         StartCheckpointBallBonus();
         ArchivePointResurrectionDataModule::m_videoRewarded = false;
     }
@@ -442,20 +443,31 @@ void MainViewModule::StartCheckpointBallBonus() {
     RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_MAINVIEW_ADD_BALL, AddBallRoutine(true));
 }
 
-// The toolkit has no tween-group player yet: the animation of granted balls shows for a second.
+// The bonus of the unlock page is read once: the level and count go back to none.
 engine::Routine MainViewModule::AddBallRoutine(bool fromCheckpoint) {
     if (engine::UISprite* icon = m_addBallIcon.Get()) {
         icon->spriteName = "ball_1";
     }
     int32_t count = 0;
-    if (fromCheckpoint && !engine::TryParseInt(EncodeConfig::GetConfigUnecode(Key::KEY_ARCHIVING_FREE_BALL, "3"), count)) {
-        count = 3;
+    if (fromCheckpoint) {
+        if (!engine::TryParseInt(EncodeConfig::GetConfigUnecode(Key::KEY_ARCHIVING_FREE_BALL, "3"), count)) {
+            count = 3;
+        }
+    } else if (auto* unlock = Singleton<ViewModuleManager>::GetInstance().GetView<UnlockViewModule>("UnlockViewModule")) {
+        count = unlock->m_bonusBallCount;
+        unlock->m_bonusBallLevel = -1;
+        unlock->m_bonusBallCount = 0;
     }
     SetLabel(m_ballAddLabel, "+" + std::to_string(count));
     co_await engine::WaitForSeconds(0.1f);
     Show("ball_add_tweener", true);
-    co_await engine::WaitForSeconds(1.0f);
-    OnAddBallTweenFinished();
+    if (engine::UIPlayTween* group = m_ballAddGroup.Get()) {
+        group->onFinished.clear();
+        group->AddOnFinished([this] { OnAddBallTweenFinished(); });
+        group->PlayForward();
+    } else {
+        OnAddBallTweenFinished();
+    }
     RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_MAINVIEW_ADD_BALL);
 }
 

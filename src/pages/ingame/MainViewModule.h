@@ -8,9 +8,10 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "framework/UIHelper.h"
 
 namespace game {
@@ -18,7 +19,7 @@ namespace game {
 // The page over the track of a run, on the view pool's m_mainView: before the first touch the
 // shield button, the ball-switch panel and the return button; during the run the pause menu
 // (home, continue) and the resume countdown that the HUD drives.
-class MainViewModule : public IViewModule {
+class MainViewModule : public PageBase {
 public:
     std::string GetName() const override { return "MainViewModule"; }
     void SubscribeEvents(EventDispatcher& dispatcher) override;
@@ -75,6 +76,7 @@ private:
     engine::Ref<engine::TweenScale> m_shield1Scale, m_shield2Scale;
     engine::Ref<engine::TweenAlpha> m_shield2Alpha;
     engine::Ref<engine::TweenWidth> m_switchWidth;
+    engine::Ref<engine::UIPlayTween> m_ballAddGroup;
     engine::Ref<engine::UISprite> m_switchBackground;
     bool m_created = false;
 };

@@ -1,14 +1,12 @@
 #include "pages/ingame/PurchaseSuperHeartViewModule.h"
 
 #include "ball/props/PropUtil.h"
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/TimeSpan.h"
 #include "engine/scene/Routine.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LevelExternals.h"
@@ -31,10 +29,6 @@ constexpr auto kScene = ADUtils::AD_SENCE::SCENE_ADD_SUPERHEART;
 constexpr auto kVideo = ADUtils::AD_TYPE::TYPE_AD_VIDEO;
 const engine::Vector3 kItemInWindow{0.0f, 0.0f, 0.0f};
 const engine::Vector3 kItemOutsideWindow{0.0f, -18.0f, 0.0f};
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
 
 // A timer on the page's root whose finish re-tests its window.
 void AddWindowTimer(engine::GameObject* root, engine::DateTime end, double days, std::function<void()> finished) {
@@ -60,7 +54,7 @@ void PurchaseSuperHeartViewModule::SubscribeEvents(EventDispatcher& dispatcher) 
 
 void PurchaseSuperHeartViewModule::HandleEvent(const EventMessage& message) {
     const auto id = static_cast<LocalMessageType>(message.id);
-    if (!Views().IsViewOpen(GetName())) {
+    if (!IsOpen()) {
         return;
     }
     if (id == LocalMessageType::CC_REFRESH_LANGUAGE) {
@@ -74,11 +68,10 @@ void PurchaseSuperHeartViewModule::HandleEvent(const EventMessage& message) {
 }
 
 engine::GameObject* PurchaseSuperHeartViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    m_root = Instantiate(kTemplate);
+    if (!m_root) {
         return nullptr;
     }
-    m_root = made->Instantiate();
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_close = names.Get("close");
     m_btn1 = names.Get("btn_1");
@@ -152,15 +145,11 @@ void PurchaseSuperHeartViewModule::OnClose() {
     m_counting = false;
     RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_SHOPPING_ADS);
     RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_UNLOCK);
-    if (m_root) {
-        engine::Destroy(m_root.Get());
-    }
-    m_root = nullptr;
+    Release(m_root, kTemplate, false);
     for (auto* child : {&m_close, &m_btn1, &m_performance, &m_explain1, &m_explain2, &m_explain3, &m_num1,
                         &m_btnPrepar, &m_preparLb, &m_item3Explain, &m_saleTag1}) {
         *child = nullptr;
     }
-    ResourceCache::Unload({kTemplate});
 }
 
 void PurchaseSuperHeartViewModule::OnVideoRewarded(int32_t /*scene*/) {
@@ -178,7 +167,7 @@ void PurchaseSuperHeartViewModule::GrantVideoReward() {
     PropUtil::Set_SuperHeart(hearts);
     Singleton<EventDispatcher>::GetInstance().Dispatch(
         EventMessage(LocalMessageType::CC_CLOSE_PURCHASE_SUPER_HEART_UI, kSuperHeartsPerVideo));
-    Views().CloseView(GetName());
+    Close();
 }
 
 // Giving the revive up goes where closing the revive-in-place page would.
@@ -189,11 +178,11 @@ void PurchaseSuperHeartViewModule::CloseAndContinue() {
         return;
     }
     if (ArchivePointResurrectionDataModule::MayOfferAfterInSitu()) {
-        Views().CloseView(GetName());
+        Close();
         Views().OpenView("ArchivePointResurrectionViewModule");
         return;
     }
-    Views().CloseView(GetName());
+    Close();
     FinishManager::SaveProgress(false);
     Views().OpenView("ResultNormalViewModule");
 }

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "platform/ADUtils.h"
 
 namespace game {
@@ -14,7 +14,7 @@ namespace game {
 // the player holds too few. A watched video grants them and hands over to the revive-in-place
 // page (CC_CLOSE_PURCHASE_SUPER_HEART_UI); closing gives the revive up. While no video is ready
 // a preparation button counts ten seconds down and then polls every five seconds.
-class PurchaseSuperHeartViewModule : public IViewModule, public IAdVideoReceiver {
+class PurchaseSuperHeartViewModule : public PageBase, public IAdVideoReceiver {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/PurchaseSuperHeartUI";
     static constexpr int32_t kSuperHeartsPerVideo = 2;

@@ -1,10 +1,8 @@
 #include "pages/ingame/ResumeProgressViewModule.h"
 
-#include "engine/assets/GameObjectTemplate.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
 #include "framework/ViewModuleManager.h"
 #include "platform/NativeUtils.h"
 #include "run/GameManager.h"
@@ -16,28 +14,13 @@ namespace {
 
 using Parts = RevivePageParts;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
 }  // namespace
 
-void ResumeProgressViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void ResumeProgressViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) && Views().IsViewOpen(GetName())) {
-        OnLanguageChange();
-    }
-}
-
 engine::GameObject* ResumeProgressViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    m_root = Instantiate(kTemplate);
+    if (!m_root) {
         return nullptr;
     }
-    m_root = made->Instantiate();
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_title = names.Get("Title");
     m_message = names.Get("Message");
@@ -61,12 +44,7 @@ void ResumeProgressViewModule::OnClose() {
                         &m_feedbackButton, &m_closeArea}) {
         *child = nullptr;
     }
-    if (m_root) {
-        engine::Destroy(m_root.Get());
-    }
-    m_root = nullptr;
-    ResourceCache::Unload({kTemplate});
-    ResourceCache::ReleaseUnused();
+    Release(m_root, kTemplate, true);
 }
 
 void ResumeProgressViewModule::OnLanguageChange() {
@@ -81,7 +59,7 @@ void ResumeProgressViewModule::OnResumeProgressClick() {
         UIHelper::ShowDialogYes(Parts::Text(46), Parts::Text(58), nullptr, 0);
         return;
     }
-    Views().CloseView(GetName());
+    Close();
     Views().OpenView("ProcessingViewModule");
     if (SyncUserData) {
         SyncUserData(1);
@@ -91,12 +69,12 @@ void ResumeProgressViewModule::OnResumeProgressClick() {
 }
 
 void ResumeProgressViewModule::OnFeedbackClick() {
-    Views().CloseView(GetName());
+    Close();
     NativeUtils::Instance().Call("openFeedback", {FeedbackAddress()});
 }
 
 void ResumeProgressViewModule::OnCloseClick() {
-    Views().CloseView(GetName());
+    Close();
 }
 
 void ResumeProgressViewModule::ResumeFinished(ResumeOutcome outcome) {

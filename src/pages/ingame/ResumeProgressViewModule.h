@@ -5,23 +5,22 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 
 // The dialog that asks the synchronisation service for the player's saved progress, or opens
 // the web feedback page through the native bridge. A request always ends in an outcome dialog.
-class ResumeProgressViewModule : public IViewModule {
+class ResumeProgressViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/DialogResume";
     enum class ResumeOutcome : int32_t { Restored, NoData, Failed };
 
     std::string GetName() const override { return "ResumeProgressViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;  // 0
-    void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    void RefreshTexts() override { OnLanguageChange(); }
     void OnLanguageChange();
 
     void OnResumeProgressClick();

@@ -4,13 +4,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UILabel.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 
 // The one-time tutorial prompt over the track, on the view pool's m_Turorial: its yes button
 // shows when the HUD's tutorial timer runs out and restarts the run.
-class TutorialViewModule : public IViewModule {
+class TutorialViewModule : public PageBase {
 public:
     std::string GetName() const override { return "TutorialViewModule"; }
     void SubscribeEvents(EventDispatcher& dispatcher) override;

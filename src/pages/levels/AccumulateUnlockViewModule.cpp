@@ -3,8 +3,6 @@
 #include "engine/runtime/Format.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/Singleton.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
 #include "level/UnlockDataModule.h"
 #include "meta/shop/DiamondSpendManager.h"
@@ -15,26 +13,8 @@
 #include "pages/levels/ExperienceRuleViewModule.h"
 
 namespace game {
-namespace {
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
-}  // namespace
-
-void AccumulateUnlockViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void AccumulateUnlockViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
-        SetTexts();
-    }
-}
-
 engine::GameObject* AccumulateUnlockViewModule::OnCreate() {
-    m_root = ShopPageParts::Instantiate(kTemplate);
+    m_root = Instantiate(kTemplate);
     if (!m_root) {
         return nullptr;
     }
@@ -73,7 +53,7 @@ void AccumulateUnlockViewModule::OnClickTry() {
         Views().OpenView("ExperienceRuleViewModule");
         return;
     }
-    Views().CloseView(GetName());
+    Close();
     LevelLauncher::StartLevel(kLevel);
     AnalyticsHelper::LogEventTwice("vostrel_games_unlock", engine::Format("level={0}&action={1}", kLevel, kTryAction));
 }
@@ -83,19 +63,19 @@ void AccumulateUnlockViewModule::OnClickBuy() {
         kProduct, kPrice,
         [this](int32_t) {
             UnlockDataModule::SetLockState(kLevel, UnlockDataModule::eLockState::UNLOCK);
-            Views().CloseView(GetName());
+            Close();
             LevelLauncher::StartLevel(kLevel);
         },
         [](int32_t) { Views().OpenView("BuyDiamondViewModule"); });
 }
 
 void AccumulateUnlockViewModule::OnClickClose() {
-    Views().CloseView(GetName());
+    Close();
 }
 
 void AccumulateUnlockViewModule::OnClose() {
     m_children = UIHelper::NameMap();
-    ShopPageParts::Release(m_root, kTemplate);
+    Release(m_root, kTemplate, true);
 }
 
 }  // namespace game

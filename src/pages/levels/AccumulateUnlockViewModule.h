@@ -4,14 +4,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "framework/UIHelper.h"
 
 namespace game {
 
 // The popup of the level opened by play: it plays once enough levels were entered today,
 // explains the rule until then, and sells the level for good for diamonds.
-class AccumulateUnlockViewModule : public IViewModule {
+class AccumulateUnlockViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/AccumulateUnlockUI";
     static constexpr int32_t kLevel = 49;
@@ -20,11 +20,10 @@ public:
     static constexpr int32_t kTryAction = 10;  // the analytics action of a try that plays
 
     std::string GetName() const override { return "AccumulateUnlockViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;  // the language, to show its texts again
-    void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    void RefreshTexts() override { SetTexts(); }
 
     void OnClickClose();
     void OnClickBuy();

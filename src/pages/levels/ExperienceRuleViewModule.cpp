@@ -2,27 +2,13 @@
 
 #include "engine/runtime/Format.h"
 #include "engine/ui/UILabel.h"
-#include "foundation/Singleton.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
-#include "framework/ViewModuleManager.h"
 #include "meta/shop/ShopPageParts.h"
 #include "run/GameManager.h"
 
 namespace game {
 
-void ExperienceRuleViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void ExperienceRuleViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
-        SetTexts();
-    }
-}
-
 engine::GameObject* ExperienceRuleViewModule::OnCreate() {
-    m_root = ShopPageParts::Instantiate(kTemplate);
+    m_root = Instantiate(kTemplate);
     if (!m_root) {
         return nullptr;
     }
@@ -35,7 +21,7 @@ void ExperienceRuleViewModule::OnOpen() {
         return;
     }
     ShopPageParts::OnClick(m_children.Find("btn_know"),
-                           [this] { Singleton<ViewModuleManager>::GetInstance().CloseView(GetName()); });
+                           [this] { Close(); });
     SetTexts();
 }
 
@@ -62,7 +48,7 @@ void ExperienceRuleViewModule::SetTexts() {
 
 void ExperienceRuleViewModule::OnClose() {
     m_children = UIHelper::NameMap();
-    ShopPageParts::Release(m_root, kTemplate);
+    Release(m_root, kTemplate, true);
 }
 
 }  // namespace game

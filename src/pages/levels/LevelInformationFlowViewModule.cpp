@@ -1,10 +1,8 @@
 #include "pages/levels/LevelInformationFlowViewModule.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "ball/props/PropUtil.h"
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Numeric.h"
@@ -37,7 +35,6 @@
 #include "tables/PropTables.h"
 #include "pages/home/LoginViewModule.h"
 #include "pages/home/WorldSelectPanel.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
@@ -54,10 +51,6 @@ ViewModuleManager& Views() {
 
 void Post(LocalMessageType id) {
     Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(id));
-}
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
 }
 
 bool InState(const char* name) {
@@ -132,17 +125,18 @@ void LevelInformationFlowMono::Update() {
 LevelInformationFlowViewModule::LevelInformationFlowViewModule() = default;
 
 void LevelInformationFlowViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
+    PageBase::SubscribeEvents(dispatcher);
     dispatcher.AddListener(LocalMessageType::CC_PROP_REFRESH, this);
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
 void LevelInformationFlowViewModule::HandleEvent(const EventMessage& message) {
-    if (!Views().IsViewOpen(GetName())) {
+    if (HandleLanguage(message)) {
         return;
     }
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
-        OnLanguageChange();
-    } else if (message.id == static_cast<int32_t>(LocalMessageType::CC_PROP_REFRESH)) {
+    if (!IsOpen()) {
+        return;
+    }
+    if (message.id == static_cast<int32_t>(LocalMessageType::CC_PROP_REFRESH)) {
         RefreshFragmentPanel();
     }
 }
@@ -150,11 +144,7 @@ void LevelInformationFlowViewModule::HandleEvent(const EventMessage& message) {
 engine::GameObject* LevelInformationFlowViewModule::OnCreate() {
     m_infoData =
         Singleton<DataModuleManager>::GetInstance().GetModule<LevelInformationDataModule>("LevelInformationDataModule");
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplatePath);
-    if (made == nullptr) {
-        throw std::runtime_error(std::string("no template at \"") + kTemplatePath + "\"");
-    }
-    engine::GameObject* root = made->Instantiate();
+    engine::GameObject* root = InstantiateRequired(kTemplatePath);
     m_root = root;
     m_children = UIHelper::MapChildrenByName(root);
     m_crowns.clear();
@@ -416,7 +406,7 @@ void LevelInformationFlowViewModule::OnUnlockPresentClosed() {
 
 void LevelInformationFlowViewModule::EnterLevel() {
     StartOrDownload(Level());
-    Views().CloseView(GetName());
+    Close();
 }
 
 void LevelInformationFlowViewModule::OnDiamondUnlockClick() {
@@ -468,7 +458,7 @@ void LevelInformationFlowViewModule::OnGetFreeFragmentsClick() {
 
 void LevelInformationFlowViewModule::OnGoClick() {
     if (InState("GameState")) {
-        Views().CloseView(GetName());
+        Close();
         return;
     }
     const int32_t last = WorldSelectPanel::GetLastComeInLevel();
@@ -480,11 +470,11 @@ void LevelInformationFlowViewModule::OnGoClick() {
     Singleton<EventDispatcher>::GetInstance().Dispatch(
         EventMessage(LocalMessageType::CC_REFRESH_LOGINKEY, ViewOpenOptions(page, page == 1, 0.3f, false)));
     Post(LocalMessageType::CC_LOGO_ONCLICK);
-    Views().CloseView(GetName());
+    Close();
 }
 
 void LevelInformationFlowViewModule::OnCloseClick() {
-    Views().CloseView(GetName());
+    Close();
 }
 
 void LevelInformationFlowViewModule::OnClickTry() {
@@ -510,7 +500,7 @@ engine::Routine LevelInformationFlowViewModule::VideoRewardRoutine(int32_t scene
     if (scene != static_cast<int32_t>(ADUtils::AD_SENCE::SCENE_LEVEL_INFORMATION_FLOW)) {
         co_return;
     }
-    Views().CloseView(GetName());
+    Close();
     co_await engine::WaitForSeconds(0.5f);
     if (InState("MenuState")) {
         LevelLauncher::StartLevel(level);
@@ -529,14 +519,10 @@ engine::Routine LevelInformationFlowViewModule::VideoRewardRoutine(int32_t scene
 void LevelInformationFlowViewModule::OnClose() {
     m_progressLabel = nullptr;
     m_crowns.clear();
-    if (engine::GameObject* root = m_root.Get()) {
-        engine::Destroy(root);
-    }
-    m_root = nullptr;
+    Release(m_root, kTemplatePath, false);
     m_children = {};
     RoutineSlots::StopRoutines(
         {RoutinePurpose::WAIT_FOR_REFRESH_GET_FREE_LEVEL_FRAG, RoutinePurpose::WAIT_FOR_REFRESH_AD_IN_LEVEL_FRAG_UI});
-    ResourceCache::Unload({kTemplatePath});
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "platform/ADUtils.h"
 #include "framework/UIHelper.h"
 
@@ -44,7 +44,7 @@ private:
 // The page of a locked fragment level: its picture, the player's best run on it, the level
 // fragments against those it needs, and every way in: fragments, diamonds, a video's two free
 // plays, playing it, a free fragment claim a day, or back to the home page.
-class LevelInformationFlowViewModule : public IViewModule, public IAdVideoReceiver {
+class LevelInformationFlowViewModule : public PageBase, public IAdVideoReceiver {
 public:
     static constexpr int32_t kDiamondPrice = 180;
     static constexpr int32_t kFragmentProp = 1015;
@@ -59,6 +59,7 @@ public:
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    void RefreshTexts() override { OnLanguageChange(); }
     void OnLanguageChange();
 
     void OnVideoRewarded(int32_t scene) override;

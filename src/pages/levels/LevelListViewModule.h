@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math3D.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "pages/levels/LevelListItem.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ class UpdateDelegate;
 // virtual: only the card in the middle and its two neighbours are placed, taken from a pool of
 // four card objects made once, each with its own picture texture, so scrolling creates nothing.
 // When the list comes to rest the card nearest the middle is pulled there and glows.
-class LevelListViewModule : public IViewModule {
+class LevelListViewModule : public PageBase {
 public:
     static constexpr const char* kItemTemplate = "Prefab/UI/LevelListItem";
     static constexpr int32_t kPoolSize = 4;

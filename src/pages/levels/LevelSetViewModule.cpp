@@ -15,6 +15,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
@@ -32,6 +33,7 @@
 #include "meta/shop/BuyDiamondDataModule.h"
 #include "meta/shop/DiamondSpendManager.h"
 #include "persistence/EncodeConfig.h"
+#include "platform/NativeUtils.h"
 #include "platform/AnalyticsHelper.h"
 #include "render/materials/MaterialManager.h"
 #include "render/textures/WorldTextureLoader.h"
@@ -42,7 +44,6 @@
 #include "ui/framework/DownLoadViewModule.h"
 #include "ui/framework/TweenTime.h"
 #include "pages/home/LocalLumbrelPlayShakeMono.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
@@ -51,10 +52,6 @@ using State = ELevelInSetState;
 
 ViewModuleManager& Views() {
     return Singleton<ViewModuleManager>::GetInstance();
-}
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
 }
 
 template <class T>
@@ -199,27 +196,56 @@ void LevelSetViewModule::HandleEvent(const EventMessage& message) {
 }
 
 bool LevelSetViewModule::IsOpen() const {
-    return m_root && m_dataModule != nullptr && Views().IsViewOpen(GetName());
+    return m_root && m_dataModule != nullptr && PageBase::IsOpen();
 }
 
 engine::GameObject* LevelSetViewModule::OnCreate() {
     m_dataModule = Singleton<DataModuleManager>::GetInstance().GetModule<LevelSetDataModule>("LevelSetDataModule");
     m_items.clear();
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr || m_dataModule == nullptr) {
+    m_root = m_dataModule == nullptr ? nullptr : Instantiate(kTemplate);
+    if (!m_root) {
         return nullptr;
     }
-    m_root = made->Instantiate();
     m_children = UIHelper::MapChildrenByName(m_root.Get());
     m_scrollView = m_children.Component<engine::UIScrollView>("scroll_view");
     m_updateDelegate = m_root->AddComponent<UpdateDelegate>();
+    m_layout.clear();
+    for (const char* name : {"tex_top_bg", "lock", "unlock"}) {
+        if (engine::GameObject* go = m_children.Find(name)) {
+            const auto* widget = go->GetComponent<engine::UIWidget>();
+            m_layout[name] = {go->transform()->localPosition(), widget != nullptr ? widget->height() : 0};
+        }
+    }
     return m_root.Get();
+}
+
+// A tall screen lowers the bottom edge of the top part's background by 370 pixels (its top edge
+// stays) and the lock and unlock groups by 70; other screens keep the template's layout. The UI
+// root makes one unit a pixel.
+void LevelSetViewModule::FitScreenShape() {
+    const bool tall = NativeUtils::IsIphoneX();
+    for (const auto& [name, made] : m_layout) {
+        engine::GameObject* go = m_children.Find(name);
+        if (go == nullptr) {
+            continue;
+        }
+        engine::Vector3 position = made.position;
+        if (auto* widget = go->GetComponent<engine::UIWidget>(); widget != nullptr && name == "tex_top_bg") {
+            const int32_t grow = tall ? -kTallTopBottomOffset : 0;
+            widget->SetHeight(made.height + grow);
+            position.y -= static_cast<float>(grow) * 0.5f;
+        } else if (tall) {
+            position.y += kTallGroupOffsetY;
+        }
+        go->transform()->SetLocalPosition(position);
+    }
 }
 
 void LevelSetViewModule::OnOpen() {
     if (!m_root) {
         return;
     }
+    FitScreenShape();
     m_dataModule->RefreshLevelStates();
     RefreshGetRoleButton();
     RefreshBottomPanel();

@@ -6,8 +6,9 @@
 
 #include "engine/runtime/DateTime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Math3D.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "level/LevelSetDataModule.h"
 #include "framework/UIHelper.h"
 
@@ -23,7 +24,7 @@ class UpdateDelegate;
 
 // The level-set page: a row of level cards over a panel that says how the next level opens and
 // sells it, or all remaining levels, for diamonds. Made afresh at every open.
-class LevelSetViewModule : public IViewModule {
+class LevelSetViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/LevelSetUI";
     static constexpr const char* kItemTemplate = "Prefab/UI/LevelSetItem";
@@ -73,7 +74,15 @@ public:
     float m_fadeDistance = 470.0f;
     int32_t m_lastProductId = 0;
 
+    static constexpr int32_t kTallTopBottomOffset = -370;  // pixels below the top part's bottom edge
+    static constexpr float kTallGroupOffsetY = -70.0f;       // pixels, the lock and unlock groups
+
 private:
+    struct Placement {
+        engine::Vector3 position;
+        int32_t height = 0;
+    };
+    void FitScreenShape();  // the tall-screen offsets, from the template's own layout
     void StartCountdown(engine::GameObject* labelObject, int32_t index, bool refreshAtEnd);
     int32_t LevelOfCard(const std::string& name) const;
     bool IsOpen() const;
@@ -83,6 +92,7 @@ private:
     UIHelper::NameMap m_children;
     engine::Ref<engine::UIScrollView> m_scrollView;
     UpdateDelegate* m_updateDelegate = nullptr;
+    std::map<std::string, Placement> m_layout;  // "tex_top_bg", "lock", "unlock" as made
     mutable std::map<ELevelSetName, std::vector<LevelSetItemSlot>> m_items;
 };
 

@@ -27,10 +27,6 @@ constexpr float kButtonY = -86.0f;
 constexpr float kButtonX = 137.0f;
 constexpr auto kSlot = RoutinePurpose::WAIT_FOR_REFRESH_AD_IN_TICKETS_UI;
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
 bool VideoReady() {
     return ADUtils::adCanShow(ADUtils::AD_SENCE::SCENE_TICKET_USE_UP, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
 }
@@ -46,18 +42,8 @@ float PassThreshold(int32_t level) {
 
 }  // namespace
 
-void TicketsUseUpViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void TicketsUseUpViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
-        SetTexts();
-    }
-}
-
 engine::GameObject* TicketsUseUpViewModule::OnCreate() {
-    m_root = ShopPageParts::Instantiate(kTemplate);
+    m_root = Instantiate(kTemplate);
     if (!m_root) {
         return nullptr;
     }
@@ -184,7 +170,7 @@ void TicketsUseUpViewModule::OnVideoRewarded(int32_t scene) {
     if (!PlayerProfiler::HavePurchasedPremium() && PropUtil::Get_Ball() <= 3) {
         PropUtil::Set_Ball(kBallsTopUp);
     }
-    Views().CloseView(GetName());
+    Close();
     Views().CloseView("ResultNormalViewModule");
     LevelInformationDataModule::m_freePlaysLeft = kFreePlaysPerVideo;
     LevelLauncher::DownloadOrEnterLevel(GameManager::WorldNum());
@@ -198,7 +184,7 @@ void TicketsUseUpViewModule::OnUnlockClick() {
 
 void TicketsUseUpViewModule::OnUnlockSucceeded(int32_t) {
     UnlockDataModule::SetLockState(GameManager::WorldNum(), UnlockDataModule::eLockState::UNLOCK);
-    Views().CloseView(GetName());
+    Close();
 }
 
 void TicketsUseUpViewModule::OnUnlockFailed(int32_t) {
@@ -208,7 +194,7 @@ void TicketsUseUpViewModule::OnUnlockFailed(int32_t) {
 // Passed, the player goes back to the result page; out of plays, the run is left for the menu.
 void TicketsUseUpViewModule::OnCloseClick() {
     if (m_openState == State::PASS) {
-        Views().CloseView(GetName());
+        Close();
         return;
     }
     Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_GAME_ESC));
@@ -217,7 +203,7 @@ void TicketsUseUpViewModule::OnCloseClick() {
 void TicketsUseUpViewModule::OnClose() {
     RoutineSlots::StopRoutine(kSlot);
     m_children = UIHelper::NameMap();
-    ShopPageParts::Release(m_root, kTemplate);
+    Release(m_root, kTemplate, true);
 }
 
 }  // namespace game

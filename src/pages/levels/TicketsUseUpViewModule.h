@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "platform/ADUtils.h"
 #include "framework/UIHelper.h"
 
@@ -14,7 +14,7 @@ namespace game {
 // The popup over the result page after a run on a level that can be tried while locked: with
 // its free plays used up it offers another try for a rewarded video, and it sells the level for
 // good for diamonds; when the run reached the pass threshold it says so.
-class TicketsUseUpViewModule : public IViewModule, public IAdVideoReceiver {
+class TicketsUseUpViewModule : public PageBase, public IAdVideoReceiver {
 public:
     enum class EOpenState : int32_t { USEUP = 0, USEUPANDPASS = 1, PASS = 2 };
 
@@ -25,11 +25,10 @@ public:
     static constexpr int32_t kWaitCount = 5;
 
     std::string GetName() const override { return "TicketsUseUpViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;  // the language, to show its texts again
-    void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    void RefreshTexts() override { SetTexts(); }
     void OnVideoRewarded(int32_t scene) override;
 
     static int32_t ProductOf(int32_t level);  // the product id the diamonds are spent on

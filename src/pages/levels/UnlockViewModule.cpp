@@ -14,8 +14,6 @@
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
 #include "framework/ViewPool.h"
@@ -28,20 +26,11 @@
 #include "run/GameManager.h"
 #include "run/LevelLauncher.h"
 #include "tables/PropTables.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 namespace {
 
 using State = UnlockDataModule::eLockState;
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
 
 // The token products that buy the level-set levels, as the level set gives them out.
 const std::map<int32_t, int32_t> kTokenProducts = {{11, 5}, {12, 4}, {30, 6}, {31, 3}, {52, 2}, {53, 1}};
@@ -51,16 +40,6 @@ constexpr float kClockSeconds = 120.0f;
 }  // namespace
 
 UnlockViewModule::UnlockViewModule() = default;
-
-void UnlockViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void UnlockViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
-        OnLanguageChange();
-    }
-}
 
 engine::GameObject* UnlockViewModule::OnCreate() {
     m_unlockData = Singleton<DataModuleManager>::GetInstance().GetModule<UnlockDataModule>("UnlockDataModule");
@@ -244,7 +223,7 @@ engine::Routine UnlockViewModule::CreateClockTickRoutine() {
 }
 
 engine::Routine UnlockViewModule::CreateAfterVideoRoutine() {
-    Views().CloseView(GetName());
+    Close();
     co_await engine::WaitForSeconds(0.5f);
     UnlockAfterVideo();
 }
@@ -298,7 +277,7 @@ void UnlockViewModule::UnlockByClock() {
         return;
     }
     const int32_t level = PendingLevel();
-    Views().CloseView(GetName());
+    Close();
     TimedUnlock(level);
 }
 
@@ -335,7 +314,7 @@ void UnlockViewModule::OnClickUnlock() {
     if (keys >= price) {
         UnlockDataModule::SetLockState(level, State::UNLOCK);
         PropUtil::Set_YaoShi(keys - price);
-        Views().CloseView(GetName());
+        Close();
         LevelLauncher::EnterLevel(level);
         AnalyticsHelper::LogEventTwice("vostrel_games_unlock", "level=" + std::to_string(level) + "&action=3");
         return;
@@ -351,7 +330,7 @@ void UnlockViewModule::OnClickBuy() {
         kDiamondProduct, kDiamondPrice,
         [this, level](int32_t) {
             UnlockDataModule::SetLockState(level, State::UNLOCK);
-            Views().CloseView(GetName());
+            Close();
             LevelLauncher::StartLevel(level);
         },
         [](int32_t) { Views().OpenView("BuyDiamondViewModule"); });
@@ -365,7 +344,7 @@ void UnlockViewModule::OnClickTokens() {
     Singleton<DiamondSpendManager>::GetInstance().SpendDiamondsForTokenProduct(
         product,
         [this](int32_t) {
-            Views().CloseView(GetName());
+            Close();
             if (auto* bought =
                     Singleton<DataModuleManager>::GetInstance().GetModule<BuyDiamondDataModule>("BuyDiamondDataModule")) {
                 bought->onSuccessPopupClosed = [this] { StartPendingLevel(); };
@@ -380,7 +359,7 @@ void UnlockViewModule::StartPendingLevel() {
 }
 
 void UnlockViewModule::OnCloseClick() {
-    Views().CloseView(GetName());
+    Close();
 }
 
 void UnlockViewModule::OnClose() {

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "platform/ADUtils.h"
 #include "framework/UIHelper.h"
 
@@ -16,7 +16,7 @@ class UnlockDataModule;
 
 // The popup of a locked level: a free clock that runs down, a rewarded video, keys, the level-50
 // diamond purchase or the level's token product. Its root is the view pool's object and stays.
-class UnlockViewModule : public IViewModule, public IAdVideoReceiver {
+class UnlockViewModule : public PageBase, public IAdVideoReceiver {
 public:
     static constexpr int32_t kDiamondProduct = 2004;
     static constexpr int32_t kDiamondPrice = 180;
@@ -25,11 +25,11 @@ public:
 
     UnlockViewModule();
     std::string GetName() const override { return "UnlockViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;  // language only
-    void HandleEvent(const EventMessage& message) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    bool WantsTexts() const override { return true; }  // kept while closed: texts at any time
+    void RefreshTexts() override { OnLanguageChange(); }
     void OnLanguageChange();
 
     void OnVideoRewarded(int32_t scene) override;

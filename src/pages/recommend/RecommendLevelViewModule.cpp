@@ -1,6 +1,5 @@
 #include "pages/recommend/RecommendLevelViewModule.h"
 
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/runtime/Parse.h"
 #include "engine/ui/UIControls.h"
@@ -18,7 +17,6 @@
 #include "render/textures/NativeTextureLoader.h"
 #include "framework/UIHelper.h"
 #include "pages/home/LoginViewModule.h"
-#include "ui/localisation/LanguageManager.h"
 #include "pages/recommend/RecommendLevelDataModule.h"
 
 namespace game {
@@ -26,10 +24,6 @@ namespace {
 
 using Key = EncodeConfig::Key;
 using TexturePtr = std::shared_ptr<engine::Texture2D>;
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
 
 // The file's texture when the file is there and it loads; none otherwise.
 TexturePtr FromFile(ArrayUtils::Array<QtxPathData>& records, int32_t index) {
@@ -62,11 +56,10 @@ void RecommendLevelViewModule::HandleEvent(const EventMessage& message) {
 }
 
 engine::GameObject* RecommendLevelViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    m_root = Instantiate(kTemplate);
+    if (!m_root) {
         return nullptr;
     }
-    m_root = made->Instantiate();
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_data = Singleton<DataModuleManager>::GetInstance().GetModule<RecommendLevelDataModule>(
         "RecommendLevelDataModule");
@@ -93,7 +86,7 @@ void RecommendLevelViewModule::OnOpen() {
     recommendedLevel = 0;
     engine::TryParseInt(EncodeConfig::GetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "0"), recommendedLevel);
     if (recommendedLevel == 0) {
-        Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+        Close();
         return;
     }
     ShowPicture(recommendedLevel);
@@ -149,21 +142,16 @@ void RecommendLevelViewModule::Paint(int32_t level) {
 }
 
 void RecommendLevelViewModule::OnClose() {
-    if (m_root) {
-        engine::Destroy(m_root.Get());
-    }
-    m_root = nullptr;
     m_picture = nullptr;
     m_title = m_subtitle = m_explain = m_goLabel = nullptr;
     m_light = m_banner = m_front = nullptr;
     m_goButton = nullptr;
     m_closeButton = nullptr;
-    ResourceCache::Unload({kTemplate});
-    ResourceCache::ReleaseUnused();
+    Release(m_root, kTemplate, true);
 }
 
 void RecommendLevelViewModule::OnCloseClick(engine::GameObject*) {
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
 }
 
 void RecommendLevelViewModule::OnGoClick(engine::GameObject*) {

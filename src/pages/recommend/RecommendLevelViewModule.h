@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace engine {
 class UILabel;
@@ -19,7 +19,7 @@ class RecommendLevelDataModule;
 // The popup of the day's recommended level: its picture, title, name, explanation and a GO
 // button to the home page at the level, painted in the level's card style. Opening it marks the
 // day's recommendation as shown; every close destroys the page.
-class RecommendLevelViewModule : public IViewModule {
+class RecommendLevelViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/RecommendLevelUI";
     static constexpr const char* kDefaultPicture = "Base/Texture/default_world";

@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "framework/UIHelper.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ class ResultDataModule;
 // The page of a player without balls: the lives clock until the next recharge, a video for
 // balls, the unlimited-balls purchase and the way to the menu. It leaves when balls come back,
 // and while it is up over the normal result page it watches for the welfare gift's chance.
-class ResultCountDownViewModule : public IViewModule {
+class ResultCountDownViewModule : public PageBase {
 public:
     void HandleEvent(const EventMessage& message) override;
     std::string GetName() const override { return "ResultCountDownViewModule"; }
@@ -31,7 +31,7 @@ public:
 
     ClockUtils* GetClock();  // the HUD's lives clock, on the pool's object, opened or not
     void RefreshButtons();
-    void RefreshTexts();
+    void RefreshTexts() override;
     void StartWaitForPopResultWelfare();
     void OnClickCharge();
     void OnClickFreeVideo();

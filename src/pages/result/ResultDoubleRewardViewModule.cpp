@@ -2,7 +2,6 @@
 
 #include "ball/props/PropUtil.h"
 #include "ball/props/PropsShield.h"
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Numeric.h"
 #include "engine/runtime/Parse.h"
@@ -16,7 +15,6 @@
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
 #include "level/WorldProgressStore.h"
@@ -38,10 +36,6 @@ constexpr int32_t kBalls = 1;
 constexpr int32_t kShields = 3;
 
 using W = ResultWidgets;
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
 
 // The reward text's type and count; 0 for a part that does not read.
 void ReadReward(const std::string& text, int32_t& type, int32_t& count) {
@@ -83,13 +77,12 @@ bool ResultDoubleRewardViewModule::IsOpen() const {
 }
 
 engine::GameObject* ResultDoubleRewardViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
     m_resultData = Singleton<DataModuleManager>::GetInstance().GetModule<ResultDataModule>("ResultDataModule");
-    if (made == nullptr || m_resultData == nullptr) {
+    m_root = m_resultData == nullptr ? nullptr : Instantiate(kTemplate);
+    if (!m_root) {
         engine::Debug::LogError("ResultDoubleRewardViewModule: no page template or no ResultDataModule");
         return nullptr;
     }
-    m_root = made->Instantiate();
     m_summary = RunSummaryPanel(RunSummaryPanel::Page::DoubleReward, kName, m_resultData);
     m_children = UIHelper::MapChildrenByName(m_root.Get());
     m_summary.Bind(m_children, m_root.Get());
@@ -455,12 +448,8 @@ void ResultDoubleRewardViewModule::OnClose() {
     if (m_resultData != nullptr) {
         m_resultData->DestroyBackgroundUnlessResultOpen();
     }
-    if (engine::GameObject* root = m_root.Get()) {
-        engine::Destroy(root);
-    }
-    m_root = nullptr;
+    Release(m_root, kTemplate, false);
     m_children = UIHelper::NameMap();
-    ResourceCache::Unload({kTemplate});
 }
 
 }  // namespace game

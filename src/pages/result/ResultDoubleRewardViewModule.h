@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "platform/ADUtils.h"
 #include "framework/UIHelper.h"
 #include "pages/result/RunSummaryPanel.h"
@@ -18,7 +18,7 @@ class ResultDataModule;
 // The result page of a level's first completion: above the run summary, a reward of balls or
 // shields and one key, taken once or doubled by a rewarded video; when it has flown into the
 // counters the page offers the rating once in the player's life and goes on.
-class ResultDoubleRewardViewModule : public IViewModule, public IAdVideoReceiver {
+class ResultDoubleRewardViewModule : public PageBase, public IAdVideoReceiver {
 public:
     enum class eRewardType : int32_t { Shield = 0, Ball = 1 };
 

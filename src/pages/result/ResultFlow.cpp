@@ -23,6 +23,7 @@
 #include "ui/localisation/LanguageManager.h"
 #include "pages/result/ResultDataModule.h"
 #include "pages/result/ResultNeighbours.h"
+#include "pages/result/ResultNormalViewModule.h"
 
 namespace game {
 namespace {
@@ -37,6 +38,7 @@ std::string Text(int32_t id) {
 }  // namespace
 
 void ResultFlow::ShowResult() {
+    ResultNormalViewModule::OnRunHandedOver();
     FinishManager::SaveProgress(false);
     const int32_t played = engine::PlayerPrefs::GetInt(kPlayTimesKey, 0);
     if (played <= kMaxResultPlayTimes) {
@@ -115,6 +117,7 @@ int32_t ResultFlow::CheckpointLimit() {
 void ResultFlow::ResetForTests() {
     CloudValue = nullptr;
     towerDialogCallback_ = nullptr;
+    ResultNormalViewModule::OnRunHandedOver();
 }
 
 }  // namespace game

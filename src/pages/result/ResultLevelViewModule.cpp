@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Material.h"
 #include "engine/scene/Renderer.h"
@@ -13,7 +12,6 @@
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
 #include "render/materials/MaterialManager.h"
@@ -30,10 +28,6 @@ namespace game {
 namespace {
 
 constexpr const char* kName = "ResultLevelViewModule";
-
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
 
 // The level's built-in picture, else its downloaded one; none when neither is there.
 std::shared_ptr<engine::Texture2D> WorldPicture(int32_t level) {
@@ -126,13 +120,12 @@ void ResultLevelViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
 }
 
 engine::GameObject* ResultLevelViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
     m_resultData = Singleton<DataModuleManager>::GetInstance().GetModule<ResultDataModule>("ResultDataModule");
-    if (made == nullptr || m_resultData == nullptr) {
+    m_root = m_resultData == nullptr ? nullptr : Instantiate(kTemplate);
+    if (!m_root) {
         engine::Debug::LogError("ResultLevelViewModule: no page template or no ResultDataModule");
         return nullptr;
     }
-    m_root = made->Instantiate();
     m_resultData->EnsureBackground();
     engine::GameObject* root = m_root.Get();
     m_positionTween = root->GetComponent<engine::TweenPosition>();
@@ -256,12 +249,8 @@ void ResultLevelViewModule::OnClose() {
     if (m_resultData != nullptr) {
         m_resultData->DestroyBackgroundUnlessResultOpen();
     }
-    if (engine::GameObject* root = m_root.Get()) {
-        engine::Destroy(root);
-    }
-    m_root = nullptr;
+    Release(m_root, kTemplate, false);
     m_displayGrid = nullptr;
-    ResourceCache::Unload({kTemplate});
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "engine/scene/Math3D.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace engine {
 class Material;
@@ -54,7 +54,7 @@ private:
 
 // The hand-over from a finished level to the next: the card of the next level slides in from
 // the right, reveals itself, and the top view's loading bar enters the level.
-class ResultLevelViewModule : public IViewModule {
+class ResultLevelViewModule : public PageBase {
 public:
     void HandleEvent(const EventMessage& message) override;  // 61: slide in
     std::string GetName() const override { return "ResultLevelViewModule"; }

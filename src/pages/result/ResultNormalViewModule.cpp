@@ -59,10 +59,6 @@ EventDispatcher& Events() {
     return Singleton<EventDispatcher>::GetInstance();
 }
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
 BallManager* Balls() {
     return Singleton<DataModuleManager>::GetInstance().GetModule<BallManager>("BallDataModule");
 }
@@ -247,11 +243,16 @@ void ResultNormalViewModule::CheckLevelTickets() {
 void ResultNormalViewModule::GrantRunPickups() {
     const int32_t balls = GameManager::BallThisGame;
     const int32_t shields = GameManager::ShieldThisGame;
-    if (balls != 0) {
-        PropUtil::addProp(PropUtil::ID_BALL, balls);
-    }
-    if (shields != 0) {
-        PropUtil::addProp(PropUtil::ID_SHIELD, shields);
+    // The page opens again for the same run (a declined offer, the arrow, the events that bring
+    // it back): the run's figures stay, but they are granted once.
+    if (!runPickupsGranted) {
+        runPickupsGranted = true;
+        if (balls != 0) {
+            PropUtil::addProp(PropUtil::ID_BALL, balls);
+        }
+        if (shields != 0) {
+            PropUtil::addProp(PropUtil::ID_SHIELD, shields);
+        }
     }
     const bool firstWin = ResultDataModule::IsWorldJustCompleted() && !ResultDataModule::IsCurrentLevelPassed();
     const bool show = CrownBoxManager::IsCrownLevel() && !firstWin && (balls != 0 || shields != 0);
@@ -259,8 +260,8 @@ void ResultNormalViewModule::GrantRunPickups() {
     if (show) {
         W::SetText(W("box_ball_label"), "+ " + std::to_string(balls));
         W::SetText(W("box_dun_label"), "+ " + std::to_string(shields));
-        W::PlayTweens(W("group_box_ball"));
-        W::PlayTweens(W("group_box_dun"));
+        W::PlayGroup(W("group_box_ball"));
+        W::PlayGroup(W("group_box_dun"));
     }
 }
 

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math3D.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 #include "platform/ADUtils.h"
 #include "pages/result/RunSummaryPanel.h"
 
@@ -28,7 +28,7 @@ class UIResultRecommendGrid;
 // granted, and the ways on (play again, next level, share, a video for balls, the menu). It
 // listens to its events for the whole life of the app and takes the rewarded videos of its
 // recommendation cards.
-class ResultNormalViewModule : public IViewModule, public IAdVideoReceiver {
+class ResultNormalViewModule : public PageBase, public IAdVideoReceiver {
 public:
     enum class eRecommendItem : int32_t {
         ShieldAd = 0,
@@ -82,7 +82,9 @@ public:
 
     static bool IsFirstResult();  // "MMFIRSTRESULT" is still 0
     void CheckLevelTickets();
-    void GrantRunPickups();
+    void GrantRunPickups();  // the props once per run; the box on every open
+    static void OnRunHandedOver() { runPickupsGranted = false; }  // a run's end reached the result flow
+    static inline bool runPickupsGranted = false;
     void RefreshButtons();
     void CheckTrialBallUsedUp();
     void ShowRemainBalls();

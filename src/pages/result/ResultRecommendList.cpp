@@ -74,10 +74,6 @@ void Paint(engine::GameObject* button, const ButtonColours& colours) {
     }
 }
 
-ViewModuleManager& Views() {
-    return Singleton<ViewModuleManager>::GetInstance();
-}
-
 void Post(const EventMessage& message) {
     Singleton<EventDispatcher>::GetInstance().Dispatch(message);
 }

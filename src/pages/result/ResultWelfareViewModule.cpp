@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ball/props/PropUtil.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Time.h"
@@ -14,9 +15,7 @@
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
 #include "framework/RoutineSlots.h"
-#include "framework/ViewModuleManager.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/ADUtils.h"
 #include "framework/UIHelper.h"
@@ -60,24 +59,12 @@ void ResultWelfareCountDown::Update() {
 
 // ---------------------------------------------------------------------------- page
 
-void ResultWelfareViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void ResultWelfareViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) &&
-        Singleton<ViewModuleManager>::GetInstance().IsViewOpen(GetName())) {
-        OnLanguageChange();
-    }
-}
-
 engine::GameObject* ResultWelfareViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplate);
-    if (made == nullptr) {
+    m_root = Instantiate(kTemplate);
+    if (!m_root) {
         engine::Debug::LogError("ResultWelfareViewModule: no page template");
         return nullptr;
     }
-    m_root = made->Instantiate();
     m_dataModule = Singleton<DataModuleManager>::GetInstance().GetModule<ResultWelfareDataModule>("ResultWelfareDataModule");
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_progress = names.Find("progress");
@@ -97,6 +84,7 @@ engine::GameObject* ResultWelfareViewModule::OnCreate() {
     m_lightRotationTween = PartOf<engine::TweenRotation>(names, "sprite_light");
     m_numLabel = PartOf<engine::UILabel>(names, "label_num");
     m_numGroup = names.Find("labelparent");
+    m_numTweenGroup = m_numGroup ? m_numGroup->GetComponent<engine::UIPlayTween>() : nullptr;
     // The button's own list: a disabled button runs none of it, so the gift is taken once.
     if (engine::UIButton* button = m_getButton.Get()) {
         button->onClick = {[this] { OnGetClicked(m_getObject.Get()); }};
@@ -213,26 +201,17 @@ void ResultWelfareViewModule::OnIconTweenFinished() {
 // Runs on the slot's host, which outlives the page: event 53 follows even when the page was
 // closed from outside meanwhile.
 engine::Routine ResultWelfareViewModule::CloseAfterRewardRoutine() {
-    if (engine::GameObject* group = m_numGroup.Get()) {
-        ResultWidgets::PlayTweens(group);
-        for (engine::Transform* child : group->transform()->Walk(true)) {
-            if (child != group->transform()) {
-                ResultWidgets::PlayTweens(child->gameObject());
-            }
-        }
+    if (engine::UIPlayTween* group = m_numTweenGroup.Get()) {
+        group->PlayForward();
     }
     co_await engine::WaitForSeconds(kCloseDelaySeconds);
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
     Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_RESULT_WELFARE));
 }
 
 void ResultWelfareViewModule::OnClose() {
-    if (engine::GameObject* root = m_root.Get()) {
-        engine::Destroy(root);
-    }
-    m_root = nullptr;
+    Release(m_root, kTemplate, false);
     m_countDown = nullptr;
-    ResourceCache::Unload({kTemplate});
 }
 
 }  // namespace game

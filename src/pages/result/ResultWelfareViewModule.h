@@ -6,7 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "framework/IViewModule.h"
+#include "engine/ui/UIPlayTween.h"
+#include "ui/framework/PageBase.h"
 
 namespace engine {
 class TweenPosition;
@@ -37,14 +38,13 @@ public:
 
 // The gift popup over the continue countdown: it counts down, asks for an image ad near the
 // end, then offers its balls (5, or 10 after the ad) once; taking them closes it and posts 53.
-class ResultWelfareViewModule : public IViewModule {
+class ResultWelfareViewModule : public PageBase {
 public:
-    void HandleEvent(const EventMessage& message) override;  // the language only
     std::string GetName() const override { return "ResultWelfareViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;
     engine::GameObject* OnCreate() override;  // made anew at every opening
     void OnOpen() override;
     void OnClose() override;
+    void RefreshTexts() override { OnLanguageChange(); }
     void OnLanguageChange();
 
     void OnCountDownProgress(float fractionLeft);
@@ -77,6 +77,7 @@ private:
     engine::Ref<engine::GameObject> m_lightSprite;
     engine::Ref<engine::UILabel> m_numLabel;
     engine::Ref<engine::GameObject> m_numGroup;
+    engine::Ref<engine::UIPlayTween> m_numTweenGroup;  // plays the number's tweens together
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/ui/UIPlayTween.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/runtime/Format.h"
@@ -73,7 +74,7 @@ void ResultProgressBarMono::Update() {
     if (mElapsed > 1.0f) {
         mProgress = 1.0f;
         if (mShowNew && mPTNewScore) {
-            mPTNewScore->ResetToBeginning();
+            mPTNewScore->resetOnPlay = true;
             mPTNewScore->PlayForward();
         }
         done = true;
@@ -146,6 +147,13 @@ void ResultWidgets::PlayTweens(engine::GameObject* go) {
     for (auto* tween : go->GetComponents<engine::UITweener>()) {
         tween->ResetToBeginning();
         tween->PlayForward();
+    }
+}
+
+void ResultWidgets::PlayGroup(engine::GameObject* go) {
+    if (auto* group = go == nullptr ? nullptr : go->GetComponent<engine::UIPlayTween>()) {
+        group->resetOnPlay = true;
+        group->PlayForward();
     }
 }
 
@@ -240,7 +248,7 @@ engine::Routine RunSummaryPanel::CrownSoundRoutine(int32_t times) {
 void RunSummaryPanel::ShowRunSummary() {
     auto* bar = m_root->AddComponent<ResultProgressBarMono>();
     bar->mSpriteProgressBar = m_foreCurrent;
-    bar->mPTNewScore = m_newScore ? m_newScore->GetComponent<engine::UITweener>() : nullptr;
+    bar->mPTNewScore = m_newScore ? m_newScore->GetComponent<engine::UIPlayTween>() : nullptr;
     if (m_page == Page::DoubleReward) {
         m_data->SetRecommendListShown(false);
     }

@@ -16,6 +16,7 @@ class TweenAlpha;
 class TweenPosition;
 class TweenScale;
 class UILabel;
+class UIPlayTween;
 class UISprite;
 class UITweener;
 class UIWidget;
@@ -29,7 +30,7 @@ class ResultDataModule;
 class ResultProgressBarMono : public engine::ComponentOf<ResultProgressBarMono> {
 public:
     engine::Ref<engine::UISprite> mSpriteProgressBar;
-    engine::Ref<engine::UITweener> mPTNewScore;
+    engine::Ref<engine::UIPlayTween> mPTNewScore;
     bool mShowNew = false;
     int32_t mPercent = 0;
     float mElapsed = 0.0f;
@@ -109,6 +110,7 @@ struct ResultWidgets {
     static void SetSprite(engine::GameObject* go, const std::string& sprite);
     static void SetTexture(engine::GameObject* go, const std::string& path);  // a built-in texture
     static void PlayTweens(engine::GameObject* go);  // every tween of the object, from its start
+    static void PlayGroup(engine::GameObject* go);   // its tween-group player, set to restart on play
     static void ClearTweens(engine::GameObject* go);  // every tween stopped at its start
     static std::string Text(int32_t id);  // the language table's text
 };

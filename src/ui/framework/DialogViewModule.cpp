@@ -2,18 +2,15 @@
 
 #include <utility>
 
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/ui/UIControls.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
 #include "framework/ViewModuleManager.h"
 #include "framework/ViewPool.h"
 #include "run/GameManager.h"
 #include "run/MenuViewOptions.h"
 #include "framework/UIHelper.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 
@@ -26,10 +23,6 @@ ViewModuleManager& Views() {
 engine::GameObject* PoolObject(engine::Ref<engine::GameObject> ViewPool::*field) {
     ViewPool* pool = Views().GetViewPool();
     return pool == nullptr ? nullptr : (pool->*field).Get();
-}
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
 }
 
 void Place(engine::Component* part, engine::Vector3 position) {
@@ -112,7 +105,7 @@ void DialogViewModule::Answer(const DialogCallback& callback) {
         engine::InvokeGuarded(run, "DialogViewModule callback", m_root.Get());
     }
     if (m_openings == before) {
-        Views().CloseView(GetName());
+        Close();
     }
 }
 
@@ -125,7 +118,7 @@ void DialogViewModule::OnClickNo() {
 }
 
 void DialogViewModule::OnClickCloseAll(engine::GameObject*) {
-    Views().CloseView(GetName());
+    Close();
 }
 
 void UIHelper::ShowDialog(const std::string& content, const std::string& yesText, const std::string& noText,
@@ -175,7 +168,7 @@ engine::GameObject* DialogYesViewModule::OnCreate() {
 void DialogYesViewModule::OnOpen() {
     ++m_openings;
     if (!s_homePageOpened) {
-        Views().CloseView(GetName());
+        Close();
     }
 }
 
@@ -213,7 +206,7 @@ void DialogYesViewModule::OnClickYes() {
         engine::InvokeGuarded(run, "DialogYesViewModule callback", m_root.Get());
     }
     if (m_openings == before) {
-        Views().CloseView(GetName());
+        Close();
     }
 }
 
@@ -259,23 +252,8 @@ void UIHelper::ShowDialogYes(const std::string& content, const std::string& butt
 
 // ---- full-screen tips ----------------------------------------------------------------------
 
-void DialogAllScreenTipsViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void DialogAllScreenTipsViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE) &&
-        Views().IsViewOpen(GetName())) {
-        RefreshTexts();
-    }
-}
-
 engine::GameObject* DialogAllScreenTipsViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplatePath);
-    if (made == nullptr) {
-        throw engine::NullReferenceException(std::string("no template at \"") + kTemplatePath + "\"");
-    }
-    m_root = made->Instantiate();
+    m_root = InstantiateRequired(kTemplatePath);
     FindChildren();
     return m_root.Get();
 }
@@ -319,7 +297,7 @@ void DialogAllScreenTipsViewModule::PlaceBySelectType(int32_t selectType) {
 }
 
 void DialogAllScreenTipsViewModule::OnClickOk(engine::GameObject*) {
-    Views().CloseView(GetName());
+    Close();
 }
 
 void DialogAllScreenTipsViewModule::Clear() {
@@ -327,12 +305,7 @@ void DialogAllScreenTipsViewModule::Clear() {
     m_leaderboardSprite = nullptr;
     m_okButton = nullptr;
     m_okLabel = nullptr;
-    if (m_root) {
-        engine::Destroy(m_root.Get());
-    }
-    m_root = nullptr;
-    ResourceCache::Unload({kTemplatePath});
-    ResourceCache::ReleaseUnused();
+    Release(m_root, kTemplatePath, true);
 }
 
 }  // namespace game

@@ -10,14 +10,14 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/IModule.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 
 using DialogCallback = std::function<void()>;
 
 // The two-button dialog on the view pool's m_Dialog, opened through UIHelper::ShowDialog.
-class DialogViewModule : public IViewModule {
+class DialogViewModule : public PageBase {
 public:
     void HandleEvent(const EventMessage&) override {}
     std::string GetName() const override { return "DialogViewModule"; }
@@ -56,7 +56,7 @@ private:
 // The one-button dialog on the view pool's m_dialogYes, opened through UIHelper::ShowDialogYes.
 // It shows nothing before the home page has opened once; notices asked for until then wait
 // and are shown one after another from the home page's first opening on.
-class DialogYesViewModule : public IViewModule {
+class DialogYesViewModule : public PageBase {
 public:
     struct Notice {
         std::string content;
@@ -102,19 +102,17 @@ private:
 
 // The full-screen tips page, an instance of "Prefab/UI/DialogAllScreenTips" that lives while
 // the page is open.
-class DialogAllScreenTipsViewModule : public IViewModule, public ILanguageRefresh {
+class DialogAllScreenTipsViewModule : public PageBase, public ILanguageRefresh {
 public:
     static constexpr const char* kTemplatePath = "Prefab/UI/DialogAllScreenTips";
 
-    void HandleEvent(const EventMessage& message) override;
     std::string GetName() const override { return "DialogAllScreenTipsViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override { Clear(); }
     void RefreshLanguage() override { RefreshTexts(); }
 
-    void RefreshTexts();
+    void RefreshTexts() override;
     void PlaceBySelectType(int32_t selectType);
     void OnClickOk(engine::GameObject* clicked);
 

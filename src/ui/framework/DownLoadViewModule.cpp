@@ -1,25 +1,17 @@
 #include "ui/framework/DownLoadViewModule.h"
 
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/runtime/Boxed.h"
-#include "engine/runtime/Exceptions.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
 #include "framework/ViewModuleManager.h"
 #include "framework/UIHelper.h"
-#include "ui/localisation/LanguageManager.h"
 
 namespace game {
 
 namespace {
 
 constexpr int32_t kWindowStateEvent = 40;
-
-std::string Text(int32_t id) {
-    return Singleton<LanguageManager>::GetInstance().GetText(id);
-}
 
 void Show(engine::GameObject* go, bool shown) {
     if (go != nullptr && go->activeSelf() != shown) {
@@ -50,11 +42,7 @@ void DownLoadViewModule::HandleEvent(const EventMessage& message) {
 }
 
 engine::GameObject* DownLoadViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplatePath);
-    if (made == nullptr) {
-        throw engine::NullReferenceException(std::string("no template at \"") + kTemplatePath + "\"");
-    }
-    m_windowRoot = made->Instantiate();
+    m_windowRoot = InstantiateRequired(kTemplatePath);
     const UIHelper::NameMap map = UIHelper::MapChildrenByName(m_windowRoot.Get());
     m_load = map.Get("load");
     m_loadButton = map.Component<engine::UIButton>("loadbutton");
@@ -213,14 +201,10 @@ void DownLoadViewModule::OnClose() {
     DownloadWindow& window = DownloadWindow::Get();
     window.view.ShowState = nullptr;
     window.view.ShowProgress = nullptr;
-    if (m_windowRoot) {
-        engine::Destroy(m_windowRoot.Get());
-    }
-    m_windowRoot = nullptr;
     m_load = nullptr;
     m_pausesload = nullptr;
     m_retry = nullptr;
-    ResourceCache::Unload({kTemplatePath});
+    Release(m_windowRoot, kTemplatePath, false);
 }
 
 }  // namespace game

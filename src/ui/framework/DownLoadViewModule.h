@@ -7,14 +7,14 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 
 // The download window of one level: an instance of "Prefab/UI/DownLoadUI" that lives while the
 // page is open. It shows what the content's DownloadWindow decides (the panel of each state,
 // the progress bar) and hands it the player's clicks and event 40.
-class DownLoadViewModule : public IViewModule {
+class DownLoadViewModule : public PageBase {
 public:
     static constexpr const char* kTemplatePath = "Prefab/UI/DownLoadUI";
 

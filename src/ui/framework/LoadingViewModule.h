@@ -5,13 +5,13 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 
 // The overlay of the menu's start-up loading, on the view pool's m_loadingView: its bar grows
 // by each loading-progress event's frame time over 2 s and stays full from then on.
-class LoadingViewModule : public IViewModule {
+class LoadingViewModule : public PageBase {
 public:
     void HandleEvent(const EventMessage& message) override;
     std::string GetName() const override { return "LoadingViewModule"; }

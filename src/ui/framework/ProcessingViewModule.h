@@ -5,13 +5,13 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/UITweener.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 
 // The busy overlay on the view pool's m_processView: a spinning icon while an answer from
 // outside is awaited. It closes itself 20 s after an opening in case the answer never comes.
-class ProcessingViewModule : public IViewModule {
+class ProcessingViewModule : public PageBase {
 public:
     static constexpr float kTimeoutSeconds = 20.0f;
 

@@ -5,13 +5,13 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 
 // The finger and two-line tip over the track while a run waits for its first touch, on the
 // view pool's m_prompt. The two tips take turns, one per opening.
-class PromptViewModule : public IViewModule {
+class PromptViewModule : public PageBase {
 public:
     void HandleEvent(const EventMessage&) override {}
     std::string GetName() const override { return "PromptViewModule"; }

@@ -1,17 +1,11 @@
 #include "ui/framework/SelectLanguageViewModule.h"
 
-#include <stdexcept>
 #include <vector>
 
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/Singleton.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
-#include "framework/ViewModuleManager.h"
 #include "tables/ConfigTables.h"
 #include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
@@ -23,29 +17,11 @@ namespace {
 constexpr float kColumnStep = 292.0f;
 constexpr float kRowStep = 137.0f;
 
-engine::GameObject* InstantiateTemplate(const char* path) {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(path);
-    if (made == nullptr) {
-        throw std::runtime_error(std::string("no template at \"") + path + "\"");
-    }
-    return made->Instantiate();
-}
-
 }  // namespace
-
-void SelectLanguageViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-}
-
-void SelectLanguageViewModule::HandleEvent(const EventMessage& message) {
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_REFRESH_LANGUAGE)) {
-        RefreshTexts();
-    }
-}
 
 engine::GameObject* SelectLanguageViewModule::OnCreate() {
     m_items.clear();
-    engine::GameObject* root = InstantiateTemplate(kTemplatePath);
+    engine::GameObject* root = InstantiateRequired(kTemplatePath);
     m_root = root;
     const UIHelper::NameMap map = UIHelper::MapChildrenByName(root);
     m_closeButton = map.Component<engine::UIButton>("CloseButton");
@@ -53,7 +29,7 @@ engine::GameObject* SelectLanguageViewModule::OnCreate() {
     m_titleLabel = map.Component<engine::UILabel>("TitleLabel");
     const auto& rows = LanguageManager::Tables().GetLogogramTableHolder().GetAll();
     for (size_t i = 0; i < rows.size(); ++i) {
-        engine::GameObject* item = InstantiateTemplate(kItemTemplatePath);
+        engine::GameObject* item = InstantiateRequired(kItemTemplatePath);
         engine::Transform* t = item->transform();
         t->SetParent(m_languagesParent->transform(), false);
         t->SetLocalScale(engine::Vector3::one());
@@ -77,12 +53,7 @@ void SelectLanguageViewModule::OnClose() {
     m_titleLabel = nullptr;
     m_languagesParent = nullptr;
     m_items.clear();
-    if (engine::GameObject* root = m_root.Get()) {
-        engine::Destroy(root);
-    }
-    m_root = nullptr;
-    ResourceCache::Unload({kTemplatePath});
-    ResourceCache::ReleaseUnused();
+    Release(m_root, kTemplatePath, true);
 }
 
 void SelectLanguageViewModule::RefreshTexts() {
@@ -100,7 +71,7 @@ void SelectLanguageViewModule::RefreshTexts() {
 }
 
 void SelectLanguageViewModule::OnClickClose() {
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
 }
 
 }  // namespace game

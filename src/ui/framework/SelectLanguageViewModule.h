@@ -5,7 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace engine {
 class UIButton;
@@ -19,11 +19,9 @@ class LanguageUIScript;
 // The language page: the languages of the language-code sheet in a grid of two columns, the
 // one in use marked; a tap switches the game to that language. Built from its template on
 // each creation and destroyed on close.
-class SelectLanguageViewModule : public IViewModule {
+class SelectLanguageViewModule : public PageBase {
 public:
-    void HandleEvent(const EventMessage& message) override;  // event 0: texts and marks again
     std::string GetName() const override { return "SelectLanguageViewModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;
     engine::GameObject* OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
@@ -37,7 +35,7 @@ public:
     static constexpr int32_t kTitleTextId = 1;
 
 private:
-    void RefreshTexts();
+    void RefreshTexts() override;
     void OnClickClose();
 
     engine::Ref<engine::GameObject> m_root;

@@ -1,9 +1,6 @@
 #include "ui/framework/ToastViewModule.h"
 
-#include "engine/assets/GameObjectTemplate.h"
-#include "engine/runtime/Exceptions.h"
 #include "foundation/Singleton.h"
-#include "framework/ResourceCache.h"
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
 #include "framework/UIHelper.h"
@@ -23,11 +20,7 @@ const std::function<void()>& CloseHandler() {
 }  // namespace
 
 engine::GameObject* ToastViewModule::OnCreate() {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kTemplatePath);
-    if (made == nullptr) {
-        throw engine::NullReferenceException(std::string("no template at \"") + kTemplatePath + "\"");
-    }
-    m_root = made->Instantiate();
+    m_root = InstantiateRequired(kTemplatePath);
     const UIHelper::NameMap children = UIHelper::MapChildrenByName(m_root.Get());
     m_contentLabel = children.Component<engine::UILabel>("label_content");
     m_fade = children.Component<engine::TweenAlpha>("sprite_label_bg");
@@ -60,10 +53,7 @@ engine::Routine ToastViewModule::ToastCloseRoutine(float seconds) {
 
 void ToastViewModule::OnClose() {
     RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_CLOSE_TOAST);
-    if (m_root) {
-        engine::Destroy(m_root.Get());
-    }
-    ResourceCache::Unload({kTemplatePath});
+    Release(m_root, kTemplatePath, false);
 }
 
 void UIHelper::ShowToast(const std::string& text, float seconds) {

@@ -6,13 +6,13 @@
 #include "engine/scene/Routine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 
 // A short message that fades in, stays, fades out and closes itself; an instance of
 // "Prefab/UI/ToastUI" that lives while the toast is shown. Opened through UIHelper::ShowToast.
-class ToastViewModule : public IViewModule {
+class ToastViewModule : public PageBase {
 public:
     static constexpr const char* kTemplatePath = "Prefab/UI/ToastUI";
 

@@ -104,7 +104,7 @@ engine::Routine TopViewModule::TimeoutRoutine() {
     co_await engine::WaitForSeconds(kTimeoutSeconds);
     GameLog::LogWarning("TopViewModule: level " + std::to_string(m_targetLevel) + " not ready in time");
     StopBar();
-    Singleton<ViewModuleManager>::GetInstance().CloseView(GetName());
+    Close();
 }
 
 // A failed music load counts as ended, so the level is entered without its music instead of

@@ -9,7 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
-#include "framework/IViewModule.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ using LoadingFinishedCallback = std::function<void()>;
 // a loading bar that counts up in 0.1 s ticks and then waits for the level's music before it
 // runs the opener's callback, and a fade of the whole cover with a callback at its end. The
 // cover never closes itself but when a bar times out; its opener closes it.
-class TopViewModule : public IViewModule {
+class TopViewModule : public PageBase {
 public:
     static constexpr float kTickSeconds = 0.1f;
     static constexpr float kTimeoutSeconds = 20.0f;  // as long as the busy overlay waits

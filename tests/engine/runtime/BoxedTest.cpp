@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
 namespace engine {
 namespace {
 
@@ -22,6 +26,23 @@ TEST(BoxedTest, TextsAreStoredAsStrings) {
     EXPECT_EQ(Boxed::Of(std::string_view("sv")).As<std::string>(), "sv");
     const char* none = nullptr;
     EXPECT_FALSE(Boxed::Of(none).HasValue());
+}
+
+TEST(BoxedTest, KeptTextReadsAsItsOwnersStringWithoutACopy) {
+    std::string owner = "a text longer than the short-string room";
+    const Boxed kept = Boxed::OfKept(owner);
+    EXPECT_TRUE(kept.HasValue());
+    EXPECT_TRUE(kept.Is<std::string>());
+    EXPECT_EQ(typeid(std::string), kept.Type());
+    EXPECT_EQ(&owner, kept.TryAs<std::string>());
+    EXPECT_EQ(&owner, &kept.As<std::string>());
+    EXPECT_EQ(nullptr, kept.TryAs<int>());
+    EXPECT_THROW(kept.As<std::string_view>(), InvalidCastException);
+    // Changing the text through the box changes the box's own copy, never the owner's.
+    Boxed changed = Boxed::OfKept(owner);
+    changed.As<std::string>() += "!";
+    EXPECT_EQ("a text longer than the short-string room!", changed.As<std::string>());
+    EXPECT_EQ("a text longer than the short-string room", owner);
 }
 
 TEST(BoxedTest, NullBoxReadsAsNullReference) {

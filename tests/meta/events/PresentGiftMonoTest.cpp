@@ -7,7 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "framework/TemplateLinks.h"
 #include "meta/events/PresentGiftDataModule.h"
-#include "meta/shop/ShopPageParts.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 namespace {
@@ -31,7 +31,7 @@ protected:
     void Make(int32_t count, const std::string& end = "", EPGTime type = EPGTime::activityui) {
         StoreCount(35, std::to_string(count));
         EncodeConfig::SetConfigUnecode(Key::KEY_COLLECTION_END_TIME, end);
-        engine::GameObject* page = ShopPageParts::Instantiate("Prefab/UI/PresentGiftUI");
+        engine::GameObject* page = PageBase::Instantiate("Prefab/UI/PresentGiftUI");
         ASSERT_NE(page, nullptr);
         page->transform()->SetParent(harness->root()->transform(), false);
         mono = page->GetComponent<PresentGiftMono>();

@@ -7,7 +7,7 @@
 #include "engine/scene/Time.h"
 #include "framework/TemplateLinks.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
-#include "meta/shop/ShopPageParts.h"
+#include "ui/framework/PageBase.h"
 
 namespace game {
 namespace {
@@ -23,7 +23,7 @@ protected:
     // The sale page's object as its page makes it, with the count of this moment.
     void Make(int32_t fragments) {
         PropUtil::Set_Role_Fragment(fragments);
-        engine::GameObject* page = ShopPageParts::Instantiate("Prefab/UI/SpringSaleUI");
+        engine::GameObject* page = PageBase::Instantiate("Prefab/UI/SpringSaleUI");
         ASSERT_NE(page, nullptr);
         page->transform()->SetParent(harness->root()->transform(), false);
         mono = page->GetComponent<SpringSaleMono>();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "pages/ingame/IngameFixture.h"
 
 namespace {
@@ -127,6 +131,97 @@ TEST_F(ButtonUtilsTest, TextsGoToEveryTextOfTheButton) {
     EXPECT_EQ(on->text, "on");
     EXPECT_EQ(off->text, "off");
     ButtonUtils::Button(Name::Pause, pause).SetText("ignored");  // no texts
+}
+
+// Every form over its own kind of candidates: the hit one's index, object or key when the touch
+// is on a candidate, the empty value of each out when it is on none or when there are none.
+TEST_F(ButtonUtilsTest, EveryFormOfTheHitTestAnswersTheCandidateUnderTheTouch) {
+    engine::GameObject* back = Make("Back", hud, {-2.0f, 0.0f, 0.0f});
+    back->AddComponent<engine::BoxCollider>();
+    std::vector<engine::GameObject*> array{back, pause};
+    game::ArrayUtils::List<engine::GameObject*> list{back, pause};
+    ButtonUtils::ButtonsBy<std::string> buttons;
+    buttons.Add("back", ButtonUtils::Button(Name::Back, back));
+    buttons.Add("pause", ButtonUtils::Button(Name::Pause, pause));
+    ButtonUtils::ObjectsBy<std::string> objects;
+    objects.Add("back", back);
+    objects.Add("pause", pause);
+
+    struct Outs {
+        bool hit = false;
+        int32_t index = -7;
+        engine::GameObject* object = nullptr;
+        std::string key = "unset";
+    };
+    struct Form {
+        const char* name;
+        std::function<Outs()> ask;
+    };
+    const std::vector<Form> forms = {
+        {"array", [&] {
+             Outs o;
+             o.hit = ButtonUtils::ButtonWasHit(array, o.index);
+             EXPECT_EQ(o.hit, ButtonUtils::ButtonWasHit(array, o.object));
+             EXPECT_EQ(o.hit, ButtonUtils::ButtonWasHit(array));
+             return o;
+         }},
+        {"list", [&] {
+             Outs o;
+             o.hit = ButtonUtils::ButtonWasHit(&list, o.index);
+             EXPECT_EQ(o.hit, ButtonUtils::ButtonWasHit(&list, o.object));
+             EXPECT_EQ(o.hit, ButtonUtils::ButtonWasHit(&list));
+             return o;
+         }},
+        {"button map", [&] {
+             Outs o;
+             o.hit = ButtonUtils::ButtonWasHit(&buttons, o.index);
+             EXPECT_EQ(o.hit, ButtonUtils::ButtonWasHit(&buttons, o.object));
+             EXPECT_EQ(o.hit, ButtonUtils::ButtonWasHit(&buttons));
+             o.key = o.hit ? (o.index == 0 ? "back" : "pause") : "";
+             return o;
+         }},
+        {"object map", [&] {
+             Outs o;
+             o.hit = ButtonUtils::ButtonWasHit(&objects, o.key);
+             EXPECT_EQ(o.hit, ButtonUtils::ButtonWasHit(&objects, o.index));
+             EXPECT_EQ(o.hit, ButtonUtils::ButtonWasHit(&objects, o.object));
+             EXPECT_EQ(o.hit, ButtonUtils::ButtonWasHit(&objects));
+             return o;
+         }},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        PointAt(pause);
+        Outs on = form.ask();
+        EXPECT_TRUE(on.hit);
+        EXPECT_EQ(on.index, 1);
+        EXPECT_EQ(on.object, pause);
+        if (on.key != "unset") {
+            EXPECT_EQ(on.key, "pause");
+        }
+        PointAt(back);
+        EXPECT_EQ(form.ask().object, back);
+        PointAtScreen(2.0f, 2.0f);  // nothing there
+        Outs off = form.ask();
+        EXPECT_FALSE(off.hit);
+        EXPECT_EQ(off.index, -1);
+        EXPECT_EQ(off.object, nullptr);
+        if (off.key != "unset") {
+            EXPECT_EQ(off.key, "");
+        }
+    }
+    // No candidates at all.
+    PointAt(pause);
+    game::ArrayUtils::List<engine::GameObject*> emptyList;
+    ButtonUtils::ObjectsBy<std::string> emptyObjects;
+    std::string key = "unset";
+    engine::GameObject* object = pause;
+    EXPECT_FALSE(ButtonUtils::ButtonWasHit(std::vector<engine::GameObject*>{}, object));
+    EXPECT_EQ(object, nullptr);
+    EXPECT_FALSE(ButtonUtils::ButtonWasHit(&emptyList));
+    EXPECT_FALSE(ButtonUtils::ButtonWasHit(static_cast<game::ArrayUtils::List<engine::GameObject*>*>(nullptr)));
+    EXPECT_FALSE(ButtonUtils::ButtonWasHit(&emptyObjects, key));
+    EXPECT_EQ(key, "");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "pages/ingame/IngameFixture.h"
 #include "level/LevelExternals.h"
 #include "level/UnlockDataModule.h"
+#include "pages/levels/UnlockViewModule.h"
+#include "run/ArchivePointResurrectionDataModule.h"
 #include "tables/ConfigTables.h"
 #include "persistence/EncodeConfig.h"
 
@@ -213,6 +215,50 @@ TEST_F(MainViewModuleTest, RunButtonsHideAfterACheckpointRestart) {
     EXPECT_FALSE(Shown("ShieldButton"));
     EXPECT_FALSE(Shown("SwitchBall"));
     EXPECT_FALSE(Shown("ReturnSprite"));
+}
+
+// The overlay plays the animation of granted balls on opening: the unlock page's bonus for this
+// level (then cleared), else the checkpoint video's free balls; a bonus for another level waits.
+TEST_F(MainViewModuleTest, TheOverlayShowsTheBallsGrantedForThisLevelAndClearsTheUnlockBonus) {
+    auto unlock = std::make_shared<game::UnlockViewModule>();
+    Register(unlock);
+    game::GameManager::chosenWorldNum = 7;
+    struct Case {
+        const char* name;
+        int32_t bonusLevel;
+        bool checkpointVideo;
+        const char* shown;        // the label while the animation plays; "" for none
+        int32_t levelAfter, countAfter;
+    };
+    const Case cases[] = {
+        {"the unlock bonus of this level", 7, false, "+4", -1, 0},
+        {"the unlock bonus of this level before the checkpoint's", 7, true, "+4", -1, 0},
+        {"the checkpoint video's balls", -1, true, "+3", -1, 4},
+        {"a bonus of another level", 9, false, "", 9, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unlock->m_bonusBallLevel = c.bonusLevel;
+        unlock->m_bonusBallCount = 4;
+        game::ArchivePointResurrectionDataModule::m_videoRewarded = c.checkpointVideo;
+        views->OpenView(kMain);
+        Seconds(0.2f);
+        EXPECT_EQ(Shown("ball_add_tweener"), std::string(c.shown) != "");
+        if (std::string(c.shown) != "") {
+            EXPECT_EQ(LabelText(kMain, FindPath("label_ball_add")), c.shown);
+        }
+        EXPECT_EQ(unlock->m_bonusBallLevel, c.levelAfter);
+        EXPECT_EQ(unlock->m_bonusBallCount, c.countAfter);
+        Seconds(1.5f);  // the group has played out
+        EXPECT_FALSE(Shown("ball_add_tweener"));
+        if (std::string(c.shown) != "") {
+            EXPECT_EQ(LabelText(kMain, FindPath("label_ball_add")), "");  // emptied when it ends
+        }
+        views->CloseView(kMain);
+        game::ArchivePointResurrectionDataModule::m_videoRewarded = false;
+    }
+    views->Remove("UnlockViewModule");
+    game::GameManager::chosenWorldNum.reset();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "LevelsPageFixture.h"
 #include "ball/props/PropUtil.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/runtime/Format.h"
 #include "engine/ui/UILabel.h"
 #include "level/LevelSetDataModule.h"
@@ -262,7 +264,7 @@ TEST_F(LevelSetViewModuleTest, BuyingOneOrAllUnlocksAndClosingTheConfirmationPla
 
 TEST_F(LevelSetViewModuleTest, TappingAnOpenCardShowsItsLevelOnTheHomeScreenWithoutStartingIt) {
     harness->Open(kView);
-    page->OnClickItem(&harness->Get("HalloWeen_0"));
+    harness->Tap("HalloWeen_0");
     EXPECT_EQ(routed.ids, (std::vector<int32_t>{38, 1, 43}));
     EXPECT_EQ(routed.payloads.back(), 53);
     EXPECT_TRUE(started.payloads.empty());
@@ -273,6 +275,33 @@ TEST_F(LevelSetViewModuleTest, TheGetRoleButtonOpensTheRoleDialog) {
     ASSERT_TRUE(Visible("LevelSetUI/anchor_btn/btn_GetRole"));
     harness->Tap("LevelSetUI/anchor_btn/btn_GetRole");
     EXPECT_EQ(standIns["GetRoleDialogViewModule"]->opened, 1);
+}
+
+// A tall screen (twice as high as wide or more) lowers the top background's bottom edge by 370
+// pixels and the lock and unlock groups by 70; reopening keeps the offsets as they are.
+TEST_F(LevelSetViewModuleTest, ATallScreenLowersTheTopBackgroundsBottomAndTheBottomGroups) {
+    struct Case {
+        int32_t width, height;
+        int32_t grow;
+        float lower;
+    };
+    for (const Case& c : {Case{720, 1280, 0, 0.0f}, Case{720, 1560, 370, 70.0f}, Case{720, 1440, 370, 70.0f}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        engine::Screen::SetResolution(c.width, c.height);
+        for (int open = 0; open < 2; ++open) {
+            harness->Open(kView);
+            auto* top = harness->Get("LevelSetUI/anchor_top/tex_top_bg").GetComponent<engine::UIWidget>();
+            ASSERT_NE(top, nullptr);
+            EXPECT_EQ(top->height(), 100 + c.grow);
+            // The top edge stays where the template puts it.
+            const float topEdge = top->transform()->localPosition().y + static_cast<float>(top->height()) / 2.0f;
+            EXPECT_FLOAT_EQ(topEdge, 50.0f);
+            EXPECT_FLOAT_EQ(harness->Get("LevelSetUI/lock").transform()->localPosition().y, -450.0f - c.lower);
+            EXPECT_FLOAT_EQ(harness->Get("LevelSetUI/unlock").transform()->localPosition().y, -450.0f - c.lower);
+            harness->Close(kView);
+        }
+    }
+    engine::Screen::SetResolution(720, 1280);
 }
 
 }  // namespace

@@ -151,6 +151,28 @@ TEST_F(ResultNormalViewModuleTest, TheRunsPickupsAreGrantedWhenThePageOpens) {
     EXPECT_EQ(game::PropUtil::Get_Shield(), shields);
 }
 
+// The page comes back for the same run in several ways; the run's pickups are granted once, and
+// the next run's hand-over grants that run's.
+TEST_F(ResultNormalViewModuleTest, TheRunsPickupsAreGrantedOncePerRunHoweverOftenThePageOpens) {
+    const int32_t balls = game::PropUtil::Get_Ball();
+    const int32_t shields = game::PropUtil::Get_Shield();
+    game::GameManager::BallThisGame = 2;
+    game::GameManager::ShieldThisGame = 1;
+    OpenAfter(40);
+    harness->Open("ResultNormalViewModule");  // opened again while open
+    harness->Close("ResultNormalViewModule");
+    harness->Open("ResultNormalViewModule");  // closed and opened again
+    EXPECT_EQ(game::PropUtil::Get_Ball(), balls + 2);
+    EXPECT_EQ(game::PropUtil::Get_Shield(), shields + 1);
+    harness->Close("ResultNormalViewModule");
+    game::ResultNormalViewModule::OnRunHandedOver();  // the next run ends
+    game::GameManager::BallThisGame = 3;
+    game::GameManager::ShieldThisGame = 0;
+    harness->Open("ResultNormalViewModule");
+    EXPECT_EQ(game::PropUtil::Get_Ball(), balls + 5);
+    EXPECT_EQ(game::PropUtil::Get_Shield(), shields + 1);
+}
+
 TEST_F(ResultNormalViewModuleTest, TheFreeVideoButtonWithoutAVideoShowsTheNoVideoDialog) {
     UseUpLives();
     engine::AdMediation::SetRewardedVideoReady(false);

@@ -145,6 +145,77 @@ const char* TweenType(std::string_view kind) {
     return nullptr;
 }
 
+bool OneOf(const std::string& value, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (value == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A tween's settings: "play" and name=value pairs joined by ';'.
+Node::Ui::Tween ReadTween(const DataFile::Row& row, const std::string& part, const char* type,
+                          const std::string& settings) {
+    Node::Ui::Tween tween{type, false, Json::object()};
+    if (settings.empty()) {
+        return tween;
+    }
+    const bool vector = type != std::string("TweenAlpha") && type != std::string("TweenWidth");
+    for (const std::string& setting : Split(settings, ';')) {
+        const size_t at = setting.find('=');
+        const std::string name = setting.substr(0, at);
+        const std::string value = at == std::string::npos ? std::string() : setting.substr(at + 1);
+        if (setting == "play") {
+            tween.plays = true;
+        } else if (at == std::string::npos) {
+            row.Fail("part \"" + part + "\": a tween's setting is play or <name>=<value>, not \"" + setting + "\"");
+        } else if (name == "from" || name == "to") {
+            if (vector) {
+                tween.fields[name] = Numbers(row, value, 3, part);
+            } else if (type == std::string("TweenWidth")) {
+                tween.fields[name] = static_cast<int32_t>(std::lround(Number(row, value, part)));
+            } else {
+                tween.fields[name] = Number(row, value, part);
+            }
+        } else if (name == "duration" || name == "delay") {
+            const float seconds = Number(row, value, part);
+            if (seconds < 0.0f) {
+                row.Fail("part \"" + part + "\": " + name + " below 0");
+            }
+            tween.fields[name] = seconds;
+        } else if (name == "style" && OneOf(value, {"Once", "Loop", "PingPong"})) {
+            tween.fields["style"] = value;
+        } else if (name == "method" && OneOf(value, {"Linear", "EaseIn", "EaseOut", "EaseInOut", "BounceIn", "BounceOut"})) {
+            tween.fields["method"] = value;
+        } else if (name == "group") {
+            tween.fields["tweenGroup"] = static_cast<int32_t>(std::lround(Number(row, value, part)));
+        } else {
+            row.Fail("part \"" + part + "\": unknown tween setting \"" + setting + "\"");
+        }
+    }
+    return tween;
+}
+
+Json ReadPlayer(const DataFile::Row& row, const std::string& part, const std::string& settings) {
+    Json fields = Json::object();
+    if (settings.empty()) {
+        return fields;
+    }
+    for (const std::string& setting : Split(settings, ';')) {
+        if (setting == "children") {
+            fields["includeChildren"] = true;
+        } else if (setting == "reset") {
+            fields["resetOnPlay"] = true;
+        } else if (setting.rfind("group=", 0) == 0) {
+            fields["tweenGroup"] = static_cast<int32_t>(std::lround(Number(row, setting.substr(6), part)));
+        } else {
+            row.Fail("part \"" + part + "\": a player takes group=n, children and reset, not \"" + setting + "\"");
+        }
+    }
+    return fields;
+}
+
 void SetWidget(const DataFile::Row& row, const std::string& part, Node& node, const char* type) {
     if (!node.ui.widget.empty()) {
         row.Fail("part \"" + part + "\": the object has a widget already (" + node.ui.widget + ")");
@@ -175,15 +246,15 @@ bool ApplyUiPart(const DataFile::Row& row, const std::string& part, const std::s
     } else if (part.rfind("tw", 0) == 0 && TweenType(part.substr(0, part.find(':'))) != nullptr) {
         const size_t colon = part.find(':');
         const std::string kind = part.substr(0, colon);
-        if (colon != std::string::npos && part.substr(colon + 1) != "play") {
-            row.Fail("part \"" + part + "\": a tween takes only \":play\"");
-        }
-        for (const auto& [type, plays] : node.ui.tweens) {
-            if (type == TweenType(kind)) {
-                row.Fail("part \"" + part + "\": the object has a " + type + " already");
+        for (const Node::Ui::Tween& tween : node.ui.tweens) {
+            if (tween.type == TweenType(kind)) {
+                row.Fail("part \"" + part + "\": the object has a " + tween.type + " already");
             }
         }
-        node.ui.tweens.emplace_back(TweenType(kind), colon != std::string::npos);
+        node.ui.tweens.push_back(ReadTween(row, part, TweenType(kind),
+                                           colon == std::string::npos ? std::string() : part.substr(colon + 1)));
+    } else if (part == "pt" || part.rfind("pt:", 0) == 0) {
+        node.ui.players.push_back(ReadPlayer(row, part, part.size() > 3 ? part.substr(3) : std::string()));
     } else if (key == "scroll" && hasValue) {
         if (value != "Horizontal" && value != "Vertical" && value != "Unrestricted") {
             row.Fail("part \"" + part + "\": a scroll view moves Horizontal, Vertical or Unrestricted");
@@ -307,7 +378,8 @@ void ApplyParts(const DataFile::Row& row, std::string_view parts, Node& node, bo
     if (root && node.pagePanel.on && (node.ui.panel || !node.ui.scroll.empty())) {
         row.Fail("the page root stands on its page panel already");
     }
-    for (const auto& [type, plays] : node.ui.tweens) {
+    for (const Node::Ui::Tween& tween : node.ui.tweens) {
+        const std::string& type = tween.type;
         const bool panel = node.ui.panel || !node.ui.scroll.empty() || node.pagePanel.on;
         if (type == std::string("TweenWidth") && node.ui.widget.empty() && !node.ui.button) {
             row.Fail("a width tween needs a widget on the object");
@@ -452,8 +524,13 @@ void UiComponents(const Node& node, const std::string& file, const std::set<std:
     if (node.ui.drag) {
         out.push_back(Component("UIDragScrollView"));
     }
-    for (const auto& [type, plays] : node.ui.tweens) {
-        out.push_back(Component(type, plays ? Json::object() : Json{{"enabled", false}}));
+    for (const Node::Ui::Tween& tween : node.ui.tweens) {
+        Json fields = tween.plays ? Json::object() : Json{{"enabled", false}};
+        fields.update(tween.fields);
+        out.push_back(Component(tween.type, std::move(fields)));
+    }
+    for (const Json& player : node.ui.players) {
+        out.push_back(Component("UIPlayTween", player));
     }
 }
 

@@ -29,7 +29,13 @@ struct Node {
         std::string grid;             // the arrangement of a grid on it; "" for none
         bool center = false;          // keeps the child nearest the scroll view's middle centred
         bool panel = false;           // a plain panel
-        std::vector<std::pair<std::string, bool>> tweens;  // type, plays once enabled
+        struct Tween {
+            std::string type;  // "TweenAlpha", ...
+            bool plays = false;  // plays once enabled
+            nlohmann::ordered_json fields = nlohmann::ordered_json::object();  // from, to, duration...
+        };
+        std::vector<Tween> tweens;
+        std::vector<nlohmann::ordered_json> players;  // the fields of each tween-group player
     } ui;
     // The page panel of a page root: what a click inside and outside its drawn area does.
     struct PagePanel {
@@ -61,7 +67,15 @@ struct Node {
 //   B                              a button with a widget-sized box collider (and a plain
 //                                  widget when the object has none of its own)
 //   twA | twP | twS | twR | twW    an alpha, position, scale, rotation or width tween, idle
-//                                  until the page plays it; ":play" plays it once enabled
+//                                  until the page plays it; after a ':' its settings joined by
+//                                  ';': play (plays once enabled), from=, to= (x:y:z for
+//                                  position, scale and rotation, one number for alpha and
+//                                  width), duration=s, delay=s, style=Once|Loop|PingPong,
+//                                  method=Linear|EaseIn|EaseOut|EaseInOut|BounceIn|BounceOut,
+//                                  group=n (the tween group a player plays)
+//   pt | pt:group=n;children;reset a tween-group player of the object's tweens of group n (0 by
+//                                  default), its descendants' too with children, each play
+//                                  from the start with reset
 //   scroll=<movement>              a clipping panel with a scroll view (Horizontal, Vertical,
 //                                  Unrestricted)
 //   drag                           forwards its touches to the scroll view above it

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -30,6 +32,8 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIPlayTween.h"
+#include "engine/ui/UIToolkit.h"
 #include "engine/ui/UITweener.h"
 #include "framework/TemplateLinks.h"
 #include "framework/XTSPanel.h"
@@ -439,7 +443,12 @@ TEST(ObjectChildList, RefusesMalformedRowsWithFileLineAndReason) {
         {"P, x, (root), audio\n", 2, "the root has no parent"},
         {"P, , a, tw\n", 2, "part \"tw\": a tween names its kind: twA, twP, twS, twR or twW"},
         {"P, , a, twS twS\n", 2, "part \"twS\": the object has a TweenScale already"},
-        {"P, , a, S twP:loop\n", 2, "part \"twP:loop\": a tween takes only \":play\""},
+        {"P, , a, S twP:loop\n", 2, "part \"twP:loop\": a tween's setting is play or <name>=<value>, not \"loop\""},
+        {"P, , a, S twP:speed=2\n", 2, "part \"twP:speed=2\": unknown tween setting \"speed=2\""},
+        {"P, , a, S twP:style=Bounce\n", 2, "part \"twP:style=Bounce\": unknown tween setting \"style=Bounce\""},
+        {"P, , a, S twP:from=1:2\n", 2, "part \"twP:from=1:2\" needs 3 numbers joined by ':'"},
+        {"P, , a, S twA:duration=-1\n", 2, "part \"twA:duration=-1\": duration below 0"},
+        {"P, , a, pt:all\n", 2, "part \"pt:all\": a player takes group=n, children and reset, not \"all\""},
         {"P, , a, twA\n", 2, "an alpha tween needs a widget or a panel on the object"},
         {"P, , a, twW\n", 2, "a width tween needs a widget on the object"},
         {"P, , a, L S\n", 2, "part \"S\": the object has a widget already (UILabel)"},
@@ -497,7 +506,9 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
         "P, list, cells, grid=Vertical center\n"
         "P, , area, B\n"
         "P, , caption, L twP\n"
-        "P, , picture, T\n");
+        "P, , picture, T\n"
+        "P, , moving, S twP:from=0:-40:0;to=0:0:0;duration=0.5;delay=0.1;style=PingPong;method=EaseOut;group=2 "
+        "twA:play;from=0;to=1 pt:group=2;children;reset\n");
     using V = std::vector<std::string>;
     EXPECT_EQ(types(json), V{"XTSPanel"});
     EXPECT_EQ(json["components"][0]["fields"],
@@ -515,6 +526,14 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
     EXPECT_EQ(types(json["children"][1]), (V{"UIWidget", "BoxCollider", "UIButton"}));
     EXPECT_EQ(types(json["children"][2]), (V{"UILabel", "TweenPosition"}));
     EXPECT_EQ(types(json["children"][3]), V{"UITexture"});
+    const Json& moving = json["children"][4];
+    EXPECT_EQ(types(moving), (V{"UISprite", "TweenPosition", "TweenAlpha", "UIPlayTween"}));
+    EXPECT_EQ(moving["components"][1]["fields"],
+              (Json{{"enabled", false}, {"from", {0.0f, -40.0f, 0.0f}}, {"to", {0.0f, 0.0f, 0.0f}}, {"duration", 0.5f},
+                    {"delay", 0.1f}, {"style", "PingPong"}, {"method", "EaseOut"}, {"tweenGroup", 2}}));
+    EXPECT_EQ(moving["components"][2]["fields"], (Json{{"from", 0.0f}, {"to", 1.0f}}));
+    EXPECT_EQ(moving["components"][3]["fields"],
+              (Json{{"tweenGroup", 2}, {"includeChildren", true}, {"resetOnPlay", true}}));
     EXPECT_EQ(build("P, , (root), tip\n")["components"][0]["fields"], (Json{{"m_isTip", true}}));
     EXPECT_FALSE(build("P, , (root), item\n").contains("components"));
     EXPECT_EQ(types(build("P, , (root), overlay\n")), V{"UIPanel"});
@@ -628,6 +647,89 @@ TEST(ObjectChildList, RefusesALinkToAnUnknownObject) {
         EXPECT_EQ(error.line(), 2);
         EXPECT_EQ(error.reason(), "link target \"Cam\" is not in the template");
     }
+}
+
+// The tweens the pages play move over simulated frames from their start to their end (or, for
+// a loop, keep moving); a group's player finishes once its tweens have ended.
+TEST_F(ObjectsStepTest, TheGeneratedTweensMoveOverFrames) {
+    engine::UIToolkit::SetRunning(true);
+    struct Moving {
+        const char* page;
+        const char* object;
+        const char* kind;  // "alpha", "position", "rotation" or "scale"
+    };
+    const std::vector<Moving> table = {
+        {"Prefabs/ViewPool/m_prompt", "finger", "position"},
+        {"Prefabs/ViewPool/m_processView", "rotate", "rotation"},
+        {"Prefab/UI/ToastUI", "sprite_label_bg", "alpha"},
+        {"Prefab/UI/worldNode2", "m_musicRecommendBtn", "rotation"},
+        {"Prefab/UI/worldNode2", "m_musicNotRecommendBtn", "rotation"},
+        {"Prefab/UI/worldNode2", "m_musicalNote", "position"},
+        {"Prefab/UI/worldNode2", "m_musicalNote", "alpha"},
+        {"Prefab/UI/worldNode2", "m_musicalNoteNotRecommend", "position"},
+        {"Prefabs/ViewPool/m_ResultNormalViewModule", "sprite_crown_front_1", "scale"},
+        {"Prefab/UI/ArchivingPopUI", "label_add", "alpha"},
+    };
+    for (const Moving& row : table) {
+        SCOPED_TRACE(std::string(row.page) + " " + row.object + " " + row.kind);
+        engine::GameObject* go = Named(Make(row.page), row.object);
+        ASSERT_NE(go, nullptr);
+        engine::UITweener* tween = nullptr;
+        std::function<float()> value;
+        const std::string kind = row.kind;
+        if (kind == "alpha") {
+            auto* alpha = go->GetComponent<engine::TweenAlpha>();
+            tween = alpha;
+            value = [alpha] { return alpha->value(); };
+        } else if (kind == "position") {
+            tween = go->GetComponent<engine::TweenPosition>();
+            value = [go] { return go->transform()->localPosition().x + go->transform()->localPosition().y; };
+        } else if (kind == "rotation") {
+            tween = go->GetComponent<engine::TweenRotation>();
+            value = [go] { return go->transform()->localEulerAngles().z; };
+        } else {
+            tween = go->GetComponent<engine::TweenScale>();
+            value = [go] { return go->transform()->localScale().x; };
+        }
+        ASSERT_NE(tween, nullptr);
+        EXPECT_GT(tween->duration, 0.0f);
+        tween->ResetToBeginning();
+        tween->PlayForward();
+        const float start = value();
+        const float step = tween->duration / 8.0f;
+        for (int i = 0; i < 3; ++i) {
+            engine::Engine::Step(step);
+        }
+        const float partWay = value();
+        EXPECT_GT(std::abs(partWay - start), 1e-3f) << "it does not move";
+        for (float t = 0.0f; t < tween->delay + tween->duration; t += step) {
+            engine::Engine::Step(step);
+        }
+        if (tween->style == engine::UITweener::Style::Once) {
+            EXPECT_FALSE(tween->enabled()) << "it does not end";
+            EXPECT_GT(std::abs(value() - start), 1e-3f) << "it ends where it started";
+        } else {
+            EXPECT_TRUE(tween->enabled()) << "a loop stops";
+        }
+    }
+
+    // The overlay's animation of granted balls is a group: its player ends with its tweens.
+    engine::GameObject* group = Named(Make("Prefabs/ViewPool/m_mainView"), "ball_add_tweener");
+    auto* player = group->GetComponent<engine::UIPlayTween>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(player->Tweens().empty());
+    int32_t finished = 0;
+    player->AddOnFinished([&finished] { ++finished; });
+    group->SetActive(true);  // the overlay shows it when it plays
+    const float y = group->transform()->localPosition().y;
+    player->PlayForward();
+    engine::Engine::Step(0.1f);
+    EXPECT_NE(group->transform()->localPosition().y, y);
+    for (int i = 0; i < 30 && finished == 0; ++i) {
+        engine::Engine::Step(0.1f);
+    }
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(player->isPlaying());
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "framework/IViewModule.h"
+
+namespace game {
+
+class ViewModuleManager;
+
+// The steps every page repeats, so that a page holds only what is its own: its template made
+// and freed, its texts shown again when the language changes (by default while it is open)
+// and its close through the view registry. A page keeps its name and its own operations; one
+// that listens to more events subscribes the base's too and hands each message to
+// HandleLanguage first.
+class PageBase : public IViewModule {
+public:
+    void SubscribeEvents(EventDispatcher& dispatcher) override;  // the language event
+    void HandleEvent(const EventMessage& message) override;      // HandleLanguage
+
+    static engine::GameObject* Instantiate(std::string_view templatePath);          // none when missing
+    static engine::GameObject* InstantiateRequired(std::string_view templatePath);  // throws when missing
+    // Destroys the instance, forgets it and frees its template; `releaseUnused` also frees
+    // what nothing holds any more.
+    static void Release(engine::Ref<engine::GameObject>& root, std::string_view templatePath, bool releaseUnused);
+
+protected:
+    virtual void RefreshTexts() {}                        // the page's texts in the chosen language
+    virtual bool WantsTexts() const { return IsOpen(); }  // whether a language change re-texts it now
+
+    // True for the language event, after which the page's texts are shown again if it wants them.
+    bool HandleLanguage(const EventMessage& message);
+    static bool IsLanguageEvent(const EventMessage& message);
+
+    static ViewModuleManager& Views();  // the registry that shows and hides every page
+    bool IsOpen() const;                // the registry shows this page
+    void Close();                       // this page, through the registry
+
+    static std::string Text(int32_t textId);  // the language table's, in the chosen language
+};
+
+}  // namespace game
