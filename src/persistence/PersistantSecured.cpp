@@ -123,7 +123,7 @@ std::string SecurityString::CalculateSecurityStringFor(int32_t value) {
     int64_t rest = value;
     std::string text;
     if (rest < 0) {
-        text = "-";
+        text.push_back('-');
         rest = -rest;
     }
     do {
