@@ -385,11 +385,16 @@ bool Autopilot::Misses(int32_t row, int32_t lane) const {
     return skill_ < 1.0f && Hash01(row, lane) < (1.0f - skill_) * kMostMissed;
 }
 
+// The rows slipped on are the same at every skill below one for a seed, a lower skill slipping
+// on more of them, so that a lower skill never plays a level better by chance.
 float Autopilot::Slip(int32_t row) const {
-    if (skill_ >= 1.0f) {
+    const float shortfall = 1.0f - skill_;
+    const float share = shortfall * shortfall * shortfall * kSlipShare;
+    const float draw = Hash01(row, kLanes);
+    if (skill_ >= 1.0f || draw >= share) {
         return 0.0f;
     }
-    return (Hash01(row, kLanes) * 2.0f - 1.0f) * (1.0f - skill_) * kWidestSlip;
+    return draw < share * 0.5f ? -1.0f : 1.0f;
 }
 
 int32_t Autopilot::Reacted(int32_t decided) {
