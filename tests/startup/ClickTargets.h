@@ -2,36 +2,27 @@
 // Whether every button a player sees on an open page takes a tap at its centre.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIControls.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITouchDriver.h"
 #include "foundation/Singleton.h"
 #include "framework/ViewModuleManager.h"
+#include "startup/HeadlessRun.h"
 #include "ui/framework/PageObjects.h"
 
 namespace startup_tests {
-
-// Objects with a click handler that a tap at their centre cannot reach, with the reason.
-// Each one is an open fault of the layout, listed so that the tour catches every new one.
-inline const std::map<std::string, std::string> kUnreachable = {
-    {"LevelSetUI/scroll_view/grid/HalloWeen_0", "the level-set tab's cards lie behind the home page's objects"},
-    {"LevelSetUI/scroll_view/grid/HalloWeen_1", "the level-set tab's cards lie behind the home page's objects"},
-    {"LevelSetUI/scroll_view/grid/HalloWeen_2", "the level-set tab's cards lie behind the home page's objects"},
-    {"LevelSetUI/scroll_view/grid/HalloWeen_3", "the level-set tab's cards lie behind the home page's objects"},
-    {"LevelSetUI/scroll_view/grid/HalloWeen_4", "the level-set tab's cards lie behind the home page's objects"},
-    {"LevelSetUI/scroll_view/grid/HalloWeen_5", "the level-set tab's cards lie behind the home page's objects"},
-    {"LocalLumbrelUI/close", "the template puts its close button under the page's btn_go"},
-    {"RewardLevelGuideUI/Sprite_close", "the template puts its close button under the page's Button_guide"},
-    {"SettingUI/Scroll View/AllSettings/RedeemCode/RedeemCodeBgSprite",
-     "below the settings list's visible part, where the home page's MoreGames lies"},
-    {"m_ResultNormalViewModule/scroll_view_recommend/grid/ResultRecommendItem(Clone)/btn_item",
-     "the recommendation items beyond the first lie outside the list's clipped area or under btn_play"},
-};
 
 inline bool TakesClicks(const engine::GameObject* go) {
     if (const auto* button = go->GetComponent<engine::UIButton>();
@@ -52,19 +43,99 @@ inline std::string TapPath(engine::GameObject* page, engine::GameObject* object)
     return std::string(game::PageObjects::TemplateName(page)) + path;
 }
 
+// A finger's drag on the screen, from one point to another, with the frames it takes.
+using Dragger = std::function<void(engine::Vector2 from, engine::Vector2 to)>;
+
+// The drag as the run's frames go: down, moved, held while the list's fling dies away, lifted,
+// and the frames the list takes to come to rest.
+inline Dragger DragOn(game::HeadlessRun& run, float dt) {
+    return [&run, dt](engine::Vector2 from, engine::Vector2 to) {
+        engine::UITouchDriver driver([&run] { run.StepFrame(); }, dt);
+        driver.Touch(from, to, 12, false);
+        for (int32_t i = 0; i < 20; ++i) {
+            run.StepFrame();
+        }
+        driver.Release();
+        for (int32_t i = 0; i < 60; ++i) {
+            run.StepFrame();
+        }
+    };
+}
+
+// The scroll view whose clip region hides the object's point; none when it is in view.
+inline engine::UIScrollView* HidingList(const engine::GameObject& go, engine::Vector3 world) {
+    for (const engine::Transform* node = go.transform(); node != nullptr; node = node->parent()) {
+        const auto* panel = node->gameObject()->GetComponent<engine::UIPanel>();
+        if (panel != nullptr && !panel->IsVisible(world)) {
+            return node->gameObject()->GetComponent<engine::UIScrollView>();
+        }
+    }
+    return nullptr;
+}
+
+inline engine::Vector3 WorldPointOf(const engine::GameObject& go) {
+    const auto* box = go.GetComponent<engine::BoxCollider>();
+    return box != nullptr ? go.transform()->TransformPoint(box->center) : go.transform()->position();
+}
+
+// Where a finger takes hold of the list: the centre of an object in view that passes its drags
+// to the list.
+inline bool GripOf(engine::UIScrollView& list, engine::UICamera& ui, engine::Vector2& grip) {
+    for (engine::Transform* node : list.transform()->Walk(false)) {
+        engine::GameObject* go = node->gameObject();
+        const auto* forward = go->GetComponent<engine::UIDragScrollView>();
+        if (forward == nullptr || go->GetComponent<engine::BoxCollider>() == nullptr ||
+            HidingList(*go, WorldPointOf(*go)) != nullptr) {
+            continue;
+        }
+        grip = engine::UITouchDriver::ScreenPointOf(*go, ui);
+        if (ui.Raycast(grip) == go) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Every active object of the open page that takes clicks is what a touch at its centre reaches,
-// as the UI camera routes a tap: not the page's panel, not a page behind it.
-inline void ExpectEveryClickTargetReachable(const std::string& view, engine::GameObject* page) {
+// as the UI camera routes a tap: not the page's panel, not a page behind it. One that a list's
+// clip region hides takes no tap there, passes none to a page behind, and is reached once the
+// player drags the list to bring it into view.
+inline void ExpectEveryClickTargetReachable(const std::string& view, engine::GameObject* page, const Dragger& drag) {
     auto& views = game::Singleton<game::ViewModuleManager>::GetInstance();
     engine::UICamera* ui = engine::UITouchDriver::CameraOf(views.GetRoot());
     ASSERT_NE(ui, nullptr);
+    const engine::Ref<engine::GameObject> pageRef(page);
+    std::vector<engine::Ref<engine::GameObject>> targets;
     for (engine::Transform* node : page->transform()->Walk(false)) {
-        engine::GameObject* target = node->gameObject();
-        if (!target->activeInHierarchy() || !TakesClicks(target)) {
+        if (TakesClicks(node->gameObject())) {
+            targets.emplace_back(node->gameObject());
+        }
+    }
+    for (const engine::Ref<engine::GameObject>& ref : targets) {
+        engine::GameObject* target = ref.Get();
+        if (!pageRef || target == nullptr || !target->activeInHierarchy()) {
             continue;
         }
         const std::string path = TapPath(page, target);
-        if (kUnreachable.contains(path)) {
+        engine::UIScrollView* list = HidingList(*target, WorldPointOf(*target));
+        if (list != nullptr) {
+            const engine::GameObject* under = ui->Raycast(engine::UITouchDriver::ScreenPointOf(*target, *ui));
+            EXPECT_TRUE(under == nullptr || under->transform()->IsChildOf(page->transform()))
+                << view << ": a tap where the list hides " << path << " reaches " << under->name << " behind the page";
+        }
+        const engine::Ref<engine::UIScrollView> listRef(list);
+        for (int32_t tries = 0; listRef && ref && tries < 8 && HidingList(*target, WorldPointOf(*target)) != nullptr;
+             ++tries) {
+            engine::Vector2 grip;
+            ASSERT_TRUE(GripOf(*listRef, *ui, grip)) << view << ": nothing in view drags the list of " << path;
+            const engine::Vector2 at = engine::UITouchDriver::ScreenPointOf(*target, *ui);
+            const engine::Vector2 size = listRef->panel()->GetViewSize();
+            const float most = 0.4f * std::min(size.x, size.y);  // a drag at most this long, in pixels
+            const engine::Vector2 way{std::clamp(grip.x - at.x, -most, most), std::clamp(grip.y - at.y, -most, most)};
+            drag(grip, {grip.x + way.x, grip.y + way.y});
+        }
+        if (!ref || !pageRef) {
+            ADD_FAILURE() << view << ": " << path << " is gone after the list was dragged";
             continue;
         }
         const engine::GameObject* reached = ui->Raycast(engine::UITouchDriver::ScreenPointOf(*target, *ui));

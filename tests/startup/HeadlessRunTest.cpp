@@ -168,7 +168,8 @@ TEST_F(HeadlessRunTest, TheAutopilotPlaysLevelOneToTheResultHandOver) {
     run->SetPilotActive(false);
     run->StepUntil([] { return false; }, 60);  // the page comes to rest
     ASSERT_TRUE(views.IsViewOpen("ResultDoubleRewardViewModule"));
-    ExpectEveryClickTargetReachable("ResultDoubleRewardViewModule", views.GetViewObject("ResultDoubleRewardViewModule"));
+    ExpectEveryClickTargetReachable("ResultDoubleRewardViewModule", views.GetViewObject("ResultDoubleRewardViewModule"),
+                                    DragOn(*run, HeadlessRun::Options{}.dt));
     // The music clock ran with the frames from the first press.
     EXPECT_GT(game::MusicPlayer::mInstance().GetTime(), 60.0f);
     run->PressEscape();  // a result page in front: the back key leaves the run
@@ -277,7 +278,8 @@ TEST_F(HeadlessRunTest, TheResultFlowsPagesOpenInItsOrderAndTheMenuSpriteLeavesT
     EXPECT_TRUE(views.IsViewOpen("ResultNormalViewModule"));
     run->SetPilotActive(false);
     run->StepUntil([] { return false; }, 60);  // the page comes to rest
-    ExpectEveryClickTargetReachable("ResultNormalViewModule", views.GetViewObject("ResultNormalViewModule"));
+    ExpectEveryClickTargetReachable("ResultNormalViewModule", views.GetViewObject("ResultNormalViewModule"),
+                                    DragOn(*run, HeadlessRun::Options{}.dt));
     EXPECT_TRUE(run->TapObject("m_ResultNormalViewModule/sprite_menu"));
     BackToMenu();
     EXPECT_TRUE(InMenu());

@@ -177,7 +177,7 @@ TEST_F(HeadlessRunTest, EveryRegisteredPageOpensShowsItselfAndIsLeftByItsOwnWayO
         } else if (page == nullptr || !ShowsSomething(page)) {
             ADD_FAILURE() << name << " shows nothing";
         } else {
-            ExpectEveryClickTargetReachable(name, page);  // as the tour opened it
+            ExpectEveryClickTargetReachable(name, page, DragOn(*run, HeadlessRun::Options{}.dt));  // as the tour opened it
             const std::string way = Leave(*run, name, page);
             EXPECT_FALSE(Views().IsViewOpen(name)) << name << " is still open after " << way;
             ++toured;

@@ -271,6 +271,17 @@ bool ApplyUiPart(const DataFile::Row& row, const std::string& part, const std::s
         node.ui.center = true;
     } else if (part == "panel") {
         node.ui.panel = true;
+    } else if (key == "depth" && hasValue) {
+        const float depth = Number(row, value, part);
+        if (depth != std::floor(depth) || std::fabs(depth) > 100000.0f) {
+            row.Fail("part \"" + part + "\": a depth is a whole number");
+        }
+        node.ui.depth = static_cast<int32_t>(depth);
+    } else if (key == "clip" && hasValue) {
+        node.ui.clip = Numbers(row, value, 2, part);
+        if (node.ui.clip[0] <= 0.0f || node.ui.clip[1] <= 0.0f) {
+            row.Fail("part \"" + part + "\": a clip region needs a width and a height above 0");
+        }
     } else if (part == "tip" || part == "item" || part == "overlay" || key == "click") {
         if (!root) {
             row.Fail("part \"" + part + "\" is for the page root");
@@ -283,6 +294,7 @@ bool ApplyUiPart(const DataFile::Row& row, const std::string& part, const std::s
         } else if (part == "item" || part == "overlay") {
             node.pagePanel.on = false;
             node.ui.panel = part == "overlay";
+            node.ui.item = part == "item";
         } else {
             const size_t colon = value.find(':');
             const std::string inside = value.substr(0, colon);
@@ -377,6 +389,12 @@ void ApplyParts(const DataFile::Row& row, std::string_view parts, Node& node, bo
     }
     if (root && node.pagePanel.on && (node.ui.panel || !node.ui.scroll.empty())) {
         row.Fail("the page root stands on its page panel already");
+    }
+    if (node.ui.depth && !node.ui.panel && node.ui.scroll.empty() && !(root && node.pagePanel.on)) {
+        row.Fail("a depth needs a panel on the object");
+    }
+    if (!node.ui.clip.empty() && node.ui.scroll.empty()) {
+        row.Fail("a clip region needs a scroll view on the object");
     }
     for (const Node::Ui::Tween& tween : node.ui.tweens) {
         const std::string& type = tween.type;
@@ -482,13 +500,26 @@ void UiComponents(const Node& node, const std::string& file, const std::set<std:
         if (node.pagePanel.tip) {
             fields["m_isTip"] = true;
         }
+        if (node.ui.depth) {
+            fields["depth"] = *node.ui.depth;
+        }
         out.push_back(Component("XTSPanel", std::move(fields)));
     }
+    const auto panel = [&node](Json fields) {
+        if (node.ui.depth) {
+            fields["depth"] = *node.ui.depth;
+        }
+        return Component("UIPanel", std::move(fields));
+    };
     if (node.ui.panel) {
-        out.push_back(Component("UIPanel"));
+        out.push_back(panel(Json::object()));
     }
     if (!node.ui.scroll.empty()) {
-        out.push_back(Component("UIPanel", Json{{"clipping", "SoftClip"}}));
+        Json fields{{"clipping", "SoftClip"}};
+        if (!node.ui.clip.empty()) {
+            fields["baseClipRegion"] = Json::array({0.0f, 0.0f, node.ui.clip[0], node.ui.clip[1]});
+        }
+        out.push_back(panel(std::move(fields)));
         out.push_back(Component("UIScrollView", Json{{"movement", node.ui.scroll}}));
     }
     if (!node.ui.grid.empty()) {
@@ -593,7 +624,7 @@ nlohmann::ordered_json ToTemplateJson(const Node& root, const std::string& file,
     paths.emplace(root.name, "");
     CollectPaths(root, "", paths);
     Json links = Json::array();
-    Json body = NodeJson(root, "", paths, file, links, sprites, false);
+    Json body = NodeJson(root, "", paths, file, links, sprites, root.ui.item);
     Json json{{"type", "GameObject"}};
     for (auto& [key, value] : body.items()) {
         json[key] = value;

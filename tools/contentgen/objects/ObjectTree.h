@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ struct Node {
         std::string grid;             // the arrangement of a grid on it; "" for none
         bool center = false;          // keeps the child nearest the scroll view's middle centred
         bool panel = false;           // a plain panel
+        std::optional<int32_t> depth;  // the starting depth of the object's panel
+        std::vector<float> clip;       // the width and height of a scroll view's clip region
+        bool item = false;             // the root of an item template, laid under a scroll view
         struct Tween {
             std::string type;  // "TweenAlpha", ...
             bool plays = false;  // plays once enabled
@@ -82,12 +86,16 @@ struct Node {
 //   grid | grid=<arrangement>      a grid laying out its children (Horizontal, Vertical)
 //   center                         centres the child nearest the middle of the scroll view above
 //   panel                          a panel of its own
+//   depth=n                        the starting depth of the object's panel (page panel, panel,
+//                                  overlay or scroll view): above the panels of depth 0
+//   clip=w:h                       the size of a scroll view's clip region, centred on it
 // and, on the root of a page only (`root`):
 //   click=<inside>:<outside>       what a click on the page panel does inside and outside the
 //                                  drawn area (PCO_None, PCO_PassTouchEvent, PCO_CloseView,
 //                                  PCO_CloseViewAndPassTouchEvent)
 //   tip                            a tip page, which closes on any click on its panel
-//   item                           no page: an item template, without a page panel
+//   item                           no page: an item template, without a page panel, whose
+//                                  objects may forward drags to the scroll view it is laid in
 //   overlay                        a plain panel in place of the page panel, whose collider
 //                                  would take every touch meant for the run below
 void ApplyParts(const DataFile::Row& row, std::string_view parts, Node& node, bool root = false);

@@ -537,6 +537,15 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
     EXPECT_EQ(build("P, , (root), tip\n")["components"][0]["fields"], (Json{{"m_isTip", true}}));
     EXPECT_FALSE(build("P, , (root), item\n").contains("components"));
     EXPECT_EQ(types(build("P, , (root), overlay\n")), V{"UIPanel"});
+    // Depths put one panel above another; a list shows the part its clip region gives.
+    EXPECT_EQ(build("P, , (root), depth=2\n")["components"][0]["fields"], (Json{{"depth", 2}}));
+    EXPECT_EQ(build("P, , (root), overlay depth=-1\n")["components"][0]["fields"], (Json{{"depth", -1}}));
+    EXPECT_EQ(build("P, , list, scroll=Horizontal clip=720:600 depth=3\n")["children"][0]["components"][0]["fields"],
+              (Json{{"clipping", "SoftClip"}, {"baseClipRegion", {0.0f, 0.0f, 720.0f, 600.0f}}, {"depth", 3}}));
+    // An item is laid under its page's scroll view, so its objects may forward drags to it.
+    const Json item = build("P, , (root), item B drag\nP, , button, S B drag\n");
+    EXPECT_EQ(types(item), (V{"UIWidget", "BoxCollider", "UIButton", "UIDragScrollView"}));
+    EXPECT_EQ(types(item["children"][0]), (V{"UISprite", "BoxCollider", "UIButton", "UIDragScrollView"}));
 
     struct Case {
         const char* rows;
@@ -556,6 +565,12 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
         {"P, , a, click=PCO_None:PCO_None\n", 2, "part \"click=PCO_None:PCO_None\" is for the page root"},
         {"P, , (root), item tip\n", 2, "part \"tip\": the root has no page panel"},
         {"P, , (root), scroll=Vertical\n", 2, "the page root stands on its page panel already"},
+        {"P, , a, S depth=1\n", 2, "a depth needs a panel on the object"},
+        {"P, , (root), item depth=1\n", 2, "a depth needs a panel on the object"},
+        {"P, , a, panel depth=1.5\n", 2, "part \"depth=1.5\": a depth is a whole number"},
+        {"P, , a, clip=300:200\n", 2, "a clip region needs a scroll view on the object"},
+        {"P, , a, scroll=Vertical clip=300:0\n", 2, "part \"clip=300:0\": a clip region needs a width and a height above 0"},
+        {"P, , a, scroll=Vertical clip=300\n", 2, "part \"clip=300\" needs 2 numbers joined by ':'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
