@@ -53,7 +53,12 @@ void ViewModuleManager::RegisterView(std::shared_ptr<IViewModule> view, ViewLaye
 
 void ViewModuleManager::StoreAndSubscribe(std::shared_ptr<IViewModule> view) {
     IViewModule* registered = view.get();
-    Set(registered->GetName(), std::move(view));
+    std::string name = registered->GetName();
+    if (const auto* replaced = Find(name)) {
+        namesByView_.erase(replaced->get());
+    }
+    Set(name, std::move(view));
+    namesByView_[registered] = std::move(name);
     registered->SubscribeEvents(*dispatcher_);
 }
 
@@ -146,6 +151,11 @@ bool ViewModuleManager::IsViewOpen(std::string_view name) const {
     }
     auto flag = m_openFlags.find(name);
     return flag != m_openFlags.end() && flag->second;
+}
+
+bool ViewModuleManager::IsViewOpen(const IViewModule& view) const {
+    auto named = namesByView_.find(&view);
+    return named != namesByView_.end() && IsViewOpen(named->second);
 }
 
 engine::GameObject* ViewModuleManager::GetViewObject(std::string_view name) const {

@@ -47,6 +47,7 @@ public:
     void CloseView(std::string_view name);  // nothing without a live object
     void CloseAllViews();                   // closes every open view, then restarts both depth counters
     bool IsViewOpen(std::string_view name) const;
+    bool IsViewOpen(const IViewModule& view) const;  // by the name it is registered under; builds no text
 
     template <class T>
     T* GetView(std::string_view name) const;                         // nothing for another type
@@ -83,6 +84,7 @@ private:
     NameTable<bool> m_openFlags;
     NameTable<bool> m_enabledOnlyWhileOpen;
     NameTable<engine::Ref<engine::Component>> viewComponents_;                  // the component-form views
+    std::unordered_map<const IViewModule*, std::string> namesByView_;          // each registered view's name
     std::vector<std::pair<MutexType, std::vector<std::string>>> m_mutexGroups;  // in first-use order
     std::vector<std::pair<ViewLayer, std::vector<std::string>>> m_layerViews;   // in first-use order
     std::array<int32_t, 2> m_layerDepths = m_layerStartDepths;

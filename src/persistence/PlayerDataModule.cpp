@@ -128,13 +128,15 @@ void PlayerDataModule::SetWorldBoughtOff(int32_t world, int32_t value) {
 }
 
 bool PlayerDataModule::HasLastLoginTime() const {
-    return !SafePrefs::GetString(kLastLoginKey, "").empty();
+    SafePrefs::ReadString(kLastLoginKey, "", m_loginText);
+    return !m_loginText.empty();
 }
 
 // Invariant culture both ways, so a change of the device's language never breaks the read.
 std::optional<engine::DateTime> PlayerDataModule::ReadLastLoginTime() const {
     engine::DateTime parsed;
-    if (!engine::DateTime::TryParseExact(SafePrefs::GetString(kLastLoginKey, ""), kTimeFormat, parsed)) {
+    SafePrefs::ReadString(kLastLoginKey, "", m_loginText);
+    if (!engine::DateTime::TryParseExact(m_loginText, kTimeFormat, parsed)) {
         return std::nullopt;
     }
     return parsed;

@@ -37,6 +37,14 @@ std::string SafePrefs::GetString(std::string_view key, std::string_view defaultV
     return engine::PlayerPrefs::GetString(key, defaultValue);
 }
 
+void SafePrefs::ReadString(std::string_view key, std::string_view defaultValue, std::string& out) {
+    if (!m_enabled) {
+        out.clear();
+        return;
+    }
+    engine::PlayerPrefs::ReadString(key, defaultValue, out);
+}
+
 bool SafePrefs::SetInt(std::string_view key, int32_t value) {
     if (!m_enabled) {
         return false;

@@ -17,6 +17,8 @@ public:
     static float GetFloat(std::string_view key, float defaultValue);
     static std::string GetString(std::string_view key);  // empty when absent
     static std::string GetString(std::string_view key, std::string_view defaultValue);
+    // The same into the caller's text, which keeps its storage: for reads that must not allocate.
+    static void ReadString(std::string_view key, std::string_view defaultValue, std::string& out);
     static bool SetInt(std::string_view key, int32_t value);
     static bool SetFloat(std::string_view key, float value);
     static bool SetString(std::string_view key, std::string_view value);

@@ -16,6 +16,7 @@
 #include "run/GameInput.h"
 #include "run/GameManager.h"
 #include "run/RunExternals.h"
+#include "startup/AppOptions.h"
 
 namespace game {
 namespace {
@@ -169,6 +170,9 @@ Autopilot::Autopilot(float skill, uint32_t seed, bool failing)
     const auto lookAhead = static_cast<size_t>(3 + static_cast<int32_t>(skill_ * static_cast<float>(kMaxLookAhead - 3)));
     rows_.resize(lookAhead);
     tiles_.resize(lookAhead);
+    // At most one decision a frame is held for the reaction time: ready for the shortest frame
+    // step, so that steering never allocates during a run.
+    decisions_.reserve(static_cast<size_t>(kSlowestReaction / AppOptions::kMinDt) + 2);
 }
 
 float Autopilot::Draw() {

@@ -219,6 +219,25 @@ TEST_F(ViewModuleManagerTest, CloseRunsOnlyForCreatedViewsAndRepeatsWhenClosedAg
     EXPECT_FALSE(manager.IsViewOpen("A"));
 }
 
+// A view asks for itself: an instance of the same name that is not (or no longer) the
+// registered one is never open.
+TEST_F(ViewModuleManagerTest, AViewIsOpenOnlyWhileItIsTheRegisteredViewOfItsName) {
+    auto first = Register("A", {});
+    PanelView stranger("A", {}, log);
+    EXPECT_FALSE(manager.IsViewOpen(*first));
+    manager.OpenView("A");
+    EXPECT_TRUE(manager.IsViewOpen(*first));
+    EXPECT_FALSE(manager.IsViewOpen(stranger));
+
+    auto second = Register("A", {});
+    EXPECT_FALSE(manager.IsViewOpen(*first));
+    EXPECT_EQ(manager.IsViewOpen("A"), manager.IsViewOpen(*second));
+    manager.CloseView("A");
+    EXPECT_FALSE(manager.IsViewOpen(*second));
+    manager.OpenView("A");
+    EXPECT_TRUE(manager.IsViewOpen(*second));
+}
+
 // The close event's name comes from storage the registry keeps: a close made by a listener of
 // another close must not change the name the outer event's later listeners read.
 TEST_F(ViewModuleManagerTest, CloseEventsNestedInAListenerEachCarryTheirOwnName) {

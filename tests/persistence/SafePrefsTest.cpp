@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/StoreFixture.h"
 
 namespace game {
@@ -21,6 +23,9 @@ TEST_F(SafePrefsTest, AbsentKeysAnswerTheDefaultOrZero) {
     EXPECT_EQ(SafePrefs::GetFloat("a"), 0.0f);
     EXPECT_EQ(SafePrefs::GetString("a", "d"), "d");
     EXPECT_EQ(SafePrefs::GetString("a"), "");
+    std::string read = "old";
+    SafePrefs::ReadString("a", "d", read);
+    EXPECT_EQ(read, "d");
 }
 
 TEST_F(SafePrefsTest, WritesAreVisibleAtOnceWithoutSave) {
@@ -38,12 +43,17 @@ TEST_F(SafePrefsTest, SwitchedOffReadsAnswerFixedValuesAndWritesDoNothing) {
     EXPECT_EQ(SafePrefs::GetInt("s", 7), -1);
     EXPECT_EQ(SafePrefs::GetFloat("s", 7.0f), -1.0f);
     EXPECT_EQ(SafePrefs::GetString("s", "d"), "");
+    std::string read = "old";
+    SafePrefs::ReadString("s", "d", read);
+    EXPECT_EQ(read, "");
     EXPECT_FALSE(SafePrefs::HasKey("s"));
     SafePrefs::SetInt("n", 1);
     SafePrefs::DeleteKey("s");
     SafePrefs::m_enabled = true;
     EXPECT_FALSE(SafePrefs::HasKey("n"));
     EXPECT_EQ(SafePrefs::GetString("s"), "kept");
+    SafePrefs::ReadString("s", "d", read);
+    EXPECT_EQ(read, "kept");
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ void Component::SetEnabled(bool value) {
         return;
     }
     enabled_ = value;
+    SceneRuntime::SyncLive(this);
     if (gameObject_ == nullptr || destroying_ || !gameObject_->activeInHierarchy()) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
 #include <string>
 #include <utility>
@@ -25,21 +26,26 @@ constexpr size_t kPrefetchAhead = 8;
 template <class F>
 void RunPass(State& s, Pass pass, const char* callback, F&& f) {
     std::vector<Component*>& list = s.passes[pass];
+    const std::vector<uint8_t>& live = s.passLive[pass];
     const size_t count = list.size();
     if (count == 0) {
         return;
     }
     ++s.iterating;
     ++s.callDepth;  // for the whole pass: between its callbacks no game code runs
+    // The lists may grow under a callback, so their data is read again on every step. Debug
+    // builds check that the flags beside the list agree with the components' own.
     for (size_t i = 0; i < count; ++i) {
         // The components lie apart in memory: ask for the ones a few places ahead early.
-        if (i + kPrefetchAhead < list.size()) {
-            SceneRuntime::Prefetch(list[i + kPrefetchAhead]);
+        if (i + kPrefetchAhead < count && live[i + kPrefetchAhead] != 0) {
+            __builtin_prefetch(list[i + kPrefetchAhead]);
         }
-        Component* c = list[i];
-        if (c == nullptr || !SceneRuntime::Live(c)) {
+        if (live[i] == 0) {
+            assert(list[i] == nullptr || !SceneRuntime::Live(list[i]));
             continue;
         }
+        Component* c = list[i];
+        assert(c != nullptr && SceneRuntime::Live(c));
         SceneRuntime::Guarded(c, callback, [c, &f] { f(c); });
     }
     --s.callDepth;

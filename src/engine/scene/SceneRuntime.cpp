@@ -85,6 +85,17 @@ void SceneRuntime::List(Component* c) {
         if ((c->callbacks_ & kPassCallback[pass]) != 0) {
             c->passSlots_[pass] = static_cast<int32_t>(s.passes[pass].size());
             s.passes[pass].push_back(c);
+            s.passLive[pass].push_back(Live(c) ? 1 : 0);
+        }
+    }
+}
+
+void SceneRuntime::SyncLive(Component* c) {
+    State& s = S();
+    const uint8_t live = Live(c) ? 1 : 0;
+    for (int pass = 0; pass < detail::kPassCount; ++pass) {
+        if (c->passSlots_[pass] >= 0) {
+            s.passLive[pass][static_cast<size_t>(c->passSlots_[pass])] = live;
         }
     }
 }
@@ -99,6 +110,7 @@ void SceneRuntime::Unlist(Component* c) {
     for (int pass = 0; pass < detail::kPassCount; ++pass) {
         if (c->passSlots_[pass] >= 0) {
             s.passes[pass][static_cast<size_t>(c->passSlots_[pass])] = nullptr;
+            s.passLive[pass][static_cast<size_t>(c->passSlots_[pass])] = 0;
             c->passSlots_[pass] = -1;
         }
     }
@@ -238,6 +250,7 @@ void SceneRuntime::RefreshActiveTree(GameObject* go) {
         go->activeInHierarchy_ = now;
         for (const auto& c : go->components_) {
             c->objectActive_ = now;
+            SyncLive(c.get());
         }
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
@@ -355,6 +368,7 @@ void SceneRuntime::DestroyNow(Object* object) {
         node->activeInHierarchy_ = false;
         for (const auto& c : node->components_) {
             c->objectActive_ = false;
+            SyncLive(c.get());
         }
     }
     for (GameObject* node : subtree) {
@@ -508,15 +522,18 @@ void SceneRuntime::CompactBehaviours() {
     s.behaviours.resize(out);
     for (int pass = 0; pass < detail::kPassCount; ++pass) {
         auto& list = s.passes[pass];
+        auto& live = s.passLive[pass];
         out = 0;
         for (size_t i = 0; i < list.size(); ++i) {
             Component* c = list[i];
             if (c != nullptr) {
                 c->passSlots_[pass] = static_cast<int32_t>(out);
+                live[out] = live[i];
                 list[out++] = c;
             }
         }
         list.resize(out);
+        live.resize(out);
     }
     CompactStarting();
     s.behavioursDirty = false;
@@ -607,6 +624,9 @@ void SceneRuntime::ResetAll() {
     s.behaviours.clear();
     for (auto& list : s.passes) {
         list.clear();
+    }
+    for (auto& live : s.passLive) {
+        live.clear();
     }
     s.starting.clear();
     s.startingCount = 0;

@@ -42,6 +42,9 @@ public:
         // Per pass (fixed step, frame, after frame): the components whose type has that callback,
         // in listing order. Removed entries are null until the end of the frame.
         std::vector<Component*> passes[detail::kPassCount];
+        // Beside each pass's list: 1 where its component is Live. A pass reads these in order and
+        // touches only the components it calls.
+        std::vector<uint8_t> passLive[detail::kPassCount];
         // Enabled components not yet started, by listing order; removed entries are null.
         std::vector<std::pair<uint64_t, Component*>> starting;
         size_t startingCount = 0;      // non-null entries of starting
@@ -113,14 +116,12 @@ public:
     static uint32_t Callbacks(const Component* c) { return c->callbacks_; }
     static uint64_t Order(const Component* c) { return c->order_; }
     // Started, enabled and on an object active in the hierarchy: what a pass calls.
-    static void Prefetch(const Component* c) {  // its type and the frame loop's flags
-        if (c != nullptr) {
-            __builtin_prefetch(c);
-            __builtin_prefetch(&c->objectActive_);
-        }
-    }
     static bool Live(const Component* c) { return c->started_ && c->enabled_ && c->objectActive_; }
-    static void MarkStarted(Component* c) { c->started_ = true; }
+    static void SyncLive(Component* c);  // its entries in the passes' live flags, after a change
+    static void MarkStarted(Component* c) {
+        c->started_ = true;
+        SyncLive(c);
+    }
     static std::vector<std::shared_ptr<detail::RoutineState>>& RoutinesOf(Component* c) {
         return c->routines_;
     }

@@ -43,8 +43,10 @@ void Tile::PlaySound() {
         return;
     }
     if (!HasAudio) {
-        GameLog::Log("TILE: ERROR: Attempt to PlaySound() on a tile WITHOUT a predefined sound effect: " +
-                     ToString());
+        if (GameLog::m_enabled) {  // the text is built only for a log that shows it
+            GameLog::Log("TILE: ERROR: Attempt to PlaySound() on a tile WITHOUT a predefined sound effect: " +
+                         ToString());
+        }
         return;
     }
     if (!AudioPlayer) {
@@ -87,8 +89,10 @@ void Tile::PlayAltSound() {
         return;
     }
     if (!HasAltAudio) {
-        GameLog::Log("TILE: ERROR: Attempt to PlayAltSound() on a tile WITHOUT a predefined sound effect: " +
-                     ToString());
+        if (GameLog::m_enabled) {
+            GameLog::Log("TILE: ERROR: Attempt to PlayAltSound() on a tile WITHOUT a predefined sound effect: " +
+                         ToString());
+        }
         return;
     }
     if (!AltAudioPlayer) {

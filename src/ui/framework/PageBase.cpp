@@ -39,7 +39,7 @@ ViewModuleManager& PageBase::Views() {
 }
 
 bool PageBase::IsOpen() const {
-    return Views().IsViewOpen(GetName());
+    return Views().IsViewOpen(*this);
 }
 
 void PageBase::Close() {

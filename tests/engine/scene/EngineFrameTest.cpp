@@ -293,5 +293,50 @@ TEST_F(EngineFrameTest, ComponentsEnabledByAStartStartInListingOrder) {
         JournalText());
 }
 
+class RunsInUpdate : public ComponentOf<RunsInUpdate> {
+public:
+    std::function<void()> action;
+    void Update() override {
+        if (action) {
+            action();
+        }
+    }
+};
+
+// A pass calls what is live when it reaches each component, also after earlier entries were
+// removed and the lists closed up at the end of a frame.
+TEST_F(EngineFrameTest, APassCallsWhatEarlierCallbacksAndDestroysLeftLive) {
+    Time::fixedDeltaTime = 1.0f;  // no fixed steps here
+    auto* switcher = GameObject::Create("switcher")->AddComponent<RunsInUpdate>();
+    Recorder* r[4] = {};
+    const char* labels[4] = {"a", "b", "c", "d"};
+    for (int i = 0; i < 4; ++i) {
+        r[i] = GameObject::Create(labels[i])->AddComponent<Recorder>();
+        r[i]->label = labels[i];
+    }
+    Engine::Step(0.02f);
+    r[3]->SetEnabled(false);
+    JournalText();
+
+    switcher->action = [&] {
+        r[1]->SetEnabled(false);
+        r[2]->gameObject()->SetActive(false);
+        r[3]->SetEnabled(true);
+    };
+    Engine::Step(0.02f);
+    EXPECT_EQ("b.OnDisable c.OnDisable d.OnEnable a.Update d.Update a.LateUpdate d.LateUpdate", JournalText());
+
+    switcher->action = nullptr;
+    Destroy(switcher->gameObject());
+    Destroy(r[0]->gameObject());
+    Engine::Step(0.02f);
+    JournalText();
+    r[1]->SetEnabled(true);
+    r[2]->gameObject()->SetActive(true);
+    Engine::Step(0.02f);
+    EXPECT_EQ("b.OnEnable c.OnEnable b.Update c.Update d.Update b.LateUpdate c.LateUpdate d.LateUpdate",
+              JournalText());
+}
+
 }  // namespace
 }  // namespace engine
