@@ -5,7 +5,8 @@
 // segment's construction with the rest of that frame's logic; the level's first build, which
 // also fills the pools, is its loading and reported apart), the launch to the menu state, and
 // simulated seconds per wall second. The level is then played once more from the menu, for the
-// allocations of steady frames once every pooled instance has been shown. Steady frames are
+// allocations of steady frames once every pooled instance has been shown, and of its end
+// ("run_end_allocs_replay": the result flow of a level played again). Steady frames are
 // those of play before the ball reaches the finish: from that frame on the run records its
 // result and hands over to the result pages, which store and open pages; what those frames
 // allocate is reported apart ("run_end_allocs"). The HUD's per-frame work, timed apart as a
@@ -143,19 +144,26 @@ void BM_LevelOneHeadless(benchmark::State& state) {
         run.ResetResult();
         run.Launch();
         long long replayAllocations = 0;
+        long long replayEndAllocations = 0;
         int32_t replayFrames = 0;
         int32_t replayPlayed = 0;
         for (int32_t frame = 0; !run.result().handedOver && frame < 20000; ++frame) {
+            const bool playing = game::GameManager::GameStarted && !game::GameManager::GameOver;
             const bool steadyBefore = Steady();
             const long long allocationsBefore = bench::Allocations();
             run.StepFrame();
-            if (steadyBefore && Steady() && ++replayPlayed > 120) {
+            const bool steady = steadyBefore && Steady();
+            if (playing && !steady) {
+                replayEndAllocations += bench::Allocations() - allocationsBefore;
+            }
+            if (steady && ++replayPlayed > 120) {
                 replayAllocations += bench::Allocations() - allocationsBefore;
                 ++replayFrames;
             }
         }
         state.counters["allocs_per_steady_frame_replay"] =
             replayFrames > 0 ? static_cast<double>(replayAllocations) / replayFrames : 0.0;
+        state.counters["run_end_allocs_replay"] = static_cast<double>(replayEndAllocations);
         state.counters["replay_percent"] = run.Snapshot().percent;
     }
 }

@@ -145,8 +145,14 @@ void ViewModuleManager::CloseAllViews() {
     ResetLayerDepths();
 }
 
+// An object destroyed while its page was open (or due to go at the frame's end) shows nothing:
+// the page answers closed until it is opened again and made anew.
 bool ViewModuleManager::IsViewOpen(std::string_view name) const {
-    if (Find(name) == nullptr || m_viewObjects.find(name) == m_viewObjects.end()) {
+    if (Find(name) == nullptr) {
+        return false;
+    }
+    auto recorded = m_viewObjects.find(name);
+    if (recorded == m_viewObjects.end() || !recorded->second || engine::IsDestroyPending(recorded->second.Get())) {
         return false;
     }
     auto flag = m_openFlags.find(name);

@@ -46,7 +46,7 @@ public:
     void OpenView(std::string_view name);   // unregistered names do nothing
     void CloseView(std::string_view name);  // nothing without a live object
     void CloseAllViews();                   // closes every open view, then restarts both depth counters
-    bool IsViewOpen(std::string_view name) const;
+    bool IsViewOpen(std::string_view name) const;  // false once its object is destroyed
     bool IsViewOpen(const IViewModule& view) const;  // by the name it is registered under; builds no text
 
     template <class T>

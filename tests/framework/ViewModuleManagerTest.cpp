@@ -274,19 +274,19 @@ TEST_F(ViewModuleManagerTest, CloseEventsNestedInAListenerEachCarryTheirOwnName)
     dispatcher.RemoveListener(game::LocalMessageType::CC_CLOSE_VIEW, &closer);
 }
 
-TEST_F(ViewModuleManagerTest, DestroyedObjectKeepsViewOpenUntilReopenedAndRecreated) {
+TEST_F(ViewModuleManagerTest, DestroyedObjectLeavesTheViewClosedUntilReopenedAndRecreated) {
     Register("A", {});
     manager.OpenView("A");
     engine::DestroyImmediate(manager.GetViewObject("A"));
+    EXPECT_FALSE(manager.IsViewOpen("A"));
     log.clear();
     manager.CloseView("A");
-    EXPECT_TRUE(log.empty());
-    EXPECT_TRUE(manager.IsViewOpen("A"));
     manager.CloseAllViews();
     EXPECT_TRUE(log.empty());
     manager.OpenView("A");
     EXPECT_EQ((std::vector<std::string>{"A.OnCreate", "A.OnOpen"}), log);
     EXPECT_NE(nullptr, manager.GetViewObject("A"));
+    EXPECT_TRUE(manager.IsViewOpen("A"));
 }
 
 TEST_F(ViewModuleManagerTest, CloseAllViewsClosesOpenViewsInRegistrationOrder) {

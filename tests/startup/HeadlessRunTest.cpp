@@ -14,6 +14,7 @@
 #include "foundation/Singleton.h"
 #include "framework/ViewModuleManager.h"
 #include "framework/ViewPool.h"
+#include "pages/result/ResultDataModule.h"
 #include "render/materials/MaterialExternals.h"
 #include "framework/RoutineSlots.h"
 #include "persistence/EncodeConfig.h"
@@ -229,6 +230,10 @@ TEST_F(HeadlessRunTest, AFailedRunWithoutACheckpointOfferIsRevivedInPlaceByTapsO
     game::PropUtil::Set_SuperHeart(5);
     game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_ARCHIVING_SHOW_BUY_TIME,
                                          std::to_string(game::RunClock::Now().Ticks()) + ",2");
+    const auto* resultData =
+        game::Singleton<game::DataModuleManager>::GetInstance().GetModule<game::ResultDataModule>("ResultDataModule");
+    ASSERT_NE(resultData, nullptr);
+    const int32_t opened = resultData->m_resultPagesOpened;
     run->SetPilot(1.0f, true);
     run->SetPilotActive(true);
     run->ResetResult();
@@ -239,6 +244,11 @@ TEST_F(HeadlessRunTest, AFailedRunWithoutACheckpointOfferIsRevivedInPlaceByTapsO
     EXPECT_EQ(result.checkpointRevives, 0);
     EXPECT_EQ(result.reviveTaps, (std::vector<std::string>(2, "InSituResurrectionUI/none_privilege/btn")));
     EXPECT_EQ(game::PropUtil::Super_Heart(), 5 - 1 - 2);
+    // The third death's super-heart offer is declined by the page's close, which opens the normal
+    // result page and destroys the page it was tapped on: that tap is taken, so the pilot does
+    // not open the normal result page a second time.
+    EXPECT_EQ(result.resultTaps.back(), "PurchaseSuperHeartUI/close");
+    EXPECT_EQ(resultData->m_resultPagesOpened, opened + 1);
 
     engine::AdMediation::SetRewardedVideoReady(videoReady);
     game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_ARCHIVING_SHOW_BUY_TIME, "0,0");

@@ -12,6 +12,8 @@
 
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIControls.h"
@@ -20,6 +22,7 @@
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
+#include "framework/ViewPool.h"
 #include "run/MenuViewOptions.h"
 #include "ui/framework/PageObjects.h"
 
@@ -201,6 +204,52 @@ TEST_F(HeadlessRunTest, EveryRegisteredPageOpensShowsItselfAndIsLeftByItsOwnWayO
     }
     EXPECT_EQ(toured + kNotLeftByTheirOwnButton.size() + kCloseWithoutTheirSubject.size(), names.size())
         << "a page of the tables is no longer registered";
+    EXPECT_TRUE(InMenu());
+}
+
+// A tab lies over the home page's start page: wherever it shows, a tap reaches the tab or the tab
+// bar below it, never the start page or the home page behind them, and every tab button is
+// within reach.
+TEST_F(HeadlessRunTest, AHomeTabCoversTheStartPageAndLeavesTheTabBarInReach) {
+    ASSERT_TRUE(InMenu());
+    run->StepUntil([] { return MenuController::Current()->m_backKeyEnabled; }, 120);
+    game::ViewPool* pool = Views().GetViewPool();
+    ASSERT_NE(pool, nullptr);
+    engine::GameObject* bar = pool->m_tab.Get();
+    ASSERT_NE(bar, nullptr);
+    engine::UICamera* ui = engine::UITouchDriver::CameraOf(Views().GetRoot());
+    ASSERT_NE(ui, nullptr);
+    for (const auto& [name, tab] : kTabs) {
+        SCOPED_TRACE(name);
+        PostTab(tab);
+        run->StepUntil([] { return false; }, 60);  // back on the start page, which comes to rest
+        engine::GameObject* page = Views().GetViewObject(name);
+        ASSERT_TRUE(Views().IsViewOpen(name));
+        ASSERT_NE(page, nullptr);
+        const float width = static_cast<float>(engine::Screen::width());
+        const float height = static_cast<float>(engine::Screen::height());
+        for (int32_t i = 1; i < 12; ++i) {
+            for (int32_t j = 1; j < 20; ++j) {
+                const engine::Vector2 point{width * static_cast<float>(i) / 12.0f, height * static_cast<float>(j) / 20.0f};
+                const engine::GameObject* reached = ui->Raycast(point);
+                EXPECT_TRUE(reached != nullptr && (reached->transform()->IsChildOf(page->transform()) ||
+                                                   reached->transform()->IsChildOf(bar->transform())))
+                    << "a tap at " << point.x << ", " << point.y << " reaches "
+                    << (reached == nullptr ? std::string("nothing") : reached->name);
+            }
+        }
+        size_t buttons = 0;
+        for (engine::Transform* node : bar->transform()->Walk(false)) {
+            if (node->gameObject()->GetComponent<engine::BoxCollider>() != nullptr && TakesClicks(node->gameObject())) {
+                ++buttons;
+                EXPECT_EQ(ui->Raycast(engine::UITouchDriver::ScreenPointOf(*node->gameObject(), *ui)), node->gameObject())
+                    << node->gameObject()->name;
+            }
+        }
+        EXPECT_EQ(buttons, 5u);
+        PostTab(game::TabNames::Home);
+        run->StepUntil([&name] { return !Views().IsViewOpen(name); }, 120);
+    }
     EXPECT_TRUE(InMenu());
 }
 

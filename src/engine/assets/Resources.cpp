@@ -31,6 +31,7 @@ State& S() {
     return state;
 }
 
+// Read in one call of the file's size, then to its end should it have grown meanwhile.
 std::optional<std::vector<uint8_t>> ReadFile(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) {
@@ -40,7 +41,14 @@ std::optional<std::vector<uint8_t>> ReadFile(const fs::path& file) {
     if (!in) {
         return std::nullopt;
     }
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::uintmax_t size = fs::file_size(file, ec);
+    std::vector<uint8_t> bytes(ec ? 0 : static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (in) {
+        bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return bytes;
 }
 
 std::string EnvOr(const char* name, const char* fallback) {
@@ -133,10 +141,13 @@ bool Resources::IsSafeRelativePath(std::string_view path) {
         path.find('\0') != std::string_view::npos) {
         return false;
     }
-    for (const fs::path& part : fs::path(path)) {
+    for (size_t start = 0; start <= path.size();) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, slash - start);
         if (part == ".." || part == ".") {
             return false;
         }
+        start = slash + 1;
     }
     return true;
 }

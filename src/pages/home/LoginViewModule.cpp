@@ -117,6 +117,11 @@ engine::GameObject* LoginViewModule::OnCreate() {
     if (pool->m_selectLevelForMove) {
         pool->m_selectLevelForMove->transform()->SetParent(m_moveStrip->transform(), false);
     }
+    // The start page carries the bottom tab bar: shown with it, moved with it.
+    if (pool->m_tab && pool->m_logoForMove) {
+        pool->m_tab->transform()->SetParent(pool->m_logoForMove->transform(), false);
+        pool->m_tab->transform()->SetLocalPosition(engine::Vector3{});
+    }
     if (pool->m_selectLevelForDontMove) {
         pool->m_selectLevelForDontMove->transform()->SetParent(m_root->transform(), false);
         pool->m_selectLevelForDontMove->transform()->SetLocalPosition(engine::Vector3{});

@@ -2,16 +2,46 @@
 
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/IEventHandler.h"
+#include "framework/LocalMessageType.h"
 #include "framework/ViewModuleManager.h"
 #include "platform/ADUtils.h"
 #include "run/BackKey.h"
+#include "pages/ingame/ArchivePointResurrectionViewModule.h"
+#include "pages/ingame/InSituResurrectionViewModule.h"
+#include "pages/ingame/PurchaseSuperHeartViewModule.h"
 #include "pages/result/ResultDoubleRewardViewModule.h"
 #include "pages/result/ResultWelfareDataModule.h"
 #include "pages/result/ResultWelfareViewModule.h"
 
 namespace game {
+namespace {
+
+// The pages the result flow may open first are made ready while a run is set up, so that the
+// run's end opens one without making its objects.
+class FirstResultPages final : public IEventHandler {
+public:
+    void HandleEvent(const EventMessage&) override {
+        for (const char* page : {ResultDoubleRewardViewModule::kTemplate, ArchivePointResurrectionViewModule::kTemplate,
+                                 InSituResurrectionViewModule::kTemplate, PurchaseSuperHeartViewModule::kTemplate}) {
+            PageBase::Prepare(page);
+        }
+    }
+};
+
+FirstResultPages& TheFirstResultPages() {
+    static FirstResultPages pages;
+    return pages;
+}
+
+}  // namespace
 
 void InstallResultHooks() {
+    EventDispatcher& events = Singleton<EventDispatcher>::GetInstance();
+    events.RemoveListener(LocalMessageType::CC_ENTER_LEVEL, &TheFirstResultPages());
+    events.AddListener(LocalMessageType::CC_ENTER_LEVEL, &TheFirstResultPages());
     BackKey::GrantDoubleReward = [] {
         if (auto* page = Singleton<ViewModuleManager>::GetInstance().GetView<ResultDoubleRewardViewModule>(
                 "ResultDoubleRewardViewModule")) {

@@ -1,7 +1,13 @@
 #include "ui/framework/PageBase.h"
 
+#include <algorithm>
+
 #include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/runtime/Exceptions.h"
+#include "engine/scene/DestroyPending.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -52,7 +58,13 @@ std::string PageBase::Text(int32_t textId) {
 
 engine::GameObject* PageBase::Instantiate(std::string_view templatePath) {
     const auto made = ResourceCache::Load<engine::GameObjectTemplate>(templatePath);
-    return made == nullptr ? nullptr : made->Instantiate();
+    if (made == nullptr) {
+        return nullptr;
+    }
+    if (engine::GameObject* ready = TakePrepared(templatePath)) {
+        return ready;
+    }
+    return made->Instantiate();
 }
 
 engine::GameObject* PageBase::InstantiateRequired(std::string_view templatePath) {
@@ -61,6 +73,81 @@ engine::GameObject* PageBase::InstantiateRequired(std::string_view templatePath)
         throw engine::NullReferenceException("no template at \"" + std::string(templatePath) + "\"");
     }
     return made;
+}
+
+void PageBase::Prepare(std::string_view templatePath) {
+    if (IsPrepared(templatePath)) {
+        return;
+    }
+    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(templatePath);
+    if (made == nullptr) {
+        return;
+    }
+    // Below an inactive holder nothing of the instance wakes, starts or updates before it is taken.
+    engine::GameObject* instance = made->Instantiate(PreparedHolder()->transform());
+    PreparedInstance* slot = nullptr;
+    for (PreparedInstance& entry : Prepared()) {
+        if (!Usable(entry.instance)) {
+            slot = &entry;
+            break;
+        }
+    }
+    if (slot == nullptr) {
+        slot = &Prepared().emplace_back();
+    }
+    slot->templatePath.assign(templatePath);
+    slot->instance = instance;
+    slot->atlases.clear();
+    for (engine::UISprite* sprite : instance->GetComponentsInChildren<engine::UISprite>(true)) {
+        if (auto atlas = engine::Resources::Load<engine::UIAtlas>(sprite->atlas)) {
+            if (std::find(slot->atlases.begin(), slot->atlases.end(), atlas) == slot->atlases.end()) {
+                slot->atlases.push_back(std::move(atlas));
+            }
+        }
+    }
+}
+
+bool PageBase::IsPrepared(std::string_view templatePath) {
+    for (const PreparedInstance& entry : Prepared()) {
+        if (entry.templatePath == templatePath && Usable(entry.instance)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Taken out of the holder to the top of its scene with the template's own pose, it wakes as a
+// fresh instance does at the end of its instantiation.
+engine::GameObject* PageBase::TakePrepared(std::string_view templatePath) {
+    for (PreparedInstance& entry : Prepared()) {
+        if (entry.templatePath != templatePath || !Usable(entry.instance)) {
+            continue;
+        }
+        engine::GameObject* instance = entry.instance.Get();
+        entry.instance = nullptr;
+        entry.atlases.clear();  // the engine keeps them loaded until unused ones are freed
+        instance->transform()->SetParent(nullptr, false);
+        return instance;
+    }
+    return nullptr;
+}
+
+std::vector<PageBase::PreparedInstance>& PageBase::Prepared() {
+    static std::vector<PreparedInstance> prepared;
+    return prepared;
+}
+
+bool PageBase::Usable(const engine::Ref<engine::GameObject>& instance) {
+    return instance && !engine::IsDestroyPending(instance.Get()) && instance->transform()->parent() != nullptr;
+}
+
+engine::GameObject* PageBase::PreparedHolder() {
+    static engine::Ref<engine::GameObject> holder;
+    if (!holder || engine::IsDestroyPending(holder.Get())) {
+        holder = engine::GameObject::Create("PreparedPages");
+        holder->SetActive(false);
+    }
+    return holder.Get();
 }
 
 void PageBase::Release(engine::Ref<engine::GameObject>& root, std::string_view templatePath, bool releaseUnused) {

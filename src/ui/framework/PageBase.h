@@ -1,11 +1,17 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "framework/IViewModule.h"
+
+namespace engine {
+class UIAtlas;
+}
 
 namespace game {
 
@@ -21,8 +27,14 @@ public:
     void SubscribeEvents(EventDispatcher& dispatcher) override;  // the language event
     void HandleEvent(const EventMessage& message) override;      // HandleLanguage
 
+    // A fresh instance of the template: the one Prepare made ahead when there is one, else made now.
     static engine::GameObject* Instantiate(std::string_view templatePath);          // none when missing
     static engine::GameObject* InstantiateRequired(std::string_view templatePath);  // throws when missing
+    // Makes one instance of the template ahead, out of play and untouched until Instantiate takes
+    // it, with the atlases its sprites show loaded: a page opened at a busy moment (a run's end)
+    // then makes no objects there. Nothing when one is ready already or the template is missing.
+    static void Prepare(std::string_view templatePath);
+    static bool IsPrepared(std::string_view templatePath);
     // Destroys the instance, forgets it and frees its template; `releaseUnused` also frees
     // what nothing holds any more.
     static void Release(engine::Ref<engine::GameObject>& root, std::string_view templatePath, bool releaseUnused);
@@ -40,6 +52,17 @@ protected:
     void Close();                       // this page, through the registry
 
     static std::string Text(int32_t textId);  // the language table's, in the chosen language
+
+private:
+    struct PreparedInstance {
+        std::string templatePath;
+        engine::Ref<engine::GameObject> instance;  // none once taken
+        std::vector<std::shared_ptr<engine::UIAtlas>> atlases;  // what its sprites show, held until then
+    };
+    static engine::GameObject* TakePrepared(std::string_view templatePath);
+    static std::vector<PreparedInstance>& Prepared();
+    static bool Usable(const engine::Ref<engine::GameObject>& instance);  // alive and still in the holder
+    static engine::GameObject* PreparedHolder();
 };
 
 }  // namespace game

@@ -92,6 +92,8 @@ TEST_F(ResourcesTest, MissingUnsafeOrMistypedPathsAnswerNone) {
                            "../outside",
                            "/etc/hostname",
                            "Config/../Config/Levels",
+                           "./Config/Levels",
+                           "Config/..",
                            "Config\\Levels"};
     for (const char* path : paths) {
         EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;

@@ -174,7 +174,7 @@ TEST_F(LevelSetViewModuleTest, AFinishedLevelShowsItsBestInColourAndTheNextCardT
     harness->Step(1);
     EXPECT_EQ(harness->Text("LevelSetUI/lock/label_lock_explain1"), engine::Format(Text(411), "01", "00", 3));
 
-    page->OnClickPlayNow(&harness->Get(Card(1, "can_unlock/play_now_group/btn_play_now")));
+    harness->Tap(Card(1, "can_unlock/play_now_group/btn_play_now"));
     EXPECT_EQ(setData->GetLevelInSetState(52), ELevelInSetState::Enable);
     EXPECT_TRUE(LevelSetDataModule::GetOpenRequested());
     EXPECT_EQ(routed.ids, (std::vector<int32_t>{1, 43}));  // no 38 on the play-now path
@@ -229,9 +229,16 @@ TEST_F(LevelSetViewModuleTest, EverythingUnlockedShowsTheDoneTextAndNoPrices) {
     EXPECT_TRUE(Visible("LevelSetUI/unlock"));
     EXPECT_FALSE(Visible("LevelSetUI/lock"));
     EXPECT_EQ(harness->Text("LevelSetUI/unlock/label_unlock_explain"), Text(416));
+    // Nothing is left to buy: the buy buttons are gone, and a tap where they were buys nothing.
     game::PropUtil::Set_Diamond(10000);
-    page->OnClickUnlockOne();
-    EXPECT_EQ(game::PropUtil::Get_Diamond(), 10000);
+    for (const char* button : {"LevelSetUI/lock/btn_unlock", "LevelSetUI/lock/btn_unlock_all"}) {
+        SCOPED_TRACE(button);
+        EXPECT_FALSE(Visible(button));
+        harness->TapAt(harness->ScreenPoint(button));
+        EXPECT_EQ(game::PropUtil::Get_Diamond(), 10000);
+        EXPECT_EQ(standIns["BuyDiamondSuccessViewModule"]->opened, 0);
+        EXPECT_EQ(standIns["BuyDiamondViewModule"]->opened, 0);
+    }
 }
 
 TEST_F(LevelSetViewModuleTest, BuyingOneOrAllUnlocksAndClosingTheConfirmationPlaysTheLevel) {
@@ -296,8 +303,8 @@ TEST_F(LevelSetViewModuleTest, ATallScreenLowersTheTopBackgroundsBottomAndTheBot
             // The top edge stays where the template puts it.
             const float topEdge = top->transform()->localPosition().y + static_cast<float>(top->height()) / 2.0f;
             EXPECT_FLOAT_EQ(topEdge, 50.0f);
-            EXPECT_FLOAT_EQ(harness->Get("LevelSetUI/lock").transform()->localPosition().y, -450.0f - c.lower);
-            EXPECT_FLOAT_EQ(harness->Get("LevelSetUI/unlock").transform()->localPosition().y, -450.0f - c.lower);
+            EXPECT_FLOAT_EQ(harness->Get("LevelSetUI/lock").transform()->localPosition().y, -280.0f - c.lower);
+            EXPECT_FLOAT_EQ(harness->Get("LevelSetUI/unlock").transform()->localPosition().y, -280.0f - c.lower);
             harness->Close(kView);
         }
     }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIPointer.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
@@ -164,6 +169,86 @@ TEST_F(PageBaseTest, ItsCloseGoesThroughTheRegistryAndFreesTheTemplate) {
     // Opened again, it is made again from its template.
     harness->Open(page.GetName());
     EXPECT_EQ("shown 2", harness->Text("ExperienceRuleUI/title"));
+}
+
+// What an instance shows and how it moves: every object (inactive ones too) with its pose, its
+// labels' texts, its sprites and the progress of its tweens.
+std::string Describe(engine::GameObject* instance) {
+    std::ostringstream out;
+    out << instance->name << " root:" << (instance->transform()->parent() == nullptr) << "\n";
+    for (engine::Transform* node : instance->transform()->Walk(true)) {
+        engine::GameObject* go = node->gameObject();
+        const engine::Vector3 at = node->localPosition();
+        const engine::Vector3 scale = node->localScale();
+        out << go->name << " active:" << go->activeInHierarchy() << " at:" << at.x << "," << at.y << "," << at.z
+            << " scale:" << scale.x << "," << scale.y;
+        if (auto* label = go->GetComponent<engine::UILabel>()) {
+            out << " text:" << label->text;
+        }
+        if (auto* sprite = go->GetComponent<engine::UISprite>()) {
+            out << " sprite:" << sprite->spriteName << " " << sprite->width() << "x" << sprite->height();
+        }
+        for (auto* tween : go->GetComponents<engine::UITweener>()) {
+            out << " tween:" << tween->enabled() << "@" << tween->tweenFactor();
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+TEST_F(PageBaseTest, APreparedInstanceWaitsUntouchedAndIsTakenOnceAsAFreshOne) {
+    // A page whose tween plays from its start: one that woke while waiting would be further on.
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "prepared-pages";
+    std::filesystem::create_directories(folder / "Prefab/UI");
+    std::ofstream(folder / "Prefab/UI/MovingUI.prefab")
+        << R"({"type": "GameObject", "name": "MovingUI", "children": [{"name": "moving", "components": [)"
+        << R"({"type": "UILabel", "fields": {"text": "on its way"}},)"
+        << R"({"type": "TweenPosition", "fields": {"from": [0, 0, 0], "to": [0, 300, 0], "duration": 5}}]}]})";
+    engine::Resources::AddRoot(folder);
+    for (const char* path : {"Prefab/UI/MovingUI", kTemplate, "Prefab/UI/ResultDoubleRewardUI"}) {
+        SCOPED_TRACE(path);
+        engine::GameObject* fresh = PageBase::Instantiate(path);
+        ASSERT_NE(fresh, nullptr);
+        engine::Engine::Step(0.1f);
+        const std::string freshlyMade = Describe(fresh);
+        engine::DestroyImmediate(fresh);
+
+        PageBase::Prepare(path);
+        PageBase::Prepare(path);  // one is ready already
+        EXPECT_TRUE(PageBase::IsPrepared(path));
+        for (int i = 0; i < 30; ++i) {
+            engine::Engine::Step(0.1f);  // nothing of it plays while it waits
+        }
+        engine::GameObject* taken = PageBase::Instantiate(path);
+        ASSERT_NE(taken, nullptr);
+        EXPECT_FALSE(PageBase::IsPrepared(path));  // only one was made
+        engine::Engine::Step(0.1f);
+        EXPECT_EQ(Describe(taken), freshlyMade);
+
+        engine::GameObject* next = PageBase::Instantiate(path);  // none ready: made now
+        EXPECT_NE(next, taken);
+        engine::DestroyImmediate(taken);
+        engine::DestroyImmediate(next);
+    }
+    PageBase::Prepare("Prefab/UI/NoSuchPage");
+    EXPECT_FALSE(PageBase::IsPrepared("Prefab/UI/NoSuchPage"));
+}
+
+// A prepared page opens through the registry as a page made at its open does.
+TEST_F(PageBaseTest, APageOpenedOnAPreparedInstanceShowsWhatAFreshOneShows) {
+    CountingPage& fresh = Register(kTemplate);
+    harness->Open(fresh.GetName());
+    const std::string freshlyShown = harness->Print();
+    harness->Tap("ExperienceRuleUI/btn_know");
+    harness->Step();
+    CountingPage& prepared = Register(kTemplate);
+    PageBase::Prepare(kTemplate);
+    harness->Step(10);
+    harness->Open(prepared.GetName());
+    EXPECT_FALSE(PageBase::IsPrepared(kTemplate));
+    EXPECT_EQ(harness->Print(), freshlyShown);
+    harness->Tap("ExperienceRuleUI/btn_know");
+    EXPECT_FALSE(harness->IsOpen(prepared.GetName()));
 }
 
 TEST_F(PageBaseTest, AMissingTemplateMakesNoPageOrFailsTheCreateWhenRequired) {
