@@ -1,6 +1,7 @@
 #include "diagnostics/FPSManager.h"
 
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Numeric.h"
 #include "engine/scene/GUI.h"
 #include "engine/scene/GameObject.h"
 
@@ -31,8 +32,12 @@ void FPSManager::OnDisable() {
     engine::GUI::RemoveDrawer(this);
 }
 
+// The default label style is shared: every later label drawn with it is red and large too.
 void FPSManager::OnGUI() const {
-    engine::GUI::Label({0.0f, 0.0f, 400.0f, 400.0f}, Label(), {1.0f, 0.0f, 0.0f, 1.0f}, 40);
+    engine::GUIStyle& style = engine::GUI::skin().label;
+    style.normal.textColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    style.fontSize = 40;
+    engine::GUI::Label({0.0f, 0.0f, 400.0f, 400.0f}, Label());
 }
 
 void FPSManager::Start() {
@@ -50,7 +55,7 @@ void FPSManager::UpdateFps() {
         return;
     }
     const float seconds = static_cast<float>(elapsed) / 1000.0f;
-    m_fps = static_cast<int64_t>(static_cast<float>(m_frameCount) / seconds);
+    m_fps = engine::FloatToLong(static_cast<float>(m_frameCount) / seconds);  // truncated, held in range
     m_frameCount = 0;
     m_lastSampleMs = now;
 }

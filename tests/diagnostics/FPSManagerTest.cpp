@@ -1,5 +1,7 @@
 #include "diagnostics/FPSManager.h"
 
+#include <limits>
+
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/TimeSpan.h"
 #include "engine/scene/Engine.h"
@@ -64,6 +66,16 @@ TEST_F(FPSManagerTest, AWindowStaysOpenBelowOneSecond) {
     EXPECT_EQ(2, counter.m_frameCount);
 }
 
+// A count whose rate, in floats, rounds past the int64 range shows the top of the range.
+TEST_F(FPSManagerTest, ARateBeyondTheIntegerRangeIsHeldAtItsTop) {
+    FPSManager counter;
+    counter.UpdateFps();
+    counter.m_frameCount = std::numeric_limits<int64_t>::max() - 1;
+    SetClock(1000);
+    counter.UpdateFps();
+    EXPECT_EQ(counter.m_fps, std::numeric_limits<int64_t>::max());
+}
+
 TEST_F(FPSManagerTest, AClockSetBackHoldsTheShownNumber) {
     FPSManager counter;
     counter.UpdateFps();
@@ -106,14 +118,17 @@ TEST_F(FPSManagerTest, ASecondCounterDestroysItsWholeObject) {
 }
 
 // The label is what the immediate-mode pass drew: red, size 40, in the top-left 400 x 400,
-// the number of the last closed window; a counter switched off draws nothing.
+// the number of the last closed window, through the shared label style, so a label drawn
+// after it in that style is red and large too; a counter switched off draws nothing.
 TEST_F(FPSManagerTest, TheImmediateModePassDrawsTheLastWindowsNumberInRed) {
     engine::GUI::ResetForTests();
     engine::GameObject* holder = engine::GameObject::Create("Counter");
     auto* counter = holder->AddComponent<FPSManager>();
+    static const int later = 0;
+    engine::GUI::AddDrawer(&later, [] { engine::GUI::Label({0.0f, 400.0f, 100.0f, 100.0f}, "later"); });
     const auto label = [] {
         const auto& shown = engine::GUI::Shown();
-        return shown.size() == 1 ? shown.front() : engine::GUI::Drawn{};
+        return shown.size() == 2 ? shown.front() : engine::GUI::Drawn{};
     };
     engine::Engine::Step(0.02f);
     EXPECT_EQ(label().text, "fps:0");
@@ -131,7 +146,12 @@ TEST_F(FPSManagerTest, TheImmediateModePassDrawsTheLastWindowsNumberInRed) {
     EXPECT_EQ(drawn.rect.y, 0.0f);
     EXPECT_EQ(drawn.rect.width, 400.0f);
     EXPECT_EQ(drawn.rect.height, 400.0f);
+    const engine::GUI::Drawn after = engine::GUI::Shown().back();
+    EXPECT_EQ(after.text, "later");
+    EXPECT_EQ(after.color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(after.fontSize, 40);
     counter->SetEnabled(false);
+    engine::GUI::RemoveDrawer(&later);
     engine::Engine::Step(0.02f);
     EXPECT_TRUE(engine::GUI::Shown().empty());
     engine::GUI::ResetForTests();

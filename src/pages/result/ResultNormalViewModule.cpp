@@ -13,6 +13,7 @@
 #include "engine/scene/Debug.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UITweener.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
@@ -363,8 +364,10 @@ void ResultNormalViewModule::OnClickArrow() {
     Views().OpenView("ResultCountDownViewModule");
     Events().Dispatch(EventMessage(LocalMessageType::CC_ON_RESULT_CHARGE));
     if (engine::TweenPosition* tween = m_rootTween.Get()) {
+        // From where the page stands: an end kept from the last slide would carry the page
+        // further at every opening.
         tween->from = m_root->transform()->localPosition();
-        tween->to = tween->to + engine::Vector3{0.0f, kSlideUp, 0.0f};
+        tween->to = tween->from + engine::Vector3{0.0f, kSlideUp, 0.0f};
         tween->duration = kSlideSeconds;
         tween->ResetToBeginning();
         tween->PlayForward();
@@ -568,7 +571,7 @@ void ResultNormalViewModule::OnVideoFailed(int32_t /*scene*/) {
 }
 
 void ResultNormalViewModule::MarkRewarded(engine::GameObject* corner, engine::GameObject* addLabel,
-                                          engine::UITweener* iconTween, engine::UITweener* labelTween,
+                                          engine::UIPlayTween* iconTween, engine::UIPlayTween* labelTween,
                                           engine::UIButton* button, const char* text, bool revive) {
     W::SetActive(corner, false);
     W::SetActive(addLabel, true);

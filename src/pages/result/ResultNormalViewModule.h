@@ -15,8 +15,8 @@ namespace engine {
 class Camera;
 class TweenPosition;
 class UIButton;
+class UIPlayTween;
 class UIScrollView;
-class UITweener;
 }  // namespace engine
 
 namespace game {
@@ -149,8 +149,8 @@ private:
     void Place(eRecommendItem kind, int32_t& next);
     void RemoveCard(eRecommendItem kind);
     void ClearCards();
-    void MarkRewarded(engine::GameObject* corner, engine::GameObject* addLabel, engine::UITweener* iconTween,
-                      engine::UITweener* labelTween, engine::UIButton* button, const char* text, bool revive);
+    void MarkRewarded(engine::GameObject* corner, engine::GameObject* addLabel, engine::UIPlayTween* iconTween,
+                      engine::UIPlayTween* labelTween, engine::UIButton* button, const char* text, bool revive);
     void OnlineChoice();
     void OfflineChoice();
 
@@ -173,13 +173,13 @@ private:
     int32_t m_tryBallType = 1;
     engine::Ref<engine::GameObject> m_shieldCornerIcon;
     engine::Ref<engine::GameObject> m_shieldAddLabel;
-    engine::Ref<engine::UITweener> m_shieldAddIconTween;
-    engine::Ref<engine::UITweener> m_shieldAddLabelTween;
+    engine::Ref<engine::UIPlayTween> m_shieldAddIconTween;
+    engine::Ref<engine::UIPlayTween> m_shieldAddLabelTween;
     engine::Ref<engine::UIButton> m_shieldItemButton;
     engine::Ref<engine::GameObject> m_reviveCornerIcon;
     engine::Ref<engine::GameObject> m_reviveAddLabel;
-    engine::Ref<engine::UITweener> m_reviveAddIconTween;
-    engine::Ref<engine::UITweener> m_reviveAddLabelTween;
+    engine::Ref<engine::UIPlayTween> m_reviveAddIconTween;
+    engine::Ref<engine::UIPlayTween> m_reviveAddLabelTween;
     engine::Ref<engine::UIButton> m_reviveItemButton;
 };
 

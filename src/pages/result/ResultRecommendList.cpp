@@ -15,9 +15,9 @@
 #include "engine/runtime/Parse.h"
 #include "engine/scene/Debug.h"
 #include "engine/ui/UIControls.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UITweener.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
 #include "framework/DataModuleManager.h"
@@ -413,15 +413,15 @@ void ResultNormalViewModule::SetupRecommendItem(engine::GameObject* card, eRecom
         W::SetText(part("label_normal"), W::Text(id));
     };
     const auto keepVideoParts = [&part, button](engine::Ref<engine::GameObject>& corner, engine::Ref<engine::GameObject>& add,
-                                                engine::Ref<engine::UITweener>& iconTween,
-                                                engine::Ref<engine::UITweener>& labelTween,
+                                                engine::Ref<engine::UIPlayTween>& iconTween,
+                                                engine::Ref<engine::UIPlayTween>& labelTween,
                                                 engine::Ref<engine::UIButton>& itemButton) {
         corner = part("corner_icon");
         add = part("label_add");
         engine::GameObject* icon = part("pt_sprite_add");
         engine::GameObject* label = part("pt_label_add");
-        iconTween = icon != nullptr ? icon->GetComponent<engine::UITweener>() : nullptr;
-        labelTween = label != nullptr ? label->GetComponent<engine::UITweener>() : nullptr;
+        iconTween = icon != nullptr ? icon->GetComponent<engine::UIPlayTween>() : nullptr;
+        labelTween = label != nullptr ? label->GetComponent<engine::UIPlayTween>() : nullptr;
         itemButton = button != nullptr ? button->GetComponent<engine::UIButton>() : nullptr;
     };
     switch (kind) {

@@ -393,7 +393,7 @@ void RunSummaryPanel::SlideOutToLevelResult(int32_t /*level*/) {
     ResultNeighbours::Call(ResultNeighbours::ClearCollectItems);
     if (engine::TweenPosition* tween = m_rootTween.Get()) {
         tween->from = m_root->transform()->localPosition();
-        tween->to = tween->to + engine::Vector3{-kSlideLeft, 0.0f, 0.0f};
+        tween->to = tween->from + engine::Vector3{-kSlideLeft, 0.0f, 0.0f};  // from where it stands, not the kept end
         tween->duration = kSlideSeconds;
         tween->ResetToBeginning();
         tween->PlayForward();

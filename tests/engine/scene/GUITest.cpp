@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/scene/Engine.h"
 
@@ -48,6 +49,49 @@ TEST_F(GUITest, AFailingDrawerEndsItsOwnDrawingOnly) {
     Engine::Step(0.02f);
     ASSERT_EQ(GUI::Shown().size(), 1u);
     EXPECT_EQ(GUI::Shown()[0].text, "still drawn");
+}
+
+// A drawer may remove itself and others, or add one, while the pass runs: the removed ones draw
+// no more from that moment, the added one from the next pass.
+TEST_F(GUITest, DrawersRemovedOrAddedDuringAPassTakeEffectAtOnceOrFromTheNextPass) {
+    static int first = 0, second = 0, third = 0;
+    std::string big(200, 'x');  // a capture too large to be kept inside the function
+    GUI::AddDrawer(&first, [big] {
+        GUI::Label({0, 0, 10, 10}, "first");
+        GUI::RemoveDrawer(&first);
+        GUI::RemoveDrawer(&second);
+        GUI::AddDrawer(&third, [] { GUI::Label({0, 0, 10, 10}, "third"); });
+        GUI::Label({0, 0, 10, 10}, std::to_string(big.size()));  // its capture is still there
+    });
+    GUI::AddDrawer(&second, [] { GUI::Label({0, 0, 10, 10}, "second"); });
+    Engine::Step(0.02f);
+    ASSERT_EQ(GUI::Shown().size(), 2u);
+    EXPECT_EQ(GUI::Shown()[0].text, "first");
+    EXPECT_EQ(GUI::Shown()[1].text, "200");
+    Engine::Step(0.02f);
+    ASSERT_EQ(GUI::Shown().size(), 1u);
+    EXPECT_EQ(GUI::Shown()[0].text, "third");
+}
+
+// The skin's label style is shared by every label drawn without a style of its own.
+TEST_F(GUITest, TheSkinsLabelStyleShowsInEveryLabelDrawnWithIt) {
+    GUI::AddDrawer(this, [] {
+        GUI::Label({0, 0, 10, 10}, "before");
+        GUI::skin().label.normal.textColor = Color{1.0f, 0.0f, 0.0f, 1.0f};
+        GUI::skin().label.fontSize = 40;
+        GUI::Label({0, 0, 10, 10}, "after");
+        GUI::Label({0, 0, 10, 10}, "own", Color::white(), 12);
+    });
+    Engine::Step(0.02f);
+    Engine::Step(0.02f);
+    ASSERT_EQ(GUI::Shown().size(), 3u);
+    EXPECT_EQ(GUI::Shown()[0].color, (Color{1.0f, 0.0f, 0.0f, 1.0f})) << "set in the pass before";
+    EXPECT_EQ(GUI::Shown()[1].fontSize, 40);
+    EXPECT_EQ(GUI::Shown()[2].color, Color::white());
+    EXPECT_EQ(GUI::Shown()[2].fontSize, 12);
+    GUI::ResetForTests();
+    EXPECT_EQ(GUI::skin().label.fontSize, 0);
+    EXPECT_EQ(GUI::skin().label.normal.textColor, Color::white());
 }
 
 }  // namespace

@@ -196,6 +196,43 @@ TEST_F(LevelRewardViewModuleTest, TheRevealOpensTheBoxShowsTheLayerThenTheButton
     EXPECT_EQ(posted.Count(LocalMessageType::CC_CLOSE_LEVEL_REWARD_VIEW), 1);
 }
 
+// Once the layer shows, a level's light or the tower's rows grow in over the frames, once; the
+// button stands when they have, and a tap at its centre reaches it.
+TEST_F(LevelRewardViewModuleTest, TheLayersLightOrTowerRowsGrowInOnceThenTheButtonTakesTheTap) {
+    struct Case {
+        bool tower;
+        const char* grows;
+    };
+    for (const Case& c : {Case{false, "bg_front/light"}, Case{true, "bg_front/climb_tower_reward"}}) {
+        SCOPED_TRACE(c.grows);
+        SetGiftCounter(1);
+        if (c.tower) {
+            OpenTower(3, 2, {Floor{0, 0, 0, 0, 2, false}, Floor{}});
+        } else {
+            OpenAs(LevelRewardOpenParams(LevelRewardOpenParams::EOpenType::Level));
+        }
+        const auto scale = [&c, this] { return Object(kPopup, c.grows)->transform()->localScale().x; };
+        for (int frame = 0; frame < 300 && !Shown("bg_front"); ++frame) {
+            harness->Step();
+        }
+        ASSERT_TRUE(Shown("bg_front"));
+        const float first = scale();
+        Seconds(0.15f);
+        const float partWay = scale();
+        EXPECT_LT(first, partWay);
+        EXPECT_LT(partWay, 1.0f);
+        EXPECT_FALSE(Shown("bg_front/btn_go"));
+        Seconds(0.6f);
+        EXPECT_FLOAT_EQ(scale(), 1.0f);
+        EXPECT_TRUE(Shown("bg_front/btn_go"));
+        Seconds(1.0f);
+        EXPECT_FLOAT_EQ(scale(), 1.0f) << "it does not turn round";
+        TapOn(kPopup, "bg_front/btn_go");
+        EXPECT_FALSE(views->IsViewOpen(kPopup));
+        harness->Step();
+    }
+}
+
 TEST_F(LevelRewardViewModuleTest, ClosingBeforeTheBoxOpensKeepsTheGiftAndEndsTheReveal) {
     SetGiftCounter(2);
     const int32_t shields = PropUtil::Get_Shield();

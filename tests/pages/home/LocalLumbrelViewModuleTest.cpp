@@ -4,6 +4,7 @@
 
 #include "HomeFixture.h"
 #include "engine/ui/UIControls.h"
+#include "support/pages/PageHarness.h"
 
 namespace game {
 namespace {
@@ -12,6 +13,7 @@ class LocalLumbrelViewModuleTest : public HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
+        harness = std::make_unique<pages::PageHarness>();  // the UI root and camera the popup opens under
         popup = std::make_shared<LocalLumbrelViewModule>();
         views().RegisterView(popup, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
         LocalLumbrelViewModule::CountShow = [this] { ++shows; };
@@ -22,13 +24,11 @@ protected:
         events().RemoveListener(LocalMessageType::CC_CLOSE_VIEW, &closed);
         LocalLumbrelViewModule::CountShow = nullptr;
         events().RemoveListener(LocalMessageType::CC_REFRESH_LANGUAGE, popup.get());
+        harness.reset();
         views().Remove("LocalLumbrelViewModule");
         HomeFixture::TearDown();
     }
-    void Click(const char* name) {
-        const UIHelper::NameMap names = UIHelper::MapChildrenByName(popup->Root());
-        names.Get(name)->GetComponent<engine::UIEventListener>()->onClick(nullptr);
-    }
+    void Tap(const char* name) { harness->Tap(std::string("LocalLumbrelUI/") + name); }
     // Close announcements and tab changes, in the order they come.
     struct Order : IEventHandler {
         void HandleEvent(const EventMessage& m) override { ids.push_back(m.id); }
@@ -36,6 +36,7 @@ protected:
         std::vector<int32_t> ids;
     } closed;
 
+    std::unique_ptr<pages::PageHarness> harness;
     std::shared_ptr<LocalLumbrelViewModule> popup;
     int shows = 0;
 };
@@ -50,18 +51,17 @@ TEST_F(LocalLumbrelViewModuleTest, EveryOpeningIsCounted) {
 }
 
 TEST_F(LocalLumbrelViewModuleTest, GoClosesBeforeTheLevelSetTabAndCloseOnlyCloses) {
-    views().OpenView("LocalLumbrelViewModule");
+    harness->Open("LocalLumbrelViewModule");
     events().AddListener(LocalMessageType::CC_REFRESH_TABNAME, &closed);
-    Click("btn_go");
+    Tap("btn_go");
     events().RemoveListener(LocalMessageType::CC_REFRESH_TABNAME, &closed);
     EXPECT_FALSE(views().IsViewOpen("LocalLumbrelViewModule"));
     EXPECT_EQ(closed.ids, (std::vector<int32_t>{81, 45}));
     EXPECT_TRUE(Posted(45, static_cast<int32_t>(TabNames::LevelSet)));
 
-    engine::Engine::Step(0.0f);
-    views().OpenView("LocalLumbrelViewModule");
+    harness->Open("LocalLumbrelViewModule");
     recorder.posts.clear();
-    Click("close");
+    Tap("close");
     EXPECT_FALSE(views().IsViewOpen("LocalLumbrelViewModule"));
     EXPECT_FALSE(Posted(45, static_cast<int32_t>(TabNames::LevelSet)));
 }

@@ -321,40 +321,41 @@ TEST_F(LoginViewModuleTest, APageMoveMutesTheMenuMusicWhileMusicIsOff) {
     GameMusicPlayer::ResetForTests();
 }
 
-// The banner's button pulses and its logo slides in again from the start at every refresh.
-TEST_F(LoginViewModuleTest, TheActivityBannerRestartsItsTweensOnEveryRefresh) {
-    engine::GameObject* logo = Child("ActivityLogoTexture", pool->m_login.Get());
-    auto* slide = logo->AddComponent<engine::TweenPosition>();
-    slide->from = engine::Vector3{0.0f, 100.0f, 0.0f};
-    slide->duration = 1.0f;
-    engine::GameObject* button = Child("ActivityPlayBtn", pool->m_login.Get());
-    button->AddComponent<engine::UISprite>();
-    auto* fade = button->AddComponent<engine::TweenAlpha>();
-    fade->from = 0.0f;
-    fade->duration = 1.0f;
-    auto* grow = button->AddComponent<engine::TweenScale>();
-    grow->from = engine::Vector3{0.5f, 0.5f, 0.5f};
-    grow->duration = 1.0f;
-    Child("ActivityBack", pool->m_login.Get());
+// The banner as the home screen's template has it: at every refresh its logo slides in again
+// from the start and its play button fades in again while it keeps pulsing.
+TEST_F(LoginViewModuleTest, TheActivityBannerMovesAgainFromTheStartOnEveryRefresh) {
+    engine::DestroyImmediate(pool->m_login.Get());
+    pool->m_login = FromTemplate("Prefabs/ViewPool/m_login");
+    engine::GameObject* logo = Part(pool->m_login.Get(), "ActivityLogoTexture");
+    engine::GameObject* button = Part(pool->m_login.Get(), "ActivityPlayBtn");
+    ASSERT_TRUE(logo != nullptr && button != nullptr);
     LoginViewModule::services.ActivityEnable = [] { return true; };
     Open(4);
-    Seconds(1.5f);
     const auto y = [logo] { return logo->transform()->localPosition().y; };
     const auto alpha = [button] { return button->GetComponent<engine::UISprite>()->alpha(); };
     const auto scale = [button] { return button->transform()->localScale().x; };
+    Seconds(1.0f);
     EXPECT_FLOAT_EQ(y(), 0.0f);
     EXPECT_FLOAT_EQ(alpha(), 1.0f);
-    EXPECT_FLOAT_EQ(scale(), 1.0f);
 
     Post(LMT::CC_REFRESH_SHOW_ACTIVITY_PAGE);
-    EXPECT_FLOAT_EQ(y(), 100.0f);
+    const float top = y();
+    EXPECT_GT(top, 0.0f);
     EXPECT_FLOAT_EQ(alpha(), 0.0f);
-    EXPECT_FLOAT_EQ(scale(), 0.5f);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
     EXPECT_EQ(button->GetComponent<engine::UISprite>()->depth(), 4);
-    Seconds(1.5f);
+    Seconds(0.25f);
+    EXPECT_GT(y(), 0.0f);
+    EXPECT_LT(y(), top);
+    EXPECT_GT(alpha(), 0.0f);
+    EXPECT_LT(alpha(), 1.0f);
+    EXPECT_GT(scale(), 1.0f);
+    Seconds(0.5f);
     EXPECT_FLOAT_EQ(y(), 0.0f);
     EXPECT_FLOAT_EQ(alpha(), 1.0f);
-    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    const float pulse = scale();
+    Seconds(0.3f);
+    EXPECT_NE(scale(), pulse) << "the pulse goes on";
 }
 
 // The menu's colours over the kinds of page move: F is the fallback level 13, levels 2 and 4

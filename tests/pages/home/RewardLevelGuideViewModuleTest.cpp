@@ -7,6 +7,7 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "persistence/EncodeConfig.h"
+#include "support/pages/PageHarness.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {
@@ -16,12 +17,14 @@ class RewardLevelGuideViewModuleTest : public HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
+        harness = std::make_unique<pages::PageHarness>();  // the UI root and camera the guide opens under
         guide = std::make_shared<RewardLevelGuideViewModule>();
         views().RegisterView(guide, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
     }
     void TearDown() override {
         events().RemoveListener(LocalMessageType::CC_OPEN_REWARD_LEVEL_GUIDE, guide.get());
         events().RemoveListener(LocalMessageType::CC_REFRESH_LANGUAGE, guide.get());
+        harness.reset();
         views().Remove("RewardLevelGuideViewModule");
         HomeFixture::TearDown();
     }
@@ -30,6 +33,7 @@ protected:
     }
     static std::string Text(int32_t id) { return Singleton<LanguageManager>::GetInstance().GetText(id); }
 
+    std::unique_ptr<pages::PageHarness> harness;
     std::shared_ptr<RewardLevelGuideViewModule> guide;
 };
 
@@ -43,7 +47,7 @@ TEST_F(RewardLevelGuideViewModuleTest, ALevelWithAGuidePictureOpensTheGuideAndRe
     EXPECT_FALSE(EncodeConfig::GetConfigUnecode("KEY_XIAO_KAIPING_TIME", "").empty());
 
     // The guide button takes the home screen to the level's page.
-    UIHelper::MapChildrenByName(guide->Root()).Get("Button_guide")->GetComponent<engine::UIButton>()->onClick.front()();
+    harness->Tap("RewardLevelGuideUI/Button_guide");
     EXPECT_FALSE(views().IsViewOpen("RewardLevelGuideViewModule"));
     EXPECT_EQ(home->CurrentPage(), 12);
 }
@@ -61,9 +65,19 @@ TEST_F(RewardLevelGuideViewModuleTest, TheGuideToALevelOnNoPageGoesToTheStartPag
     Post(LocalMessageType::CC_OPEN_REWARD_LEVEL_GUIDE, 12);  // level 12 has a picture but no page here
     ASSERT_TRUE(views().IsViewOpen("RewardLevelGuideViewModule"));
     recorder.posts.clear();
-    guide->OnGuideClicked();
+    harness->Tap("RewardLevelGuideUI/Button_guide");
     EXPECT_TRUE(Posted(1, 0));
     EXPECT_EQ(home->CurrentPage(), 0);
+
+    // The close mark only closes.
+    harness->Step();
+    GoTo(3);
+    Post(LocalMessageType::CC_OPEN_REWARD_LEVEL_GUIDE, 12);
+    harness->Step();
+    ASSERT_TRUE(views().IsViewOpen("RewardLevelGuideViewModule"));
+    harness->Tap("RewardLevelGuideUI/Sprite_close");
+    EXPECT_FALSE(views().IsViewOpen("RewardLevelGuideViewModule"));
+    EXPECT_EQ(home->CurrentPage(), 3);
 }
 
 }  // namespace

@@ -107,6 +107,29 @@ TEST_F(ResultNormalEventsTest, TheArrowOpensTheCountdownPageAndSlidesThePageUpAn
     EXPECT_TRUE(data->m_welfarePopAllowed);
 }
 
+// Each opening's arrow slides the page from where it stands by the same distance: reopened,
+// it does not start further away.
+TEST_F(ResultNormalEventsTest, EveryOpeningsArrowSlidesThePageAsFarAsTheFirst) {
+    EndRun(40);
+    std::vector<float> rises;
+    for (int opening = 0; opening < 3; ++opening) {
+        engine::PlayerPrefs::SetInt("MMFIRSTRESULT", 0);  // the arrow shows again
+        harness->Open("ResultNormalViewModule");
+        const float y = Root()->transform()->localPosition().y;
+        TapOn("ResultNormalViewModule", "Arrow/arrowTP");
+        Seconds(0.25f);
+        rises.push_back(Root()->transform()->localPosition().y - y);
+        Seconds(0.35f);
+        ASSERT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
+        harness->Close("ResultCountDownViewModule");
+    }
+    // Within a frame's travel (a tween's first play starts a frame later); an end carried over
+    // from the last slide would double the distance.
+    EXPECT_GT(rises[0], 100.0f);
+    EXPECT_NEAR(rises[1], rises[0], 0.1f * rises[0]);
+    EXPECT_NEAR(rises[2], rises[1], 0.5f);
+}
+
 TEST_F(ResultNormalEventsTest, TheEndOfALockedLevelsFreePartOpensThePageOverTheRun) {
     EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
     SetRunPercent(30);

@@ -94,13 +94,41 @@ TEST_F(ResultVideoRewardTest, ARewardWhileTheCardIsShownMarksItAndTakesItsButton
     engine::UIEventListener::Get(button)->onClick(button);  // the card's tap shows the video
     EXPECT_EQ(engine::UIEventListener::Get(button)->onClick, nullptr);  // a second tap does nothing
     harness->Step(3);
-    engine::GameObject* add = card->transform()->Find("btn_item/label_add")->gameObject();
+    engine::GameObject* add = card->transform()->Find("btn_item/pt_label_add/label_add")->gameObject();
     EXPECT_TRUE(add->activeSelf());
     EXPECT_EQ(add->GetComponent<engine::UILabel>()->text, "+2");
     EXPECT_FALSE(card->transform()->Find("btn_item/corner_icon")->gameObject()->activeSelf());
     EXPECT_FALSE(button->GetComponent<engine::UIButton>()->isEnabled());
-    harness->Seconds(2.0f);  // the label's tween ends: the mark goes
+    harness->Seconds(2.0f);  // the label's tween group ends: the mark goes
     EXPECT_FALSE(add->activeSelf());
+}
+
+// The reward mark moves over the frames: the badge pops in and stays, the "+n" label rises and
+// fades until its group ends and hides it.
+TEST_F(ResultVideoRewardTest, TheRewardMarksBadgePopsInAndItsLabelRisesAndFadesAway) {
+    EndRun(40);
+    harness->Open("ResultNormalViewModule");
+    using Item = game::ResultNormalViewModule::eRecommendItem;
+    engine::GameObject* card = page->recommendItems().at(Item::ReviveAd).Get();
+    ASSERT_NE(card, nullptr);
+    engine::Transform* badge = card->transform()->Find("btn_item/pt_sprite_add");
+    engine::Transform* add = card->transform()->Find("btn_item/pt_label_add/label_add");
+    ASSERT_TRUE(badge != nullptr && add != nullptr);
+    EXPECT_FLOAT_EQ(badge->localScale().x, 0.0f) << "unseen before the reward";
+    Watch(Scene::SCENCE_RESULT_FUHUO_2, true);
+    const float y = add->localPosition().y;
+    const float alpha = add->GetComponent<engine::UILabel>()->alpha();
+    harness->Seconds(0.15f);
+    EXPECT_GT(badge->localScale().x, 0.0f);
+    EXPECT_LT(badge->localScale().x, 1.0f);
+    harness->Seconds(0.25f);
+    EXPECT_FLOAT_EQ(badge->localScale().x, 1.0f);
+    EXPECT_GT(add->localPosition().y, y);
+    EXPECT_LT(add->GetComponent<engine::UILabel>()->alpha(), alpha);
+    EXPECT_TRUE(add->gameObject()->activeSelf());
+    harness->Seconds(0.7f);
+    EXPECT_FALSE(add->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(badge->localScale().x, 1.0f) << "the badge stays";
 }
 
 }  // namespace

@@ -103,16 +103,27 @@ TEST_F(RunSummaryPanelTest, APlayableNextLevelSlidesToTheLevelResultPageWhichClo
     const int32_t next = game::GameManager::GetNextWorldNum();
     ASSERT_EQ(game::UnlockDataModule::GetLockState(next), game::UnlockDataModule::eLockState::UNLOCK) << next;
     engine::PlayerPrefs::SetInt("Pass_Level1", 1);
-    EndRun(100);
-    harness->Open("ResultNormalViewModule");
-    const float x = views->GetViewObject("ResultNormalViewModule")->transform()->localPosition().x;
-    TapOn("ResultNormalViewModule", "container_bottom_btn/btn_next");
-    ASSERT_EQ(posts.posts.size(), 1u);
-    EXPECT_EQ(posts.posts[0].id, 61);
-    Seconds(0.25f);
-    EXPECT_LT(views->GetViewObject("ResultNormalViewModule")->transform()->localPosition().x, x);
-    Seconds(0.35f);
-    EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
+    // Each hand-over slides the page from where it stands: the second as far as the first.
+    std::vector<float> moves;
+    for (int run = 0; run < 3; ++run) {
+        posts.posts.clear();
+        EndRun(100);
+        harness->Open("ResultNormalViewModule");
+        const float x = views->GetViewObject("ResultNormalViewModule")->transform()->localPosition().x;
+        TapOn("ResultNormalViewModule", "container_bottom_btn/btn_next");
+        ASSERT_EQ(posts.posts.size(), 1u);
+        EXPECT_EQ(posts.posts[0].id, 61);
+        Seconds(0.25f);
+        moves.push_back(views->GetViewObject("ResultNormalViewModule")->transform()->localPosition().x - x);
+        Seconds(0.35f);
+        EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
+        views->CloseAllViews();
+    }
+    // Within a frame's travel (a tween's first play starts a frame later); an end carried over
+    // from the last slide would double the distance.
+    EXPECT_LT(moves[0], -100.0f);
+    EXPECT_NEAR(moves[1], moves[0], -0.1f * moves[0]);
+    EXPECT_NEAR(moves[2], moves[1], 0.5f);
 }
 
 }  // namespace

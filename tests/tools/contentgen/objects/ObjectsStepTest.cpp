@@ -684,11 +684,22 @@ TEST_F(ObjectsStepTest, TheGeneratedTweensMoveOverFrames) {
         {"Prefab/UI/worldNode2", "m_musicalNoteNotRecommend", "position"},
         {"Prefabs/ViewPool/m_ResultNormalViewModule", "sprite_crown_front_1", "scale"},
         {"Prefab/UI/ArchivingPopUI", "label_add", "alpha"},
+        {"Prefab/UI/LevelRewardUI", "light", "scale"},
+        {"Prefab/UI/LevelRewardUI", "climb_tower_reward", "scale"},
+        {"Prefabs/ViewPool/m_login", "ActivityLogoTexture", "position"},
+        {"Prefabs/ViewPool/m_login", "ActivityPlayBtn", "alpha"},
+        {"Prefabs/ViewPool/m_login", "ActivityPlayBtn", "scale"},
+        {"Prefab/UI/ResultRecommendItem", "pt_sprite_add", "scale"},
+        {"Prefab/UI/ResultRecommendItem", "label_add", "position"},
+        {"Prefab/UI/ResultRecommendItem", "label_add", "alpha"},
     };
     for (const Moving& row : table) {
         SCOPED_TRACE(std::string(row.page) + " " + row.object + " " + row.kind);
         engine::GameObject* go = Named(Make(row.page), row.object);
         ASSERT_NE(go, nullptr);
+        for (engine::Transform* shown = go->transform(); shown != nullptr; shown = shown->parent()) {
+            shown->gameObject()->SetActive(true);  // as its page shows it before playing
+        }
         engine::UITweener* tween = nullptr;
         std::function<float()> value;
         const std::string kind = row.kind;
@@ -728,23 +739,35 @@ TEST_F(ObjectsStepTest, TheGeneratedTweensMoveOverFrames) {
         }
     }
 
-    // The overlay's animation of granted balls is a group: its player ends with its tweens.
-    engine::GameObject* group = Named(Make("Prefabs/ViewPool/m_mainView"), "ball_add_tweener");
-    auto* player = group->GetComponent<engine::UIPlayTween>();
-    ASSERT_NE(player, nullptr);
-    EXPECT_FALSE(player->Tweens().empty());
-    int32_t finished = 0;
-    player->AddOnFinished([&finished] { ++finished; });
-    group->SetActive(true);  // the overlay shows it when it plays
-    const float y = group->transform()->localPosition().y;
-    player->PlayForward();
-    engine::Engine::Step(0.1f);
-    EXPECT_NE(group->transform()->localPosition().y, y);
-    for (int i = 0; i < 30 && finished == 0; ++i) {
+    // A group's player moves what it plays and ends with its tweens: the overlay's granted balls
+    // (its own tweens) and a recommendation card's reward label (its child's).
+    const std::vector<std::pair<const char*, const char*>> groups = {
+        {"Prefabs/ViewPool/m_mainView", "ball_add_tweener"},
+        {"Prefab/UI/ResultRecommendItem", "pt_label_add"},
+    };
+    for (const auto& [page, name] : groups) {
+        SCOPED_TRACE(name);
+        engine::GameObject* group = Named(Make(page), name);
+        auto* player = group->GetComponent<engine::UIPlayTween>();
+        ASSERT_NE(player, nullptr);
+        const std::vector<engine::UITweener*> tweens = player->Tweens();
+        ASSERT_FALSE(tweens.empty());
+        engine::Transform* moved = tweens.front()->transform();
+        int32_t finished = 0;
+        player->AddOnFinished([&finished] { ++finished; });
+        for (engine::Transform* shown = moved; shown != nullptr; shown = shown->parent()) {
+            shown->gameObject()->SetActive(true);  // its page shows it when it plays
+        }
+        const float y = moved->localPosition().y;
+        player->PlayForward();
         engine::Engine::Step(0.1f);
+        EXPECT_NE(moved->localPosition().y, y);
+        for (int i = 0; i < 30 && finished == 0; ++i) {
+            engine::Engine::Step(0.1f);
+        }
+        EXPECT_EQ(finished, 1);
+        EXPECT_FALSE(player->isPlaying());
     }
-    EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(player->isPlaying());
 }
 
 }  // namespace
