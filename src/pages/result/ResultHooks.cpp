@@ -13,14 +13,15 @@
 #include "pages/ingame/InSituResurrectionViewModule.h"
 #include "pages/ingame/PurchaseSuperHeartViewModule.h"
 #include "pages/result/ResultDoubleRewardViewModule.h"
+#include "pages/result/ResultNormalViewModule.h"
 #include "pages/result/ResultWelfareDataModule.h"
 #include "pages/result/ResultWelfareViewModule.h"
 
 namespace game {
 namespace {
 
-// The pages the result flow may open first are made ready while a run is set up, so that the
-// run's end opens one without making its objects.
+// The pages the result flow may open first, and the cards of the normal result page's list, are
+// made ready while a run is set up, so that the run's end opens one without making its objects.
 class FirstResultPages final : public IEventHandler {
 public:
     void HandleEvent(const EventMessage&) override {
@@ -28,6 +29,7 @@ public:
                                  InSituResurrectionViewModule::kTemplate, PurchaseSuperHeartViewModule::kTemplate}) {
             PageBase::Prepare(page);
         }
+        PageBase::Prepare(ResultNormalViewModule::kItemTemplate, ResultNormalViewModule::kUsualCards);
     }
 };
 

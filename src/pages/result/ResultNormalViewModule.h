@@ -132,6 +132,7 @@ public:
     bool cameraTagsSwapped() const { return m_cameraTagsSwapped; }
 
     static constexpr const char* kItemTemplate = "Prefab/UI/ResultRecommendItem";
+    static constexpr int32_t kUsualCards = 5;  // the cards a list usually shows, made ready ahead
     static constexpr const char* kNativeAdTemplate = "Prefab/UI/ResultRecommendNativeAd";
     static constexpr const char* kReviveWindowKey = "KEY_ARCHIVING_Result_SHOW_AD_TIME";
     static constexpr float kSlideUp = 1500.0f;

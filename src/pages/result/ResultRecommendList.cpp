@@ -23,7 +23,6 @@
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
-#include "framework/ResourceCache.h"
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LevelSetDataModule.h"
@@ -168,11 +167,13 @@ void ResultNormalViewModule::BuildRecommendList() {
 }
 
 engine::GameObject* ResultNormalViewModule::CreateCard(eRecommendItem kind) {
-    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(kItemTemplate);
-    if (made == nullptr || !m_recommendGrid) {
+    if (!m_recommendGrid) {
         return nullptr;
     }
-    engine::GameObject* card = made->Instantiate();
+    engine::GameObject* card = Instantiate(kItemTemplate);
+    if (card == nullptr) {
+        return nullptr;
+    }
     m_recommendItems[kind] = card;
     card->transform()->SetParent(m_recommendGrid->transform(), true);
     card->transform()->SetLocalScale(engine::Vector3{1.0f, 1.0f, 1.0f});

@@ -75,45 +75,40 @@ engine::GameObject* PageBase::InstantiateRequired(std::string_view templatePath)
     return made;
 }
 
-void PageBase::Prepare(std::string_view templatePath) {
-    if (IsPrepared(templatePath)) {
+void PageBase::Prepare(std::string_view templatePath, int32_t count) {
+    int32_t ready = PreparedCount(templatePath);
+    if (ready >= count) {
         return;
     }
     const auto made = ResourceCache::Load<engine::GameObjectTemplate>(templatePath);
     if (made == nullptr) {
         return;
     }
-    // Below an inactive holder nothing of the instance wakes, starts or updates before it is taken.
-    engine::GameObject* instance = made->Instantiate(PreparedHolder()->transform());
-    PreparedInstance* slot = nullptr;
-    for (PreparedInstance& entry : Prepared()) {
-        if (!Usable(entry.instance)) {
-            slot = &entry;
-            break;
-        }
-    }
-    if (slot == nullptr) {
-        slot = &Prepared().emplace_back();
-    }
-    slot->templatePath.assign(templatePath);
-    slot->instance = instance;
-    slot->atlases.clear();
-    for (engine::UISprite* sprite : instance->GetComponentsInChildren<engine::UISprite>(true)) {
-        if (auto atlas = engine::Resources::Load<engine::UIAtlas>(sprite->atlas)) {
-            if (std::find(slot->atlases.begin(), slot->atlases.end(), atlas) == slot->atlases.end()) {
-                slot->atlases.push_back(std::move(atlas));
+    for (; ready < count; ++ready) {
+        // Below an inactive holder nothing of the instance wakes, starts or updates before it is taken.
+        engine::GameObject* instance = made->Instantiate(PreparedHolder()->transform());
+        PreparedInstance& slot = FreeSlot();
+        slot.templatePath.assign(templatePath);
+        slot.instance = instance;
+        slot.atlases.clear();
+        for (engine::UISprite* sprite : instance->GetComponentsInChildren<engine::UISprite>(true)) {
+            if (auto atlas = engine::Resources::Load<engine::UIAtlas>(sprite->atlas)) {
+                if (std::find(slot.atlases.begin(), slot.atlases.end(), atlas) == slot.atlases.end()) {
+                    slot.atlases.push_back(std::move(atlas));
+                }
             }
         }
     }
 }
 
-bool PageBase::IsPrepared(std::string_view templatePath) {
+int32_t PageBase::PreparedCount(std::string_view templatePath) {
+    int32_t ready = 0;
     for (const PreparedInstance& entry : Prepared()) {
         if (entry.templatePath == templatePath && Usable(entry.instance)) {
-            return true;
+            ++ready;
         }
     }
-    return false;
+    return ready;
 }
 
 // Taken out of the holder to the top of its scene with the template's own pose, it wakes as a
@@ -130,6 +125,15 @@ engine::GameObject* PageBase::TakePrepared(std::string_view templatePath) {
         return instance;
     }
     return nullptr;
+}
+
+PageBase::PreparedInstance& PageBase::FreeSlot() {
+    for (PreparedInstance& entry : Prepared()) {
+        if (!Usable(entry.instance)) {
+            return entry;
+        }
+    }
+    return Prepared().emplace_back();
 }
 
 std::vector<PageBase::PreparedInstance>& PageBase::Prepared() {

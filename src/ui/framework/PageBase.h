@@ -30,11 +30,11 @@ public:
     // A fresh instance of the template: the one Prepare made ahead when there is one, else made now.
     static engine::GameObject* Instantiate(std::string_view templatePath);          // none when missing
     static engine::GameObject* InstantiateRequired(std::string_view templatePath);  // throws when missing
-    // Makes one instance of the template ahead, out of play and untouched until Instantiate takes
-    // it, with the atlases its sprites show loaded: a page opened at a busy moment (a run's end)
-    // then makes no objects there. Nothing when one is ready already or the template is missing.
-    static void Prepare(std::string_view templatePath);
-    static bool IsPrepared(std::string_view templatePath);
+    // Makes instances of the template ahead until `count` are ready, out of play and untouched
+    // until Instantiate takes one, with the atlases their sprites show loaded: a page opened at a
+    // busy moment (a run's end) then makes no objects there. Nothing when the template is missing.
+    static void Prepare(std::string_view templatePath, int32_t count = 1);
+    static int32_t PreparedCount(std::string_view templatePath);  // ready and not taken yet
     // Destroys the instance, forgets it and frees its template; `releaseUnused` also frees
     // what nothing holds any more.
     static void Release(engine::Ref<engine::GameObject>& root, std::string_view templatePath, bool releaseUnused);
@@ -60,6 +60,7 @@ private:
         std::vector<std::shared_ptr<engine::UIAtlas>> atlases;  // what its sprites show, held until then
     };
     static engine::GameObject* TakePrepared(std::string_view templatePath);
+    static PreparedInstance& FreeSlot();
     static std::vector<PreparedInstance>& Prepared();
     static bool Usable(const engine::Ref<engine::GameObject>& instance);  // alive and still in the holder
     static engine::GameObject* PreparedHolder();

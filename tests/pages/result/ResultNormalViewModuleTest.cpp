@@ -7,6 +7,7 @@
 #include "framework/EventMessage.h"
 #include "persistence/SafePrefs.h"
 #include "run/LivesManager.h"
+#include "ui/framework/PageBase.h"
 #include "pages/home/HomeFixture.h"
 
 namespace resulttest {
@@ -62,6 +63,23 @@ TEST_F(ResultNormalViewModuleTest, AFailedRunShowsItsSummaryThePlayButtonAndTheL
     Seconds(1.2f);
     EXPECT_FLOAT_EQ(harness->Fill(P("container_progress/fore_current")), 0.4f);
     EXPECT_EQ(harness->Fill(P("container_progress/fore_history")), 0.0f);
+}
+
+// Cards made ready while a run was set up show what cards made at the page's open show.
+TEST_F(ResultNormalViewModuleTest, TheListShowsTheSameCardsWhenTheyWereMadeReadyAhead) {
+    using game::ResultNormalViewModule;
+    OpenAfter(40);
+    Seconds(1.2f);
+    const std::string madeAtOpen = harness->Print(P("scroll_view_recommend"));
+    views->CloseView("ResultNormalViewModule");
+    Seconds(0.1f);
+    game::PageBase::Prepare(ResultNormalViewModule::kItemTemplate, ResultNormalViewModule::kUsualCards);
+    Seconds(1.0f);
+    harness->Open("ResultNormalViewModule");
+    Seconds(1.2f);
+    EXPECT_LT(game::PageBase::PreparedCount(ResultNormalViewModule::kItemTemplate), ResultNormalViewModule::kUsualCards);
+    EXPECT_NE(madeAtOpen.find("btn_item"), std::string::npos);
+    EXPECT_EQ(harness->Print(P("scroll_view_recommend")), madeAtOpen);
 }
 
 TEST_F(ResultNormalViewModuleTest, TheArrowShowsOnTheFirstResultEverOnly) {

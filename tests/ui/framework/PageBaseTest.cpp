@@ -215,13 +215,13 @@ TEST_F(PageBaseTest, APreparedInstanceWaitsUntouchedAndIsTakenOnceAsAFreshOne) {
 
         PageBase::Prepare(path);
         PageBase::Prepare(path);  // one is ready already
-        EXPECT_TRUE(PageBase::IsPrepared(path));
+        EXPECT_EQ(PageBase::PreparedCount(path), 1);
         for (int i = 0; i < 30; ++i) {
             engine::Engine::Step(0.1f);  // nothing of it plays while it waits
         }
         engine::GameObject* taken = PageBase::Instantiate(path);
         ASSERT_NE(taken, nullptr);
-        EXPECT_FALSE(PageBase::IsPrepared(path));  // only one was made
+        EXPECT_EQ(PageBase::PreparedCount(path), 0);  // only one was made
         engine::Engine::Step(0.1f);
         EXPECT_EQ(Describe(taken), freshlyMade);
 
@@ -230,8 +230,14 @@ TEST_F(PageBaseTest, APreparedInstanceWaitsUntouchedAndIsTakenOnceAsAFreshOne) {
         engine::DestroyImmediate(taken);
         engine::DestroyImmediate(next);
     }
-    PageBase::Prepare("Prefab/UI/NoSuchPage");
-    EXPECT_FALSE(PageBase::IsPrepared("Prefab/UI/NoSuchPage"));
+    PageBase::Prepare(kTemplate, 3);
+    EXPECT_EQ(PageBase::PreparedCount(kTemplate), 3);
+    engine::GameObject* first = PageBase::Instantiate(kTemplate);
+    PageBase::Prepare(kTemplate, 3);  // one made again in the taken one's place
+    EXPECT_EQ(PageBase::PreparedCount(kTemplate), 3);
+    engine::DestroyImmediate(first);
+    PageBase::Prepare("Prefab/UI/NoSuchPage", 2);
+    EXPECT_EQ(PageBase::PreparedCount("Prefab/UI/NoSuchPage"), 0);
 }
 
 // A prepared page opens through the registry as a page made at its open does.
@@ -245,7 +251,7 @@ TEST_F(PageBaseTest, APageOpenedOnAPreparedInstanceShowsWhatAFreshOneShows) {
     PageBase::Prepare(kTemplate);
     harness->Step(10);
     harness->Open(prepared.GetName());
-    EXPECT_FALSE(PageBase::IsPrepared(kTemplate));
+    EXPECT_EQ(PageBase::PreparedCount(kTemplate), 0);
     EXPECT_EQ(harness->Print(), freshlyShown);
     harness->Tap("ExperienceRuleUI/btn_know");
     EXPECT_FALSE(harness->IsOpen(prepared.GetName()));
