@@ -305,7 +305,7 @@ std::vector<uint8_t> SynchronizeDataManager::FormBody(const std::string& json) {
 std::string SynchronizeDataManager::MaskIds(const std::string& json) {
     Json record = Json::parse(json, nullptr, false);
     if (record.is_discarded()) {
-        return "(" + std::to_string(json.size()) + " bytes)";
+        return std::string("(").append(std::to_string(json.size())).append(" bytes)");
     }
     std::vector<Json*> pending{&record};
     while (!pending.empty()) {

@@ -73,6 +73,14 @@ const std::map<std::string, game::TabNames> kTabs = {
     {"SettingsViewModule", game::TabNames::Setting},
 };
 
+// Every tab of the home page's bar; the tour opens the shop as a page of its own.
+const std::map<std::string, game::TabNames> kHomeTabs = {
+    {"LevelListViewModule", game::TabNames::LevelList},
+    {"LevelSetViewModule", game::TabNames::LevelSet},
+    {"SettingsViewModule", game::TabNames::Setting},
+    {"ShoppingViewModule", game::TabNames::Shopping},
+};
+
 void PostTab(game::TabNames tab) {
     game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
         game::EventMessage(game::LocalMessageType::CC_REFRESH_TABNAME, tab));
@@ -219,7 +227,7 @@ TEST_F(HeadlessRunTest, AHomeTabCoversTheStartPageAndLeavesTheTabBarInReach) {
     ASSERT_NE(bar, nullptr);
     engine::UICamera* ui = engine::UITouchDriver::CameraOf(Views().GetRoot());
     ASSERT_NE(ui, nullptr);
-    for (const auto& [name, tab] : kTabs) {
+    for (const auto& [name, tab] : kHomeTabs) {
         SCOPED_TRACE(name);
         PostTab(tab);
         run->StepUntil([] { return false; }, 60);  // back on the start page, which comes to rest
