@@ -24,16 +24,6 @@ std::string Stored(EncodeConfig::Key key) {
     return EncodeConfig::getConfig(EncodeConfig::NameOf(key), "");
 }
 
-// Values are compared in their text form: 0 and "0" are the same code.
-std::string TextOf(const Json& value) {
-    if (value.is_string()) {
-        return value.get<std::string>();
-    }
-    if (value.is_number_integer()) {
-        return std::to_string(value.get<int64_t>());
-    }
-    throw engine::FormatException("not a text or a whole number");
-}
 
 }  // namespace
 
@@ -68,7 +58,7 @@ void SynchronizeDataManager::PostIdForService(OnEventState callback, bool isNeed
             GameLog::Log("sync www data = " + MaskIds(answer));
             try {
                 const Json reply = Json::parse(answer);
-                const std::string code = TextOf(reply.at("res_code"));
+                const std::string code = RestoreReply::TextOf(reply.at("res_code"));
                 if (code != "0") {
                     if (callback) {
                         callback(SYNC_STATE::GET_USER_ID_FAIL);
@@ -77,8 +67,8 @@ void SynchronizeDataManager::PostIdForService(OnEventState callback, bool isNeed
                     return;
                 }
                 const Json& data = reply.at("data");
-                const std::string userId = TextOf(data.at("userid"));
-                const std::string idType = TextOf(data.at("idType"));
+                const std::string userId = RestoreReply::TextOf(data.at("userid"));
+                const std::string idType = RestoreReply::TextOf(data.at("idType"));
                 EncodeConfig::setConfig(EncodeConfig::NameOf(EncodeConfig::Key::KEY_USER_NET_ID), userId);
                 EncodeConfig::setConfig(EncodeConfig::NameOf(EncodeConfig::Key::KEY_USER_NET_TYPE), idType);
             } catch (const std::exception& error) {
