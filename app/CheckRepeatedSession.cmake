@@ -5,6 +5,9 @@
 #         -DARGS=<a;b;..> -P CheckRepeatedSession.cmake
 if(NOT DEFINED OTHER_APP)
   set(OTHER_APP ${APP})
+elseif(NOT EXISTS "${OTHER_APP}")
+  message(STATUS "the other build is not built (${OTHER_APP}): nothing compared")
+  return()
 endif()
 foreach(run IN ITEMS first second)
   set(folder "${DATA}/${run}")

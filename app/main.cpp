@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     HeadlessRun::PrepareProcess();
-    const auto store = engine::SqliteStore::InstallInDataFolder(engine::Application::persistentDataPath());
+    auto store = engine::SqliteStore::InstallInDataFolder(engine::Application::persistentDataPath());
 
     HeadlessRun::Options runOptions;
     runOptions.level = options.level;
@@ -265,6 +265,9 @@ int main(int argc, char** argv) {
         std::printf("  %s\n", line.c_str());
     }
     engine::Engine::Quit();
+    // Closed here, not at the process's end, so that what its close reports is listed below.
+    engine::PlayerPrefs::SetBackend(nullptr);
+    store.reset();
     if (warnings.count() > 0) {
         std::printf("game: %d warnings and errors logged, which a player's build logs none of:\n", warnings.count());
         for (const std::string& line : warnings.seen()) {

@@ -9,37 +9,12 @@
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
-#include "engine/store/MemoryStore.h"
 #include "meta/events/RedeemAnswer.h"
-
-namespace {
-
-class CountingStore : public engine::MemoryStore {
-public:
-    bool SetInt(std::string_view key, int32_t value) override {
-        ++writes;
-        return MemoryStore::SetInt(key, value);
-    }
-    bool SetFloat(std::string_view key, float value) override {
-        ++writes;
-        return MemoryStore::SetFloat(key, value);
-    }
-    bool SetString(std::string_view key, std::string_view value) override {
-        ++writes;
-        return MemoryStore::SetString(key, value);
-    }
-    bool DeleteKey(std::string_view key) override {
-        ++writes;
-        return MemoryStore::DeleteKey(key);
-    }
-    int writes = 0;
-};
-
-}  // namespace
+#include "support/WriteCountingStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    auto store = std::make_shared<CountingStore>();
+    auto store = std::make_shared<WriteCountingStore>();
     engine::PlayerPrefs::SetBackend(store);
     std::vector<game::RedeemAnswer::Prize> handed;
     const auto sink = [&handed](int32_t id, int32_t count) {

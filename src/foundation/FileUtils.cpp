@@ -148,10 +148,15 @@ std::vector<uint8_t> Encode(std::string_view text, FileUtils::Encoding encoding)
     std::vector<uint8_t> bytes;
     switch (encoding) {
         case FileUtils::Encoding::UTF8:
-            bytes = {0xEF, 0xBB, 0xBF};
+            bytes.reserve(3 + text.size());
+            bytes.push_back(0xEF);
+            bytes.push_back(0xBB);
+            bytes.push_back(0xBF);
             [[fallthrough]];
         case FileUtils::Encoding::UTF8WithoutMark:
-            bytes.insert(bytes.end(), text.begin(), text.end());
+            for (const char c : text) {
+                bytes.push_back(static_cast<uint8_t>(c));
+            }
             return bytes;
         case FileUtils::Encoding::Unicode:
             bytes = {0xFF, 0xFE};

@@ -32,7 +32,7 @@ void BeatRowRecorder::WriteRecordedRows() {
     }
     std::string text = "BTRR: Recorded rows:";
     for (int32_t row : rows_) {
-        text += " " + std::to_string(row);
+        text.append(" ").append(std::to_string(row));
     }
     engine::Debug::Log(text);
 }

@@ -32,8 +32,8 @@ public:
 
     static constexpr int32_t kWorldCount = 53;
     static constexpr int32_t kMaxCrowns = 3;
-    static std::string PercentKey(int32_t worldIndex) { return "P" + std::to_string(worldIndex + 1); }
-    static std::string GemsKey(int32_t worldIndex) { return "G" + std::to_string(worldIndex + 1); }
+    static std::string PercentKey(int32_t worldIndex) { return std::string("P").append(std::to_string(worldIndex + 1)); }
+    static std::string GemsKey(int32_t worldIndex) { return std::string("G").append(std::to_string(worldIndex + 1)); }
     static std::string CrownsKey(int32_t worldIndex) { return "CrownsX" + std::to_string(worldIndex + 1); }
     static std::string StreakKey(int32_t level) {
         return "Key_Continuity_Pass_Level_" + std::to_string(level);

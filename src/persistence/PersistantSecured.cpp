@@ -123,7 +123,7 @@ std::string SecurityString::CalculateSecurityStringFor(int32_t value) {
     int64_t rest = value;
     std::string text;
     if (rest < 0) {
-        text = "-";
+        text.push_back('-');
         rest = -rest;
     }
     do {
@@ -205,7 +205,7 @@ float PersistantSecured::Float::FloatFromIntKey(int32_t intKey) {
     }
     if (code >= 10) {
         std::string text =
-            (negative ? "-" : "") + std::to_string(body) + "E" + std::to_string(code - kExponentBias);
+            std::string(negative ? "-" : "").append(std::to_string(body)).append("E").append(std::to_string(code - kExponentBias));
         return ParseOrZero(text);
     }
     std::string digits = std::to_string(intKey);

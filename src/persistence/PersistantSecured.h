@@ -177,7 +177,7 @@ public:
     static float FloatFromIntKey(int32_t intKey);
 
     static constexpr int32_t DecimalIndexDigits = 2;
-    static inline const std::string DecimalIndexFormat = "D" + std::to_string(DecimalIndexDigits);
+    static inline const std::string DecimalIndexFormat = std::string("D").append(std::to_string(DecimalIndexDigits));
 
 protected:
     Float() = default;

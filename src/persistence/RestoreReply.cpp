@@ -5,12 +5,8 @@
 #include "engine/runtime/Exceptions.h"
 
 namespace game {
-namespace {
 
-using Json = nlohmann::ordered_json;
-
-// Values are compared in their text form: 0 and "0" are the same code.
-std::string TextOf(const Json& value) {
+std::string RestoreReply::TextOf(const nlohmann::ordered_json& value) {
     if (value.is_string()) {
         return value.get<std::string>();
     }
@@ -19,6 +15,10 @@ std::string TextOf(const Json& value) {
     }
     throw engine::FormatException("not a text or a whole number");
 }
+
+namespace {
+
+using Json = nlohmann::ordered_json;
 
 int32_t IntOf(const Json& value) {
     int64_t wide = 0;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 // One world of a cloud restore, as the data service sends it back.
@@ -25,6 +27,8 @@ struct RestoreReply {
 
     static RestoreReply Read(std::string_view text, int32_t worldCount,
                              const std::function<int32_t(int32_t level)>& gemCount);
+    // A reply field as text: 0 and "0" are the same code.
+    static std::string TextOf(const nlohmann::ordered_json& value);
     static bool Plausible(const RestoredWorld& world, int32_t worldCount,
                           const std::function<int32_t(int32_t level)>& gemCount);
 };

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/net/HttpForm.h"
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/Debug.h"
 #include "engine/store/KeyValueStore.h"
@@ -23,16 +24,6 @@ std::string Stored(EncodeConfig::Key key) {
     return EncodeConfig::getConfig(EncodeConfig::NameOf(key), "");
 }
 
-// Values are compared in their text form: 0 and "0" are the same code.
-std::string TextOf(const Json& value) {
-    if (value.is_string()) {
-        return value.get<std::string>();
-    }
-    if (value.is_number_integer()) {
-        return std::to_string(value.get<int64_t>());
-    }
-    throw engine::FormatException("not a text or a whole number");
-}
 
 }  // namespace
 
@@ -67,7 +58,7 @@ void SynchronizeDataManager::PostIdForService(OnEventState callback, bool isNeed
             GameLog::Log("sync www data = " + MaskIds(answer));
             try {
                 const Json reply = Json::parse(answer);
-                const std::string code = TextOf(reply.at("res_code"));
+                const std::string code = RestoreReply::TextOf(reply.at("res_code"));
                 if (code != "0") {
                     if (callback) {
                         callback(SYNC_STATE::GET_USER_ID_FAIL);
@@ -76,8 +67,8 @@ void SynchronizeDataManager::PostIdForService(OnEventState callback, bool isNeed
                     return;
                 }
                 const Json& data = reply.at("data");
-                const std::string userId = TextOf(data.at("userid"));
-                const std::string idType = TextOf(data.at("idType"));
+                const std::string userId = RestoreReply::TextOf(data.at("userid"));
+                const std::string idType = RestoreReply::TextOf(data.at("idType"));
                 EncodeConfig::setConfig(EncodeConfig::NameOf(EncodeConfig::Key::KEY_USER_NET_ID), userId);
                 EncodeConfig::setConfig(EncodeConfig::NameOf(EncodeConfig::Key::KEY_USER_NET_TYPE), idType);
             } catch (const std::exception& error) {
@@ -294,26 +285,9 @@ void SynchronizeDataManager::Send(int32_t pv, const std::string& json, std::func
 }
 
 std::vector<uint8_t> SynchronizeDataManager::FormBody(const std::string& json) {
-    const std::string form = "data=" + UrlEncode(json);
-    return std::vector<uint8_t>(form.begin(), form.end());
-}
-
-std::string SynchronizeDataManager::UrlEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-            byte == '-' || byte == '_' || byte == '.' || byte == '~') {
-            out.push_back(c);
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[byte >> 4]);
-            out.push_back(kHex[byte & 0x0F]);
-        }
-    }
-    return out;
+    engine::net::HttpForm form;
+    form.AddField("data", json);
+    return form.Encode();
 }
 
 // The user and device ids stay out of the log, at any depth of the record; a text that is no
@@ -321,7 +295,7 @@ std::string SynchronizeDataManager::UrlEncode(std::string_view text) {
 std::string SynchronizeDataManager::MaskIds(const std::string& json) {
     Json record = Json::parse(json, nullptr, false);
     if (record.is_discarded()) {
-        return "(" + std::to_string(json.size()) + " bytes)";
+        return std::string("(").append(std::to_string(json.size())).append(" bytes)");
     }
     std::vector<Json*> pending{&record};
     while (!pending.empty()) {

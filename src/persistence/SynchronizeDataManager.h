@@ -74,7 +74,6 @@ public:
     void Send(int32_t pv, const std::string& json, std::function<void(const std::string&)> onAnswer,
               std::function<void(const std::string&)> onFailure) const;
     static std::vector<uint8_t> FormBody(const std::string& json);  // "data=" and the text, URL-encoded
-    static std::string UrlEncode(std::string_view text);             // RFC 3986, unreserved kept
     static std::string MaskIds(const std::string& json);  // the ids of a record, for the log
 
     static constexpr int32_t Protocol_Number_Syn_Data = 100003;

@@ -35,7 +35,7 @@ void CollectionTextAnimator::Initialize(engine::Transform* target, int32_t poolT
     if (engine::TextMesh* text = collectionText_.Get()) {
         collectionTextColor_ = text->color;
         collectionTextColor_.a = 1.0f;
-        text->text = "+" + std::to_string(amount);
+        text->text = std::string("+").append(std::to_string(amount));
     }
     PrepareTextParent();
     own->SetParent(collectionTextParent_.Get(), true);

@@ -9,8 +9,8 @@ namespace game {
 namespace {
 
 std::string VectorText(engine::Vector3 v) {
-    return "(" + engine::ToString(v.x, "F1") + ", " + engine::ToString(v.y, "F1") + ", " +
-           engine::ToString(v.z, "F1") + ")";
+    return std::string("(").append(engine::ToString(v.x, "F1")).append(", ").append(engine::ToString(v.y, "F1"))
+        .append(", ").append(engine::ToString(v.z, "F1")).append(")");
 }
 
 bool Listed(EBallState state) {
@@ -28,7 +28,7 @@ void ArchivingData::CopyTo(ArchivingData* target) const {
 }
 
 std::string ArchivingData::ToString() const {
-    return "ArchivingData{ m_position=" + VectorText(m_position) +
+    return std::string("ArchivingData{ m_position=").append(VectorText(m_position)) +
            ",m_rowNumber=" + engine::ToString(m_rowNumber) + ",m_time=" + engine::ToString(m_time) +
            ",m_progress=" + engine::ToString(m_progress) +
            ",m_startingDistance=" + engine::ToString(m_startingDistance) +

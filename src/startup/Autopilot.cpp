@@ -377,15 +377,28 @@ int32_t Autopilot::ChooseLane(int32_t row, int32_t lane, bool landing) {
     return lane;  // across once on the next row
 }
 
-bool Autopilot::Misses(int32_t row, int32_t lane) const {
-    if (skill_ >= 1.0f) {
-        return false;
-    }
+float Autopilot::Hash01(int32_t row, int32_t lane) const {
     uint32_t h = seed_ * 2246822519u ^ static_cast<uint32_t>(row) * 3266489917u ^ static_cast<uint32_t>(lane) * 668265263u;
     h ^= h >> 15;
     h *= 2654435761u;
     h ^= h >> 13;
-    return static_cast<float>(h >> 8) / 16777216.0f < (1.0f - skill_) * kMostMissed;
+    return static_cast<float>(h >> 8) / 16777216.0f;
+}
+
+bool Autopilot::Misses(int32_t row, int32_t lane) const {
+    return skill_ < 1.0f && Hash01(row, lane) < (1.0f - skill_) * kMostMissed;
+}
+
+// The rows slipped on are the same at every skill below one for a seed, a lower skill slipping
+// on more of them, so that a lower skill never plays a level better by chance.
+float Autopilot::Slip(int32_t row) const {
+    const float shortfall = 1.0f - skill_;
+    const float share = shortfall * shortfall * shortfall * kSlipShare;
+    const float draw = Hash01(row, kLanes);
+    if (skill_ >= 1.0f || draw >= share) {
+        return 0.0f;
+    }
+    return draw < share * 0.5f ? -1.0f : 1.0f;
 }
 
 int32_t Autopilot::Reacted(int32_t decided) {
@@ -453,7 +466,7 @@ void Autopilot::Step() {
     if (Draw() < 0.2f + 0.8f * skill_) {
         targetLane_ = ChooseLane(flying ? std::max(landingRow_, row) : row, lane, flying);
     }
-    const float target = static_cast<float>(Reacted(targetLane_)) + 0.5f;
+    const float target = static_cast<float>(Reacted(targetLane_)) + 0.5f + Slip(row);
     Touch(engine::TouchPhase::Moved, GameInput::ScreenX(target) + GameInput::inputOffset);
 }
 

@@ -15,7 +15,9 @@ class Tile;
 // jump pad clears, and steers onto the path's next lane. Skill 1 looks far ahead, sees every
 // cell and reacts at once; a lower skill looks less far, reacts on fewer frames and later (its
 // finger follows what it decided up to kSlowestReaction ago), and misses more: some holes and
-// dangers ahead (up to kMostMissed of them at skill 0) it reads as floor. The failing pilot plays well
+// dangers ahead (up to kMostMissed of them at skill 0) it reads as floor, and on some rows its
+// finger slips a lane aside (kSlipShare of them at skill 0, with the cube of 1 - skill above
+// it). The failing pilot plays well
 // but steers off the track after a stretch of each run or resume, to show death, checkpoints
 // and revives.
 class Autopilot {
@@ -26,6 +28,7 @@ public:
     static constexpr int32_t kMaxLookAhead = 16;
     static constexpr float kSlowestReaction = 0.4f;  // seconds, at skill 0
     static constexpr float kMostMissed = 0.3f;       // the share of holes and dangers missed at skill 0
+    static constexpr float kSlipShare = 0.006f;      // the share of rows the finger slips a lane on, at skill 0
 
     // A cell as the player sees it. Jump pads carry the rows their jump clears.
     enum class Cell : uint8_t { Hole, Floor, Jump, Other, Danger };
@@ -55,7 +58,9 @@ public:
 private:
     float Draw();  // 0..1 from the pilot's own generator
     int32_t ChooseLane(int32_t row, int32_t lane, bool landing);
+    float Hash01(int32_t row, int32_t lane) const;  // 0..1, the same for a cell every time
     bool Misses(int32_t row, int32_t lane) const;  // the same cell is missed every time it is seen
+    float Slip(int32_t row) const;                 // the lanes the finger slips aside on a row: -1, 0 or 1
     int32_t Reacted(int32_t decided);              // the lane the finger follows after the reaction
 
     float skill_;

@@ -27,11 +27,14 @@
 #include "level/track/LevelDesigner.h"
 #include "persistence/CryptoUtils.h"
 #include "persistence/EncodeConfig.h"
+#include "persistence/LanguageDataModule.h"
+#include "persistence/SafePrefs.h"
 #include "persistence/PlayerDataModule.h"
 #include "run/RunClock.h"
 #include "startup/ModuleRegistrar.h"
 #include "tables/ConfigTables.h"
 #include "ui/localisation/LanguageManager.h"
+#include "ui/localisation/LanguageType.h"
 #include "ui/localisation/LocalisationExternals.h"
 
 namespace game {
@@ -184,6 +187,11 @@ void GameLaunger::SwitchToSceneMenu() {
 }
 
 void GameLaunger::ChooseLanguage() {
+    ChooseToolkitLanguage();
+    FollowChosenLanguage();
+}
+
+void GameLaunger::ChooseToolkitLanguage() {
     std::string name = engine::Application::systemLanguage();
     const std::string cached = engine::PlayerPrefs::GetString("cache_language", "");
     if (!cached.empty()) {
@@ -200,6 +208,26 @@ void GameLaunger::ChooseLanguage() {
     if (services.ScheduleNotifications) {
         services.ScheduleNotifications();
     }
+}
+
+// The stored language index is the player's choice: the language page writes it first, and
+// every text of the game's own sheets is looked up in it. The toolkit's name only mirrors it, so
+// where the two disagree (a store edited or carried over from elsewhere) the toolkit follows the
+// index, and the pages never mix words of two languages.
+void GameLaunger::FollowChosenLanguage() {
+    if (!SafePrefs::HasKey(LanguageDataModule::kLanguageKey)) {
+        return;  // nothing chosen yet: the launcher's own choice stands
+    }
+    const int32_t index = LanguageDataModule().GetLanguageIndex();
+    const bool known = index >= static_cast<int32_t>(LanguageType::English) &&
+                       index <= static_cast<int32_t>(LanguageType::Korean);
+    // Outside the twelve the game's lookups show English.
+    const std::string name = engine::EnumToString(known ? static_cast<LanguageType>(index) : LanguageType::English);
+    if (engine::Localization::language() == name) {
+        return;
+    }
+    engine::Localization::SetLanguage(name);
+    engine::PlayerPrefs::SetString("cache_language", name);
 }
 
 void GameLaunger::AnalysisJson() {

@@ -51,7 +51,7 @@ public:
     void RefreshLevelData();
     void UpdateConstants();
     void SwitchToSceneMenu();
-    void ChooseLanguage();
+    void ChooseLanguage();  // the toolkit's language, agreeing with the game's chosen one
     void ApplyDownloadSettings();
     void AnalysisJson();
     static engine::Color HexToColor(std::string_view hex);
@@ -83,6 +83,9 @@ public:
     static void ResetForTests();
 
 private:
+    void ChooseToolkitLanguage();  // from the stored name or the device's language
+    void FollowChosenLanguage();   // the toolkit's language follows the stored language index
+
     bool started_ = false;
     bool duplicate_ = false;
 };

@@ -412,6 +412,7 @@ void HeadlessRun::ResetResult() {
     result_.menuFrames = menuFrames;
     revivesLeft_ = options_.revives;
     flowPage_.clear();
+    answered_.clear();
     reviveTapped_ = false;
     revivePage_.clear();
     wasOver_ = false;
@@ -667,8 +668,20 @@ void HeadlessRun::AnswerResultPage() {
         revivePage_.clear();
         revivesLeft_ = 0;
     }
+    const ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
+    if (!answered_.empty() && !views.IsViewOpen(answered_)) {
+        answered_.clear();
+    }
+    // The checkpoint offer that the super heart offer's close opens through the registry itself.
+    constexpr std::string_view kCheckpointPage = "ArchivePointResurrectionViewModule";
+    if (flowPage_.empty() && answered_ != kCheckpointPage && revivePage_ != kCheckpointPage &&
+        views.IsViewOpen(kCheckpointPage)) {
+        result_.pagesOpened.emplace_back(kCheckpointPage);
+        result_.resultPages.emplace_back(kCheckpointPage);
+        flowPage_ = kCheckpointPage;
+    }
     // A page that opens the normal result page through the registry itself is followed too.
-    if (flowPage_.empty() && Singleton<ViewModuleManager>::GetInstance().IsViewOpen("ResultNormalViewModule")) {
+    if (flowPage_.empty() && views.IsViewOpen("ResultNormalViewModule")) {
         result_.resultPages.emplace_back("ResultNormalViewModule");
         result_.handedOver = true;
         return;
@@ -678,6 +691,7 @@ void HeadlessRun::AnswerResultPage() {
     }
     const std::string page = std::move(flowPage_);
     flowPage_.clear();
+    answered_ = page;
     const bool checkpoint = page == "ArchivePointResurrectionViewModule";
     const bool inSitu = page == "InSituResurrectionViewModule";
     if ((checkpoint || inSitu) && revivesLeft_ > 0) {

@@ -144,6 +144,7 @@ private:
     int32_t runStart_ = 0;  // the frame the run under way started at
     int32_t revivesLeft_ = 0;
     std::string flowPage_;  // the result flow's page the pilot has not answered yet
+    std::string answered_;  // the result flow's page the pilot answered last, while it stays open
     bool reviveTapped_ = false;  // a revive page's offer was tapped; the restart is to come
     std::string revivePage_;      // the page of that tap
     int32_t reviveTapFrame_ = 0;

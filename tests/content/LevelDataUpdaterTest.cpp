@@ -98,10 +98,15 @@ protected:
         for (const auto& [path, body] : overrides) {
             files[path] = body;
         }
+        StartServer();
+    }
+    // Serves `files`, counting the requests per path and keeping their order.
+    void StartServer() {
         server().server().Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
             {
                 std::lock_guard<std::mutex> lock(requestsMutex);
                 ++requests[req.path];
+                order.push_back(req.path);
             }
             const auto found = files.find(req.path);
             if (found == files.end()) {
@@ -112,6 +117,21 @@ protected:
         });
         server().Start();
         LevelDownloadConfig::BaseUrl = server().Url("/cdn/");
+    }
+    // A fresh fixture, for each case of a table, over the base level's local repository.
+    void Restart() {
+        TearDown();
+        SetUp();
+        serverPtr = std::make_unique<TestHttpsServer>();
+        files.clear();
+        InstallLocal("1.80.0");
+    }
+    // Lets late answers and callbacks arrive.
+    static void Settle(int frames, int sleepMs) {
+        for (int i = 0; i < frames; ++i) {
+            engine::Engine::Step(0.02f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
+        }
     }
 
     struct Outcome {
@@ -131,6 +151,7 @@ protected:
     std::unique_ptr<TestHttpsServer> serverPtr = std::make_unique<TestHttpsServer>();
     std::map<std::string, std::string> files;
     std::map<std::string, int> requests;  // read once the server is idle
+    std::vector<std::string> order;       // likewise
     std::mutex requestsMutex;
     std::string remoteText;
     std::vector<int32_t> flagged;
@@ -251,82 +272,54 @@ TEST_F(LevelDataUpdaterTest, ALevelDownloadFetchesWhatTheLevelLacksAndRewritesTh
     EXPECT_EQ(requests["/cdn/versionBase.maggic"], 1);
 }
 
-TEST_F(LevelDataUpdaterTest, EveryFailingDownloadEndsInOneFailure) {
+// A download that fails ends in one failure and leaves the local repository as it was. Manifests
+// that would install a file unchecked or beside the player's store are refused whole: nothing is
+// fetched into place.
+TEST_F(LevelDataUpdaterTest, EveryFailingDownloadEndsInOneFailureAndInstallsNothing) {
+    const std::string repository = "/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic";
+    const auto withoutDigest = [] {
+        json manifest = Manifest("1.80.4", kLevel5Theme, {{1, {"1"}}, {5, {"1", "2"}}}, kLevel5Pack, {{5, {"10"}}});
+        manifest["theme"]["files"][1]["md5"] = "";
+        return kBom + Enciphered(manifest);
+    };
+    const auto planting = [](const std::string& path) {
+        const std::vector<FileSpec> theme = {{"1", "Theme/w1.png", "world one"}, {"2", path, "planted"}};
+        return kBom + Enciphered(Manifest("1.80.4", theme, {{1, {"1"}}, {5, {"1", "2"}}}, kLevel5Pack, {{5, {"10"}}}));
+    };
     struct Case {
         const char* what;
         std::map<std::string, std::string> overrides;
+        std::string planted;  // where a hostile file would land, if any
     };
     const std::vector<Case> cases = {
-        {"a file of another digest", {{"/cdn/1_80_4/Theme/w5.png", "world fivX"}}},
-        {"a truncated file", {{"/cdn/1_80_4/Theme/w5.png", "world"}}},
-        {"a version list that does not read", {{"/cdn/versionBase.maggic", kBom + "{]"}}},
-        {"a manifest that does not decipher", {{"/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic", kBom + "{}"}}},
-        {"no version for the build", {{"/cdn/versionBase.maggic", kBom + R"({"androidversions":[{"version":"2.0.0"}],"iosversions":null})"}}},
+        {"a file of another digest", {{"/cdn/1_80_4/Theme/w5.png", "world fivX"}}, ""},
+        {"a truncated file", {{"/cdn/1_80_4/Theme/w5.png", "world"}}, ""},
+        {"a version list that does not read", {{"/cdn/versionBase.maggic", kBom + "{]"}}, ""},
+        {"a manifest that does not decipher", {{repository, kBom + "{}"}}, ""},
+        {"no version for the build", {{"/cdn/versionBase.maggic", kBom + R"({"androidversions":[{"version":"2.0.0"}],"iosversions":null})"}}, ""},
+        {"an entry without a digest", {{repository, withoutDigest()}}, "Theme/w5.png"},
+        {"the store's write-ahead log", {{repository, planting("prefs.db-wal")}}, "prefs.db-wal"},
+        {"the store itself", {{repository, planting("prefs.db")}}, "prefs.db"},
+        {"the player's folder", {{repository, planting("player/prefs.db-wal")}}, "player/prefs.db-wal"},
+        {"the analytics log", {{repository, planting("analytics.log")}}, "analytics.log"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        serverPtr = std::make_unique<TestHttpsServer>();
-        files.clear();
-        InstallLocal("1.80.0");
+        Restart();
+        const std::string localText = ReadFile(Data("Repositorys/ANDROID/Repository.maggic"));
+        if (!c.planted.empty()) {
+            files["/cdn/1_80_4/" + c.planted] = "planted";
+        }
         Serve("1.80.4", kLevel5Theme, kLevel5Pack, c.overrides);
         Outcome outcome;
         Download(5, outcome);
         ASSERT_TRUE(StepFramesUntil([&] { return outcome.total() > 0; }));
-        for (int i = 0; i < 5; ++i) {
-            engine::Engine::Step(0.02f);
-        }
+        Settle(5, 0);
         EXPECT_EQ(outcome.failures, 1);
         EXPECT_EQ(outcome.successes, 0);
-        EXPECT_FALSE(fs::exists(Data("Theme/w5.png")));
-        EXPECT_EQ(Updater().m_localData->version, "1.80.0");
-    }
-}
-
-// Manifests that would install a file unchecked or beside the player's store are refused whole:
-// nothing is fetched into place and the local repository stays as it was.
-TEST_F(LevelDataUpdaterTest, HostileManifestsInstallNothing) {
-    const auto withoutDigest = [] {
-        json manifest = Manifest("1.80.4", kLevel5Theme, {{1, {"1"}}, {5, {"1", "2"}}}, kLevel5Pack, {{5, {"10"}}});
-        manifest["theme"]["files"][1]["md5"] = "";
-        return manifest;
-    };
-    const auto planting = [](const std::string& path) {
-        const std::vector<FileSpec> theme = {{"1", "Theme/w1.png", "world one"}, {"2", path, "planted"}};
-        return Manifest("1.80.4", theme, {{1, {"1"}}, {5, {"1", "2"}}}, kLevel5Pack, {{5, {"10"}}});
-    };
-    const struct {
-        const char* what;
-        json manifest;
-        std::string planted;  // where the hostile file would land
-    } cases[] = {
-        {"an entry without a digest", withoutDigest(), "Theme/w5.png"},
-        {"the store's write-ahead log", planting("prefs.db-wal"), "prefs.db-wal"},
-        {"the store itself", planting("prefs.db"), "prefs.db"},
-        {"the player's folder", planting("player/prefs.db-wal"), "player/prefs.db-wal"},
-        {"the analytics log", planting("analytics.log"), "analytics.log"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        serverPtr = std::make_unique<TestHttpsServer>();
-        files.clear();
-        InstallLocal("1.80.0");
-        const std::string localText = ReadFile(Data("Repositorys/ANDROID/Repository.maggic"));
-        files["/cdn/1_80_4/" + c.planted] = "planted";
-        Serve("1.80.4", kLevel5Theme, kLevel5Pack,
-              {{"/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic", kBom + Enciphered(c.manifest)}});
-        Outcome outcome;
-        Download(5, outcome);
-        ASSERT_TRUE(StepFramesUntil([&] { return outcome.total() > 0; }));
-        for (int i = 0; i < 5; ++i) {
-            engine::Engine::Step(0.02f);
+        if (!c.planted.empty()) {
+            EXPECT_FALSE(fs::exists(Data(c.planted)));
         }
-        EXPECT_EQ(outcome.failures, 1);
-        EXPECT_EQ(outcome.successes, 0);
-        EXPECT_FALSE(fs::exists(Data(c.planted)));
         EXPECT_FALSE(fs::exists(Data("Theme/w5.png")));
         EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Repository.maggic")), localText);
         EXPECT_EQ(Updater().m_localData->version, "1.80.0");
@@ -389,10 +382,7 @@ TEST_F(LevelDataUpdaterTest, StoppingALevelsLoadsEndsItWithoutCallbacks) {
     Outcome outcome;
     Download(5, outcome);
     Updater().StopLevelLoads(5);
-    for (int i = 0; i < 30; ++i) {
-        engine::Engine::Step(0.02f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    Settle(30, 5);
     EXPECT_EQ(outcome.total(), 0);
     EXPECT_FALSE(fs::exists(Data("Theme/w5.png")));
 }
@@ -419,25 +409,10 @@ TEST_F(LevelDataUpdaterTest, ThumbnailsComeThreeFilesARequestGuideFilesFirst) {
     for (const FileSpec& f : pack) {
         files["/cdn/1_80_4/Repositorys/ANDROID/Resources/" + f.path] = f.bytes;
     }
-    std::vector<std::string> order;
-    std::mutex orderMutex;
-    server().server().Get(R"(/.*)", [&](const httplib::Request& req, httplib::Response& res) {
-        {
-            std::lock_guard<std::mutex> lock(orderMutex);
-            order.push_back(req.path);
-        }
-        const auto found = files.find(req.path);
-        if (found == files.end()) {
-            res.status = 404;
-            return;
-        }
-        res.set_content(found->second, "application/octet-stream");
-    });
-    server().Start();
-    LevelDownloadConfig::BaseUrl = server().Url("/cdn/");
+    StartServer();
     Updater().LoadThumbnails();
     ASSERT_TRUE(StepFramesUntil([&] { return fs::exists(Data("Thumb/t5.png")) && fs::exists(Data("Thumb/t4.png")); }));
-    std::lock_guard<std::mutex> lock(orderMutex);
+    std::lock_guard<std::mutex> lock(requestsMutex);
     ASSERT_GE(order.size(), 9u);
     EXPECT_EQ(order[2], "/cdn/1_80_4/Repositorys/ANDROID/Resources/RewardLevelGuide/g.ab");
     EXPECT_EQ(order[3], "/cdn/1_80_4/Repositorys/ANDROID/Resources/Other/p.ab");
@@ -494,11 +469,7 @@ TEST_F(LevelDataUpdaterTest, APreUpdateThatCannotGoAheadFetchesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        serverPtr = std::make_unique<TestHttpsServer>();
-        files.clear();
-        InstallLocal("1.80.0");
+        Restart();
         WriteFile(Data("Theme/w5.png"), "old five");
         flagged = {5};
         Serve("1.80.4", kLevel5Theme, kLevel5Pack, c.overrides);
@@ -507,10 +478,7 @@ TEST_F(LevelDataUpdaterTest, APreUpdateThatCannotGoAheadFetchesNothing) {
         engine::LogCapture log;
         Updater().OnCheckHttpLoad();
         ASSERT_TRUE(StepFramesUntil([&] { return log.Contains(c.log); }));
-        for (int i = 0; i < 10; ++i) {
-            engine::Engine::Step(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        Settle(10, 2);
         EXPECT_FALSE(log.Contains("Pre-update -> data modification"));
         EXPECT_EQ(ReadFile(Data("Theme/w5.png")), "old five");
         EXPECT_EQ(Updater().m_localData->version, "1.80.0");

@@ -148,18 +148,23 @@ TEST_F(DurabilityTest, SetsWhileAnotherConnectionHoldsTheLockAreNeverLostOrTorn)
     EXPECT_EQ(other.Text(checkKey).value_or(""), SecurityString::CalculateSecurityStringFor(25));
     EXPECT_EQ(other.Text("lives").value_or(""), "3");
 
-    // The process ends before the lock is free: what it kept is gone, the stored pair is whole.
+    // The process ends before the lock is free: the file keeps the whole stored pair, and the
+    // next start stores the kept one whole.
     ASSERT_TRUE(other.HoldWriteLock());
     EXPECT_TRUE(gems.Set(40));
     engine::PlayerPrefs::SetBackend(nullptr);
-    EXPECT_TRUE(log.Contains("could not be stored"));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    EXPECT_EQ(other.Text("gems").value_or(""), "25");
+    EXPECT_EQ(other.Text(checkKey).value_or(""), SecurityString::CalculateSecurityStringFor(25));
     other.Release();
 
     engine::PlayerPrefs::SetBackend(std::make_shared<engine::SqliteStore>(path));
     log.Clear();
     PersistantSecured::Int restarted("gems", "Gems", 0);
     EXPECT_TRUE(restarted.IsCurrentValueSecure());
-    EXPECT_EQ(restarted.Get(), 25);
+    EXPECT_EQ(restarted.Get(), 40);
+    EXPECT_EQ(other.Text("gems").value_or(""), "40");
+    EXPECT_EQ(other.Text(checkKey).value_or(""), SecurityString::CalculateSecurityStringFor(40));
     EXPECT_EQ(log.CountContaining("PRST"), 0);
     engine::PlayerPrefs::SetBackend(nullptr);
 }

@@ -281,10 +281,15 @@ TEST_F(SynchronizeDataManagerTest, TheResumeEntryAsksForAnIdFirstAndEndsWithADia
     EXPECT_EQ(sent.size(), 1u);
 }
 
-TEST_F(SynchronizeDataManagerTest, FormValuesArePercentEncoded) {
-    EXPECT_EQ(Sync::UrlEncode("aZ09-_.~"), "aZ09-_.~");
-    EXPECT_EQ(Sync::UrlEncode(R"({"a":"b c&d"})"), "%7B%22a%22%3A%22b%20c%26d%22%7D");
-    EXPECT_EQ(Sync::UrlEncode("\xC3\xA9"), "%C3%A9");
+// The server reads the body byte for byte: one field "data", every byte but the unreserved ones
+// percent-encoded with capital hex digits.
+TEST_F(SynchronizeDataManagerTest, TheRequestBodyIsOneFieldPercentEncoded) {
+    SyncHooks::NativeString = [](std::string_view method) {
+        return method == "getResumeUserId" ? std::string("aZ09-_.~ b&c=d+e/\xC3\xA9") : std::string();
+    };
+    sync().PostIdForService([](Sync::SYNC_STATE) {}, false);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, "data=%7B%22deviceId%22%3A%22aZ09-_.~%20b%26c%3Dd%2Be%2F%C3%A9%22%7D");
 }
 
 }  // namespace

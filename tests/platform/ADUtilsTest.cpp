@@ -47,8 +47,11 @@ private:
 class EventNotes final : public IEventHandler {
 public:
     void HandleEvent(const EventMessage& message) override {
-        Heard().push_back("event " + std::to_string(message.id) +
-                          (message.HasPayload() ? " " + std::to_string(message.PayloadAs<int32_t>()) : ""));
+        std::string heard = std::string("event ").append(std::to_string(message.id));
+        if (message.HasPayload()) {
+            heard.append(" ").append(std::to_string(message.PayloadAs<int32_t>()));
+        }
+        Heard().push_back(heard);
     }
 };
 

@@ -33,7 +33,7 @@ protected:
     static std::string Entries(const std::string& prop, int count, int amount) {
         std::string list;
         for (int i = 0; i < count; ++i) {
-            list += (i == 0 ? "" : ",") + std::string(R"({"id":)") + prop + R"(,"count":)" + std::to_string(amount) + "}";
+            list.append(i == 0 ? "" : ",").append(R"({"id":)").append(prop).append(R"(,"count":)").append(std::to_string(amount)).append("}");
         }
         return R"({"propDatas":[)" + list + R"(],"scene":0})";
     }

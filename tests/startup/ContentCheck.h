@@ -57,7 +57,7 @@ public:
                     return;
                 }
             }
-            missed.push_back("\"" + std::string(name) + "\" below " + PathOf(parent));
+            missed.push_back(std::string("\"").append(name).append("\" below ").append(PathOf(parent)));
         };
     }
     ~MissedLookups() { TransformUtils::LookupMissed = nullptr; }

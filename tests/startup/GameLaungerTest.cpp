@@ -12,6 +12,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/KeyValueStore.h"
+#include "persistence/LanguageDataModule.h"
+#include "persistence/SafePrefs.h"
 #include "support/StoreFixture.h"
 
 namespace {
@@ -75,6 +77,35 @@ TEST_F(GameLaungerTest, TheLanguageIsTheFirstEntryContainingTheNameAndIsRemember
         EXPECT_EQ(engine::PlayerPrefs::GetString("cache_language", ""), c.stored) << c.device;
     }
     EXPECT_EQ(scheduled, 1);  // only where nothing matched
+}
+
+// A stored language index that names another language than the toolkit's stored name: the
+// toolkit follows the index, which the game's own texts are looked up in, and remembers it.
+TEST_F(GameLaungerTest, TheToolkitsLanguageFollowsTheChosenLanguageIndex) {
+    GameLaunger* launcher = Make();
+    struct Case {
+        const char* device;
+        const char* cached;
+        int32_t index;
+        const char* chosen;
+    };
+    const std::vector<Case> cases = {
+        {"English", "English", 6, "German"},
+        {"German", "", 0, "English"},
+        {"Klingon", "", 11, "Korean"},
+        {"English", "French", 5, "French"},
+        {"English", "Italian", 42, "English"},  // outside the twelve the game shows English
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        engine::PlayerPrefs::SetString("cache_language", c.cached);
+        game::SafePrefs::SetInt(game::LanguageDataModule::kLanguageKey, c.index);
+        engine::Application::SetSystemLanguage(c.device);
+        launcher->ChooseLanguage();
+        EXPECT_EQ(engine::Localization::language(), c.chosen);
+        EXPECT_EQ(engine::PlayerPrefs::GetString("cache_language", ""), c.chosen);
+        EXPECT_EQ(game::SafePrefs::GetInt(game::LanguageDataModule::kLanguageKey), c.index) << "the index stays";
+    }
 }
 
 TEST_F(GameLaungerTest, ASecondLauncherDestroysItselfAndTheFirstStays) {

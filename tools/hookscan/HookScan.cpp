@@ -18,9 +18,15 @@ struct Comment {
 
 // The header with comments, string and character literals and preprocessor lines blanked (same
 // length, newlines kept), and its comments by line.
+struct Directive {
+    size_t pos;
+    std::string text;  // as written, continuation lines included
+};
+
 struct Source {
     std::string code;
     std::vector<Comment> comments;
+    std::vector<Directive> directives;
     std::vector<size_t> lineStarts;
 
     int LineOf(size_t pos) const {
@@ -84,6 +90,7 @@ Source Prepare(std::string_view input) {
                 end = code.find('\n', end + 1);
             }
             end = std::min(end, code.size());
+            source.directives.push_back({i, code.substr(i, end - i)});
             blank(i, end);
             i = end;
         } else {
@@ -241,7 +248,7 @@ private:
         if (std::regex_search(text, match, staticFunction)) {
             const std::string name = DeclaratorAfterTemplate(text, static_cast<size_t>(match.length(0)));
             if (!name.empty()) {
-                hooks_.push_back({Join(scope.name, name), header_, reason});
+                hooks_.push_back({Join(scope.name, name), header_, reason, ConditionAt(from)});
             }
         } else if (std::regex_search(text, match, field)) {
             const std::string name = DeclaratorAfterTemplate(text, static_cast<size_t>(match.length(0)));
@@ -252,10 +259,48 @@ private:
             const auto found = fields_.find(Join(scope.name, match[1]));
             if (found != fields_.end()) {
                 for (const Field& member : found->second) {
-                    hooks_.push_back({Join(scope.name, match[2]) + "." + member.name, header_, member.reason});
+                    hooks_.push_back({Join(scope.name, match[2]) + "." + member.name, header_, member.reason,
+                                      ConditionAt(from)});
                 }
             }
         }
+    }
+
+    // The preprocessor condition a declaration at `pos` stands under ("" when none): what the
+    // conditionals open there test, an include guard left out.
+    std::string ConditionAt(size_t pos) const {
+        static const std::regex directive(R"(^#\s*(\w+)\s*(.*)$)");
+        std::vector<std::string> open;
+        const std::vector<Directive>& all = source_.directives;
+        for (size_t k = 0; k < all.size() && all[k].pos < pos; ++k) {
+            std::smatch match;
+            const std::string text = Squeeze(all[k].text);
+            if (!std::regex_match(text, match, directive)) {
+                continue;
+            }
+            const std::string kind = match[1];
+            const std::string rest = match[2];
+            if (kind == "ifndef") {
+                const bool guard = k + 1 < all.size() && Squeeze(all[k + 1].text) == "#define " + rest;
+                open.push_back(guard ? "" : "!defined(" + rest + ")");
+            } else if (kind == "ifdef") {
+                open.push_back("defined(" + rest + ")");
+            } else if (kind == "if") {
+                open.push_back("(" + rest + ")");
+            } else if ((kind == "else" || kind == "elif") && !open.empty()) {
+                const std::string before = open.back().empty() ? "" : "!(" + open.back() + ")";
+                open.back() = kind == "else" || before.empty() ? before : before + " && (" + rest + ")";
+            } else if (kind == "endif" && !open.empty()) {
+                open.pop_back();
+            }
+        }
+        std::string condition;
+        for (const std::string& part : open) {
+            if (!part.empty()) {
+                condition += (condition.empty() ? "" : " && ") + part;
+            }
+        }
+        return condition;
     }
 
     // The declared name after "std::function<", whose '<' ends `open`.
@@ -354,9 +399,15 @@ std::string TableSource(const std::vector<Hook>& hooks) {
         if (shown.rfind("game::", 0) == 0) {
             shown = shown.substr(6);
         }
+        if (!hook.condition.empty()) {
+            out += "#if " + hook.condition + "\n";
+        }
         out += "        {" + Quoted(shown) + ", " + Quoted(hook.header) + ", ";
         out += "[] { return static_cast<bool>(" + hook.name + "); }";
         out += ", " + Quoted(hook.unsetReason) + "},\n";
+        if (!hook.condition.empty()) {
+            out += "#endif\n";
+        }
     }
     out += "    };\n    return hooks;\n}\n\n}  // namespace startup_tests\n";
     return out;

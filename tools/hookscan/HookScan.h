@@ -11,6 +11,7 @@ struct Hook {
     std::string name;          // qualified as code names it: "game::LoginViewModule::services.JumpToLevel"
     std::string header;        // below the scanned folder: "pages/home/LoginViewModule.h"
     std::string unsetReason;   // the text after an "Unset on purpose:" comment; empty: to be set
+    std::string condition;     // the preprocessor condition it is declared under; empty: always
 };
 
 // The hooks one header declares, in the order of the text.

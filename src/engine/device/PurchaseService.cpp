@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/device/OpenSslHandles.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Time.h"
 
@@ -121,16 +122,6 @@ void QueuePayment(int32_t status, const Owned* order, std::string_view productId
     }
     Queue("onPayCallBack", json.dump());
 }
-
-struct BioDeleter {
-    void operator()(BIO* bio) const { BIO_free(bio); }
-};
-struct KeyDeleter {
-    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct MdDeleter {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
 
 std::optional<std::string> SignWith(std::string_view privateKeyPem, std::string_view text);
 

@@ -570,12 +570,12 @@ std::string FormatIntegerNumber(const Number& number, uint64_t rawBits, int bitW
         case 'd': {
             std::string digits = IntegerPart(number);
             if (number.IsZero()) {
-                digits = "0";
+                digits.assign(1, '0');
             }
             if (static_cast<int>(digits.size()) < p) {
                 digits.insert(0, static_cast<size_t>(p) - digits.size(), '0');
             }
-            return number.negative ? "-" + digits : digits;
+            return number.negative ? std::string("-").append(digits) : digits;
         }
         case 'X':
         case 'x': {

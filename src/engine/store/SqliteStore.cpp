@@ -87,6 +87,12 @@ void MoveIfPresent(const std::filesystem::path& from, const std::filesystem::pat
 SqliteStore::SqliteStore(std::filesystem::path path, Options options)
     : path_(std::move(path)), options_(options) {
     Open();
+    if (durable_) {
+        ReadKeptAside();
+        if (!readOnly_ && HasWaiting()) {
+            WriteWaiting();
+        }
+    }
 }
 
 // The store lives in the player's folder, where no downloaded content can reach it. A store
@@ -106,12 +112,14 @@ std::shared_ptr<SqliteStore> SqliteStore::InstallInDataFolder(const std::filesys
     return store;
 }
 
-// What is still kept is written one last time; an open transaction is rolled back by the close.
+// What is still kept is written one last time, else set aside for the next open, so that a
+// lock another program keeps past the end of the session neither loses the session's changes
+// nor keeps the game from closing; an open transaction is rolled back by the close.
 SqliteStore::~SqliteStore() {
     {
         std::lock_guard lock(mutex_);
         options_.lockWait = options_.closeWait;  // no frame waits on this one
-        if (!readOnly_ && depth_ == 0 && HasWaiting() && !WriteWaiting()) {
+        if (!readOnly_ && depth_ == 0 && HasWaiting() && !WriteWaiting() && !WriteKeptAside()) {
             Debug::LogError("Key/value store: closed with " + std::to_string(waiting_.size()) +
                             " values that could not be stored");
         }
@@ -264,6 +272,7 @@ bool SqliteStore::CommitTransaction() {
     sqlite3_reset(commit_);
     if (rc == SQLITE_DONE) {
         journal_.clear();
+        ForgetKeptAside();
         return true;
     }
     NoteKept(rc, "commit", "its writes are kept to be stored later");
@@ -683,6 +692,7 @@ bool SqliteStore::WriteWaiting() {
     waiting_.clear();
     waitingDeleteAll_ = false;
     lockWarned_ = false;
+    ForgetKeptAside();
     return true;
 }
 
@@ -699,6 +709,158 @@ bool SqliteStore::ApplyWaiting() {
         }
     }
     return true;
+}
+
+namespace {
+
+constexpr const char* kKeptAsideInfix = ".pending-";
+enum class KeptOp : int32_t { Set = 0, Delete = 1, DeleteAll = 2 };
+
+}  // namespace
+
+// The files are read oldest first, each whole or not at all; one that cannot be read stays where
+// it is, so that nothing in it is lost, and is told of.
+void SqliteStore::ReadKeptAside() {
+    const std::string prefix = path_.filename().string() + kKeptAsideInfix;
+    const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        // A name with a dot after the stamp is a file still being written.
+        if (name.rfind(prefix, 0) == 0 && name.find('.', prefix.size()) == std::string::npos) {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* rows = nullptr;
+        std::vector<KeptChange> changes;
+        int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_prepare_v2(db, "SELECT op, key, kind, value FROM kept ORDER BY seq", -1, &rows, nullptr);
+        }
+        while (rows != nullptr && (rc = sqlite3_step(rows)) == SQLITE_ROW) {
+            const auto op = static_cast<KeptOp>(sqlite3_column_int(rows, 0));
+            const auto* keyBytes = static_cast<const char*>(sqlite3_column_blob(rows, 1));
+            std::string key(keyBytes != nullptr ? keyBytes : "", static_cast<size_t>(sqlite3_column_bytes(rows, 1)));
+            const auto kind = static_cast<Kind>(sqlite3_column_int(rows, 2));
+            if (op == KeptOp::DeleteAll) {
+                changes.push_back({Change::Op::DeleteAll, {}, 0});
+            } else if (op == KeptOp::Delete) {
+                changes.push_back({Change::Op::Delete, std::move(key), 0});
+            } else if (kind == Kind::Int) {
+                changes.push_back({Change::Op::Set, std::move(key), sqlite3_column_int(rows, 3)});
+            } else if (kind == Kind::Float) {
+                const float value = sqlite3_column_type(rows, 3) == SQLITE_NULL
+                                        ? std::numeric_limits<float>::quiet_NaN()
+                                        : static_cast<float>(sqlite3_column_double(rows, 3));
+                changes.push_back({Change::Op::Set, std::move(key), value});
+            } else {
+                const auto* text = static_cast<const char*>(sqlite3_column_blob(rows, 3));
+                std::string value(text != nullptr ? text : "", static_cast<size_t>(sqlite3_column_bytes(rows, 3)));
+                changes.push_back({Change::Op::Set, std::move(key), std::move(value)});
+            }
+        }
+        sqlite3_finalize(rows);
+        sqlite3_close_v2(db);
+        if (rc != SQLITE_DONE) {
+            Debug::LogError("Key/value store: the changes kept in " + file.string() +
+                            " cannot be read; the file is left in place");
+            continue;
+        }
+        for (const KeptChange& change : changes) {
+            Keep({change.op, change.key, ViewOf(change.value)});
+        }
+        keptAside_.push_back(file);
+    }
+}
+
+// Written under a temporary name and renamed when complete, so that a crash on the way leaves no
+// half file for the next open to read.
+bool SqliteStore::WriteKeptAside() {
+    if (!durable_) {
+        return false;
+    }
+    const std::string base = path_.string() + kKeptAsideInfix + UtcStamp();
+    std::filesystem::path target = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(target, ec) || std::find(keptAside_.begin(), keptAside_.end(), target) != keptAside_.end(); ++n) {
+        target = base + "-" + std::to_string(n);
+    }
+    const std::filesystem::path temp = target.string() + ".tmp";
+    std::filesystem::remove(temp, ec);
+    sqlite3* db = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    bool ok = sqlite3_open_v2(temp.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+                  SQLITE_OK &&
+              Exec(db, "PRAGMA journal_mode=OFF") == SQLITE_OK &&
+              Exec(db, "CREATE TABLE kept (seq INTEGER PRIMARY KEY, op INTEGER NOT NULL, key BLOB, kind INTEGER, value)") ==
+                  SQLITE_OK &&
+              Exec(db, "BEGIN") == SQLITE_OK &&
+              sqlite3_prepare_v2(db, "INSERT INTO kept (op, key, kind, value) VALUES (?1, ?2, ?3, ?4)", -1, &insert,
+                                 nullptr) == SQLITE_OK;
+    const auto add = [&](KeptOp op, std::string_view key, const Value* value) {
+        sqlite3_bind_int(insert, 1, static_cast<int>(op));
+        sqlite3_bind_blob64(insert, 2, DataOf(key), key.size(), SQLITE_STATIC);
+        if (value == nullptr) {
+            sqlite3_bind_null(insert, 3);
+            sqlite3_bind_null(insert, 4);
+        } else if (const auto* i = std::get_if<int32_t>(value)) {
+            sqlite3_bind_int(insert, 3, static_cast<int>(Kind::Int));
+            sqlite3_bind_int(insert, 4, *i);
+        } else if (const auto* f = std::get_if<float>(value)) {
+            sqlite3_bind_int(insert, 3, static_cast<int>(Kind::Float));
+            sqlite3_bind_double(insert, 4, static_cast<double>(*f));
+        } else {
+            const std::string& text = std::get<std::string>(*value);
+            sqlite3_bind_int(insert, 3, static_cast<int>(Kind::Text));
+            sqlite3_bind_blob64(insert, 4, DataOf(text), text.size(), SQLITE_STATIC);
+        }
+        const bool done = sqlite3_step(insert) == SQLITE_DONE;
+        sqlite3_reset(insert);
+        sqlite3_clear_bindings(insert);
+        return done;
+    };
+    if (ok && waitingDeleteAll_) {
+        ok = add(KeptOp::DeleteAll, {}, nullptr);
+    }
+    for (auto it = waiting_.begin(); ok && it != waiting_.end(); ++it) {
+        ok = it->second ? add(KeptOp::Set, it->first, &*it->second) : add(KeptOp::Delete, it->first, nullptr);
+    }
+    sqlite3_finalize(insert);
+    ok = ok && Exec(db, "COMMIT") == SQLITE_OK;
+    ok = sqlite3_close(db) == SQLITE_OK && ok;
+    if (ok) {
+        std::filesystem::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    Debug::Log("Key/value store: " + path_.string() + " is still locked by another program; " +
+               std::to_string(waiting_.size()) + " changes are kept in " + target.string() +
+               " and written into the store at the next start");
+    for (const std::filesystem::path& file : keptAside_) {
+        std::filesystem::remove(file, ec);  // the new file holds what they held
+    }
+    keptAside_.clear();
+    waiting_.clear();
+    waitingDeleteAll_ = false;
+    return true;
+}
+
+void SqliteStore::ForgetKeptAside() {
+    if (keptAside_.empty() || HasWaiting() || depth_ > 0 || readOnly_) {
+        return;
+    }
+    std::error_code ec;
+    for (const std::filesystem::path& file : keptAside_) {
+        std::filesystem::remove(file, ec);
+    }
+    keptAside_.clear();
 }
 
 SqliteStore::ValueView SqliteStore::ViewOf(const Value& value) {

@@ -36,8 +36,10 @@ struct SqliteStoreOptions {
 // process at any moment; inside one, the writes are committed together by the outermost commit.
 // A write that cannot take the file's lock within the wait is kept in memory (reads answer it)
 // and written, with everything else kept, in one transaction at the next write, commit or Save,
-// or when the store closes; one warning tells of it until the lock is had again. A key or value
-// longer than SQLite can hold is refused.
+// or when the store closes; one warning tells of it until the lock is had again. When the lock
+// is still held as the store closes, what is kept goes to a file beside the store
+// ("<name>.pending-<UTC timestamp>"), which the next open reads back and writes into the store.
+// A key or value longer than SQLite can hold is refused.
 // A file that can be read but not written (or whose folder cannot be) is opened for reading: its
 // values are there, the session's writes are answered from memory, and one warning says that
 // they will not be kept.
@@ -119,6 +121,9 @@ private:
     void KeepJournal();
     bool WriteWaiting();
     bool ApplyWaiting();
+    void ReadKeptAside();    // the files a close left beside the store, read into what is kept
+    bool WriteKeptAside();   // what is kept, into a new such file
+    void ForgetKeptAside();  // removes those files once nothing of theirs is left unstored
     static ValueView ViewOf(const Value& value);
     static Value CopyOf(const ValueView& value);
 
@@ -145,6 +150,7 @@ private:
     // waitingDeleteAll_ is set.
     std::map<std::string, std::optional<Value>, std::less<>> waiting_;
     bool waitingDeleteAll_ = false;
+    std::vector<std::filesystem::path> keptAside_;  // the files read back at the open
 };
 
 }  // namespace engine

@@ -77,7 +77,7 @@ const std::map<int32_t, std::string>& FixedFiles() {
 }
 
 std::string NumberText(int32_t number) {
-    return number < 10 ? "0" + std::to_string(number) : std::to_string(number);
+    return number < 10 ? std::string("0").append(std::to_string(number)) : std::to_string(number);
 }
 
 // Midground blocks are named after their block number: Block3L is midground3L.

@@ -35,7 +35,10 @@ int32_t IntOf(const Json& value) {
 
 void RecordGranted(std::string_view code) {
     std::string granted = SafePrefs::GetString(RedeemAnswer::kGrantedKey);
-    granted += granted.empty() ? std::string(code) : "," + std::string(code);
+    if (!granted.empty()) {
+        granted += ',';
+    }
+    granted += code;
     SafePrefs::SetString(RedeemAnswer::kGrantedKey, granted);
 }
 

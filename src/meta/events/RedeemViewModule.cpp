@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/net/HttpForm.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
@@ -90,7 +91,7 @@ bool RedeemViewModule::IsValidCode(std::string_view code) {
 
 std::string RedeemViewModule::RequestUrl(std::string_view code) {
     return serviceHost + "/vumbraserver/get/req?protocol_ver=" + protocolVersion + "&data=%7B%22c%22:%22" +
-           SynchronizeDataManager::UrlEncode(code) + "%22%7D";
+           engine::net::HttpForm::Escape(code) + "%22%7D";
 }
 
 bool RedeemViewModule::WasGranted(std::string_view code) {

@@ -74,7 +74,7 @@ void RoleFragCollectMono::PlayAni() {
     if (mCurrentNum < mTargetNum) {
         mAnimState = EAnimState::CHANGE_BEFORE;
         if (mLabelEffect) {
-            mLabelEffect->text = "+" + std::to_string(mTargetNum - mCurrentNum);
+            mLabelEffect->text = std::string("+").append(std::to_string(mTargetNum - mCurrentNum));
         }
         for (const auto* tween : {&mTPLabel, &mTALabel, &mTPSprite, &mTSSprite}) {
             if (*tween) {

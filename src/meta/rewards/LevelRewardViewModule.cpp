@@ -208,7 +208,7 @@ void LevelRewardViewModule::ShowFloorReward(const FloorReward& reward, bool fift
         engine::GameObject* shown = m_children.Get(spriteName);
         UIHelper::SetActive(shown, true);
         shown->transform()->SetLocalPosition(engine::Vector3(static_cast<float>(RewardItemSpacing * slot), 0.0f, 0.0f));
-        m_children.Component<engine::UILabel>(fiftyRow ? item.label50 : item.label100)->text = "x" + std::to_string(count);
+        m_children.Component<engine::UILabel>(fiftyRow ? item.label50 : item.label100)->text = std::string("x").append(std::to_string(count));
         PropUtil::addProp(item.prop, count);
         ++slot;
     }

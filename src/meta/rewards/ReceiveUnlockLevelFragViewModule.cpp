@@ -88,7 +88,7 @@ void ReceiveUnlockLevelFragViewModule::RefreshTexts() {
     }
     ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_title"), ShopPageParts::Text(264));
     ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_num"),
-                           "x" + std::to_string(m_doubled ? 2 * m_granted : m_granted));
+                           std::string("x").append(std::to_string(m_doubled ? 2 * m_granted : m_granted)));
     ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_confirm"), ShopPageParts::Text(262));
     ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_double"), ShopPageParts::Text(109));
 }

@@ -102,7 +102,7 @@ void StartWelfareViewModule::RefreshTexts() {
     }
     ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_title"), ShopPageParts::Text(264));
     ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_video"), ShopPageParts::Text(93));
-    const std::string gift = m_gift == EGift::balls    ? "x" + std::to_string(CountOf(m_gift))
+    const std::string gift = m_gift == EGift::balls    ? std::string("x").append(std::to_string(CountOf(m_gift)))
                              : m_gift == EGift::shield ? ShopPageParts::Text(84)
                                                        : ShopPageParts::Text(211);
     ShopPageParts::SetText(m_children.Component<engine::UILabel>("label_gift"), gift);

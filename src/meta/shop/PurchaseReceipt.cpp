@@ -8,6 +8,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/device/OpenSslHandles.h"
+
 namespace game {
 
 namespace {
@@ -19,16 +21,6 @@ std::string Text(const Json& object, const char* key) {
     const auto found = object.find(key);
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
-
-struct BioDeleter {
-    void operator()(BIO* bio) const { BIO_free(bio); }
-};
-struct KeyDeleter {
-    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct MdDeleter {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
 
 std::optional<std::vector<unsigned char>> Decode(std::string_view text) {
     if (text.empty() || text.size() % 4 != 0) {
@@ -60,12 +52,12 @@ bool Check(const std::string& publicKeyPem, std::string_view receipt, std::strin
     if (!signature) {
         return false;
     }
-    std::unique_ptr<BIO, BioDeleter> bio(BIO_new_mem_buf(publicKeyPem.data(), static_cast<int>(publicKeyPem.size())));
-    std::unique_ptr<EVP_PKEY, KeyDeleter> key(PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr));
+    std::unique_ptr<BIO, engine::BioDeleter> bio(BIO_new_mem_buf(publicKeyPem.data(), static_cast<int>(publicKeyPem.size())));
+    std::unique_ptr<EVP_PKEY, engine::KeyDeleter> key(PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr));
     if (!key) {
         return false;
     }
-    std::unique_ptr<EVP_MD_CTX, MdDeleter> context(EVP_MD_CTX_new());
+    std::unique_ptr<EVP_MD_CTX, engine::MdDeleter> context(EVP_MD_CTX_new());
     const EVP_MD* digest = EVP_PKEY_id(key.get()) == EVP_PKEY_ED25519 ? nullptr : EVP_sha256();
     if (EVP_DigestVerifyInit(context.get(), nullptr, digest, nullptr, key.get()) != 1) {
         return false;

@@ -118,8 +118,8 @@ void ShareViewModule::FillCard() {
     }
     SetLabel(names.Find("currentscore"), std::to_string(WorldProgressStore::GetLastPercent(index)) + "%");
     const int32_t gems = WorldProgressStore::GetLastGems(index);
-    SetLabel(names.Find("currentdiamond"), gems < 10 ? " " + std::to_string(gems) : std::to_string(gems));
-    SetLabel(names.Find("currentdiamondmax"), "/" + std::to_string(LevelInfo::GetGemCount(level)));
+    SetLabel(names.Find("currentdiamond"), gems < 10 ? std::string(" ").append(std::to_string(gems)) : std::to_string(gems));
+    SetLabel(names.Find("currentdiamondmax"), std::string("/").append(std::to_string(LevelInfo::GetGemCount(level))));
     const engine::Color mid = MaterialManager::GetStartingGuiMidAltColor(level);
     SetTint(names.Find("currentdiamond"), mid);
     SetTint(names.Find("currentdiamondmax"), mid);

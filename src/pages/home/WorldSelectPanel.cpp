@@ -456,7 +456,7 @@ engine::Routine WorldSelectPanel::CountdownTick(int32_t level) {
 // Hours are shown without days, as the card has always shown them.
 std::string WorldSelectPanel::CountdownText(int64_t ticksLeft) {
     const engine::TimeSpan left(ticksLeft);
-    auto two = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    auto two = [](int value) { return std::string(value < 10 ? "0" : "").append(std::to_string(value)); };
     return std::to_string(left.Hours()) + ":" + two(left.Minutes()) + ":" + two(left.Seconds());
 }
 

@@ -358,7 +358,7 @@ void ArchivePointResurrectionViewModule::OnUseReviveClick() {
     }
     PropUtil::Set_Fuhuo(PropUtil::Get_Fuhuo() - m_reviveCost);
     LockButtons();
-    Parts::SetLabel(m_labelSub.Get(), "-" + std::to_string(m_reviveCost));
+    Parts::SetLabel(m_labelSub.Get(), std::string("-").append(std::to_string(m_reviveCost)));
     PlaySpendTween();
     ++ArchivePointResurrectionDataModule::m_reviveCount;
 }
@@ -398,7 +398,7 @@ void ArchivePointResurrectionViewModule::OnVideoRewarded(int32_t /*scene*/) {
         return;
     }
     RefreshView();
-    SpendAfterGain("+" + std::to_string(kVideoRevives));
+    SpendAfterGain(std::string("+").append(std::to_string(kVideoRevives)));
 }
 
 void ArchivePointResurrectionViewModule::SpendAfterGain(const std::string& gained) {
@@ -408,7 +408,7 @@ void ArchivePointResurrectionViewModule::SpendAfterGain(const std::string& gaine
     PropUtil::addProp(PropUtil::ID_FUHUO, -m_reviveCost);
     LockButtons();
     Parts::SetLabel(m_labelAdd.Get(), gained);
-    Parts::SetLabel(m_labelSub.Get(), "-" + std::to_string(m_reviveCost));
+    Parts::SetLabel(m_labelSub.Get(), std::string("-").append(std::to_string(m_reviveCost)));
     PlayGainTween();
     ++ArchivePointResurrectionDataModule::m_reviveCount;
 }

@@ -16,17 +16,13 @@
 namespace game {
 namespace {
 
-const char* TypeName(ClockUtils::ClockType type) {
+const char* TypeName(ClockDial::ClockType type) {
     switch (type) {
-        case ClockUtils::ClockType::Standard: return "Standard";
-        case ClockUtils::ClockType::Countdown: return "Countdown";
-        case ClockUtils::ClockType::CountdownSeconds: return "CountdownSeconds";
+        case ClockDial::ClockType::Standard: return "Standard";
+        case ClockDial::ClockType::Countdown: return "Countdown";
+        case ClockDial::ClockType::CountdownSeconds: return "CountdownSeconds";
     }
     return "Unknown";
-}
-
-bool Counts(ClockUtils::ClockType type) {
-    return type == ClockUtils::ClockType::Countdown || type == ClockUtils::ClockType::CountdownSeconds;
 }
 
 std::string TimeLeftText(float secondsLeft, const std::string& secondsWord) {
@@ -36,18 +32,41 @@ std::string TimeLeftText(float secondsLeft, const std::string& secondsWord) {
     return engine::Format(secondsLeft < 10.0f ? "{0:0.0} {1}" : "{0:0.} {1}", secondsLeft, secondsWord);
 }
 
-// The angles of both clocks: the needle shows the seconds within the minute, or for a seconds
-// clock the part of one full turn.
-std::array<float, 3> Angles(ClockUtils::ClockType type, float totalSeconds, float perSecond, float perMinute) {
-    if (type == ClockUtils::ClockType::CountdownSeconds) {
-        return {0.0f, 0.0f, std::floor(perSecond * totalSeconds)};
+}  // namespace
+
+// The needle shows the seconds within the minute, or for a seconds clock the part of one turn.
+std::array<float, 3> ClockDial::GetAngles(float totalSeconds) const {
+    if (Type == ClockType::CountdownSeconds) {
+        return {0.0f, 0.0f, std::floor(degreesPerSecond * totalSeconds)};
     }
     const float m = std::floor(totalSeconds / 60.0f);
     const float s = std::floor(totalSeconds - 60.0f * m);
-    return {0.0f, m * perMinute, s * perSecond};
+    return {0.0f, m * degreesPerMinute, s * degreesPerSecond};
 }
 
-}  // namespace
+void ClockDial::TryCallback() {
+    if (OnCountdown) {
+        OnCountdown();
+    }
+    callbackTried = true;
+}
+
+void ClockDial::SetUpDial() {
+    TotalSeconds = static_cast<int32_t>(RunTuning::SecondsPerRecharge);
+    angleDivider = Clockwise ? 360.0f : -360.0f;
+    degreesPerSecond = TotalSeconds != 0 ? angleDivider / static_cast<float>(TotalSeconds) : 0.0f;
+    degreesPerMinute = TotalMinutes != 0 ? angleDivider / static_cast<float>(TotalMinutes) : 0.0f;
+    callbackTried = false;
+}
+
+bool ClockDial::Counts() const {
+    return Type == ClockType::Countdown || Type == ClockType::CountdownSeconds;
+}
+
+void ClockDial::LogUnsetType() const {
+    GameLog::Log(engine::Format("CLOK: ERROR: Clock created of type {0}, which has not yet been setup",
+                                std::string(TypeName(Type))));
+}
 
 void ClockUtils::Awake() {
     engine::Transform* own = transform();
@@ -67,17 +86,12 @@ void ClockUtils::Awake() {
 }
 
 void ClockUtils::Configure(float secondsToCountdown, std::function<void()> onCountdown) {
-    TotalSeconds = static_cast<int32_t>(RunTuning::SecondsPerRecharge);
+    SetUpDial();
     const LanguageManager& words = Singleton<LanguageManager>::GetInstance();
     m_Recharge_In = words.GetText(19);
     m_Seconds_Word = words.GetText(36);
-    angleDivider = Clockwise ? 360.0f : -360.0f;
-    degreesPerSecond = TotalSeconds != 0 ? angleDivider / static_cast<float>(TotalSeconds) : 0.0f;
-    degreesPerMinute = TotalMinutes != 0 ? angleDivider / static_cast<float>(TotalMinutes) : 0.0f;
-    callbackTried = false;
-    if (!Counts(Type)) {
-        GameLog::Log(engine::Format("CLOK: ERROR: Clock created of type {0}, which has not yet been setup",
-                                    std::string(TypeName(Type))));
+    if (!Counts()) {
+        LogUnsetType();
     } else {
         OnCountdown = std::move(onCountdown);
         TimeManager::StartCountdown(secondsToCountdown);
@@ -87,7 +101,7 @@ void ClockUtils::Configure(float secondsToCountdown, std::function<void()> onCou
 }
 
 void ClockUtils::UpdateClock() {
-    if (!Counts(Type)) {
+    if (!Counts()) {
         return;
     }
     SecondsLeft = TimeManager::GetCountdown();
@@ -107,32 +121,16 @@ void ClockUtils::UpdateClock() {
     }
 }
 
-std::array<float, 3> ClockUtils::GetAngles(float totalSeconds) const {
-    return Angles(Type, totalSeconds, degreesPerSecond, degreesPerMinute);
-}
-
-void ClockUtils::TryCallback() {
-    if (OnCountdown) {
-        OnCountdown();
-    }
-    callbackTried = true;
-}
-
 void Clock::Configure(float secondsToCountdown, std::function<void()> onCountdown) {
-    TotalSeconds = static_cast<int32_t>(RunTuning::SecondsPerRecharge);
-    angleDivider = Clockwise ? 360.0f : -360.0f;
-    degreesPerSecond = TotalSeconds != 0 ? angleDivider / static_cast<float>(TotalSeconds) : 0.0f;
-    degreesPerMinute = TotalMinutes != 0 ? angleDivider / static_cast<float>(TotalMinutes) : 0.0f;
-    callbackTried = false;
+    SetUpDial();
     numbersWritten_ = false;
     if (engine::Transform* face = clockFace.Get()) {
         if (auto* renderer = face->gameObject()->GetComponent<engine::MeshRenderer>()) {
             renderer->material();  // the face's own copy from now on
         }
     }
-    if (!Counts(Type)) {
-        GameLog::Log(engine::Format("CLOK: ERROR: Clock created of type {0}, which has not yet been setup",
-                                    std::string(TypeName(Type))));
+    if (!Counts()) {
+        LogUnsetType();
         isInitialized = true;
         return;
     }
@@ -158,7 +156,7 @@ void Clock::Configure(float secondsToCountdown, std::function<void()> onCountdow
 }
 
 void Clock::UpdateClock() {
-    if (!Counts(Type)) {
+    if (!Counts()) {
         return;
     }
     secondsLeft_ = TimeManager::GetCountdown();
@@ -194,15 +192,8 @@ void Clock::UpdateClock() {
         }
     }
     if (!callbackTried && secondsLeft_ <= 0.0f) {
-        if (OnCountdown) {
-            OnCountdown();
-        }
-        callbackTried = true;
+        TryCallback();
     }
-}
-
-std::array<float, 3> Clock::GetAngles(float totalSeconds) const {
-    return Angles(Type, totalSeconds, degreesPerSecond, degreesPerMinute);
 }
 
 }  // namespace game

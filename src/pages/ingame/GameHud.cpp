@@ -216,7 +216,7 @@ void GameHud::OnGameplayStart() {
     if (CrownBoxManager::IsCrownLevel()) {
         for (engine::TextMesh* counter : {crownsNum.Get(), ballsNum.Get(), shieldsNum.Get()}) {
             if (counter != nullptr) {
-                counter->text = "0";
+                counter->text.assign(1, '0');
             }
         }
     }

@@ -159,7 +159,7 @@ void InSituResurrectionViewModule::OnReviveClick() {
     }
     PropUtil::Set_SuperHeart(PropUtil::Super_Heart() - m_price);
     LockButtons();
-    Parts::SetLabel(m_labelSub.Get(), "-" + std::to_string(m_price));
+    Parts::SetLabel(m_labelSub.Get(), std::string("-").append(std::to_string(m_price)));
     PlaySpendTween();
     InSituResurrectionDataModule::m_reviveCount = std::min(InSituResurrectionDataModule::m_reviveCount + 1, 3);
 }
@@ -173,19 +173,7 @@ void InSituResurrectionViewModule::OnPrivilegeReviveClick() {
 }
 
 void InSituResurrectionViewModule::CloseAndContinue() {
-    if (LevelExternals::TowerRun()) {
-        Singleton<EventDispatcher>::GetInstance().Dispatch(
-            EventMessage(LocalMessageType::CC_OPEN_RETAIN_VIEW, BackKey::ClimbTowerOpenType::ClimbTower));
-        return;
-    }
-    if (ArchivePointResurrectionDataModule::MayOfferAfterInSitu()) {
-        Close();
-        Views().OpenView("ArchivePointResurrectionViewModule");
-        return;
-    }
-    FinishManager::SaveProgress(false);
-    Views().OpenView("ResultNormalViewModule");
-    Close();
+    Parts::CloseAndContinue([this] { Close(); }, Parts::ResultPageOrder::CloseLast);
 }
 
 void InSituResurrectionViewModule::OnPrivilegeExpired() {
@@ -236,8 +224,8 @@ void InSituResurrectionViewModule::OnSuperHeartsGranted(int32_t granted) {
     }
     GiveBackLife();
     LockButtons();
-    Parts::SetLabel(m_labelAdd.Get(), "+" + std::to_string(granted));
-    Parts::SetLabel(m_labelSub.Get(), "-" + std::to_string(m_price));
+    Parts::SetLabel(m_labelAdd.Get(), std::string("+").append(std::to_string(granted)));
+    Parts::SetLabel(m_labelSub.Get(), std::string("-").append(std::to_string(m_price)));
     PropUtil::Set_SuperHeart(PropUtil::Super_Heart() - m_price);
     InSituResurrectionDataModule::m_reviveCount = std::min(InSituResurrectionDataModule::m_reviveCount + 1, 3);
     PlayGainTween();

@@ -86,7 +86,7 @@ void MainViewModule::FillSwitchBallPanel() {
             }
             if (engine::GameObject* label = Child(marks.label)) {
                 if (auto* text = label->GetComponent<engine::UILabel>()) {
-                    text->text = "X" + std::to_string(3 - used);
+                    text->text = std::string("X").append(std::to_string(3 - used));
                 }
             }
         }

@@ -172,19 +172,7 @@ void PurchaseSuperHeartViewModule::GrantVideoReward() {
 
 // Giving the revive up goes where closing the revive-in-place page would.
 void PurchaseSuperHeartViewModule::CloseAndContinue() {
-    if (LevelExternals::TowerRun()) {
-        Singleton<EventDispatcher>::GetInstance().Dispatch(
-            EventMessage(LocalMessageType::CC_OPEN_RETAIN_VIEW, BackKey::ClimbTowerOpenType::ClimbTower));
-        return;
-    }
-    if (ArchivePointResurrectionDataModule::MayOfferAfterInSitu()) {
-        Close();
-        Views().OpenView("ArchivePointResurrectionViewModule");
-        return;
-    }
-    Close();
-    FinishManager::SaveProgress(false);
-    Views().OpenView("ResultNormalViewModule");
+    Parts::CloseAndContinue([this] { Close(); }, Parts::ResultPageOrder::CloseFirst);
 }
 
 void PurchaseSuperHeartViewModule::OnVideoClick() {

@@ -6,6 +6,13 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "foundation/Singleton.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/ViewModuleManager.h"
+#include "level/LevelExternals.h"
+#include "level/objects/FinishManager.h"
+#include "run/ArchivePointResurrectionDataModule.h"
+#include "run/BackKey.h"
 #include "meta/shop/IAPManager.h"
 #include "persistence/SafePrefs.h"
 #include "tables/PropTables.h"
@@ -94,6 +101,27 @@ std::string RevivePageParts::ProductPriceText(int32_t product) {
         return {};
     }
     return SafePrefs::GetString(row->GetProductId() + "_price", row->GetPriceText());
+}
+
+void RevivePageParts::CloseAndContinue(const std::function<void()>& close, ResultPageOrder order) {
+    if (LevelExternals::TowerRun()) {
+        Singleton<EventDispatcher>::GetInstance().Dispatch(
+            EventMessage(LocalMessageType::CC_OPEN_RETAIN_VIEW, BackKey::ClimbTowerOpenType::ClimbTower));
+        return;
+    }
+    if (ArchivePointResurrectionDataModule::MayOfferAfterInSitu()) {
+        close();
+        Singleton<ViewModuleManager>::GetInstance().OpenView("ArchivePointResurrectionViewModule");
+        return;
+    }
+    if (order == ResultPageOrder::CloseFirst) {
+        close();
+    }
+    FinishManager::SaveProgress(false);
+    Singleton<ViewModuleManager>::GetInstance().OpenView("ResultNormalViewModule");
+    if (order == ResultPageOrder::CloseLast) {
+        close();
+    }
 }
 
 }  // namespace game

@@ -26,6 +26,12 @@ public:
     static void PlayLabelTweens(engine::GameObject* label, std::function<void()> then);
     // The store's cached price of a product ("<store id>_price"), else the product's own text.
     static std::string ProductPriceText(int32_t product);
+
+    enum class ResultPageOrder { CloseFirst, CloseLast };  // when the page closes beside the result page
+    // Giving a revive offer up: in a tower run the retain popup takes over and the page stays
+    // open; else the checkpoint revive when it may be offered; else the run's gems and crowns are
+    // saved and the normal result page opens. `close` closes the page.
+    static void CloseAndContinue(const std::function<void()>& close, ResultPageOrder order);
 };
 
 }  // namespace game

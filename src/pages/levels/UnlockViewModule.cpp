@@ -163,7 +163,7 @@ void UnlockViewModule::OnLanguageChange() {
     SetText("label_tokens", Text(106));
     SetText("Label_prepare", engine::Format(Text(114), m_waitSeconds));
     SetText("Label_unlock_content", Text(104));
-    SetText("Label_x3", "X" + std::to_string(KeyPrice()));
+    SetText("Label_x3", std::string("X").append(std::to_string(KeyPrice())));
     if (m_prepared) {
         SetText("Label_prepare", Text(90));  // the wait is over: the prepared text stays
     }

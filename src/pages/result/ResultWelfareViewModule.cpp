@@ -141,7 +141,7 @@ void ResultWelfareViewModule::OnCountDownProgress(float fractionLeft) {
     if (Approximately(fractionLeft, 0.0f)) {
         UIHelper::SetActive(m_numGroup.Get(), true);
         if (engine::UILabel* label = m_numLabel.Get()) {
-            label->text = "x" + std::to_string(m_dataModule->m_giftCount);
+            label->text = std::string("x").append(std::to_string(m_dataModule->m_giftCount));
         }
         UIHelper::SetActive(m_progress.Get(), false);
         UIHelper::SetActive(m_getObject.Get(), true);
@@ -156,7 +156,7 @@ void ResultWelfareViewModule::RefreshGiftLabel() {
     if (group == nullptr || label == nullptr || !group->activeSelf() || m_dataModule == nullptr) {
         return;
     }
-    label->text = "x" + std::to_string(m_dataModule->m_giftCount);
+    label->text = std::string("x").append(std::to_string(m_dataModule->m_giftCount));
 }
 
 void ResultWelfareViewModule::OnGetClicked(engine::GameObject* /*clicked*/) {

@@ -286,7 +286,7 @@ void RunSummaryPanel::ShowRunSummary() {
     if (auto* label = m_labelDiamond ? m_labelDiamond->GetComponent<engine::UILabel>() : nullptr) {
         label->SetColor(gems == total ? engine::Color::white() : engine::Color::red());
     }
-    ResultWidgets::SetText(m_labelDiamondMax.Get(), "/" + std::to_string(total));
+    ResultWidgets::SetText(m_labelDiamondMax.Get(), std::string("/").append(std::to_string(total)));
     if (m_page == Page::Normal) {
         const std::string streak =
             EncodeConfig::getConfig(WorldProgressStore::StreakKey(GameManager::WorldNum()), "0,0,0");
@@ -356,7 +356,7 @@ void RunSummaryPanel::ShowCollectFragment() {
     } else {
         ResultWidgets::SetActive(m_fragNum.Get(), true);
         const int32_t collected = ResultNeighbours::Collected();
-        ResultWidgets::SetText(m_fragNum.Get(), collected == 0 ? "" : "x" + std::to_string(collected));
+        ResultWidgets::SetText(m_fragNum.Get(), collected == 0 ? std::string() : std::string("x").append(std::to_string(collected)));
     }
     if (level != kCollectLevel) {
         ResultWidgets::SetText(m_fragNum.Get(), "");

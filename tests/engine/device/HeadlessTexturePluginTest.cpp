@@ -21,10 +21,12 @@ using Fill = TextureStorage::Fill;
 // A w x h image whose pixel (x, y) is (x, y, seed, 255).
 PngImage Pattern(int32_t w, int32_t h, uint8_t seed) {
     PngImage image{w, h, {}};
+    image.rgba.reserve(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     for (int32_t y = 0; y < h; ++y) {
         for (int32_t x = 0; x < w; ++x) {
-            image.rgba.insert(image.rgba.end(),
-                              {static_cast<uint8_t>(x), static_cast<uint8_t>(y), seed, 255});
+            for (const uint8_t channel : {static_cast<uint8_t>(x), static_cast<uint8_t>(y), seed, uint8_t{255}}) {
+                image.rgba.push_back(channel);
+            }
         }
     }
     return image;

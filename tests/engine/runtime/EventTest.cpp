@@ -13,18 +13,18 @@ TEST(EventTest, ChangesDuringAnInvokeTakeEffectFromTheNextOne) {
     Event<int>::Token second = 0;
     Event<int>::Token added = 0;
     event.Add([&](int v) {
-        log += "a" + std::to_string(v) + " ";
+        log.append("a").append(std::to_string(v)).append(" ");
         if (v == 1) {
             event.Remove(second);  // still called this time
-            added = event.Add([&](int w) { log += "new" + std::to_string(w) + " "; });
+            added = event.Add([&](int w) { log.append("new").append(std::to_string(w)).append(" "); });
         }
     });
-    second = event.Add([&](int v) { log += "b" + std::to_string(v) + " "; });
+    second = event.Add([&](int v) { log.append("b").append(std::to_string(v)).append(" "); });
     event.Add([&](int v) {
         if (v == 2) {
             event.Clear();  // the rest of this invocation still runs
         }
-        log += "c" + std::to_string(v) + " ";
+        log.append("c").append(std::to_string(v)).append(" ");
     });
 
     event.Invoke(1);

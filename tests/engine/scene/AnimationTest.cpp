@@ -93,7 +93,7 @@ TEST_F(AnimationTest, DefaultClipPlaysWhenEnabledAndNormalisedTimeSets) {
     auto* player = go->AddComponent<Animation>();
     player->AddClip("a", 2.0f);
     player->AddClip("b", 4.0f);
-    player->clip = "b";
+    player->clip.assign(1, 'b');
     go->SetActive(true);
     EXPECT_TRUE(player->IsPlaying("b"));
 

@@ -227,7 +227,7 @@ protected:
         parent = GameObject::Create("p");
         parent->SetActive(false);
         for (int i = 0; i < 3; ++i) {
-            children[i] = GameObject::Create("c" + std::to_string(i));
+            children[i] = GameObject::Create(std::string("c").append(std::to_string(i)));
             children[i]->transform()->SetParent(parent->transform());
             children[i]->AddComponent<Recorder>()->label = children[i]->name;
         }

@@ -313,6 +313,83 @@ TEST(SqliteStoreTest, ALockHeldForLongKeepsEveryWriteWithOneWarningUntilItIsRele
     holder.Release();
 }
 
+std::vector<fs::path> KeptAside(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind("prefs.db.pending-", 0) == 0) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+// A lock another program keeps past the end of two sessions: neither close waits longer than
+// its bound nor loses a change; each session reads back what the one before kept, and the first
+// start with the lock free stores it all and leaves no file behind.
+TEST(SqliteStoreTest, ALockHeldPastTheCloseKeepsEveryChangeForTheNextStart) {
+    TempFolder folder;
+    const fs::path path = folder / "prefs.db";
+    SqliteStore::Options options;
+    options.closeWait = std::chrono::milliseconds(50);
+    {
+        SqliteStore store(path);
+        store.SetInt("Lives", 1);
+        store.SetString("Gone", "x");
+        store.SetString("Other", "o");
+    }
+    SecondConnection holder(path);
+    ASSERT_TRUE(holder.HoldWriteLock());
+    {
+        LogCapture log;
+        {
+            SqliteStore store(path, options);
+            store.SetInt("Lives", 3);
+            store.SetFloat("Speed", 1.5f);
+            store.DeleteKey("Gone");
+            store.SetString("Bytes", std::string("a\0b", 3));
+        }
+        EXPECT_EQ(log.Count(LogType::Error), 0);
+        EXPECT_EQ(log.Count(LogType::Warning), 1);
+        EXPECT_EQ(KeptAside(folder.Path()).size(), 1u);
+        EXPECT_EQ(holder.Text("Lives"), "1") << "nothing is written under the lock";
+
+        SqliteStore store(path, options);
+        EXPECT_EQ(store.GetInt("Lives"), 3);
+        EXPECT_EQ(store.GetFloat("Speed"), 1.5f);
+        EXPECT_FALSE(store.HasKey("Gone"));
+        store.SetInt("Lives", 4);
+        store.DeleteKey("Other");
+    }
+    EXPECT_EQ(KeptAside(folder.Path()).size(), 1u) << "the second close keeps both sessions in one file";
+    holder.Release();
+
+    LogCapture log;
+    {
+        SqliteStore store(path);
+        EXPECT_EQ(store.GetInt("Lives"), 4);
+        EXPECT_EQ(store.GetString("Bytes"), std::string("a\0b", 3));
+    }
+    EXPECT_TRUE(KeptAside(folder.Path()).empty());
+    EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0);
+    SecondConnection after(path);
+    EXPECT_EQ(after.Text("Lives"), "4");
+    EXPECT_EQ(after.Text("Speed"), "1.5");
+    EXPECT_EQ(after.Count("Gone") + after.Count("Other"), 0);
+}
+
+// A kept file that cannot be read is left where it is, with an error, and the store opens.
+TEST(SqliteStoreTest, AKeptFileThatCannotBeReadIsLeftInPlace) {
+    TempFolder folder;
+    const fs::path path = folder / "prefs.db";
+    const fs::path kept = folder / "prefs.db.pending-20270131-093000";
+    WriteAll(kept, "not a store");
+    LogCapture log;
+    SqliteStore store(path);
+    EXPECT_TRUE(store.SetInt("Lives", 2));
+    EXPECT_EQ(log.CountContaining("cannot be read; the file is left in place"), 1);
+    EXPECT_EQ(ReadAll(kept), "not a store");
+}
+
 // A store that can be read but not written: the player's values are there, the session's
 // writes are answered from memory, one warning says they will not be kept, and the file is
 // left as it was.

@@ -223,7 +223,7 @@ TEST_F(LeaderboardManagerTest, LevelRowsStandBelowOneAnotherWithAGapBeforeTheSix
     EncodeConfig::SetConfigUnecode(Key::KEY_LEADERBOARD_NAME, "Ann");
     Json list = Json::array();
     for (int i = 1; i <= 7; ++i) {
-        list.push_back(Entry("p" + std::to_string(i), i));
+        list.push_back(Entry(std::string("p").append(std::to_string(i)), i));
     }
     Answer(100008, LevelAnswer(list));
     OpenLevel();

@@ -18,7 +18,7 @@ namespace {
 using Json = nlohmann::json;
 
 Json Entry(const std::string& userId, int rank) {
-    return {{"user_id", userId}, {"pic", "US"},    {"name", "N" + std::to_string(rank)}, {"global_num", rank},
+    return {{"user_id", userId}, {"pic", "US"},    {"name", std::string("N").append(std::to_string(rank))}, {"global_num", rank},
             {"score", 40 + rank}, {"diamonds", 3}, {"crown", 1}};
 }
 
@@ -33,7 +33,7 @@ protected:
         EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_DATA, "{}");  // not the first list
         Json list = Json::array();
         for (int rank : {1, 2, 3}) {
-            list.push_back(Entry("p" + std::to_string(rank), rank));
+            list.push_back(Entry(std::string("p").append(std::to_string(rank)), rank));
         }
         list.push_back(Entry("me", 12345));
         list.push_back(Entry("p9", 12346));

@@ -57,7 +57,7 @@ TEST_F(ShareViewModuleTest, AnEarlyLevelShowsItsTitlePictureAndTheLastRun) {
     EXPECT_FALSE(Shown("CrownContainer"));
     EXPECT_EQ(Label("currentscore"), "64%");
     EXPECT_EQ(Label("currentdiamond"), " 7");
-    EXPECT_EQ(Label("currentdiamondmax"), "/" + std::to_string(LevelInfo::GetGemCount(7)));
+    EXPECT_EQ(Label("currentdiamondmax"), std::string("/").append(std::to_string(LevelInfo::GetGemCount(7))));
 }
 
 TEST_F(ShareViewModuleTest, ALaterCrownLevelShowsTheCrownsOfTheLastRun) {

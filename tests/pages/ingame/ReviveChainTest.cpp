@@ -38,7 +38,7 @@ TEST_F(ReviveChainTest, CheckpointContinuesFollowTheCloudCostTable) {
         const int32_t held = PropUtil::Get_Fuhuo();
         TapOn(kCheckpoint, "play");
         EXPECT_EQ(PropUtil::Get_Fuhuo(), held - prices.back());
-        EXPECT_EQ(Shown(kCheckpoint, "label_sub"), "-" + std::to_string(prices.back()));
+        EXPECT_EQ(Shown(kCheckpoint, "label_sub"), std::string("-").append(std::to_string(prices.back())));
         // Locked while the animation plays: neither the buttons nor the back key act.
         EXPECT_FALSE(game::ArchivePointResurrectionDataModule::m_isInteractive);
         harness->Tap(PathOf(kCheckpoint, "play"));

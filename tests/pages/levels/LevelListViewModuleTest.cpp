@@ -96,7 +96,7 @@ protected:
         std::string table = kLevelHeader;
         infos.clear();
         for (int32_t level = 1; level <= n; ++level) {
-            levels += (level > 1 ? "-" : "") + std::to_string(level);
+            levels.append(level > 1 ? "-" : "").append(std::to_string(level));
             table += std::to_string(level) + "\t" + std::to_string(level) + "\t1\t1\t10\t0\t1\t0\n";
             WorldNodeInfo info;
             info.m_levelNumber = level;

@@ -24,22 +24,6 @@ using game::LevelSetDataModule;
 using game::UnlockDataModule;
 using Lock = UnlockDataModule::eLockState;
 
-// Stands in for a page the level-set page opens: counts its opens.
-class StandIn : public game::IViewModule {
-public:
-    explicit StandIn(std::string name) : name_(std::move(name)) {}
-    std::string GetName() const override { return name_; }
-    void SubscribeEvents(game::EventDispatcher&) override {}
-    void HandleEvent(const game::EventMessage&) override {}
-    engine::GameObject* OnCreate() override { return engine::GameObject::Create(name_); }
-    void OnOpen() override { ++opened; }
-    void OnClose() override {}
-    int32_t opened = 0;
-
-private:
-    std::string name_;
-};
-
 // The six set levels as plain locks; level 53 (the first) unlocked unless a test says otherwise.
 class LevelSetViewModuleTest : public LevelsPageFixture {
 protected:
@@ -60,20 +44,13 @@ protected:
             node.m_LevelDifficulty = 3;
             pool->m_worlds.push_back(node);
         }
-        auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
-        unlockData = std::make_shared<UnlockDataModule>();
-        modules.RegisterModule(unlockData);
+        RegisterLockData();
         setData = std::make_shared<LevelSetDataModule>();
-        modules.RegisterModule(setData);
-        buyData = std::make_shared<game::BuyDiamondDataModule>();
-        modules.RegisterModule(buyData);
+        game::Singleton<game::DataModuleManager>::GetInstance().RegisterModule(setData);
         game::Singleton<game::DiamondSpendManager>::GetInstance().Init();
         page = std::make_shared<game::LevelSetViewModule>();
         Register(page);
-        for (const char* name : {"BuyDiamondViewModule", "BuyDiamondSuccessViewModule", "GetRoleDialogViewModule"}) {
-            standIns[name] = std::make_shared<StandIn>(name);
-            Register(standIns[name]);
-        }
+        StandIns({"BuyDiamondViewModule", "BuyDiamondSuccessViewModule", "GetRoleDialogViewModule"});
         auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
         for (auto id : kRouteEvents) {
             events.AddListener(id, &routed);
@@ -86,23 +63,14 @@ protected:
         for (auto id : kRouteEvents) {
             events.RemoveListener(id, &routed);
         }
-        for (int32_t id : {77, 19}) {
-            events.RemoveListener(id, unlockData.get());
-        }
         for (int32_t id : {87, 4}) {
             events.RemoveListener(id, setData.get());
         }
         for (int32_t id : {87, 19, 0}) {
             events.RemoveListener(id, page.get());
         }
-        for (const char* name :
-             {kView, "BuyDiamondViewModule", "BuyDiamondSuccessViewModule", "GetRoleDialogViewModule"}) {
-            views->Remove(name);
-        }
-        auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
-        for (const char* name : {"UnlockDataModule", "LevelSetDataModule", "BuyDiamondDataModule"}) {
-            modules.Remove(name);
-        }
+        views->Remove(kView);
+        game::Singleton<game::DataModuleManager>::GetInstance().Remove("LevelSetDataModule");
         LevelsPageFixture::TearDown();
     }
     std::string Card(int32_t order, const std::string& path) const {
@@ -116,11 +84,8 @@ protected:
     static constexpr game::LocalMessageType kRouteEvents[] = {game::LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE,
                                                               game::LocalMessageType::CC_REFRESH_LOGINKEY,
                                                               game::LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER};
-    std::shared_ptr<UnlockDataModule> unlockData;
     std::shared_ptr<LevelSetDataModule> setData;
-    std::shared_ptr<game::BuyDiamondDataModule> buyData;
     std::shared_ptr<game::LevelSetViewModule> page;
-    std::map<std::string, std::shared_ptr<StandIn>> standIns;
     EventLog routed;
 };
 
@@ -236,8 +201,8 @@ TEST_F(LevelSetViewModuleTest, EverythingUnlockedShowsTheDoneTextAndNoPrices) {
         EXPECT_FALSE(Visible(button));
         harness->TapAt(harness->ScreenPoint(button));
         EXPECT_EQ(game::PropUtil::Get_Diamond(), 10000);
-        EXPECT_EQ(standIns["BuyDiamondSuccessViewModule"]->opened, 0);
-        EXPECT_EQ(standIns["BuyDiamondViewModule"]->opened, 0);
+        EXPECT_EQ(standIns["BuyDiamondSuccessViewModule"]->opens, 0);
+        EXPECT_EQ(standIns["BuyDiamondViewModule"]->opens, 0);
     }
 }
 
@@ -245,13 +210,13 @@ TEST_F(LevelSetViewModuleTest, BuyingOneOrAllUnlocksAndClosingTheConfirmationPla
     game::PropUtil::Set_Diamond(0);
     harness->Open(kView);
     harness->Tap("LevelSetUI/lock/btn_unlock");
-    EXPECT_EQ(standIns["BuyDiamondViewModule"]->opened, 1);
+    EXPECT_EQ(standIns["BuyDiamondViewModule"]->opens, 1);
 
     game::PropUtil::Set_Diamond(Price(2));
     harness->Tap("LevelSetUI/lock/btn_unlock");
     EXPECT_EQ(game::PropUtil::Get_Diamond(), 0);
     EXPECT_EQ(UnlockDataModule::GetLockState(52), Lock::UNLOCK);
-    EXPECT_EQ(standIns["BuyDiamondSuccessViewModule"]->opened, 1);
+    EXPECT_EQ(standIns["BuyDiamondSuccessViewModule"]->opens, 1);
     EXPECT_TRUE(Visible(Card(1, "unlock")));
     ASSERT_TRUE(buyData->onSuccessPopupClosed);
     buyData->onSuccessPopupClosed();
@@ -281,7 +246,7 @@ TEST_F(LevelSetViewModuleTest, TheGetRoleButtonOpensTheRoleDialog) {
     harness->Open(kView);
     ASSERT_TRUE(Visible("LevelSetUI/anchor_btn/btn_GetRole"));
     harness->Tap("LevelSetUI/anchor_btn/btn_GetRole");
-    EXPECT_EQ(standIns["GetRoleDialogViewModule"]->opened, 1);
+    EXPECT_EQ(standIns["GetRoleDialogViewModule"]->opens, 1);
 }
 
 // A tall screen (twice as high as wide or more) lowers the top background's bottom edge by 370

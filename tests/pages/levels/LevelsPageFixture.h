@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,11 +18,14 @@
 #include "framework/DataModuleManager.h"
 #include "framework/EventMessage.h"
 #include "level/LevelExternals.h"
+#include "level/UnlockDataModule.h"
 #include "level/WorldProgressStore.h"
+#include "meta/shop/BuyDiamondDataModule.h"
 #include "run/RunExternals.h"
 #include "sheetc/SheetCompiler.h"
 #include "tables/ConfigTables.h"
 #include "tables/SheetSource.h"
+#include "support/pages/StandInPage.h"
 #include "ui/framework/CommonPagesFixture.h"
 
 namespace uitest {
@@ -75,8 +79,19 @@ protected:
             game::LocalMessageType::CC_REFRESH_COMEONWORLD, &started);
     }
     void TearDown() override {
-        game::Singleton<game::EventDispatcher>::GetInstance().RemoveListener(
-            game::LocalMessageType::CC_REFRESH_COMEONWORLD, &started);
+        for (const auto& [name, standIn] : standIns) {
+            views->Remove(name);
+        }
+        auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
+        if (unlockData) {
+            for (int32_t id : {77, 19}) {
+                events.RemoveListener(id, unlockData.get());
+            }
+            auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
+            modules.Remove("UnlockDataModule");
+            modules.Remove("BuyDiamondDataModule");
+        }
+        events.RemoveListener(game::LocalMessageType::CC_REFRESH_COMEONWORLD, &started);
         CommonPagesFixture::TearDown();
         game::RunExternals::NetworkReachable = nullptr;
         game::LevelExternals::ResetForTests();
@@ -90,6 +105,22 @@ protected:
     void Tables() {
         tables = std::make_unique<game::ConfigTables>();
         game::LevelExternals::SetTablesForTests(tables.get());
+    }
+    // The lock states' and the diamond shop's data modules that the lock pages read; both leave
+    // at tear-down.
+    void RegisterLockData() {
+        auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
+        unlockData = std::make_shared<game::UnlockDataModule>();
+        modules.RegisterModule(unlockData);
+        buyData = std::make_shared<game::BuyDiamondDataModule>();
+        modules.RegisterModule(buyData);
+    }
+    // Stand-ins for the pages the page under test opens by name, counting their opens.
+    void StandIns(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            standIns[name] = std::make_shared<game::StandInPage>(name);
+            Register(standIns[name]);
+        }
     }
     // Each second of play, the clock moves with the frames.
     void Tick(int32_t seconds) {
@@ -117,6 +148,9 @@ protected:
     std::map<std::string, std::vector<uint8_t>> words;
     std::unique_ptr<game::ConfigTables> tables;
     std::shared_ptr<engine::MemoryStore> store;
+    std::shared_ptr<game::UnlockDataModule> unlockData;
+    std::shared_ptr<game::BuyDiamondDataModule> buyData;
+    std::map<std::string, std::shared_ptr<game::StandInPage>> standIns;
     engine::DateTime now{2024, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc};
     EventLog started;
     engine::LogCapture log;

@@ -49,10 +49,7 @@ protected:
         login->SetLevelFlag(46, 1);
         page = std::make_shared<TicketsUseUpViewModule>();
         Register(page);
-        for (const char* name : {"ResultNormalViewModule", "BuyDiamondViewModule"}) {
-            standIns[name] = std::make_shared<game::StandInPage>(name);
-            Register(standIns[name]);
-        }
+        StandIns({"ResultNormalViewModule", "BuyDiamondViewModule"});
         auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
         events.AddListener(game::LocalMessageType::CC_REFRESH_PROP_BY_DIAMOND, &spent);
         events.AddListener(game::LocalMessageType::CC_GAME_ESC, &left);
@@ -75,9 +72,7 @@ protected:
         auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
         events.RemoveListener(game::LocalMessageType::CC_REFRESH_PROP_BY_DIAMOND, &spent);
         events.RemoveListener(game::LocalMessageType::CC_GAME_ESC, &left);
-        for (const char* name : {kView, "ResultNormalViewModule", "BuyDiamondViewModule"}) {
-            views->Remove(name);
-        }
+        views->Remove(kView);
         auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
         modules.Remove("BuyDiamondDataModule");
         modules.Remove("LoginDataModule");
@@ -109,7 +104,6 @@ protected:
     static constexpr const char* kView = "TicketsUseUpViewModule";
     std::shared_ptr<TicketsUseUpViewModule> page;
     std::shared_ptr<game::LoginDataModule> login;
-    std::map<std::string, std::shared_ptr<game::StandInPage>> standIns;
     EventLog spent;
     EventLog left;
     int32_t loadingLevel = -1;

@@ -19,22 +19,6 @@ namespace {
 using game::UnlockDataModule;
 using State = UnlockDataModule::eLockState;
 
-// Stands in for a page the popup opens: counts its opens.
-class StandIn : public game::IViewModule {
-public:
-    explicit StandIn(std::string name) : name_(std::move(name)) {}
-    std::string GetName() const override { return name_; }
-    void SubscribeEvents(game::EventDispatcher&) override {}
-    void HandleEvent(const game::EventMessage&) override {}
-    engine::GameObject* OnCreate() override { return engine::GameObject::Create(name_); }
-    void OnOpen() override { ++opened; }
-    void OnClose() override {}
-    int32_t opened = 0;
-
-private:
-    std::string name_;
-};
-
 // Level 20 a plain lock at 3 keys, 50 the diamond level, 31 and 40 token levels (40 has no
 // token product).
 class UnlockViewModuleTest : public LevelsPageFixture {
@@ -48,29 +32,14 @@ protected:
                                 "40\tL40\tLock40\t7\t3\t3\t-1\t0\t0\t-1\n";
         Tables();
         pool->m_UnlockView = Place("m_UnlockView");
-        auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
-        unlockData = std::make_shared<UnlockDataModule>();
-        modules.RegisterModule(unlockData);
-        modules.RegisterModule(std::make_shared<game::BuyDiamondDataModule>());
+        RegisterLockData();
         page = std::make_shared<game::UnlockViewModule>();
         Register(page);
-        for (const char* name : {"ShoppingViewModule", "BuyDiamondViewModule", "BuyDiamondSuccessViewModule"}) {
-            standIns[name] = std::make_shared<StandIn>(name);
-            Register(standIns[name]);
-        }
+        StandIns({"ShoppingViewModule", "BuyDiamondViewModule", "BuyDiamondSuccessViewModule"});
         game::PropUtil::Set_Ball(10);
     }
     void TearDown() override {
-        for (const char* name : {"UnlockViewModule", "ShoppingViewModule", "BuyDiamondViewModule",
-                                 "BuyDiamondSuccessViewModule"}) {
-            views->Remove(name);
-        }
-        auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
-        auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
-        events.RemoveListener(77, unlockData.get());
-        events.RemoveListener(19, unlockData.get());
-        modules.Remove("UnlockDataModule");
-        modules.Remove("BuyDiamondDataModule");
+        views->Remove(kView);
         LevelsPageFixture::TearDown();
     }
     void OpenFor(int32_t level) {
@@ -89,9 +58,7 @@ protected:
     std::vector<int32_t> StartedLevels() const { return started.payloads; }
 
     static constexpr const char* kView = "UnlockViewModule";
-    std::shared_ptr<UnlockDataModule> unlockData;
     std::shared_ptr<game::UnlockViewModule> page;
-    std::map<std::string, std::shared_ptr<StandIn>> standIns;
 };
 
 TEST_F(UnlockViewModuleTest, EachLockKindLaysOutItsOwnWayToPay) {
@@ -255,7 +222,7 @@ TEST_F(UnlockViewModuleTest, KeysUnlockForGoodWhenEnoughElseTheDialogOffersTheSh
     ASSERT_TRUE(harness->IsOpen("DialogViewModule"));
     EXPECT_EQ(harness->Text("getfreeleabel"), Text(108));
     harness->Tap("yesButton");
-    EXPECT_EQ(standIns["ShoppingViewModule"]->opened, 1);
+    EXPECT_EQ(standIns["ShoppingViewModule"]->opens, 1);
     EXPECT_TRUE(harness->IsOpen(kView));
 
     game::PropUtil::Set_YaoShi(3);
@@ -271,7 +238,7 @@ TEST_F(UnlockViewModuleTest, DiamondsBuyThePendingLevelOrOpenTheGetDiamondsPopup
     OpenFor(50);
     TapOn(kView, "btn_buy");
     EXPECT_TRUE(harness->IsOpen(kView));
-    EXPECT_EQ(standIns["BuyDiamondViewModule"]->opened, 1);
+    EXPECT_EQ(standIns["BuyDiamondViewModule"]->opens, 1);
     EXPECT_EQ(game::PropUtil::Get_Diamond(), 179);
 
     game::PropUtil::Set_Diamond(180);
@@ -299,8 +266,8 @@ TEST_F(UnlockViewModuleTest, TheTokenButtonBuysOnlyTheLevelsOwnProduct) {
     OpenFor(40);
     TapOn(kView, "btn_unlock_tokens");
     EXPECT_TRUE(harness->IsOpen(kView));
-    EXPECT_EQ(standIns["BuyDiamondViewModule"]->opened, 0);
-    EXPECT_EQ(standIns["BuyDiamondSuccessViewModule"]->opened, 0);
+    EXPECT_EQ(standIns["BuyDiamondViewModule"]->opens, 0);
+    EXPECT_EQ(standIns["BuyDiamondSuccessViewModule"]->opens, 0);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(RunSummaryPanelTest, TheGemCountIsWhiteOnlyWhenEveryGemWasTaken) {
         game::FinishManager::SaveProgress(false);
         harness->Open("ResultNormalViewModule");
         EXPECT_EQ(LabelText("ResultNormalViewModule", "label_diamond"), std::to_string(gems));
-        EXPECT_EQ(LabelText("ResultNormalViewModule", "label_diamond_max"), "/" + std::to_string(total));
+        EXPECT_EQ(LabelText("ResultNormalViewModule", "label_diamond_max"), std::string("/").append(std::to_string(total)));
         EXPECT_EQ(Part("label_diamond")->GetComponent<engine::UIWidget>()->color(),
                   gems == total ? engine::Color::white() : engine::Color::red());
         harness->Close("ResultNormalViewModule");

@@ -57,9 +57,29 @@ TEST(HookScan, FindsEveryPublicHookAndItsReason) {
     }
 }
 
+// A hook declared only in some builds (a debug panel's) is checked only in those.
+TEST(HookScan, AHookUnderAConditionalIsListedUnderIt) {
+    const char* text =
+        "#pragma once\n#ifndef OWNER_H\n#define OWNER_H\n#ifndef NDEBUG\nstruct Owner {\n"
+        "    static inline std::function<void()> Debug;\n};\n#else\nstruct Quiet {\n"
+        "    static inline std::function<void()> Shipped;\n};\n#endif\nstruct After {\n"
+        "    static inline std::function<void()> Always;\n};\n#endif\n";
+    std::vector<std::string> conditions;
+    std::vector<hookscan::Hook> hooks = hookscan::ScanHeader(text, "area/Owner.h");
+    for (const hookscan::Hook& hook : hooks) {
+        conditions.push_back(hook.name + ":" + hook.condition);
+    }
+    EXPECT_EQ(conditions, (std::vector<std::string>{"Owner::Debug:!defined(NDEBUG)", "Quiet::Shipped:!(!defined(NDEBUG))",
+                                                    "After::Always:"}));
+    const std::string table = hookscan::TableSource(hooks);
+    EXPECT_NE(table.find("#if !defined(NDEBUG)\n        {\"Owner::Debug\""), std::string::npos) << table;
+    EXPECT_NE(table.find("static_cast<bool>(Owner::Debug); }, \"\"},\n#endif\n"), std::string::npos) << table;
+    EXPECT_EQ(table.find("#if \n"), std::string::npos) << table;
+}
+
 TEST(HookScan, TheTableNamesEachHookItsHeaderAndReason) {
-    const std::string table = hookscan::TableSource({{"game::Owner::services.Open", "area/Owner.h", ""},
-                                                     {"game::Other::Say", "area/Other.h", "says \"no\""}});
+    const std::string table = hookscan::TableSource({{"game::Owner::services.Open", "area/Owner.h", "", ""},
+                                                     {"game::Other::Say", "area/Other.h", "says \"no\"", ""}});
     EXPECT_NE(table.find("#include \"area/Owner.h\""), std::string::npos);
     EXPECT_NE(table.find("#include \"area/Other.h\""), std::string::npos);
     EXPECT_NE(table.find("{\"Owner::services.Open\", \"area/Owner.h\", [] { return static_cast<bool>("

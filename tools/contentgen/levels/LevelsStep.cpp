@@ -228,7 +228,8 @@ void RunLevels(Context& context) {
     if (!unplayed.empty()) {
         std::string names;
         for (int32_t value : unplayed) {
-            names += " " + engine::EnumToString(static_cast<game::TileVal>(value));
+            names += ' ';
+            names += engine::EnumToString(static_cast<game::TileVal>(value));
         }
         throw ContentError(file->name(), 0,
                            "no world holds these tile values the generator may place (plan them, or give the "

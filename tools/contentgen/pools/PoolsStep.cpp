@@ -90,7 +90,8 @@ void Run(Context& context) {
     std::string unlisted;
     for (int32_t world = 1; world < kListCount; ++world) {
         if (lists.count(world) == 0) {
-            unlisted += " " + std::to_string(world);
+            unlisted += ' ';
+            unlisted += std::to_string(world);
         }
     }
     if (!unlisted.empty()) {

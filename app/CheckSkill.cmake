@@ -1,0 +1,46 @@
+# Plays each case's level once over a fresh data folder in which the level was unlocked, with no
+# revive taken, and expects the pilot of that skill to finish it (at 100%, no death) or to die on
+# it (handed over to the result flow below 100%). The first case is played twice and must end the
+# same way to the percent: the seed decides.
+#   cmake -DAPP=<game_app> -DUNLOCK=<game_unlock_levels> -DDATA=<folder> -DSEED=<n> -DSTEP=<dt>
+#         -DCASES=<level:skill:finishes|dies;..> -P CheckSkill.cmake
+set(failed "")
+set(first_line "")
+set(runs ${CASES})
+list(GET CASES 0 first)
+list(APPEND runs ${first})
+foreach(case IN LISTS runs)
+  string(REPLACE ":" ";" parts "${case}")
+  list(GET parts 0 level)
+  list(GET parts 1 skill)
+  list(GET parts 2 expected)
+  set(folder "${DATA}/level-${level}-skill-${skill}")
+  file(REMOVE_RECURSE "${folder}")
+  execute_process(COMMAND ${UNLOCK} "${folder}" ${level} RESULT_VARIABLE code ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "could not unlock level ${level}: ${err}")
+  endif()
+  execute_process(COMMAND ${APP} --data-dir "${folder}" --level ${level} --skill ${skill} --seed ${SEED}
+                          --revives 0 --dt ${STEP}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REGEX MATCH "game: level ${level} [^\n]*" line "${out}")
+  message(STATUS "skill ${skill}: ${line}")
+  if(expected STREQUAL "finishes")
+    if(NOT code EQUAL 0 OR NOT line MATCHES "handed over to the result flow at 100%.* deaths 0,")
+      list(APPEND failed "level ${level} at skill ${skill} not finished without a death: ${line}")
+    endif()
+  elseif(NOT line MATCHES "handed over to the result flow at [0-9]?[0-9]%.* deaths 1,")
+    list(APPEND failed "level ${level} at skill ${skill} not died once and handed over: ${line}")
+  endif()
+  if(case STREQUAL first)
+    if(first_line STREQUAL "")
+      set(first_line "${line}")
+    elseif(NOT line STREQUAL first_line)
+      list(APPEND failed "level ${level} at skill ${skill} ended otherwise the second time: ${line}")
+    endif()
+  endif()
+endforeach()
+if(failed)
+  string(REPLACE ";" "\n" failed "${failed}")
+  message(FATAL_ERROR "${failed}")
+endif()
