@@ -130,6 +130,9 @@ void ResultNormalViewModule::RemoveCard(eRecommendItem kind) {
         return;
     }
     if (engine::GameObject* go = found->second.Get()) {
+        // Hidden at once: the object goes at the frame's end, and a layout asked for now may run
+        // before that, which would keep the card's place.
+        go->SetActive(false);
         engine::Destroy(go);
     }
     m_recommendItems.erase(found);
@@ -152,6 +155,13 @@ void ResultNormalViewModule::BuildRecommendList() {
         auto* listener = engine::UIEventListener::Get(background);
         listener->onDrag = [this](engine::GameObject* go, engine::Vector2 delta) { OnDrag(go, delta); };
         listener->onDragEnd = [this](engine::GameObject* go) { OnScrollDragEnd(go); };
+        // A drag between or beside the cards moves the list as well: the background lies
+        // beside the scroll view, not below it, so it names the list it drags.
+        auto* forward = background->GetComponent<engine::UIDragScrollView>();
+        if (forward == nullptr) {
+            forward = background->AddComponent<engine::UIDragScrollView>();
+        }
+        forward->scrollView = m_recommendScrollView;
     }
     if (Online()) {
         OnlineChoice();

@@ -2,6 +2,7 @@
 // The result pages over the shipped data: an in-memory store, the common pages, the result data
 // module and the normal result page registered as the start-up registers them, level 1 as the
 // level just played, and the run's page calls recorded.
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/ui/UITouchDriver.h"
 #include "framework/DataModuleManager.h"
 #include "level/GameManagerState.h"
 #include "level/LevelExternals.h"
@@ -108,6 +110,30 @@ public:
         };
         game::GameManager::m_archivingController->Reach();
         game::ArchivingController::figures = nullptr;
+    }
+
+    // A player's tap on a button of the recommendation list: while the list's clip region hides
+    // it, the list is dragged from the middle of its background towards it through the touch
+    // driver (held until the fling dies away), then the button is tapped where it shows.
+    // False when the button never came into view, the tap reaching something else.
+    bool TapInList(engine::GameObject& button) {
+        engine::UICamera& ui = *harness->camera();
+        const engine::Vector2 grip = harness->ScreenPoint("sprite_scroll_bg");
+        const engine::Ref<engine::GameObject> target(&button);
+        bool shown = false;
+        for (int32_t tries = 0; target && !shown; ++tries) {
+            const engine::Vector2 at = engine::UITouchDriver::ScreenPointOf(button, ui);
+            shown = harness->ObjectAt(at) == &button;
+            if (shown || tries == 20) {
+                harness->TapAt(at);
+                break;
+            }
+            harness->DragAt(grip, {0.0f, std::clamp(grip.y - at.y, -80.0f, 80.0f)}, 6, true);
+            harness->Step(10);
+            harness->Release();
+            harness->Step(30);
+        }
+        return shown;
     }
 
     std::shared_ptr<engine::MemoryStore> store;

@@ -74,6 +74,7 @@ protected:
         const auto found = page->recommendItems().find(kind);
         return found == page->recommendItems().end() ? nullptr : found->second.Get();
     }
+    engine::GameObject& Button(Item kind) const { return *Card(kind)->transform()->Find("btn_item")->gameObject(); }
     std::string CardText(Item kind, const std::string& path) const {
         return Card(kind)->transform()->Find(path)->gameObject()->GetComponent<engine::UILabel>()->text;
     }
@@ -220,7 +221,8 @@ TEST_F(ResultRecommendListTest, TheCardsShowTheirTexts) {
     auto* box = Card(Item::RecommendLevel)->transform()->Find("btn_item/texture_goods")->gameObject()->GetComponent<engine::UITexture>();
     EXPECT_EQ(box->texturePath, "Icon/red_box_close");
     // Nine plays of the recommended level, which is the one just played: a tap plays it again.
-    engine::UIEventListener::Get(Card(Item::RecommendLevel)->transform()->Find("btn_item")->gameObject())->onClick(nullptr);
+    EXPECT_FALSE(game::GameManager::pendingEndGame);
+    ASSERT_TRUE(TapInList(Button(Item::RecommendLevel)));
     EXPECT_TRUE(game::GameManager::pendingEndGame);
     game::GameManager::pendingEndGame = false;
 }
@@ -235,12 +237,17 @@ TEST_F(ResultRecommendListTest, TheTenthPlayOpensTheGiftWhichLeavesTheList) {
     auto* box = Card(Item::RecommendLevel)->transform()->Find("btn_item/texture_goods")->gameObject()->GetComponent<engine::UITexture>();
     EXPECT_EQ(box->texturePath, "Icon/red_box_open");
     EXPECT_EQ(CardText(Item::RecommendLevel, "btn_item/label_normal"), Text(262));
-    engine::UIEventListener::Get(Card(Item::RecommendLevel)->transform()->Find("btn_item")->gameObject())->onClick(nullptr);
+    const engine::Ref<engine::GameObject> card(Card(Item::RecommendLevel));
+    const float giftPlace = card->transform()->localPosition().y;
+    ASSERT_TRUE(TapInList(Button(Item::RecommendLevel)));
+    harness->Seconds(1.0f);
+    EXPECT_FALSE(card && card->activeInHierarchy()) << "the opened gift's card leaves the list";
     EXPECT_EQ(Card(Item::RecommendLevel), nullptr);
     EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_GETED_RECOMMEND_LEVEL_GIFT, ""), "1");
     EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_RECOMMEND_LEVEL_REWARD_NUM, ""), "4");
     EXPECT_EQ(rewardRequests, 1);
-    EXPECT_TRUE(page->recommendGrid()->repositionNow);
+    // The list closes up: the card below takes the gift's place.
+    EXPECT_FLOAT_EQ(Card(Item::RoleTry)->transform()->localPosition().y, giftPlace);
 }
 
 TEST_F(ResultRecommendListTest, ASaleClosedWithEverythingBoughtTakesItsCardAway) {
@@ -257,14 +264,16 @@ TEST_F(ResultRecommendListTest, ASaleClosedWithEverythingBoughtTakesItsCardAway)
     EXPECT_TRUE(page->recommendGrid()->repositionNow);
 }
 
-// A drag beside the cards lands on the list's background, which shows the hint of the way the
-// list goes on while the finger moves and hides both when it lifts.
+// A drag beside the cards lands on the list's background, which moves the list with the finger,
+// shows the hint of the way the list goes on while the finger moves and hides both when it lifts.
 TEST_F(ResultRecommendListTest, DraggingTheListShowsTheHintOfTheWayItCanGoOn) {
     EveryCheckPasses();
     Open();
     const engine::Vector2 centre = harness->ScreenPoint("sprite_scroll_bg");
     const engine::Vector2 beside{centre.x + 130.0f, centre.y};
     ASSERT_EQ(harness->ObjectAt(beside), &harness->Get("sprite_scroll_bg"));
+    engine::GameObject& card = Button(OnScreen().back());
+    const auto cardY = [this, &card] { return engine::UITouchDriver::ScreenPointOf(card, *harness->camera()).y; };
     const struct {
         float pixels;
         bool up, down;
@@ -273,7 +282,9 @@ TEST_F(ResultRecommendListTest, DraggingTheListShowsTheHintOfTheWayItCanGoOn) {
         SCOPED_TRACE(c.pixels);
         EXPECT_FALSE(harness->IsShown("sprite_effect_up"));
         EXPECT_FALSE(harness->IsShown("sprite_effect_down"));
+        const float before = cardY();
         harness->DragAt(beside, {0.0f, c.pixels}, 6, true);
+        EXPECT_GT((cardY() - before) * c.pixels, 0.0f) << "the list follows the finger";
         EXPECT_EQ(harness->IsShown("sprite_effect_up"), c.up);
         EXPECT_EQ(harness->IsShown("sprite_effect_down"), c.down);
         harness->Release();

@@ -91,9 +91,13 @@ TEST_F(ResultVideoRewardTest, ARewardWhileTheCardIsShownMarksItAndTakesItsButton
     engine::GameObject* card = page->recommendItems().at(Item::ReviveAd).Get();
     ASSERT_NE(card, nullptr);
     engine::GameObject* button = card->transform()->Find("btn_item")->gameObject();
-    engine::UIEventListener::Get(button)->onClick(button);  // the card's tap shows the video
-    EXPECT_EQ(engine::UIEventListener::Get(button)->onClick, nullptr);  // a second tap does nothing
+    const int32_t revives = game::PropUtil::Get_Fuhuo();
+    ASSERT_TRUE(TapInList(*button));  // the card's tap shows the video
+    EXPECT_EQ(engine::AdMediation::Shown(), std::vector<std::string>{"video"});
+    harness->TapAt(engine::UITouchDriver::ScreenPointOf(*button, *harness->camera()));  // a second shows none
     harness->Step(3);
+    EXPECT_EQ(engine::AdMediation::Shown(), std::vector<std::string>{"video"});
+    EXPECT_EQ(game::PropUtil::Get_Fuhuo(), revives + 2);
     engine::GameObject* add = card->transform()->Find("btn_item/pt_label_add/label_add")->gameObject();
     EXPECT_TRUE(add->activeSelf());
     EXPECT_EQ(add->GetComponent<engine::UILabel>()->text, "+2");
