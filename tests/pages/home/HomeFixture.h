@@ -171,6 +171,16 @@ protected:
         std::sort(levels.begin(), levels.end());
         return levels;
     }
+    // A player's tap on an object of the open pages, through the touch driver; the object must be
+    // what a touch at its point reaches (no collider missing, none in front of it).
+    void Tap(const std::string& path) {
+        engine::GameObject* target = harness->Find(path);
+        ASSERT_NE(target, nullptr) << path;
+        const engine::GameObject* reached = harness->ObjectAt(harness->ScreenPoint(path));
+        ASSERT_EQ(reached, target) << path << " is not reached: the touch finds "
+                                   << (reached == nullptr ? std::string("nothing") : reached->name);
+        harness->Tap(path);
+    }
     float StripX() const { return home->Strip()->transform()->localPosition().x; }
     bool Posted(int32_t id, int32_t value) const {
         for (const auto& p : recorder.posts) {
