@@ -149,11 +149,11 @@ void ArchivePointResurrectionViewModule::HandleEvent(const EventMessage& message
 engine::GameObject* ArchivePointResurrectionViewModule::OnCreate() {
         m_dataModule = Singleton<DataModuleManager>::GetInstance().GetModule<ArchivePointResurrectionDataModule>(
         "ArchivePointResurrectionDataModule");
-    m_root = Instantiate(kTemplate);
+    UIHelper::NameMap names;
+    m_root = Instantiate(kTemplate, names);
     if (!m_root) {
         return nullptr;
     }
-    const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_goods = names.Get("goods");
     m_other = names.Get("other");
     m_unlimitedResurrection = names.Get("unlimited_resurrection");

@@ -67,11 +67,11 @@ void InSituResurrectionViewModule::HandleEvent(const EventMessage& message) {
 }
 
 engine::GameObject* InSituResurrectionViewModule::OnCreate() {
-    m_root = Instantiate(kTemplate);
+    UIHelper::NameMap names;
+    m_root = Instantiate(kTemplate, names);
     if (!m_root) {
         return nullptr;
     }
-    const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_close = names.Get("close");
     m_progress = names.Get("progress");
     m_explain1 = names.Get("explain_1");

@@ -68,11 +68,11 @@ void PurchaseSuperHeartViewModule::HandleEvent(const EventMessage& message) {
 }
 
 engine::GameObject* PurchaseSuperHeartViewModule::OnCreate() {
-    m_root = Instantiate(kTemplate);
+    UIHelper::NameMap names;
+    m_root = Instantiate(kTemplate, names);
     if (!m_root) {
         return nullptr;
     }
-    const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_close = names.Get("close");
     m_btn1 = names.Get("btn_1");
     m_performance = names.Get("performance");

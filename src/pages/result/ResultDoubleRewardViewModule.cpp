@@ -78,13 +78,12 @@ bool ResultDoubleRewardViewModule::IsOpen() const {
 
 engine::GameObject* ResultDoubleRewardViewModule::OnCreate() {
     m_resultData = Singleton<DataModuleManager>::GetInstance().GetModule<ResultDataModule>("ResultDataModule");
-    m_root = m_resultData == nullptr ? nullptr : Instantiate(kTemplate);
+    m_root = m_resultData == nullptr ? nullptr : Instantiate(kTemplate, m_children);
     if (!m_root) {
         engine::Debug::LogError("ResultDoubleRewardViewModule: no page template or no ResultDataModule");
         return nullptr;
     }
     m_summary = RunSummaryPanel(RunSummaryPanel::Page::DoubleReward, kName, m_resultData);
-    m_children = UIHelper::MapChildrenByName(m_root.Get());
     m_summary.Bind(m_children, m_root.Get());
     m_resultData->EnsureBackground();
     // The fly outlasts the counters' refresh, so the counters show the grant before the page goes on.

@@ -1,5 +1,11 @@
 #include "pages/result/ResultHooks.h"
 
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/Texture2D.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
@@ -12,6 +18,7 @@
 #include "pages/ingame/ArchivePointResurrectionViewModule.h"
 #include "pages/ingame/InSituResurrectionViewModule.h"
 #include "pages/ingame/PurchaseSuperHeartViewModule.h"
+#include "pages/result/ResultDataModule.h"
 #include "pages/result/ResultDoubleRewardViewModule.h"
 #include "pages/result/ResultNormalViewModule.h"
 #include "pages/result/ResultWelfareDataModule.h"
@@ -21,7 +28,8 @@ namespace game {
 namespace {
 
 // The pages the result flow may open first, and the cards of the normal result page's list, are
-// made ready while a run is set up, so that the run's end opens one without making its objects.
+// made ready while a run is set up, and the pictures those cards may show are held loaded, so
+// that the run's end opens one without making its objects or reading a file.
 class FirstResultPages final : public IEventHandler {
 public:
     void HandleEvent(const EventMessage&) override {
@@ -30,7 +38,26 @@ public:
             PageBase::Prepare(page);
         }
         PageBase::Prepare(ResultNormalViewModule::kItemTemplate, ResultNormalViewModule::kUsualCards);
+        HoldCardPictures();
     }
+
+private:
+    void HoldCardPictures() {
+        const auto* data = Singleton<DataModuleManager>::GetInstance().GetModule<ResultDataModule>("ResultDataModule");
+        if (data == nullptr) {
+            return;
+        }
+        pictures_.clear();
+        for (std::string_view path : {std::string_view(ResultNormalViewModule::kNewLevelIcon),
+                                      std::string_view(data->m_boxIcon), std::string_view(data->m_boxOpenIcon),
+                                      std::string_view(data->m_fragIcon), std::string_view(data->m_towerIcon)}) {
+            if (auto picture = engine::Resources::Load<engine::Texture2D>(path)) {
+                pictures_.push_back(std::move(picture));
+            }
+        }
+    }
+
+    std::vector<std::shared_ptr<engine::Texture2D>> pictures_;
 };
 
 FirstResultPages& TheFirstResultPages() {

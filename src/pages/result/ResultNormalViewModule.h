@@ -104,7 +104,7 @@ public:
 
     // The recommendation list.
     void BuildRecommendList();
-    void SetupRecommendItem(engine::GameObject* card, eRecommendItem kind);
+    void SetupRecommendItem(const UIHelper::NameMap& parts, eRecommendItem kind);  // the card's objects by name
     eRecommendState GetShieldAdState();
     eRecommendState GetReviveAdState();
     eRecommendState GetInnerPushState();
@@ -134,6 +134,7 @@ public:
     static constexpr const char* kItemTemplate = "Prefab/UI/ResultRecommendItem";
     static constexpr int32_t kUsualCards = 5;  // the cards a list usually shows, made ready ahead
     static constexpr const char* kNativeAdTemplate = "Prefab/UI/ResultRecommendNativeAd";
+    static constexpr const char* kNewLevelIcon = "Icon/newlevel";  // the next level card's picture
     static constexpr const char* kReviveWindowKey = "KEY_ARCHIVING_Result_SHOW_AD_TIME";
     static constexpr float kSlideUp = 1500.0f;
 

@@ -170,14 +170,15 @@ engine::GameObject* ResultNormalViewModule::CreateCard(eRecommendItem kind) {
     if (!m_recommendGrid) {
         return nullptr;
     }
-    engine::GameObject* card = Instantiate(kItemTemplate);
+    UIHelper::NameMap parts;
+    engine::GameObject* card = Instantiate(kItemTemplate, parts);
     if (card == nullptr) {
         return nullptr;
     }
     m_recommendItems[kind] = card;
     card->transform()->SetParent(m_recommendGrid->transform(), true);
     card->transform()->SetLocalScale(engine::Vector3{1.0f, 1.0f, 1.0f});
-    SetupRecommendItem(card, kind);
+    SetupRecommendItem(parts, kind);
     return card;
 }
 
@@ -361,7 +362,7 @@ ResultNormalViewModule::eRecommendState ResultNormalViewModule::GetLevelState() 
     if (GameManager::WorldNum() == kLastLevel) {
         return State::NotConfig;
     }
-    m_data->m_newLevelIcon = "Icon/newlevel";
+    m_data->m_newLevelIcon = kNewLevelIcon;
     return State::Ok_Level;
 }
 
@@ -394,8 +395,7 @@ ResultNormalViewModule::eRecommendState ResultNormalViewModule::GetClimbTowerSta
 
 // ---------------------------------------------------------------------------- cards
 
-void ResultNormalViewModule::SetupRecommendItem(engine::GameObject* card, eRecommendItem kind) {
-    const UIHelper::NameMap parts = UIHelper::MapChildrenByName(card);
+void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, eRecommendItem kind) {
     const auto part = [&parts](const char* name) { return parts.Find(name); };
     for (const char* name : {"sprite_goods", "texture_goods", "sprite_ball", "sprite_free", "sprite_ad", "sprite_no_ad",
                              "sprite_infinite", "label_num", "label_normal", "label_video"}) {

@@ -1,6 +1,7 @@
 #include "ui/framework/PageBase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Resources.h"
@@ -61,10 +62,24 @@ engine::GameObject* PageBase::Instantiate(std::string_view templatePath) {
     if (made == nullptr) {
         return nullptr;
     }
-    if (engine::GameObject* ready = TakePrepared(templatePath)) {
+    if (engine::GameObject* ready = TakePrepared(templatePath, nullptr)) {
         return ready;
     }
     return made->Instantiate();
+}
+
+engine::GameObject* PageBase::Instantiate(std::string_view templatePath, UIHelper::NameMap& parts) {
+    const auto made = ResourceCache::Load<engine::GameObjectTemplate>(templatePath);
+    if (made == nullptr) {
+        parts = UIHelper::NameMap();
+        return nullptr;
+    }
+    if (engine::GameObject* ready = TakePrepared(templatePath, &parts)) {
+        return ready;
+    }
+    engine::GameObject* instance = made->Instantiate();
+    parts = UIHelper::MapChildrenByName(instance);
+    return instance;
 }
 
 engine::GameObject* PageBase::InstantiateRequired(std::string_view templatePath) {
@@ -98,6 +113,7 @@ void PageBase::Prepare(std::string_view templatePath, int32_t count) {
                 }
             }
         }
+        slot.parts = UIHelper::MapChildrenByName(instance);
     }
 }
 
@@ -113,7 +129,7 @@ int32_t PageBase::PreparedCount(std::string_view templatePath) {
 
 // Taken out of the holder to the top of its scene with the template's own pose, it wakes as a
 // fresh instance does at the end of its instantiation.
-engine::GameObject* PageBase::TakePrepared(std::string_view templatePath) {
+engine::GameObject* PageBase::TakePrepared(std::string_view templatePath, UIHelper::NameMap* parts) {
     for (PreparedInstance& entry : Prepared()) {
         if (entry.templatePath != templatePath || !Usable(entry.instance)) {
             continue;
@@ -121,6 +137,10 @@ engine::GameObject* PageBase::TakePrepared(std::string_view templatePath) {
         engine::GameObject* instance = entry.instance.Get();
         entry.instance = nullptr;
         entry.atlases.clear();  // the engine keeps them loaded until unused ones are freed
+        if (parts != nullptr) {
+            *parts = std::move(entry.parts);
+        }
+        entry.parts = UIHelper::NameMap();
         instance->transform()->SetParent(nullptr, false);
         return instance;
     }

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "framework/IViewModule.h"
+#include "framework/UIHelper.h"
 
 namespace engine {
 class UIAtlas;
@@ -30,9 +31,13 @@ public:
     // A fresh instance of the template: the one Prepare made ahead when there is one, else made now.
     static engine::GameObject* Instantiate(std::string_view templatePath);          // none when missing
     static engine::GameObject* InstantiateRequired(std::string_view templatePath);  // throws when missing
+    // The same, with the instance's objects by name as UIHelper::MapChildrenByName maps them: a
+    // prepared instance brings the map made with it, so that taking it maps nothing.
+    static engine::GameObject* Instantiate(std::string_view templatePath, UIHelper::NameMap& parts);
     // Makes instances of the template ahead until `count` are ready, out of play and untouched
-    // until Instantiate takes one, with the atlases their sprites show loaded: a page opened at a
-    // busy moment (a run's end) then makes no objects there. Nothing when the template is missing.
+    // until Instantiate takes one, with the atlases their sprites show loaded and their objects
+    // mapped by name: a page opened at a busy moment (a run's end) then makes no objects there.
+    // Nothing when the template is missing.
     static void Prepare(std::string_view templatePath, int32_t count = 1);
     static int32_t PreparedCount(std::string_view templatePath);  // ready and not taken yet
     // Destroys the instance, forgets it and frees its template; `releaseUnused` also frees
@@ -58,8 +63,9 @@ private:
         std::string templatePath;
         engine::Ref<engine::GameObject> instance;  // none once taken
         std::vector<std::shared_ptr<engine::UIAtlas>> atlases;  // what its sprites show, held until then
+        UIHelper::NameMap parts;                                 // its objects by name, handed over with it
     };
-    static engine::GameObject* TakePrepared(std::string_view templatePath);
+    static engine::GameObject* TakePrepared(std::string_view templatePath, UIHelper::NameMap* parts);
     static PreparedInstance& FreeSlot();
     static std::vector<PreparedInstance>& Prepared();
     static bool Usable(const engine::Ref<engine::GameObject>& instance);  // alive and still in the holder

@@ -8,10 +8,11 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIControls.h"
-#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
@@ -28,6 +29,7 @@
 #include "pages/home/LoginViewModule.h"
 #include "ui/localisation/LanguageManager.h"
 #include "pages/home/WorldSelectPanel.h"
+#include "support/pages/PageHarness.h"
 
 namespace game {
 
@@ -50,11 +52,13 @@ public:
     std::vector<Post> posts;
 };
 
-// A UI root and the view pool's home objects as the scene gives them, n worlds (levels 1..n)
-// and the home screen registered with the view registry, not yet opened.
+// The harness's UI root and the view pool's home objects made from their templates as the scene
+// makes them, n worlds (levels 1..n) and the home screen registered with the view registry, not
+// yet opened. Taps go through the harness's touch driver.
 class HomeFixture : public LevelFixture {
 protected:
     static constexpr int32_t kRecorded[] = {1, 38, 39, 45, 17};
+    static constexpr float kFrame = 0.05f;
 
     void SetUp() override {
         LevelFixture::SetUp();
@@ -63,26 +67,15 @@ protected:
         LanguageManager::UseTablesForTests(words.get());
         engine::Engine::Reset();
         LevelSetDataModule::SetOpenType(ELevelSetOpenType::First);
-        root = engine::GameObject::Create("UI Root");
-        root->AddComponent<engine::UIRoot>();
+        // The UI root with its UI camera, as the harness builds it: taps reach the home page.
+        harness = std::make_unique<pages::PageHarness>(pages::PageHarness::Options{720, 1280, kFrame});
+        root = harness->root();
         pool = engine::GameObject::Create("ViewPool")->AddComponent<ViewPool>();
-        pool->m_login = Child("m_login", root);
-        engine::GameObject* move = Child("Move", pool->m_login.Get());
-        Child("Worlds", move);
-        Child("loginBackGround", pool->m_login.Get());
-        Child("MoreGames", pool->m_login.Get());
-        pool->m_logoForMove = FromTemplate("Prefabs/ViewPool/m_logoForMove");
-        pool->m_tab = FromTemplate("Prefabs/ViewPool/m_tab");
-        pool->m_selectLevelForMove = Child("m_selectLevelForMove", root);
-        pool->m_selectLevelForDontMove = Child("m_selectLevelForDontMove", root);
-        for (const char* name : {"RightButton", "LeftButton", "RightButtonBg", "LeftButtonBg"}) {
-            Child(name, pool->m_selectLevelForDontMove.Get())->AddComponent<engine::UISprite>();
-        }
-        for (const char* name : {"RightButtonCollider", "LeftButtonCollider", "LevelButton", "backToStartBtn",
-                                 "LevelListPanel", "CloseButton"}) {
-            Child(name, pool->m_selectLevelForDontMove.Get());
-        }
-        views().SetRoot(root);
+        pool->m_login = Place("m_login");
+        pool->m_logoForMove = Place("m_logoForMove");
+        pool->m_tab = Place("m_tab");
+        pool->m_selectLevelForMove = Place("m_selectLevelForMove");
+        pool->m_selectLevelForDontMove = Place("m_selectLevelForDontMove");
         views().SetViewPool(pool);
         for (int32_t id : kRecorded) {
             events().AddListener(id, &recorder);
@@ -95,6 +88,7 @@ protected:
             }
             views().Remove("LoginViewModule");
         }
+        harness.reset();
         for (int32_t id : kRecorded) {
             events().RemoveListener(id, &recorder);
         }
@@ -105,6 +99,8 @@ protected:
         LoginViewModule::services = {};
         LevelSetDataModule::SetOpenType(ELevelSetOpenType::First);
         LanguageManager::UseTablesForTests(nullptr);
+        engine::Input::ResetForTests();
+        engine::Screen::ResetForTests();
         LevelFixture::TearDown();
     }
 
@@ -118,6 +114,13 @@ protected:
         EXPECT_NE(made, nullptr) << path;
         engine::GameObject* go = made->Instantiate();
         go->transform()->SetParent(root->transform(), false);
+        return go;
+    }
+    // A view pool object named as in the scene, parked where the registry keeps closed pages.
+    engine::GameObject* Place(const std::string& field) const {
+        engine::GameObject* go = FromTemplate(("Prefabs/ViewPool/" + field).c_str());
+        go->SetName(field);
+        go->transform()->SetLocalPosition(ViewModuleManager::m_hiddenPosition);
         return go;
     }
     engine::GameObject* Part(engine::GameObject* rootObject, const char* name) const {
@@ -149,8 +152,8 @@ protected:
         recorder.posts.clear();
     }
     static void Seconds(float seconds) {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.05f) {
-            engine::Engine::Step(0.05f);
+        for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) {
+            engine::Engine::Step(kFrame);
         }
     }
     template <class T>
@@ -168,6 +171,16 @@ protected:
         std::sort(levels.begin(), levels.end());
         return levels;
     }
+    // A player's tap on an object of the open pages, through the touch driver; the object must be
+    // what a touch at its point reaches (no collider missing, none in front of it).
+    void Tap(const std::string& path) {
+        engine::GameObject* target = harness->Find(path);
+        ASSERT_NE(target, nullptr) << path;
+        const engine::GameObject* reached = harness->ObjectAt(harness->ScreenPoint(path));
+        ASSERT_EQ(reached, target) << path << " is not reached: the touch finds "
+                                   << (reached == nullptr ? std::string("nothing") : reached->name);
+        harness->Tap(path);
+    }
     float StripX() const { return home->Strip()->transform()->localPosition().x; }
     bool Posted(int32_t id, int32_t value) const {
         for (const auto& p : recorder.posts) {
@@ -178,7 +191,8 @@ protected:
         return false;
     }
 
-    engine::GameObject* root = nullptr;
+    std::unique_ptr<pages::PageHarness> harness;
+    engine::GameObject* root = nullptr;  // the harness's
     ViewPool* pool = nullptr;
     std::vector<WorldNodeInfo> infos;
     std::shared_ptr<LoginViewModule> home;

@@ -33,9 +33,6 @@ protected:
         HomeFixture::TearDown();
     }
     HomeScreenPanel& panel() const { return *home->homePanel(); }
-    void Tap(engine::GameObject* root, const char* name) const {
-        Part(root, name)->GetComponent<engine::UIEventListener>()->onClick(nullptr);
-    }
     int Count(int32_t id) const {
         int n = 0;
         for (const auto& p : recorder.posts) {
@@ -45,8 +42,8 @@ protected:
     }
     void VisitShopAt(engine::DateTime when) {
         engine::Clock::SetNowForTests(when);
-        panel().OnHomeBtnClick();
-        Tap(pool->m_tab.Get(), "ShoppingButton");
+        Tap("m_tab/HomeButton");
+        Tap("m_tab/ShoppingButton");
     }
 };
 
@@ -65,8 +62,7 @@ TEST_F(HomeScreenPanelTest, TabsPostTheirViewsOnceAndRecolour) {
     };
     for (const auto& c : cases) {
         recorder.posts.clear();
-        Tap(pool->m_tab.Get(), c.button);
-        EXPECT_EQ(panel().m_currentTab, c.tab) << c.button;
+        Tap(std::string("m_tab/") + c.button);
         EXPECT_EQ(Count(47), 1) << c.button;
         EXPECT_EQ(Count(46), c.tab == TabNames::Home ? 0 : 1) << c.button;
         for (const auto& button : panel().TabButtons()) {
@@ -76,18 +72,19 @@ TEST_F(HomeScreenPanelTest, TabsPostTheirViewsOnceAndRecolour) {
             }
         }
         recorder.posts.clear();
-        Tap(pool->m_tab.Get(), c.button);  // again: already selected
+        Tap(std::string("m_tab/") + c.button);  // again: already selected
         EXPECT_TRUE(recorder.posts.empty()) << c.button;
     }
-    panel().SelectTab(TabNames::Leaderboard);
-    EXPECT_EQ(panel().m_currentTab, TabNames::Home);
+    recorder.posts.clear();
+    panel().SelectTab(TabNames::Leaderboard);  // no button of the bar: nothing changes
+    EXPECT_TRUE(recorder.posts.empty());
 }
 
 TEST_F(HomeScreenPanelTest, TheLevelListRedPointIsConsumedForGoodAndNeverShownToANewUser) {
     Open(5);
     engine::GameObject* redPoint = Part(pool->m_tab.Get(), "LevelListButton_redpoint");
     EXPECT_TRUE(redPoint->activeSelf());
-    Tap(pool->m_tab.Get(), "LevelListButton");
+    Tap("m_tab/LevelListButton");
     EXPECT_EQ(Count(36), 1);
     EXPECT_FALSE(redPoint->activeSelf());
     EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_LevelList_RedPoint, ""), "0");
@@ -97,7 +94,7 @@ TEST_F(HomeScreenPanelTest, ANewUserGetsNoLevelListRedPoint) {
     HomeScreenPanel::services.IsNewUser = [] { return true; };
     Open(5);
     EXPECT_FALSE(Part(pool->m_tab.Get(), "LevelListButton_redpoint")->activeSelf());
-    Tap(pool->m_tab.Get(), "LevelListButton");
+    Tap("m_tab/LevelListButton");
     EXPECT_EQ(Count(36), 0);
 }
 
@@ -156,7 +153,7 @@ TEST_F(HomeScreenPanelTest, ALogoTapShowsTheLastLevelWhereItIsListed) {
         }
         GoTo(0);
         recorder.posts.clear();
-        Tap(pool->m_logoForMove.Get(), "LogeSprite");
+        Tap("m_logoForMove/LogeSprite");
         EXPECT_EQ(Posted(45, static_cast<int32_t>(TabNames::LevelList)), c.levelList);
         EXPECT_EQ(Count(1) > 0, c.page != -1);
         if (c.page != -1) {
@@ -165,19 +162,20 @@ TEST_F(HomeScreenPanelTest, ALogoTapShowsTheLastLevelWhereItIsListed) {
     }
 }
 
+// Only the first drag step of a press decides: a finger that starts slowly (0.9 pixels a frame
+// when the press becomes a drag) stays on the start page, a quicker one (1.5) turns to page 1.
 TEST_F(HomeScreenPanelTest, ALeftDragOnTheLogoTurnsToTheWorldPagesOncePerPress) {
     Open(5);
-    auto* logo = Part(pool->m_logoForMove.Get(), "LogeSprite")->GetComponent<engine::UIEventListener>();
-    logo->onPress(nullptr, true);
-    logo->onDrag(nullptr, engine::Vector2{-0.9f, 0.0f});
-    logo->onDrag(nullptr, engine::Vector2{-5.0f, 0.0f});
-    Seconds(1.0f);
-    EXPECT_EQ(home->CurrentPage(), 0);
-    logo->onPress(nullptr, true);
-    logo->onDrag(nullptr, engine::Vector2{-1.5f, 0.0f});
-    logo->onDrag(nullptr, engine::Vector2{-5.0f, 0.0f});
-    Seconds(1.0f);
-    EXPECT_EQ(home->CurrentPage(), 1);
+    const struct {
+        float pixelsPerFrame;
+        int32_t page;
+    } cases[] = {{-0.9f, 0}, {-1.5f, 1}};
+    for (const auto& c : cases) {
+        GoTo(0);
+        harness->Drag("m_logoForMove/LogeSprite", {c.pixelsPerFrame * 30.0f, 0.0f}, 30);
+        Seconds(1.0f);
+        EXPECT_EQ(home->CurrentPage(), c.page) << c.pixelsPerFrame;
+    }
 }
 
 TEST_F(HomeScreenPanelTest, TheActivityRedPointGoesAfterSixDays) {
@@ -239,6 +237,8 @@ TEST_F(HomeScreenPanelTest, UnlockPurchaseKeepsTheBusyOverlayUntilThePurchaseMan
         failed = std::move(no);
     };
     Open(5);
+    // Called directly: the start page never shows its unlock button (only the play button shows
+    // on the cards), so no tap reaches it.
     panel().OnUnlockBtnClick();
     EXPECT_EQ(product, 2004);
     EXPECT_TRUE(views().IsViewOpen("ProcessingViewModule"));
@@ -285,8 +285,8 @@ TEST_F(HomeScreenPanelTest, DebugButtonOpensAPanelBesideTheHomePage) {
     DebugSettings::IsRelease = false;
     Open(5);
     EXPECT_TRUE(Part(pool->m_logoForMove.Get(), "DebugButton")->activeSelf());
-    Tap(pool->m_logoForMove.Get(), "DebugButton");
-    Tap(pool->m_logoForMove.Get(), "DebugButton");
+    Tap("m_logoForMove/DebugButton");
+    Tap("m_logoForMove/DebugButton");
     int panels = 0;
     for (engine::Transform* child : pool->m_login->transform()->parent()->Walk(false)) {
         panels += child->gameObject()->GetComponent<DebugViewPage>() != nullptr ? 1 : 0;

@@ -4,7 +4,6 @@
 
 #include "HomeFixture.h"
 #include "engine/ui/UIControls.h"
-#include "support/pages/PageHarness.h"
 
 namespace game {
 namespace {
@@ -13,7 +12,6 @@ class LocalLumbrelViewModuleTest : public HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
-        harness = std::make_unique<pages::PageHarness>();  // the UI root and camera the popup opens under
         popup = std::make_shared<LocalLumbrelViewModule>();
         views().RegisterView(popup, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
         LocalLumbrelViewModule::CountShow = [this] { ++shows; };
@@ -24,7 +22,6 @@ protected:
         events().RemoveListener(LocalMessageType::CC_CLOSE_VIEW, &closed);
         LocalLumbrelViewModule::CountShow = nullptr;
         events().RemoveListener(LocalMessageType::CC_REFRESH_LANGUAGE, popup.get());
-        harness.reset();
         views().Remove("LocalLumbrelViewModule");
         HomeFixture::TearDown();
     }
@@ -36,7 +33,6 @@ protected:
         std::vector<int32_t> ids;
     } closed;
 
-    std::unique_ptr<pages::PageHarness> harness;
     std::shared_ptr<LocalLumbrelViewModule> popup;
     int shows = 0;
 };

@@ -7,7 +7,6 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "persistence/EncodeConfig.h"
-#include "support/pages/PageHarness.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {
@@ -17,14 +16,12 @@ class RewardLevelGuideViewModuleTest : public HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
-        harness = std::make_unique<pages::PageHarness>();  // the UI root and camera the guide opens under
         guide = std::make_shared<RewardLevelGuideViewModule>();
         views().RegisterView(guide, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
     }
     void TearDown() override {
         events().RemoveListener(LocalMessageType::CC_OPEN_REWARD_LEVEL_GUIDE, guide.get());
         events().RemoveListener(LocalMessageType::CC_REFRESH_LANGUAGE, guide.get());
-        harness.reset();
         views().Remove("RewardLevelGuideViewModule");
         HomeFixture::TearDown();
     }
@@ -33,7 +30,6 @@ protected:
     }
     static std::string Text(int32_t id) { return Singleton<LanguageManager>::GetInstance().GetText(id); }
 
-    std::unique_ptr<pages::PageHarness> harness;
     std::shared_ptr<RewardLevelGuideViewModule> guide;
 };
 

@@ -240,6 +240,44 @@ TEST_F(PageBaseTest, APreparedInstanceWaitsUntouchedAndIsTakenOnceAsAFreshOne) {
     EXPECT_EQ(PageBase::PreparedCount("Prefab/UI/NoSuchPage"), 0);
 }
 
+// Whether made at once or ahead, an instance is handed over with the map of its own objects, the
+// one a map made after taking it would be; a missing template hands over an empty map.
+TEST_F(PageBaseTest, AnInstanceComesWithTheMapOfItsOwnObjects) {
+    for (const bool prepared : {false, true}) {
+        for (const char* path : {kTemplate, "Prefab/UI/ResultDoubleRewardUI", "Prefab/UI/ResultRecommendItem"}) {
+            SCOPED_TRACE(std::string(path) + (prepared ? " prepared" : " made at once"));
+            if (prepared) {
+                PageBase::Prepare(path, 2);
+            }
+            std::vector<engine::GameObject*> taken;
+            for (int i = 0; i < 2; ++i) {
+                UIHelper::NameMap parts;
+                engine::GameObject* instance = PageBase::Instantiate(path, parts);
+                ASSERT_NE(instance, nullptr);
+                taken.push_back(instance);
+                engine::Engine::Step(0.1f);
+                const UIHelper::NameMap mapped = UIHelper::MapChildrenByName(instance);
+                EXPECT_GT(parts.size(), 1u);
+                EXPECT_EQ(parts.size(), mapped.size());
+                for (engine::Transform* node : instance->transform()->Walk(true)) {
+                    const std::string& name = node->gameObject()->name;
+                    EXPECT_EQ(parts.Find(name), mapped.Find(name)) << name;
+                }
+            }
+            EXPECT_EQ(PageBase::PreparedCount(path), 0);
+            for (engine::GameObject* instance : taken) {
+                engine::DestroyImmediate(instance);
+            }
+        }
+    }
+    engine::GameObject* earlier = PageBase::Instantiate(kTemplate);
+    UIHelper::NameMap parts = UIHelper::MapChildrenByName(earlier);
+    ASSERT_GT(parts.size(), 0u);
+    EXPECT_EQ(PageBase::Instantiate("Prefab/UI/NoSuchPage", parts), nullptr);
+    EXPECT_EQ(parts.size(), 0u);
+    engine::DestroyImmediate(earlier);
+}
+
 // A prepared page opens through the registry as a page made at its open does.
 TEST_F(PageBaseTest, APageOpenedOnAPreparedInstanceShowsWhatAFreshOneShows) {
     CountingPage& fresh = Register(kTemplate);
