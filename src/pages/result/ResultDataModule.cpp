@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/assets/GameObjectTemplate.h"
-#include "engine/assets/Resources.h"
 #include "engine/runtime/Parse.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Random.h"
@@ -24,6 +22,7 @@
 #include "persistence/SafePrefs.h"
 #include "platform/PlayerProfiler.h"
 #include "run/GameManager.h"
+#include "ui/framework/PageBase.h"
 #include "pages/result/ResultNeighbours.h"
 
 namespace game {
@@ -141,12 +140,14 @@ void ResultDataModule::EnsureBackground() {
     if (m_background) {
         return;
     }
-    const auto made = engine::Resources::Load<engine::GameObjectTemplate>(kBackgroundTemplate);
     engine::GameObject* root = Singleton<ViewModuleManager>::GetInstance().GetRoot();
-    if (made == nullptr || root == nullptr) {
+    if (root == nullptr) {
         return;
     }
-    engine::GameObject* background = made->Instantiate();
+    engine::GameObject* background = PageBase::Instantiate(kBackgroundTemplate);  // one made ready ahead, if any
+    if (background == nullptr) {
+        return;
+    }
     background->transform()->SetParent(root->transform(), false);
     background->transform()->SetLocalPosition(engine::Vector3{0.0f, 0.0f, 0.0f});
     background->transform()->SetLocalScale(engine::Vector3{1.0f, 1.0f, 1.0f});

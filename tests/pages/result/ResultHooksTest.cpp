@@ -35,13 +35,15 @@ protected:
     }
 };
 
-// Every run's set-up tops the ready pages and cards up to what one run's end takes, however
-// many runs came before and whichever page their ends opened.
+// Every run's set-up tops the ready pages, background and cards up to what one run's end takes,
+// however many runs came before and whichever page their ends opened.
 TEST_F(ResultHooksTest, EachRunSetUpMakesTheFirstPagesReadyWithoutPilingThemUp) {
     using game::ResultNormalViewModule;
-    const char* pages[] = {
-        game::ResultDoubleRewardViewModule::kTemplate, game::ArchivePointResurrectionViewModule::kTemplate,
-        game::InSituResurrectionViewModule::kTemplate, game::PurchaseSuperHeartViewModule::kTemplate};
+    const char* pages[] = {game::ResultDataModule::kBackgroundTemplate,
+                           game::ResultDoubleRewardViewModule::kTemplate,
+                           game::ArchivePointResurrectionViewModule::kTemplate,
+                           game::InSituResurrectionViewModule::kTemplate,
+                           game::PurchaseSuperHeartViewModule::kTemplate};
     for (int32_t run = 0; run < 4; ++run) {
         SCOPED_TRACE(run);
         SetUpRun();
@@ -50,13 +52,16 @@ TEST_F(ResultHooksTest, EachRunSetUpMakesTheFirstPagesReadyWithoutPilingThemUp) 
         }
         EXPECT_EQ(PageBase::PreparedCount(ResultNormalViewModule::kItemTemplate),
                   ResultNormalViewModule::kUsualCards);
-        EXPECT_EQ(Waiting(), 4 + ResultNormalViewModule::kUsualCards);
+        EXPECT_EQ(Waiting(), 5 + ResultNormalViewModule::kUsualCards);
         // The run's end: a first completion's double reward page, then the normal result page.
         const char* view = run == 0 ? "ResultDoubleRewardViewModule" : "ResultNormalViewModule";
         EndRun(run == 0 ? 100 : 40);
         harness->Open(view);
         harness->Seconds(0.5f);
         EXPECT_TRUE(harness->IsOpen(view));
+        EXPECT_EQ(PageBase::PreparedCount(game::ResultDataModule::kBackgroundTemplate), 0);
+        ASSERT_TRUE(data->m_background);
+        EXPECT_EQ(data->m_background->transform()->parent(), harness->root()->transform());
         harness->Close(view);
         harness->Step(2);
     }
