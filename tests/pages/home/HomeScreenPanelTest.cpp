@@ -10,6 +10,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/UIControls.h"
 #include "persistence/EncodeConfig.h"
+#include "support/pages/StandInPage.h"
 
 namespace game {
 namespace {
@@ -78,6 +79,18 @@ TEST_F(HomeScreenPanelTest, TabsPostTheirViewsOnceAndRecolour) {
     recorder.posts.clear();
     panel().SelectTab(TabNames::Leaderboard);  // no button of the bar: nothing changes
     EXPECT_TRUE(recorder.posts.empty());
+}
+
+// The play button under the logo opens the level-set tab at the set's first level.
+TEST_F(HomeScreenPanelTest, ThePlayButtonOpensTheLevelSetTabAtItsStart) {
+    Open(5);
+    LevelSetDataModule::SetOpenType(ELevelSetOpenType::LastComeIn);
+    recorder.posts.clear();
+    Tap("m_logoForMove/btn_play");
+    EXPECT_EQ(LevelSetDataModule::GetOpenType(), ELevelSetOpenType::First);
+    EXPECT_EQ(Count(46), 1);
+    const auto* icon = harness->Get("m_tab/LevelSetButtonIcon").GetComponent<engine::UIWidget>();
+    EXPECT_FLOAT_EQ(icon->color().r, 1.0f);  // the level-set tab is the selected one
 }
 
 TEST_F(HomeScreenPanelTest, TheLevelListRedPointIsConsumedForGoodAndNeverShownToANewUser) {
@@ -176,6 +189,21 @@ TEST_F(HomeScreenPanelTest, ALeftDragOnTheLogoTurnsToTheWorldPagesOncePerPress) 
         Seconds(1.0f);
         EXPECT_EQ(home->CurrentPage(), c.page) << c.pixelsPerFrame;
     }
+}
+
+// The activity entry opens the tower page; its first tap takes the red point away for good.
+TEST_F(HomeScreenPanelTest, TheActivityButtonOpensTheTowerAndTakesItsRedPointAway) {
+    auto tower = std::make_shared<StandInPage>("ClimbingTowerViewModule");
+    views().RegisterView(tower, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+    Open(5);
+    EXPECT_TRUE(harness->IsShown("m_logoForMove/activityEntry/point_activity"));
+    Tap("m_logoForMove/activityEntry/activitybutton");
+    EXPECT_TRUE(views().IsViewOpen("ClimbingTowerViewModule"));
+    EXPECT_EQ(tower->opens, 1);
+    EXPECT_FALSE(harness->IsShown("m_logoForMove/activityEntry/point_activity"));
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_HIDE_CLIMB_TOWER_RED_POINT, "0"), "1");
+    views().CloseView("ClimbingTowerViewModule");
+    views().Remove("ClimbingTowerViewModule");
 }
 
 TEST_F(HomeScreenPanelTest, TheActivityRedPointGoesAfterSixDays) {

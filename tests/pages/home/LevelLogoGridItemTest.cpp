@@ -29,18 +29,21 @@ TEST_F(LevelLogoGridItemTest, TheStartPageCardsShowTheirLevelsAndTheRightOneIsTh
     HomeScreenPanel::services = {};
 }
 
-// A level that is neither an information level nor in the level set leads to its world page.
+// A level that is neither an information level nor in the level set leads to its world page:
+// the right card shows the last level entered, and a finger's tap on it goes there.
 TEST_F(LevelLogoGridItemTest, ATapLeadsToTheLevelsWorldPage) {
+    WorldSelectPanel::SetLastComeInLevel(7);
     Open(10);
     LevelLauncher::services.GetNodeIndexOfLevel = [this](int32_t level) { return home->GetNodeIndexOfLevel(level); };
-    LevelLogoGridItem& card = Card(2);
-    card.SetWorldLevelNumber(7, LevelLogoGridItem::CardType::Right, true);
-    card.OnClick();
+    Tap("m_logoForMove/anchorTop/LevelGrid/LevelLogoGrid3");
     LevelLauncher::services.GetNodeIndexOfLevel = nullptr;
+    Seconds(0.5f);
     EXPECT_EQ(home->CurrentPage(), 7);
     EXPECT_EQ(home->GetSelectType(), SelectType::DefaultIn);
 }
 
+// Called directly: every card of the start page has its level once the page is open, so no
+// tap finds a card without one.
 TEST_F(LevelLogoGridItemTest, ATapBeforeAnyLevelDoesNothing) {
     Open(10);
     auto* loose = engine::GameObject::Create("card")->AddComponent<LevelLogoGridItem>();

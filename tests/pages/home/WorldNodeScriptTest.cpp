@@ -28,9 +28,6 @@ protected:
     static bool Shown(const engine::GameObject* go) { return go != nullptr && go->activeSelf(); }
     static bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
     engine::GameObject* LockShake() const { return card->m_lock->transform()->GetChild(0)->gameObject(); }
-    void Tap(const engine::Ref<engine::GameObject>& button) const {
-        engine::UIEventListener::Get(button.Get())->onClick(button.Get());
-    }
 
     engine::GameObject* object = nullptr;
     WorldNodeScript* card = nullptr;
@@ -144,35 +141,51 @@ TEST_F(WorldNodeScriptTest, BannersAndDisksByTryAndRecommendation) {
     EXPECT_FALSE(Shown(card->m_musicRecommendBtn.Get()));
 }
 
+// Each disk the card shows (the recommended one, or the single one) spins on a finger's tap.
 TEST_F(WorldNodeScriptTest, MusicDiskSpinsOnATapWithTheMusicOnAndStopsWithTheCardRefill) {
-    card->UpdateUITransform(Try::Try, Recommend::Recommend);
-    card->StopMusicAnim();
-    auto* disk = card->m_musicDiskRotation.Get();
-    auto* note = card->m_musicalNoteAlpha->gameObject();
-    UserSettings::SetMusicTo(false);
-    Tap(card->m_musicRecommendBtn);
-    EXPECT_FALSE(disk->enabled());
-    EXPECT_FALSE(note->activeSelf());
+    const struct {
+        Recommend recommend;
+        const char* disk;
+    } cases[] = {{Recommend::Recommend, "worldNode2/m_musicRecommendBtn"},
+                 {Recommend::NotRecommend, "worldNode2/m_musicNotRecommendBtn"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.disk);
+        const bool recommended = c.recommend == Recommend::Recommend;
+        card->UpdateUITransform(Try::Try, c.recommend);
+        card->StopMusicAnim();
+        auto* disk = (recommended ? card->m_musicDiskRotation : card->m_musicDiskNotRecommendRotation).Get();
+        auto* noteAlpha = (recommended ? card->m_musicalNoteAlpha : card->m_musicalNoteNotRecommendAlpha).Get();
+        auto* noteRise = (recommended ? card->m_musicalNotePosition : card->m_musicalNoteNotRecommendPosition).Get();
+        engine::GameObject* note = noteAlpha->gameObject();
+        UserSettings::SetMusicTo(false);
+        Tap(c.disk);
+        EXPECT_FALSE(disk->enabled());
+        EXPECT_FALSE(note->activeSelf());
 
-    UserSettings::SetMusicTo(true);
-    Tap(card->m_musicRecommendBtn);
-    EXPECT_TRUE(disk->enabled());
-    EXPECT_TRUE(note->activeSelf());
-    EXPECT_TRUE(card->m_musicalNotePosition->enabled());
-    Seconds(0.2f);
-    const float noteFactor = card->m_musicalNoteAlpha->tweenFactor();
-    Tap(card->m_musicRecommendBtn);  // the note keeps its running tweens
-    EXPECT_FLOAT_EQ(card->m_musicalNoteAlpha->tweenFactor(), noteFactor);
+        UserSettings::SetMusicTo(true);
+        Tap(c.disk);
+        EXPECT_TRUE(disk->enabled());
+        EXPECT_TRUE(note->activeSelf());
+        EXPECT_TRUE(noteRise->enabled());
+        Seconds(0.2f);
+        const float noteFactor = noteAlpha->tweenFactor();
+        Tap(c.disk);  // the note keeps its running tweens: it goes on rising, not from the start
+        EXPECT_GT(noteAlpha->tweenFactor(), noteFactor);
+        EXPECT_TRUE(disk->enabled());
 
-    // Re-enabling the card keeps one handler per button.
-    object->SetActive(false);
-    object->SetActive(true);
-    EXPECT_EQ(card->m_musicRecommendBtn->GetComponents<engine::UIEventListener>().size(), 1u);
+        // Re-enabling the card keeps one handler per disk, and a tap still spins it.
+        card->StopMusicAnim();
+        object->SetActive(false);
+        object->SetActive(true);
+        EXPECT_EQ(harness->Get(c.disk).GetComponents<engine::UIEventListener>().size(), 1u);
+        Tap(c.disk);
+        EXPECT_TRUE(disk->enabled());
 
-    card->StopMusicAnim();
-    EXPECT_FALSE(note->activeSelf());
-    EXPECT_FALSE(disk->enabled());
-    EXPECT_FLOAT_EQ(disk->tweenFactor(), 0.0f);
+        card->StopMusicAnim();
+        EXPECT_FALSE(note->activeSelf());
+        EXPECT_FALSE(disk->enabled());
+        EXPECT_FLOAT_EQ(disk->tweenFactor(), 0.0f);
+    }
 }
 
 TEST_F(WorldNodeScriptTest, WindowStateHidesTheFrontOverlayOnlyForKnownStates) {

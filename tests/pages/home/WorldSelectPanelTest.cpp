@@ -21,12 +21,17 @@ using State = UnlockDataModule::eLockState;
 
 class WorldSelectPanelTest : public HomeFixture {
 protected:
+    // Drag steps of exact, uneven sizes, fed to the handlers: a finger's drag through the touch
+    // driver moves in even steps.
     void Drag(float x) { selector().OnDragLevel(engine::Vector2{x, 0.0f}); }
     void Press() { selector().OnPressLevel(true); }
-    engine::UIEventListener* Listener(const char* name) const {
-        return pool->m_selectLevelForDontMove->transform()->Find(name)->gameObject()->GetComponent<engine::UIEventListener>();
+    void TapSelector(const std::string& name) { Tap("m_selectLevelForDontMove/" + name); }
+    // A finger's drag across the level button, 40 even steps of the given pixels.
+    void DragLevelButton(float pixelsPerFrame) {
+        const std::string path = "m_selectLevelForDontMove/LevelButton";
+        const auto reached = harness->Drag(path, {pixelsPerFrame * 40.0f, 0.0f}, 40);
+        EXPECT_EQ(reached.Get(), harness->Find(path)) << "the finger went down on another object";
     }
-    void Click(const char* name) const { Listener(name)->onClick(nullptr); }
 };
 
 // Only the first drag notification of a press decides; the thresholds are strict.
@@ -51,12 +56,26 @@ TEST_F(WorldSelectPanelTest, DragThresholdsAsATable) {
     }
 }
 
+// Later steps of the same press are ignored, however long the drag goes on.
+TEST_F(WorldSelectPanelTest, AFingerDragOnTheLevelButtonTurnsOnePagePerPress) {
+    Open(10);
+    const struct {
+        float pixelsPerFrame;
+        int32_t pageAfter;  // from page 5
+    } cases[] = {{-3.0f, 6}, {3.0f, 4}, {-0.5f, 5}, {-0.6f, 6}, {0.2f, 5}};
+    for (const auto& c : cases) {
+        GoTo(5);
+        DragLevelButton(c.pixelsPerFrame);
+        Seconds(0.5f);
+        EXPECT_EQ(home->CurrentPage(), c.pageAfter) << c.pixelsPerFrame;
+    }
+}
+
 TEST_F(WorldSelectPanelTest, DragsDoNothingWhenEnteredFromAList) {
     Open(10);
     Post(LMT::CC_LOGINVIEW_REFRESH_SELECTTYPE, SelectType::ListIn);
     GoTo(5);
-    Press();
-    Drag(-2.0f);
+    DragLevelButton(-2.0f);
     Seconds(0.5f);
     EXPECT_EQ(home->CurrentPage(), 5);
 }
@@ -64,23 +83,23 @@ TEST_F(WorldSelectPanelTest, DragsDoNothingWhenEnteredFromAList) {
 TEST_F(WorldSelectPanelTest, ArrowsTurnPagesAndWrapWithoutAnimation) {
     Open(10);
     GoTo(4);
-    Click("RightButtonCollider");
+    TapSelector("RightButtonCollider");
     Seconds(0.5f);
     EXPECT_EQ(home->CurrentPage(), 5);
     EXPECT_EQ(engine::PlayerPrefs::GetString("key_vostrel_games_chooselevel"), engine::Clock::Now().ToString("yyyy-MM-dd"));
-    Click("LeftButtonCollider");
+    TapSelector("LeftButtonCollider");
     Seconds(0.5f);
     EXPECT_EQ(home->CurrentPage(), 4);
 
     GoTo(10);
     recorder.posts.clear();
-    Click("RightButtonCollider");
+    TapSelector("RightButtonCollider");
     EXPECT_TRUE(Posted(1, 1));
     EXPECT_EQ(home->CurrentPage(), 1);
     EXPECT_FLOAT_EQ(StripX(), -1000.0f);
 
     recorder.posts.clear();
-    Click("LeftButtonCollider");
+    TapSelector("LeftButtonCollider");
     EXPECT_TRUE(Posted(1, 10));
     EXPECT_EQ(home->CurrentPage(), 10);
 }
@@ -96,7 +115,7 @@ TEST_F(WorldSelectPanelTest, LeftWrapPostsTheLastPageNotALevelNumber) {
     Seconds(0.7f);
     GoTo(1);
     recorder.posts.clear();
-    Click("LeftButtonCollider");
+    TapSelector("LeftButtonCollider");
     EXPECT_TRUE(Posted(1, 6));
     EXPECT_EQ(home->CurrentPage(), 6);
     EXPECT_EQ(home->GetCurrentLevelNumber(), 20);
@@ -106,8 +125,7 @@ TEST_F(WorldSelectPanelTest, AForwardDragOnTheLastPageOpensTheLevelList) {
     Open(10);
     GoTo(10);
     recorder.posts.clear();
-    Press();
-    Drag(-1.0f);
+    DragLevelButton(-1.0f);
     ASSERT_GE(recorder.posts.size(), 2u);  // 39, 45, then what the level-list tab posts
     EXPECT_EQ(recorder.posts[0].id, 39);
     EXPECT_EQ(recorder.posts[0].value, 10);
@@ -117,25 +135,32 @@ TEST_F(WorldSelectPanelTest, AForwardDragOnTheLastPageOpensTheLevelList) {
 
 TEST_F(WorldSelectPanelTest, BackSelectsTheTabOfTheWayIn) {
     Open(10);
+    // The close button shows on the pages of a list or a level set, the back-to-start button on
+    // those of the start page; from the start page the back key takes the close button's way.
     const struct {
         SelectType entry;
-        const char* button;
+        const char* button;  // none: the back key's way, called as the menu calls it
         TabNames tab;
     } cases[] = {
         {SelectType::ListIn, "CloseButton", TabNames::LevelList},
         {SelectType::LevelSetIn, "CloseButton", TabNames::LevelSet},
-        {SelectType::DefaultIn, "CloseButton", TabNames::LevelSet},
-        {SelectType::LevelSetIn, "backToStartBtn", TabNames::LevelList},
+        {SelectType::DefaultIn, nullptr, TabNames::LevelSet},
+        {SelectType::DefaultIn, "backToStartBtn", TabNames::LevelList},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.button == nullptr ? "back key" : c.button);
         Post(LMT::CC_LOGINVIEW_REFRESH_SELECTTYPE, c.entry);
         GoTo(3);
         recorder.posts.clear();
-        Click(c.button);
+        if (c.button != nullptr) {
+            TapSelector(c.button);
+        } else {
+            selector().OnClickBack();
+        }
         ASSERT_GE(recorder.posts.size(), 2u);
         EXPECT_EQ(recorder.posts[0].id, 38);
         EXPECT_EQ(recorder.posts[0].value, static_cast<int32_t>(SelectType::DefaultIn));
-        EXPECT_TRUE(Posted(45, static_cast<int32_t>(c.tab))) << c.button;
+        EXPECT_TRUE(Posted(45, static_cast<int32_t>(c.tab)));
         EXPECT_EQ(home->GetSelectType(), SelectType::DefaultIn);
     }
 }

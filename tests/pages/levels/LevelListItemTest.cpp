@@ -6,9 +6,21 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "pages/home/HomeFixture.h"
+#include "support/pages/StandInPage.h"
 
 namespace game {
 namespace {
+
+// The level list tab as far as its cards go: the tab's page object, in whose list a test lays a
+// card.
+class CardList : public StandInPage {
+public:
+    explicit CardList(engine::GameObject* page) : StandInPage("LevelListViewModule"), page_(page) {}
+    engine::GameObject* OnCreate() override { return page_; }
+
+private:
+    engine::GameObject* page_;
+};
 
 // Level 5: 20 gems and crowns; level 6: 10 gems, no crowns; level 53: the newest.
 class LevelListItemTest : public HomeFixture {
@@ -35,7 +47,26 @@ protected:
         return n;
     }
 
+    void TearDown() override {
+        if (list) {
+            views().Remove("LevelListViewModule");
+        }
+        HomeFixture::TearDown();
+    }
+    // The card laid in the level list tab's list, the tab opened from the home page's tab bar.
+    void ShowInTheListTab() {
+        engine::GameObject* page = Place("m_LevelListViewModule");
+        item->gameObject()->SetName("item_1");
+        item->transform()->SetParent(page->transform()->Find("Scroll View/LevelListGroup"), false);
+        list = std::make_shared<CardList>(page);
+        views().RegisterView(list, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+        Tap("m_tab/LevelListButton");
+        ASSERT_TRUE(harness->IsOpen("LevelListViewModule"));
+    }
+    static constexpr const char* kCard = "m_LevelListViewModule/Scroll View/LevelListGroup/item_1";
+
     LevelListItem* item = nullptr;
+    std::shared_ptr<CardList> list;
 };
 
 TEST_F(LevelListItemTest, StarsFollowTheDifficulty) {
@@ -72,11 +103,13 @@ TEST_F(LevelListItemTest, GemsPercentAndCrownsAsThePlayerReachedThem) {
 
 TEST_F(LevelListItemTest, ATapShowsTheLevelOnTheHomePageInListMode) {
     Open(10);
-    item->OnClick();  // before SetData: nothing
+    ASSERT_NO_FATAL_FAILURE(ShowInTheListTab());
+    recorder.posts.clear();
+    Tap(kCard);  // before SetData: nothing
     EXPECT_TRUE(recorder.posts.empty());
     events().AddListener(LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, &recorder);
     item->SetData(Node(6, 1));
-    item->OnClick();
+    Tap(kCard);
     events().RemoveListener(LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, &recorder);
     EXPECT_EQ(home->GetSelectType(), SelectType::ListIn);
     EXPECT_EQ(home->CurrentPage(), 6);
