@@ -104,11 +104,6 @@ protected:
         LevelFixture::TearDown();
     }
 
-    static engine::GameObject* Child(const char* name, engine::GameObject* parent) {
-        engine::GameObject* go = engine::GameObject::Create(name);
-        go->transform()->SetParent(parent->transform(), false);
-        return go;
-    }
     engine::GameObject* FromTemplate(const char* path) const {
         const auto made = engine::Resources::Load<engine::GameObjectTemplate>(path);
         EXPECT_NE(made, nullptr) << path;
