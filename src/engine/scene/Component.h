@@ -39,6 +39,8 @@ inline constexpr int kPassCount = 3;  // per-frame passes with their own lists: 
 //   OnApplicationPause / OnApplicationFocus / OnApplicationQuit   from Engine::Pause/Focus/Quit
 //   OnDisable  when it stops being enabled and active (also before OnDestroy)
 //   OnDestroy  when it or its object is destroyed
+// Until its object first becomes active in the hierarchy, a component is not in the frame loop's
+// lists at all (nothing walks it); it joins them as it wakes, as a fresh one would.
 // An exception leaving a callback is logged as an error naming the object; the frame goes on.
 // A component's `name` is its object's name (kept in step by GameObject::SetName).
 class Component : public Object {
@@ -109,7 +111,7 @@ private:
     bool objectActive_ = false;  // its object's activeInHierarchy, kept here for the frame loop
     bool destroying_ = false;
     bool pendingDestroy_ = false;
-    int32_t slot_ = -1;  // index in the frame loop's list of every component; -1 when not listed
+    int32_t slot_ = -1;  // index in the frame loop's list of every component; -1 while not listed (not woken yet, or a template's)
     uint32_t callbacks_ = detail::kAllCallbacks;            // what OverriddenCallbacks() answered
     int32_t passSlots_[detail::kPassCount] = {-1, -1, -1};  // index in each pass's list
     bool waitsToStart_ = false;                             // in the list of those waiting to start

@@ -55,15 +55,14 @@ GameObject* SceneRuntime::NewObject(std::string name, Scene* scene) {
 }
 
 void SceneRuntime::Attach(GameObject* go, std::unique_ptr<Component> component) {
-    State& s = S();
-    (void)s;
     Component* raw = component.get();
     raw->gameObject_ = go;
     raw->name = go->name;
     raw->callbacks_ = raw->OverriddenCallbacks();
     raw->objectActive_ = go->activeInHierarchy_;
     go->components_.push_back(std::move(component));
-    if (!go->isTemplate_) {
+    // On an object that is not active (a template's never is), it joins the lists when it wakes.
+    if (go->activeInHierarchy_) {
         List(raw);
     }
 }
@@ -189,11 +188,9 @@ void SceneRuntime::SetSceneDeep(GameObject* go, Scene* scene) {
     bool isTemplate = scene == S().templates.get();
     if (go->isTemplate_ != isTemplate) {
         go->isTemplate_ = isTemplate;
-        for (auto& c : go->components_) {
-            if (isTemplate && c->slot_ >= 0) {
+        if (isTemplate) {  // one that leaves the templates is listed when it wakes
+            for (auto& c : go->components_) {
                 Unlist(c.get());
-            } else if (!isTemplate && c->slot_ < 0) {
-                List(c.get());
             }
         }
     }
@@ -210,6 +207,9 @@ bool SceneRuntime::ParentActive(const GameObject* go) {
 void SceneRuntime::EnableComponent(Component* c) {
     if (c->destroying_) {
         return;
+    }
+    if (c->slot_ < 0) {  // added to its object by a callback of the walk that wakes it
+        List(c);
     }
     if (!c->awoken_) {
         c->awoken_ = true;
@@ -236,9 +236,30 @@ void SceneRuntime::DisableComponent(Component* c) {
 // Nothing destroyed meanwhile is freed before the walk ends.
 void SceneRuntime::RefreshActive(GameObject* go) {
     State& s = S();
+    if (!go->activeInHierarchy_ && go->activeSelf_ && !go->destroying_ && !go->isTemplate_ &&
+        ParentActive(go)) {
+        ListWaking(go);
+    }
     ++s.iterating;
     RefreshActiveTree(go);
     --s.iterating;
+}
+
+// Everything that is about to wake is listed before the first Awake, in tree order, as the
+// copies of an instantiation always were: what an Awake creates then comes after all of them.
+// One a callback of the walk deactivates again before it is reached stays listed, unwoken.
+void SceneRuntime::ListWaking(GameObject* go) {
+    for (const auto& c : go->components_) {
+        if (c->slot_ < 0 && !c->destroying_) {
+            List(c.get());
+        }
+    }
+    for (Transform* child : go->transform_->children_) {
+        GameObject* below = child->gameObject_;
+        if (below->activeSelf_ && !below->activeInHierarchy_ && !below->destroying_) {
+            ListWaking(below);
+        }
+    }
 }
 
 void SceneRuntime::RefreshActiveTree(GameObject* go) {

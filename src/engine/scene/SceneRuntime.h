@@ -38,7 +38,9 @@ public:
         std::unique_ptr<Scene> templates;                // objects outside play
         Scene* active = nullptr;
         Scene* creationTarget = nullptr;     // a scene being built takes the new objects
-        std::vector<Component*> behaviours;  // every component in play, in listing order
+        // Every component in play that has woken (listed as it wakes), in listing order. One on
+        // an object never active in the hierarchy is in none of these lists.
+        std::vector<Component*> behaviours;
         // Per pass (fixed step, frame, after frame): the components whose type has that callback,
         // in listing order. Removed entries are null until the end of the frame.
         std::vector<Component*> passes[detail::kPassCount];
@@ -81,7 +83,8 @@ public:
     static void SetSceneDeep(GameObject* go, Scene* scene);
     static void RefreshActive(GameObject* go);  // recompute below go, delivering callbacks
     static void RefreshActiveTree(GameObject* go);
-    static void List(Component* c);         // into the frame loop's lists
+    static void ListWaking(GameObject* go);  // lists go and what comes active with it, before it wakes
+    static void List(Component* c);         // into the frame loop's lists, once it is to wake
     static void Unlist(Component* c);       // out of them
     static void WaitToStart(Component* c);  // into the start list, unless started or there
     static void StopWaitingToStart(Component* c);
