@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/scene/EngineTest.h"
 #include "engine/scene/Recorder.h"
@@ -20,11 +21,11 @@ using testing_support::JournalText;
 using testing_support::Recorder;
 
 // A recorder whose label is set before it wakes.
-Recorder* AddLabelled(GameObject* go, const char* label) {
+Recorder* AddLabelled(GameObject* go, std::string label) {
     const bool active = go->activeSelf();
     go->SetActive(false);
     Recorder* r = go->AddComponent<Recorder>();
-    r->label = label;
+    r->label = std::move(label);
     go->SetActive(active);
     return r;
 }
@@ -99,7 +100,8 @@ std::string ListSizes() {
     const SceneRuntime::State& s = SceneRuntime::S();
     std::string out = std::to_string(s.behaviours.size());
     for (const auto& pass : s.passes) {
-        out += " " + std::to_string(pass.size());
+        out += ' ';
+        out += std::to_string(pass.size());
     }
     return out;
 }
@@ -114,7 +116,7 @@ protected:
 
 TEST_F(NeverWokenTest, APreparedInstanceNeverRunsAndIsInNoList) {
     GameObject* tmpl = MakeTemplate();
-    GameObject::Create("Other")->AddComponent<Recorder>()->label = "o";
+    GameObject::Create("Other")->AddComponent<Recorder>()->label = std::string("o");
     StepFrames(1);
     const std::string sizes = ListSizes();
     JournalText();
