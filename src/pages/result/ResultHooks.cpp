@@ -28,8 +28,9 @@ namespace game {
 namespace {
 
 // The pages the result flow may open first, the background every result page stands on and the
-// cards of the normal result page's list are made ready while a run is set up, and the pictures those cards may show are held loaded, so
-// that the run's end opens one without making its objects or reading a file.
+// cards of the normal result page's list are made ready while a run is set up, and the pictures
+// those cards may show are held loaded, so that the run's end opens one without making its
+// objects or reading a file.
 class FirstResultPages final : public IEventHandler {
 public:
     void HandleEvent(const EventMessage&) override {
