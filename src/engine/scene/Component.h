@@ -111,7 +111,8 @@ private:
     bool objectActive_ = false;  // its object's activeInHierarchy, kept here for the frame loop
     bool destroying_ = false;
     bool pendingDestroy_ = false;
-    int32_t slot_ = -1;  // index in the frame loop's list of every component; -1 while not listed (not woken yet, or a template's)
+    // Index in the frame loop's list of every component; -1 while not listed (not woken yet, or a template's).
+    int32_t slot_ = -1;
     uint32_t callbacks_ = detail::kAllCallbacks;            // what OverriddenCallbacks() answered
     int32_t passSlots_[detail::kPassCount] = {-1, -1, -1};  // index in each pass's list
     bool waitsToStart_ = false;                             // in the list of those waiting to start

@@ -556,12 +556,11 @@ void UiComponents(const Node& node, const std::string& file, const std::set<std:
         }
         out.push_back(Component(widget == "UIWidget" ? "UIWidget" : widget, std::move(fields)));
     }
-    if (node.ui.area) {
+    if (node.ui.button || node.ui.area) {
+        // The widget's default size until it starts and fits the collider itself.
         out.push_back(Component("BoxCollider", Json{{"size", Json::array({100.0f, 100.0f, 0.0f})}}));
     }
     if (node.ui.button) {
-        // The widget's default size until it starts and fits the collider itself.
-        out.push_back(Component("BoxCollider", Json{{"size", Json::array({100.0f, 100.0f, 0.0f})}}));
         out.push_back(Component("UIButton"));
     }
     if ((node.ui.drag || node.ui.center) && !belowScroll) {
