@@ -34,6 +34,10 @@ int64_t OleDayNumber(engine::DateTime value) {
     return days;
 }
 
+bool Between(engine::DateTime now, engine::DateTime start, engine::DateTime end) {
+    return (now - start).Ticks() >= 0 && (end - now).Ticks() >= 0;
+}
+
 }  // namespace
 
 void TimeManager::StartCountdown(float seconds) {
@@ -156,8 +160,11 @@ engine::TimeSpan DateTimeUtils::TicksDiff(int64_t fromTicks, int64_t toTicks) {
 
 bool DateTimeUtils::IsNowBetween(engine::DateTime /*reference*/, engine::DateTime start,
                                  engine::DateTime end) {
-    engine::DateTime now = GetNow();
-    return (now - start).Ticks() >= 0 && (end - now).Ticks() >= 0;
+    return Between(GetNow(), start, end);
+}
+
+bool DateTimeUtils::IsUtcNowBetween(engine::DateTime startUtc, engine::DateTime endUtc) {
+    return Between(engine::Clock::UtcNow(), startUtc, endUtc);
 }
 
 bool DateTimeUtils::IsDayOnOrAfter(engine::DateTime first, engine::DateTime second) {

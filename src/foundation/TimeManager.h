@@ -43,6 +43,9 @@ public:
     static engine::TimeSpan TicksDiff(int64_t fromTicks, int64_t toTicks);
     static bool IsNowBetween(engine::DateTime reference, engine::DateTime start,
                              engine::DateTime end);                               // inclusive
+    // The same test on the game's UTC clock, for windows stored in UTC: read against local
+    // now, such a window would move by the zone's offset.
+    static bool IsUtcNowBetween(engine::DateTime startUtc, engine::DateTime endUtc);  // inclusive
     static bool IsDayOnOrAfter(engine::DateTime first, engine::DateTime second);  // by calendar day
     static bool IsWithinHours(engine::DateTime from, engine::DateTime to, int32_t hours);
     // True when nothing readable is stored under key or more than 24 hours have passed since.

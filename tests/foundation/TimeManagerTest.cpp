@@ -112,18 +112,27 @@ TEST_F(TimeManagerTest, SpanTextsUseTheLargestUnitAndIgnoreOrder) {
     EXPECT_EQ(TimeManager::DateDiff2(40, 100).Ticks(), 60);
 }
 
+// Both forms, the local one and the one on the game's UTC clock (two hours apart here).
 TEST_F(TimeManagerTest, WindowIsInclusiveToTheTick) {
-    DateTime now = DateTimeUtils::GetNow();
-    DateTime tick = now.AddTicks(1);
-    DateTime before = now.AddTicks(-1);
-    struct Case {
-        DateTime start;
-        DateTime end;
-        bool inside;
-    };
-    for (Case c : {Case{now, tick, true}, Case{before, now, true}, Case{before, tick, true},
-                   Case{tick, tick, false}, Case{before, before, false}, Case{tick, before, false}}) {
-        EXPECT_EQ(DateTimeUtils::IsNowBetween(DateTime::MinValue, c.start, c.end), c.inside);
+    for (const bool utc : {false, true}) {
+        SCOPED_TRACE(utc ? "UTC" : "local");
+        const DateTime now = utc ? engine::Clock::UtcNow() : DateTimeUtils::GetNow();
+        const DateTime tick = now.AddTicks(1);
+        const DateTime before = now.AddTicks(-1);
+        struct Case {
+            DateTime start;
+            DateTime end;
+            bool inside;
+        };
+        for (Case c : {Case{now, tick, true}, Case{before, now, true}, Case{before, tick, true},
+                       Case{tick, tick, false}, Case{before, before, false}, Case{tick, before, false}}) {
+            EXPECT_EQ(utc ? DateTimeUtils::IsUtcNowBetween(c.start, c.end)
+                          : DateTimeUtils::IsNowBetween(DateTime::MinValue, c.start, c.end),
+                      c.inside);
+        }
+        const DateTime hourAgo = now.AddHours(-1.0);  // a window of this clock read on the other
+        EXPECT_FALSE(utc ? DateTimeUtils::IsNowBetween(DateTime::MinValue, hourAgo, now.AddHours(1.0))
+                         : DateTimeUtils::IsUtcNowBetween(hourAgo, now.AddHours(1.0)));
     }
 }
 

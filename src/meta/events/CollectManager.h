@@ -45,7 +45,9 @@ struct CollectData {
 // The collection event's data side: the candidates per level, the choice of a run's three
 // pickups and the per-level values in the configuration store. The level's flag list (which of
 // the last run's pickups were eaten) and its collected count are kept under separate keys, so
-// that the count can grow run after run.
+// that the count can grow run after run: the flag list ("1,0,1") never reads as a whole number,
+// so a count parsed from it would always be 0 and the choice would never leave its first table.
+// The count's key is enciphered as the flag list's is.
 class CollectManager {
 public:
     static constexpr std::string_view kTablePath = "Base/ScriptableObject/CollectScriptable";

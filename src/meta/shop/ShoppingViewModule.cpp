@@ -26,6 +26,7 @@
 #include "platform/NativeUtils.h"
 #include "run/InSituResurrectionDataModule.h"
 #include "run/LivesManager.h"
+#include "run/RunClock.h"
 #include "ui/framework/NGUIMatchTool.h"
 #include "framework/UIHelper.h"
 #include "ui/localisation/LanguageManager.h"
@@ -35,9 +36,12 @@ namespace game {
 namespace {
 
 // Reads a stored local time; false, with a log line, for one that does not read back.
+// Both times are stamped on the game's UTC clock (the shop data module, the purchase manager,
+// the menu's clock check), so they are read and compared in UTC too.
 bool ReadStoredTime(EncodeConfig::Key key, engine::DateTime& time) {
     const std::string text = EncodeConfig::GetConfigUnecode(key, "");
-    if (engine::DateTime::TryParseExact(text, DateTimeUtils::StoredFormat, time)) {
+    if (const auto stored = RunClock::Parse(text)) {
+        time = *stored;
         return true;
     }
     GameLog::Log("SHOP: the time under " + std::string(EncodeConfig::NameOf(key)) + " does not read: '" + text +
@@ -299,9 +303,8 @@ void ShoppingViewModule::CheckTimedPrivileges() {
             !ReadStoredTime(EncodeConfig::Key::KEY_LAST_RECORD_TIME, last)) {
             PropUtil::Set_Unlimited_Revive(0);
         } else {
-            const engine::DateTime now = DateTimeUtils::GetNow();
             const engine::DateTime end = start + engine::TimeSpan::FromHours(2.0);
-            if (!DateTimeUtils::IsNowBetween(now, start, end) || now < last) {
+            if (!DateTimeUtils::IsUtcNowBetween(start, end) || RunClock::Now() < last) {
                 PropUtil::Set_Unlimited_Revive(0);
             }
         }

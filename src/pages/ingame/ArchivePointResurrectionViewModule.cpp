@@ -315,8 +315,7 @@ void ArchivePointResurrectionViewModule::StartUnlimitedCountdown() {
     if (countdown == nullptr) {
         countdown = label->AddComponent<TweenTime>();
     }
-    countdown->m_startTime = start->ToLocalTime();  // the countdown runs on the local clock
-    countdown->m_endTime = (*start + engine::TimeSpan::FromHours(hours)).ToLocalTime();
+    countdown->SetUtcWindow(*start, *start + engine::TimeSpan::FromHours(hours));
     countdown->onFinished = [this] { OnUnlimitedTimeUp(); };
     countdown->SetEnabled(true);
 }

@@ -133,9 +133,7 @@ void InSituResurrectionViewModule::RefreshView() {
     if (const auto end = InSituResurrectionDataModule::PrivilegeEnd()) {
         if (m_root->GetComponent<TweenTime>() == nullptr) {
             auto* timer = m_root->AddComponent<TweenTime>();
-            // The countdown runs on the local clock.
-            timer->m_startTime = (*end - engine::TimeSpan::FromDays(InSituResurrectionDataModule::kPrivilegeDays)).ToLocalTime();
-            timer->m_endTime = end->ToLocalTime();
+            timer->SetUtcWindow(*end - engine::TimeSpan::FromDays(InSituResurrectionDataModule::kPrivilegeDays), *end);
             timer->onFinished = [this] { OnPrivilegeExpired(); };
         }
         Parts::SetLabel(m_time.Get(), TimeLeftText(*end));

@@ -33,8 +33,7 @@ const engine::Vector3 kItemOutsideWindow{0.0f, -18.0f, 0.0f};
 // A timer on the page's root whose finish re-tests its window.
 void AddWindowTimer(engine::GameObject* root, engine::DateTime end, double days, std::function<void()> finished) {
     auto* timer = root->AddComponent<TweenTime>();
-    timer->m_startTime = (end - engine::TimeSpan::FromDays(days)).ToLocalTime();
-    timer->m_endTime = end.ToLocalTime();
+    timer->SetUtcWindow(end - engine::TimeSpan::FromDays(days), end);
     timer->onFinished = std::move(finished);
 }
 

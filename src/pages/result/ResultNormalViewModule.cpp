@@ -5,7 +5,6 @@
 
 #include "ball/BallManager.h"
 #include "ball/props/PropUtil.h"
-#include "engine/runtime/Clock.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Parse.h"
 #include "engine/store/KeyValueStore.h"
@@ -42,6 +41,7 @@
 #include "run/GameManagerLeave.h"
 #include "run/LivesManager.h"
 #include "run/MusicPlayer.h"
+#include "run/RunClock.h"
 #include "run/RunExternals.h"
 #include "ui/framework/TweenTime.h"
 #include "pages/recommend/RecommendLevelDataModule.h"
@@ -170,16 +170,9 @@ void ResultNormalViewModule::OnOpen() {
             if (countdown == nullptr) {
                 countdown = label->AddComponent<TweenTime>();
             }
-            const auto record = PlayPackageDataModule::Read();
-            const std::string bought = record ? record->buyTime : "";
-            try {
-                countdown->m_startTime = DateTimeUtils::ParseDateTime(bought, DateTimeUtils::StoredFormat);
-            } catch (const std::exception& error) {
-                // Counted as over: the countdown ends on its first frame.
-                engine::Debug::LogWarning(std::string("ResultNormalViewModule: the play package's time does not read: ") + error.what());
-                countdown->m_startTime = DateTimeUtils::GetNow().AddHours(-24.0);
-            }
-            countdown->m_endTime = countdown->m_startTime.AddHours(24.0);
+            // The purchase time is stamped in UTC; the package module has just read it as active.
+            const engine::DateTime end = PlayPackageDataModule::WindowEnd().value_or(RunClock::Now());
+            countdown->SetUtcWindow(end - engine::TimeSpan::FromHours(PlayPackageDataModule::kWindowHours), end);
             countdown->onFinished = [this] { OnUnlimitedBallTimeFinished(); };
         }
     }
@@ -532,7 +525,8 @@ void ResultNormalViewModule::OnVideoRewarded(int32_t scene) {
         const size_t comma = stored.find(',');
         const std::string timeText = stored.substr(0, comma);
         const std::string countText = comma == std::string::npos ? "0" : stored.substr(comma + 1);
-        const int64_t now = engine::Clock::Now().Ticks();
+        // UTC ticks, as the checkpoint page's own video window: local ones move with the zone.
+        const int64_t now = RunClock::Now().Ticks();
         int64_t time = 0;
         int32_t count = 0;
         const bool readable = engine::TryParseLong(timeText, time) && engine::TryParseInt(countText, count);

@@ -9,7 +9,6 @@
 #include "content/CloudConfig.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Resources.h"
-#include "engine/runtime/Clock.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Numeric.h"
 #include "engine/runtime/Parse.h"
@@ -34,6 +33,7 @@
 #include "run/GameManagerLeave.h"
 #include "run/LivesManager.h"
 #include "run/MenuViewOptions.h"
+#include "run/RunClock.h"
 #include "run/RunExternals.h"
 #include "ui/framework/TweenTime.h"
 #include "pages/recommend/RecommendLevelDataModule.h"
@@ -348,7 +348,7 @@ ResultNormalViewModule::eRecommendState ResultNormalViewModule::GetReviveAdState
         if (!engine::TryParseLong(timeText, time)) {
             // An unreadable time counts as a window that is over.
             engine::Debug::LogWarning("ResultNormalViewModule: the revive window \"" + stored + "\" does not read");
-        } else if (DateTimeUtils::TicksDiff(time, engine::Clock::Now().Ticks()).TotalHours() <= 24.0 &&
+        } else if (DateTimeUtils::TicksDiff(time, RunClock::Now().Ticks()).TotalHours() <= 24.0 &&
                    engine::TryParseInt(countText, count) && count >= ReviveWindowLimit()) {
             return State::ShowOutADs;
         }

@@ -7,8 +7,8 @@
 namespace game {
 
 // The rules of the small gift popup over the continue countdown: how many balls it grants, how
-// long it counts, how often a day it may show and its texts. The day's count is reset only when
-// the module is made, at launch.
+// long it counts, how often a day it may show and its texts. The day's count starts again on
+// each new calendar day.
 class ResultWelfareDataModule : public IDataModule {
 public:
     ResultWelfareDataModule();
@@ -22,7 +22,8 @@ public:
     static std::string GetTitleText();    // text 264
     static std::string GetExplainText();  // text 260
     static std::string GetButtonText();   // text 262
-    static int32_t ShownToday();          // the stored openings since the last reset
+    static int32_t ShownToday();          // the stored openings of today
+    static void ResetOnNewDay();          // a new day: today's date stored, its count 0
 
     static constexpr int32_t kGiftCount = 5;
     static constexpr int32_t kGiftCountAfterAd = 10;

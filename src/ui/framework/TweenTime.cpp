@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Numeric.h"
 #include "engine/scene/GameObject.h"
@@ -15,9 +16,27 @@ void TweenTime::Start() {
     mLabel = gameObject()->GetComponent<engine::UILabel>();
 }
 
+namespace {
+
+// A local time given here is converted; an unspecified one is the stored UTC form read back.
+engine::DateTime AsUtc(engine::DateTime time) {
+    return time.Kind() == engine::DateTimeKind::Local ? time.ToUniversalTime()
+                                                      : engine::DateTime::SpecifyKind(time, engine::DateTimeKind::Utc);
+}
+
+}  // namespace
+
+void TweenTime::SetUtcWindow(engine::DateTime startUtc, engine::DateTime endUtc) {
+    m_startTime = AsUtc(startUtc);
+    m_endTime = AsUtc(endUtc);
+}
+
 void TweenTime::Update() {
-    const engine::DateTime now = DateTimeUtils::GetNow();
-    if (DateTimeUtils::IsNowBetween(now, m_startTime, m_endTime)) {
+    const bool utc = m_endTime.Kind() == engine::DateTimeKind::Utc;
+    const engine::DateTime now = utc ? engine::Clock::UtcNow() : DateTimeUtils::GetNow();
+    const bool inside = utc ? DateTimeUtils::IsUtcNowBetween(m_startTime, m_endTime)
+                            : DateTimeUtils::IsNowBetween(now, m_startTime, m_endTime);
+    if (inside) {
         const engine::TimeSpan left = m_endTime - now;
         if (left.TotalSeconds() > 0.0) {
             if (engine::UILabel* label = mLabel.Get()) {

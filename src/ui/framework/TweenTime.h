@@ -14,12 +14,16 @@ namespace game {
 enum class ETimeFormat : int32_t { HOUR_MINUTE_SECOND = 0, LANGUAGE_MINUTE_SECOND = 1 };
 
 // Writes the time left until an end time to the label on its object every frame; when the
-// time is up or the window is left it switches itself off and calls onFinished once.
+// time is up or the window is left it switches itself off and calls onFinished once. The
+// window runs on the clock of its end time's kind: UTC times against the game's UTC clock,
+// any other against the local clock, so a window stored in UTC is never read as local.
 class TweenTime : public engine::ComponentOf<TweenTime> {
 public:
     std::function<void()> onFinished;
     engine::DateTime m_startTime;
     engine::DateTime m_endTime;
+
+    void SetUtcWindow(engine::DateTime startUtc, engine::DateTime endUtc);  // the game's UTC times
     ETimeFormat format = ETimeFormat::HOUR_MINUTE_SECOND;
     int32_t languageID = 0;  // the format text of LANGUAGE_MINUTE_SECOND: {0} minutes, {1} seconds, {2} index
     int32_t index = 0;

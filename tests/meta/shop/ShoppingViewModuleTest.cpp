@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopPagesFixture.h"
+#include "engine/runtime/Clock.h"
 #include "support/pages/StandInPage.h"
 #include "engine/assets/Localization.h"
 #include "engine/scene/Screen.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "meta/shop/PlayPackageDataModule.h"
+#include "meta/shop/ShopDataModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "run/LivesManager.h"
@@ -178,6 +180,27 @@ TEST_F(ShoppingViewModuleTest, TheMenusClockCheckEndsARunOutReviveWhileTheShopIs
     SetNow(Now() + engine::TimeSpan::FromMinutes(121));
     Post(LocalMessageType::CC_CHANGE_TIME_FORWARD);
     EXPECT_EQ(PropUtil::Unlimited_Revive(), 0);
+}
+
+// The revive's times are stamped in UTC by the shop data module; west or east of UTC the page
+// keeps it for its two hours as the checkpoint page does.
+TEST_F(ShoppingViewModuleTest, TheUnlimitedReviveLastsItsTwoHoursInAnyTimeZone) {
+    AddModule<ShopDataModule>();
+    for (const double offsetHours : {-7.0, 0.0, 9.0}) {
+        SCOPED_TRACE(offsetHours);
+        engine::Clock::SetLocalOffsetForTests(engine::TimeSpan::FromHours(offsetHours));
+        SetNow(kStart);
+        PropUtil::Set_Unlimited_Revive(1);
+        harness->Open(kShop);
+        EXPECT_EQ(PropUtil::Unlimited_Revive(), 1) << "kept at the open";
+        SetNow(kStart + engine::TimeSpan::FromMinutes(119));
+        Post(LocalMessageType::CC_REFRESH_TIME);
+        EXPECT_EQ(PropUtil::Unlimited_Revive(), 1) << "kept until its two hours are over";
+        SetNow(kStart + engine::TimeSpan::FromMinutes(121));
+        Post(LocalMessageType::CC_REFRESH_TIME);
+        EXPECT_EQ(PropUtil::Unlimited_Revive(), 0) << "ended after them";
+        harness->Close(kShop);
+    }
 }
 
 TEST_F(ShoppingViewModuleTest, OpeningTheShopEndsAPlayPackageWhose24HoursAreOver) {

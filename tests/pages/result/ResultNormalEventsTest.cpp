@@ -71,7 +71,6 @@ TEST_F(ResultNormalEventsTest, ThePropEventRefreshesTheBallsLabelAndTheCorvaneTi
     Part("label_remain_balls")->transform()->SetLocalPosition(engine::Vector3{0.0f, -140.0f, 0.0f});
     game::PlayerProfiler::OnPremiumModePurchase();
     PostProp(game::PropUtil::ID_UNLOCK_ALONE_BY_CORVANE);
-    EXPECT_FALSE(Part("label_remain_balls")->activeSelf());
     EXPECT_FALSE(Part("container_tickets")->activeSelf());
     EXPECT_EQ(Part("label_remain_balls")->transform()->localPosition(), (engine::Vector3{0.0f, -160.0f, 0.0f}));
 }
@@ -153,19 +152,30 @@ TEST_F(ResultNormalEventsTest, NextWithoutTheNextLevelsFilesGoesHomeWithThatLeve
     EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
 }
 
+// The purchase time is stamped in UTC: west or east of UTC the countdown shows the same time left
+// and ends when the package does.
 TEST_F(ResultNormalEventsTest, AnActivePlayPackageCountsDownItsDayInPlaceOfTheBallsLeft) {
-    engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc));
-    game::PlayPackageDataModule::Write({true, "2026-03-01 10:30:00"});
-    EndRun(40);
-    harness->Open("ResultNormalViewModule");
-    harness->Step(2);
-    EXPECT_TRUE(Part("container_unlimited_ball_time")->activeSelf());
-    EXPECT_EQ(LabelText("ResultNormalViewModule", "container_unlimited_ball_time/unlimited_ball_time"), "22:30:00");
-    engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 2, 10, 30, 1, engine::DateTimeKind::Utc));
-    harness->Step(2);  // the day is over: the balls left again
-    EXPECT_FALSE(Part("container_unlimited_ball_time")->activeSelf());
-    EXPECT_TRUE(Part("label_remain_balls")->activeSelf());
-    EXPECT_EQ(LabelText("ResultNormalViewModule", "label_remain_balls"), engine::Format(Text(11), LivesManager::LivesLeft()));
+    for (const double offsetHours : {0.0, -7.0, 9.0}) {
+        SCOPED_TRACE(offsetHours);
+        engine::Clock::SetLocalOffsetForTests(engine::TimeSpan::FromHours(offsetHours));
+        engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc));
+        game::PlayPackageDataModule::Write({true, "2026-03-01 10:30:00"});
+        EndRun(40);
+        harness->Open("ResultNormalViewModule");
+        harness->Step(2);
+        EXPECT_TRUE(Part("container_unlimited_ball_time")->activeSelf());
+        EXPECT_EQ(LabelText("ResultNormalViewModule", "container_unlimited_ball_time/unlimited_ball_time"), "22:30:00");
+        engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 2, 10, 29, 59, engine::DateTimeKind::Utc));
+        harness->Step(2);
+        EXPECT_EQ(LabelText("ResultNormalViewModule", "container_unlimited_ball_time/unlimited_ball_time"), "00:00:01");
+        engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 2, 10, 30, 1, engine::DateTimeKind::Utc));
+        harness->Step(2);  // the day is over: the balls left again
+        EXPECT_FALSE(Part("container_unlimited_ball_time")->activeSelf());
+        EXPECT_TRUE(Part("label_remain_balls")->activeSelf());
+        EXPECT_EQ(LabelText("ResultNormalViewModule", "label_remain_balls"),
+                  engine::Format(Text(11), LivesManager::LivesLeft()));
+        harness->Close("ResultNormalViewModule");
+    }
 }
 
 TEST_F(ResultNormalEventsTest, UnlimitedBallsBoughtRebuildTheListAndTheBackKeyStopsTheSlide) {

@@ -10,6 +10,7 @@
 #include "foundation/TimeManager.h"
 #include "persistence/EncodeConfig.h"
 #include "run/LivesManager.h"
+#include "run/RunClock.h"
 #include "pages/recommend/UIResultRecommendGrid.h"
 
 namespace resulttest {
@@ -145,7 +146,7 @@ TEST_F(ResultRecommendListTest, ChecksLeaveOutTheirCards) {
         {"revive window full",
          [] {
              EncodeConfig::SetConfigUnecode("KEY_ARCHIVING_Result_SHOW_AD_TIME",
-                                            std::to_string(engine::Clock::Now().AddHours(-2.0).Ticks()) + ",2");
+                                            std::to_string(game::RunClock::Now().AddHours(-2.0).Ticks()) + ",2");
          },
          Item::ReviveAd},
         {"sale shown three days and a second ago",
@@ -181,7 +182,7 @@ TEST_F(ResultRecommendListTest, ChecksLeaveOutTheirCards) {
     SetUp();
     EveryCheckPasses();
     EncodeConfig::SetConfigUnecode("KEY_ARCHIVING_Result_SHOW_AD_TIME",
-                                   std::to_string(engine::Clock::Now().AddHours(-25.0).Ticks()) + ",2");
+                                   std::to_string(game::RunClock::Now().AddHours(-25.0).Ticks()) + ",2");
     Open();
     EXPECT_NE(Card(Item::ReviveAd), nullptr);
 }

@@ -1,9 +1,11 @@
 #include "ResultFixture.h"
 
 #include "ball/props/PropsShield.h"
+#include "engine/runtime/Format.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIControls.h"
 #include "persistence/EncodeConfig.h"
+#include "run/RunClock.h"
 
 namespace resulttest {
 namespace {
@@ -27,7 +29,7 @@ protected:
         game::ADUtils::showAd(scene, game::ADUtils::AD_TYPE::TYPE_AD_VIDEO);
         harness->Step(3);
     }
-    static int64_t Now() { return engine::Clock::Now().Ticks(); }
+    static int64_t Now() { return game::RunClock::Now().Ticks(); }  // the window is kept in UTC ticks
     static std::string Window() { return EncodeConfig::GetConfigUnecode(kWindow, "0,0"); }
 };
 
@@ -55,6 +57,30 @@ TEST_F(ResultVideoRewardTest, TheReviveVideoGrantsTwoRevivesAndCountsItsTwentyFo
         Watch(Scene::SCENCE_RESULT_FUHUO_2, true);  // the page is closed: grants and window only
         EXPECT_EQ(Window(), c.after());
         EXPECT_EQ(game::PropUtil::Get_Fuhuo(), revives + 2);
+    }
+}
+
+// The callback writes the window and the list reads it on one clock: two videos fill it for 24
+// hours, no more and no less, whatever the zone was at the videos and is at the result.
+TEST_F(ResultVideoRewardTest, TheReviveWindowLastsTwentyFourHoursAcrossTimeZones) {
+    using Item = game::ResultNormalViewModule::eRecommendItem;
+    const engine::DateTime start(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc);
+    for (const auto& [writtenIn, readIn] : std::vector<std::pair<double, double>>{{-7.0, 9.0}, {9.0, -7.0}, {-7.0, -7.0}}) {
+        SCOPED_TRACE(engine::Format("videos at UTC{0}, result at UTC{1}", writtenIn, readIn));
+        engine::Clock::SetLocalOffsetForTests(engine::TimeSpan::FromHours(writtenIn));
+        engine::Clock::SetNowForTests(start);
+        EncodeConfig::SetConfigUnecode(kWindow, "0,0");
+        Watch(Scene::SCENCE_RESULT_FUHUO_2, true);
+        Watch(Scene::SCENCE_RESULT_FUHUO_2, true);
+        EXPECT_EQ(Window(), std::to_string(start.Ticks()) + ",2");
+        engine::Clock::SetLocalOffsetForTests(engine::TimeSpan::FromHours(readIn));
+        for (const auto& [hoursLater, offered] : std::vector<std::pair<double, bool>>{{23.0, false}, {24.5, true}}) {
+            engine::Clock::SetNowForTests(start + engine::TimeSpan::FromHours(hoursLater));
+            EndRun(40);
+            harness->Open("ResultNormalViewModule");
+            EXPECT_EQ(page->recommendItems().contains(Item::ReviveAd), offered) << hoursLater << " hours later";
+            harness->Close("ResultNormalViewModule");
+        }
     }
 }
 

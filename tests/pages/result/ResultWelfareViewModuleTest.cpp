@@ -39,6 +39,20 @@ TEST_F(ResultWelfareViewModuleTest, TheDataModuleResetsTheDayCountOnlyOnANewDay)
     EXPECT_EQ(made.m_dailyCap, 2);
 }
 
+// The module is made once at launch; a session that runs past the player's midnight (here east
+// of UTC, 23:50 local at 14:50 UTC) gets the new day's openings.
+TEST_F(ResultWelfareViewModuleTest, TheDayCountStartsAgainAtMidnightWithinASession) {
+    engine::Clock::SetLocalOffsetForTests(engine::TimeSpan::FromHours(9));
+    engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 1, 14, 50, 0, engine::DateTimeKind::Utc));
+    const game::ResultWelfareDataModule made;
+    EncodeConfig::SetConfigUnecode(Key::KEY_SHOW_RESULT_WELFARE_NUM, "2");
+    EXPECT_FALSE(made.CanShowToday());
+    engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 1, 15, 10, 0, engine::DateTimeKind::Utc));
+    EXPECT_TRUE(made.CanShowToday());
+    EXPECT_EQ(Opened(), 0);
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_RESULT_WELFARE_DATE, ""), "2026-03-02");
+}
+
 TEST_F(ResultWelfareViewModuleTest, ItCountsDownAsksForTheAdOnceNearTheEndAndThenOffersFiveBalls) {
     harness->Open(kView);
     EXPECT_EQ(Opened(), 1);

@@ -99,4 +99,32 @@ TEST_F(CountdownComponentTest, AWindowThatHasNotBegunEndsAtOnceAndKeepsTheText) 
     EXPECT_EQ(label->text, "old");
 }
 
+// A window stamped on the game's UTC clock counts down the same west and east of UTC, and ends
+// at its UTC end; its local twin, the times converted, agrees.
+TEST_F(CountdownComponentTest, AUtcWindowCountsDownTheSameInAnyTimeZone) {
+    for (const double offsetHours : {-7.0, 9.0}) {
+        SCOPED_TRACE(offsetHours);
+        engine::Clock::SetLocalOffsetForTests(TimeSpan::FromHours(offsetHours));
+        elapsed = 0.0;
+        Advance(0.0);
+        auto* countdown = object->AddComponent<TweenTime>();
+        int finished = 0;
+        countdown->SetUtcWindow(kBase - TimeSpan::FromHours(1), kBase + TimeSpan::FromSeconds(3661));
+        countdown->onFinished = [&] { ++finished; };
+        Advance(0.0);
+        EXPECT_EQ(label->text, "01:01:01");
+        Advance(3660.5);
+        EXPECT_EQ(label->text, "00:00:00");
+        EXPECT_EQ(finished, 0);
+        Advance(1.0);
+        EXPECT_EQ(finished, 1);
+        countdown->SetUtcWindow(engine::Clock::Now(), engine::Clock::Now().AddSeconds(5));  // local times converted
+        countdown->SetEnabled(true);
+        Advance(0.0);
+        EXPECT_EQ(label->text, "00:00:05");
+        engine::DestroyImmediate(countdown);
+    }
+    engine::Clock::SetLocalOffsetForTests(std::nullopt);
+}
+
 }  // namespace
