@@ -88,20 +88,26 @@ TEST_F(ArchivePointResurrectionViewModuleTest, TheLayoutFollowsBuyOffUnlimitedRe
     }
 }
 
+// The start is stamped in UTC: the countdown is the same in UTC and west and east of it.
 TEST_F(ArchivePointResurrectionViewModuleTest, TheUnlimitedReviveCountsDownItsTwoHoursAndEndsEarlyWhenInDoubt) {
     PropUtil::Set_Fuhuo(1);
-    StartUnlimitedRevive(engine::TimeSpan::FromHours(2) - engine::TimeSpan::FromMinutes(1));
-    Die(45, 0.4f);
-    harness->Open(kCheckpoint);
-    harness->Step(1);
-    EXPECT_EQ(Shown(kCheckpoint, "infinite_heart/label_time"), "00:01:00");
-    EXPECT_EQ(Shown(kCheckpoint, "infinite_heart/label_infinite"), Text(127));
-    engine::Clock::SetNowForTests(kNow + engine::TimeSpan::FromSeconds(61));
-    harness->Step(1);
-    EXPECT_EQ(PropUtil::Unlimited_Revive(), 0);
-    EXPECT_EQ(Page()->buttonType(), Button::HAVEPROP);
-    harness->Close(kCheckpoint);
-    engine::Clock::SetNowForTests(kNow);
+    for (const double offsetHours : {0.0, -7.0, 9.0}) {
+        SCOPED_TRACE(offsetHours);
+        engine::Clock::SetLocalOffsetForTests(engine::TimeSpan::FromHours(offsetHours));
+        StartUnlimitedRevive(engine::TimeSpan::FromHours(2) - engine::TimeSpan::FromMinutes(1));
+        Die(45, 0.4f);
+        harness->Open(kCheckpoint);
+        harness->Step(1);
+        EXPECT_EQ(Shown(kCheckpoint, "infinite_heart/label_time"), "00:01:00");
+        EXPECT_EQ(Shown(kCheckpoint, "infinite_heart/label_infinite"), Text(127));
+        engine::Clock::SetNowForTests(kNow + engine::TimeSpan::FromSeconds(61));
+        harness->Step(1);
+        EXPECT_EQ(PropUtil::Unlimited_Revive(), 0);
+        EXPECT_EQ(Page()->buttonType(), Button::HAVEPROP);
+        harness->Close(kCheckpoint);
+        engine::Clock::SetNowForTests(kNow);
+    }
+    engine::Clock::SetLocalOffsetForTests(engine::TimeSpan(0));
 
     struct Case {
         const char* name;

@@ -61,16 +61,25 @@ TEST_F(InSituResurrectionViewModuleTest, ARunningPrivilegeRevivesForFreeWhileIts
     EXPECT_EQ(Shown(kInSitu, "privalege/time"), engine::Format(Text(408), 2, 1));
 }
 
+// The purchase is stamped in UTC: west and east of UTC the privilege ends when its 14 days do.
 TEST_F(InSituResurrectionViewModuleTest, ThePrivilegeEndingWhileOpenFallsBackToSuperHearts) {
     PropUtil::Set_SuperHeart(1);
-    GrantPrivilege(engine::TimeSpan::FromDays(14) - engine::TimeSpan::FromSeconds(2));
-    Die(45, -1.0f);
-    harness->Open(kInSitu);
-    ASSERT_TRUE(Visible(kInSitu, "privalege"));
-    engine::Clock::SetNowForTests(kNow + engine::TimeSpan::FromSeconds(3));
-    harness->Step(2);
-    EXPECT_EQ(PropUtil::Revive_Privilege(), 0);
-    EXPECT_TRUE(Visible(kInSitu, "none_privilege"));
+    for (const double offsetHours : {0.0, -7.0, 9.0}) {
+        SCOPED_TRACE(offsetHours);
+        engine::Clock::SetLocalOffsetForTests(engine::TimeSpan::FromHours(offsetHours));
+        engine::Clock::SetNowForTests(kNow);
+        GrantPrivilege(engine::TimeSpan::FromDays(14) - engine::TimeSpan::FromSeconds(2));
+        Die(45, -1.0f);
+        harness->Open(kInSitu);
+        ASSERT_TRUE(Visible(kInSitu, "privalege"));
+        harness->Step(2);
+        EXPECT_EQ(PropUtil::Revive_Privilege(), 1) << "kept in its last seconds";
+        engine::Clock::SetNowForTests(kNow + engine::TimeSpan::FromSeconds(3));
+        harness->Step(2);
+        EXPECT_EQ(PropUtil::Revive_Privilege(), 0);
+        EXPECT_TRUE(Visible(kInSitu, "none_privilege"));
+        harness->Close(kInSitu);
+    }
 }
 
 TEST_F(InSituResurrectionViewModuleTest, TheUsedMarkIsWrittenByThePaidReviveOnlyInTheFirstFifteenResults) {

@@ -132,21 +132,31 @@ TEST_F(PurchaseSuperHeartViewModuleTest, GivingUpGoesToTheCheckpointOfferTheResu
 }
 
 // One window of three days after the install: the offer, its timer and its countdown end together.
+// The install time is stamped in UTC: the window and its timer are the same west and east of it.
 TEST_F(PurchaseSuperHeartViewModuleTest, TheInstallWindowShowsItsSaleAndCountdownUntilItEnds) {
-    Die(45, -1.0f);
-    Store(EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME, engine::TimeSpan::FromDays(2));
-    harness->Open(kOffer);
-    EXPECT_EQ(Shown(kOffer, "item_3_explain/explain_2"), Text(426));
-    EXPECT_EQ(Shown(kOffer, "explain_3"), engine::Format(Text(399), 1, 1));
-    EXPECT_TRUE(Visible(kOffer, "sale_tag_1"));
-    EXPECT_FLOAT_EQ(ItemY(), 0.0f);
-    At(engine::TimeSpan::FromDays(1) + engine::TimeSpan::FromSeconds(1));
-    harness->Step(2);  // the timer ends with the window
-    EXPECT_EQ(Shown(kOffer, "item_3_explain/explain_2"), Text(427));
-    EXPECT_FALSE(Visible(kOffer, "explain_3"));
-    EXPECT_FALSE(Visible(kOffer, "sale_tag_1"));
-    EXPECT_FLOAT_EQ(ItemY(), -18.0f);
-    harness->Close(kOffer);
+    for (const double offsetHours : {0.0, -7.0, 9.0}) {
+        SCOPED_TRACE(offsetHours);
+        engine::Clock::SetLocalOffsetForTests(engine::TimeSpan::FromHours(offsetHours));
+        At(engine::TimeSpan(0));
+        Die(45, -1.0f);
+        Store(EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME, engine::TimeSpan::FromDays(2));
+        harness->Open(kOffer);
+        EXPECT_EQ(Shown(kOffer, "item_3_explain/explain_2"), Text(426));
+        EXPECT_EQ(Shown(kOffer, "explain_3"), engine::Format(Text(399), 1, 1));
+        EXPECT_TRUE(Visible(kOffer, "sale_tag_1"));
+        EXPECT_FLOAT_EQ(ItemY(), 0.0f);
+        At(engine::TimeSpan::FromDays(1) - engine::TimeSpan::FromSeconds(1));
+        harness->Step(2);
+        EXPECT_TRUE(Visible(kOffer, "sale_tag_1")) << "kept in its last second";
+        At(engine::TimeSpan::FromDays(1) + engine::TimeSpan::FromSeconds(1));
+        harness->Step(2);  // the timer ends with the window
+        EXPECT_EQ(Shown(kOffer, "item_3_explain/explain_2"), Text(427));
+        EXPECT_FALSE(Visible(kOffer, "explain_3"));
+        EXPECT_FALSE(Visible(kOffer, "sale_tag_1"));
+        EXPECT_FLOAT_EQ(ItemY(), -18.0f);
+        harness->Close(kOffer);
+    }
+    engine::Clock::SetLocalOffsetForTests(engine::TimeSpan(0));
 
     At(engine::TimeSpan(0));
     PropUtil::Set_Revive_Privilege(1);
