@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/runtime/Numeric.h"
+#include "engine/store/KeyValueStore.h"
 #include "level/LevelExternals.h"
 #include "level/LevelInfo.h"
-#include "engine/store/KeyValueStore.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/PersistantSecured.h"
 #include "persistence/SafePrefs.h"
