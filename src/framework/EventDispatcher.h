@@ -11,9 +11,9 @@ namespace game {
 
 // Synchronous, unbuffered delivery of event messages by id. Handlers of one id run in the
 // order they were added; a handler added or removed during a delivery affects it at once,
-// because the live list is walked by position. Nothing is caught: a failing handler's
-// exception leaves Dispatch and the later handlers miss that message. The dispatcher does
-// not own its handlers.
+// because the live list is walked by position. A failing handler's exception is caught and
+// logged as an error, and the later handlers still get the message. The dispatcher does not
+// own its handlers.
 class EventDispatcher : public KeyedRegistry<int32_t, std::vector<IEventHandler*>> {
 public:
     void AddListener(int32_t id, IEventHandler* handler);  // duplicates and null entries are kept

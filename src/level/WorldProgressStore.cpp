@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/runtime/Numeric.h"
+#include "engine/store/KeyValueStore.h"
 #include "level/LevelExternals.h"
 #include "level/LevelInfo.h"
 #include "persistence/EncodeConfig.h"
+#include "persistence/PersistantSecured.h"
 #include "persistence/SafePrefs.h"
 #include "level/GameManagerState.h"
 #include "tables/ConfigTables.h"
@@ -26,6 +28,65 @@ struct Session {
 };
 
 std::array<Session, WorldProgressStore::kWorldCount> s_session{};
+
+// The stored bests as secured values: an edit made without its check text is found and reset.
+std::string WorldName(int32_t worldIndex, const char* what) {
+    return "World " + std::to_string(worldIndex + 1) + " " + what;
+}
+
+PersistantSecured::IntPercentage BestPercentValue(int32_t worldIndex) {
+    return PersistantSecured::IntPercentage(WorldProgressStore::PercentKey(worldIndex),
+                                            WorldName(worldIndex, "Best Percent"), "WorldProgressStore", 0);
+}
+
+PersistantSecured::Int BestGemsValue(int32_t worldIndex) {
+    return PersistantSecured::Int(WorldProgressStore::GemsKey(worldIndex), WorldName(worldIndex, "Best Gems"),
+                                  "WorldProgressStore", 0);
+}
+
+PersistantSecured::IntRanged CrownsValue(int32_t worldIndex) {
+    return PersistantSecured::IntRanged(WorldProgressStore::CrownsKey(worldIndex), 0, WorldProgressStore::kMaxCrowns,
+                                        WorldName(worldIndex, "Crowns"), "WorldProgressStore", 0);
+}
+
+// An earlier build kept the bests as plain numbers with no check text. The first use of a
+// store secures those as they stand, once; from then on a number without its check is an edit.
+void SecureEarlierBests() {
+    if (SafePrefs::HasKey(WorldProgressStore::kSecuredMarkerKey)) {
+        return;
+    }
+    engine::StoreTransaction transaction;
+    auto adopt = [](auto value, const std::string& key) {
+        if (!SafePrefs::HasKey(key) || SafePrefs::HasKey(SecurityString::KeyFor(key))) {
+            return;
+        }
+        // Written anew from nothing, so the value stores its number with a check text.
+        const int32_t stored = SafePrefs::GetInt(key, 0);
+        SafePrefs::DeleteKey(key);
+        value.Set(stored);
+    };
+    for (int32_t world = 0; world < WorldProgressStore::kWorldCount; ++world) {
+        adopt(BestPercentValue(world), WorldProgressStore::PercentKey(world));
+        adopt(BestGemsValue(world), WorldProgressStore::GemsKey(world));
+        adopt(CrownsValue(world), WorldProgressStore::CrownsKey(world));
+    }
+    SafePrefs::SetInt(WorldProgressStore::kSecuredMarkerKey, 1);
+}
+
+int32_t StoredPercent(int32_t worldIndex) {
+    SecureEarlierBests();
+    return BestPercentValue(worldIndex).Get();
+}
+
+int32_t StoredGems(int32_t worldIndex) {
+    SecureEarlierBests();
+    return BestGemsValue(worldIndex).Get();
+}
+
+int32_t StoredCrowns(int32_t worldIndex) {
+    SecureEarlierBests();
+    return CrownsValue(worldIndex).Get();
+}
 
 int32_t CapGems(int32_t worldIndex, int32_t gems) {
     return std::clamp(gems, 0, std::max(0, LevelInfo::GetGemCount(worldIndex + 1)));
@@ -57,7 +118,7 @@ int32_t WorldProgressStore::GetBestPercent(int32_t worldIndex) {
     if (!InTable(worldIndex)) {
         return 0;
     }
-    return std::clamp(SafePrefs::GetInt(PercentKey(worldIndex), 0), 0, 100);
+    return StoredPercent(worldIndex);
 }
 
 int32_t WorldProgressStore::GetBestPercent() {
@@ -68,14 +129,14 @@ int32_t WorldProgressStore::GetBestGems(int32_t worldIndex) {
     if (!InTable(worldIndex)) {
         return 0;
     }
-    return CapGems(worldIndex, SafePrefs::GetInt(GemsKey(worldIndex), 0));
+    return CapGems(worldIndex, StoredGems(worldIndex));
 }
 
 int32_t WorldProgressStore::GetCrowns(int32_t worldIndex) {
     if (!InTable(worldIndex)) {
         return 0;
     }
-    return std::clamp(SafePrefs::GetInt(CrownsKey(worldIndex), 0), 0, kMaxCrowns);
+    return StoredCrowns(worldIndex);
 }
 
 int32_t WorldProgressStore::GetLastPercent(int32_t worldIndex) {
@@ -154,7 +215,7 @@ void WorldProgressStore::RecordPercent(int32_t worldIndex, int32_t percent, bool
     session.bestSinceLaunch = std::max(session.bestSinceLaunch, capped);
     session.newBest = capped > GetBestPercent(worldIndex);
     if (session.newBest) {
-        SafePrefs::SetInt(PercentKey(worldIndex), capped);
+        BestPercentValue(worldIndex).Set(capped);
     }
     if (report) {
         UpdateStreak(worldIndex, percent);
@@ -168,11 +229,11 @@ void WorldProgressStore::RecordPickups(int32_t worldIndex, int32_t gems, int32_t
     Session& session = s_session[static_cast<size_t>(worldIndex)];
     session.lastGems = std::max(gems, 0);
     session.lastCrowns = std::clamp(crowns, 0, kMaxCrowns);
-    if (gems > SafePrefs::GetInt(GemsKey(worldIndex), 0)) {
-        SafePrefs::SetInt(GemsKey(worldIndex), gems);
+    if (gems > StoredGems(worldIndex)) {
+        BestGemsValue(worldIndex).Set(gems);
     }
-    if (session.lastCrowns > GetCrowns(worldIndex)) {
-        SafePrefs::SetInt(CrownsKey(worldIndex), session.lastCrowns);
+    if (session.lastCrowns > StoredCrowns(worldIndex)) {
+        CrownsValue(worldIndex).Set(session.lastCrowns);
     }
 }
 

@@ -5,8 +5,8 @@
 namespace game {
 
 // Best, last and since-launch progress of the 53 worlds, by world index (level number - 1).
-// Bests are stored under "P", "G" and "CrownsX" followed by the world number; the last run
-// and the since-launch bests live for the process. The forms without an index read the current
+// Bests are secured numbers under "P", "G" and "CrownsX" followed by the world number, each
+// with its check text; the last run and the since-launch bests live for the process. The forms without an index read the current
 // level. Used through its static members only.
 class WorldProgressStore {
 public:
@@ -32,6 +32,8 @@ public:
 
     static constexpr int32_t kWorldCount = 53;
     static constexpr int32_t kMaxCrowns = 3;
+    // Set once the bests of an earlier build, kept without check texts, have been secured.
+    static constexpr const char* kSecuredMarkerKey = "WorldBestsSecured";
     static std::string PercentKey(int32_t worldIndex) { return std::string("P").append(std::to_string(worldIndex + 1)); }
     static std::string GemsKey(int32_t worldIndex) { return std::string("G").append(std::to_string(worldIndex + 1)); }
     static std::string CrownsKey(int32_t worldIndex) { return "CrownsX" + std::to_string(worldIndex + 1); }

@@ -1,8 +1,9 @@
 #include "persistence/Persistant.h"
 
 #include <cmath>
-#include <map>
+#include <string>
 
+#include "collections/SmartDict.h"
 #include "engine/runtime/Numeric.h"
 
 namespace game {
@@ -18,9 +19,17 @@ std::string DisplayName(std::string_view key, std::string_view variableName, std
 }
 
 // Key to the display name of the first value configured with it; nothing reads it back.
-std::map<std::string, std::string, std::less<>>& AllKeys() {
-    static std::map<std::string, std::string, std::less<>> allKeys;
+ArrayUtils::SmartDict<std::string, std::string>& AllKeys() {
+    static ArrayUtils::SmartDict<std::string, std::string> allKeys(false);
     return allKeys;
+}
+
+// The key as a text for the registry's look-up, in a buffer kept between calls so that values
+// made while a run plays allocate nothing here.
+const std::string& LookUpText(std::string_view key) {
+    static std::string text;
+    text.assign(key);
+    return text;
 }
 
 }  // namespace
@@ -75,13 +84,14 @@ std::string ClassTypePersistant::GetDebugReadingString(std::string_view valueTex
 
 void Persistant::RegisterKey(std::string_view key, std::string_view displayName) {
     auto& allKeys = AllKeys();
-    if (allKeys.find(key) == allKeys.end()) {
-        allKeys.emplace(std::string(key), std::string(displayName));
+    const std::string& text = LookUpText(key);
+    if (allKeys.ContainsNotKey(text)) {
+        allKeys.Add(text, std::string(displayName));
     }
 }
 
 bool Persistant::IsKeyRegistered(std::string_view key) {
-    return AllKeys().find(key) != AllKeys().end();
+    return AllKeys().ContainsKey(LookUpText(key));
 }
 
 void Persistant::OnApplicationPause(bool /*paused*/) {

@@ -3,7 +3,12 @@
 #include <string>
 
 #include "engine/runtime/Numeric.h"
-#include "foundation/GameLog.h"
+#include "engine/scene/Time.h"
+#include "engine/store/KeyValueStore.h"
+#include "foundation/EnumUtils.h"
+#include "foundation/SegmentType.h"
+#include "persistence/PersistantCollection.h"
+#include "persistence/PersistantDictionary.h"
 #include "persistence/PersistantSecured.h"
 #include "persistence/SafePrefs.h"
 
@@ -16,10 +21,58 @@ constexpr const char* kTutorialsKey = "PP_TUTORIALS";
 constexpr const char* kDeathsKey = "PP_DEATHS";
 constexpr const char* kRecordingsKey = "PP_RECORDINGS";
 constexpr const char* kExplainedRecordingKey = "PP_EXPLAINED_RECORDING";
-constexpr int32_t kSegmentTypes = 3;
 
-std::string SurvivedKey(int32_t type) {
+// Made at each use, so every read sees the store as it is now.
+PersistantCollection::IntDictionary Survived() {
+    return PersistantCollection::IntDictionary("TypeSurvived", "BucketType Survived List", true);
+}
+
+PersistantCollection::IntDictionary Died() {
+    return PersistantCollection::IntDictionary("TypeDied", "BucketType Died List", true);
+}
+
+PersistantCollection::IntArray PlayTimes() {
+    return PersistantCollection::IntArray("PlayTimes", "Play Times List", PlayerProfiler::kRecentDeaths);
+}
+
+PersistantCollection::IntArray SegmentCounts() {
+    return PersistantCollection::IntArray("Segments", "Segment Counts List", PlayerProfiler::kRecentDeaths);
+}
+
+PersistantCollection::RunningValue PlayTime() {
+    return PersistantCollection::RunningValue("PlayTime", "Playtime Running Value");
+}
+
+PersistantCollection::RunningValue SegmentsRunning() {
+    return PersistantCollection::RunningValue("Sgements", "Sgement Counts Running Value");
+}
+
+bool IsSegmentType(int32_t type) {
+    return type >= 0 && type <= EnumUtils::MaxEnumAsInt<SegmentType>();
+}
+
+// An earlier build kept the survived counts as plain ints under "PP_SURVIVED_" and the type.
+// While the dictionary has never been stored they are moved into it, once.
+std::string EarlierSurvivedKey(int32_t type) {
     return "PP_SURVIVED_" + std::to_string(type);
+}
+
+void MoveEarlierSurvivedCounts() {
+    if (SafePrefs::HasKey("TypeSurvivedKeys")) {
+        return;
+    }
+    engine::StoreTransaction transaction;
+    PersistantCollection::IntDictionary survived = Survived();
+    for (int32_t type = 0; type <= EnumUtils::MaxEnumAsInt<SegmentType>(); ++type) {
+        const std::string key = EarlierSurvivedKey(type);
+        if (!SafePrefs::HasKey(key)) {
+            continue;
+        }
+        if (const int32_t count = SafePrefs::GetInt(key, 0); count > 0) {
+            survived.Increment(type, count);
+        }
+        SafePrefs::DeleteKey(key);
+    }
 }
 
 void Count(const char* key) {
@@ -29,22 +82,28 @@ void Count(const char* key) {
 }  // namespace
 
 void PlayerProfiler::AddNewSurvived(int32_t type) {
-    if (type >= 0 && type < kSegmentTypes) {
-        const std::string key = SurvivedKey(type);
-        SafePrefs::SetInt(key, engine::WrapAdd(SafePrefs::GetInt(key, 0), 1));
+    if (IsSegmentType(type)) {
+        MoveEarlierSurvivedCounts();
+        Survived().Increment(type);
     }
     currentStreak_ = 0;
 }
 
 int32_t PlayerProfiler::SurvivedCount(int32_t type) {
-    if (type < 0 || type >= kSegmentTypes) {
+    if (!IsSegmentType(type)) {
         return 0;
     }
-    return SafePrefs::GetInt(SurvivedKey(type), 0);
+    MoveEarlierSurvivedCounts();
+    return Survived().GetValue(type);
+}
+
+int32_t PlayerProfiler::DiedCount(int32_t type) {
+    return IsSegmentType(type) ? Died().GetValue(type) : 0;
 }
 
 void PlayerProfiler::OnGameplayStart() {
     gameplayRunning_ = true;
+    gameplayStartTime_ = engine::Time::preciseTime();
     Count(kGamesKey);
 }
 
@@ -53,9 +112,19 @@ void PlayerProfiler::OnGameplayEnd() {
 }
 
 void PlayerProfiler::OnDeath() {
-    Count(kDeathsKey);
     const int32_t segments = CurrentSegmentCount ? CurrentSegmentCount() : 0;
     const int32_t type = CurrentSegmentTypeAsInt ? CurrentSegmentTypeAsInt() : 0;
+    const double elapsed = gameplayRunning_ ? engine::Time::preciseTime() - gameplayStartTime_ : 0.0;
+    const int32_t seconds = engine::FloatToInt(elapsed);
+    engine::StoreTransaction transaction;  // one death's statistics together
+    Count(kDeathsKey);
+    if (IsSegmentType(type)) {
+        Died().Increment(type);
+    }
+    PlayTimes().Push(seconds);
+    SegmentCounts().Push(segments);
+    PlayTime().Add(seconds);
+    SegmentsRunning().Add(segments);
     GameLog::Log("PROF: death after " + std::to_string(segments) + " segments on type " + std::to_string(type));
 }
 
@@ -77,6 +146,26 @@ int32_t PlayerProfiler::GameNumber() {
 
 int32_t PlayerProfiler::DeathNumber() {
     return SafePrefs::GetInt(kDeathsKey, 0);
+}
+
+int32_t PlayerProfiler::LastSegmentCount() {
+    return SegmentCounts().GetLast();
+}
+
+float PlayerProfiler::AveragePlayTime() {
+    return PlayTimes().GetAverage();
+}
+
+float PlayerProfiler::AverageSegmentCount() {
+    return SegmentCounts().GetAverage();
+}
+
+float PlayerProfiler::RunningAveragePlayTime() {
+    return PlayTime().GetAverage();
+}
+
+float PlayerProfiler::RunningAverageSegmentCount() {
+    return SegmentsRunning().GetAverage();
 }
 
 bool PlayerProfiler::HavePurchasedPremium() {
@@ -106,11 +195,16 @@ void PlayerProfiler::ResetForTests() {
     for (const char* key : {kGamesKey, kTutorialsKey, kDeathsKey, kRecordingsKey, kExplainedRecordingKey}) {
         SafePrefs::DeleteKey(key);
     }
-    for (int32_t type = 0; type < kSegmentTypes; ++type) {
-        SafePrefs::DeleteKey(SurvivedKey(type));
+    Survived().Clear();
+    Died().Clear();
+    PlayTimes().Delete();
+    SegmentCounts().Delete();
+    for (const char* key : {"PlayTimeSum", "PlayTimeCount", "SgementsSum", "SgementsCount"}) {
+        SafePrefs::DeleteKey(key);
     }
     currentStreak_ = 0;
     gameplayRunning_ = false;
+    gameplayStartTime_ = 0.0;
     PlayPackageActive = nullptr;
     CurrentSegmentCount = nullptr;
     CurrentSegmentTypeAsInt = nullptr;

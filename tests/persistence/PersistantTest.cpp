@@ -105,6 +105,9 @@ TEST_F(PersistantTest, DisplayNamesCarryTheOwner) {
     EXPECT_EQ(Persistant::Int("k2").Name(), "k2");
     EXPECT_TRUE(Persistant::IsKeyRegistered("k2"));
     EXPECT_EQ(Persistant::Bool("k3", "name").Name(), "name");  // a text is a name, not a starting value
+    EXPECT_FALSE(Persistant::IsKeyRegistered("never configured"));
+    EXPECT_EQ(Persistant::Int("k2", "Again").Name(), "Again");  // a key configured twice is kept once, quietly
+    EXPECT_FALSE(log.Contains("SMDT"));
 }
 
 TEST_F(PersistantTest, DateTimeStoresWholeSecondsInvariantTextAndAnswersSpans) {

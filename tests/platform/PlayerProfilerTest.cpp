@@ -31,6 +31,65 @@ TEST_F(PlayerProfilerTest, CountersAreKeptInTheStore) {
     EXPECT_EQ(0, PlayerProfiler::SurvivedCount(7));
 }
 
+// Survived and died segments by type in two sorted dictionaries; the play time and segment count
+// of the last ten deaths in two lists of ten, and of every death in two running values.
+TEST_F(PlayerProfilerTest, TheTrackStatisticsAreKeptUnderTheirKeys) {
+    int32_t segments = 0;
+    int32_t type = 0;
+    PlayerProfiler::CurrentSegmentCount = [&segments] { return segments; };
+    PlayerProfiler::CurrentSegmentTypeAsInt = [&type] { return type; };
+    EXPECT_EQ(-1, PlayerProfiler::LastSegmentCount());
+    for (int32_t survived : {2, 2, 0, 2, 9}) {
+        PlayerProfiler::AddNewSurvived(survived);
+    }
+    for (int32_t death = 0; death < 11; ++death) {  // death i: i seconds, i + 1 segments
+        PlayerProfiler::OnGameplayStart();
+        for (int32_t quarter = 0; quarter < 4 * death; ++quarter) {
+            engine::Engine::Step(0.25f);
+        }
+        segments = death + 1;
+        type = death % 2 == 0 ? 2 : 1;
+        PlayerProfiler::OnDeath();
+        PlayerProfiler::OnGameplayEnd();
+    }
+    const std::vector<std::pair<std::string, int32_t>> stored = {
+        {"TypeSurvivedKeys", 2},    {"TypeSurvivedKeys[0]", 0}, {"TypeSurvivedKeys[1]", 2},
+        {"TypeSurvivedValues[0]", 1}, {"TypeSurvivedValues[1]", 3},
+        {"TypeDiedKeys", 2},        {"TypeDiedKeys[0]", 1},     {"TypeDiedKeys[1]", 2},
+        {"TypeDiedValues[0]", 5},   {"TypeDiedValues[1]", 6},
+        {"PlayTimes", 10},          {"PlayTimes[0]", 1},        {"PlayTimes[9]", 10},
+        {"Segments", 10},           {"Segments[0]", 2},         {"Segments[9]", 11},
+        {"PlayTimeSum", 55},        {"PlayTimeCount", 11},      {"SgementsSum", 66}, {"SgementsCount", 11},
+        {"PP_DEATHS", 11},
+    };
+    for (const auto& [key, value] : stored) {
+        EXPECT_EQ(value, store->GetInt(key, -99)) << key;
+    }
+    EXPECT_EQ(3, PlayerProfiler::SurvivedCount(2));
+    EXPECT_EQ(0, PlayerProfiler::SurvivedCount(1));
+    EXPECT_EQ(6, PlayerProfiler::DiedCount(2));
+    EXPECT_EQ(0, PlayerProfiler::DiedCount(0));
+    EXPECT_EQ(11, PlayerProfiler::LastSegmentCount());
+    EXPECT_FLOAT_EQ(5.5f, PlayerProfiler::AveragePlayTime());
+    EXPECT_FLOAT_EQ(6.5f, PlayerProfiler::AverageSegmentCount());
+    EXPECT_FLOAT_EQ(5.0f, PlayerProfiler::RunningAveragePlayTime());
+    EXPECT_FLOAT_EQ(6.0f, PlayerProfiler::RunningAverageSegmentCount());
+}
+
+// An earlier build kept the survived counts as plain ints; they move into the dictionary once.
+TEST_F(PlayerProfilerTest, SurvivedCountsOfAnEarlierBuildAreMovedOnce) {
+    store->SetInt("PP_SURVIVED_1", 4);
+    store->SetInt("PP_SURVIVED_2", 7);
+    EXPECT_EQ(7, PlayerProfiler::SurvivedCount(2));
+    PlayerProfiler::AddNewSurvived(1);
+    EXPECT_EQ(5, PlayerProfiler::SurvivedCount(1));
+    EXPECT_FALSE(store->HasKey("PP_SURVIVED_1"));
+    EXPECT_FALSE(store->HasKey("PP_SURVIVED_2"));
+    EXPECT_EQ(2, store->GetInt("TypeSurvivedKeys", 0));
+    store->SetInt("PP_SURVIVED_1", 40);  // not read again once the dictionary is stored
+    EXPECT_EQ(5, PlayerProfiler::SurvivedCount(1));
+}
+
 TEST_F(PlayerProfilerTest, PremiumIsTheSecuredMarkerOrAnActivePlayPackage) {
     EXPECT_FALSE(PlayerProfiler::HavePurchasedPremium());
     bool package = true;

@@ -15,8 +15,8 @@ public:
     bool m_reviveLimitReached = false;
 };
 
-// The props data module ("PropsDataModule"): keeps the checkpoint prop record and refreshes it on
-// CC_REFRESH_PROPSDATAMODULE (27).
+// The props data module ("PropsDataModule"): keeps the checkpoint prop record, refreshes it on
+// CC_REFRESH_PROPSDATAMODULE (27) and opens the shop on CC_SET_SHOWBUYREVIVEONCE (31).
 class PropsDataModule : public IDataModule {
 public:
     std::string GetName() const override { return "PropsDataModule"; }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/SegmentType.h"
+
 namespace game {
 
 // Follows the segments of the current run from the ball's point of view: the segment the ball
@@ -10,7 +12,7 @@ namespace game {
 // the start row of every segment built since the last reset. Used through static members only.
 class SegmentTracker {
 public:
-    enum class SegmentType : int32_t { Start = 0, End = 1, Level = 2 };
+    using SegmentType = ::game::SegmentType;
 
     // The tracker's record of one built segment.
     struct SegmentID {
@@ -88,8 +90,6 @@ private:
     static bool hasNextSegment_;
     static int32_t currentSegmentCount_;
 };
-
-using SegmentType = SegmentTracker::SegmentType;
 
 inline std::string ToString(SegmentTracker::SegmentType type) {
     switch (type) {

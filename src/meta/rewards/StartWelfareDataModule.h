@@ -9,7 +9,9 @@ namespace game {
 
 // The rules of the free gift offered before a run: how many runs of a day may offer it, and
 // the day's shield-ad flag. The day's offers are counted under KEY_START_WELFARE_PAGE_COUNT
-// for the date under KEY_START_WELFARE_PAGE_DATE; another date counts as none yet.
+// for the date under KEY_START_WELFARE_PAGE_DATE; another date counts as none yet. The flag
+// ("0" or "1") and the last active day live enciphered under KEY_SHOW_DUN_AD and
+// KEY_LATEST_ACTIVE_DATE.
 class StartWelfareDataModule : public IDataModule {
 public:
     static constexpr int32_t kStartThreshold = 3;         // offers a day
@@ -17,7 +19,7 @@ public:
     static constexpr const char* kDayFormat = "yyyy-MM-dd";
 
     std::string GetName() const override { return "StartWelfareDataModule"; }
-    void SubscribeEvents(EventDispatcher& dispatcher) override;  // 54, 55
+    void SubscribeEvents(EventDispatcher& dispatcher) override;  // 5, 54, 55
     void HandleEvent(const EventMessage& message) override;
 
     bool MayShow() const;                  // MayShowWithoutVideo, online and a video ready
@@ -27,6 +29,7 @@ public:
     bool ShieldAdShownToday() const;       // an ad of a shield scene was shown today
 
     int32_t m_startThreshold = kStartThreshold;
+    int32_t m_runCount = 0;  // runs started since launch (event 5)
 
     // Set at start-up: the launcher's first-launch flag; the role-fragment page's pending
     // open type is OutOfTest (its trial popup is due at this start).

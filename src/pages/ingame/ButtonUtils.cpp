@@ -332,7 +332,7 @@ bool ButtonUtils::ButtonWasHit(ArrayUtils::List<engine::GameObject*>* objects, e
 }
 
 bool ButtonUtils::ButtonWasHit(const ButtonMap* buttons, Name& name, int32_t& index) {
-    return FirstHit(buttons, [](const Button& button) { return button.GetObject(); }, name, index);
+    return FirstHit(buttons, [](const std::shared_ptr<Button>& button) { return ObjectOfEntry(button); }, name, index);
 }
 
 bool ButtonUtils::ButtonWasHit(const ButtonMap* buttons, Name& name) {
@@ -347,7 +347,8 @@ bool ButtonUtils::ButtonWasHit(const ButtonMap* buttons, Button& button) {
         button = Button();
         return false;
     }
-    button = buttons->Get(name);
+    const std::shared_ptr<Button> found = ValueAt(*buttons, index);
+    button = found ? *found : Button();
     return true;
 }
 

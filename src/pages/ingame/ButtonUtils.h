@@ -1,11 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "collections/List.h"
-#include "engine/runtime/OrderedDictionary.h"
+#include "collections/SmartDict.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math3D.h"
 #include "engine/scene/Ref.h"
@@ -88,7 +89,9 @@ public:
         int32_t drawables_ = 0;
     };
 
-    using ButtonMap = engine::OrderedDictionary<Name, Button>;
+    // Buttons are shared, as the map's entries are the buttons the HUD itself changes. A missing
+    // key or a duplicate Add is logged and answered with no button.
+    using ButtonMap = ArrayUtils::SmartDict<Name, std::shared_ptr<Button>>;
 
     static bool CheckButtonHit(const engine::GameObject* object);  // the nearest object on the ray
     static bool ButtonWasHit(const engine::GameObject* object);    // any object on the ray
@@ -107,9 +110,9 @@ public:
     static bool ButtonWasHit(const ButtonMap* buttons, Name& name, int32_t& index);
 
     template <class K>
-    using ButtonsBy = engine::OrderedDictionary<K, Button>;
+    using ButtonsBy = ArrayUtils::SmartDict<K, std::shared_ptr<Button>>;
     template <class K>
-    using ObjectsBy = engine::OrderedDictionary<K, engine::GameObject*>;
+    using ObjectsBy = ArrayUtils::SmartDict<K, engine::GameObject*>;
     template <class K>
     static bool ButtonWasHit(const ButtonsBy<K>* buttons);
     template <class K>
@@ -129,28 +132,40 @@ public:
 
 private:
     static const std::vector<engine::GameObject*>& ObjectsOnRay();  // in the engine's order
-    // The shared test over an ordered map: the hit entry's key and index, or false.
+    // The shared test over a keyed map: the hit entry's key and index, or false.
     template <class K, class V, class ObjectOf>
-    static bool FirstHit(const engine::OrderedDictionary<K, V>* entries, ObjectOf objectOf, K& key, int32_t& index);
+    static bool FirstHit(const ArrayUtils::SmartDict<K, V>* entries, ObjectOf objectOf, K& key, int32_t& index);
+    static engine::GameObject* ObjectOfEntry(const std::shared_ptr<Button>& button) {
+        return button ? button->GetObject() : nullptr;
+    }
+    static engine::GameObject* ObjectOfEntry(engine::GameObject* object) { return object; }
+    template <class K, class V>
+    static V ValueAt(const ArrayUtils::SmartDict<K, V>& entries, int32_t index) {
+        return (*entries.Values())[static_cast<size_t>(index)];
+    }
 };
 
+inline std::string ToString(ButtonUtils::Name name) {  // the text a map's log lines give a key
+    return std::string(ButtonUtils::NameText(name));
+}
+
 template <class K, class V, class ObjectOf>
-bool ButtonUtils::FirstHit(const engine::OrderedDictionary<K, V>* entries, ObjectOf objectOf, K& key, int32_t& index) {
+bool ButtonUtils::FirstHit(const ArrayUtils::SmartDict<K, V>* entries, ObjectOf objectOf, K& key, int32_t& index) {
     key = K{};
     index = -1;
-    if (entries == nullptr || entries->Empty()) {
+    if (entries == nullptr || entries->Length() == 0) {
         return false;
     }
+    const auto keys = entries->Keys();
+    const auto values = entries->Values();
     for (const engine::GameObject* hit : ObjectsOnRay()) {
-        int32_t i = 0;
-        for (const auto& [entryKey, entry] : *entries) {
-            const engine::GameObject* object = objectOf(entry);
+        for (int32_t i = 0; i < entries->Length(); ++i) {
+            const engine::GameObject* object = objectOf((*values)[static_cast<size_t>(i)]);
             if (object != nullptr && object == hit) {
-                key = entryKey;
+                key = (*keys)[static_cast<size_t>(i)];
                 index = i;
                 return true;
             }
-            ++i;
         }
     }
     return false;
@@ -165,7 +180,7 @@ bool ButtonUtils::ButtonWasHit(const ButtonsBy<K>* buttons) {
 template <class K>
 bool ButtonUtils::ButtonWasHit(const ButtonsBy<K>* buttons, int32_t& index) {
     K key{};
-    return FirstHit(buttons, [](const Button& button) { return button.GetObject(); }, key, index);
+    return FirstHit(buttons, [](const std::shared_ptr<Button>& button) { return ObjectOfEntry(button); }, key, index);
 }
 
 template <class K>
@@ -173,10 +188,10 @@ bool ButtonUtils::ButtonWasHit(const ButtonsBy<K>* buttons, engine::GameObject*&
     K key{};
     int32_t index = -1;
     hitObject = nullptr;
-    if (!FirstHit(buttons, [](const Button& button) { return button.GetObject(); }, key, index)) {
+    if (!FirstHit(buttons, [](const std::shared_ptr<Button>& button) { return ObjectOfEntry(button); }, key, index)) {
         return false;
     }
-    hitObject = buttons->Get(key).GetObject();
+    hitObject = ObjectOfEntry(ValueAt(*buttons, index));
     return true;
 }
 
@@ -206,7 +221,7 @@ bool ButtonUtils::ButtonWasHit(const ObjectsBy<K>* objects, engine::GameObject*&
     if (!FirstHit(objects, [](engine::GameObject* object) { return object; }, key, index)) {
         return false;
     }
-    hitObject = objects->Get(key);
+    hitObject = ValueAt(*objects, index);
     return true;
 }
 

@@ -167,9 +167,10 @@ void GameHud::Initialize(const HudParts& parts) {
     livesClock = GetLivesClock ? GetLivesClock() : PoolClock();
     buttons.Clear();
     engine::Transform* pause = parts.Get(HudPart::PauseButton);
-    buttons.Add(ButtonUtils::Name::Pause,
-                ButtonUtils::Button(ButtonUtils::Name::Pause, pause == nullptr ? nullptr : pause->gameObject()));
-    buttons.Get(ButtonUtils::Name::Pause).SetRelativeToCorner(0.5623053f);
+    auto pauseButton = std::make_shared<ButtonUtils::Button>(ButtonUtils::Name::Pause,
+                                                             pause == nullptr ? nullptr : pause->gameObject());
+    buttons.Add(ButtonUtils::Name::Pause, pauseButton);
+    pauseButton->SetRelativeToCorner(0.5623053f);
     state = State::Gameplay;
     ScoreManager::Initialize();
 }
@@ -180,7 +181,9 @@ void GameHud::ActiveMainUI(bool on) {
         return;
     }
     score->gameObject()->SetActive(on);
-    ButtonUtils::Button* pause = buttons.Find(ButtonUtils::Name::Pause);
+    // Before the first set-up there is no button, which is no fault.
+    const std::shared_ptr<ButtonUtils::Button> pause =
+        buttons.ContainsKey(ButtonUtils::Name::Pause) ? buttons[ButtonUtils::Name::Pause].Value() : nullptr;
     if (on) {
         if (pause != nullptr) {
             pause->ShowDepressed();
@@ -283,11 +286,11 @@ void GameHud::ResetMoveIcon(int32_t key) {
 bool GameHud::CheckButtons(ButtonUtils::Name& name) {
     ButtonUtils::ButtonWasHit(&buttons, name);
     if (name == ButtonUtils::Name::Pause) {
-        ButtonUtils::Button& pause = buttons.Get(ButtonUtils::Name::Pause);
-        if (pause.IsNotPressed()) {
+        const std::shared_ptr<ButtonUtils::Button> pause = buttons[ButtonUtils::Name::Pause].Value();
+        if (pause != nullptr && pause->IsNotPressed()) {
             Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LMT::CC_VIEWMODULE_GAMEPAUSE, true));
             ActiveMainUI(false);
-            pause.SetPressedTo(true);
+            pause->SetPressedTo(true);
         }
     }
     return false;

@@ -69,7 +69,7 @@ public:
 
     static inline State state = State::Prompt;
     static inline engine::Ref<engine::TextMesh> scoreText;
-    static inline ButtonUtils::ButtonMap buttons;
+    static inline ButtonUtils::ButtonMap buttons{false};  // duplicates refused
     static inline engine::Ref<engine::GameObject> ingameAchieve;
     static inline engine::Ref<engine::GameObject> crowns, balls, shields;
     static inline engine::Ref<engine::TextMesh> crownsNum, ballsNum, shieldsNum;

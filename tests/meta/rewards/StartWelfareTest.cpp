@@ -109,6 +109,45 @@ TEST_F(StartWelfareTest, StartUpClearsYesterdaysShieldAdFlagAndANewPlayerGetsNin
     EXPECT_EQ(rules->m_startThreshold, 9);
 }
 
+// The shield-ad flag and the last active day are stored enciphered; the plain values of an
+// earlier build are read as they stand and stored enciphered from then on.
+TEST_F(StartWelfareTest, TheShieldAdFlagAndTheActiveDayAreStoredEnciphered) {
+    const auto raw = [](const char* key) { return EncodeConfig::GetConfigUnecode(key, ""); };
+    Post(LocalMessageType::CC_GAME_START_INIT);
+    Post(LocalMessageType::CC_SHOW_NORMAL_DUN_AD);
+    EXPECT_EQ("1", EncodeConfig::getConfig("KEY_SHOW_DUN_AD", ""));
+    EXPECT_EQ(Day(Now()), EncodeConfig::getConfig("KEY_LATEST_ACTIVE_DATE", ""));
+    EXPECT_NE("1", raw("KEY_SHOW_DUN_AD"));
+    EXPECT_NE(Day(Now()), raw("KEY_LATEST_ACTIVE_DATE"));
+    EXPECT_TRUE(rules->ShieldAdShownToday());
+
+    struct Case {
+        std::string day;
+        const char* flag;
+        bool shownAfterStartUp;
+    };
+    const Case earlier[] = {{Day(Now()), "1", true}, {Day(Now().AddDays(-1)), "1", false}, {Day(Now()), "0", false}};
+    for (const Case& c : earlier) {
+        SCOPED_TRACE(c.day + " " + c.flag);
+        EncodeConfig::SetConfigUnecode(Key::KEY_LATEST_ACTIVE_DATE, c.day);
+        EncodeConfig::SetConfigUnecode(Key::KEY_SHOW_DUN_AD, c.flag);
+        log.Clear();
+        Post(LocalMessageType::CC_GAME_START_INIT);
+        EXPECT_EQ(c.shownAfterStartUp, rules->ShieldAdShownToday());
+        EXPECT_EQ(Day(Now()), EncodeConfig::getConfig("KEY_LATEST_ACTIVE_DATE", ""));
+        EXPECT_NE(Day(Now()), raw("KEY_LATEST_ACTIVE_DATE"));
+        EXPECT_NE(c.flag, raw("KEY_SHOW_DUN_AD"));
+        EXPECT_FALSE(log.Contains("Decrypt By DES is error"));
+    }
+}
+
+// Each run's first press counts a run.
+TEST_F(StartWelfareTest, EachRunStartIsCounted) {
+    Post(LocalMessageType::CC_ON_GAMEPLAY_START);
+    Post(LocalMessageType::CC_ON_GAMEPLAY_START);
+    EXPECT_EQ(2, rules->m_runCount);
+}
+
 // The page counts its showing, and its video gives the shield in one store write, closes the
 // page and has the overlay put the shield on (56).
 TEST_F(StartWelfareTest, ThePageCountsItsShowingAndItsVideoGivesAShieldThatIsPutOnAsItCloses) {

@@ -11,6 +11,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "ball/props/PropsDataModule.h"
 #include "meta/shop/PlayPackageDataModule.h"
 #include "meta/shop/ShopDataModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
@@ -123,6 +124,23 @@ TEST_F(ShoppingViewModuleTest, TheTabFormOnATallScreenMovesItsHeaderAndFitsItsLi
     shop->isTabMode = true;
     harness->Open(kShop);
     EXPECT_NE(Part("title_content")->transform()->localPosition().y, -726.0f) << "the template's header";
+}
+
+// The props data module opens the shop on event 31; its other revive messages change nothing.
+TEST_F(ShoppingViewModuleTest, ThePropsDataModuleOpensTheShopOnItsEvent) {
+    auto props = AddModule<PropsDataModule>();
+    props->m_propArchivingData.m_reviveCount = 2;
+    PropUtil::Set_Ball(7);
+    using LMT = LocalMessageType;
+    for (LMT id : {LMT::CC_SET_REVIVEONCE, LMT::CC_RESET_SHOWBUYREVIVECOUNT, LMT::CC_EXPEND_REVIVEPROP,
+                   LMT::CC_SET_REVIVEPROP, LMT::CC_ENTER_LEVEL}) {
+        Post(id);
+    }
+    EXPECT_FALSE(Singleton<ViewModuleManager>::GetInstance().IsViewOpen(kShop));
+    EXPECT_EQ(2, props->m_propArchivingData.m_reviveCount);
+    Post(LMT::CC_SET_SHOWBUYREVIVEONCE);
+    EXPECT_TRUE(Singleton<ViewModuleManager>::GetInstance().IsViewOpen(kShop));
+    EXPECT_EQ(Shown("move/my_ball/my_ball_num"), "X 7");
 }
 
 TEST_F(ShoppingViewModuleTest, LocateScrollsTheListOnlyWhileOpen) {

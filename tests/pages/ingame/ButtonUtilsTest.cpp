@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Debug.h"
+#include "foundation/GameLog.h"
 #include "pages/ingame/IngameFixture.h"
 
 namespace {
@@ -19,8 +22,8 @@ TEST_F(ButtonUtilsTest, ARayFromAScreenPointFindsTheButtonUnderIt) {
     ButtonUtils::ButtonMap buttons;
     engine::GameObject* back = Make("Back", hud, {-2.0f, 0.0f, 0.0f});
     back->AddComponent<engine::BoxCollider>();
-    buttons.Add(Name::Back, ButtonUtils::Button(Name::Back, back));
-    buttons.Add(Name::Pause, ButtonUtils::Button(Name::Pause, pause));
+    buttons.Add(Name::Back, std::make_shared<ButtonUtils::Button>(Name::Back, back));
+    buttons.Add(Name::Pause, std::make_shared<ButtonUtils::Button>(Name::Pause, pause));
     Name name = Name::Play;
     int32_t index = 7;
     PointAt(pause);
@@ -47,8 +50,26 @@ TEST_F(ButtonUtilsTest, ARayFromAScreenPointFindsTheButtonUnderIt) {
     EXPECT_FALSE(ButtonUtils::ButtonWasHit(&none, name));
     EXPECT_FALSE(ButtonUtils::ButtonWasHit(nullptr, name));
     // A hidden button is moved aside and so off the ray.
-    buttons.Get(Name::Pause).Hide();
+    buttons[Name::Pause].Value()->Hide();
     EXPECT_FALSE(ButtonUtils::ButtonWasHit(&buttons, name));
+}
+
+// The map of buttons logs a missing key or a duplicate and answers no button, keeping the first.
+TEST_F(ButtonUtilsTest, TheButtonMapLogsAMissingKeyAndADuplicateAndAnswersNoButton) {
+    engine::LogCapture log;
+    const bool logging = game::GameLog::m_enabled;
+    game::GameLog::m_enabled = true;
+    ButtonUtils::ButtonMap buttons;
+    auto first = std::make_shared<ButtonUtils::Button>(Name::Pause, pause);
+    EXPECT_EQ(0, buttons.Add(Name::Pause, first));
+    EXPECT_EQ(0, buttons.Add(Name::Pause, std::make_shared<ButtonUtils::Button>(Name::Pause, nullptr)));
+    EXPECT_EQ(1, buttons.Length());
+    EXPECT_EQ(first, buttons[Name::Pause].Value());
+    EXPECT_TRUE(log.Contains("SMDT: attempt to add a new value of"));
+    EXPECT_TRUE(log.Contains("a SmartDict using the duplicate key: 'Pause'"));
+    EXPECT_EQ(nullptr, buttons[Name::Back].Value());
+    EXPECT_TRUE(log.Contains("SMDT: attempt to get value from a SmartDict using the invalid key: 'Back'"));
+    game::GameLog::m_enabled = logging;
 }
 
 // Of two candidates on the ray, the first the engine returns wins, not the first of the map.
@@ -56,8 +77,8 @@ TEST_F(ButtonUtilsTest, TheEnginesOrderOfHitsDecidesBetweenCandidatesOnTheRay) {
     engine::GameObject* behind = Make("Behind", hud, {3.0f, 6.0f, 5.0f});
     behind->AddComponent<engine::BoxCollider>();
     ButtonUtils::ButtonMap buttons;
-    buttons.Add(Name::Back, ButtonUtils::Button(Name::Back, behind));
-    buttons.Add(Name::Pause, ButtonUtils::Button(Name::Pause, pause));
+    buttons.Add(Name::Back, std::make_shared<ButtonUtils::Button>(Name::Back, behind));
+    buttons.Add(Name::Pause, std::make_shared<ButtonUtils::Button>(Name::Pause, pause));
     Name name = Name::Null;
     PointAt(pause);
     EXPECT_TRUE(ButtonUtils::ButtonWasHit(&buttons, name));
@@ -141,8 +162,8 @@ TEST_F(ButtonUtilsTest, EveryFormOfTheHitTestAnswersTheCandidateUnderTheTouch) {
     std::vector<engine::GameObject*> array{back, pause};
     game::ArrayUtils::List<engine::GameObject*> list{back, pause};
     ButtonUtils::ButtonsBy<std::string> buttons;
-    buttons.Add("back", ButtonUtils::Button(Name::Back, back));
-    buttons.Add("pause", ButtonUtils::Button(Name::Pause, pause));
+    buttons.Add("back", std::make_shared<ButtonUtils::Button>(Name::Back, back));
+    buttons.Add("pause", std::make_shared<ButtonUtils::Button>(Name::Pause, pause));
     ButtonUtils::ObjectsBy<std::string> objects;
     objects.Add("back", back);
     objects.Add("pause", pause);

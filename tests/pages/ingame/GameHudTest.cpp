@@ -33,7 +33,7 @@ TEST_F(GameHudTest, AScriptedRunMovesThroughTheStatesAndShowsItsParts) {
     EXPECT_EQ(HudText(score), "0%");
     GameHud::ActiveMainUI(true);
     EXPECT_TRUE(score->activeSelf());
-    EXPECT_TRUE(GameHud::buttons.Get(game::ButtonUtils::Name::Pause).IsShownNotPressed());
+    EXPECT_TRUE(GameHud::buttons[game::ButtonUtils::Name::Pause].Value()->IsShownNotPressed());
     for (int32_t percent : {1, 37, 100}) {
         game::RunExternals::Hud().DisplayProgress(percent);
         EXPECT_EQ(HudText(score), std::to_string(percent) + "%");
@@ -45,11 +45,12 @@ TEST_F(GameHudTest, AScriptedRunMovesThroughTheStatesAndShowsItsParts) {
     EXPECT_FALSE(game::RunExternals::Hud().CheckButtons(name));
     EXPECT_EQ(name, "Pause");
     EXPECT_EQ(recorder.Count(LMT::CC_VIEWMODULE_GAMEPAUSE), 1);
-    auto& button = GameHud::buttons.Get(game::ButtonUtils::Name::Pause);
-    EXPECT_TRUE(button.IsPressed());
-    EXPECT_TRUE(button.IsHidden());
+    auto button = GameHud::buttons[game::ButtonUtils::Name::Pause].Value();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsPressed());
+    EXPECT_TRUE(button->IsHidden());
     EXPECT_FALSE(score->activeSelf());
-    button.Show();
+    button->Show();
     EXPECT_FALSE(game::RunExternals::Hud().CheckButtons(name));
     EXPECT_EQ(recorder.Count(LMT::CC_VIEWMODULE_GAMEPAUSE), 1);
     PointAtScreen(1.0f, 1.0f);
@@ -184,7 +185,7 @@ TEST_F(GameHudTest, WithoutPartsTheMainUiAndTheButtonsDoNothing) {
     std::string name;
     EXPECT_FALSE(game::RunExternals::Hud().CheckButtons(name));
     EXPECT_EQ(name, "Null");
-    EXPECT_TRUE(GameHud::buttons.Get(game::ButtonUtils::Name::Pause).IsNull);
+    EXPECT_TRUE(GameHud::buttons[game::ButtonUtils::Name::Pause].Value()->IsNull);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(MainViewModuleTest, PauseAndResumeThroughThePauseMenuAndTheCountdown) {
     EXPECT_FALSE(Shown("CountDownLabel"));
     EXPECT_FALSE(Shown("MainBackGround"));
     EXPECT_TRUE(score->activeSelf());
-    EXPECT_TRUE(GameHud::buttons.Get(game::ButtonUtils::Name::Pause).IsShownNotPressed());
+    EXPECT_TRUE(GameHud::buttons[game::ButtonUtils::Name::Pause].Value()->IsShownNotPressed());
 }
 
 TEST_F(MainViewModuleTest, TheOverlaysOwnPauseButtonAndTheHomeButtonLeaveTheRun) {
