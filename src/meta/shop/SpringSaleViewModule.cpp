@@ -1,6 +1,5 @@
 #include "meta/shop/SpringSaleViewModule.h"
 
-#include "engine/store/KeyValueStore.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/Singleton.h"
@@ -9,6 +8,7 @@
 #include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
 #include "meta/shop/IAPManager.h"
+#include "meta/shop/ShopPageParts.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/AnalyticsHelper.h"
 #include "tables/PropTables.h"
@@ -92,11 +92,7 @@ engine::GameObject* SpringSaleViewModule::OnCreate() {
 }
 
 std::string SpringSaleViewModule::PriceText(const ProductRow* row) {
-    if (row == nullptr) {
-        return {};
-    }
-    const std::string stored = engine::PlayerPrefs::GetString(row->GetProductId() + "_price", "");
-    return stored.empty() ? row->GetPriceText() : stored;
+    return row == nullptr ? std::string() : ShopPageParts::PriceText(row->GetProductId(), row->GetPriceText());
 }
 
 void SpringSaleViewModule::OnOpen() {

@@ -116,8 +116,10 @@ TEST_F(SpringSaleViewModuleTest, TheTierChoosesThePackItsPricesAndTheReportedTyp
 TEST_F(SpringSaleViewModuleTest, ABoughtPackEndsTheSaleAndLeadsToTheRolePage) {
     EncodeConfig::SetConfigUnecode(Key::KEY_SPRING_SALE_CURRENT_NUM, "3");  // 80 fragments
     engine::PlayerPrefs::SetString("com.pelmarin.rolefragesale80_price", "1,99 EUR");
+    engine::PlayerPrefs::SetString("com.pelmarin.rolefragenormal80_price", "");  // stored empty: shown empty
     harness->Open(kView);
     EXPECT_EQ(LabelText(kView, "label_now_price"), "1,99 EUR");
+    EXPECT_EQ(LabelText(kView, "label_previous_price"), "");
     engine::PurchaseService::ScriptNext(Answer::Success);
     TapOn(kView, "btn_purchase");
     harness->Step(3);
