@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/ui/UIControls.h"
 #include "foundation/Singleton.h"
+#include "meta/events/RedeemAnswer.h"
+#include "persistence/SafePrefs.h"
 #include "meta/social/SocialFixture.h"
 #include "platform/NativeUtils.h"
 #include "tables/ConfigTables.h"
@@ -122,6 +125,24 @@ TEST_F(RedeemViewModuleTest, ACodeIsGrantedOnce) {
     EXPECT_EQ(granted.size(), 1u);
     EXPECT_TRUE(RedeemViewModule::WasGranted("ONCE1"));
     EXPECT_FALSE(RedeemViewModule::WasGranted("ONCE"));
+}
+
+// The record of granted codes keeps the latest ones only, so it stays bounded however many
+// codes a player redeems; those it keeps are still granted once.
+TEST_F(RedeemViewModuleTest, TheGrantedRecordKeepsTheLatestCodes) {
+    const std::string answer = Answer({{{"id", propA}, {"count", 1}}});
+    const size_t kept = RedeemAnswer::kMaxGrantedCodes;
+    for (size_t i = 0; i < kept + 10; ++i) {
+        EXPECT_EQ(RedeemViewModule::ApplyAnswer("CODE" + std::to_string(i), answer), 1);
+    }
+    EXPECT_FALSE(RedeemViewModule::WasGranted("CODE9"));
+    EXPECT_TRUE(RedeemViewModule::WasGranted("CODE10"));
+    EXPECT_TRUE(RedeemViewModule::WasGranted("CODE" + std::to_string(kept + 9)));
+    EXPECT_EQ(RedeemViewModule::ApplyAnswer("CODE10", answer), 0);
+    EXPECT_EQ(granted.size(), kept + 10);
+    const std::string record = SafePrefs::GetString(RedeemAnswer::kGrantedKey);
+    EXPECT_EQ(std::count(record.begin(), record.end(), ',') + 1, static_cast<std::ptrdiff_t>(kept));
+    EXPECT_EQ(record.rfind("CODE10,", 0), 0u);
 }
 
 TEST_F(RedeemViewModuleTest, CodesOutsideLettersAndDigitsAreNeverSent) {
