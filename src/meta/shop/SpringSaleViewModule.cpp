@@ -75,19 +75,21 @@ engine::GameObject* SpringSaleViewModule::OnCreate() {
                 break;
         }
     }
-    mFragNum = mChildren.Component<engine::UILabel>("label_frag_num");
-    mNowPrice = mChildren.Component<engine::UILabel>("label_now_price");
-    mPreviousPrice = mChildren.Component<engine::UILabel>("label_previous_price");
-    mQuit = mChildren.Component<engine::UILabel>("label_quit");
-    mNeedNum = mChildren.Component<engine::UILabel>("label_need_num");
-    mTitle = mChildren.Component<engine::UILabel>("label_title");
-    mSubTitle = mChildren.Component<engine::UILabel>("label_sub_title");
-    engine::UIEventListener::Get(mChildren.Get("btn_purchase"))->onClick = [this](engine::GameObject*) {
-        OnPurchaseClick();
-    };
-    engine::UIEventListener::Get(mChildren.Get("btn_abandon"))->onClick = [this](engine::GameObject*) {
-        OnAbandonClick();
-    };
+    TakeParts(mRoot, kTemplate, [this] {
+        mFragNum = mChildren.Component<engine::UILabel>("label_frag_num");
+        mNowPrice = mChildren.Component<engine::UILabel>("label_now_price");
+        mPreviousPrice = mChildren.Component<engine::UILabel>("label_previous_price");
+        mQuit = mChildren.Component<engine::UILabel>("label_quit");
+        mNeedNum = mChildren.Component<engine::UILabel>("label_need_num");
+        mTitle = mChildren.Component<engine::UILabel>("label_title");
+        mSubTitle = mChildren.Component<engine::UILabel>("label_sub_title");
+        engine::UIEventListener::Get(mChildren.Get("btn_purchase"))->onClick = [this](engine::GameObject*) {
+            OnPurchaseClick();
+        };
+        engine::UIEventListener::Get(mChildren.Get("btn_abandon"))->onClick = [this](engine::GameObject*) {
+            OnAbandonClick();
+        };
+    });
     return mRoot.Get();
 }
 

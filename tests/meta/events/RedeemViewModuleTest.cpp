@@ -11,6 +11,7 @@
 #include "foundation/Singleton.h"
 #include "meta/events/RedeemAnswer.h"
 #include "persistence/SafePrefs.h"
+#include "support/pages/TemplateVariant.h"
 #include "meta/social/SocialFixture.h"
 #include "platform/NativeUtils.h"
 #include "tables/ConfigTables.h"
@@ -166,6 +167,20 @@ TEST_F(RedeemViewModuleTest, OfflineOrFailingTheCodeStaysTypedInTheOpenPopup) {
     EXPECT_TRUE(views->IsViewOpen("RedeemViewModule"));
     EXPECT_EQ(Part<engine::UIInput>("RedeemViewModule", "Input")->value(), "ABC");
     EXPECT_TRUE(granted.empty());
+}
+
+// A pool object without the code's input: the registry reports the part, the popup does not
+// open, and the object stays the pool's.
+TEST_F(RedeemViewModuleTest, APoolObjectWithoutTheInputIsReported) {
+    harness->Close("RedeemViewModule");
+    engine::Destroy(pool->m_Dialog_RedeemViewModule.Get());
+    harness->Step();
+    const pages::TemplateVariant variant("Prefabs/ViewPool/m_Dialog_RedeemViewModule", "Input");
+    pool->m_Dialog_RedeemViewModule = Place("m_Dialog_RedeemViewModule");
+    harness->Open("RedeemViewModule");
+    EXPECT_FALSE(views->IsViewOpen("RedeemViewModule"));
+    EXPECT_TRUE(log.Contains("RedeemViewModule.OnCreate: The given key 'Input' was not present"));
+    EXPECT_TRUE(pool->m_Dialog_RedeemViewModule);
 }
 
 }  // namespace
