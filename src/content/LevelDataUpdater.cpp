@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 #include "content/ContentHooks.h"
@@ -13,6 +14,7 @@
 #include "content/PathGuard.h"
 #include "content/RepositoryPaths.h"
 #include "content/ZipUtility.h"
+#include "engine/assets/Resources.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/runtime/EnumNames.h"
 #include "engine/runtime/Format.h"
@@ -49,6 +51,13 @@ std::string Decoded(const WwwResponse& response) {
 
 bool Empty(const WwwResponse& response) {
     return !response || response->body().empty();
+}
+
+// The operation's line for a missing response or for one without bytes.
+void ReportEmpty(const WwwResponse& response, std::string_view operation, const std::string& path,
+                 std::string_view missingSeparator = " : ") {
+    GameLog::Log(!response ? std::string(operation) + " www Empty -----> path" + std::string(missingSeparator) + path
+                           : std::string(operation) + " www The downloaded data is empty -----> Path : " + path);
 }
 
 std::string RemoteRoot(const std::string& version) {
@@ -105,9 +114,10 @@ void LevelDataUpdater::LoadLocalRepository() {
                       : ManifestSerializer::GetRepositorysDataByJson(m_localRepositoryText, ManifestSerializer::kEnciphered);
 }
 
-// An entry whose local path the guard refuses, or whose file cannot be read, counts as changed.
+// An entry whose local path the guard refuses, or whose file cannot be read, counts as changed;
+// `skipRefused` leaves refused entries out, for lists whose paths are deleted.
 std::vector<DownloadFileEntry> LevelDataUpdater::ListFiles(const std::vector<VersionFileEntry>& entries, bool remote,
-                                                           Section section, bool digest) const {
+                                                           Section section, bool digest, bool skipRefused) const {
     const std::string root = section == Section::Theme ? RepositoryPaths::DataRoot()
                                                        : RepositoryPaths::LocalResourcesFolder();
     const std::string remoteRoot = section == Section::Theme ? RepositoryPaths::RemoteBasePath
@@ -115,6 +125,9 @@ std::vector<DownloadFileEntry> LevelDataUpdater::ListFiles(const std::vector<Ver
     std::vector<DownloadFileEntry> listed;
     for (const VersionFileEntry& entry : entries) {
         const auto local = PathGuard::Resolve(root, entry.path);
+        if (!local && skipRefused) {
+            continue;
+        }
         bool changed = !local || !FileExists(*local);
         if (!changed && digest) {
             try {
@@ -366,10 +379,10 @@ void LevelDataUpdater::VerifyLevelFiles(bool thumbnails) {
     const ThemeManifest& theme = m_localData->themeManifest;
     const LevelPackManifest& pack = m_localData->packManifest;
     const auto changed =
-        thumbnails ? Join(ListChangedThemeFiles(theme.GetThumbnailFiles(levels), false),
-                          ListChangedPackFiles(pack.GetThumbnailFiles(levels), false))
-                   : Join(ListChangedThemeFiles(theme.GetLevelsFiles(levels), false),
-                          ListChangedPackFiles(pack.GetLevelsFiles(levels), false));
+        thumbnails ? Join(ListFiles(theme.GetThumbnailFiles(levels), false, Section::Theme, true, true),
+                          ListFiles(pack.GetThumbnailFiles(levels), false, Section::Pack, true, true))
+                   : Join(ListFiles(theme.GetLevelsFiles(levels), false, Section::Theme, true, true),
+                          ListFiles(pack.GetLevelsFiles(levels), false, Section::Pack, true, true));
     if (changed.empty()) {
         return;
     }
@@ -436,7 +449,7 @@ void LevelDataUpdater::VersionListLoaded(const std::shared_ptr<LevelDownload>& d
                                          const WwwResponse& response) {
     if (Empty(response)) {
         download->Fail();
-        GameLog::Log("DownLoad www The downloaded data is empty -----> Path : " + path);
+        ReportEmpty(response, "DownLoad", path);
         return;
     }
     const std::string text = Decoded(response);
@@ -470,12 +483,13 @@ void LevelDataUpdater::RepositoryLoaded(const std::shared_ptr<LevelDownload>& do
                                         const WwwResponse& response) {
     if (Empty(response)) {
         download->Fail();
-        GameLog::Log("DownLoad www The downloaded data is empty -----> Path : " + path);
+        ReportEmpty(response, "DownLoad", path);
         return;
     }
     Call(download->wwwEvent, path, response);
     GameLog::Log("Download the level file -> Internet pull is complete ...");
     m_remoteRepositoryText = Decoded(response);
+    GameLog::Log(m_remoteRepositoryText);
     m_remoteData = ManifestSerializer::GetRepositorysDataByJson(m_remoteRepositoryText, ManifestSerializer::kEnciphered);
     if (!m_remoteData || !m_localData) {
         download->Fail();
@@ -616,7 +630,7 @@ std::vector<VersionFileEntry> LevelDataUpdater::GuideFilesFirst(std::vector<Vers
 
 void LevelDataUpdater::ThumbnailVersionListLoaded(const std::string& path, const WwwResponse& response) {
     if (Empty(response)) {
-        GameLog::Log("LoadThumbnails www The downloaded data is empty -----> Path : " + path);
+        ReportEmpty(response, "LoadThumbnails", path);
         return;
     }
     const std::string text = Decoded(response);
@@ -641,10 +655,11 @@ void LevelDataUpdater::ThumbnailVersionListLoaded(const std::string& path, const
 
 void LevelDataUpdater::ThumbnailRepositoryLoaded(const std::string& path, const WwwResponse& response) {
     if (Empty(response)) {
-        GameLog::Log("LoadThumbnails www The downloaded data is empty -----> Path : " + path);
+        ReportEmpty(response, "LoadThumbnails", path);
         return;
     }
     m_remoteRepositoryText = Decoded(response);
+    GameLog::Log(m_remoteRepositoryText);
     m_remoteData = ManifestSerializer::GetRepositorysDataByJson(m_remoteRepositoryText, ManifestSerializer::kEnciphered);
     if (!m_remoteData || !m_localData) {
         return;
@@ -669,13 +684,16 @@ void LevelDataUpdater::StopLevelLoads() {
         WWWScriptPool::DestroyChannel(level);
     }
     StopQueues();
+    engine::Resources::UnloadUnusedAssets();
 }
 
 void LevelDataUpdater::StopLevelLoads(int32_t level) {
     DownloadChannels::Unload(static_cast<int32_t>(DownloadQueueName::DOWNLOADLEVELS), level, true);
     WWWScriptPool::DestroyChannel(level);
+    engine::Resources::UnloadUnusedAssets();
 }
 
+// The level channels, the queues and the unloading are StopLevelLoads's.
 void LevelDataUpdater::StopAllLoads() {
     WWWScriptPool::DestroyChannel(-2);
     WWWScriptPool::DestroyChannel(-1);
@@ -695,12 +713,8 @@ void LevelDataUpdater::OnPreUpdateFailed(const std::string&) {
 }
 
 void LevelDataUpdater::PreUpdateVersionListLoaded(const std::string& path, const WwwResponse& response) {
-    if (!response) {
-        GameLog::Log("OnCheckHttpLoad www Empty -----> path : " + path);
-        return;
-    }
-    if (response->body().empty()) {
-        GameLog::Log("OnCheckHttpLoad www The downloaded data is empty -----> Path : " + path);
+    if (Empty(response)) {
+        ReportEmpty(response, "OnCheckHttpLoad", path);
         return;
     }
     const std::string text = Decoded(response);
@@ -725,12 +739,8 @@ void LevelDataUpdater::PreUpdateVersionListLoaded(const std::string& path, const
 // The changed files of every level with content are fetched again, except those already staged
 // for the next launch.
 void LevelDataUpdater::PreUpdateRepositoryLoaded(const std::string& path, const WwwResponse& response) {
-    if (!response) {
-        GameLog::Log("OnCheckHttpLoad www Empty -----> path :" + path);
-        return;
-    }
-    if (response->body().empty()) {
-        GameLog::Log("OnCheckHttpLoad www The downloaded data is empty -----> Path : " + path);
+    if (Empty(response)) {
+        ReportEmpty(response, "OnCheckHttpLoad", path, " :");
         return;
     }
     GameLog::Log("Pre-update -> pull complete ...");

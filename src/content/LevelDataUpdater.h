@@ -69,7 +69,7 @@ private:
     struct LevelDownload;
     enum class Section { Theme, Pack };
     std::vector<DownloadFileEntry> ListFiles(const std::vector<VersionFileEntry>& entries, bool remote, Section section,
-                                             bool digest) const;
+                                             bool digest, bool skipRefused = false) const;
     void VersionListLoaded(const std::shared_ptr<LevelDownload>& download, const std::string& path,
                            const WwwResponse& response);
     void RepositoryLoaded(const std::shared_ptr<LevelDownload>& download, const std::string& path,

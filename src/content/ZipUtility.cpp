@@ -131,9 +131,43 @@ void ExtractEntry(zip_t* archive, zip_uint64_t index, const std::string& staging
     }
 }
 
+// Links what the target's folder holds and the staged folder lacks into the staged one, at any
+// depth, so that the swap keeps it: the archive's files replace the target's, the others stay.
+// Where the two differ in kind (a file against a folder) the archive's wins; links are carried
+// as links, never followed.
+void KeepTargetItems(const fs::path& staged, const fs::path& existing) {
+    for (const fs::directory_entry& item : fs::directory_iterator(existing)) {
+        const fs::path to = staged / item.path().filename();
+        const bool folder = item.is_directory() && !item.is_symlink();
+        const fs::file_status there = fs::symlink_status(to);
+        if (fs::exists(there)) {
+            if (folder && fs::is_directory(there)) {
+                KeepTargetItems(to, item.path());
+            }
+            continue;
+        }
+        if (folder) {
+            fs::create_directory(to);
+            KeepTargetItems(to, item.path());
+            continue;
+        }
+        std::error_code linkError;
+        fs::create_hard_link(item.path(), to, linkError);
+        if (!linkError) {
+            continue;
+        }
+        if (item.is_symlink()) {
+            fs::copy_symlink(item.path(), to);
+        } else {
+            fs::copy_file(item.path(), to);
+        }
+    }
+}
+
 // Swaps the staged top-level items into the target: every item is checked before the first
 // swap, a failed swap puts back the ones done, and what was replaced is dropped only once all
-// are in, so the target holds its old items or the new ones, never a mix.
+// are in, so the target holds its old items or the new ones, never a mix. A staged folder
+// first takes in what the target's folder holds beyond the archive.
 void Install(const std::string& staging, const std::string& target) {
     struct Move {
         std::string from;
@@ -151,6 +185,12 @@ void Install(const std::string& staging, const std::string& target) {
         moves.push_back({staging + name, target + name, lstat((target + name).c_str(), &info) == 0});
     }
     std::sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.to < b.to; });
+    for (const Move& move : moves) {
+        const fs::file_status existing = fs::symlink_status(move.to);
+        if (move.exchange && fs::is_directory(existing) && fs::is_directory(fs::symlink_status(move.from))) {
+            KeepTargetItems(move.from, move.to);
+        }
+    }
     for (size_t done = 0; done < moves.size(); ++done) {
         const Move& move = moves[done];
         const bool moved = move.exchange
@@ -333,6 +373,9 @@ bool ZipUtility::UnzipFile(const std::string& archivePath, std::string targetFol
     try {
         if (targetFolder.empty()) {
             targetFolder = archivePath.substr(0, archivePath.rfind('/') + 1);
+        }
+        if (targetFolder.empty()) {
+            targetFolder = "./";  // an archive named without a folder lies in the working one
         }
         if (targetFolder.back() != '/') {
             targetFolder.push_back('/');

@@ -7,7 +7,7 @@ namespace game {
 // Unpacks zip archives. Every entry is checked before anything is written (names through the
 // path guard, no links or devices, no duplicates, no passwords, the entry count and total size
 // capped); the entries go to a staging folder inside the target, and only a complete
-// extraction replaces the target's items, each swapped in whole.
+// extraction is swapped in. A folder of the target keeps what the archive does not bring.
 class ZipUtility {
 public:
     // True when every entry was extracted; every failure is thrown ("Unzip ---->" and the cause),

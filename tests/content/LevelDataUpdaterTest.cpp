@@ -7,6 +7,7 @@
 
 #include "content/ContentFixture.h"
 #include "content/DownloadWindowState.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/Debug.h"
 #include "foundation/FoundationHooks.h"
 #include "framework/EventDispatcher.h"
@@ -233,6 +234,45 @@ TEST_F(LevelDataUpdaterTest, LaunchAppliesStagedFilesDropsPartialDownloadsAndDam
     EXPECT_TRUE(fs::exists(Data("Theme/w1.png")));
 }
 
+// A reinstall brings the archive's files and keeps the downloaded levels' files and thumbnails
+// beside them; the launch's checks then drop only the damaged ones.
+TEST_F(LevelDataUpdaterTest, AReinstallKeepsDownloadedLevelsAndChecksThemAgain) {
+    const std::vector<FileSpec> theme = {
+        {"1", "Theme/w1.png", "world one"}, {"2", "Theme/w5.png", "world five"}, {"3", "Theme/t5.png", "thumb five"}};
+    const std::string manifest =
+        Enciphered(Manifest("1.80.0", theme, {{1, {"1"}}, {5, {"1", "2"}}}, kLevel5Pack, {{5, {"10"}}}, {{5, {"3"}}}));
+    MakeZip(root / "package/Repositorys.mz",
+            {{"Repositorys/ANDROID/Repository.maggic", manifest}, {"Theme/w1.png", "world one"}});
+    WriteFile(Data("Repositorys/ANDROID/Repository.maggic"), manifest);
+    WriteFile(Data("Theme/w1.png"), "tampered");  // a damaged base file: the archive is installed again
+    WriteFile(Data("Theme/w5.png"), "damaged");
+    WriteFile(Data("Theme/t5.png"), "thumb five");
+    WriteFile(Data("Repositorys/ANDROID/Resources/Level5/music.ab"), "music five");
+    flagged = {5};
+    EXPECT_EQ(Verify(), true);
+    EXPECT_EQ(ReadFile(Data("Theme/w1.png")), "world one");
+    EXPECT_EQ(ReadFile(Data("Theme/t5.png")), "thumb five");
+    EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Resources/Level5/music.ab")), "music five");
+    EXPECT_FALSE(fs::exists(Data("Theme/w5.png")));
+    std::optional<bool> complete;
+    Updater().CheckLevelFiles(5, [&](bool ok) { complete = ok; });
+    EXPECT_EQ(complete, false);
+}
+
+// A downloaded level's entry below a linked folder is refused, so its file is neither checked
+// nor deleted where the link leads.
+TEST_F(LevelDataUpdaterTest, TheLaunchChecksDeleteNothingBeyondALinkedFolder) {
+    InstallLocal("1.80.0");
+    WriteFile(root / "elsewhere/x.png", "elsewhere");
+    fs::create_directory_symlink(root / "elsewhere", Data("Linked"));
+    const std::vector<FileSpec> theme = {{"1", "Theme/w1.png", "world one"}, {"2", "Linked/x.png", "other"}};
+    WriteFile(Data("Repositorys/ANDROID/Repository.maggic"),
+              Enciphered(Manifest("1.80.0", theme, {{1, {"1"}}, {5, {"2"}}}, {}, {}, {{5, {"2"}}})));
+    flagged = {5};
+    EXPECT_EQ(Verify(), true);
+    EXPECT_EQ(ReadFile(root / "elsewhere/x.png"), "elsewhere");
+}
+
 TEST_F(LevelDataUpdaterTest, LevelChecksAnswerWhetherEveryFileIsPresent) {
     const auto check = [&](int32_t level) {
         std::optional<bool> answer;
@@ -254,10 +294,13 @@ TEST_F(LevelDataUpdaterTest, LevelChecksAnswerWhetherEveryFileIsPresent) {
 TEST_F(LevelDataUpdaterTest, ALevelDownloadFetchesWhatTheLevelLacksAndRewritesTheRepository) {
     InstallLocal("1.80.0");
     Serve("1.80.4", kLevel5Theme, kLevel5Pack);
+    GameLog::m_enabled = true;
+    engine::LogCapture log;
     Outcome outcome;
     Download(5, outcome);
     ASSERT_TRUE(StepFramesUntil([&] { return outcome.total() > 0; }));
     EXPECT_EQ(outcome.successes, 1);
+    EXPECT_TRUE(log.Contains(remoteText));  // the fetched repository
     EXPECT_EQ(ReadFile(Data("Theme/w5.png")), "world five");
     EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Resources/Level5/music.ab")), "music five");
     EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Repository.maggic")), remoteText);
@@ -376,6 +419,22 @@ TEST_F(LevelDataUpdaterTest, AFullDiskAsksAndTheButtonRetriesTheDownload) {
     EXPECT_EQ(Verify(), false);
 }
 
+TEST_F(LevelDataUpdaterTest, EveryStopUnloadsTheAssetsNothingHolds) {
+    const std::vector<std::pair<const char*, std::function<void()>>> stops = {
+        {"level loads", [this] { Updater().StopLevelLoads(); }},
+        {"one level's loads", [this] { Updater().StopLevelLoads(5); }},
+        {"all loads", [this] { Updater().StopAllLoads(); }},
+    };
+    for (const auto& [what, stop] : stops) {
+        SCOPED_TRACE(what);
+        engine::Resources::ResetForTests();
+        ASSERT_TRUE(engine::Resources::Load("Base/Texture/default_world"));
+        ASSERT_EQ(engine::Resources::LoadedCount(), 1);
+        stop();
+        EXPECT_EQ(engine::Resources::LoadedCount(), 0);
+    }
+}
+
 TEST_F(LevelDataUpdaterTest, StoppingALevelsLoadsEndsItWithoutCallbacks) {
     InstallLocal("1.80.0");
     Serve("1.80.4", kLevel5Theme, kLevel5Pack);
@@ -410,8 +469,11 @@ TEST_F(LevelDataUpdaterTest, ThumbnailsComeThreeFilesARequestGuideFilesFirst) {
         files["/cdn/1_80_4/Repositorys/ANDROID/Resources/" + f.path] = f.bytes;
     }
     StartServer();
+    GameLog::m_enabled = true;
+    engine::LogCapture log;
     Updater().LoadThumbnails();
     ASSERT_TRUE(StepFramesUntil([&] { return fs::exists(Data("Thumb/t5.png")) && fs::exists(Data("Thumb/t4.png")); }));
+    EXPECT_TRUE(log.Contains(remoteText));  // the fetched repository
     std::lock_guard<std::mutex> lock(requestsMutex);
     ASSERT_GE(order.size(), 9u);
     EXPECT_EQ(order[2], "/cdn/1_80_4/Repositorys/ANDROID/Resources/RewardLevelGuide/g.ab");

@@ -60,12 +60,21 @@ TEST_F(ZipUtilityTest, ExtractsFoldersAndFilesAndReplacesWhatWasThere) {
     MakeZip(archive, {{"a/b/", ""}, {"c.txt", "top"}, {"d/e/f.txt", "deep"}, {"empty.txt", ""}});
     WriteFile(root / "target/c.txt", "old");
     WriteFile(root / "target/keep.txt", "kept");
+    WriteFile(root / "target/d/e/f.txt", "old deep");
+    WriteFile(root / "target/d/e/g.txt", "kept deep");
+    WriteFile(root / "target/d/h/i.txt", "kept folder");
+    WriteFile(root / "target/a/b", "a file where the archive brings a folder");
+    fs::create_symlink(root / "target/keep.txt", root / "target/d/link");
     EXPECT_TRUE(ZipUtility::UnzipFile(archive, Target()));
     EXPECT_TRUE(fs::is_directory(root / "target/a/b"));
     EXPECT_EQ(ReadFile(root / "target/c.txt"), "top");
     EXPECT_EQ(ReadFile(root / "target/d/e/f.txt"), "deep");
     EXPECT_EQ(fs::file_size(root / "target/empty.txt"), 0u);
     EXPECT_EQ(ReadFile(root / "target/keep.txt"), "kept");
+    EXPECT_EQ(ReadFile(root / "target/d/e/g.txt"), "kept deep");
+    EXPECT_EQ(ReadFile(root / "target/d/h/i.txt"), "kept folder");
+    EXPECT_TRUE(fs::is_symlink(root / "target/d/link"));
+    EXPECT_EQ(fs::read_symlink(root / "target/d/link"), root / "target/keep.txt");
     EXPECT_FALSE(fs::exists(root / "target" / ZipUtility::kStagingName));
 
     WriteFile(archive, std::string("PK\x05\x06", 4) + std::string(18, '\0'));  // an archive without entries
@@ -74,6 +83,13 @@ TEST_F(ZipUtilityTest, ExtractsFoldersAndFilesAndReplacesWhatWasThere) {
     MakeZip(archive, {{"x/y.txt", "y"}});
     EXPECT_TRUE(ZipUtility::UnzipFile(archive, ""));  // into the archive's own folder
     EXPECT_EQ(ReadFile(root / "x/y.txt"), "y");
+
+    const fs::path working = fs::current_path();
+    fs::current_path(root);
+    MakeZip(root / "bare.zip", {{"z.txt", "z"}});
+    EXPECT_TRUE(ZipUtility::UnzipFile("bare.zip", ""));  // named without a folder: beside it
+    fs::current_path(working);
+    EXPECT_EQ(ReadFile(root / "z.txt"), "z");
 }
 
 TEST_F(ZipUtilityTest, MissingArchivesFailUnwrappedBeforeAnythingIsCreated) {
@@ -234,7 +250,8 @@ TEST_F(ZipUtilityTest, PacksAFolderUnderItsNameOrItsContentsAndUnpacksThemAgain)
 }
 
 // The writer is killed at a random moment of an install over an older repository: afterwards
-// the repository is the old one or the new one, never a mix, and the next install succeeds.
+// the repository is the old one or the old one with all of the archive's files, never a part
+// of them, and the next install succeeds.
 TEST_F(ZipUtilityTest, AKilledInstallLeavesTheOldRepositoryOrTheNewOne) {
     const uint32_t seed = engine::testing::KillSeed();
     std::mt19937 rng(seed);
@@ -271,10 +288,12 @@ TEST_F(ZipUtilityTest, AKilledInstallLeavesTheOldRepositoryOrTheNewOne) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        std::map<std::string, std::string> both = old;
+        both.insert(fresh.begin(), fresh.end());
         const auto now = Tree(root / "target/Repositorys");
-        EXPECT_TRUE(now == old || now == fresh) << now.size() << " files";
+        EXPECT_TRUE(now == old || now == both) << now.size() << " files";
         EXPECT_TRUE(ZipUtility::UnzipFile(archive, Target()));
-        EXPECT_EQ(Tree(root / "target/Repositorys"), fresh);
+        EXPECT_EQ(Tree(root / "target/Repositorys"), both);
     }
 }
 

@@ -1,5 +1,6 @@
 // The built-in content repository the build ships where the start-up looks for it: a first launch
-// installs it, and a damaged local repository is installed again from it.
+// installs it, and a damaged local repository is installed again from it, keeping what was
+// downloaded since.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,10 +72,15 @@ TEST_F(BuiltInRepositoryTest, AFirstLaunchAndADamagedRepositoryInstallTheShipped
     EXPECT_EQ(manifest->version, game::LevelDownloadConfig::kBuiltInVersion);
     EXPECT_FALSE(fs::exists(RepositoryPaths::ArchivePath()));  // the copy is gone after the install
 
+    // A level downloaded since then stays through the reinstalls.
+    const std::string downloaded = RepositoryPaths::LocalResourcesFolder() + "Downloaded/level.ab";
+    fs::create_directories(fs::path(downloaded).parent_path());
+    std::ofstream(downloaded, std::ios::binary) << "downloaded";
     for (const char* damage : {"not a manifest", ""}) {
         std::ofstream(local, std::ios::binary | std::ios::trunc) << damage;
         ASSERT_TRUE(Verify());
         EXPECT_EQ(ReadFile(local), installed);
+        EXPECT_EQ(ReadFile(downloaded), "downloaded");
     }
 }
 

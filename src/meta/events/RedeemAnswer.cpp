@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/store/KeyValueStore.h"
@@ -33,12 +34,36 @@ int32_t IntOf(const Json& value) {
     return static_cast<int32_t>(number);
 }
 
-void RecordGranted(std::string_view code) {
-    std::string granted = SafePrefs::GetString(RedeemAnswer::kGrantedKey);
-    if (!granted.empty()) {
-        granted += ',';
+// The codes of the stored record, oldest first.
+std::vector<std::string_view> Codes(std::string_view granted) {
+    std::vector<std::string_view> codes;
+    size_t start = 0;
+    while (start <= granted.size()) {
+        const size_t comma = granted.find(',', start);
+        const size_t end = comma == std::string::npos ? granted.size() : comma;
+        codes.push_back(granted.substr(start, end - start));
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
     }
-    granted += code;
+    return codes;
+}
+
+// The code joins the record, which keeps the latest kMaxGrantedCodes: a replayed answer comes
+// soon after its grant, so the oldest codes are the ones to drop.
+void RecordGranted(std::string_view code) {
+    const std::string stored = SafePrefs::GetString(RedeemAnswer::kGrantedKey);
+    std::vector<std::string_view> codes = stored.empty() ? std::vector<std::string_view>() : Codes(stored);
+    codes.push_back(code);
+    const size_t first = codes.size() > RedeemAnswer::kMaxGrantedCodes ? codes.size() - RedeemAnswer::kMaxGrantedCodes : 0;
+    std::string granted;
+    for (size_t i = first; i < codes.size(); ++i) {
+        if (!granted.empty()) {
+            granted += ',';
+        }
+        granted += codes[i];
+    }
     SafePrefs::SetString(RedeemAnswer::kGrantedKey, granted);
 }
 
@@ -89,19 +114,8 @@ int32_t RedeemAnswer::Apply(std::string_view code, std::string_view json, const 
 
 bool RedeemAnswer::WasGranted(std::string_view code) {
     const std::string granted = SafePrefs::GetString(kGrantedKey);
-    size_t start = 0;
-    while (start <= granted.size()) {
-        const size_t comma = granted.find(',', start);
-        const size_t end = comma == std::string::npos ? granted.size() : comma;
-        if (std::string_view(granted).substr(start, end - start) == code) {
-            return true;
-        }
-        if (comma == std::string::npos) {
-            break;
-        }
-        start = comma + 1;
-    }
-    return false;
+    const std::vector<std::string_view> codes = Codes(granted);
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 }  // namespace game

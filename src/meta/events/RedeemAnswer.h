@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,6 +26,7 @@ public:
 
     static constexpr const char* kProtocolVersion = "200027";
     static constexpr const char* kGrantedKey = "RedeemGrantedCodes";  // codes already granted, ","-joined
+    static constexpr size_t kMaxGrantedCodes = 64;                     // the latest kept in that record
 };
 
 }  // namespace game

@@ -41,13 +41,14 @@ void BuyDiamondSuccessViewModule::RefreshTexts() {
     ShopPageParts::SetText(diamondLabel_.Get(), ShopPageParts::Text(149));
 }
 
+// The close clears the action, so it runs from a copy after the close: an action that opens
+// this popup again with a new action keeps that popup open and its action set.
 void BuyDiamondSuccessViewModule::OnConfirmClick() {
-    if (diamondData_ != nullptr && diamondData_->onSuccessPopupClosed) {
-        // The action may open pages that set a new one: run a copy.
-        const auto action = diamondData_->onSuccessPopupClosed;
+    const auto action = diamondData_ != nullptr ? diamondData_->onSuccessPopupClosed : nullptr;
+    Close();
+    if (action) {
         action();
     }
-    Close();
 }
 
 void BuyDiamondSuccessViewModule::OnClose() {

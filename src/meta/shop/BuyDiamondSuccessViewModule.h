@@ -14,8 +14,8 @@ namespace game {
 class BuyDiamondDataModule;
 
 // The popup that confirms a purchase paid with diamonds and shows the diamonds left. Its
-// confirm button runs the confirm action the opener left in the diamond data module; every
-// close clears that action, so a later opener cannot run a stale one.
+// confirm button closes it, then runs the confirm action the opener left in the diamond data
+// module; every close clears that action, so a later opener cannot run a stale one.
 class BuyDiamondSuccessViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/BuyDiamondSuccessUI";

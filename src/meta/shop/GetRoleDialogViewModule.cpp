@@ -26,29 +26,28 @@ engine::GameObject* GetRoleDialogViewModule::OnCreate() {
     if (!dialog_) {
         return nullptr;
     }
-    const UIHelper::NameMap names = UIHelper::MapChildrenByName(dialog_.Get());
-    nameLabel_ = names.Component<engine::UILabel>("progress");
-    skillLabel_ = names.Component<engine::UILabel>("skill");
-    progressLabel_ = names.Component<engine::UILabel>("surplus");
-    claimCaption_ = names.Component<engine::UILabel>("dia1lab");
-    closeCaption_ = names.Component<engine::UILabel>("dia2lab");
-    claimButton_ = names.Component<engine::UIButton>("btn_confirm");
-    closeButton_ = names.Component<engine::UIButton>("btn_confirm2");
+    TakeParts(dialog_, kTemplate, [this] {
+        const UIHelper::NameMap names = UIHelper::MapChildrenByName(dialog_.Get());
+        nameLabel_ = names.Component<engine::UILabel>("progress");
+        skillLabel_ = names.Component<engine::UILabel>("skill");
+        progressLabel_ = names.Component<engine::UILabel>("surplus");
+        claimCaption_ = names.Component<engine::UILabel>("dia1lab");
+        closeCaption_ = names.Component<engine::UILabel>("dia2lab");
+        claimButton_ = names.Component<engine::UIButton>("btn_confirm");
+        closeButton_ = names.Component<engine::UIButton>("btn_confirm2");
+    });
     return dialog_.Get();
 }
 
+// An open page has all its parts: OnCreate fails on a template that lacks one.
 void GetRoleDialogViewModule::OnOpen() {
     ballType_ = BallType::NanguaBall;
-    if (claimButton_) {
-        engine::UIEventListener::Get(claimButton_->gameObject())->onClick = [this](engine::GameObject* go) {
-            OnGetRoleClick(go);
-        };
-    }
-    if (closeButton_) {
-        engine::UIEventListener::Get(closeButton_->gameObject())->onClick = [this](engine::GameObject* go) {
-            OnCloseClick(go);
-        };
-    }
+    engine::UIEventListener::Get(claimButton_->gameObject())->onClick = [this](engine::GameObject* go) {
+        OnGetRoleClick(go);
+    };
+    engine::UIEventListener::Get(closeButton_->gameObject())->onClick = [this](engine::GameObject* go) {
+        OnCloseClick(go);
+    };
     allUnlocked_ = levelSets_ == nullptr || levelSets_->AreAllLevelsUnlocked();
     shownCount_ = allUnlocked_ ? SetSize() : levelSets_->GetUnlockedCount();
     RefreshContent();

@@ -1,6 +1,5 @@
 #include "meta/shop/SpringSaleViewModule.h"
 
-#include "engine/store/KeyValueStore.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/Singleton.h"
@@ -9,6 +8,7 @@
 #include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
 #include "meta/shop/IAPManager.h"
+#include "meta/shop/ShopPageParts.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/AnalyticsHelper.h"
 #include "tables/PropTables.h"
@@ -75,28 +75,26 @@ engine::GameObject* SpringSaleViewModule::OnCreate() {
                 break;
         }
     }
-    mFragNum = mChildren.Component<engine::UILabel>("label_frag_num");
-    mNowPrice = mChildren.Component<engine::UILabel>("label_now_price");
-    mPreviousPrice = mChildren.Component<engine::UILabel>("label_previous_price");
-    mQuit = mChildren.Component<engine::UILabel>("label_quit");
-    mNeedNum = mChildren.Component<engine::UILabel>("label_need_num");
-    mTitle = mChildren.Component<engine::UILabel>("label_title");
-    mSubTitle = mChildren.Component<engine::UILabel>("label_sub_title");
-    engine::UIEventListener::Get(mChildren.Get("btn_purchase"))->onClick = [this](engine::GameObject*) {
-        OnPurchaseClick();
-    };
-    engine::UIEventListener::Get(mChildren.Get("btn_abandon"))->onClick = [this](engine::GameObject*) {
-        OnAbandonClick();
-    };
+    TakeParts(mRoot, kTemplate, [this] {
+        mFragNum = mChildren.Component<engine::UILabel>("label_frag_num");
+        mNowPrice = mChildren.Component<engine::UILabel>("label_now_price");
+        mPreviousPrice = mChildren.Component<engine::UILabel>("label_previous_price");
+        mQuit = mChildren.Component<engine::UILabel>("label_quit");
+        mNeedNum = mChildren.Component<engine::UILabel>("label_need_num");
+        mTitle = mChildren.Component<engine::UILabel>("label_title");
+        mSubTitle = mChildren.Component<engine::UILabel>("label_sub_title");
+        engine::UIEventListener::Get(mChildren.Get("btn_purchase"))->onClick = [this](engine::GameObject*) {
+            OnPurchaseClick();
+        };
+        engine::UIEventListener::Get(mChildren.Get("btn_abandon"))->onClick = [this](engine::GameObject*) {
+            OnAbandonClick();
+        };
+    });
     return mRoot.Get();
 }
 
 std::string SpringSaleViewModule::PriceText(const ProductRow* row) {
-    if (row == nullptr) {
-        return {};
-    }
-    const std::string stored = engine::PlayerPrefs::GetString(row->GetProductId() + "_price", "");
-    return stored.empty() ? row->GetPriceText() : stored;
+    return row == nullptr ? std::string() : ShopPageParts::PriceText(row->GetProductId(), row->GetPriceText());
 }
 
 void SpringSaleViewModule::OnOpen() {

@@ -127,7 +127,7 @@ void ShareViewModule::FillCard() {
     SetTint(names.Find("currentscore"), MaterialManager::GetStartingGuiLightAltColor(level));
     if (picture != nullptr) {
         if (auto* texture = picture->GetComponent<engine::UITexture>()) {
-            texture->mainTexture = WorldTextureLoader::GetWorldTexture(level, "Base/Texture/default_world");
+            texture->mainTexture = WorldTextureLoader::GetShowPicture(level);
         }
     }
     // Before the materials are set up there is no background to ask for.
@@ -168,6 +168,8 @@ engine::Routine ShareViewModule::CaptureRoutine(std::string name, CaptureFinishe
         engine::Debug::LogError(std::string("ScreenCaptrueError:") + error.what());
     }
     if (name == ShareFileName) {
+        // A failed capture opens no share sheet: the old file went first, so the sheet would be
+        // handed a file that is not there (or, when that delete failed, an older picture).
         if (captured) {
             engine::ShareSheet::Share({path, productName, RateLink ? RateLink() : std::string()});
         }

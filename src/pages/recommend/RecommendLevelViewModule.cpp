@@ -60,19 +60,21 @@ engine::GameObject* RecommendLevelViewModule::OnCreate() {
     if (!m_root) {
         return nullptr;
     }
-    const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_data = Singleton<DataModuleManager>::GetInstance().GetModule<RecommendLevelDataModule>(
         "RecommendLevelDataModule");
-    m_picture = names.Component<engine::UITexture>("texture_level");
-    m_light = names.Component<engine::UISprite>("sprite_light");
-    m_title = names.Component<engine::UILabel>("label_title");
-    m_subtitle = names.Component<engine::UILabel>("label_subtitle");
-    m_explain = names.Component<engine::UILabel>("label_explain");
-    m_banner = names.Component<engine::UISprite>("banner");
-    m_front = names.Component<engine::UISprite>("bg_front");
-    m_goLabel = names.Component<engine::UILabel>("label_go");
-    m_goButton = names.Get("btn_go");
-    m_closeButton = names.Get("close_pic");
+    TakeParts(m_root, kTemplate, [this] {
+        const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
+        m_picture = names.Component<engine::UITexture>("texture_level");
+        m_light = names.Component<engine::UISprite>("sprite_light");
+        m_title = names.Component<engine::UILabel>("label_title");
+        m_subtitle = names.Component<engine::UILabel>("label_subtitle");
+        m_explain = names.Component<engine::UILabel>("label_explain");
+        m_banner = names.Component<engine::UISprite>("banner");
+        m_front = names.Component<engine::UISprite>("bg_front");
+        m_goLabel = names.Component<engine::UILabel>("label_go");
+        m_goButton = names.Get("btn_go");
+        m_closeButton = names.Get("close_pic");
+    });
     return m_root.Get();
 }
 

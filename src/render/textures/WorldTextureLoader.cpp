@@ -75,6 +75,24 @@ TexturePtr WorldTextureLoader::GetWorldTexture(int32_t level, std::string_view f
     return ResourceCache::Load<engine::Texture2D>("Base/Texture/default_world");
 }
 
+TexturePtr WorldTextureLoader::GetShowPicture(int32_t level) {
+    const int32_t i = level - 1;
+    if (const MaterialManager* materials = MaterialManager::m_materialManager()) {
+        if (TexturePtr texture = BuiltIn(materials->WorldShowTextures, i)) {
+            return texture;
+        }
+    }
+    QtxPathData show;
+    if (TexturePtr texture = FileTexture(Record(MaterialManager::m_worldShowQtxPaths(), i, show))) {
+        return texture;
+    }
+    QtxPathData thumb;
+    if (TexturePtr texture = FileTexture(Record(MaterialManager::m_worldThumbnailQtxPaths(), i, thumb))) {
+        return texture;
+    }
+    return ResourceCache::Load<engine::Texture2D>("Base/Texture/default_world");
+}
+
 void WorldTextureLoader::ReleaseWorldTextures(int32_t level) {
     const MaterialManager* materials = MaterialManager::m_materialManager();
     if (level >= 1 && materials != nullptr && materials->IsReadQtx()) {

@@ -16,6 +16,9 @@ class WorldTextureLoader {
 public:
     using TexturePtr = std::shared_ptr<engine::Texture2D>;
     static TexturePtr GetWorldTexture(int32_t level, std::string_view fallbackPath);
+    // The level's show picture whether or not its content is present: the built-in one, else the
+    // downloaded show file, else the thumbnail file, else "Base/Texture/default_world".
+    static TexturePtr GetShowPicture(int32_t level);
     static void ReleaseWorldTextures(int32_t level);
 
     static inline std::function<bool(int32_t level)> IsLevelFlagSet;  // the level's content is present

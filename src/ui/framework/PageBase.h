@@ -43,6 +43,10 @@ public:
     // Destroys the instance, forgets it and frees its template; `releaseUnused` also frees
     // what nothing holds any more.
     static void Release(engine::Ref<engine::GameObject>& root, std::string_view templatePath, bool releaseUnused);
+    // Runs `take`, which takes the instance's parts; when one is missing the instance is released
+    // and the failure goes on to the view registry, which reports it: no half-made page stays.
+    template <class F>
+    static void TakeParts(engine::Ref<engine::GameObject>& root, std::string_view templatePath, F&& take);
 
 protected:
     virtual void RefreshTexts() {}                        // the page's texts in the chosen language
@@ -71,5 +75,15 @@ private:
     static bool Usable(const engine::Ref<engine::GameObject>& instance);  // alive and still in the holder
     static engine::GameObject* PreparedHolder();
 };
+
+template <class F>
+void PageBase::TakeParts(engine::Ref<engine::GameObject>& root, std::string_view templatePath, F&& take) {
+    try {
+        take();
+    } catch (...) {
+        Release(root, templatePath, false);
+        throw;
+    }
+}
 
 }  // namespace game

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/ui/UIControls.h"
 #include "foundation/Singleton.h"
+#include "meta/events/RedeemAnswer.h"
+#include "persistence/SafePrefs.h"
+#include "support/pages/TemplateVariant.h"
 #include "meta/social/SocialFixture.h"
 #include "platform/NativeUtils.h"
 #include "tables/ConfigTables.h"
@@ -124,6 +128,24 @@ TEST_F(RedeemViewModuleTest, ACodeIsGrantedOnce) {
     EXPECT_FALSE(RedeemViewModule::WasGranted("ONCE"));
 }
 
+// The record of granted codes keeps the latest ones only, so it stays bounded however many
+// codes a player redeems; those it keeps are still granted once.
+TEST_F(RedeemViewModuleTest, TheGrantedRecordKeepsTheLatestCodes) {
+    const std::string answer = Answer({{{"id", propA}, {"count", 1}}});
+    const size_t kept = RedeemAnswer::kMaxGrantedCodes;
+    for (size_t i = 0; i < kept + 10; ++i) {
+        EXPECT_EQ(RedeemViewModule::ApplyAnswer("CODE" + std::to_string(i), answer), 1);
+    }
+    EXPECT_FALSE(RedeemViewModule::WasGranted("CODE9"));
+    EXPECT_TRUE(RedeemViewModule::WasGranted("CODE10"));
+    EXPECT_TRUE(RedeemViewModule::WasGranted("CODE" + std::to_string(kept + 9)));
+    EXPECT_EQ(RedeemViewModule::ApplyAnswer("CODE10", answer), 0);
+    EXPECT_EQ(granted.size(), kept + 10);
+    const std::string record = SafePrefs::GetString(RedeemAnswer::kGrantedKey);
+    EXPECT_EQ(std::count(record.begin(), record.end(), ',') + 1, static_cast<std::ptrdiff_t>(kept));
+    EXPECT_EQ(record.rfind("CODE10,", 0), 0u);
+}
+
 TEST_F(RedeemViewModuleTest, CodesOutsideLettersAndDigitsAreNeverSent) {
     for (const std::string& code : std::vector<std::string>{"", "A B", "ABC%22", "x\"}", "ABC&protocol_ver=1", std::string(33, 'A')}) {
         EXPECT_FALSE(Redeem(code, 0.2)) << code;
@@ -145,6 +167,20 @@ TEST_F(RedeemViewModuleTest, OfflineOrFailingTheCodeStaysTypedInTheOpenPopup) {
     EXPECT_TRUE(views->IsViewOpen("RedeemViewModule"));
     EXPECT_EQ(Part<engine::UIInput>("RedeemViewModule", "Input")->value(), "ABC");
     EXPECT_TRUE(granted.empty());
+}
+
+// A pool object without the code's input: the registry reports the part, the popup does not
+// open, and the object stays the pool's.
+TEST_F(RedeemViewModuleTest, APoolObjectWithoutTheInputIsReported) {
+    harness->Close("RedeemViewModule");
+    engine::Destroy(pool->m_Dialog_RedeemViewModule.Get());
+    harness->Step();
+    const pages::TemplateVariant variant("Prefabs/ViewPool/m_Dialog_RedeemViewModule", "Input");
+    pool->m_Dialog_RedeemViewModule = Place("m_Dialog_RedeemViewModule");
+    harness->Open("RedeemViewModule");
+    EXPECT_FALSE(views->IsViewOpen("RedeemViewModule"));
+    EXPECT_TRUE(log.Contains("RedeemViewModule.OnCreate: The given key 'Input' was not present"));
+    EXPECT_TRUE(pool->m_Dialog_RedeemViewModule);
 }
 
 }  // namespace

@@ -63,6 +63,25 @@ TEST_F(BuyDiamondSuccessViewModuleTest, ConfirmRunsTheOpenersActionOnceAndClears
     EXPECT_EQ(ran, 1) << "no stale action";
 }
 
+// The action runs once the popup is closed: one that opens it again with an action of its own
+// leaves that popup open, and its confirm runs the new action.
+TEST_F(BuyDiamondSuccessViewModuleTest, AnActionThatReopensThePopupKeepsItOpenWithItsOwnAction) {
+    int second = 0;
+    diamonds->onSuccessPopupClosed = [this, &second] {
+        diamonds->onSuccessPopupClosed = [&second] { ++second; };
+        views->OpenView(kPopup);
+    };
+    harness->Open(kPopup);
+    TapOn(kPopup, "btn_confirm");
+    harness->Step();
+    EXPECT_TRUE(views->IsViewOpen(kPopup));
+    EXPECT_EQ(Shown("progress"), Text(421));
+    EXPECT_EQ(posted.Count(LocalMessageType::CC_CHANGE_LEVEL_BUYOFF), 2);
+    TapOn(kPopup, "btn_confirm");
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(views->IsViewOpen(kPopup));
+}
+
 TEST_F(BuyDiamondSuccessViewModuleTest, ClosingOtherwiseRunsNoActionAndClearsIt) {
     int ran = 0;
     diamonds->onSuccessPopupClosed = [&ran] { ++ran; };

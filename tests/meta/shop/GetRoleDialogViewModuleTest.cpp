@@ -4,6 +4,7 @@
 
 #include "ShopPagesFixture.h"
 #include "support/pages/StandInPage.h"
+#include "support/pages/TemplateVariant.h"
 #include "ball/BallManager.h"
 #include "engine/runtime/Format.h"
 #include "level/LevelSetDataModule.h"
@@ -95,5 +96,17 @@ TEST_F(GetRoleDialogViewModuleTest, ALevelUnlockedWhileOpenShowsAtTheNextOpen) {
     EXPECT_TRUE(Visible("btn_confirm"));
 }
 
+// A template without one of the page's parts: the registry reports the part, the page does not
+// open, and no half-made page stays in the scene.
+TEST_F(GetRoleDialogViewModuleTest, ATemplateWithoutAPartIsReportedAndLeavesNothingBehind) {
+    const game::pages::TemplateVariant variant(GetRoleDialogViewModule::kTemplate, "skill");
+    harness->Open("GetRoleDialogViewModule");
+    harness->Open("GetRoleDialogViewModule");
+    EXPECT_FALSE(views->IsViewOpen("GetRoleDialogViewModule"));
+    EXPECT_EQ(log.CountContaining("GetRoleDialogViewModule.OnCreate: The given key 'skill' was not present"), 2);
+    EXPECT_EQ(game::pages::TemplateVariant::Instances("GetRoleDialogUI"), 0);
+}
+
 }  // namespace
 }  // namespace game
+

@@ -5,6 +5,7 @@
 #include "engine/device/AnalyticsSink.h"
 #include "engine/device/PurchaseService.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/scene/Debug.h"
 #include "engine/store/MemoryStore.h"
 #include "ball/props/PropUtil.h"
 #include "framework/DataModuleManager.h"
@@ -13,6 +14,7 @@
 #include "meta/shop/ZynPurchaseUtils.h"
 #include "persistence/EncodeConfig.h"
 #include "support/pages/StandInPage.h"
+#include "support/pages/TemplateVariant.h"
 #include "ui/framework/CommonPagesFixture.h"
 
 namespace uitest {
@@ -116,8 +118,10 @@ TEST_F(SpringSaleViewModuleTest, TheTierChoosesThePackItsPricesAndTheReportedTyp
 TEST_F(SpringSaleViewModuleTest, ABoughtPackEndsTheSaleAndLeadsToTheRolePage) {
     EncodeConfig::SetConfigUnecode(Key::KEY_SPRING_SALE_CURRENT_NUM, "3");  // 80 fragments
     engine::PlayerPrefs::SetString("com.pelmarin.rolefragesale80_price", "1,99 EUR");
+    engine::PlayerPrefs::SetString("com.pelmarin.rolefragenormal80_price", "");  // stored empty: shown empty
     harness->Open(kView);
     EXPECT_EQ(LabelText(kView, "label_now_price"), "1,99 EUR");
+    EXPECT_EQ(LabelText(kView, "label_previous_price"), "");
     engine::PurchaseService::ScriptNext(Answer::Success);
     TapOn(kView, "btn_purchase");
     harness->Step(3);
@@ -142,6 +146,18 @@ TEST_F(SpringSaleViewModuleTest, TheSalesEndClosesTheOpenPageOnlyAndAbandonLeads
     TapOn(kView, "btn_abandon");
     EXPECT_FALSE(harness->IsOpen(kView));
     EXPECT_EQ(rolePage->opens, 2);
+}
+
+// A template without one of the page's parts: the registry reports the part, the page does not
+// open, and no half-made page stays in the scene.
+TEST_F(SpringSaleViewModuleTest, ATemplateWithoutAPartIsReportedAndLeavesNothingBehind) {
+    const game::pages::TemplateVariant variant(game::SpringSaleViewModule::kTemplate, "label_quit");
+    engine::LogCapture log;
+    harness->Open("SpringSaleViewModule");
+    harness->Open("SpringSaleViewModule");
+    EXPECT_FALSE(views->IsViewOpen("SpringSaleViewModule"));
+    EXPECT_EQ(log.CountContaining("SpringSaleViewModule.OnCreate: The given key 'label_quit' was not present"), 2);
+    EXPECT_EQ(game::pages::TemplateVariant::Instances("SpringSaleUI"), 0);
 }
 
 }  // namespace

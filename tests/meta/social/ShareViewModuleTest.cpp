@@ -5,14 +5,20 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/device/DeviceServices.h"
+#include "engine/device/HeadlessTexturePlugin.h"
+#include "engine/device/PngFile.h"
 #include "engine/device/ScreenCapture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "content/RepositoryPaths.h"
 #include "level/LevelInfo.h"
 #include "level/WorldProgressStore.h"
 #include "meta/social/SocialFixture.h"
+#include "render/materials/MaterialManager.h"
+#include "render/textures/NativeTextureLoader.h"
 #include "run/GameManager.h"
 
 namespace game {
@@ -31,6 +37,9 @@ protected:
     void TearDown() override {
         GameManager::chosenWorldNum.reset();
         ShareViewModule::RateLink = nullptr;
+        MaterialManager::ResetForTests();
+        NativeTextureLoader::ResetForTests();
+        engine::NativePlugins::ResetForTests();
         engine::ShareSheet::ResetForTests();
         engine::ScreenCapture::ResetForTests();
         SocialFixture::TearDown();
@@ -72,6 +81,30 @@ TEST_F(ShareViewModuleTest, ALaterCrownLevelShowsTheCrownsOfTheLastRun) {
     EXPECT_FALSE(Shown("CrownFront3"));
     EXPECT_FLOAT_EQ(Object("ShareViewModule", "xuanguan")->transform()->localScale().x, 0.85f);
     EXPECT_EQ(Label("currentdiamond"), "12");
+}
+
+// The card's picture is the level's show picture even for a level not on the device: its
+// downloaded show file, else the built-in default.
+TEST_F(ShareViewModuleTest, TheCardShowsTheLevelsShowPicture) {
+    engine::NativePlugins::InstallTexturePlugin(NativeTextureLoader::dllFileName,
+                                                std::make_shared<engine::HeadlessTexturePlugin>());
+    GameManager::chosenWorldNum = 3;
+    MaterialManager::m_worldShowQtxPaths()[2] = QtxPathData("show3.png|4|4");
+    const std::string file = RepositoryPaths::DataRoot() + "show3.png";
+    ASSERT_TRUE(engine::PngFile::Write(file, {4, 4, std::vector<uint8_t>(64, 7)}));
+    const auto picture = [this] {
+        const auto& texture = Part<engine::UITexture>("ShareViewModule", "xuanguan")->mainTexture;
+        return texture == nullptr ? std::string("none") : texture->name;
+    };
+    harness->Open("ShareViewModule");
+    EXPECT_EQ(picture(), "show3.png");
+    harness->Step(3);  // shared and closed
+
+    std::filesystem::remove(file);
+    NativeTextureLoader::ResetForTests();
+    harness->Open("ShareViewModule");
+    EXPECT_EQ(picture(), "default_world");
+    harness->Step(3);
 }
 
 TEST_F(ShareViewModuleTest, TheDrawnFrameIsSharedAndThePageClosesItself) {

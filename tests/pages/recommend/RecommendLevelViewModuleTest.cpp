@@ -4,11 +4,15 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/scene/Debug.h"
 #include "engine/ui/UISprite.h"
 #include "framework/DataModuleManager.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
 #include "level/LoginDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "support/pages/StandInPage.h"
+#include "support/pages/TemplateVariant.h"
 #include "ui/framework/CommonPagesFixture.h"
 #include "pages/recommend/RecommendLevelDataModule.h"
 
@@ -82,6 +86,22 @@ TEST_F(RecommendLevelViewModuleTest, CloseKeepsTheRecommendationAndGoLeadsHomeOn
     EXPECT_FALSE(harness->IsOpen(kView));
     EXPECT_TRUE(harness->IsOpen("LoginViewModule"));
     EXPECT_EQ(home->opens, 1);
+}
+
+// A template without one of the popup's parts: the registry reports the part, the popup does
+// not open, no half-made popup stays in the scene, and a language change paints nothing.
+TEST_F(RecommendLevelViewModuleTest, ATemplateWithoutAPartIsReportedAndLeavesNothingBehind) {
+    const game::pages::TemplateVariant variant(game::RecommendLevelViewModule::kTemplate, "label_explain");
+    engine::LogCapture log;
+    EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "5");
+    harness->Open(kView);
+    harness->Open(kView);
+    EXPECT_FALSE(views->IsViewOpen(kView));
+    EXPECT_EQ(log.CountContaining("RecommendLevelViewModule.OnCreate: The given key 'label_explain' was not present"), 2);
+    EXPECT_EQ(game::pages::TemplateVariant::Instances("RecommendLevelUI"), 0);
+    game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
+        game::EventMessage(game::LocalMessageType::CC_REFRESH_LANGUAGE));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2);
 }
 
 }  // namespace

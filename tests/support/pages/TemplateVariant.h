@@ -1,0 +1,80 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/TempFolder.h"
+#include "framework/ResourceCache.h"
+
+namespace game::pages {
+
+// A page template as the game ships it but without one named object (and what hangs below
+// it), found before the shipped one while the variant lives.
+class TemplateVariant {
+public:
+    TemplateVariant(const std::string& templatePath, const std::string& withoutChild) : templatePath_(templatePath) {
+        std::optional<std::filesystem::path> shipped;
+        for (const std::filesystem::path& root : engine::Resources::Roots()) {
+            if (std::filesystem::exists(root / (templatePath + ".prefab"))) {
+                shipped = root / (templatePath + ".prefab");
+                break;
+            }
+        }
+        if (!shipped) {
+            throw std::runtime_error("no template " + templatePath);
+        }
+        nlohmann::json tree = nlohmann::json::parse(std::ifstream(*shipped));
+        if (!Remove(tree, withoutChild)) {
+            throw std::runtime_error(templatePath + " has no " + withoutChild);
+        }
+        const std::filesystem::path variant = folder_.Path() / (templatePath + ".prefab");
+        std::filesystem::create_directories(variant.parent_path());
+        std::ofstream(variant) << tree.dump();
+        Forget();
+        engine::Resources::AddRoot(folder_.Path());
+    }
+    ~TemplateVariant() { Forget(); }
+
+    // Objects at the top of the scene whose name begins with the template's own name.
+    static int32_t Instances(std::string_view templateName) {
+        int32_t count = 0;
+        for (engine::GameObject* object : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+            count += object->name.rfind(templateName, 0) == 0 ? 1 : 0;
+        }
+        return count;
+    }
+
+private:
+    // Nothing loaded before stands in for the template: the next load reads the roots again.
+    void Forget() {
+        ResourceCache::Unload({templatePath_});
+        engine::Resources::ResetForTests();
+    }
+    static bool Remove(nlohmann::json& node, const std::string& name) {
+        if (!node.contains("children")) {
+            return false;
+        }
+        auto& children = node["children"];
+        for (auto it = children.begin(); it != children.end(); ++it) {
+            if (it->value("name", "") == name) {
+                children.erase(it);
+                return true;
+            }
+            if (Remove(*it, name)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::string templatePath_;
+    engine::testing::TempFolder folder_;
+};
+
+}  // namespace game::pages
