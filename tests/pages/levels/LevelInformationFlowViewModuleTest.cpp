@@ -440,6 +440,9 @@ protected:
         for (auto id : {game::LocalMessageType::CC_REFRESH_LANGUAGE, game::LocalMessageType::CC_AD_VIDEO_SUCCESS}) {
             events.RemoveListener(id, popup.get());
         }
+        for (auto id : {game::LocalMessageType::CC_PASS_LEVEL_FRAG_WALL, game::LocalMessageType::CC_ENTER_LEVEL}) {
+            events.RemoveListener(id, counter.get());
+        }
         views->Remove(kPopup);
         game::Singleton<game::DataModuleManager>::GetInstance().Remove("ReceiveUnlockLevelFragDataModule");
         LevelInformationFlowViewModuleTest::TearDown();
