@@ -97,8 +97,9 @@ void MainViewModule::FillSwitchBallPanel() {
 }
 
 void MainViewModule::OnSwitchBallBackgroundClick() {
-    Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(
-        LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE, RoleFragCollectDataModule::RoleFragOpenRequest(RoleFragOpenType::MainUI)));
+    Singleton<EventDispatcher>::GetInstance().Dispatch(
+        EventMessage(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE,
+                     RoleFragCollectDataModule::RoleFragOpenRequest(RoleFragOpenType::MainUI)));
     RunExternals::OpenView("RoleFragCollectViewModule");
     EncodeConfig::SetConfigUnecode(Key::KEY_MAIN_VIEW_SHOW_RED, "0");
     Show("redpoint", false);

@@ -16,9 +16,8 @@ namespace game {
 void GDPRController::Start() {
     for (const bool agreed : {true, false}) {
         if (engine::Transform* button = transform()->Find(agreed ? kAgree : kRefuse)) {
-            engine::UIEventListener::Get(button->gameObject())->onClick = [this, agreed](engine::GameObject*) {
-                Answer(agreed);
-            };
+            engine::UIEventListener::Get(button->gameObject())->onClick =
+                [this, agreed](engine::GameObject*) { Answer(agreed); };
         }
     }
 }

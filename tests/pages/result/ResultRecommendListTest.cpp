@@ -277,8 +277,9 @@ TEST_F(ResultRecommendListTest, TheSpringSaleCardCountsItsHourDownAndLeavesWhenI
     const engine::DateTime now(2026, 5, 1, 12, 0, 0, engine::DateTimeKind::Utc);
     engine::Clock::SetNowForTests(now);
     EveryCheckPasses();
+    const engine::DateTime started = now.AddSeconds(-3570.0);  // 30 s of the hour left
     EncodeConfig::SetConfigUnecode(Key::KEY_SPRING_SALE_START_TIME,
-                                   game::DateTimeUtils::FormatDateTime(now.AddSeconds(-3570.0), game::DateTimeUtils::StoredFormat));
+                                   game::DateTimeUtils::FormatDateTime(started, game::DateTimeUtils::StoredFormat));
     Open();
     ASSERT_NE(Card(Item::RoleTime), nullptr);
     const std::vector<Item> shown = OnScreen();
