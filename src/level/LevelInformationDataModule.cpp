@@ -80,6 +80,20 @@ const LevelInformationRecord* LevelInformationDataModule::GetCurrentLevelInfo() 
     return GetRecord(CurrentLevel);
 }
 
+// The page's own level while it is still locked, else the first locked one: a player who never
+// opened the page has no current level yet.
+int32_t LevelInformationDataModule::FragmentGoalLevel() const {
+    if (HasRecord(CurrentLevel) && IsLocked(CurrentLevel)) {
+        return CurrentLevel;
+    }
+    for (const auto& [recordLevel, record] : m_records) {
+        if (IsLocked(recordLevel)) {
+            return recordLevel;
+        }
+    }
+    return 0;
+}
+
 const LevelInformationRecord* LevelInformationDataModule::GetRecord(int32_t level) {
     const auto found = m_records.find(level);
     return found == m_records.end() ? nullptr : &found->second;

@@ -39,6 +39,7 @@ public:
     void HandleEvent(const EventMessage& message) override;
 
     const LevelInformationRecord* GetCurrentLevelInfo() const;  // nullptr without a record
+    int32_t FragmentGoalLevel() const;  // the locked level fragments go toward; 0 when none is locked
     static bool HasRecord(int32_t level) { return m_records.contains(level); }
     static const LevelInformationRecord* GetRecord(int32_t level);
     static bool IsCurrentLevelLockedInfo();  // the played level has a record and is not unlocked

@@ -53,6 +53,7 @@ public:
         std::function<void()> LoadHomeIconTexture;
         std::function<bool()> AskForConsent;
         std::function<void()> RefreshLevelStates;
+        std::function<bool()> SaleDueAtLaunch;  // the artist sale opens by itself
         std::function<bool()> LocalPromotionDue;
         std::function<void()> CountLocalPromotion;
         std::function<bool()> TowerDueAtLaunch;

@@ -155,6 +155,9 @@ void MenuLoadingSequence::ClosingSteps() {
     }
     ResetDailyValues();
     Finish();
+    if (services.SaleDueAtLaunch && services.SaleDueAtLaunch()) {
+        RunExternals::OpenView("CorvaneSaleViewModule");
+    }
     if (services.LocalPromotionDue && services.LocalPromotionDue() &&
         StoredInt(EncodeConfig::Key::KEY_SHOW_LOCAL_LUMBREL, "0") != 0) {
         if (services.CountLocalPromotion) {

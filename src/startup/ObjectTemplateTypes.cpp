@@ -20,6 +20,7 @@
 #include "render/CollectionTextAnimator.h"
 #include "run/GameManager.h"
 #include "ui/framework/AlertManager.h"
+#include "ui/framework/GDPRController.h"
 #include "ui/framework/PipNodeScript.h"
 #include "ui/framework/RenderQueueModifier.h"
 #include "pages/ingame/ClockUtils.h"
@@ -37,6 +38,7 @@ void InstallObjectTemplateTypes() {
     RegisterFragmentTemplateTypes();
     PipNodeScript::RegisterType();
     AlertManager::RegisterType();
+    GDPRController::RegisterType();
     if (!engine::ComponentFactory::IsRegistered("ViewPool")) {
         engine::RegisterComponentType<ViewPool>("ViewPool");
     }

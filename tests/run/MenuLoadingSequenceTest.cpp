@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/runtime/Clock.h"
@@ -13,7 +14,9 @@
 #include "framework/EventMessage.h"
 #include "framework/RoutineSlots.h"
 #include "persistence/EncodeConfig.h"
+#include "run/MenuController.h"
 #include "run/RunClock.h"
+#include "run/RunExternals.h"
 #include "support/StoreFixture.h"
 
 namespace {
@@ -80,6 +83,47 @@ TEST_F(ClockWatchTest, ALocalTimeChangeIsNoClockSetBackAndRefreshesComeEveryTenT
     }
     EXPECT_EQ(Count(LocalMessageType::CC_CHANGE_TIME_FORWARD), 0);
     EXPECT_EQ(Count(LocalMessageType::CC_REFRESH_TIME), 1);  // 300 s after the start
+}
+
+}  // namespace
+
+namespace {
+
+// The first staged load's closing steps open the artist sale exactly when its module asks.
+class MenuClosingStepsTest : public StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        engine::Engine::Reset();
+        game::RunExternals::OpenViewHook = [this](std::string_view name) { opened.emplace_back(name); };
+    }
+    void TearDown() override {
+        game::RoutineSlots::StopRoutine(game::RoutinePurpose::WAIT_FOR_REFRESH_TIME);
+        game::MenuController::services = {};
+        game::RunExternals::OpenViewHook = nullptr;
+        engine::Engine::Reset();
+        StoreFixture::TearDown();
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(MenuClosingStepsTest, TheArtistSaleOpensAtLaunchOnlyWhenItsModuleAsks) {
+    for (const bool due : {false, true}) {
+        opened.clear();
+        game::MenuController::services.SaleDueAtLaunch = [due] { return due; };
+        game::MenuController* menu = game::MenuController::Builder();
+        game::MenuLoadingSequence sequence(*menu);
+        sequence.m_stage = game::MenuLoadingSequence::LoadingStage::Extending;  // past the pools' stage
+        sequence.BeginLoading();
+        for (int frame = 0; frame < 40 && sequence.m_active; ++frame) {
+            engine::Engine::Step(0.1f);
+            sequence.Step();
+        }
+        EXPECT_FALSE(sequence.m_active) << "the load ends after 3 s";
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), "CorvaneSaleViewModule"), due ? 1 : 0) << due;
+        game::RoutineSlots::StopRoutine(game::RoutinePurpose::WAIT_FOR_REFRESH_TIME);
+        menu->DestroyLocal();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "meta/shop/PlayPackageDataModule.h"
 #include "meta/shop/ZynPurchaseUtils.h"
 #include "platform/PlayerProfiler.h"
+#include "run/MenuController.h"
 #include "run/RunClock.h"
 #include "startup/GameLaunger.h"
 #include "support/StoreFixture.h"
@@ -18,6 +19,7 @@ class ShopWiringTest : public StoreFixture {
 protected:
     void TearDown() override {
         GameLaunger::services.InitDiamondSpending = nullptr;
+        MenuController::services.SaleDueAtLaunch = nullptr;
         PlayerProfiler::ResetForTests();
         IAPManager::ResetForTests();
         ZynPurchaseUtils::ResetForTests();
@@ -36,6 +38,9 @@ TEST_F(ShopWiringTest, TheLauncherFillsTheSpendingPricesAndThePlayPackageAnswers
     EXPECT_FALSE(PlayerProfiler::HavePurchasedPremium());
     PlayPackageDataModule::Write(PlayPackageDataModule::PlayPackageLocalData(true, RunClock::NowText()));
     EXPECT_TRUE(PlayerProfiler::HavePurchasedPremium());
+
+    ASSERT_TRUE(MenuController::services.SaleDueAtLaunch);
+    EXPECT_FALSE(MenuController::services.SaleDueAtLaunch()) << "the artist sale never opens by itself";
 }
 
 // The headless store and the bridge share a key made for the process, so a purchase made

@@ -182,6 +182,8 @@ void RegisterFragmentTemplateTypes() {
     }
     engine::RegisterComponentType<FragPopupMono>("FragPopupMono");
     engine::RegisterComponentType<RoleFragCollectMono>("RoleFragCollectMono");
+    engine::RegisterComponentType<RoleFragTimeMono>("RoleFragTimeMono");
+    LinkSetter("RoleFragTimeMono", "mLabelTime", &RoleFragTimeMono::mLabelTime);
     LinkSetter("RoleFragCollectMono", "mSpriteBar", &RoleFragCollectMono::mSpriteBar);
     LinkSetter("RoleFragCollectMono", "mLabelNum", &RoleFragCollectMono::mLabelNum);
     LinkSetter("RoleFragCollectMono", "mLabelEffect", &RoleFragCollectMono::mLabelEffect);

@@ -39,6 +39,11 @@ float RoleFragCollectMono::Needed(int32_t ball) const {
     return found == mStore->mBallFragInfos.end() ? 0.0f : static_cast<float>(found->second.GetFragsNeeded());
 }
 
+// A ball without a table row needs no known count: its bar stays empty.
+float RoleFragCollectMono::Fraction(int32_t count, float needed) {
+    return needed > 0.0f ? static_cast<float>(count) / needed : 0.0f;
+}
+
 void RoleFragCollectMono::Show(int32_t number, float needed, float fill) {
     if (mLabelNum) {
         mLabelNum->text = engine::Format("{0}/{1}", number, static_cast<int32_t>(needed));
@@ -61,8 +66,8 @@ void RoleFragCollectMono::Start() {
     mCurrentNum = mShownNum = mStore->mShownFragCount;
     mTargetNum = mStore->GetRoleFragCount();
     mStore->mShownFragCount = mStore->GetRoleFragCount();
-    mFromFill = std::min(1.0f, static_cast<float>(mCurrentNum) / needed);
-    mToFill = std::min(1.0f, static_cast<float>(mTargetNum) / needed);
+    mFromFill = std::min(1.0f, Fraction(mCurrentNum, needed));
+    mToFill = std::min(1.0f, Fraction(mTargetNum, needed));
     if (mTALabel) {
         mTALabel->AddOnFinished([this] { OnEffectFinished(); });
     }
@@ -92,7 +97,7 @@ void RoleFragCollectMono::PlayAni() {
     } else if (mTargetNum < mCurrentNum) {
         mAnimState = EAnimState::NORMAL;
         const float needed = Needed(static_cast<int32_t>(mStore->GetTargetBallType()));
-        Show(mTargetNum, needed, static_cast<float>(mTargetNum) / needed);
+        Show(mTargetNum, needed, Fraction(mTargetNum, needed));
     }
 }
 
@@ -118,8 +123,8 @@ void RoleFragCollectMono::RefreshProgress() {
     mElapsed = 0.0f;
     mCurrentNum = mTargetNum;
     mTargetNum = mStore->GetRoleFragCount();
-    mFromFill = std::min(1.0f, static_cast<float>(mCurrentNum) / needed);
-    mToFill = std::min(1.0f, static_cast<float>(mTargetNum) / needed);
+    mFromFill = std::min(1.0f, Fraction(mCurrentNum, needed));
+    mToFill = std::min(1.0f, Fraction(mTargetNum, needed));
     Show(mCurrentNum, needed, mFromFill);
     PlayAni();
 }
@@ -135,12 +140,12 @@ void RoleFragCollectMono::RefreshProgressNum() {
         }
     }
     const float needed = Needed(ball);
-    mFromFill = std::min(1.0f, static_cast<float>(mCurrentNum) / needed);
-    mToFill = std::min(1.0f, static_cast<float>(mTargetNum) / needed);
+    mFromFill = std::min(1.0f, Fraction(mCurrentNum, needed));
+    mToFill = std::min(1.0f, Fraction(mTargetNum, needed));
     const int32_t number = mAnimState == EAnimState::CHANGE_BEFORE ? mCurrentNum
                            : mAnimState == EAnimState::CHANGE      ? mShownNum
                                                                    : mTargetNum;
-    Show(number, needed, std::min(1.0f, static_cast<float>(number) / needed));
+    Show(number, needed, std::min(1.0f, Fraction(number, needed)));
 }
 
 void RoleFragTimeMono::Start() {

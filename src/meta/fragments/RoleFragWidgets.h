@@ -47,7 +47,8 @@ public:
     void OnEffectFinished() { mAnimState = EAnimState::CHANGE; }
 
 private:
-    float Needed(int32_t ball) const;
+    float Needed(int32_t ball) const;  // 0 for a ball without a table row
+    static float Fraction(int32_t count, float needed);  // of the bar; 0 when nothing is needed
     void Show(int32_t number, float needed, float fill);
 };
 

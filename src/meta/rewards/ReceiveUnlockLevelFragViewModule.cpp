@@ -7,6 +7,8 @@
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
+#include "framework/ViewModuleManager.h"
+#include "level/LevelInformationDataModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/shop/ShopPageParts.h"
 #include "platform/ADUtils.h"
@@ -37,7 +39,7 @@ engine::GameObject* ReceiveUnlockLevelFragViewModule::OnCreate() {
         return nullptr;
     }
     m_children = UIHelper::MapChildrenByName(m_root.Get());
-    ShopPageParts::OnClick(m_children.Get("btn_confirm"), [this] { Close(); });
+    ShopPageParts::OnClick(m_children.Get("btn_confirm"), [this] { OnConfirmClick(); });
     ShopPageParts::OnClick(m_children.Get("btn_double"), [this] { OnDoubleClick(); });
     return m_root.Get();
 }
@@ -60,6 +62,22 @@ void ReceiveUnlockLevelFragViewModule::OnOpen() {
     }
     UIHelper::SetActive(m_children.Get("btn_double"), !m_doubled && m_granted > 0);
     RefreshTexts();
+}
+
+void ReceiveUnlockLevelFragViewModule::OnConfirmClick() {
+    const int32_t gained = m_doubled ? 2 * m_granted : m_granted;
+    Close();
+    auto* information = Singleton<DataModuleManager>::GetInstance().GetModule<LevelInformationDataModule>(
+        "LevelInformationDataModule");
+    const int32_t level = information != nullptr ? information->FragmentGoalLevel() : 0;
+    if (level == 0) {
+        return;
+    }
+    Singleton<EventDispatcher>::GetInstance().Dispatch(
+        EventMessage(LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE, level));
+    LevelInformationDataModule::AnimateFragmentGain = gained > 0;
+    LevelInformationDataModule::FragmentGain = gained;
+    Views().OpenView("LevelInformationFlowViewModule");
 }
 
 void ReceiveUnlockLevelFragViewModule::OnDoubleClick() {

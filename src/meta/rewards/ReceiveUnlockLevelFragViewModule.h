@@ -10,7 +10,8 @@
 namespace game {
 
 // The level fragments of the walls passed in the last run: granted as the page opens (and
-// taken off the counter, so they are granted once), granted again by the page's video.
+// taken off the counter, so they are granted once), granted again by the page's video; its
+// confirm leads on to the information page of the level they go toward.
 class ReceiveUnlockLevelFragViewModule : public PageBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/ReceiveUnlockLevelFragUI";
@@ -23,6 +24,7 @@ public:
     void OnOpen() override;
     void OnClose() override;
 
+    void OnConfirmClick();  // closes, then shows the gain on the information page
     void OnDoubleClick();
     void GrantDouble();
     void RefreshTexts() override;

@@ -74,7 +74,14 @@ std::vector<std::string> DialogChoiceCountryViewModule::LoadCountryCodes() const
     return codes;
 }
 
+// An opening over an open picker replaces its items: the old objects go first, since their
+// click handlers point at the items freed here.
 void DialogChoiceCountryViewModule::ShowCountryItems(const std::vector<std::string>& codes) {
+    for (const auto& entry : items_) {
+        if (engine::GameObject* old = entry->root()) {
+            engine::DestroyImmediate(old);
+        }
+    }
     items_.clear();
     selectedItem = nullptr;
     const auto item = ResourceCache::Load<engine::GameObjectTemplate>(kItemTemplate);

@@ -9,6 +9,7 @@
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/LocalMessageType.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "run/RunExternals.h"
 #include "tables/BallTables.h"
@@ -96,11 +97,9 @@ void MainViewModule::FillSwitchBallPanel() {
 }
 
 void MainViewModule::OnSwitchBallBackgroundClick() {
-    if (RunExternals::SetRoleFragPendingOpenType) {
-        RunExternals::SetRoleFragPendingOpenType(static_cast<int32_t>(RoleFragOpenType::MainUI));
-    }
     Singleton<EventDispatcher>::GetInstance().Dispatch(
-        EventMessage(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE, static_cast<int32_t>(RoleFragOpenType::MainUI)));
+        EventMessage(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE,
+                     RoleFragCollectDataModule::RoleFragOpenRequest(RoleFragOpenType::MainUI)));
     RunExternals::OpenView("RoleFragCollectViewModule");
     EncodeConfig::SetConfigUnecode(Key::KEY_MAIN_VIEW_SHOW_RED, "0");
     Show("redpoint", false);

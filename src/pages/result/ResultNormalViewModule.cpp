@@ -443,10 +443,13 @@ void ResultNormalViewModule::HandleEvent(const EventMessage& message) {
         case LocalMessageType::CC_CLOSE_VIEW:
             if (message.HasPayload() && message.PayloadAs<std::string>() == "CorvaneSaleViewModule" &&
                 ResultNeighbours::SaleAllBought()) {
-                RemoveCard(eRecommendItem::SaleLevels);
-                if (m_recommendGrid) {
-                    m_recommendGrid->repositionNow = true;
-                }
+                DropCard(eRecommendItem::SaleLevels);
+            }
+            break;
+        case LocalMessageType::CC_ROLE_FRAG_TIME_OVER:
+            // The sale's hour is over, or it was bought: its card and countdown go.
+            if (m_recommendItems.contains(eRecommendItem::RoleTime)) {
+                DropCard(eRecommendItem::RoleTime);
             }
             break;
         case LocalMessageType::CC_CHANGE_TIME_FORWARD:

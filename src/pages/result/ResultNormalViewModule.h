@@ -125,6 +125,7 @@ public:
     void OnClimbTowerItemClick(engine::GameObject* button);
     void OnSaleLevelsItemClick(engine::GameObject* button);
     void OnSaleLevelsCountdownEnd();
+    void OnRoleTimeItemClick(engine::GameObject* button);
 
     RunSummaryPanel& summary() { return m_summary; }
     const std::map<eRecommendItem, engine::Ref<engine::GameObject>>& recommendItems() const { return m_recommendItems; }
@@ -135,6 +136,7 @@ public:
     static constexpr int32_t kUsualCards = 5;  // the cards a list usually shows, made ready ahead
     static constexpr const char* kNativeAdTemplate = "Prefab/UI/ResultRecommendNativeAd";
     static constexpr const char* kNewLevelIcon = "Icon/newlevel";  // the next level card's picture
+    static constexpr const char* kSpringSaleIcon = "Icon/frag";     // the spring sale card's picture
     static constexpr const char* kReviveWindowKey = "KEY_ARCHIVING_Result_SHOW_AD_TIME";
     static constexpr float kSlideUp = 1500.0f;
 
@@ -150,6 +152,7 @@ private:
     engine::GameObject* CreateCard(eRecommendItem kind);
     void Place(eRecommendItem kind, int32_t& next);
     void RemoveCard(eRecommendItem kind);
+    void DropCard(eRecommendItem kind);  // removed, and the rest close up on the grid's next layout
     void ClearCards();
     void MarkRewarded(engine::GameObject* corner, engine::GameObject* addLabel, engine::UIPlayTween* iconTween,
                       engine::UIPlayTween* labelTween, engine::UIButton* button, const char* text, bool revive);

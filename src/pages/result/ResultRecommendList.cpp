@@ -14,6 +14,7 @@
 #include "engine/runtime/Parse.h"
 #include "engine/scene/Debug.h"
 #include "engine/ui/UIControls.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
@@ -26,6 +27,7 @@
 #include "framework/ViewModuleManager.h"
 #include "level/LevelSetDataModule.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
+#include "meta/fragments/RoleFragWidgets.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/LoadNativeAssets.h"
 #include "platform/PlayerProfiler.h"
@@ -109,6 +111,12 @@ int32_t WaitingFragments() {
     return RoleFragCollectDataModule::GetNotReceivedRoleFragNum();
 }
 
+// The fragment sale's hour: its card carries the sale's own countdown.
+bool SpringSaleRunning() {
+    const RoleFragCollectDataModule* fragments = ResultDataModule::GetRoleFragModule();
+    return fragments != nullptr && fragments->IsSpringSaleActive();
+}
+
 }  // namespace
 
 void ResultNormalViewModule::ClearCards() {
@@ -136,6 +144,13 @@ void ResultNormalViewModule::RemoveCard(eRecommendItem kind) {
         engine::Destroy(go);
     }
     m_recommendItems.erase(found);
+}
+
+void ResultNormalViewModule::DropCard(eRecommendItem kind) {
+    RemoveCard(kind);
+    if (m_recommendGrid) {
+        m_recommendGrid->repositionNow = true;
+    }
 }
 
 void ResultNormalViewModule::BuildRecommendList() {
@@ -217,6 +232,7 @@ void ResultNormalViewModule::OnlineChoice() {
     m_tryBallType = static_cast<int32_t>(tried);
     const bool gift = RecommendLevelDataModule::CanClaimRecommendGift();
     const State tower = GetClimbTowerState();
+    const bool springSale = SpringSaleRunning();
 
     if (shield == State::Ok_Shield) {
         CreateCard(Item::ShieldAd);
@@ -248,7 +264,8 @@ void ResultNormalViewModule::OnlineChoice() {
                                           {fragments > 0, Item::ReceiveRoleFrag},
                                           {tower == State::Ok_ClimbTower, Item::ClimbTower},
                                           {level == State::Ok_Level, Item::Level},
-                                          {sale == State::Ok_SaleLevels, Item::SaleLevels}};
+                                          {sale == State::Ok_SaleLevels, Item::SaleLevels},
+                                          {springSale, Item::RoleTime}};
     for (const auto& [wanted, kind] : rest) {
         if (wanted) {
             CreateCard(kind);
@@ -288,6 +305,7 @@ void ResultNormalViewModule::OfflineChoice() {
     const int32_t fragments = WaitingFragments();
     const State tower = GetClimbTowerState();
     const State sale = GetSaleLevelsState();
+    const bool springSale = SpringSaleRunning();
     if (gift) {
         CreateCard(Item::RecommendLevel);
     }
@@ -303,9 +321,13 @@ void ResultNormalViewModule::OfflineChoice() {
     if (sale == State::Ok_SaleLevels) {
         CreateCard(Item::SaleLevels);
     }
+    if (springSale) {
+        CreateCard(Item::RoleTime);
+    }
     CreateCard(Item::Role);
     int32_t next = 1;
-    for (Item kind : {Item::RecommendLevel, Item::ReceiveRoleFrag, Item::ClimbTower, Item::Level, Item::SaleLevels}) {
+    for (Item kind : {Item::RecommendLevel, Item::ReceiveRoleFrag, Item::ClimbTower, Item::Level, Item::SaleLevels,
+                      Item::RoleTime}) {
         Place(kind, next);
     }
     // The role card takes the next value too, so that the grid's order of it is fixed.
@@ -556,6 +578,23 @@ void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, 
             normalText(275);
             break;
         }
+        case Item::RoleTime: {
+            bind(&ResultNormalViewModule::OnRoleTimeItemClick);
+            Paint(button, kGold);
+            W::SetActive(part("texture_goods"), true);
+            W::SetTexture(part("texture_goods"), kSpringSaleIcon);
+            W::SetText(part("label_title"), W::Text(314));
+            W::SetActive(part("label_explain"), false);
+            W::SetActive(part("sprite_time"), true);
+            W::SetText(part("label_sale"), W::Text(385));
+            if (engine::GameObject* label = part("label_time")) {
+                if (label->GetComponent<RoleFragTimeMono>() == nullptr) {
+                    label->AddComponent<RoleFragTimeMono>()->mLabelTime = label->GetComponent<engine::UILabel>();
+                }
+            }
+            normalText(275);
+            break;
+        }
         default:
             break;
     }
@@ -643,20 +682,14 @@ void ResultNormalViewModule::OnRecommendGiftItemClick(engine::GameObject* /*butt
     }
     ResultNeighbours::Call(ResultNeighbours::RequestLevelReward, 0);
     Views().OpenView("LevelRewardViewModule");
-    RemoveCard(Item::RecommendLevel);
-    if (m_recommendGrid) {
-        m_recommendGrid->repositionNow = true;
-    }
+    DropCard(Item::RecommendLevel);
 }
 
 void ResultNormalViewModule::OnReceiveRoleFragItemClick(engine::GameObject* /*button*/) {
     const int32_t waiting = WaitingFragments();
     PropUtil::Set_Role_Fragment(engine::SaturatingAdd(PropUtil::Role_Fragment(), waiting));
     RoleFragCollectDataModule::SetNotReceivedRoleFragNum(0);
-    RemoveCard(Item::ReceiveRoleFrag);
-    if (m_recommendGrid) {
-        m_recommendGrid->repositionNow = true;
-    }
+    DropCard(Item::ReceiveRoleFrag);
     Post(EventMessage(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE, FragOpen(RoleFragOpenType::ResultReceiveRoleFrag)));
     Views().OpenView("RoleFragCollectViewModule");
 }
@@ -669,11 +702,12 @@ void ResultNormalViewModule::OnSaleLevelsItemClick(engine::GameObject* /*button*
     Views().OpenView("CorvaneSaleViewModule");
 }
 
+void ResultNormalViewModule::OnRoleTimeItemClick(engine::GameObject* /*button*/) {
+    Views().OpenView("SpringSaleViewModule");
+}
+
 void ResultNormalViewModule::OnSaleLevelsCountdownEnd() {
-    RemoveCard(Item::SaleLevels);
-    if (m_recommendGrid) {
-        m_recommendGrid->repositionNow = true;
-    }
+    DropCard(Item::SaleLevels);
 }
 
 }  // namespace game

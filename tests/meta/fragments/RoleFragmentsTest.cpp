@@ -269,6 +269,30 @@ TEST_F(RoleFragBarTest, SpentFragmentsSnapTheBarDownAndTheDefaultBallHidesIt) {
     EXPECT_FALSE(barHolder->activeSelf());
 }
 
+// A ball that no table row describes needs no known count: each path leaves its bar empty.
+TEST_F(RoleFragBarTest, ABallWithoutATableRowShowsAnEmptyBar) {
+    const auto unknown = static_cast<BallType>(99);
+    store->mOpenType = Store::EOpenType::ShoppingUI;
+    store->mRequestedBallType = unknown;
+    store->SetTargetBallType(unknown);
+    store->mShownFragCount = 3;
+    store->SetRoleFragCount(7);
+    engine::Engine::Step(0.0f);  // the start step and its gain
+    EXPECT_EQ(mono->mSpriteBar->fillAmount(), 0.0f);
+    Frames(3.0f);  // the effect, then the count-up
+    EXPECT_EQ(mono->mLabelNum->text, "7/0");
+    EXPECT_EQ(mono->mSpriteBar->fillAmount(), 0.0f);
+    store->SetRoleFragCount(2);  // spent: the bar snaps down
+    mono->RefreshProgress();
+    EXPECT_EQ(mono->mSpriteBar->fillAmount(), 0.0f);
+    store->SetTargetBallType(BallType::ShieldBall);
+    mono->RefreshProgressNum();
+    EXPECT_FLOAT_EQ(mono->mSpriteBar->fillAmount(), 0.05f);
+    store->SetTargetBallType(unknown);
+    mono->RefreshProgressNum();
+    EXPECT_EQ(mono->mSpriteBar->fillAmount(), 0.0f);
+}
+
 TEST_F(RoleFragmentsTest, TheSaleCountdownRunsToItsEndAndThenAnnouncesIt) {
     EncodeConfig::SetConfigUnecode(Key::KEY_SPRING_SALE_START_TIME, "2026-12-31 08:00:30");
     auto* go = engine::GameObject::Create("Countdown");

@@ -336,6 +336,22 @@ TEST_F(LeaderboardManagerTest, WithNothingStoredThePickerMarksDefault) {
     EXPECT_TRUE(views->IsViewOpen("DialogChangeNameViewModule"));
 }
 
+// Opened again while open, the picker shows one set of items, and a tap on the first one on
+// screen selects the item the picker holds now.
+TEST_F(LeaderboardManagerTest, ThePickerOpenedAgainReplacesItsItems) {
+    constexpr const char* kPicker = "DialogChoiceCountryViewModule";
+    harness->Open("DialogChangeNameViewModule");
+    harness->Open(kPicker);
+    harness->Open(kPicker);
+    auto* picker = View<DialogChoiceCountryViewModule>(kPicker);
+    const engine::Transform* list = harness->Get(PathOf(kPicker, "Scroll View")).transform();
+    ASSERT_GE(picker->Items().size(), 2u);
+    EXPECT_EQ(list->childCount(), static_cast<int32_t>(picker->Items().size()));
+    TapOn(kPicker, "Scroll View/" + list->GetChild(0)->gameObject()->name);
+    ASSERT_NE(picker->selectedItem, nullptr);
+    EXPECT_EQ(picker->selectedItem, picker->Items().front().get());
+}
+
 TEST_F(LeaderboardManagerTest, ANameChangeIsStoredSentAndResentUntilConfirmed) {
     StoreUserId("u-1");
     Answer(100006, GlobalAnswer(Json::array({Entry("a", 1), Entry("u-1", 2)})));

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ball/props/PropsShield.h"
+#include "engine/scene/Debug.h"
+#include "framework/DataModuleManager.h"
 #include "pages/ingame/IngameFixture.h"
 #include "level/LevelExternals.h"
 #include "level/UnlockDataModule.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
 #include "pages/levels/UnlockViewModule.h"
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "tables/ConfigTables.h"
@@ -163,6 +166,28 @@ TEST_F(MainViewModuleTest, TheRedPointShowsUntilThePanelIsTapped) {
     views->CloseView(kMain);
     views->OpenView(kMain);
     EXPECT_FALSE(Shown("redpoint"));
+}
+
+// The panel's background asks for the fragment page from the in-game view: the store keeps that
+// open type with the ball in use, and no handler fails.
+TEST_F(MainViewModuleTest, ThePanelsBackgroundAsksForTheFragmentPageWithTheBallInUse) {
+    auto store = std::make_shared<game::RoleFragCollectDataModule>();
+    auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
+    modules.RegisterModule(store);
+    store->mOpenType = game::RoleFragOpenType::ResultUI;
+    store->mRequestedBallType = game::BallType::FootBall;
+    game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_CURRENT_USER_BALL, "3");
+    views->OpenView(kMain);
+    engine::LogCapture log;
+    Tap("SwitchBall_bg");
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << (log.Entries().empty() ? "" : log.Entries().front().message);
+    EXPECT_EQ(store->mOpenType, game::RoleFragOpenType::MainUI);
+    EXPECT_EQ(store->GetRequestedBallType(), static_cast<game::BallType>(3));
+    for (auto id : {LMT::CC_LAST_MAX_ROLE_FRAG, LMT::CC_ON_RESULT_RESTART, LMT::CC_ON_GAMEPLAY_START,
+                    LMT::CC_OPEN_SELECT_ROLE_PAGE}) {
+        events().RemoveListener(id, store.get());
+    }
+    modules.Remove(store->GetName());
 }
 
 // A temporarily unlocked level shows its toast once and starts its six hours; a stored time that

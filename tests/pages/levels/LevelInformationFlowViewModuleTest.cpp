@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "LevelsPageFixture.h"
 #include "ball/props/PropUtil.h"
 #include "engine/runtime/Format.h"
@@ -13,6 +16,8 @@
 #include "framework/AppStateMachine.h"
 #include "level/LevelInformationDataModule.h"
 #include "level/UnlockDataModule.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
+#include "meta/rewards/ReceiveUnlockLevelFragViewModule.h"
 #include "meta/rewards/RedeemPresentViewModule.h"
 #include "meta/shop/BuyDiamondDataModule.h"
 #include "persistence/EncodeConfig.h"
@@ -413,6 +418,79 @@ TEST_F(LevelInformationFlowViewModuleTest, GoReturnsToTheFirstHomePageFromTheMen
     EXPECT_TRUE(harness->IsOpen(kView));
     Tap("close");
     EXPECT_FALSE(harness->IsOpen(kView));
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// The fragment popup's confirm leads to the page of the level the fragments go toward, which
+// counts the popup's gain up; with no level left locked it only closes.
+class FragmentPopupOpenerTest : public LevelInformationFlowViewModuleTest {
+protected:
+    void SetUp() override {
+        LevelInformationFlowViewModuleTest::SetUp();
+        game::Singleton<game::DataModuleManager>::GetInstance().RegisterModule(counter);
+        Register(popup);
+    }
+    void TearDown() override {
+        auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
+        for (auto id : {game::LocalMessageType::CC_REFRESH_LANGUAGE, game::LocalMessageType::CC_AD_VIDEO_SUCCESS}) {
+            events.RemoveListener(id, popup.get());
+        }
+        for (auto id : {game::LocalMessageType::CC_PASS_LEVEL_FRAG_WALL, game::LocalMessageType::CC_ENTER_LEVEL}) {
+            events.RemoveListener(id, counter.get());
+        }
+        views->Remove(kPopup);
+        game::Singleton<game::DataModuleManager>::GetInstance().Remove("ReceiveUnlockLevelFragDataModule");
+        LevelInformationFlowViewModuleTest::TearDown();
+    }
+    static constexpr const char* kPopup = "ReceiveUnlockLevelFragViewModule";
+    std::shared_ptr<game::ReceiveUnlockLevelFragDataModule> counter =
+        std::make_shared<game::ReceiveUnlockLevelFragDataModule>();
+    std::shared_ptr<game::ReceiveUnlockLevelFragViewModule> popup =
+        std::make_shared<game::ReceiveUnlockLevelFragViewModule>();
+};
+
+TEST_F(FragmentPopupOpenerTest, ConfirmOpensTheGoalLevelsPageAndCountsTheGainUp) {
+    struct Case {
+        int32_t pageLevel;  // the level the page was last opened for; 0: never opened
+        std::vector<int32_t> unlocked;
+        int32_t shown;  // 0: no page opens
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {{0, {}, 45, "17/20", "20/20"},
+                          {47, {}, 47, "17/50", "20/50"},
+                          {46, {46}, 45, "17/20", "20/20"},
+                          {46, {45, 46, 47, 48}, 0, "", ""}};
+    for (const Case& c : cases) {
+        infoData->CurrentLevel = c.pageLevel;
+        for (int32_t level = 45; level <= 48; ++level) {
+            const bool open = std::find(c.unlocked.begin(), c.unlocked.end(), level) != c.unlocked.end();
+            UnlockDataModule::SetLockState(level, open ? State::UNLOCK : State::LOCK);
+        }
+        PropUtil::Set_Level_Fragment(17);
+        counter->mLevelFragNum = 3;
+        harness->Open(kPopup);
+        TapOn(kPopup, "btn_confirm");
+        EXPECT_FALSE(harness->IsOpen(kPopup));
+        EXPECT_EQ(PropUtil::Level_Fragment(), 20);
+        if (c.shown == 0) {
+            EXPECT_FALSE(harness->IsOpen(kView));
+            continue;
+        }
+        ASSERT_TRUE(harness->IsOpen(kView)) << c.pageLevel;
+        EXPECT_EQ(infoData->CurrentLevel, c.shown);
+        EXPECT_EQ(Label("label_title"), engine::Format("Level {0}", c.shown));
+        EXPECT_EQ(Label("container/label_frag_num"), c.from);
+        EXPECT_FALSE(LevelInformationDataModule::AnimateFragmentGain);
+        harness->Seconds(2.2f);
+        EXPECT_EQ(Label("container/label_frag_num"), c.to);
+        harness->Close(kView);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ResultFixture.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "ball/BallManager.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
@@ -12,6 +14,7 @@
 #include "run/LivesManager.h"
 #include "run/RunClock.h"
 #include "pages/recommend/UIResultRecommendGrid.h"
+#include "support/pages/StandInPage.h"
 
 namespace resulttest {
 namespace {
@@ -263,6 +266,46 @@ TEST_F(ResultRecommendListTest, ASaleClosedWithEverythingBoughtTakesItsCardAway)
         game::EventMessage(game::LocalMessageType::CC_CLOSE_VIEW, std::string("CorvaneSaleViewModule")));
     EXPECT_EQ(Card(Item::SaleLevels), nullptr);
     EXPECT_TRUE(page->recommendGrid()->repositionNow);
+}
+
+// While the fragment sale's hour runs, a card above the artist sale counts it down and opens
+// the sale; when the hour is over its countdown says so and the card leaves the list.
+TEST_F(ResultRecommendListTest, TheSpringSaleCardCountsItsHourDownAndLeavesWhenItEnds) {
+    auto fragments = std::make_shared<game::RoleFragCollectDataModule>();
+    auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
+    modules.RegisterModule(fragments);
+    Register(std::make_shared<game::StandInPage>("SpringSaleViewModule"));
+    const engine::DateTime now(2026, 5, 1, 12, 0, 0, engine::DateTimeKind::Utc);
+    engine::Clock::SetNowForTests(now);
+    EveryCheckPasses();
+    const engine::DateTime started = now.AddSeconds(-3570.0);  // 30 s of the hour left
+    EncodeConfig::SetConfigUnecode(Key::KEY_SPRING_SALE_START_TIME,
+                                   game::DateTimeUtils::FormatDateTime(started, game::DateTimeUtils::StoredFormat));
+    Open();
+    ASSERT_NE(Card(Item::RoleTime), nullptr);
+    const std::vector<Item> shown = OnScreen();
+    const auto at = [&shown](Item kind) { return std::find(shown.begin(), shown.end(), kind) - shown.begin(); };
+    EXPECT_EQ(at(Item::RoleTime) + 1, at(Item::SaleLevels));
+    harness->Step();
+    EXPECT_EQ(CardText(Item::RoleTime, "btn_item/sprite_time/label_time"), "00:00:30");
+    EXPECT_EQ(CardText(Item::RoleTime, "btn_item/label_title"), Text(314));
+    ASSERT_TRUE(TapInList(Button(Item::RoleTime)));
+    EXPECT_TRUE(views->IsViewOpen("SpringSaleViewModule"));
+    harness->Close("SpringSaleViewModule");
+
+    const engine::Ref<engine::GameObject> card(Card(Item::RoleTime));
+    engine::Clock::SetNowForTests(now.AddSeconds(31.0));
+    harness->Step(2);
+    EXPECT_EQ(Card(Item::RoleTime), nullptr);
+    EXPECT_FALSE(card) << "its countdown goes with it";
+    EXPECT_NE(Card(Item::SaleLevels), nullptr);
+
+    for (auto id : {game::LocalMessageType::CC_LAST_MAX_ROLE_FRAG, game::LocalMessageType::CC_ON_RESULT_RESTART,
+                    game::LocalMessageType::CC_ON_GAMEPLAY_START, game::LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE}) {
+        game::Singleton<game::EventDispatcher>::GetInstance().RemoveListener(id, fragments.get());
+    }
+    modules.Remove(fragments->GetName());
+    views->Remove("SpringSaleViewModule");
 }
 
 // A drag beside the cards lands on the list's background, which moves the list with the finger,
