@@ -107,6 +107,11 @@ void InstallLayerHooks() {
     // The shop's daily shield video, offered by the overlay and the result page.
     ResultNeighbours::ShieldVideoDailyFlag = [] { return ShoppingViewModule::GetDailyShowFlag(); };
     MainViewModule::DailyShieldOfferOpen = [] { return ShoppingViewModule::GetDailyShowFlag(); };
+    RunExternals::SetRunButtonsActive = [](bool active) {
+        if (auto* overlay = Singleton<ViewModuleManager>::GetInstance().GetView<MainViewModule>("MainViewModule")) {
+            overlay->SetRunButtonsActive(active);
+        }
+    };
     ResultNeighbours::HasBoughtAllSaleItems = [] { return CorvaneSaleDataModule::HasBoughtAllSaleItems(); };
     ResultNeighbours::IsMoreGames = [] {
         const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();

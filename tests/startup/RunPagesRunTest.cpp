@@ -1,4 +1,5 @@
-// The pages around a run in the running game: the lives clock of the countdown page.
+// The pages around a run in the running game: the lives clock of the countdown page and the
+// restore notice.
 #include "HeadlessRunFixture.h"
 
 #include <string>
@@ -82,6 +83,19 @@ TEST_F(HeadlessRunTest, BallsDueWhenTheCountdownPageIsLeftAreGrantedInTheMenu) {
     EXPECT_EQ(game::LivesManager::LivesLeft(), game::RunTuning::LivesPerRecharge);
     EXPECT_FALSE(game::LivesManager::LivesAreRechargingNow());  // granted once
     game::PropUtil::Set_Ball(balls);
+    EXPECT_TRUE(InMenu());
+}
+
+// A restore of earlier purchases is told by the one-button dialog, its title and its button.
+TEST_F(HeadlessRunTest, RestoredPurchasesAreToldByTheOneButtonDialog) {
+    ASSERT_TRUE(InMenu());
+    MenuController::RestorePurchasesSuccess(true);
+    run->StepFrame();
+    ASSERT_TRUE(Views().IsViewOpen("DialogYesViewModule"));
+    EXPECT_EQ(HeadlessRun::ShownTexts("DialogYesViewModule"), (std::vector<std::string>{Text(53), Text(58)}));
+    EXPECT_TRUE(run->TapObject("m_dialogYes/yesButton"));
+    run->StepFrame();
+    EXPECT_FALSE(Views().IsViewOpen("DialogYesViewModule"));
     EXPECT_TRUE(InMenu());
 }
 
