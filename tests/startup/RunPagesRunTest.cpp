@@ -1,5 +1,5 @@
-// The pages around a run in the running game: the lives clock of the countdown page and the
-// restore notice.
+// The pages around a run in the running game: the cover over its exit, the lives clock of the
+// countdown page, a switch to a level that never loads and the restore notice.
 #include "HeadlessRunFixture.h"
 
 #include <string>
@@ -8,9 +8,17 @@
 #include "ball/props/PropUtil.h"
 #include "engine/runtime/Format.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "framework/EventMessage.h"
+#include "framework/LocalMessageType.h"
 #include "framework/ViewModuleManager.h"
+#include "framework/ViewPool.h"
 #include "persistence/PersistantDateTime.h"
+#include "run/GameMusicPlayer.h"
+#include "run/LevelLauncher.h"
 #include "run/LivesManager.h"
+#include "run/ViewCalls.h"
+#include "ui/framework/TopViewModule.h"
 #include "ui/localisation/LanguageManager.h"
 #include "pages/ingame/GameHud.h"
 
@@ -38,7 +46,34 @@ std::string RechargeIn(const std::string& seconds) {
     return engine::Format(Text(19), seconds + " " + Text(36));
 }
 
+float CoverAlpha() {
+    return Views().GetViewPool()->m_topView->GetComponent<engine::UIPanel>()->alpha;
+}
+
 }  // namespace
+
+// The back key before the first press leaves the level behind the cover, which fades in over
+// 0.4 s; a second leave inside the fade starts it again, and the menu comes once, after it.
+TEST_F(HeadlessRunTest, LeavingARunFadesTheCoverInAndASecondLeaveStartsTheFadeAgain) {
+    ASSERT_TRUE(InMenu());
+    LaunchToPrompt();
+    ASSERT_TRUE(InGame());
+    run->PressEscape();
+    ASSERT_TRUE(Views().IsViewOpen("TopViewModule"));
+    EXPECT_LT(CoverAlpha(), 0.2f);
+    run->StepUntil([] { return false; }, run->FramesFor(0.2f));
+    const float halfway = CoverAlpha();
+    EXPECT_GT(halfway, 0.3f);
+    EXPECT_LT(halfway, 0.8f);
+    game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
+        game::EventMessage(game::LocalMessageType::CC_GAME_ESC));
+    EXPECT_LT(CoverAlpha(), halfway);  // from the start again
+    run->StepUntil([] { return false; }, run->FramesFor(0.3f));
+    EXPECT_TRUE(InGame());
+    const int32_t frames = run->StepUntil(InMenu, 600);
+    EXPECT_LE(frames, run->FramesFor(0.2f));
+    EXPECT_FALSE(Views().IsViewOpen("TopViewModule"));
+}
 
 // Out of balls, the level's prompt is the countdown page, whose clock tells the time to the
 // next balls and counts down with the calendar.
@@ -84,6 +119,30 @@ TEST_F(HeadlessRunTest, BallsDueWhenTheCountdownPageIsLeftAreGrantedInTheMenu) {
     EXPECT_FALSE(game::LivesManager::LivesAreRechargingNow());  // granted once
     game::PropUtil::Set_Ball(balls);
     EXPECT_TRUE(InMenu());
+}
+
+// A run switched to a level whose music never arrives has closed its pages; when the cover
+// gives up, the run is left for the menu, where the home page takes taps again.
+TEST_F(HeadlessRunTest, ASwitchToALevelThatNeverLoadsEndsInTheMenu) {
+    ASSERT_TRUE(InMenu());
+    LaunchToPrompt();
+    ASSERT_TRUE(InGame());
+    const auto builtIn = game::TopViewModule::IsBaseLevel;
+    game::TopViewModule::IsBaseLevel = [](int32_t) { return false; };
+    game::ViewCalls::CloseAllViews();  // as the tickets page does before it switches
+    game::LevelLauncher::SwitchLevelInRun(1);
+    game::GameMusicPlayer* music = game::GameMusicPlayer::init();
+    music->mAssetsLoadFailed = false;
+    music->mAssetsLoadProcess = 0.5f;  // still loading, for good
+    run->StepUntil([] { return false; }, run->FramesFor(game::TopViewModule::kTimeoutSeconds - 0.5f));
+    EXPECT_TRUE(InGame());
+    EXPECT_TRUE(Views().IsViewOpen("TopViewModule"));
+    BackToMenu();
+    game::TopViewModule::IsBaseLevel = builtIn;
+    music->mAssetsLoadProcess = 1.0f;
+    ASSERT_TRUE(InMenu());
+    EXPECT_TRUE(Views().IsViewOpen("LoginViewModule"));
+    EXPECT_FALSE(Views().IsViewOpen("TopViewModule"));
 }
 
 // A restore of earlier purchases is told by the one-button dialog, its title and its button.
