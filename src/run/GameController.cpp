@@ -47,7 +47,7 @@ void GameController::ExitGame() {
     ViewCalls::CloseAllViews();
     RunExternals::OpenView("TopViewModule");
     StopAllRoutines();
-    const engine::Ref<GameController> self(this);  // the fade outlives a destroyed controller
+    const engine::Ref<GameController> self(this);  // the controller may be gone by the fade's end
     const auto finished = [self] {
         if (GameController* controller = self.Get()) {
             controller->OnExitTweenFinished();

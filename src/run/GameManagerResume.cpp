@@ -268,7 +268,7 @@ void GameManager::ShowPreGamePromptAfterCheckpoint() {
     }
     if (!outOfLives) {
         RunExternals::OpenView("MainViewModule");
-        // A resumed run keeps its ball and shield: only the press goes on.
+        // A resumed run offers no shield, ball switch or return: only the press goes on.
         if (RunExternals::SetRunButtonsActive) {
             RunExternals::SetRunButtonsActive(false);
         }
