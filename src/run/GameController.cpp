@@ -36,8 +36,7 @@ void GameController::HandleEvent(const EventMessage& message) {
     ExitGame();
 }
 
-// The overlay's progress tween is timed here: a second call restarts it and only the last
-// one finishes.
+// A second call restarts the fade and replaces its callback: only the last one finishes.
 void GameController::ExitGame() {
     GameManagerLeave::DestroyArchivingObjects();
     GameManagerLeave::DestroyLevelFragWall();
@@ -48,7 +47,15 @@ void GameController::ExitGame() {
     ViewCalls::CloseAllViews();
     RunExternals::OpenView("TopViewModule");
     StopAllRoutines();
-    StartRoutine(ExitTween());
+    const engine::Ref<GameController> self(this);  // the controller may be gone by the fade's end
+    const auto finished = [self] {
+        if (GameController* controller = self.Get()) {
+            controller->OnExitTweenFinished();
+        }
+    };
+    if (!PlayExitFade || !PlayExitFade(finished, kExitTweenSeconds)) {
+        StartRoutine(ExitTween());
+    }
     PropsShield::resetShield();
 }
 

@@ -9,8 +9,8 @@
 namespace game {
 
 // Lives on the object "GameController" while the game state is current; leaves a run for the
-// menu when CC_GAME_ESC arrives: the run's objects are cleared, the loading overlay runs its
-// 0.4 s tween and then the scene goes back to the menu.
+// menu when CC_GAME_ESC arrives: the run's objects are cleared, the loading overlay fades in
+// over 0.4 s and then the scene goes back to the menu.
 class GameController : public engine::ComponentOf<GameController>, public IEventHandler {
 public:
     static GameController* Builder();
@@ -24,6 +24,9 @@ public:
 
     static constexpr float kExitTweenSeconds = 0.4f;
     static inline std::function<void()> ClearTowerRun;  // the tower data module's run flag
+    // The open cover's fade from 0 to 1 over the seconds, then `finished`; false without a cover,
+    // and then the controller times the exit itself.
+    static inline std::function<bool(std::function<void()> finished, float seconds)> PlayExitFade;
 
 private:
     engine::Routine ExitTween();

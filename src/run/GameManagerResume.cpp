@@ -268,6 +268,10 @@ void GameManager::ShowPreGamePromptAfterCheckpoint() {
     }
     if (!outOfLives) {
         RunExternals::OpenView("MainViewModule");
+        // A resumed run offers no shield, ball switch or return: only the press goes on.
+        if (RunExternals::SetRunButtonsActive) {
+            RunExternals::SetRunButtonsActive(false);
+        }
     }
     if (!PausedStart) {
         RunExternals::Hud().ShowPrompt();

@@ -87,11 +87,7 @@ bool LivesManager::LivesHaveRecharged(float seconds, float& remaining) {
         return false;
     }
     remaining = seconds - values.startTime.GetSecondsSinceNow();
-    if (remaining > 0.0f) {
-        return false;
-    }
-    values.recharging.Set(false);
-    return true;
+    return remaining <= 0.0f;
 }
 
 bool LivesManager::LivesHaveRecharged(float seconds) {
@@ -101,11 +97,11 @@ bool LivesManager::LivesHaveRecharged(float seconds) {
 
 bool LivesManager::HasCompletedRecharge(float seconds) {
     RechargeValues& values = Recharge();
-    if (!values.recharging.Get() || seconds - values.startTime.GetSecondsSinceNow() > 0.0f) {
-        return false;
-    }
-    values.recharging.Set(false);
-    return true;
+    return values.recharging.Get() && seconds - values.startTime.GetSecondsSinceNow() <= 0.0f;
+}
+
+void LivesManager::CloseRecharge() {
+    Recharge().recharging.Set(false);
 }
 
 void LivesManager::ResetForTests() {

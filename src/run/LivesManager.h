@@ -20,11 +20,12 @@ public:
     static void TakeLife();  // never below 0
     static void RechargeLives(int32_t count);
     static void StartLivesRecharging();
-    // Both queries answer true once the running recharge has lasted the interval, and the
-    // recharge then closes: its lives are granted once, and the next query starts a new one.
+    // Both queries answer true once the running recharge has lasted the interval; they leave it
+    // open, so lives not yet granted (a page closed, the app quit) are still due at the next check.
     static bool LivesHaveRecharged(float seconds, float& remaining);  // starts one when none runs
     static bool LivesHaveRecharged(float seconds);
     static bool HasCompletedRecharge(float seconds);  // never starts one
+    static void CloseRecharge();  // its lives are granted: the next query starts a new one
     static void EnsureRechargeValues();
 
     static void ResetForTests();  // the persisted values are read again on next use

@@ -7,11 +7,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
+#include "foundation/FoundationHooks.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/MenuState.h"
+#include "framework/UIHelper.h"
 #include "level/LevelSetDataModule.h"
 #include "level/track/LevelDesigner.h"
 #include "render/MidgroundManager.h"
@@ -262,7 +264,8 @@ void MenuController::EndLerp(int32_t, int32_t) {
 }
 
 void MenuController::RestorePurchasesSuccess(bool) {
-    RunExternals::OpenView("DialogYesViewModule");
+    const auto text = [](int32_t id) { return FoundationHooks::GetText ? FoundationHooks::GetText(id) : std::string(); };
+    UIHelper::ShowDialogYes(text(53), text(58), nullptr, 0);
 }
 
 void MenuController::InstallHooks() {

@@ -166,6 +166,7 @@ void RunExternals::ResetForTests() {
     RoleFragPendingOpenType = nullptr;
     SetRoleFragPendingOpenType = nullptr;
     ShowTowerFloorHint = nullptr;
+    SetRunButtonsActive = nullptr;
     PlaceCollectItems = nullptr;
     CollectItemNear = nullptr;
     PlaceTowerWalls = nullptr;

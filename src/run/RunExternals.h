@@ -121,6 +121,7 @@ struct RunExternals {
     static inline std::function<int32_t()> RoleFragPendingOpenType;  // RoleFragOpenType value
     static inline std::function<void(int32_t)> SetRoleFragPendingOpenType;
     static inline std::function<void()> ShowTowerFloorHint;  // when one is pending
+    static inline std::function<void(bool)> SetRunButtonsActive;  // the overlay's shield, ball-switch and return
     static inline std::function<void()> PlaceCollectItems;   // the collection event's pickups
     static inline std::function<bool(float x, float y, float z)> CollectItemNear;  // collects one within 0.8
     static inline std::function<void()> PlaceTowerWalls;

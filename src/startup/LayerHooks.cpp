@@ -9,6 +9,7 @@
 #include "foundation/FoundationHooks.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
+#include "framework/ViewModuleManager.h"
 #include "level/GameManagerState.h"
 #include "level/LoginDataModule.h"
 #include "level/pools/BufferManager.h"
@@ -26,9 +27,11 @@
 #include "startup/GameLaunger.h"
 #include "startup/RunLinks.h"
 #include "framework/UIHelper.h"
+#include "pages/ingame/ClockUtils.h"
 #include "pages/ingame/GameHud.h"
 #include "pages/ingame/MainViewModule.h"
 #include "ui/localisation/LanguageManager.h"
+#include "pages/result/ResultCountDownViewModule.h"
 #include "pages/result/ResultFlow.h"
 #include "pages/result/ResultNeighbours.h"
 
@@ -69,6 +72,11 @@ void InstallLayerHooks() {
     FoundationHooks::GetText = [](int32_t textId) { return Singleton<LanguageManager>::GetInstance().GetText(textId); };
     InstallContentHooks();
     GameHud::Install();  // the run's HUD and what the pickups and prop grants reach of it
+    GameHud::GetLivesClock = []() -> ClockUtils* {
+        auto* page = Singleton<ViewModuleManager>::GetInstance().GetView<ResultCountDownViewModule>(
+            "ResultCountDownViewModule");
+        return page == nullptr ? nullptr : page->GetClock();
+    };
 
     MaterialExternals::GetStartingThemeIndexFor = [](int32_t world) {
         return LevelDesigner::GetStartingThemeIndexFor(world);
@@ -99,6 +107,11 @@ void InstallLayerHooks() {
     // The shop's daily shield video, offered by the overlay and the result page.
     ResultNeighbours::ShieldVideoDailyFlag = [] { return ShoppingViewModule::GetDailyShowFlag(); };
     MainViewModule::DailyShieldOfferOpen = [] { return ShoppingViewModule::GetDailyShowFlag(); };
+    RunExternals::SetRunButtonsActive = [](bool active) {
+        if (auto* overlay = Singleton<ViewModuleManager>::GetInstance().GetView<MainViewModule>("MainViewModule")) {
+            overlay->SetRunButtonsActive(active);
+        }
+    };
     ResultNeighbours::HasBoughtAllSaleItems = [] { return CorvaneSaleDataModule::HasBoughtAllSaleItems(); };
     ResultNeighbours::IsMoreGames = [] {
         const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();

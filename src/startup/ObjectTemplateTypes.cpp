@@ -81,9 +81,7 @@ void InstallObjectTemplateTypes() {
     if (!engine::ComponentFactory::IsRegistered("InGameAchieve")) {
         engine::RegisterComponentType<InGameAchieve>("InGameAchieve");
     }
-    if (!engine::ComponentFactory::IsRegistered("ClockUtils")) {
-        engine::RegisterComponentType<ClockUtils>("ClockUtils");
-    }
+    ClockUtils::RegisterType();
     TemplateLinks::RegisterSetter("GameManager", "m_mainCamera", [](engine::GameObject& holder, engine::GameObject& target) {
         auto* manager = holder.GetComponent<GameManager>();
         auto* camera = target.GetComponent<engine::Camera>();

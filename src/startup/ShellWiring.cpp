@@ -73,6 +73,14 @@ void InstallDownloadWindowHome() {
 
 void InstallShellWiring() {
     GameController::InstallHooks();
+    GameController::PlayExitFade = [](std::function<void()> finished, float seconds) {
+        auto* cover = Singleton<ViewModuleManager>::GetInstance().GetView<TopViewModule>("TopViewModule");
+        if (cover == nullptr) {
+            return false;
+        }
+        cover->PlayProgressTween(std::move(finished), seconds, 0.0f, 1.0f);
+        return true;
+    };
     MenuController::InstallHooks();
     BackKey::InstallHooks();
     PurchaseSuperHeartViewModule::InstallBackKey();

@@ -99,14 +99,17 @@ TEST_F(LivesManagerTest, ARechargeRunsOverTheClockAndClosesWhenItIsGranted) {
         EXPECT_EQ(step.recharged, LivesManager::LivesHaveRecharged(120.0f, remaining)) << step.clock;
         EXPECT_FLOAT_EQ(step.remaining, remaining) << step.clock;
     }
-    EXPECT_FALSE(LivesManager::LivesAreRechargingNow());  // granted once
+    // Asking again changes nothing: the lives stay due until they are granted.
     SetClock(500.0);
+    EXPECT_TRUE(LivesManager::HasCompletedRecharge(120.0f));
+    EXPECT_TRUE(LivesManager::LivesHaveRecharged(120.0f, remaining));
+    EXPECT_TRUE(LivesManager::LivesAreRechargingNow());
+    LivesManager::CloseRecharge();  // granted
     EXPECT_FALSE(LivesManager::HasCompletedRecharge(120.0f));
     EXPECT_FALSE(LivesManager::LivesHaveRecharged(120.0f, remaining));  // a new one from now
     EXPECT_FLOAT_EQ(120.0f, remaining);
     SetClock(620.0);
     EXPECT_TRUE(LivesManager::HasCompletedRecharge(120.0f));
-    EXPECT_FALSE(LivesManager::HasCompletedRecharge(120.0f));
 }
 
 TEST_F(LivesManagerTest, TheRechargeStartSurvivesARestartAndAStartInTheFutureWaitsLonger) {

@@ -261,7 +261,8 @@ TEST_F(HeadlessRunTest, AFailedRunWithoutACheckpointOfferIsRevivedInPlaceByTapsO
 
 // The failing pilot dies three times: the result flow offers the checkpoint revive each time,
 // the pilot takes two and declines the third, and the normal result page opens through the
-// registry; its menu sprite, tapped on the screen, leaves for the menu.
+// registry; its menu sprite, tapped on the screen, leaves for the menu. Each prompt after a
+// checkpoint shows the overlay without its shield, ball-switch and return buttons.
 TEST_F(HeadlessRunTest, TheResultFlowsPagesOpenInItsOrderAndTheMenuSpriteLeavesTheRun) {
     ASSERT_TRUE(InMenu());
     game::PropUtil::Set_Fuhuo(5);  // the checkpoint page's button spends revives
@@ -273,10 +274,26 @@ TEST_F(HeadlessRunTest, TheResultFlowsPagesOpenInItsOrderAndTheMenuSpriteLeavesT
     run->SetPilotActive(true);
     run->SetPilot(1.0f, true);
     run->ResetResult();
-    const HeadlessRun::Result result = run->Play(nullptr);
+    auto& overlay = game::Singleton<game::ViewModuleManager>::GetInstance();
+    int32_t resumedPrompts = 0;
+    std::vector<std::string> buttonsShown;
+    const HeadlessRun::Result result = run->Play([&](const HeadlessRun::Progress&) {
+        if (!GameManager::archivingPointBeforePress || !overlay.IsViewOpen("MainViewModule")) {
+            return;
+        }
+        ++resumedPrompts;
+        for (const char* button : {"ShieldButton", "SwitchBall", "ReturnSprite"}) {
+            engine::Transform* found = overlay.GetViewObject("MainViewModule")->transform()->Find(button);
+            if (found != nullptr && found->gameObject()->activeInHierarchy()) {
+                buttonsShown.emplace_back(button);
+            }
+        }
+    });
     run->SetPilot(1.0f, false);
     ASSERT_TRUE(result.handedOver);
     EXPECT_EQ(result.checkpointRevives, 2);
+    EXPECT_GT(resumedPrompts, 0);
+    EXPECT_EQ(buttonsShown, std::vector<std::string>{});
     ASSERT_GE(result.resultPages.size(), 3u);
     EXPECT_EQ(result.resultPages.front(), "ArchivePointResurrectionViewModule");
     EXPECT_EQ(result.resultPages.back(), "ResultNormalViewModule");

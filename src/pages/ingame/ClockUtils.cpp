@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Format.h"
 #include "engine/runtime/Numeric.h"
+#include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Renderer.h"
 #include "foundation/GameLog.h"
@@ -66,6 +67,12 @@ bool ClockDial::Counts() const {
 void ClockDial::LogUnsetType() const {
     GameLog::Log(engine::Format("CLOK: ERROR: Clock created of type {0}, which has not yet been setup",
                                 std::string(TypeName(Type))));
+}
+
+void ClockUtils::RegisterType() {
+    if (!engine::ComponentFactory::IsRegistered("ClockUtils")) {
+        engine::RegisterComponentType<ClockUtils>("ClockUtils");
+    }
 }
 
 void ClockUtils::Awake() {

@@ -47,6 +47,7 @@ protected:
 // countdown (TimeManager), so starting one clock restarts every other.
 class ClockUtils : public engine::ComponentOf<ClockUtils>, public ClockDial {
 public:
+    static void RegisterType();  // as object templates name it, once
     void Awake() override;  // takes the children "clockFace", "clockNeedle", "clockCounting" when unset
     void Initialize(float secondsToCountdown) { Configure(secondsToCountdown, nullptr); }
     void Initialize(float secondsToCountdown, std::function<void()> onCountdown) {

@@ -15,8 +15,6 @@
 #include "framework/EventMessage.h"
 #include "framework/LocalMessageType.h"
 #include "framework/ResourceCache.h"
-#include "framework/ViewModuleManager.h"
-#include "framework/ViewPool.h"
 #include "level/WorldProgressStore.h"
 #include "level/tiles/CrownBoxManager.h"
 #include "meta/shop/IAPManager.h"
@@ -61,18 +59,6 @@ void WriteNumber(engine::TextMesh* text, int32_t value, std::string_view suffix)
     (void)ec;
     text->text.assign(buffer, end);
     text->text.append(suffix);
-}
-
-// The lives clock sits on the child "clock" of the result-countdown page's object.
-ClockUtils* PoolClock() {
-    ViewPool* pool = Singleton<ViewModuleManager>::GetInstance().GetViewPool();
-    engine::GameObject* page = pool == nullptr ? nullptr : pool->m_ResultCountDownViewModule.Get();
-    engine::GameObject* clock = ChildOf(page, "clock");
-    if (clock == nullptr) {
-        return nullptr;
-    }
-    ClockUtils* found = clock->GetComponent<ClockUtils>();
-    return found != nullptr ? found : clock->AddComponent<ClockUtils>();
 }
 
 // The run's side of the seam.
@@ -164,7 +150,7 @@ void GameHud::Initialize(const HudParts& parts) {
     } else if (ingameAchieve) {
         ingameAchieve->SetActive(false);
     }
-    livesClock = GetLivesClock ? GetLivesClock() : PoolClock();
+    livesClock = GetLivesClock ? GetLivesClock() : nullptr;
     buttons.Clear();
     engine::Transform* pause = parts.Get(HudPart::PauseButton);
     auto pauseButton = std::make_shared<ButtonUtils::Button>(ButtonUtils::Name::Pause,
@@ -372,6 +358,7 @@ void GameHud::LivesClockUtilsInitialize() {
 
 void GameHud::OnLivesClockCountdown() {
     AddBalls(RunTuning::LivesPerRecharge);
+    LivesManager::CloseRecharge();
     Post(LMT::CC_LIVE_PERRECHARGE);
 }
 
@@ -422,6 +409,7 @@ void GameHud::CheckBallsHaveRecharged() {
     }
     if (LivesManager::HasCompletedRecharge(interval)) {
         LivesManager::RechargeLives(RunTuning::LivesPerRecharge);
+        LivesManager::CloseRecharge();
     }
 }
 

@@ -81,8 +81,7 @@ public:
     static inline bool tutorialTimerEnded = false;
     static inline bool worldJustCompleted = false;
 
-    // The lives clock of the result-countdown page. Unset on purpose: the clock of the view pool's
-    // page object answers; tests hand in a clock of their own.
+    // The lives clock, which the result-countdown page shows; unset, the HUD has none.
     static inline std::function<ClockUtils*()> GetLivesClock;
 
     static constexpr const char* RechargeSecondsKey = "RLRecSecs";

@@ -43,6 +43,7 @@
 #include "pages/ingame/GameHud.h"
 #include "pages/levels/UnlockViewModule.h"
 #include "ui/localisation/LanguageManager.h"
+#include "ui/localisation/Localizer.h"
 
 namespace game {
 namespace {
@@ -306,7 +307,7 @@ void MainViewModule::ShowPauseMenu() {
     Show("HomeSprite", true);
     Show("CountDownLabel", true);
     Show("ContinueButton", true);
-    SetLabel(m_countDownLabel, Text(59));
+    SetLabel(m_countDownLabel, Localizer::GetTermCapitalized(Text(59)));
 }
 
 void MainViewModule::OnContinueClick() {

@@ -8,12 +8,17 @@
 #include "engine/scene/Random.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
+#include "framework/AppStateMachine.h"
 #include "framework/DataModuleManager.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/LocalMessageType.h"
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
 #include "framework/ViewPool.h"
 #include "level/LoginDataModule.h"
 #include "run/GameMusicPlayer.h"
+#include "run/RunExternals.h"
 #include "framework/UIHelper.h"
 
 namespace game {
@@ -99,12 +104,16 @@ engine::Routine TopViewModule::LoadingBarRoutine() {
 }
 
 // A level whose content never arrives gives up as the busy overlay does: the cover closes
-// and the stored scene change is dropped.
+// and the stored scene change is dropped. A run that was being switched to that level has
+// closed every page, so it is left for the menu, where the player can choose again.
 engine::Routine TopViewModule::TimeoutRoutine() {
     co_await engine::WaitForSeconds(kTimeoutSeconds);
     GameLog::LogWarning("TopViewModule: level " + std::to_string(m_targetLevel) + " not ready in time");
     StopBar();
     Close();
+    if (RunExternals::IsCurrentState(AppStateNames::GameState)) {
+        Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_GAME_ESC));
+    }
 }
 
 // A failed music load counts as ended, so the level is entered without its music instead of

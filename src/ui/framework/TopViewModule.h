@@ -18,7 +18,8 @@ using LoadingFinishedCallback = std::function<void()>;
 // The cover over a level entry or a run's exit, on the view pool's m_topView. Two services:
 // a loading bar that counts up in 0.1 s ticks and then waits for the level's music before it
 // runs the opener's callback, and a fade of the whole cover with a callback at its end. The
-// cover never closes itself but when a bar times out; its opener closes it.
+// cover never closes itself but when a bar times out (a run being switched then goes to the
+// menu); its opener closes it.
 class TopViewModule : public PageBase {
 public:
     static constexpr float kTickSeconds = 0.1f;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "../BallFixture.h"
 #include "ball/BallChildMap.h"
@@ -170,14 +171,22 @@ TEST_F(DisplayModelsTest, ShieldIntroCoversThenBurstsOnceAtHalfSpeedIdle) {
 TEST_F(DisplayModelsTest, MummyLooksTurnOverAfterTheScroll) {
     Show(BallType::MummyBall, DeviceQuality::High);
     EXPECT_FALSE(InPlace(InActive("RoleDieGuangzhao")));
+    // One look at a time: the dead one alone through the intro, the living one with its run
+    // effect after it.
+    const auto looks = [this] {
+        return std::vector<bool>{InPlace(InActive("RoleDie")), InPlace(InActive("RoleLife")),
+                                 InPlace(InModel("tx_run"))};
+    };
+    const std::vector<bool> dead{true, false, false};
+    EXPECT_EQ(looks(), dead);
     Frames(55);  // "MummyBall01" runs a second
     EXPECT_EQ(InActive("tx_start_success")->GetComponent<engine::ParticleSystem>()->playCount(), 0);
-    EXPECT_FALSE(InPlace(InActive("RoleLife")) && !InPlace(InActive("RoleDie")));
+    EXPECT_EQ(looks(), dead);
     Frames(10);
     EXPECT_EQ(InActive("tx_start_success")->GetComponent<engine::ParticleSystem>()->playCount(), 1);
+    EXPECT_EQ(looks(), dead);  // the bandage scrolls
     Frames(65);
-    EXPECT_TRUE(InPlace(InActive("RoleLife")));
-    EXPECT_FALSE(InPlace(InActive("RoleDie")));
+    EXPECT_EQ(looks(), (std::vector<bool>{false, true, true}));
 }
 
 TEST_F(DisplayModelsTest, EyeAndClownObjectsAreSwitchedByTheShow) {

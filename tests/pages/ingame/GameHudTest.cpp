@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ball/props/PropUtil.h"
 #include "pages/ingame/IngameFixture.h"
 #include "persistence/SafePrefs.h"
 
@@ -152,6 +153,31 @@ TEST_F(GameHudTest, TheLivesClockGrantsWhenItsCountdownEnds) {
     EXPECT_EQ(game::LivesManager::LivesLeft(), before + game::RunTuning::LivesPerRecharge);
     EXPECT_EQ(recorder.Count(LMT::CC_LIVE_PERRECHARGE), 1);
     EXPECT_EQ(GameHud::state, State::GetLivesDisappearing);
+    EXPECT_FALSE(game::LivesManager::LivesAreRechargingNow());  // granted: the next wait is a new one
+}
+
+// Lives due by a completed recharge stay due when their 1.5 s are cut short: the next get-lives
+// display counts the short wait again, and after a quit the start-up's check grants them, once.
+TEST_F(GameHudTest, LivesDueWhenTheShortWaitIsCutOffAreGrantedLater) {
+    GameHud::Initialize(Parts());
+    game::PropUtil::Set_Ball(0);
+    game::LivesManager::StartLivesRecharging();
+    engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 1, 12, 5, 0, engine::DateTimeKind::Utc));
+    GameHud::ShowGetLives();
+    EXPECT_FLOAT_EQ(GameHud::livesClock->SecondsLeft, 1.5f);
+    GameHud::ShowEndOfRun(false);  // the page closed inside the wait: the clock is no longer ticked
+    engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 1, 12, 5, 1, engine::DateTimeKind::Utc));
+    Frames(1);
+    GameHud::ShowGetLives();
+    EXPECT_FLOAT_EQ(GameHud::livesClock->SecondsLeft, 1.5f);
+    EXPECT_EQ(game::LivesManager::LivesLeft(), 0);
+
+    game::LivesManager::ResetForTests();  // the app quit: the next start reads the store again
+    GameHud::CheckBallsHaveRecharged();
+    EXPECT_EQ(game::LivesManager::LivesLeft(), game::RunTuning::LivesPerRecharge);
+    game::PropUtil::Set_Ball(0);
+    GameHud::CheckBallsHaveRecharged();
+    EXPECT_EQ(game::LivesManager::LivesLeft(), 0);
 
 }
 

@@ -67,12 +67,18 @@ protected:
         engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc));
         pool->m_mainView = Place("m_mainView");
         pool->m_Turorial = Place("m_Turorial");
+        game::ClockUtils::RegisterType();  // the lives clock on the page's child "clock"
         pool->m_ResultCountDownViewModule = Place("m_ResultCountDownViewModule");
         overlay = std::make_shared<game::MainViewModule>();
         tutorial = std::make_shared<game::TutorialViewModule>();
         Register(overlay);
         Register(tutorial);
         game::GameHud::Install();
+        // The clock of the result-countdown page's object, which start-up hands the HUD.
+        game::GameHud::GetLivesClock = [this]() -> game::ClockUtils* {
+            engine::Transform* clock = pool->m_ResultCountDownViewModule->transform()->Find("clock");
+            return clock == nullptr ? nullptr : clock->gameObject()->GetComponent<game::ClockUtils>();
+        };
         for (auto id : kEvents) {
             events().AddListener(id, &recorder);
         }

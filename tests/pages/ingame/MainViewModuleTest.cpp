@@ -76,7 +76,8 @@ TEST_F(MainViewModuleTest, PauseAndResumeThroughThePauseMenuAndTheCountdown) {
     EXPECT_TRUE(Shown("MainBackGround"));
     EXPECT_TRUE(Shown("HomeSprite"));
     EXPECT_TRUE(Shown("ContinueButton"));
-    EXPECT_EQ(LabelText(kMain, "CountDownLabel"), Text(59));
+    ASSERT_EQ(Text(59), "Paused");
+    EXPECT_EQ(LabelText(kMain, "CountDownLabel"), "PAUSED");  // the pause title in capitals
     EXPECT_FALSE(score->activeSelf());
     // The home button takes no touch for 0.1 s after the pause.
     auto* homeCollider = Object(kMain, "HomeSprite")->GetComponent<engine::BoxCollider>();

@@ -1,6 +1,7 @@
 #include "ResultPagesFixture.h"
 
 #include "content/CloudConfig.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UITweener.h"
@@ -54,6 +55,25 @@ TEST_F(ResultCountDownViewModuleTest, ItShowsItsTextsAndTheVideoButtonByTheVideo
     engine::AdMediation::SetRewardedVideoReady(false);
     harness->Open(kView);
     EXPECT_FALSE(harness->IsShown(P(kView, "btn_video_free")));
+}
+
+// The HUD's lives clock is the page's own, found before the page ever opened; once set going
+// it shows the time left, and its needle turns with it.
+TEST_F(ResultCountDownViewModuleTest, TheLivesClockIsOnThePageAndShowsTheTimeLeft) {
+    const engine::DateTime start(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc);
+    engine::Clock::SetNowForTests(start);
+    game::ClockUtils* clock = countDown->GetClock();
+    ASSERT_NE(clock, nullptr);
+    clock->Initialize(75.0f);
+    harness->Open(kView);
+    EXPECT_EQ(LabelText(kView, "clock/clockCounting"), engine::Format(Text(19), "75 " + Text(36)));
+    const float needle = Object(kView, "clock/clockNeedle")->transform()->eulerAngles().z;
+    engine::Clock::SetNowForTests(start.AddSeconds(70.0));
+    clock->UpdateClock();  // as the HUD does every frame while the player waits
+    engine::Clock::SetNowForTests(std::nullopt);
+    EXPECT_EQ(LabelText(kView, "clock/clockCounting"), engine::Format(Text(19), "5.0 " + Text(36)));
+    EXPECT_NE(Object(kView, "clock/clockNeedle")->transform()->eulerAngles().z, needle);
+    EXPECT_EQ(clock, countDown->GetClock());
 }
 
 TEST_F(ResultCountDownViewModuleTest, FromTheResultPageItSlidesInFromBelowInHalfASecond) {

@@ -12,6 +12,7 @@
 #include "framework/IEventHandler.h"
 #include "run/BackKey.h"
 #include "run/LivesManager.h"
+#include "pages/ingame/ClockUtils.h"
 #include "pages/result/ResultCountDownViewModule.h"
 #include "pages/result/ResultDoubleRewardViewModule.h"
 #include "pages/result/ResultHooks.h"
@@ -44,6 +45,7 @@ public:
         engine::AdMediation::Initialize();
         welfareData = std::make_shared<game::ResultWelfareDataModule>();
         game::Singleton<game::DataModuleManager>::GetInstance().RegisterModule(welfareData);
+        game::ClockUtils::RegisterType();  // the lives clock on the page's child "clock"
         pool->m_ResultCountDownViewModule = Place("m_ResultCountDownViewModule");
         welfare = std::make_shared<game::ResultWelfareViewModule>();
         doubleReward = std::make_shared<game::ResultDoubleRewardViewModule>();
