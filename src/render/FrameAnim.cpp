@@ -4,8 +4,8 @@
 #include <cctype>
 #include <climits>
 
-#include "engine/runtime/Format.h"
 #include "engine/runtime/Parse.h"
+#include "foundation/ErrorStrings.h"
 #include "foundation/GameLog.h"
 
 namespace game {
@@ -15,18 +15,15 @@ namespace {
 constexpr std::string_view kGroupClass = "Frame(Sequence/SequenceSet ParentClass)";
 
 void LogNotInitialized(std::string_view function) {
-    GameLog::Log(engine::Format("Error NIN - attempt to call function '{0}.{1}' befores it was full initialized",
-                                function, kGroupClass));
+    GameLog::Log(ErrorStrings::FunctionNotInitialized(function, kGroupClass));
 }
 
 void LogNotOverridden(std::string_view function) {
-    GameLog::Log(engine::Format("Error NOR - the function '{0}.{1}' was NOT overriden by a subclass as expected",
-                                "Frames Parent Class", function));
+    GameLog::Log(ErrorStrings::FunctionNotOverriden(function, "Frames Parent Class"));
 }
 
 void LogOutOfRange(std::string_view name, int32_t value, int32_t max) {
-    GameLog::Log(engine::Format("Error OOR - recieved a '{0}' with a value of {1} out the expected range of {2} to {3}  {4}",
-                                name, value, 0, max, ""));
+    GameLog::Log(ErrorStrings::ValueOutOfRange(value, name, max));
 }
 
 bool StartsWithIgnoringCase(std::string_view name, std::string_view prefix) {

@@ -118,7 +118,7 @@ TEST_F(FrameAnimTest, ShowOutsideTheEntriesLogsAndChangesNothing) {
     Transform* b = Make("b");
     FrameList list{a, b};
     list.Show(2);
-    EXPECT_TRUE(log.Contains("Error OOR - recieved a 'Show(number)' with a value of 2 out the expected range of 0 to 1"));
+    EXPECT_TRUE(log.Contains("Error OOR - recieved a 'Show(number)' with a value of 2 out the expected range of 0 to 1  (variable type: Int32)"));
     EXPECT_EQ(list.current, 0);
     EXPECT_FLOAT_EQ(a->localPosition().x, 0.0f);
 }
