@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/EnumNames.h"
 #include "engine/runtime/TimeSpan.h"
 #include "engine/scene/Engine.h"
 #include "foundation/Singleton.h"
@@ -13,6 +18,8 @@
 #include "framework/EventMessage.h"
 #include "framework/RoutineSlots.h"
 #include "persistence/EncodeConfig.h"
+#include "render/MaterialFixture.h"
+#include "run/MenuController.h"
 #include "run/RunClock.h"
 #include "support/StoreFixture.h"
 
@@ -80,6 +87,56 @@ TEST_F(ClockWatchTest, ALocalTimeChangeIsNoClockSetBackAndRefreshesComeEveryTenT
     }
     EXPECT_EQ(Count(LocalMessageType::CC_CHANGE_TIME_FORWARD), 0);
     EXPECT_EQ(Count(LocalMessageType::CC_REFRESH_TIME), 1);  // 300 s after the start
+}
+
+}  // namespace
+
+namespace {
+
+// The menu's first load with world textures from files: before the downloaded content is
+// checked, the menu shows the built-in first fragile and background textures, and the slots
+// that share the fragile texture show it with the fragile one.
+class MenuFirstTexturesTest : public game::testing::MaterialFixture {
+protected:
+    void SetUp() override {
+        MaterialFixture::SetUp();
+        engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryStore>());
+        game::MenuLoadingSequence::s_loadedOnce = false;
+    }
+    void TearDown() override {
+        game::MenuController::services = {};
+        game::MenuLoadingSequence::s_loadedOnce = false;
+        engine::Resources::ResetForTests();
+        engine::PlayerPrefs::SetBackend(nullptr);
+        MaterialFixture::TearDown();
+    }
+};
+
+TEST_F(MenuFirstTexturesTest, TheFirstLoadShowsTheBuiltInFragileTextureInEverySlotThatSharesIt) {
+    using M = game::MaterialName;
+    const std::string folder = (data.Path() / "Resources" / "Base" / "Texture").string();
+    std::filesystem::create_directories(folder);
+    const engine::PngImage image{2, 2, std::vector<uint8_t>(16, 9)};
+    ASSERT_TRUE(engine::PngFile::Write(folder + "/Fragile1.png", image));
+    ASSERT_TRUE(engine::PngFile::Write(folder + "/Background1.png", image));
+    engine::Resources::AddRoot(data.Path() / "Resources");
+    game::MaterialManager* manager = Enable(MakeManager(true));
+    ASSERT_TRUE(manager->IsReadQtx());
+    std::function<void(bool)> checked;
+    game::MenuController::services.VerifyLevelDataAtLaunch = [&checked](std::function<void(bool)> done) {
+        checked = std::move(done);
+    };
+    game::MenuLoadingSequence sequence(*game::MenuController::Builder());
+    sequence.Start();
+    ASSERT_TRUE(checked);  // the check of the downloaded content is under way
+    const game::TextureSet set = game::MaterialManager::WorldTextureSet(0);
+    ASSERT_NE(set.Get(M::Fragile), nullptr);
+    EXPECT_EQ(set.Get(M::Fragile)->name, "Fragile1");
+    for (const M shared : {M::Pickup, M::Midground}) {
+        EXPECT_EQ(set.Get(shared), set.Get(M::Fragile)) << engine::EnumToString(shared);
+    }
+    EXPECT_EQ(set.Get(M::Background)->name, "Background1");
+    EXPECT_EQ(Mat(M::Fragile)->mainTexture(), set.Get(M::Fragile));
 }
 
 }  // namespace
