@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/runtime/Parse.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Renderer.h"
 #include "foundation/ErrorStrings.h"

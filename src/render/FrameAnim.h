@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/Texture2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+
+namespace engine {
+class Texture2D;
+}
 
 namespace game {
 
