@@ -4,8 +4,11 @@
 #include <cctype>
 #include <climits>
 
-#include "engine/runtime/Format.h"
 #include "engine/runtime/Parse.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Renderer.h"
+#include "foundation/ErrorStrings.h"
 #include "foundation/GameLog.h"
 
 namespace game {
@@ -13,20 +16,18 @@ namespace game {
 namespace {
 
 constexpr std::string_view kGroupClass = "Frame(Sequence/SequenceSet ParentClass)";
+constexpr std::string_view kSetClass = "SequenceSet";
 
 void LogNotInitialized(std::string_view function) {
-    GameLog::Log(engine::Format("Error NIN - attempt to call function '{0}.{1}' befores it was full initialized",
-                                function, kGroupClass));
+    GameLog::Log(ErrorStrings::FunctionNotInitialized(function, kGroupClass));
 }
 
 void LogNotOverridden(std::string_view function) {
-    GameLog::Log(engine::Format("Error NOR - the function '{0}.{1}' was NOT overriden by a subclass as expected",
-                                "Frames Parent Class", function));
+    GameLog::Log(ErrorStrings::FunctionNotOverriden(function, "Frames Parent Class"));
 }
 
 void LogOutOfRange(std::string_view name, int32_t value, int32_t max) {
-    GameLog::Log(engine::Format("Error OOR - recieved a '{0}' with a value of {1} out the expected range of {2} to {3}  {4}",
-                                name, value, 0, max, ""));
+    GameLog::Log(ErrorStrings::ValueOutOfRange(value, name, max));
 }
 
 bool StartsWithIgnoringCase(std::string_view name, std::string_view prefix) {
@@ -65,6 +66,43 @@ void FrameAnim::Frame::Hide() {
     SetTransformHidden(transform.Get(), true);
 }
 
+float FrameAnim::Frame::x() const {
+    return transform ? transform->localPosition().x : 0.0f;
+}
+
+float FrameAnim::Frame::y() const {
+    return transform ? transform->localPosition().y : 0.0f;
+}
+
+float FrameAnim::Frame::z() const {
+    return transform ? transform->localPosition().z : 0.0f;
+}
+
+std::string FrameAnim::Frame::ToString() const {
+    const std::string name = transform ? "'" + transform->gameObject()->name + "'" : "(none)";
+    return "Frame " + name + (hidden ? " hidden" : " shown");
+}
+
+bool FrameAnim::Frame::IsVisible() const {
+    if (hidden || !transform) {
+        return false;
+    }
+    const auto renderers = transform->gameObject()->GetComponentsInChildren<engine::Renderer>(true);
+    return std::any_of(renderers.begin(), renderers.end(), [](const engine::Renderer* r) { return r->isVisible(); });
+}
+
+// Each renderer's own copy, so that the shared material of other objects keeps its texture.
+void FrameAnim::Frame::SetTexture(const std::shared_ptr<engine::Texture2D>& texture) {
+    if (!transform) {
+        return;
+    }
+    for (engine::Renderer* renderer : transform->gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
+        if (const auto material = renderer->material()) {
+            material->SetMainTexture(texture);
+        }
+    }
+}
+
 void FrameAnim::SetTransformHidden(engine::Transform* transform, bool hide) {
     if (transform == nullptr) {
         return;
@@ -87,6 +125,18 @@ void FrameGroup::ShowEntry(int32_t /*index*/) {
 
 void FrameGroup::HideEntry(int32_t /*index*/) {
     LogNotOverridden("HideEntry");
+}
+
+bool FrameGroup::IsEntryVisible(int32_t /*index*/) const {
+    return false;
+}
+
+void FrameGroup::ShowOrFirst(int32_t n) {
+    Show(n < 0 || n > Count - 1 ? 0 : n);
+}
+
+bool FrameGroup::IsVisible() const {
+    return isInitialized && !isEmpty && !hidden && IsEntryVisible(current);
 }
 
 void FrameGroup::Show(int32_t n) {
@@ -154,19 +204,28 @@ bool FrameGroup::IsAtFirst() const {
 
 // ---- FrameList ----
 
-FrameList::FrameList(std::span<engine::Transform* const> transforms) {
-    Build(transforms);
+FrameList::FrameList(std::span<engine::Transform* const> transforms, BuildOptions options) {
+    Build(transforms, options);
 }
 
 FrameList::FrameList(std::initializer_list<engine::Transform*> transforms) {
     Build(std::span<engine::Transform* const>(transforms.begin(), transforms.size()));
 }
 
-void FrameList::Build(std::span<engine::Transform* const> transforms) {
+FrameList::FrameList(std::span<engine::Component* const> components, BuildOptions options) {
+    std::vector<engine::Transform*> transforms;
+    transforms.reserve(components.size());
+    for (engine::Component* component : components) {
+        transforms.push_back(component != nullptr ? component->transform() : nullptr);
+    }
+    Build(transforms, options);
+}
+
+void FrameList::Build(std::span<engine::Transform* const> transforms, BuildOptions options) {
     isEmpty = true;
     const bool anyPresent =
         std::any_of(transforms.begin(), transforms.end(), [](engine::Transform* t) { return t != nullptr; });
-    if (transforms.empty() || !anyPresent) {
+    if (transforms.empty() || (!anyPresent && !options.blankEntries)) {
         frames.clear();
         hidden = false;
         current = -1;
@@ -175,15 +234,23 @@ void FrameList::Build(std::span<engine::Transform* const> transforms) {
     }
     isEmpty = false;
     Count = static_cast<int32_t>(transforms.size());
-    current = 0;
+    int32_t start = options.startIndex;
+    if (start < 0 || start > Count - 1) {
+        LogOutOfRange("startIndex", start, Count - 1);
+        start = 0;
+    }
+    current = start;
     frames.clear();
     frames.reserve(transforms.size());
     for (engine::Transform* t : transforms) {
         frames.emplace_back(t);
     }
-    for (size_t j = 1; j < frames.size(); ++j) {
-        frames[j].Hide();
+    for (int32_t j = 0; j < Count; ++j) {
+        if (j != start || options.startHidden) {
+            frames[static_cast<size_t>(j)].Hide();
+        }
     }
+    hidden = options.startHidden;
     isInitialized = true;
 }
 
@@ -196,6 +263,16 @@ void FrameList::ShowEntry(int32_t index) {
 void FrameList::HideEntry(int32_t index) {
     if (index >= 0 && index < static_cast<int32_t>(frames.size())) {
         frames[static_cast<size_t>(index)].Hide();
+    }
+}
+
+bool FrameList::IsEntryVisible(int32_t index) const {
+    return index >= 0 && index < static_cast<int32_t>(frames.size()) && frames[static_cast<size_t>(index)].IsVisible();
+}
+
+void FrameList::SetTexture(const std::shared_ptr<engine::Texture2D>& texture) {
+    for (auto& frame : frames) {
+        frame.SetTexture(texture);
     }
 }
 
@@ -223,6 +300,71 @@ void FrameList::SyncRotation() {
             t->SetLocalRotation(rotation);
         }
     }
+}
+
+// ---- FrameGroupSet ----
+
+FrameGroupSet::FrameGroupSet(std::vector<FrameList> groups, int32_t startList, int32_t startEntry, bool startHidden)
+    : lists(std::move(groups)) {
+    Start(startList, startEntry, startHidden);
+}
+
+FrameGroupSet::FrameGroupSet(std::span<const std::vector<engine::Component*>> componentArrays, int32_t startList,
+                             int32_t startEntry, bool startHidden) {
+    lists.reserve(componentArrays.size());
+    for (const auto& components : componentArrays) {
+        lists.emplace_back(std::span<engine::Component* const>(components.data(), components.size()));
+    }
+    Start(startList, startEntry, startHidden);
+}
+
+// The start list shows its start entry and every other list hides; hidden, every list hides.
+void FrameGroupSet::Start(int32_t startList, int32_t startEntry, bool startHidden) {
+    isInitialized = true;
+    hidden = true;
+    if (lists.empty()) {
+        current = -1;
+        return;
+    }
+    current = startList >= 0 && startList < static_cast<int32_t>(lists.size()) ? startList : 0;
+    for (int32_t i = 0; i < static_cast<int32_t>(lists.size()); ++i) {
+        if (i != current || startHidden) {
+            lists[static_cast<size_t>(i)].Hide();
+        }
+    }
+    if (!startHidden) {
+        Show(startEntry);
+    }
+}
+
+void FrameGroupSet::Show(int32_t n) {
+    if (!isInitialized || current < 0) {
+        return;
+    }
+    FrameList& list = lists[static_cast<size_t>(current)];
+    list.Show(n == -1 ? list.Count - 1 : n);
+    hidden = list.hidden;
+}
+
+void FrameGroupSet::Shift() {
+    if (!isInitialized) {
+        GameLog::Log(ErrorStrings::FunctionNotInitialized("Shift", kSetClass));
+        return;
+    }
+    if (current < 0) {
+        return;
+    }
+    FrameList& list = lists[static_cast<size_t>(current)];
+    list.Next();
+    hidden = list.hidden;
+}
+
+bool FrameGroupSet::IsAtLast() const {
+    if (!isInitialized) {
+        GameLog::Log(ErrorStrings::FunctionNotInitialized("isLast", kSetClass));
+        return false;
+    }
+    return current >= 0 && lists[static_cast<size_t>(current)].IsAtLast();
 }
 
 // ---- ChildFrameList ----

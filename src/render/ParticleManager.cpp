@@ -1,13 +1,14 @@
 #include "render/ParticleManager.h"
 
-#include "engine/runtime/Format.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ParticleEmitter.h"
+#include "foundation/ErrorStrings.h"
 #include "foundation/GameLog.h"
 #include "foundation/TransformUtils.h"
 #include "render/DisplayExternals.h"
 #include "render/effects/Firework.h"
 #include "render/effects/ParticleRecycler.h"
+#include "render/materials/MaterialManager.h"
 
 namespace game {
 
@@ -20,10 +21,13 @@ void ParticleManager::Detonate(int32_t kind) {
     Detonate(kind, particleOrigin_.Get());
 }
 
+void ParticleManager::Detonate(int32_t kind, const engine::Color& /*color*/) {
+    Detonate(kind, particleOrigin_.Get());
+}
+
 void ParticleManager::Detonate(int32_t kind, engine::Transform* place) {
     if (!isInitialized_) {
-        GameLog::Log(engine::Format("Error NIN - attempt to call function '{0}.{1}' befores it was full initialized",
-                                    "Detonate", "ParticleManager"));
+        GameLog::Log(ErrorStrings::FunctionNotInitialized("Detonate", "ParticleManager"));
         return;
     }
     if (!DisplayExternals::Has(DisplayPrefabType::Particles, kind)) {
@@ -52,6 +56,13 @@ void ParticleManager::Detonate(int32_t kind, engine::Transform* place) {
     instance->SetParent(explosionsParent_.Get(), true);
     ForEachInTree<engine::ParticleEmitter>(instance, [](engine::ParticleEmitter& emitter) { emitter.emit = true; });
     ForEachInTree<Firework>(instance, [](Firework& firework) { firework.SetEmit(true); });
+    // Only the pickup object kind takes the pickup colours; every effect kind takes the energy ones.
+    const WorldColorSet::ColorArray colors = kind == Kind::PickupBig ? MaterialManager::GetCurrentPickupParticleColors()
+                                                                     : MaterialManager::GetCurrentEnergyParticleColors();
+    if (colors) {
+        ForEachInTree<engine::ParticleAnimator>(
+            instance, [&colors](engine::ParticleAnimator& animator) { animator.colorAnimation = *colors; });
+    }
 }
 
 void ParticleManager::ResetForTests() {

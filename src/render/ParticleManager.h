@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Math3D.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
@@ -27,6 +28,7 @@ public:
     static void Initialize(engine::Transform* origin);  // the place of every effect (the ball)
     static void Detonate(int32_t kind);
     static void Detonate(int32_t kind, engine::Transform* place);
+    static void Detonate(int32_t kind, const engine::Color& color);  // the colour is not used
     template <class E>
     requires std::is_enum_v<E>
     static void Detonate(E kind) {  // a pools' template name

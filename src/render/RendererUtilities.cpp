@@ -1,5 +1,6 @@
 #include "render/RendererUtilities.h"
 
+#include "foundation/ErrorStrings.h"
 #include "foundation/GameLog.h"
 
 namespace game {
@@ -131,7 +132,7 @@ void SmartRenderer::SetUShiftV(engine::Renderer* renderer, float u, float dv, st
 
 engine::Renderer* SmartRenderer::GetRenderer(engine::Transform* transform) {
     if (transform == nullptr) {
-        GameLog::Log("Error NUL - recieved null Transform-type variable named 'componentTransform'");
+        GameLog::Log(ErrorStrings::ValueNull("componentTransform", "Transform"));
         return nullptr;
     }
     if (engine::Renderer* own = OwnRenderer(transform)) {
@@ -140,7 +141,7 @@ engine::Renderer* SmartRenderer::GetRenderer(engine::Transform* transform) {
     if (auto* below = transform->gameObject()->GetComponentInChildren<engine::Renderer>(true)) {
         return below;
     }
-    GameLog::Log("Error UFD - unable to find a Renderer using search-name '" + transform->gameObject()->name + "'");
+    GameLog::Log(ErrorStrings::UnableToFind("Renderer", transform->gameObject()->name));
     return nullptr;
 }
 

@@ -102,6 +102,7 @@ public:
     int32_t StepUntil(const std::function<bool()>& condition, int32_t limit);  // frames stepped
     void PressEscape();    // a frame with the back key down, then one with it up
     void SetPilotActive(bool active) { pilotActive_ = active; }
+    void LiftPilot() { pilot_.Lift(); }  // its finger off the screen: the next press is a new one
     void SetLevel(int32_t level) { options_.level = level; }  // the level the next launch enters
     void SetPilot(float skill, bool failing) { pilot_ = Autopilot(skill, static_cast<uint32_t>(options_.seed), failing); }
     void ResetResult();    // a new attempt's counters and pages; the revive allowance again

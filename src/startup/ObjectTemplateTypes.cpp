@@ -16,7 +16,7 @@
 #include "meta/events/PresentGiftMono.h"
 #include "meta/fragments/FragPopUpViewModule.h"
 #include "meta/shop/SpringSaleMono.h"
-#include "render/CameraPostEffectManager.h"
+#include "render/EffectTemplateTypes.h"
 #include "render/CollectionTextAnimator.h"
 #include "run/GameManager.h"
 #include "ui/framework/AlertManager.h"
@@ -71,9 +71,7 @@ void InstallObjectTemplateTypes() {
         engine::TemplateFields::Register<GameManager>(
             "GameManager", {{"jumpSound", clip(&GameManager::jumpSound)}, {"fragileSound", clip(&GameManager::fragileSound)}});
     }
-    if (!engine::ComponentFactory::IsRegistered("CameraPostEffectManager")) {
-        engine::RegisterComponentType<CameraPostEffectManager>("CameraPostEffectManager");
-    }
+    EffectTemplateTypes::Register();  // the cameras' full-screen effects and the effects' fireworks
     if (!engine::ComponentFactory::IsRegistered("IconMover")) {
         engine::RegisterComponentType<IconMover>("IconMover");
         engine::TemplateFields::Register<IconMover>("IconMover", {engine::TemplateFields::Field("type", &IconMover::type)});

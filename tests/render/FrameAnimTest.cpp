@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Debug.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Material.h"
+#include "engine/scene/Renderer.h"
 #include "foundation/GameLog.h"
 
 namespace {
@@ -118,7 +122,7 @@ TEST_F(FrameAnimTest, ShowOutsideTheEntriesLogsAndChangesNothing) {
     Transform* b = Make("b");
     FrameList list{a, b};
     list.Show(2);
-    EXPECT_TRUE(log.Contains("Error OOR - recieved a 'Show(number)' with a value of 2 out the expected range of 0 to 1"));
+    EXPECT_TRUE(log.Contains("Error OOR - recieved a 'Show(number)' with a value of 2 out the expected range of 0 to 1  (variable type: Int32)"));
     EXPECT_EQ(list.current, 0);
     EXPECT_FLOAT_EQ(a->localPosition().x, 0.0f);
 }
@@ -219,6 +223,160 @@ TEST_F(FrameAnimTest, RebuildGivesWhatANewListGives) {
     EXPECT_EQ(kept.Count, 0);
     EXPECT_EQ(kept.current, -1);
     EXPECT_TRUE(kept.frames.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using game::FrameGroupSet;
+using game::FrameListOptions;
+
+// Which entries a list shows: the local x of each variant left in place.
+std::vector<bool> InPlace(const std::vector<Transform*>& variants) {
+    std::vector<bool> shown;
+    for (const Transform* t : variants) {
+        shown.push_back(t->localPosition().x > FrameAnim::HiddenThreshold);
+    }
+    return shown;
+}
+
+// Every build form runs the one build step: a start index leaves that entry in place and
+// current, start hidden moves every entry aside, blank entries keep a list of absent transforms
+// as entries that show nothing, and components are taken as their transforms.
+TEST_F(FrameAnimTest, ListBuildFormsShowTheirStartEntryOrNone) {
+    struct Case {
+        const char* name;
+        FrameListOptions options;
+        int32_t current;
+        bool hidden;
+        std::vector<bool> inPlace;
+    };
+    const Case cases[] = {
+        {"defaults", {}, 0, false, {true, false, false}},
+        {"start index", {false, 2, false}, 2, false, {false, false, true}},
+        {"start hidden", {true, 0, false}, 0, true, {false, false, false}},
+        {"start hidden at an index", {true, 1, false}, 1, true, {false, false, false}},
+        {"start index outside", {false, 3, false}, 0, false, {true, false, false}},
+        {"blank entries", {false, 1, true}, 1, false, {false, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        const std::vector<Transform*> variants{Make("a"), Make("b"), Make("c")};
+        FrameList list(variants, c.options);
+        EXPECT_EQ(list.current, c.current);
+        EXPECT_EQ(list.hidden, c.hidden);
+        EXPECT_EQ(list.Count, 3);
+        EXPECT_EQ(InPlace(variants), c.inPlace);
+        EXPECT_EQ(log.CountContaining("Error OOR - recieved a 'startIndex' with a value of 3"), c.options.startIndex == 3 ? 1 : 0);
+        // From the components on the variants: the same list.
+        std::vector<engine::Component*> components;
+        for (Transform* t : variants) {
+            FrameAnim::SetTransformHidden(t, false);
+            components.push_back(t);
+        }
+        FrameList fromComponents(components, c.options);
+        EXPECT_EQ(fromComponents.current, c.current);
+        EXPECT_EQ(InPlace(variants), c.inPlace);
+    }
+    // Absent transforms only: an empty list, unless blank entries are asked for.
+    const std::vector<Transform*> none{nullptr, nullptr};
+    EXPECT_TRUE(FrameList(none).isEmpty);
+    FrameList blanks(none, {false, 0, true});
+    EXPECT_FALSE(blanks.isEmpty);
+    EXPECT_EQ(blanks.Count, 2);
+    blanks.Next();
+    EXPECT_EQ(blanks.current, 1);
+    EXPECT_TRUE(FrameList(std::span<Transform* const>{}).isEmpty);  // made empty
+    EXPECT_TRUE(FrameList(std::span<Transform* const>{}).isInitialized);
+}
+
+// A frame answers its place and a description; a group shows entry 0 for an index it cannot
+// show; visibility needs a shown variant with an active renderer; a texture goes to every
+// variant's own material and leaves the shared one alone.
+TEST_F(FrameAnimTest, FramesAnswerPlaceVisibilityAndTakeTextures) {
+    Transform* a = Make("a", nullptr, 3.0f);
+    Transform* b = Make("b");
+    auto shared = std::make_shared<engine::Material>("shared", nullptr);
+    for (Transform* t : {a, b}) {
+        Transform* body = Make("body", t);
+        body->gameObject()->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(shared);
+    }
+    FrameAnim::Frame frame(a);
+    EXPECT_FLOAT_EQ(frame.x(), 3.0f);
+    EXPECT_FLOAT_EQ(frame.y(), 1.0f);
+    EXPECT_FLOAT_EQ(frame.z(), 2.0f);
+    EXPECT_EQ(frame.ToString(), "Frame 'a' shown");
+    EXPECT_TRUE(frame.IsVisible());
+    frame.Hide();
+    EXPECT_EQ(frame.ToString(), "Frame 'a' hidden");
+    EXPECT_FALSE(frame.IsVisible());
+    EXPECT_EQ(FrameAnim::Frame().ToString(), "Frame (none) shown");
+    EXPECT_FLOAT_EQ(FrameAnim::Frame().x(), 0.0f);
+    frame.Show();
+
+    FrameList list{a, b};
+    EXPECT_FALSE(list.resume);
+    EXPECT_TRUE(list.IsVisible());
+    list.ShowOrFirst(1);
+    EXPECT_EQ(list.current, 1);
+    list.ShowOrFirst(7);
+    EXPECT_EQ(list.current, 0);
+    EXPECT_EQ(log.CountContaining("Error OOR"), 0);
+    a->Find("body")->gameObject()->SetActive(false);
+    EXPECT_FALSE(list.IsVisible());  // the shown variant's renderer is off
+    list.Hide();
+    EXPECT_FALSE(list.IsVisible());
+
+    const auto texture = std::make_shared<engine::Texture2D>("skin", 4, 4);
+    list.SetTexture(texture);
+    for (Transform* t : {a, b}) {
+        auto* renderer = t->Find("body")->gameObject()->GetComponent<engine::MeshRenderer>();
+        EXPECT_EQ(renderer->sharedMaterial()->mainTexture(), texture);
+        EXPECT_NE(renderer->sharedMaterial(), shared);
+    }
+    EXPECT_EQ(shared->mainTexture(), nullptr);
+}
+
+// A set shows the start entry of its start list and hides the others, or hides them all; it
+// forwards showing (-1 the last entry), shifting and the at-last test to its current list.
+TEST_F(FrameAnimTest, GroupSetShowsOneListAndForwardsToIt) {
+    const std::vector<Transform*> first{Make("a0"), Make("a1")};
+    const std::vector<Transform*> second{Make("b0"), Make("b1"), Make("b2")};
+    FrameGroupSet set({FrameList(first), FrameList(second)}, 1, 2);
+    EXPECT_EQ(set.current, 1);
+    EXPECT_FALSE(set.hidden);
+    EXPECT_EQ(InPlace(first), (std::vector<bool>{false, false}));
+    EXPECT_EQ(InPlace(second), (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(set.IsAtLast());
+    set.Shift();
+    EXPECT_EQ(InPlace(second), (std::vector<bool>{true, false, false}));
+    EXPECT_FALSE(set.IsAtLast());
+    set.Show(-1);
+    EXPECT_TRUE(set.IsAtLast());
+
+    for (Transform* t : second) {
+        FrameAnim::SetTransformHidden(t, false);
+    }
+    const std::vector<std::vector<engine::Component*>> arrays{{first[0], first[1]}, {second[0], second[1], second[2]}};
+    FrameGroupSet hiddenSet(arrays, 0, 0, true);
+    EXPECT_TRUE(hiddenSet.hidden);
+    EXPECT_EQ(InPlace(second), (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(hiddenSet.IsAtLast());
+    hiddenSet.Show(1);
+    EXPECT_FALSE(hiddenSet.hidden);
+    EXPECT_EQ(InPlace(first), (std::vector<bool>{false, true}));
+
+    FrameGroupSet empty(std::vector<FrameList>{});
+    EXPECT_TRUE(empty.hidden);
+    EXPECT_FALSE(empty.IsAtLast());
+    log.Clear();
+    FrameGroupSet unbuilt;
+    unbuilt.Shift();
+    EXPECT_FALSE(unbuilt.IsAtLast());
+    EXPECT_TRUE(log.Contains("Error NIN - attempt to call function 'Shift.SequenceSet' befores it was full initialized"));
+    EXPECT_TRUE(log.Contains("Error NIN - attempt to call function 'isLast.SequenceSet' befores it was full initialized"));
 }
 
 }  // namespace

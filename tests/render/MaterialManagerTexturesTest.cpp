@@ -162,8 +162,10 @@ TEST_F(MaterialManagerTexturesTest, TheMenusFirstTexturesComeFromBuiltInResource
     EXPECT_EQ(Mat(M::Fragile)->mainTexture(), set.Get(M::Fragile));
     EXPECT_EQ(Mat(M::Background)->GetTexture("_MainTex")->name, "Background1");
     EXPECT_EQ(Mat(M::Background)->GetTexture("_AltTex")->name, "Background1");
-    EXPECT_EQ(set.Get(M::Pickup), pickupBefore);
-    EXPECT_EQ(set.Get(M::Midground), pickupBefore);
+    // The slots that share the fragile texture change with it.
+    EXPECT_NE(pickupBefore, set.Get(M::Fragile));
+    EXPECT_EQ(set.Get(M::Pickup), set.Get(M::Fragile));
+    EXPECT_EQ(set.Get(M::Midground), set.Get(M::Fragile));
     engine::Resources::ResetForTests();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/Debug.h"
@@ -13,6 +14,8 @@
 #include "render/DisplayExternals.h"
 #include "render/effects/Firework.h"
 #include "render/effects/ParticleRecycler.h"
+#include "render/materials/MaterialExternals.h"
+#include "render/materials/MaterialManager.h"
 
 namespace {
 
@@ -48,6 +51,7 @@ protected:
                 auto* emitter = child->AddComponent<engine::ParticleEmitter>();
                 emitter->emit = false;
                 emitter->maxEnergy = 1.5f;
+                child->AddComponent<engine::ParticleAnimator>();
             }
             ++made;
             return instance->transform();
@@ -64,6 +68,7 @@ protected:
         ParticleManager::ResetForTests();
         DisplayExternals::ResetForTests();
         game::ParticleRecycler::GiveGeo = nullptr;
+        game::MaterialExternals::ResetForTests();
         engine::Engine::Reset();
     }
     void Seconds(float seconds) {
@@ -136,6 +141,47 @@ TEST_F(ParticleManagerTest, ANewSceneGetsANewExplosionsObject) {
     ParticleManager::Detonate(Kind::PortalEnd);
     ASSERT_NE(nullptr, ParticleManager::ExplosionsParent());
     EXPECT_EQ(1, ParticleManager::ExplosionsParent()->childCount());
+}
+
+}  // namespace
+
+namespace {
+
+// The world's colours go to every particle animator of the effect, below its root too: the
+// energy colours for every effect kind, the pickup colours only for the pickup object's kind.
+// The colour form of a detonation sets the effect off at the ball and ignores its colour.
+TEST_F(ParticleManagerTest, EffectsTakeTheCurrentWorldsEnergyColoursAndThePickupKindItsPickupColours) {
+    game::MaterialExternals::CurrentWorldThemeIndex = [] { return 9; };
+    using game::MaterialManager;
+    const auto energy = *MaterialManager::GetCurrentEnergyParticleColors();
+    const auto pickup = *MaterialManager::GetCurrentPickupParticleColors();
+    ASSERT_NE(energy[1].g, pickup[1].g);  // the two lists tell apart
+    ParticleManager::Initialize(ball->transform());
+    const struct {
+        int32_t kind;
+        bool withColour;
+        const std::array<engine::Color, 5>& colours;
+    } cases[] = {
+        {Kind::Particles_PickupBig, false, energy}, {Kind::Particles_PickupBox, false, energy},
+        {Kind::Particles_PickupCrown, false, energy}, {Kind::PortalStart, false, energy},
+        {Kind::PortalEnd, true, energy},           {Kind::PickupBig, false, pickup},
+        {Kind::PickupBig, true, pickup},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        if (c.withColour) {
+            ParticleManager::Detonate(c.kind, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+        } else {
+            ParticleManager::Detonate(c.kind);
+        }
+        engine::Transform* parent = ParticleManager::ExplosionsParent();
+        ASSERT_NE(nullptr, parent);
+        engine::Transform* effect = parent->GetChild(parent->childCount() - 1);
+        EXPECT_EQ(engine::Vector3(2.5f, 10.0f, -0.5f), effect->position());
+        const auto* animator = effect->GetChild(0)->gameObject()->GetComponent<engine::ParticleAnimator>();
+        ASSERT_NE(nullptr, animator);
+        EXPECT_TRUE(c.colours == animator->colorAnimation);
+    }
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/EnumNames.h"
 #include "engine/runtime/TimeSpan.h"
 #include "engine/scene/Engine.h"
 #include "foundation/Singleton.h"
@@ -14,6 +18,7 @@
 #include "framework/EventMessage.h"
 #include "framework/RoutineSlots.h"
 #include "persistence/EncodeConfig.h"
+#include "render/MaterialFixture.h"
 #include "run/MenuController.h"
 #include "run/RunClock.h"
 #include "run/RunExternals.h"
@@ -124,6 +129,52 @@ TEST_F(MenuClosingStepsTest, TheArtistSaleOpensAtLaunchOnlyWhenItsModuleAsks) {
         game::RoutineSlots::StopRoutine(game::RoutinePurpose::WAIT_FOR_REFRESH_TIME);
         menu->DestroyLocal();
     }
+}
+
+// The menu's first load with world textures from files: before the downloaded content is
+// checked, the menu shows the built-in first fragile and background textures, and the slots
+// that share the fragile texture show it with the fragile one.
+class MenuFirstTexturesTest : public game::testing::MaterialFixture {
+protected:
+    void SetUp() override {
+        MaterialFixture::SetUp();
+        engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryStore>());
+        game::MenuLoadingSequence::s_loadedOnce = false;
+    }
+    void TearDown() override {
+        game::MenuController::services = {};
+        game::MenuLoadingSequence::s_loadedOnce = false;
+        engine::Resources::ResetForTests();
+        engine::PlayerPrefs::SetBackend(nullptr);
+        MaterialFixture::TearDown();
+    }
+};
+
+TEST_F(MenuFirstTexturesTest, TheFirstLoadShowsTheBuiltInFragileTextureInEverySlotThatSharesIt) {
+    using M = game::MaterialName;
+    const std::string folder = (data.Path() / "Resources" / "Base" / "Texture").string();
+    std::filesystem::create_directories(folder);
+    const engine::PngImage image{2, 2, std::vector<uint8_t>(16, 9)};
+    ASSERT_TRUE(engine::PngFile::Write(folder + "/Fragile1.png", image));
+    ASSERT_TRUE(engine::PngFile::Write(folder + "/Background1.png", image));
+    engine::Resources::AddRoot(data.Path() / "Resources");
+    game::MaterialManager* manager = Enable(MakeManager(true));
+    ASSERT_TRUE(manager->IsReadQtx());
+    std::function<void(bool)> checked;
+    game::MenuController::services.VerifyLevelDataAtLaunch = [&checked](std::function<void(bool)> done) {
+        checked = std::move(done);
+    };
+    game::MenuLoadingSequence sequence(*game::MenuController::Builder());
+    sequence.Start();
+    ASSERT_TRUE(checked);  // the check of the downloaded content is under way
+    const game::TextureSet set = game::MaterialManager::WorldTextureSet(0);
+    ASSERT_NE(set.Get(M::Fragile), nullptr);
+    EXPECT_EQ(set.Get(M::Fragile)->name, "Fragile1");
+    for (const M shared : {M::Pickup, M::Midground}) {
+        EXPECT_EQ(set.Get(shared), set.Get(M::Fragile)) << engine::EnumToString(shared);
+    }
+    EXPECT_EQ(set.Get(M::Background)->name, "Background1");
+    EXPECT_EQ(Mat(M::Fragile)->mainTexture(), set.Get(M::Fragile));
 }
 
 }  // namespace

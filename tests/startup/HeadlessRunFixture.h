@@ -113,6 +113,7 @@ protected:
         run->PressEscape();
         BackToMenu();
         run->SetLevel(1);
+        run->LiftPilot();  // a finger held over would turn the next page tap into a move
     }
 
     static inline std::shared_ptr<engine::MemoryStore> store;

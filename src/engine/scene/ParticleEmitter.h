@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -42,6 +43,7 @@ public:
     float damping = 1.0f;
     bool autodestruct = false;
     bool doesAnimateColor = true;
+    std::array<Color, 5> colorAnimation{};  // the colours a particle passes through, birth to death
 };
 
 }  // namespace engine

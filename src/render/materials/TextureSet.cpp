@@ -4,7 +4,7 @@
 
 namespace game {
 
-TextureSet::TextureSet() : Textures(std::make_shared<ArrayUtils::List<TexturePtr>>()) {}
+TextureSet::TextureSet() : Textures(std::make_shared<ArrayUtils::GeniList<TexturePtr>>()) {}
 
 TextureSet::TextureSet(const std::vector<TexturePtr>& textures) : TextureSet() {
     for (const TexturePtr& texture : textures) {
@@ -12,8 +12,12 @@ TextureSet::TextureSet(const std::vector<TexturePtr>& textures) : TextureSet() {
     }
 }
 
+// The list reports a name without a slot; its answer for one (the first stored texture) is not
+// that name's texture.
 TextureSet::TexturePtr TextureSet::Get(MaterialName name) const {
-    return (*Textures)[MaterialManager::texturedMaterials().IndexOf(name)].Value();
+    const int32_t slot = MaterialManager::texturedMaterials().IndexOf(name);
+    const TexturePtr texture = (*Textures)[slot].Value();
+    return slot >= 0 ? texture : nullptr;
 }
 
 void TextureSet::SetTexture(MaterialName name, const TexturePtr& texture) {

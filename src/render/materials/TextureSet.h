@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "collections/List.h"
+#include "collections/GeniList.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/scene/Shader.h"
 #include "render/materials/MaterialName.h"
@@ -10,8 +10,10 @@
 namespace game {
 
 // The 15 world textures of one theme, in the slot order of MaterialManager's textured
-// materials. A name without a slot reads as no texture (the list's invalid-index report) and
-// takes no texture. Copies share the list.
+// materials. Slots built from one texture share one stored entry, so writing any of them
+// changes them all (Pickup, Fragile and Midground share the fragile texture). A name without a
+// slot reads as no texture (the list's invalid-index report) and takes no texture. Copies
+// share the list.
 class TextureSet {
 public:
     using TexturePtr = std::shared_ptr<engine::Texture2D>;
@@ -23,7 +25,7 @@ public:
     void SetTexture(MaterialName name, const TexturePtr& texture);
     friend bool operator==(const TextureSet& a, const TextureSet& b) { return a.Textures == b.Textures; }
 
-    std::shared_ptr<ArrayUtils::List<TexturePtr>> Textures;
+    std::shared_ptr<ArrayUtils::GeniList<TexturePtr>> Textures;
 };
 
 // The normal and the blending shader of a backdrop material.

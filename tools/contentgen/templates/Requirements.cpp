@@ -12,6 +12,7 @@
 #include "level/pools/PrefabName.h"
 #include "level/tiles/AnimType.h"
 #include "level/tiles/TileComponents.h"
+#include "render/EffectTemplateTypes.h"
 #include "render/materials/MaterialName.h"
 
 namespace contentgen::templates {
@@ -49,6 +50,7 @@ void EnsureGameComponents() {
     engine::BuiltinComponents::Ensure();
     game::BallComponents::EnsureRegistered();
     game::RegisterTileComponents();  // registers each type once
+    game::EffectTemplateTypes::Register();
 }
 
 bool IsRenderer(const std::string& component) {

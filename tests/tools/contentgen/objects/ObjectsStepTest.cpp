@@ -22,6 +22,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ImageEffect.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Physics.h"
@@ -39,6 +40,8 @@
 #include "framework/XTSPanel.h"
 #include "render/CameraPostEffectManager.h"
 #include "render/CollectionTextAnimator.h"
+#include "render/ScreenEffects.h"
+#include "render/effects/ScanLines.h"
 #include "run/GameManager.h"
 #include "startup/ObjectTemplateTypes.h"
 
@@ -272,6 +275,69 @@ TEST_F(ObjectsStepTest, MainSceneLinksTheCameraWithItsPostEffectManager) {
     ASSERT_NE(manager->jumpSound, nullptr);
     ASSERT_NE(manager->fragileSound, nullptr);
     EXPECT_NE(manager->jumpSound, manager->fragileSound);
+}
+
+// The main camera holds the effects of every theme effect set, each set its own members, all
+// off until a theme turns them on: a mask over the picture for film grain, scan lines with
+// colour fringes for retro, the green monitor, and one colour monitor.
+TEST_F(ObjectsStepTest, MainSceneCameraHoldsTheThemeEffectSets) {
+    engine::GameObject* scene = Make("Prefabs/MainScene");
+    ASSERT_NE(scene, nullptr);
+    engine::GameObject* camera = Named(scene, "MainCamera");
+    ASSERT_NE(camera, nullptr);
+    auto* manager = camera->GetComponent<game::CameraPostEffectManager>();
+    ASSERT_NE(manager, nullptr);
+    using Set = game::CameraPostEffectManager::EffectSet;
+    const auto typesOf = [](const Set& set) {
+        std::vector<std::string> types;
+        for (const auto& effect : set) {
+            EXPECT_TRUE(effect) << "a set member is missing";
+            if (!effect) {
+                continue;
+            }
+            types.push_back(dynamic_cast<game::ImageOverlay*>(effect.Get())   ? "ImageOverlay"
+                            : dynamic_cast<game::ScanLines*>(effect.Get())    ? "ScanLines"
+                            : dynamic_cast<game::ColorOffset*>(effect.Get())  ? "ColorOffset"
+                            : dynamic_cast<game::GreenMonitor*>(effect.Get()) ? "GreenMonitor"
+                            : dynamic_cast<game::ColorMonitor*>(effect.Get()) ? "ColorMonitor"
+                                                                              : "other");
+        }
+        return types;
+    };
+    using Types = std::vector<std::string>;
+    const std::pair<const Set*, Types> sets[] = {
+        {&manager->HighEndPostEffectFilmGrainComponents, {"ImageOverlay"}},
+        {&manager->LowEndPostEffectFilmGrainComponents, {"ImageOverlay"}},
+        {&manager->HighEndPostEffectRetroComponents, {"ScanLines", "ColorOffset"}},
+        {&manager->LowEndPostEffectRetroComponents, {"ScanLines", "ColorOffset"}},
+        {&manager->HighEndPostEffectGreenMonitorComponents, {"GreenMonitor"}},
+        {&manager->LowEndPostEffectGreenMonitorComponents, {"GreenMonitor"}},
+        {&manager->HighEndPostEffectColorMonitorComponents, {"ColorMonitor"}},
+    };
+    std::set<const engine::ImageEffect*> members;
+    for (const auto& [set, types] : sets) {
+        EXPECT_EQ(typesOf(*set), types);
+        for (const auto& effect : *set) {
+            members.insert(effect.Get());
+        }
+    }
+    const auto effects = camera->GetComponents<engine::ImageEffect>();
+    EXPECT_EQ(members.size(), 9u);  // no effect in two sets
+    EXPECT_EQ(effects.size(), members.size());
+    for (const engine::ImageEffect* effect : effects) {
+        EXPECT_FALSE(effect->enabled());
+        if (const auto* shaded = dynamic_cast<const engine::ImageEffectBase*>(effect)) {
+            ASSERT_NE(shaded->shader, nullptr);
+            EXPECT_TRUE(shaded->shader->name().starts_with("Effects/"));
+        }
+        if (const auto* overlay = dynamic_cast<const game::ImageOverlay*>(effect)) {
+            ASSERT_NE(overlay->scanline_texture, nullptr);
+            EXPECT_EQ(overlay->scanline_texture->name, "ImageOverlayMask");
+            EXPECT_GT(overlay->intensity, 0.0f);
+            ASSERT_NE(overlay->m_material, nullptr);
+            EXPECT_EQ(overlay->m_material->shader->name(), "Vashmire/ImageOverlay");
+        }
+    }
 }
 
 // The role page's display host shows its ball model under the group the page template names.

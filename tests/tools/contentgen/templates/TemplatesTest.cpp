@@ -317,6 +317,11 @@ TEST_F(GeneratedTemplates, TheTracksOwnPiecesCarryWhatTheRunLooksUp) {
         {"Base/World/Arrows/01_moveArrow", "sound", "AudioSource"},
         {"Base/World/Arrows/01_triggerRedLaser", "state1", "Object"},
         {"Base/World/Explosions/1A_pickupExplosion", "", "ParticleSystem"},
+        {"Base/World/Explosions/1A_pickupExplosion", "", "ParticleEmitter"},
+        {"Base/World/Explosions/2A_pickupCrownExplosion", "", "ParticleAnimator"},
+        {"Base/World/Explosions/3_heat", "", "ParticleAnimator"},
+        {"Base/World/Explosions/4_laserExplosion", "firework", "Firework"},
+        {"Base/World/Explosions/4_laserExplosion", "firework", "MeshRenderer"},
         {"Base/World/Midground/midground14L", "", "MeshRenderer"},
         {"Base/World/Enemies/16_enemyLaser", "altAnim", "ParticleEmitter"},
     };
