@@ -2,6 +2,7 @@
 
 #include "RunFixture.h"
 #include "ball/BallBase.h"
+#include "foundation/Randomizer.h"
 #include "level/objects/CrownBoxManager.h"
 #include "persistence/PlayerDataModule.h"
 
@@ -172,6 +173,26 @@ TEST_F(GameManagerTest, CrownPlacesOfACrownLevelScoreByTheirSlot) {
     EXPECT_EQ(40, Lent(PrefabName::Particles_PickupBox));
     GameManager::ApplyScoreFor(TilePickupType::Big, 0);  // a gem is a gem everywhere
     EXPECT_EQ(1, GameManager::GemsThisGame);
+}
+
+// A box draws from the crown manager's own generator: the game's seeded sequence goes on as if
+// no box had been opened, and a shield comes about one box in five.
+TEST_F(GameManagerTest, ABoxGivesAShieldOneTimeInFiveWithoutDrawingFromTheGamesSequence) {
+    GameManager::StoreWorldNum(10);
+    StartRun();
+    ASSERT_TRUE(CrownBoxManager::IsCrownLevel());
+    GameManager::m_CrownRandom.m_slots[0] = CrownBoxManager::CrownType::BOX;
+    PropsShield::UseShieldFree();
+    Randomizer::SeedRandom(5);
+    const float expected = Randomizer::GetRandom();
+    Randomizer::SeedRandom(5);
+    constexpr int kBoxes = 5000;
+    for (int box = 0; box < kBoxes; ++box) {
+        GameManager::ApplyScoreFor(TilePickupType::Star, 0);
+    }
+    EXPECT_FLOAT_EQ(expected, Randomizer::GetRandom());
+    EXPECT_EQ(kBoxes, GameManager::ShieldThisGame + GameManager::BallThisGame);
+    EXPECT_NEAR(static_cast<double>(GameManager::ShieldThisGame) / kBoxes, 0.2, 0.02);
 }
 
 TEST_F(GameManagerTest, SmallQueriesAnswerAsTheyShould) {
