@@ -177,7 +177,12 @@ void GameManager::SetUpRun() {
     if (RunExternals::DestroyTowerWalls) {
         RunExternals::DestroyTowerWalls();
     }
-    LevelInformationDataModule::ComputeLevelFragWallsApply();
+    LevelFragWalls::Clear();
+    levelFragManager.reset();
+    if (LevelInformationDataModule::ComputeLevelFragWallsApply()) {
+        levelFragManager = std::make_unique<LevelFragWalls>(WorldNum());
+        levelFragManager->Build();
+    }
     if (LevelExternals::TowerRun() && RunExternals::PlaceTowerWalls) {
         RunExternals::PlaceTowerWalls();
     }
