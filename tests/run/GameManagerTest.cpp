@@ -71,6 +71,55 @@ TEST_F(GameManagerTest, DeathsAreTakenByShieldsAndCostALifeOnlyWhenTheyShould) {
     }
 }
 
+// Deaths met in one frame, whatever their kind and however many, end the run once.
+TEST_F(GameManagerTest, SeveralDeathsInOneFrameEndTheRunOnceAndTakeOneLife) {
+    struct Case {
+        const char* name;
+        int32_t livesTaken;
+        std::function<void()> deaths;
+    };
+    const Case cases[] = {
+        {"a wall of tall trees", 1,
+         [] {
+             Ball::Position.x = -0.2f;  // off the left edge, beside four trees in range
+             for (int32_t row = 0; row < 4; ++row) {
+                 GameManager::mOutTileDanger.emplace_back(0.5f, Ball::Position.y - 1.0f - static_cast<float>(row), 0.0f);
+             }
+             EXPECT_TRUE(GameManager::CheckTallTreeHit());
+         }},
+        {"the ball and its clone", 1,
+         [] {
+             GameManager::KillBall(TileDangerType::Danger, false);
+             GameManager::KillBall(TileDangerType::Danger, true);
+         }},
+        {"a collision, then a fall", 1,
+         [] {
+             GameManager::KillBall(TileDangerType::Danger, false);
+             GameManager::FallToDeath(false);
+         }},
+        {"the clone first, then the ball", 0,  // the clone's death ended the run, without a life
+         [] {
+             GameManager::KillBall(TileDangerType::Danger, true);
+             GameManager::KillBall(TileDangerType::Danger, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        StartRun();
+        Frames(30);
+        const int32_t lives = PropUtil::Get_Ball();
+        RunCallLog::Clear();
+        c.deaths();
+        EXPECT_TRUE(GameManager::GameOver) << c.name;
+        EXPECT_EQ(1, RunCallLog::Count("Profiler.OnDeath")) << c.name;
+        EXPECT_EQ(1, RunCallLog::Count("Music.Stop")) << c.name;
+        EXPECT_EQ(c.livesTaken, lives - PropUtil::Get_Ball()) << c.name;
+        Frames(92);
+        EXPECT_EQ(1, RunCallLog::Count("ResultFlow.ShowResult")) << c.name;
+        GameManager::mOutTileDanger.clear();
+    }
+}
+
 TEST_F(GameManagerTest, NoDeathWhileTheCushionIsOpenOrTheNoDeathSwitchesAreOn) {
     StartRun();
     GameManager::m_archivingCushion->OnStart(3.0f);
