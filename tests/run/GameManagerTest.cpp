@@ -3,6 +3,7 @@
 #include "RunFixture.h"
 #include "ball/BallBase.h"
 #include "foundation/Randomizer.h"
+#include "level/animation/HazardLinks.h"
 #include "level/objects/CrownBoxManager.h"
 #include "persistence/PlayerDataModule.h"
 
@@ -118,6 +119,29 @@ TEST_F(GameManagerTest, SeveralDeathsInOneFrameEndTheRunOnceAndTakeOneLife) {
         EXPECT_EQ(1, RunCallLog::Count("ResultFlow.ShowResult")) << c.name;
         GameManager::mOutTileDanger.clear();
     }
+}
+
+// A tile's missing part is reported once a run: a new set-up reports it again, and a table
+// filled in one run does not keep the next run's misses quiet.
+TEST_F(GameManagerTest, EachRunReportsTheMissingPartsOfItsTilesAfresh) {
+    StartRun();
+    Tile* tile = level.TileAt(GameManager::BallRowNum() + 2, 0);
+    ASSERT_NE(nullptr, tile);
+    std::vector<std::string> parts;
+    for (int i = 0; i < 1100; ++i) {
+        parts.push_back("part " + std::to_string(i));
+    }
+    const int32_t before = HazardLinks::MissingReports();
+    for (int i = 0; i < 1100; ++i) {
+        EXPECT_EQ(nullptr, HazardLinks::Part(nullptr, *tile, parts[static_cast<size_t>(i)].c_str(), "AnimateTest"));
+        HazardLinks::Part(nullptr, *tile, parts[static_cast<size_t>(i)].c_str(), "AnimateTest");
+    }
+    EXPECT_EQ(before + 1024, HazardLinks::MissingReports());  // the table's room; the rest go unreported
+
+    manager->SetUpRun();
+    HazardLinks::Part(nullptr, *tile, parts[0].c_str(), "AnimateTest");
+    HazardLinks::Part(nullptr, *tile, parts[1099].c_str(), "AnimateTest");
+    EXPECT_EQ(before + 1026, HazardLinks::MissingReports());
 }
 
 TEST_F(GameManagerTest, NoDeathWhileTheCushionIsOpenOrTheNoDeathSwitchesAreOn) {
