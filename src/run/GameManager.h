@@ -198,7 +198,7 @@ public:
     static inline bool archivingInSituBeforePress = false;
     static inline bool archivingPointBeforePress = false;
     static inline CrownBoxManager m_CrownRandom;
-    static inline std::unique_ptr<LevelFragWalls> levelFragManager;  // none when the run has no fragment walls
+    static inline std::unique_ptr<LevelFragWalls> levelFragManager;  // none: no fragment walls
     static inline std::map<AudioName, std::shared_ptr<engine::AudioClip>> Sounds;
     static inline engine::Ref<GameManager> thisScript;
     static inline engine::Ref<engine::Transform> portalObject;

@@ -70,7 +70,8 @@ std::map<std::string, std::string> RecordingMetaData(int32_t percent, int32_t ge
 // one life and end the run once.
 void GameManager::KillBall(TileDangerType dangerType, bool cloneBall) {
     Ball* ball = theBall_.Get();
-    if (GameOver || Not_Death || Game_Not_Death || (ball != nullptr && ball->state == Ball::State::SecondFloorJumping) ||
+    if (GameOver || Not_Death || Game_Not_Death ||
+        (ball != nullptr && ball->state == Ball::State::SecondFloorJumping) ||
         (m_archivingCushion && m_archivingCushion->IsOpen())) {
         return;
     }

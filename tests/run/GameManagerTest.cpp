@@ -84,7 +84,8 @@ TEST_F(GameManagerTest, SeveralDeathsInOneFrameEndTheRunOnceAndTakeOneLife) {
          [] {
              Ball::Position.x = -0.2f;  // off the left edge, beside four trees in range
              for (int32_t row = 0; row < 4; ++row) {
-                 GameManager::mOutTileDanger.emplace_back(0.5f, Ball::Position.y - 1.0f - static_cast<float>(row), 0.0f);
+                 GameManager::mOutTileDanger.emplace_back(
+                     0.5f, Ball::Position.y - 1.0f - static_cast<float>(row), 0.0f);
              }
              EXPECT_TRUE(GameManager::CheckTallTreeHit());
          }},
@@ -133,7 +134,8 @@ TEST_F(GameManagerTest, EachRunReportsTheMissingPartsOfItsTilesAfresh) {
     }
     const int32_t before = HazardLinks::MissingReports();
     for (int i = 0; i < 1100; ++i) {
-        EXPECT_EQ(nullptr, HazardLinks::Part(nullptr, *tile, parts[static_cast<size_t>(i)].c_str(), "AnimateTest"));
+        EXPECT_EQ(nullptr,
+                  HazardLinks::Part(nullptr, *tile, parts[static_cast<size_t>(i)].c_str(), "AnimateTest"));
         HazardLinks::Part(nullptr, *tile, parts[static_cast<size_t>(i)].c_str(), "AnimateTest");
     }
     EXPECT_EQ(before + 1024, HazardLinks::MissingReports());  // the table's room; the rest go unreported

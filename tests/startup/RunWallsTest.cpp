@@ -1,9 +1,9 @@
 #include <string>
 
 #include "HeadlessRunFixture.h"
-#include "engine/ui/UITweener.h"
 #include "ball/Ball.h"
 #include "ball/props/PropUtil.h"
+#include "engine/ui/UITweener.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LevelInformationDataModule.h"
 #include "level/UnlockDataModule.h"
@@ -28,7 +28,8 @@ TEST_F(HeadlessRunTest, AnOrdinaryLevelsFragmentWallsArePassedAndTheirFragmentsR
     EXPECT_TRUE(game::LevelInformationDataModule::m_levelFragWallsApply);
     const int32_t length = game::TileTrackLink::LevelLength();
     if (LevelFragWalls::s_entries.size() == 2u) {
-        EXPECT_FLOAT_EQ(LevelFragWalls::s_entries[0].m_row, static_cast<float>(static_cast<int32_t>(length * 0.4f)) + 0.5f);
+        EXPECT_FLOAT_EQ(LevelFragWalls::s_entries[0].m_row,
+                        static_cast<float>(static_cast<int32_t>(length * 0.4f)) + 0.5f);
         EXPECT_TRUE(LevelFragWalls::s_wallObjects[1]->activeInHierarchy());
     } else {
         ADD_FAILURE() << LevelFragWalls::s_entries.size() << " walls stand instead of two";
@@ -46,7 +47,8 @@ TEST_F(HeadlessRunTest, AnOrdinaryLevelsFragmentWallsArePassedAndTheirFragmentsR
     }
     run->SetPilotActive(false);
     run->StepUntil([] { return false; }, 60);
-    EXPECT_TRUE(game::Singleton<game::ViewModuleManager>::GetInstance().IsViewOpen("ReceiveUnlockLevelFragViewModule"));
+    EXPECT_TRUE(game::Singleton<game::ViewModuleManager>::GetInstance().IsViewOpen(
+        "ReceiveUnlockLevelFragViewModule"));
     EXPECT_EQ(game::PropUtil::getPropCount(game::PropUtil::ID_LEVEL_FRAG), before + 2);
     game::RunExternals::CloseView("ReceiveUnlockLevelFragViewModule");
     game::RunExternals::CloseView("ResultDoubleRewardViewModule");

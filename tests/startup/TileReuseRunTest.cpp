@@ -27,9 +27,11 @@ std::string SharedPieces() {
             if (tile->m_GeoTransform && (tile->PrefabID.IsNull || tile->IsGeoHidden)) {
                 faults += tile->ToString() + " holds a ground it does not show; ";
             }
-            for (const auto* piece : {&tile->m_GeoTransform, &tile->m_AdditionTransform, &tile->AnimTransform,
-                                      &tile->AltAnimTransform, &tile->ShadowTransform, &tile->PickupTransform}) {
-                const bool scoredPickup = tile->IsScored && piece != &tile->m_GeoTransform;  // given back when collected
+            for (const auto* piece :
+                 {&tile->m_GeoTransform, &tile->m_AdditionTransform, &tile->AnimTransform,
+                  &tile->AltAnimTransform, &tile->ShadowTransform, &tile->PickupTransform}) {
+                const bool scoredPickup =
+                    tile->IsScored && piece != &tile->m_GeoTransform;  // given back when collected
                 if (!*piece || scoredPickup) {
                     continue;
                 }
