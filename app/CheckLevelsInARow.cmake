@@ -1,5 +1,6 @@
 # Runs the executable over a fresh data folder for COUNT runs (three by default) in one process:
 # level 1, then each next run reached by taps on the result pages, each played to its hand-over.
+# Each run passes the level's fragment walls, whose popup over the result page is confirmed first.
 # With UNLOCK, levels 2 and 3 are unlocked first and each next level is entered by the double
 # reward page's way on and the level result page; without, the way on ends on the home page and
 # the next level is unlocked on its popup.
@@ -35,7 +36,7 @@ else()
   set(way "ResultDoubleRewardViewModule, UnlockViewModule\n")
 endif()
 foreach(run RANGE 2 ${COUNT})
-  if(NOT out MATCHES "game: run ${run}, level ${run}, reached from the result pages by: ResultDoubleRewardUI/btn_double_prize[^\n]*\ngame: the pages on the way: ${way}")
+  if(NOT out MATCHES "game: run ${run}, level ${run}, reached from the result pages by: ReceiveUnlockLevelFragUI/btn_confirm, ResultDoubleRewardUI/btn_double_prize[^\n]*\ngame: the pages on the way: ${way}")
     message(FATAL_ERROR "expected run ${run} to be level ${run}, reached by way of ${way}got:\n${out}")
   endif()
 endforeach()

@@ -32,6 +32,18 @@ engine::Transform* LastNamed(engine::Transform* root, std::string_view name) {
     return found;
 }
 
+// The wall's two line markers: back at their start, or from there forward.
+void TweenLines(engine::GameObject* wall, bool play) {
+    if (wall == nullptr || !ArchivingController::ScaleTween) {
+        return;
+    }
+    for (const char* name : {"line (1)", "line (2)"}) {
+        if (engine::Transform* line = LastNamed(wall->transform(), name)) {
+            ArchivingController::ScaleTween(line, play);
+        }
+    }
+}
+
 PoolItem* WallPool() {
     return Singleton<PoolRegistry>::GetInstance().GetPool(EPoolName::ArchiveWall);
 }
@@ -77,8 +89,7 @@ void ArchivingController::ReachBefore() {
         return;
     }
     GameLog::Log("ReachBefore");
-    // The wall's two line markers have scale tweens in the content; the toolkit has no tweens
-    // yet, so there is nothing to restart here.
+    TweenLines(WallAt(m_currentArchivingIndex + 1), true);
 }
 
 void ArchivingController::Reach() {
@@ -134,6 +145,7 @@ void ArchivingController::CreateArchivingObjects() {
         }
         wall->transform()->SetPosition({2.5f, checkpoint.m_position.y + 1.0f, 0.0f});
         wall->transform()->SetLocalScale(engine::Vector3::one());
+        TweenLines(wall, false);
         m_objects.emplace_back(wall);
     }
 }

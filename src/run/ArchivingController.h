@@ -27,6 +27,8 @@ public:
         bool effectSoundsOn = false;  // sound setting on, sounds not disabled, the run started
     };
     static inline std::function<RunFigures()> figures;
+    // The scale tween of a wall's line marker: back at its start, or from its start forward.
+    static inline std::function<void(engine::Transform* line, bool play)> ScaleTween;
 
     ArchivingController(int32_t levelNumber, const std::vector<int32_t>* ignoreLevelNumbers = nullptr);
 

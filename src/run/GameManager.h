@@ -20,6 +20,7 @@
 #include "level/objects/CrownBoxManager.h"
 #include "level/pools/PrefabID.h"
 #include "level/tiles/DangerType.h"
+#include "level/tiles/LevelFragWalls.h"
 #include "level/tiles/TileBallLink.h"
 #include "level/tiles/TileEnums.h"
 #include "run/ArchivingController.h"
@@ -197,6 +198,7 @@ public:
     static inline bool archivingInSituBeforePress = false;
     static inline bool archivingPointBeforePress = false;
     static inline CrownBoxManager m_CrownRandom;
+    static inline std::unique_ptr<LevelFragWalls> levelFragManager;  // none: no fragment walls
     static inline std::map<AudioName, std::shared_ptr<engine::AudioClip>> Sounds;
     static inline engine::Ref<GameManager> thisScript;
     static inline engine::Ref<engine::Transform> portalObject;

@@ -65,10 +65,13 @@ std::map<std::string, std::string> RecordingMetaData(int32_t percent, int32_t ge
 
 }  // namespace
 
-// A run without a ball still dies: only the ball's own part of the death is skipped.
+// A run without a ball still dies: only the ball's own part of the death is skipped. A run
+// already over dies no more: several dangers, or the ball and its clone, met in one frame take
+// one life and end the run once.
 void GameManager::KillBall(TileDangerType dangerType, bool cloneBall) {
     Ball* ball = theBall_.Get();
-    if (Not_Death || Game_Not_Death || (ball != nullptr && ball->state == Ball::State::SecondFloorJumping) ||
+    if (GameOver || Not_Death || Game_Not_Death ||
+        (ball != nullptr && ball->state == Ball::State::SecondFloorJumping) ||
         (m_archivingCushion && m_archivingCushion->IsOpen())) {
         return;
     }
@@ -104,7 +107,7 @@ void GameManager::KillBall(TileDangerType dangerType, bool cloneBall) {
 }
 
 void GameManager::FallToDeath(bool cloneBall) {
-    if (Not_Death || Game_Not_Death) {
+    if (GameOver || Not_Death || Game_Not_Death) {
         return;
     }
     if (m_archivingCushion && m_archivingCushion->IsOpen() && Resumed()) {
@@ -134,6 +137,9 @@ void GameManager::FallToDeath(bool cloneBall) {
 }
 
 void GameManager::OnBallDied(bool cloneBall) {
+    if (GameOver) {
+        return;
+    }
     RunExternals::Hud().OnGameplayEnd();
     FinishManager::OnDeath();
     RunExternals::Profiler().OnDeath();

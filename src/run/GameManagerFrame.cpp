@@ -161,9 +161,9 @@ void GameManager::UpdateRowProgress() {
             if (crossed != row) {
                 at.y = static_cast<float>(crossed);  // the start of a row the ball went through
             }
+            engine::Vector3 ahead = at;
+            ahead.y += static_cast<float>(kLookAhead);
             if (m_archivingController) {
-                engine::Vector3 ahead = at;
-                ahead.y += static_cast<float>(kLookAhead);
                 if (m_archivingController->IsArchiving(ahead)) {
                     m_archivingController->ReachBefore();
                 }
@@ -171,9 +171,17 @@ void GameManager::UpdateRowProgress() {
                     m_archivingController->Reach();
                 }
             }
+            if (LevelInformationDataModule::m_levelFragWallsApply && levelFragManager) {
+                if (levelFragManager->IsCrossingNextWall(ahead)) {
+                    levelFragManager->PlayApproachEffect();
+                }
+                if (levelFragManager->IsCrossingNextWall(at)) {
+                    levelFragManager->OnWallPassed();
+                }
+            }
             if (LevelExternals::TowerRun()) {
                 if (RunExternals::TowerWallAhead) {
-                    RunExternals::TowerWallAhead(at.y + static_cast<float>(kLookAhead));
+                    RunExternals::TowerWallAhead(ahead.y);
                 }
                 if (RunExternals::TowerWallAt) {
                     RunExternals::TowerWallAt(at.y);

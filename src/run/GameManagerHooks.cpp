@@ -502,6 +502,7 @@ void GameManager::ResetForTests() {
     Not_Archiving = false;
     isDialogShow = false;
     m_archivingController.reset();
+    levelFragManager.reset();
     m_archivingCushion.reset();
     m_Archiving_Time = 0;
     archivingInSituBeforePress = false;

@@ -11,7 +11,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "foundation/GameLog.h"
-#include "foundation/Randomizer.h"
 #include "level/LoginDataModule.h"
 #include "level/objects/CrownBoxManager.h"
 #include "level/objects/FinishManager.h"
@@ -77,7 +76,7 @@ void GameManager::ApplyScoreFor(TilePickupType pickupType, int32_t crownIndex) {
         case CrownBoxManager::CrownType::BOX:
             ParticleManager::Detonate(PrefabName::Particles_PickupBox);
             PlaySound(ball != nullptr ? ball->boxSound : nullptr);
-            if (Randomizer::GetRandomInt(0, 4) == 0) {
+            if (m_CrownRandom.RollBonus()) {
                 if (!PropsShield::IsUseingShield()) {
                     PropsShield::UseShieldFree();
                 } else {

@@ -10,6 +10,7 @@
 #include "framework/EventMessage.h"
 #include "level/GameManagerState.h"
 #include "level/LevelExternals.h"
+#include "level/LevelInformationDataModule.h"
 #include "level/LevelLoader.h"
 #include "level/animation/TileAnimator.h"
 #include "level/objects/FinishManager.h"
@@ -98,6 +99,9 @@ void GameManager::ArchivingRestart(bool) {
 void GameManager::SetUpRunFromCheckpoint() {
     if (track_ == nullptr) {
         SetTrack(nullptr, nullptr);
+    }
+    if (LevelInformationDataModule::m_levelFragWallsApply && levelFragManager) {
+        LevelFragWalls::HidePassedWalls();  // the walls and their passed flags carry over
     }
     if (!LevelExternals::TowerRun() && archivingType == EArchivingType::ArchivingPoint) {
         m_Archiving_Time = engine::WrapAdd(m_Archiving_Time, 1);

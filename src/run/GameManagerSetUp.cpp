@@ -24,6 +24,7 @@
 #include "level/LevelExternals.h"
 #include "level/LevelInformationDataModule.h"
 #include "level/LevelLoader.h"
+#include "level/animation/HazardLinks.h"
 #include "level/animation/TileAnimator.h"
 #include "level/objects/FinishManager.h"
 #include "level/pools/BufferManager.h"
@@ -177,7 +178,12 @@ void GameManager::SetUpRun() {
     if (RunExternals::DestroyTowerWalls) {
         RunExternals::DestroyTowerWalls();
     }
-    LevelInformationDataModule::ComputeLevelFragWallsApply();
+    LevelFragWalls::Clear();
+    levelFragManager.reset();
+    if (LevelInformationDataModule::ComputeLevelFragWallsApply()) {
+        levelFragManager = std::make_unique<LevelFragWalls>(WorldNum());
+        levelFragManager->Build();
+    }
     if (LevelExternals::TowerRun() && RunExternals::PlaceTowerWalls) {
         RunExternals::PlaceTowerWalls();
     }
@@ -197,6 +203,7 @@ void GameManager::SetUpRun() {
         ClearWorld();
         worldNeedsClear = false;
     }
+    HazardLinks::ClearReports();
     TileAnimator::PrepareRows();  // the rows a run animates at once, made before its frames
     TileMovement::PrepareSections(kSectionCells);
     Ball::ResetStoredPosition();

@@ -9,7 +9,10 @@
 namespace game {
 
 void LoadingBar::Start() {
-    m_renderers = gameObject()->GetComponentsInChildren<engine::Renderer>(true);
+    m_renderers.clear();
+    for (engine::Renderer* renderer : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
+        m_renderers.emplace_back(renderer);
+    }
     if (m_renderers.empty()) {
         m_active = false;
         GameLog::Log(engine::Format(
@@ -40,7 +43,10 @@ void LoadingBar::Update() {
 }
 
 void LoadingBar::SetAmount(float amount) {
-    for (engine::Renderer* renderer : m_renderers) {
+    for (const engine::Ref<engine::Renderer>& renderer : m_renderers) {
+        if (!renderer) {
+            continue;
+        }
         if (auto material = renderer->material()) {
             material->SetFloat("_Ammount", amount);
         }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Renderer.h"
 
 namespace game {
@@ -25,7 +26,7 @@ private:
     float m_timeLeft = 0.0f;
     bool m_loadRequested = false;
     bool m_active = false;
-    std::vector<engine::Renderer*> m_renderers;
+    std::vector<engine::Ref<engine::Renderer>> m_renderers;  // a renderer destroyed meanwhile is skipped
 };
 
 }  // namespace game

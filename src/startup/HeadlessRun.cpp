@@ -554,6 +554,10 @@ bool HeadlessRun::GoOnFromResultPages(std::vector<std::string>& taps) {
     if (views.IsViewOpen("UnlockViewModule")) {
         return tap("UnlockViewModule", "btn_video") || tap("UnlockViewModule", "btn_unlock");
     }
+    // The fragments of the walls passed, shown over the result page: taken as they are.
+    if (views.IsViewOpen("ReceiveUnlockLevelFragViewModule")) {
+        return tap("ReceiveUnlockLevelFragViewModule", "btn_confirm");
+    }
     if (views.IsViewOpen("ResultWelfareViewModule")) {
         return tap("ResultWelfareViewModule", "btn_get");
     }

@@ -12,6 +12,7 @@
 #include "level/tiles/TileTrackLink.h"
 #include "level/track/LevelConstructor.h"
 #include "render/CameraControl.h"
+#include "run/ArchivingController.h"
 
 namespace game {
 
@@ -53,6 +54,19 @@ void ResetScaleTween(engine::Transform* part) {
     }
 }
 
+namespace {
+
+// A wall's line marker: the fragment walls' and the checkpoint walls' alike.
+void WallLineTween(engine::Transform* line, bool play) {
+    if (play) {
+        PlayScaleTween(line, kDefaultScaleSeconds);
+    } else {
+        ResetScaleTween(line);
+    }
+}
+
+}  // namespace
+
 void InstallRunLinks() {
     HazardLinks::BallLane = [] {
         const Ball* ball = Ball::Current();
@@ -80,13 +94,8 @@ void InstallRunLinks() {
         return LevelConstructor::CreateFakeGroundTile(oldIndex, newIndex);
     };
     LevelFragWalls::WallSetOf = [](int32_t level) { return LevelFragWalls::TableWallSet(level); };
-    LevelFragWalls::ScaleTween = [](engine::Transform* line, bool play) {
-        if (play) {
-            PlayScaleTween(line, kDefaultScaleSeconds);
-        } else {
-            ResetScaleTween(line);
-        }
-    };
+    LevelFragWalls::ScaleTween = WallLineTween;
+    ArchivingController::ScaleTween = WallLineTween;
 }
 
 std::vector<std::string> UnsetRunLinks() {
@@ -103,6 +112,7 @@ std::vector<std::string> UnsetRunLinks() {
     check(static_cast<bool>(HazardLinks::CreateFakeGroundTile), "HazardLinks::CreateFakeGroundTile");
     check(static_cast<bool>(LevelFragWalls::WallSetOf), "LevelFragWalls::WallSetOf");
     check(static_cast<bool>(LevelFragWalls::ScaleTween), "LevelFragWalls::ScaleTween");
+    check(static_cast<bool>(ArchivingController::ScaleTween), "ArchivingController::ScaleTween");
     // The track's own services to the moving tiles, set with the track's hooks.
     check(static_cast<bool>(TileTrackLink::IsValidIndex), "TileTrackLink::IsValidIndex");
     check(static_cast<bool>(TileTrackLink::SetTile), "TileTrackLink::SetTile");

@@ -2,6 +2,8 @@
 
 #include "RunFixture.h"
 #include "ball/BallBase.h"
+#include "foundation/Randomizer.h"
+#include "level/animation/HazardLinks.h"
 #include "level/objects/CrownBoxManager.h"
 #include "persistence/PlayerDataModule.h"
 
@@ -68,6 +70,80 @@ TEST_F(GameManagerTest, DeathsAreTakenByShieldsAndCostALifeOnlyWhenTheyShould) {
             EXPECT_TRUE(RunCallLog::Contains("ResultFlow.ShowResult")) << c.name;
         }
     }
+}
+
+// Deaths met in one frame, whatever their kind and however many, end the run once.
+TEST_F(GameManagerTest, SeveralDeathsInOneFrameEndTheRunOnceAndTakeOneLife) {
+    struct Case {
+        const char* name;
+        int32_t livesTaken;
+        std::function<void()> deaths;
+    };
+    const Case cases[] = {
+        {"a wall of tall trees", 1,
+         [] {
+             Ball::Position.x = -0.2f;  // off the left edge, beside four trees in range
+             for (int32_t row = 0; row < 4; ++row) {
+                 GameManager::mOutTileDanger.emplace_back(
+                     0.5f, Ball::Position.y - 1.0f - static_cast<float>(row), 0.0f);
+             }
+             EXPECT_TRUE(GameManager::CheckTallTreeHit());
+         }},
+        {"the ball and its clone", 1,
+         [] {
+             GameManager::KillBall(TileDangerType::Danger, false);
+             GameManager::KillBall(TileDangerType::Danger, true);
+         }},
+        {"a collision, then a fall", 1,
+         [] {
+             GameManager::KillBall(TileDangerType::Danger, false);
+             GameManager::FallToDeath(false);
+         }},
+        {"the clone first, then the ball", 0,  // the clone's death ended the run, without a life
+         [] {
+             GameManager::KillBall(TileDangerType::Danger, true);
+             GameManager::KillBall(TileDangerType::Danger, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        StartRun();
+        Frames(30);
+        const int32_t lives = PropUtil::Get_Ball();
+        RunCallLog::Clear();
+        c.deaths();
+        EXPECT_TRUE(GameManager::GameOver) << c.name;
+        EXPECT_EQ(1, RunCallLog::Count("Profiler.OnDeath")) << c.name;
+        EXPECT_EQ(1, RunCallLog::Count("Music.Stop")) << c.name;
+        EXPECT_EQ(c.livesTaken, lives - PropUtil::Get_Ball()) << c.name;
+        Frames(92);
+        EXPECT_EQ(1, RunCallLog::Count("ResultFlow.ShowResult")) << c.name;
+        GameManager::mOutTileDanger.clear();
+    }
+}
+
+// A tile's missing part is reported once a run: a new set-up reports it again, and a table
+// filled in one run does not keep the next run's misses quiet.
+TEST_F(GameManagerTest, EachRunReportsTheMissingPartsOfItsTilesAfresh) {
+    StartRun();
+    Tile* tile = level.TileAt(GameManager::BallRowNum() + 2, 0);
+    ASSERT_NE(nullptr, tile);
+    std::vector<std::string> parts;
+    for (int i = 0; i < 1100; ++i) {
+        parts.push_back("part " + std::to_string(i));
+    }
+    const int32_t before = HazardLinks::MissingReports();
+    for (int i = 0; i < 1100; ++i) {
+        EXPECT_EQ(nullptr,
+                  HazardLinks::Part(nullptr, *tile, parts[static_cast<size_t>(i)].c_str(), "AnimateTest"));
+        HazardLinks::Part(nullptr, *tile, parts[static_cast<size_t>(i)].c_str(), "AnimateTest");
+    }
+    EXPECT_EQ(before + 1024, HazardLinks::MissingReports());  // the table's room; the rest go unreported
+
+    manager->SetUpRun();
+    HazardLinks::Part(nullptr, *tile, parts[0].c_str(), "AnimateTest");
+    HazardLinks::Part(nullptr, *tile, parts[1099].c_str(), "AnimateTest");
+    EXPECT_EQ(before + 1026, HazardLinks::MissingReports());
 }
 
 TEST_F(GameManagerTest, NoDeathWhileTheCushionIsOpenOrTheNoDeathSwitchesAreOn) {
@@ -172,6 +248,26 @@ TEST_F(GameManagerTest, CrownPlacesOfACrownLevelScoreByTheirSlot) {
     EXPECT_EQ(40, Lent(PrefabName::Particles_PickupBox));
     GameManager::ApplyScoreFor(TilePickupType::Big, 0);  // a gem is a gem everywhere
     EXPECT_EQ(1, GameManager::GemsThisGame);
+}
+
+// A box draws from the crown manager's own generator: the game's seeded sequence goes on as if
+// no box had been opened, and a shield comes about one box in five.
+TEST_F(GameManagerTest, ABoxGivesAShieldOneTimeInFiveWithoutDrawingFromTheGamesSequence) {
+    GameManager::StoreWorldNum(10);
+    StartRun();
+    ASSERT_TRUE(CrownBoxManager::IsCrownLevel());
+    GameManager::m_CrownRandom.m_slots[0] = CrownBoxManager::CrownType::BOX;
+    PropsShield::UseShieldFree();
+    Randomizer::SeedRandom(5);
+    const float expected = Randomizer::GetRandom();
+    Randomizer::SeedRandom(5);
+    constexpr int kBoxes = 5000;
+    for (int box = 0; box < kBoxes; ++box) {
+        GameManager::ApplyScoreFor(TilePickupType::Star, 0);
+    }
+    EXPECT_FLOAT_EQ(expected, Randomizer::GetRandom());
+    EXPECT_EQ(kBoxes, GameManager::ShieldThisGame + GameManager::BallThisGame);
+    EXPECT_NEAR(static_cast<double>(GameManager::ShieldThisGame) / kBoxes, 0.2, 0.02);
 }
 
 TEST_F(GameManagerTest, SmallQueriesAnswerAsTheyShould) {

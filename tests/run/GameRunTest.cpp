@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
+#include "framework/EventDispatcher.h"
+#include "framework/IEventHandler.h"
+#include "level/LevelInformationDataModule.h"
 #include "level/WorldProgressStore.h"
 #include "level/animation/AnimRoutines.h"
+#include "level/tiles/LevelFragWalls.h"
+#include "level/tiles/TileTrackLink.h"
 
 namespace game {
 namespace {
@@ -126,6 +131,70 @@ TEST_F(GameRunTest, ARunCountsItsPickupsReachesACheckpointDiesRevivesInPlaceAndE
     EXPECT_EQ(1, GameManager::m_archivingController->m_currentArchivingIndex);  // the second reached too
     EXPECT_GT(FinishManager::ProgressPercentage(), 0);
     EXPECT_EQ(FinishManager::ProgressPercentage(), WorldProgressStore::GetLastPercent(kWorld - 1));
+}
+
+// Counts the fragment event, as the fragment counter of the meta-game does, and puts back what
+// the walls' test set.
+class WallEvents final : public IEventHandler {
+public:
+    WallEvents() { Singleton<EventDispatcher>::GetInstance().AddListener(kWallPassed, this); }
+    ~WallEvents() override {
+        Singleton<EventDispatcher>::GetInstance().RemoveListener(kWallPassed, this);
+        LevelInformationDataModule::m_records.clear();
+        LevelFragWalls::ResetForTests();
+        TileTrackLink::WorldLength = nullptr;
+    }
+    void HandleEvent(const EventMessage& message) override { passed += message.id == kWallPassed ? 1 : 0; }
+    static constexpr int32_t kWallPassed = static_cast<int32_t>(LocalMessageType::CC_PASS_LEVEL_FRAG_WALL);
+    int passed = 0;
+};
+
+// While a fragment level is still locked, an ordinary level of 90 rows has walls at rows 36 and
+// 72: each wall's lines play 8 rows before it and its passing posts the fragment event, once,
+// also when the run resumes from the checkpoint of row 40 after a death at row 50.
+TEST_F(GameRunTest, FragmentWallsAnnounceThemselvesAndCountOncePerWallAcrossACheckpointResume) {
+    WallEvents events;
+    level.Fill(30);
+    level.Gap(50);
+    LevelInformationDataModule info;  // the fragment levels of the shipped table, all locked
+    TileTrackLink::WorldLength = [] { return 90; };
+    std::vector<std::pair<float, std::string>> played;  // wall row, line
+    LevelFragWalls::ScaleTween = [&played](engine::Transform* line, bool play) {
+        if (play) {
+            played.emplace_back(line->parent()->localPosition().y, line->gameObject()->name);
+        }
+    };
+
+    StartRun();
+    ASSERT_NE(nullptr, GameManager::levelFragManager);
+    ASSERT_EQ(2u, LevelFragWalls::s_entries.size());
+    EXPECT_FLOAT_EQ(36.5f, LevelFragWalls::s_entries[0].m_row);
+    EXPECT_FLOAT_EQ(72.5f, LevelFragWalls::s_entries[1].m_row);
+
+    FramesUntil([] { return GameManager::BallRowNum() >= 27; });
+    EXPECT_TRUE(played.empty());
+    FramesUntil([] { return GameManager::BallRowNum() >= 28; });
+    using Played = std::vector<std::pair<float, std::string>>;
+    EXPECT_EQ((Played{{36.5f, "line (1)"}, {36.5f, "line (2)"}}), played);
+    FramesUntil([] { return GameManager::BallRowNum() >= 35; });
+    EXPECT_EQ(0, events.passed);
+    FramesUntil([] { return GameManager::BallRowNum() >= 36; });
+    EXPECT_EQ(1, events.passed);
+    EXPECT_TRUE(LevelFragWalls::s_entries[0].m_passed);
+
+    FramesUntil([] { return GameManager::GameOver; });
+    ASSERT_EQ(50, GameManager::BallRowNum());
+    level.Fill(50);
+    GameManager::archivingType = EArchivingType::ArchivingPoint;
+    GameManager::ArchivingEndGame(false);
+    EXPECT_FALSE(LevelFragWalls::s_wallObjects[0]->activeSelf());  // passed: hidden on the resume
+    EXPECT_TRUE(LevelFragWalls::s_wallObjects[1]->activeSelf());
+    FramesUntil([] { return GameInput::m_isListen; });
+    Press();
+    FramesUntil([] { return GameManager::GameOver; }, 3000);
+    EXPECT_EQ(2, events.passed);
+    EXPECT_EQ(4u, played.size());
+    EXPECT_FLOAT_EQ(72.5f, played.back().first);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/scene/Debug.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -47,6 +49,30 @@ TEST_F(LoadingBarTest, FillsOverItsTimeAndAsksForTheFirstSceneFromTheFrameAfterI
     }
     EXPECT_FLOAT_EQ(renderer->material()->GetFloat("_Ammount"), 1.0f);
     EXPECT_EQ(loads, 0);  // the full frame asks for nothing yet
+    Frame(0.1f);
+    EXPECT_EQ(loads, 1);
+}
+
+// A renderer destroyed while the bar fills is left out; the others go on filling.
+TEST_F(LoadingBarTest, ARendererDestroyedDuringTheFillIsSkipped) {
+    auto* object = engine::GameObject::Create("Bar");
+    std::vector<engine::MeshRenderer*> renderers;
+    for (const char* name : {"Fill", "Glow"}) {
+        auto* child = engine::GameObject::Create(name);
+        child->transform()->SetParent(object->transform());
+        renderers.push_back(child->AddComponent<engine::MeshRenderer>());
+        renderers.back()->SetSharedMaterial(std::make_shared<engine::Material>(name, nullptr));
+    }
+    auto* bar = object->AddComponent<game::LoadingBar>();
+    bar->Start();
+    engine::DestroyImmediate(renderers[1]->gameObject());
+    for (int i = 0; i < 10; ++i) {
+        Frame(0.1f);
+    }
+    EXPECT_NEAR(renderers[0]->material()->GetFloat("_Ammount"), 0.5f, 0.01f);
+    while (!bar->loadRequested()) {
+        Frame(0.1f);
+    }
     Frame(0.1f);
     EXPECT_EQ(loads, 1);
 }

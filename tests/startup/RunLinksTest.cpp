@@ -21,6 +21,7 @@
 #include "level/tiles/TileTrackLink.h"
 #include "level/track/LevelConstructor.h"
 #include "render/CameraControl.h"
+#include "run/ArchivingController.h"
 #include "startup/LayerHooks.h"
 #include "level/animation/HazardFixture.h"
 
@@ -31,12 +32,14 @@ TEST(RunLinks, StartUpLeavesNoLinkUnset) {
     HazardLinks::ResetForTests();
     LevelFragWalls::ResetForTests();
     TileTrackLink::ResetForTests();
-    EXPECT_EQ(UnsetRunLinks().size(), 12u);
+    ArchivingController::ScaleTween = nullptr;
+    EXPECT_EQ(UnsetRunLinks().size(), 13u);
     InstallLayerHooks();
     EXPECT_TRUE(UnsetRunLinks().empty()) << UnsetRunLinks().front();
     HazardLinks::ResetForTests();
     LevelFragWalls::ResetForTests();
     TileTrackLink::ResetForTests();
+    ArchivingController::ScaleTween = nullptr;
 }
 
 // The routine families that read a link, driven with the links the start-up sets: each reaches

@@ -120,6 +120,10 @@ void HazardLinks::Stop(engine::ParticleSystem* system) {
     }
 }
 
+void HazardLinks::ClearReports() {
+    reported_.fill(Reported{});
+}
+
 void HazardLinks::ResetForTests() {
     restoreAnimDistance = 6;
     BallLane = nullptr;
@@ -127,7 +131,7 @@ void HazardLinks::ResetForTests() {
     CameraGroupPosition = nullptr;
     PlayScaleTween = nullptr;
     CreateFakeGroundTile = nullptr;
-    reported_.fill(Reported{});
+    ClearReports();
     missingReports_ = 0;
 }
 

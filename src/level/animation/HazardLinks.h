@@ -38,6 +38,9 @@ public:
     static engine::Transform* Part(engine::Transform* part, const Tile& tile, const char* what, const char* routine);
     static void ReportMissing(const Tile& tile, const char* what, const char* routine);
     static int32_t MissingReports() { return missingReports_; }
+    // Forgets the tiles and parts reported: each run reports its own misses, its pooled tiles
+    // carrying other templates than in the last run.
+    static void ClearReports();
 
     // Sets the engine's working values for the routine that is about to act and answers d.
     static float Enter(int32_t rowIndex, const Tile& tile);

@@ -301,12 +301,16 @@ bool ClassicSetUp(Parts& p) {
             }
             tile.AnimPartTransforms.clear();
             tile.AnimPartTransforms.emplace_back(tower);
-            for (int32_t i = 0; i < 3; ++i) {
-                tile.AnimPartTransforms.emplace_back(tile.AltAnimTransform->GetChild(i));
+            // Without "altAnim" or with fewer than three rings, the routine finds fewer than four
+            // segments and reports the tile once instead of animating it.
+            if (engine::Transform* rings = tile.AltAnimTransform.Get()) {
+                for (int32_t i = 0; i < 3 && i < rings->childCount(); ++i) {
+                    tile.AnimPartTransforms.emplace_back(rings->GetChild(i));
+                }
             }
             const V3 places[4] = {V3(0.0f, -1.1f, 0.0f), V3(0.0f, -0.2f, 0.0f), V3(0.0f, -0.55f, 0.0f),
                                   V3(0.0f, -0.9f, 0.0f)};
-            for (size_t i = 0; i < 4; ++i) {
+            for (size_t i = 0; i < tile.AnimPartTransforms.size(); ++i) {
                 if (tile.AnimPartTransforms[i]) {
                     tile.AnimPartTransforms[i]->SetLocalPosition(places[i]);
                 }

@@ -239,6 +239,31 @@ void Tile::ResetVariables() {
     AdditionPrefabID = game::PrefabID();
     Value = 0;
     ExtraValuePercent = 0.0f;
+    // The pieces shown in the last use went back to the pools, which lend them to other tiles:
+    // held on to, an addition would hang under another tile's ground, an animator pose another
+    // tile's part, a rotation group move another tile's ground. The lists keep their room.
+    m_GeoTransform = nullptr;
+    m_AdditionTransform = nullptr;
+    AnimTransform = nullptr;
+    newAnimTrasFromAnimation = nullptr;
+    AltAnimTransform = nullptr;
+    AnimPartTransforms.clear();
+    ShadowTransform = nullptr;
+    ShadowAltTransform = nullptr;
+    SliderTransform = nullptr;
+    PickupTransform = nullptr;
+    AudioPlayer = nullptr;
+    AltAudioPlayer = nullptr;
+    TileParticle = nullptr;
+    AnimParticleSystem = nullptr;
+    if (childrenTileGeos) {
+        childrenTileGeos->clear();
+    }
+    HasChildGeosDisplayed = false;
+    extendPartices.clear();
+    m_target = nullptr;
+    m_target2 = nullptr;
+    m_targets.clear();
     if (gameObject() != nullptr) {
         gameObject()->SetActive(true);
     }

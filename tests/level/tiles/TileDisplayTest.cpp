@@ -387,6 +387,29 @@ TEST_F(TileAnimatorSetupTest, PillarsPlaceTheirPartsAroundTheSafeGap) {
     }
 }
 
+// A Tesla tower takes its tower and up to three rings of "altAnim"; a template short of them
+// still shows, and its routine later reports the segments it lacks.
+TEST_F(TileAnimatorSetupTest, ATeslaTowerWithoutItsRingsShowsWithTheSegmentsItHas) {
+    struct Case {
+        std::vector<std::string> parts;
+        size_t segments;
+    };
+    const Case cases[] = {
+        {{"anim", "anim/tesla_tower", "altAnim", "altAnim/r0", "altAnim/r1", "altAnim/r2"}, 4},
+        {{"anim", "anim/tesla_tower", "altAnim", "altAnim/r0"}, 2},
+        {{"anim", "anim/tesla_tower"}, 1},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        grid.clear();
+        Tile* tile = SetUpWith(TileAnimType::Tesla, c.parts);
+        EXPECT_NO_THROW(TileDisplay::Display(*tile)) << c.segments;
+        EXPECT_EQ(c.segments, tile->AnimPartTransforms.size());
+        EXPECT_FALSE(Logged("display = ")) << c.segments;
+        EXPECT_TRUE(Queued(*tile));
+    }
+}
+
 TEST_F(TileAnimatorSetupTest, StarsShowBoxesOnCrownLevels) {
     for (bool crownLevel : {true, false}) {
         grid.clear();
