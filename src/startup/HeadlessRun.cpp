@@ -558,6 +558,10 @@ bool HeadlessRun::GoOnFromResultPages(std::vector<std::string>& taps) {
     if (views.IsViewOpen("ReceiveUnlockLevelFragViewModule")) {
         return tap("ReceiveUnlockLevelFragViewModule", "btn_confirm");
     }
+    // The confirm shows the information page of the level those fragments go toward: seen, closed.
+    if (views.IsViewOpen("LevelInformationFlowViewModule")) {
+        return tap("LevelInformationFlowViewModule", "close");
+    }
     if (views.IsViewOpen("ResultWelfareViewModule")) {
         return tap("ResultWelfareViewModule", "btn_get");
     }
