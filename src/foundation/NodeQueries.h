@@ -22,7 +22,7 @@ public:
     template <class Node>
     static Node FindNodeByChildLevel(const std::vector<Node>& nodes, int32_t levelNumber);
     template <class Node>
-    static std::vector<int32_t> GetLevelNumbers(const std::vector<Node>& nodes);
+    static std::vector<int32_t> GetLevelNumbers(const std::vector<Node>& nodes);  // none skipped
     // The last record passing both filters; an empty filter text is skipped.
     template <class Version>
     static Version FindVersion(const std::vector<Version>& versions, std::string_view evolution,
@@ -97,7 +97,9 @@ std::vector<int32_t> NodeQueries::GetLevelNumbers(const std::vector<Node>& nodes
     std::vector<int32_t> numbers;
     numbers.reserve(nodes.size());
     for (const Node& node : nodes) {
-        numbers.push_back(node->m_levelNumber);
+        if (node) {
+            numbers.push_back(node->m_levelNumber);
+        }
     }
     return numbers;
 }

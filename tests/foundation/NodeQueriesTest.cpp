@@ -39,6 +39,14 @@ TEST(NodeQueriesTest, NodesAreFoundByTheirFirstMatch) {
     EXPECT_EQ(NodeQueries::FindNodeByLevel(pages, 99), nullptr);
 }
 
+TEST(NodeQueriesTest, AbsentNodesAreSkippedByEveryQuery) {
+    auto a = std::make_shared<Node>(Node{5, {7}});
+    std::vector<std::shared_ptr<Node>> nodes{nullptr, a, nullptr};
+    EXPECT_EQ(NodeQueries::GetLevelNumbers(nodes), (std::vector<int32_t>{5}));
+    EXPECT_EQ(NodeQueries::FindNodeByLevel(nodes, 5), a);
+    EXPECT_EQ(NodeQueries::FindNodeByChildLevel(nodes, 7), a);
+}
+
 TEST(NodeQueriesTest, VersionFiltersKeepTheLastMatch) {
     std::vector<Version> records{{"a", "x"}, {"a", "y"}, {"a", "x"}, {"b", "x"}};
     std::vector<const Version*> list;
