@@ -75,7 +75,13 @@ int32_t PromptLevel() {
 
 // ---- creation ----
 
+const ScreenAspect& GameManager::aspectRatio() {
+    static const ScreenAspect aspect(0.5625f);
+    return aspect;
+}
+
 void GameManager::Start() {
+    aspectRatio();
     m_archivingCushion = std::make_unique<ArchivingCushion>();
     TileExternals::debugBallKilled = false;
     thisScript = this;

@@ -201,6 +201,17 @@ TEST_F(GameManagerTest, SmallQueriesAnswerAsTheyShould) {
     }
 }
 
+// The screen's shape is read once, when the game manager first starts, against 9 : 16.
+TEST_F(GameManagerTest, TheAspectRecordIsReadOnceAgainstAPortraitScreen) {
+    const ScreenAspect& aspect = GameManager::aspectRatio();
+    const float first = aspect.Aspect();
+    EXPECT_EQ(aspect.Reference(), 0.5625f);
+    EXPECT_FLOAT_EQ(aspect.ReferenceOverAspect(), 0.5625f / first);
+    engine::Screen::SetResolution(1080, 2160);
+    EXPECT_EQ(GameManager::aspectRatio().Aspect(), first);
+    EXPECT_EQ(&GameManager::aspectRatio(), &aspect);
+}
+
 TEST_F(GameManagerTest, TheEndOfALevelHandsOverAtOnceAndMarksItCompletedOnce) {
     level.endRow = 45;  // beyond the rows the set-up builds
     StartRun();
