@@ -112,7 +112,7 @@ void LevelLauncher::EnterLevel(int32_t level) {
 }
 
 // A locked level is never switched to, in files mode as well.
-void LevelLauncher::DownloadOrEnterLevel(int32_t level) {
+void LevelLauncher::ReenterLevelOrReturnHome(int32_t level) {
     MusicPlayer::mInstance().Stop();
     if (!ContentMarked(level)) {
         ReturnHomeToLevel(level);
@@ -129,14 +129,14 @@ void LevelLauncher::DownloadOrEnterLevel(int32_t level) {
         }
         services.CheckLevelFiles(level, [level](bool intact) {
             if (intact) {
-                SwitchLevelInRun(level);
+                ReenterLevel(level);
             } else {
                 ReturnHomeToLevel(level);
             }
         });
         return;
     }
-    SwitchLevelInRun(level);
+    ReenterLevel(level);
 }
 
 void LevelLauncher::ShowLevelOnHome(int32_t level) {
@@ -153,23 +153,24 @@ void LevelLauncher::ReturnHomeToLevel(int32_t level) {
     Post(LocalMessageType::CC_GAME_ESC);
 }
 
-void LevelLauncher::SwitchLevelInRun(int32_t level) {
+void LevelLauncher::ReenterLevel(int32_t level) {
     if (services.ClearCollectItems) {
         services.ClearCollectItems();
     }
     RunExternals::OpenView("TopViewModule");
-    auto onFinished = [level] {
-        GameManagerLeave::EndGameAt(level);
-        RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_CLOSE_TOP_VIEW);
-        RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_CLOSE_TOP_VIEW, CloseTopViewAfterFrame());
-    };
     if (services.ShowLoadingBar) {
-        services.ShowLoadingBar(true, level, onFinished);
+        services.ShowLoadingBar(true, level, [level] { OnLoadingBarFinished(level); });
     }
     GameMusicPlayer::init()->loadGameMusic(level);
 }
 
-engine::Routine LevelLauncher::CloseTopViewAfterFrame() {
+void LevelLauncher::OnLoadingBarFinished(int32_t level) {
+    GameManagerLeave::EndGameAt(level);
+    RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_CLOSE_TOP_VIEW);
+    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_CLOSE_TOP_VIEW, CloseTopViewRoutine());
+}
+
+engine::Routine LevelLauncher::CloseTopViewRoutine() {
     co_await engine::WaitForEndOfFrame{};
     RunExternals::CloseView("TopViewModule");
     RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_CLOSE_TOP_VIEW);

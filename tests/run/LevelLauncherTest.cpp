@@ -73,7 +73,7 @@ TEST_F(LevelLauncherTest, ALevelWithoutItsContentIsNeverSwitchedToFromARun) {
     LevelLauncher::services.SetHomeLevelToShow = [&](int32_t level) { shown = level; };
     LevelLauncher::services.ShowLoadingBar = [](bool, int32_t, std::function<void()>) { FAIL() << "no switch"; };
     music->player.mState = game::Player::State::Playing;
-    LevelLauncher::DownloadOrEnterLevel(33);  // no level module: no content mark
+    LevelLauncher::ReenterLevelOrReturnHome(33);  // no level module: no content mark
     EXPECT_EQ(music->player.mState, game::Player::State::Ready);  // the music stops first
     EXPECT_EQ(closeAll, 1);
     EXPECT_EQ(shown, 33);

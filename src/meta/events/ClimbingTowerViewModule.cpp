@@ -359,7 +359,7 @@ void ClimbingTowerViewModule::OnFloorClick(engine::GameObject* picture) {
     GameManagerLeave::DestroyArchivingObjects();
     GameManagerLeave::DestroyLevelFragWall();
     Views().CloseAllViews();
-    LevelLauncher::DownloadOrEnterLevel(level);
+    LevelLauncher::ReenterLevelOrReturnHome(level);
 }
 
 void ClimbingTowerViewModule::OnCloseClick(engine::GameObject*) {

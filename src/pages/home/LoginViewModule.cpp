@@ -168,8 +168,8 @@ void LoginViewModule::OnOpen() {
     }
     if (LevelSetDataModule::GetOpenType() == ELevelSetOpenType::LastComeIn) {
         Post(LMT::CC_REFRESH_TABNAME, TabNames::LevelSet);
-    } else if (m_pendingLevel != -1) {
-        const int32_t level = std::exchange(m_pendingLevel, -1);
+    } else if (m_levelToShow != -1) {
+        const int32_t level = std::exchange(m_levelToShow, -1);
         if (services.LevelTableCol4 && services.LevelTableCol4(level) == 2) {
             if (services.JumpToLevel) {
                 services.JumpToLevel(std::to_string(level));

@@ -173,7 +173,7 @@ void TicketsUseUpViewModule::OnVideoRewarded(int32_t scene) {
     Close();
     Views().CloseView("ResultNormalViewModule");
     LevelInformationDataModule::m_freePlaysLeft = kFreePlaysPerVideo;
-    LevelLauncher::DownloadOrEnterLevel(GameManager::WorldNum());
+    LevelLauncher::ReenterLevelOrReturnHome(GameManager::WorldNum());
 }
 
 void TicketsUseUpViewModule::OnUnlockClick() {

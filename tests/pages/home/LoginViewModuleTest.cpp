@@ -200,10 +200,10 @@ TEST_F(LoginViewModuleTest, ListEntryHidesPageLabelsAndArrowsAfterEveryMove) {
 TEST_F(LoginViewModuleTest, OpeningShowsThePendingLevelOrTheLastWorld) {
     Open(10);
     views().CloseView("LoginViewModule");
-    home->m_pendingLevel = 7;
+    home->m_levelToShow = 7;
     views().OpenView("LoginViewModule");
     EXPECT_EQ(home->CurrentPage(), 7);
-    EXPECT_EQ(home->m_pendingLevel, -1);
+    EXPECT_EQ(home->m_levelToShow, -1);
 
     // After a run from a world page the world of the run is shown.
     views().CloseView("LoginViewModule");
@@ -214,7 +214,7 @@ TEST_F(LoginViewModuleTest, OpeningShowsThePendingLevelOrTheLastWorld) {
 
     // A pending level on no page leads to the start page.
     views().CloseView("LoginViewModule");
-    home->m_pendingLevel = 42;
+    home->m_levelToShow = 42;
     views().OpenView("LoginViewModule");
     EXPECT_EQ(home->CurrentPage(), 0);
 
@@ -223,12 +223,12 @@ TEST_F(LoginViewModuleTest, OpeningShowsThePendingLevelOrTheLastWorld) {
     LoginViewModule::services.LevelTableCol4 = [](int32_t level) { return level == 5 ? 2 : 0; };
     LoginViewModule::services.JumpToLevel = [&](const std::string& level) { jumped = level; };
     views().CloseView("LoginViewModule");
-    home->m_pendingLevel = 5;
+    home->m_levelToShow = 5;
     recorder.posts.clear();
     views().OpenView("LoginViewModule");
     EXPECT_EQ(jumped, "5");
     EXPECT_FALSE(Posted(1, 5));
-    EXPECT_EQ(home->m_pendingLevel, -1);
+    EXPECT_EQ(home->m_levelToShow, -1);
 }
 
 TEST_F(LoginViewModuleTest, ANewUserIsShownLevel36OncePerRun) {
