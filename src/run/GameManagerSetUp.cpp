@@ -14,6 +14,7 @@
 #include "foundation/GameLog.h"
 #include "foundation/Randomizer.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/AppStateMachine.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -350,6 +351,7 @@ void GameManager::ClearWorld() {
     }
     theBall_ = nullptr;
     if (engine::Transform* portal = portalObject.Get()) {
+        TransformUtils::Hide(portal);
         GiveGeo(portal, PortalId, true);
     }
     portalObject = nullptr;

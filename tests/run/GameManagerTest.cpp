@@ -2,6 +2,7 @@
 
 #include "RunFixture.h"
 #include "ball/BallBase.h"
+#include "foundation/TransformUtils.h"
 #include "level/objects/CrownBoxManager.h"
 #include "persistence/PlayerDataModule.h"
 
@@ -210,6 +211,30 @@ TEST_F(GameManagerTest, TheAspectRecordIsReadOnceAgainstAPortraitScreen) {
     engine::Screen::SetResolution(1080, 2160);
     EXPECT_EQ(GameManager::aspectRatio().Aspect(), first);
     EXPECT_EQ(&GameManager::aspectRatio(), &aspect);
+}
+
+// Clearing the world gives the ball and the portal back to their pools already hidden.
+TEST_F(GameManagerTest, ClearingTheWorldHidesThePortalBeforeItGoesBack) {
+    StartRun();
+    ASSERT_TRUE(GameManager::portalPlaced);
+    engine::Transform* portal = GameManager::portalObject.Get();
+    ASSERT_NE(portal, nullptr);
+    std::vector<float> xAtGiveBack;
+    auto previous = GameManager::returnGeo;
+    GameManager::returnGeo = [&](engine::Transform* instance, PrefabID id, bool hide) {
+        if (instance == portal) {
+            xAtGiveBack.push_back(instance->localPosition().x);
+        }
+        if (previous) {
+            previous(instance, id, hide);
+        }
+    };
+    GameManager::worldNeedsClear = true;
+    GameManager::TryClearWorld();
+    GameManager::returnGeo = previous;
+    ASSERT_EQ(xAtGiveBack.size(), 1u);
+    EXPECT_LT(xAtGiveBack[0], TransformUtils::hideCheckDistance);
+    EXPECT_FALSE(GameManager::portalPlaced);
 }
 
 TEST_F(GameManagerTest, TheEndOfALevelHandsOverAtOnceAndMarksItCompletedOnce) {
