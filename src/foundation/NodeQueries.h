@@ -8,13 +8,25 @@
 
 namespace game {
 
+// A list element that holds its record through a pointer (raw or shared) rather than by value.
+template <class T>
+concept PointerLikeNode = requires(const T& item) { *item; };
+
 // Pure queries over records that other subsystems own: world nodes (m_levelNumber,
 // m_childLevNums), version records (m_evolution, m_transformation) and download entries
 // (path, scale). Lists hold nodes and records by pointer (raw or shared); "none" is null.
 class NodeQueries {
 public:
     template <class Node>
+    requires PointerLikeNode<Node>
     static Node FindNodeByLevel(const std::vector<Node>& nodes, int32_t levelNumber);
+    // A list that holds its nodes by value answers a pointer into the list.
+    template <class Node>
+    requires(!PointerLikeNode<Node>)
+    static Node* FindNodeByLevel(std::vector<Node>& nodes, int32_t levelNumber);
+    template <class Node>
+    requires(!PointerLikeNode<Node>)
+    static const Node* FindNodeByLevel(const std::vector<Node>& nodes, int32_t levelNumber);
     template <class Map>
     static typename Map::mapped_type FindNodeByLevel(const Map& nodes, int32_t levelNumber);
     template <class Map>
@@ -48,6 +60,7 @@ private:
 };
 
 template <class Node>
+requires PointerLikeNode<Node>
 Node NodeQueries::FindNodeByLevel(const std::vector<Node>& nodes, int32_t levelNumber) {
     for (const Node& node : nodes) {
         if (node && node->m_levelNumber == levelNumber) {
@@ -55,6 +68,23 @@ Node NodeQueries::FindNodeByLevel(const std::vector<Node>& nodes, int32_t levelN
         }
     }
     return Node{};
+}
+
+template <class Node>
+requires(!PointerLikeNode<Node>)
+Node* NodeQueries::FindNodeByLevel(std::vector<Node>& nodes, int32_t levelNumber) {
+    for (Node& node : nodes) {
+        if (node.m_levelNumber == levelNumber) {
+            return &node;
+        }
+    }
+    return nullptr;
+}
+
+template <class Node>
+requires(!PointerLikeNode<Node>)
+const Node* NodeQueries::FindNodeByLevel(const std::vector<Node>& nodes, int32_t levelNumber) {
+    return FindNodeByLevel(const_cast<std::vector<Node>&>(nodes), levelNumber);
 }
 
 template <class Map>

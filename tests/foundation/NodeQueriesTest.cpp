@@ -47,6 +47,14 @@ TEST(NodeQueriesTest, AbsentNodesAreSkippedByEveryQuery) {
     EXPECT_EQ(NodeQueries::FindNodeByChildLevel(nodes, 7), a);
 }
 
+TEST(NodeQueriesTest, AListOfNodesByValueAnswersAPointerIntoIt) {
+    std::vector<Node> nodes{{5, {}}, {12, {1}}, {12, {2}}};
+    EXPECT_EQ(NodeQueries::FindNodeByLevel(nodes, 12), &nodes[1]);
+    EXPECT_EQ(NodeQueries::FindNodeByLevel(nodes, 7), nullptr);
+    const std::vector<Node>& view = nodes;
+    EXPECT_EQ(NodeQueries::FindNodeByLevel(view, 5), &nodes[0]);
+}
+
 TEST(NodeQueriesTest, VersionFiltersKeepTheLastMatch) {
     std::vector<Version> records{{"a", "x"}, {"a", "y"}, {"a", "x"}, {"b", "x"}};
     std::vector<const Version*> list;

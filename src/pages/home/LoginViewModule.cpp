@@ -385,12 +385,7 @@ WorldNode* LoginViewModule::NodeAtPage(int32_t page) const {
     if (page < 1 || found == m_worldNodes.end() || pool == nullptr) {
         return nullptr;
     }
-    for (WorldNode& node : pool->m_worlds) {
-        if (node.m_levelNumber == found->second) {
-            return &node;
-        }
-    }
-    return nullptr;
+    return pool->FindWorld(found->second);
 }
 
 int32_t LoginViewModule::GetNodeIndexOfLevel(int32_t level) const {

@@ -93,15 +93,7 @@ const std::vector<LevelSetEntry>& SetEntries(const LevelSetDataModule& data) {
 
 const WorldNode* NodeOf(int32_t level) {
     const ViewPool* pool = Views().GetViewPool();
-    if (pool == nullptr) {
-        return nullptr;
-    }
-    for (const WorldNode& node : pool->m_worlds) {
-        if (node.m_levelNumber == level) {
-            return &node;
-        }
-    }
-    return nullptr;
+    return pool == nullptr ? nullptr : pool->FindWorld(level);
 }
 
 bool ContentFromFiles() {
