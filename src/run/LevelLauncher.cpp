@@ -112,7 +112,7 @@ void LevelLauncher::EnterLevel(int32_t level) {
 }
 
 // A locked level is never switched to, in files mode as well.
-void LevelLauncher::ReenterLevelOrReturnHome(int32_t level) {
+void LevelLauncher::DownloadOrEnterLevel(int32_t level) {
     MusicPlayer::mInstance().Stop();
     if (!ContentMarked(level)) {
         ReturnHomeToLevel(level);
@@ -129,14 +129,14 @@ void LevelLauncher::ReenterLevelOrReturnHome(int32_t level) {
         }
         services.CheckLevelFiles(level, [level](bool intact) {
             if (intact) {
-                ReenterLevel(level);
+                SwitchLevelInRun(level);
             } else {
                 ReturnHomeToLevel(level);
             }
         });
         return;
     }
-    ReenterLevel(level);
+    SwitchLevelInRun(level);
 }
 
 void LevelLauncher::ShowLevelOnHome(int32_t level) {
@@ -153,7 +153,7 @@ void LevelLauncher::ReturnHomeToLevel(int32_t level) {
     Post(LocalMessageType::CC_GAME_ESC);
 }
 
-void LevelLauncher::ReenterLevel(int32_t level) {
+void LevelLauncher::SwitchLevelInRun(int32_t level) {
     if (services.ClearCollectItems) {
         services.ClearCollectItems();
     }
@@ -167,10 +167,10 @@ void LevelLauncher::ReenterLevel(int32_t level) {
 void LevelLauncher::OnLoadingBarFinished(int32_t level) {
     GameManagerLeave::EndGameAt(level);
     RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_CLOSE_TOP_VIEW);
-    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_CLOSE_TOP_VIEW, CloseTopViewRoutine());
+    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_CLOSE_TOP_VIEW, CloseTopViewAfterFrame());
 }
 
-engine::Routine LevelLauncher::CloseTopViewRoutine() {
+engine::Routine LevelLauncher::CloseTopViewAfterFrame() {
     co_await engine::WaitForEndOfFrame{};
     RunExternals::CloseView("TopViewModule");
     RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_CLOSE_TOP_VIEW);

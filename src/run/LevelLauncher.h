@@ -13,12 +13,12 @@ class LevelLauncher {
 public:
     static void StartLevel(int32_t level);
     static void EnterLevel(int32_t level);
-    static void ReenterLevelOrReturnHome(int32_t level);
+    static void DownloadOrEnterLevel(int32_t level);
     static void ShowLevelOnHome(int32_t level);
     static void ReturnHomeToLevel(int32_t level);
-    static void ReenterLevel(int32_t level);
+    static void SwitchLevelInRun(int32_t level);
     static void OnLoadingBarFinished(int32_t level);  // the run restarts on the level
-    static engine::Routine CloseTopViewRoutine();
+    static engine::Routine CloseTopViewAfterFrame();
 
     // What the launcher asks of pages and services above the run; unset, each is skipped (the
     // file check answers false, the node index 0).

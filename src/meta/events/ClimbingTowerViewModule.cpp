@@ -359,7 +359,7 @@ void ClimbingTowerViewModule::OnFloorClick(engine::GameObject* picture) {
     GameManagerLeave::DestroyArchivingObjects();
     GameManagerLeave::DestroyLevelFragWall();
     Views().CloseAllViews();
-    LevelLauncher::ReenterLevelOrReturnHome(level);
+    LevelLauncher::DownloadOrEnterLevel(level);
 }
 
 void ClimbingTowerViewModule::OnCloseClick(engine::GameObject*) {

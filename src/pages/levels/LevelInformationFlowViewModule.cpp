@@ -70,7 +70,7 @@ void StartOrDownload(int32_t level) {
     }
     Post(LocalMessageType::CC_ENTER_SPECITAL_LEVEL);
     Views().CloseAllViews();
-    LevelLauncher::ReenterLevelOrReturnHome(level);
+    LevelLauncher::DownloadOrEnterLevel(level);
 }
 
 }  // namespace
@@ -510,7 +510,7 @@ engine::Routine LevelInformationFlowViewModule::VideoRewardRoutine(int32_t scene
     } else {
         Post(LocalMessageType::CC_ENTER_SPECITAL_LEVEL);
         Views().CloseAllViews();
-        LevelLauncher::ReenterLevelOrReturnHome(level);
+        LevelLauncher::DownloadOrEnterLevel(level);
     }
     LevelInformationDataModule::FreePlaysLeft = kVideoFreePlays;
     RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_CLOSE_REWARDVIDEO);

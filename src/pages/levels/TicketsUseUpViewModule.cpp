@@ -173,7 +173,12 @@ void TicketsUseUpViewModule::OnVideoRewarded(int32_t scene) {
     Close();
     Views().CloseView("ResultNormalViewModule");
     LevelInformationDataModule::m_freePlaysLeft = kFreePlaysPerVideo;
-    LevelLauncher::ReenterLevelOrReturnHome(GameManager::WorldNum());
+    ReenterLevelOrReturnHome(GameManager::WorldNum());
+}
+
+// The launcher holds the steps: the level again behind the loading bar, or home at the level.
+void TicketsUseUpViewModule::ReenterLevelOrReturnHome(int32_t level) {
+    LevelLauncher::DownloadOrEnterLevel(level);
 }
 
 void TicketsUseUpViewModule::OnUnlockClick() {
