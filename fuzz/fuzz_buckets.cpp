@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/Debug.h"
+#include "foundation/EnumUtils.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
 
@@ -30,7 +31,7 @@ void Check(std::optional<LevelBucket> bucket) {
         }
         for (int32_t row = 0; row < rows; ++row) {
             for (int32_t lane = 0; lane < LevelBucket::kLanes; ++lane) {
-                if (!game::IsTileVal(segment.tiles(row, lane))) {
+                if (!game::EnumUtils::CanParseToEnum<game::TileVal>(segment.tiles(row, lane))) {
                     __builtin_trap();
                 }
             }

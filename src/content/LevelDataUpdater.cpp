@@ -23,6 +23,7 @@
 #include "foundation/FileUtils.h"
 #include "foundation/FoundationHooks.h"
 #include "foundation/GameLog.h"
+#include "foundation/NodeQueries.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -386,14 +387,12 @@ void LevelDataUpdater::VerifyLevelFiles(bool thumbnails) {
     if (changed.empty()) {
         return;
     }
-    std::vector<std::string> paths;
     for (const DownloadFileEntry& entry : changed) {
         GameLog::Log((thumbnails ? "Verify the data downloaded to the local -> " : "校验下载到本地的数据 ->") + entry.path +
                      "," + entry.md5);
-        paths.push_back(entry.path);
     }
     GameLog::Log("Verify the data downloaded to the local -> the data is incorrect, delete the incorrect resources");
-    FileUtils::DeleteFiles(paths);
+    FileUtils::DeleteFiles(NodeQueries::SelectEntryTexts(changed));
 }
 
 void LevelDataUpdater::DownLoad(int32_t level, WwwCallback wwwEvent, DownloadFinishedHandler onSuccess,

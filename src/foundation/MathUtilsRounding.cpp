@@ -360,11 +360,16 @@ void MathUtils::Modulus1Abs(std::reference_wrapper<float> value, bool& wasNegati
     CalculateModulusAbs(value, 1.0f, wasNegative);
 }
 
+// Wrapping products are associative, so squaring gives the same value as one factor at a time.
 float MathUtils::PowerInt(int32_t value, int32_t power) {
     if (power >= 2) {
-        int32_t result = value;
-        for (int32_t i = 1; i < power && result != 0; ++i) {
-            result = engine::WrapMul(result, value);
+        int32_t result = 1;
+        int32_t base = value;
+        for (uint32_t rest = static_cast<uint32_t>(power); rest != 0; rest >>= 1) {
+            if ((rest & 1u) != 0) {
+                result = engine::WrapMul(result, base);
+            }
+            base = engine::WrapMul(base, base);
         }
         return static_cast<float>(result);
     }
@@ -377,15 +382,34 @@ float MathUtils::PowerInt(int32_t value, int32_t power) {
     return 1.0f / Power(static_cast<float>(value), engine::WrapNeg(power));
 }
 
+namespace {
+constexpr uint64_t kPowerFactorsOneByOne = 64;
+}  // namespace
+
+// Up to kPowerFactorsOneByOne factors the product is formed one factor at a time, each rounded
+// to single precision; longer products are formed by squaring, so that no exponent (the int
+// minimum included) costs more than a few dozen multiplications.
 float MathUtils::Power(float value, int32_t power) {
     if (power == 0) {
         return 1.0f;
     }
     // 64 bits so that the int minimum negates to a positive count.
-    int64_t count = power < 0 ? -static_cast<int64_t>(power) : power;
+    uint64_t count =
+        power < 0 ? static_cast<uint64_t>(-static_cast<int64_t>(power)) : static_cast<uint64_t>(power);
     float result = value;
-    for (int64_t i = 1; i < count; ++i) {
-        result *= value;
+    if (count <= kPowerFactorsOneByOne) {
+        for (uint64_t i = 1; i < count; ++i) {
+            result *= value;
+        }
+    } else {
+        result = 1.0f;
+        float base = value;
+        for (; count != 0; count >>= 1) {
+            if ((count & 1u) != 0) {
+                result *= base;
+            }
+            base *= base;
+        }
     }
     return power < 0 ? 1.0f / result : result;
 }

@@ -8,13 +8,25 @@
 
 namespace game {
 
+// A list element that holds its record through a pointer (raw or shared) rather than by value.
+template <class T>
+concept PointerLikeNode = requires(const T& item) { *item; };
+
 // Pure queries over records that other subsystems own: world nodes (m_levelNumber,
 // m_childLevNums), version records (m_evolution, m_transformation) and download entries
 // (path, scale). Lists hold nodes and records by pointer (raw or shared); "none" is null.
 class NodeQueries {
 public:
     template <class Node>
+    requires PointerLikeNode<Node>
     static Node FindNodeByLevel(const std::vector<Node>& nodes, int32_t levelNumber);
+    // A list that holds its nodes by value answers a pointer into the list.
+    template <class Node>
+    requires(!PointerLikeNode<Node>)
+    static Node* FindNodeByLevel(std::vector<Node>& nodes, int32_t levelNumber);
+    template <class Node>
+    requires(!PointerLikeNode<Node>)
+    static const Node* FindNodeByLevel(const std::vector<Node>& nodes, int32_t levelNumber);
     template <class Map>
     static typename Map::mapped_type FindNodeByLevel(const Map& nodes, int32_t levelNumber);
     template <class Map>
@@ -22,7 +34,7 @@ public:
     template <class Node>
     static Node FindNodeByChildLevel(const std::vector<Node>& nodes, int32_t levelNumber);
     template <class Node>
-    static std::vector<int32_t> GetLevelNumbers(const std::vector<Node>& nodes);
+    static std::vector<int32_t> GetLevelNumbers(const std::vector<Node>& nodes);  // none skipped
     // The last record passing both filters; an empty filter text is skipped.
     template <class Version>
     static Version FindVersion(const std::vector<Version>& versions, std::string_view evolution,
@@ -48,6 +60,7 @@ private:
 };
 
 template <class Node>
+requires PointerLikeNode<Node>
 Node NodeQueries::FindNodeByLevel(const std::vector<Node>& nodes, int32_t levelNumber) {
     for (const Node& node : nodes) {
         if (node && node->m_levelNumber == levelNumber) {
@@ -55,6 +68,23 @@ Node NodeQueries::FindNodeByLevel(const std::vector<Node>& nodes, int32_t levelN
         }
     }
     return Node{};
+}
+
+template <class Node>
+requires(!PointerLikeNode<Node>)
+Node* NodeQueries::FindNodeByLevel(std::vector<Node>& nodes, int32_t levelNumber) {
+    for (Node& node : nodes) {
+        if (node.m_levelNumber == levelNumber) {
+            return &node;
+        }
+    }
+    return nullptr;
+}
+
+template <class Node>
+requires(!PointerLikeNode<Node>)
+const Node* NodeQueries::FindNodeByLevel(const std::vector<Node>& nodes, int32_t levelNumber) {
+    return FindNodeByLevel(const_cast<std::vector<Node>&>(nodes), levelNumber);
 }
 
 template <class Map>
@@ -97,7 +127,9 @@ std::vector<int32_t> NodeQueries::GetLevelNumbers(const std::vector<Node>& nodes
     std::vector<int32_t> numbers;
     numbers.reserve(nodes.size());
     for (const Node& node : nodes) {
-        numbers.push_back(node->m_levelNumber);
+        if (node) {
+            numbers.push_back(node->m_levelNumber);
+        }
     }
     return numbers;
 }

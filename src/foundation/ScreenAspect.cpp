@@ -13,15 +13,32 @@ ScreenAspect::ScreenAspect(float reference)
     aspectOverReference_ = aspect_ / reference_;
 }
 
-// Made on first use rather than at static initialisation, so no other static is needed first.
-const std::string& DebugLogPaths::ResourcesFolder() {
-    static const std::string path = engine::Application::persistentDataPath() + "/ANDROID/Resources/";
-    return path;
+// Made on first use rather than at static initialisation, so no other static is needed first
+// and the data folder named at launch is the one they lie under.
+const std::string& DebugLogPaths::ResourceFolder() {
+    return Fixed().resourcesFolder;
 }
 
 const std::string& DebugLogPaths::LogFile() {
-    static const std::string path = engine::Application::persistentDataPath() + "/ANDROID/outLog.txt";
-    return path;
+    return Fixed().logFile;
+}
+
+void DebugLogPaths::ResetForTests() {
+    Storage().reset();
+}
+
+const DebugLogPaths::Paths& DebugLogPaths::Fixed() {
+    std::optional<Paths>& paths = Storage();
+    if (!paths.has_value()) {
+        const std::string data = engine::Application::persistentDataPath();
+        paths = Paths{data + "/ANDROID/Resources/", data + "/ANDROID/outLog.txt"};
+    }
+    return *paths;
+}
+
+std::optional<DebugLogPaths::Paths>& DebugLogPaths::Storage() {
+    static std::optional<Paths> paths;
+    return paths;
 }
 
 }  // namespace game

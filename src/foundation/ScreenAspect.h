@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace game {
@@ -23,8 +24,17 @@ private:
 // Paths below the persistent data folder.
 class DebugLogPaths {
 public:
-    static const std::string& ResourcesFolder();  // ".../ANDROID/Resources/"
+    static const std::string& ResourceFolder();   // ".../ANDROID/Resources/"
     static const std::string& LogFile();          // ".../ANDROID/outLog.txt"
+    static void ResetForTests();                   // read again from the data folder on next use
+
+private:
+    struct Paths {
+        std::string resourcesFolder;
+        std::string logFile;
+    };
+    static const Paths& Fixed();
+    static std::optional<Paths>& Storage();
 };
 
 }  // namespace game

@@ -241,6 +241,11 @@ void TransformUtils::SetRelativeToCorner(Transform* transform, float workingAspe
     if (!preVerified && !Present(transform)) {
         return;
     }
+    // A screen without a height or a zero working ratio has no proportion to keep: a factor of
+    // infinity or NaN would throw the object out of sight for good.
+    if (engine::Screen::height() == 0 || workingAspectRatio == 0.0f) {
+        return;
+    }
     float screenRatio = MathUtils::IntDivision(engine::Screen::width(), engine::Screen::height());
     SetX(Required(transform), transform->localPosition().x * (screenRatio / workingAspectRatio), true);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "foundation/NodeQueries.h"
 #include "framework/WorldNode.h"
 
 #include <vector>
@@ -37,6 +38,10 @@ public:
     engine::Ref<engine::GameObject> m_ResultNormalViewModule;
     engine::Ref<engine::GameObject> m_ResultCountDownViewModule;
     std::vector<WorldNode> m_worlds;  // one per row of the level attribute table, refilled by the launcher
+
+    // The first world of the level, none when no world has it.
+    WorldNode* FindWorld(int32_t level) { return NodeQueries::FindNodeByLevel(m_worlds, level); }
+    const WorldNode* FindWorld(int32_t level) const { return NodeQueries::FindNodeByLevel(m_worlds, level); }
 };
 
 }  // namespace game

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/Debug.h"
+#include "foundation/EnumUtils.h"
+#include "foundation/ParseUtils.h"
 #include "level/TileVal.h"
 #include "persistence/CryptoSettings.h"
 #include "persistence/CryptoUtils.h"
@@ -42,16 +43,6 @@ std::vector<std::string_view> Tokens(std::string_view text) {
     return tokens;
 }
 
-std::optional<int32_t> ParseNumber(std::string_view token) {
-    int32_t value = 0;
-    const char* end = token.data() + token.size();
-    auto [ptr, ec] = std::from_chars(token.data(), end, value);
-    if (ec != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 void Refuse(int32_t worldNum, SegmentTracker::SegmentType type, int32_t line, std::string_view reason) {
     engine::Debug::LogError("LVLD: ERROR: World " + std::to_string(worldNum) + " " + ToString(type) +
                             " bucket refused at line " + std::to_string(line) + ": " + std::string(reason));
@@ -74,7 +65,7 @@ bool ReadFrequencies(std::string_view header, std::vector<int32_t>& frequencies)
     const size_t end = list.find_first_of(" \t");
     list = list.substr(0, end);
     for (std::string_view token : Tokens(list)) {
-        const std::optional<int32_t> weight = ParseNumber(token);
+        const std::optional<int32_t> weight = ParseUtils::ParseToNullableInt(token);
         // A pick list holds one entry per unit of weight: an unbounded weight is unbounded memory.
         if (!weight || *weight < 0 || *weight > LevelBucket::kMaxFrequency) {
             return false;
@@ -167,13 +158,14 @@ std::optional<LevelBucket> LevelBucket::Read(std::string_view text, int32_t worl
         }
         std::array<int32_t, kLanes> row{};
         for (int32_t lane = 0; lane < kLanes; ++lane) {
-            const std::optional<int32_t> value = ParseNumber(tokens[static_cast<size_t>(lane)]);
-            if (!value || !IsTileVal(*value)) {
+            int32_t value = 0;
+            if (!ParseUtils::CanParseToInt(tokens[static_cast<size_t>(lane)], value) ||
+                !EnumUtils::CanParseToEnum<TileVal>(value)) {
                 Refuse(worldNum, type, lineNumber,
                        "\"" + std::string(tokens[static_cast<size_t>(lane)]) + "\" is not a tile");
                 return std::nullopt;
             }
-            row[static_cast<size_t>(lane)] = MapMark(*value);
+            row[static_cast<size_t>(lane)] = MapMark(value);
         }
         PendingSegment& current = pending.back();
         if (current.rows.empty()) {

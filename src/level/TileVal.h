@@ -675,12 +675,6 @@ enum class TileVal : int32_t {
     Second_Jump = 671,
 };
 
-// Whether a number is a member of TileVal, without walking the name table.
-constexpr bool IsTileVal(int32_t value) {
-    return value >= 0 && value <= 671 && value != 48 && (value < 207 || value > 210) && value != 334 &&
-           value != 538;
-}
-
 inline constexpr int32_t kTileValCount = 665;
 
 }  // namespace game

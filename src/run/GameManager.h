@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/GameManagerConstants.h"
 #include "foundation/IntPair.h"
+#include "foundation/ScreenAspect.h"
 #include "level/GameManagerState.h"
 #include "level/objects/CrownBoxManager.h"
 #include "level/pools/PrefabID.h"
@@ -164,6 +165,9 @@ public:
     static void InstallHooks();  // points the lower areas' hooks at the run
 
     // ---- static state of the run ----
+    // The screen's shape against a 9 : 16 portrait screen, read once: at the game manager's
+    // first start, the point where its static state is first needed.
+    static const ScreenAspect& aspectRatio();
     static inline std::optional<int32_t> chosenWorldNum;
     static inline bool fadeInWorld = false;
     static inline bool runReady = false;

@@ -14,6 +14,7 @@
 #include "foundation/GameLog.h"
 #include "foundation/Randomizer.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/AppStateMachine.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -76,7 +77,13 @@ int32_t PromptLevel() {
 
 // ---- creation ----
 
+const ScreenAspect& GameManager::aspectRatio() {
+    static const ScreenAspect aspect(0.5625f);
+    return aspect;
+}
+
 void GameManager::Start() {
+    aspectRatio();
     m_archivingCushion = std::make_unique<ArchivingCushion>();
     TileExternals::debugBallKilled = false;
     thisScript = this;
@@ -351,6 +358,7 @@ void GameManager::ClearWorld() {
     }
     theBall_ = nullptr;
     if (engine::Transform* portal = portalObject.Get()) {
+        TransformUtils::Hide(portal);
         GiveGeo(portal, PortalId, true);
     }
     portalObject = nullptr;

@@ -158,15 +158,16 @@ void LevelLauncher::SwitchLevelInRun(int32_t level) {
         services.ClearCollectItems();
     }
     RunExternals::OpenView("TopViewModule");
-    auto onFinished = [level] {
-        GameManagerLeave::EndGameAt(level);
-        RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_CLOSE_TOP_VIEW);
-        RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_CLOSE_TOP_VIEW, CloseTopViewAfterFrame());
-    };
     if (services.ShowLoadingBar) {
-        services.ShowLoadingBar(true, level, onFinished);
+        services.ShowLoadingBar(true, level, [level] { OnLoadingBarFinished(level); });
     }
     GameMusicPlayer::init()->loadGameMusic(level);
+}
+
+void LevelLauncher::OnLoadingBarFinished(int32_t level) {
+    GameManagerLeave::EndGameAt(level);
+    RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_CLOSE_TOP_VIEW);
+    RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_CLOSE_TOP_VIEW, CloseTopViewAfterFrame());
 }
 
 engine::Routine LevelLauncher::CloseTopViewAfterFrame() {

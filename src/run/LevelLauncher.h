@@ -17,6 +17,7 @@ public:
     static void ShowLevelOnHome(int32_t level);
     static void ReturnHomeToLevel(int32_t level);
     static void SwitchLevelInRun(int32_t level);
+    static void OnLoadingBarFinished(int32_t level);  // the run restarts on the level
     static engine::Routine CloseTopViewAfterFrame();
 
     // What the launcher asks of pages and services above the run; unset, each is skipped (the

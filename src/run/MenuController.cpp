@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "foundation/FoundationHooks.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -198,10 +199,8 @@ void MenuController::ReadyFrame() {
     const float dt = engine::Time::smoothDeltaTime();
     if (engine::Camera* camera = engine::Camera::main()) {
         engine::Transform* t = camera->transform();
-        engine::Vector3 p = t->position();
-        p.y += dt * LevelDesigner::GlobalVelocityRange.Min * m_lerpProgress;
-        t->SetPosition(p);
-        MidgroundManager::UpdateMidground(p.y);
+        TransformUtils::SpeedY(t, LevelDesigner::GlobalVelocityRange.Min * m_lerpProgress);
+        MidgroundManager::UpdateMidground(t->position().y);
     }
     m_lerpProgress += dt * 3.0f;
     if (m_lerpProgress < 1.0f) {

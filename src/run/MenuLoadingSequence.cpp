@@ -9,6 +9,7 @@
 #include "engine/runtime/Parse.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "foundation/EnumUtils.h"
 #include "foundation/FoundationHooks.h"
 #include "foundation/Singleton.h"
 #include "framework/AppStateMachine.h"
@@ -112,7 +113,7 @@ void MenuLoadingSequence::BeginLoading() {
     }
     s_loadedOnce = true;
     SafePrefs::SetInt("MMIFSESSPLAY", SafePrefs::GetInt("MMIFSESSPLAY", 0) + 1);
-    m_stageFraction = 1.0f / static_cast<float>(kStageCount);
+    m_stageFraction = 1.0f / EnumUtils::TotalEnumsAsFloat<LoadingStage>();
     m_allStagesDone = false;
     m_timeLeft = kLoadSeconds;
     m_active = true;
@@ -184,11 +185,10 @@ void MenuLoadingSequence::RunCurrentStage() {
     } else if (m_stage == LoadingStage::Spooling) {
         RunExternals::Recorder().Initialize();
     }
-    if (m_stage == LoadingStage::Grooving) {
-        m_stage = LoadingStage::Reading;
+    bool wrapped = false;
+    EnumUtils::NextEnum(std::ref(m_stage), wrapped);
+    if (wrapped) {
         m_allStagesDone = true;
-    } else {
-        m_stage = static_cast<LoadingStage>(static_cast<int32_t>(m_stage) + 1);
     }
     m_advancePending = false;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/runtime/EnumNames.h"
 #include "engine/scene/Routine.h"
 
 namespace game {
@@ -45,7 +46,6 @@ public:
     static engine::Routine ConsentPopupRoutine();
 
     static constexpr float kLoadSeconds = 3.0f;
-    static constexpr int32_t kStageCount = 7;
 
 private:
     void ClosingSteps();
@@ -53,3 +53,6 @@ private:
 };
 
 }  // namespace game
+
+ENGINE_ENUM_NAMES(game::MenuLoadingSequence::LoadingStage, Reading, Loading, Configuring, Creating, Spooling,
+                  Extending, Grooving)

@@ -128,8 +128,6 @@ void ModuleRegistrar::RegisterDataModules() {
     modules.RegisterModule(std::make_shared<GameDateModule>());      // 3
     modules.RegisterModule(std::make_shared<PlayerDataModule>());    // 4
     modules.RegisterModule(std::make_shared<LanguageDataModule>());  // 5
-    // Of 6 to 29 only the level, ball, prop and revive-offer data modules are built so far;
-    // the others take their places between them as their areas land.
     modules.RegisterModule(std::make_shared<LoginDataModule>());             // 6
     modules.RegisterModule(std::make_shared<PropsDataModule>());             // 7
     modules.RegisterModule(std::make_shared<LevelListDataModule>());         // 8
@@ -173,7 +171,6 @@ void ModuleRegistrar::RegisterDataModules() {
 // ClimbingTowerViewModule, FillHealthViewModule, ClimbTowerViewModule, CorvaneSaleViewModule,
 // PlayPackageViewModule, ExperienceRuleViewModule, AccumulateUnlockViewModule,
 // BuyDiamondViewModule, BuyDiamondSuccessViewModule, LevelSetViewModule, GetRoleDialogViewModule.
-// Each view area adds its own line at its place as it lands.
 void ModuleRegistrar::RegisterViewModules() {
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     Templates().clear();

@@ -124,6 +124,24 @@ TEST(MathUtilsRoundingTest, PowersWrapInIntegers) {
     EXPECT_EQ(9.0f, MathUtils::SquaredInt(-3));
 }
 
+// Exponents far beyond any loop's patience answer at once, and as the products would.
+TEST(MathUtilsRoundingTest, HugeExponentsAnswerWithoutStalling) {
+    constexpr int32_t kMin = INT32_MIN;
+    constexpr int32_t kMax = INT32_MAX;
+    EXPECT_EQ(1.0f, MathUtils::PowerInt(1, kMax));
+    EXPECT_EQ(-1.0f, MathUtils::PowerInt(-1, kMax));
+    EXPECT_EQ(0.0f, MathUtils::PowerInt(2, kMax));  // wraps to 0 after 32 factors
+    EXPECT_EQ(0.0f, MathUtils::PowerInt(2, kMin + 1));
+    EXPECT_EQ(1.0f, MathUtils::Power(1.0f, kMin));
+    EXPECT_EQ(1.0f, MathUtils::Power(-1.0f, kMin));
+    EXPECT_EQ(-1.0f, MathUtils::Power(-1.0f, kMax));
+    EXPECT_EQ(0.0f, MathUtils::Power(2.0f, kMin));
+    EXPECT_EQ(INFINITY, MathUtils::Power(2.0f, kMax));
+    EXPECT_EQ(INFINITY, MathUtils::Power(0.5f, kMin));
+    EXPECT_EQ(std::ldexp(1.0f, 100), MathUtils::Power(2.0f, 100));
+    EXPECT_EQ(-std::ldexp(1.0f, 65), MathUtils::Power(-2.0f, 65));
+}
+
 TEST(MathUtilsRoundingTest, IndexTestsAndArrayHelpers) {
     EXPECT_FALSE(MathUtils::IndexIsWithin(0, 0));
     EXPECT_TRUE(MathUtils::IndexIsWithin(2, 3));

@@ -39,6 +39,22 @@ TEST(NodeQueriesTest, NodesAreFoundByTheirFirstMatch) {
     EXPECT_EQ(NodeQueries::FindNodeByLevel(pages, 99), nullptr);
 }
 
+TEST(NodeQueriesTest, AbsentNodesAreSkippedByEveryQuery) {
+    auto a = std::make_shared<Node>(Node{5, {7}});
+    std::vector<std::shared_ptr<Node>> nodes{nullptr, a, nullptr};
+    EXPECT_EQ(NodeQueries::GetLevelNumbers(nodes), (std::vector<int32_t>{5}));
+    EXPECT_EQ(NodeQueries::FindNodeByLevel(nodes, 5), a);
+    EXPECT_EQ(NodeQueries::FindNodeByChildLevel(nodes, 7), a);
+}
+
+TEST(NodeQueriesTest, AListOfNodesByValueAnswersAPointerIntoIt) {
+    std::vector<Node> nodes{{5, {}}, {12, {1}}, {12, {2}}};
+    EXPECT_EQ(NodeQueries::FindNodeByLevel(nodes, 12), &nodes[1]);
+    EXPECT_EQ(NodeQueries::FindNodeByLevel(nodes, 7), nullptr);
+    const std::vector<Node>& view = nodes;
+    EXPECT_EQ(NodeQueries::FindNodeByLevel(view, 5), &nodes[0]);
+}
+
 TEST(NodeQueriesTest, VersionFiltersKeepTheLastMatch) {
     std::vector<Version> records{{"a", "x"}, {"a", "y"}, {"a", "x"}, {"b", "x"}};
     std::vector<const Version*> list;

@@ -9,6 +9,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/runtime/Utf16.h"
 
 using game::RsaBlobDecoder;
 
@@ -41,4 +42,14 @@ TEST(RsaBlobDecoderTest, DataIsCutIntoWholeBlocks) {
     EXPECT_EQ(RsaBlobDecoder::DecodeBlob(std::vector<uint8_t>(two.begin(), two.begin() + 200), false), first);
     EXPECT_EQ(RsaBlobDecoder::DecodeBlob(std::vector<uint8_t>(two.begin(), two.begin() + 100), false), "");
     EXPECT_EQ(RsaBlobDecoder::DecodeBlob(std::vector<uint8_t>(128, 0), false), "");  // zero raises to zero
+}
+
+// A block that is no enciphered text decodes to arbitrary bytes: they still come back as valid
+// UTF-8, each malformed sequence read as U+FFFD.
+TEST(RsaBlobDecoderTest, MalformedBytesBecomeReplacementCharacters) {
+    std::vector<uint8_t> block(128, 0);
+    block.back() = 2;  // 2^e mod n: a full-length value of no text
+    const std::string text = RsaBlobDecoder::DecodeBlob(block, false);
+    EXPECT_TRUE(engine::IsValidUtf8(text));
+    EXPECT_NE(text.find("\xEF\xBF\xBD"), std::string::npos);
 }

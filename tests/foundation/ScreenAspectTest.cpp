@@ -29,11 +29,13 @@ TEST(ScreenAspectTest, RatiosFollowTheScreenAtConstruction) {
 TEST(DebugLogPathsTest, PathsLieUnderTheDataFolderAndStayFixed) {
     engine::testing::TempFolder folder;
     engine::Application::SetPersistentDataPath(folder.Path().string());
+    game::DebugLogPaths::ResetForTests();
     const std::string data = engine::Application::persistentDataPath();
-    EXPECT_EQ(game::DebugLogPaths::ResourcesFolder(), data + "/ANDROID/Resources/");
+    EXPECT_EQ(game::DebugLogPaths::ResourceFolder(), data + "/ANDROID/Resources/");
     EXPECT_EQ(game::DebugLogPaths::LogFile(), data + "/ANDROID/outLog.txt");
     engine::Application::SetPersistentDataPath((folder.Path() / "later").string());
-    EXPECT_EQ(game::DebugLogPaths::ResourcesFolder(), data + "/ANDROID/Resources/");
+    EXPECT_EQ(game::DebugLogPaths::ResourceFolder(), data + "/ANDROID/Resources/");
     EXPECT_EQ(game::DebugLogPaths::LogFile(), data + "/ANDROID/outLog.txt");
     engine::Application::ResetForTests();
+    game::DebugLogPaths::ResetForTests();
 }

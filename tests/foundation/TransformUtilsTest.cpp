@@ -421,5 +421,10 @@ TEST_F(TransformUtilsTest, RelativeToCornerScalesLocalXByTheScreenRatio) {
     EXPECT_FLOAT_EQ(t->localPosition().x, 2.0f);
     TransformUtils::SetRelativeToCorner(t, 0.28125f);
     EXPECT_FLOAT_EQ(t->localPosition().x, 4.0f);
+    TransformUtils::SetRelativeToCorner(t, 0.0f);  // no ratio: left where it is
+    EXPECT_FLOAT_EQ(t->localPosition().x, 4.0f);
+    engine::Screen::SetResolution(1080, 0);
+    TransformUtils::SetRelativeToCorner(t, 0.5625f);
+    EXPECT_FLOAT_EQ(t->localPosition().x, 4.0f);
     engine::Screen::ResetForTests();
 }

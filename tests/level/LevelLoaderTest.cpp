@@ -12,6 +12,7 @@
 #include "level/track/LevelDesigner.h"
 #include "engine/scene/Random.h"
 #include "engine/store/TempFolder.h"
+#include "foundation/EnumUtils.h"
 #include "foundation/Randomizer.h"
 #include "level/TileVal.h"
 #include "persistence/CryptoSettings.h"
@@ -66,7 +67,7 @@ TEST(TileValTest, MembersAreTheNumbersZeroTo671WithoutTheSevenGaps) {
         members.insert(static_cast<int32_t>(value));
     }
     for (int32_t n = -1; n <= 672; ++n) {
-        EXPECT_EQ(IsTileVal(n), members.contains(n)) << n;
+        EXPECT_EQ(EnumUtils::CanParseToEnum<TileVal>(n), members.contains(n)) << n;
     }
     EXPECT_EQ(engine::EnumToString(TileVal::Second_Jump), "Second_Jump");
     EXPECT_EQ(static_cast<int32_t>(TileVal::EnemyRadioTower), 49);
@@ -124,6 +125,8 @@ TEST_F(LevelLoaderTest, RefusesBadBucketsWithALineNamingWorldTypeAndLine) {
         {"1,1,1,1,1\n1,1,1,1,672\n", "at line 2: \"672\" is not a tile"},
         {"1,1,1,1,-1\n", "at line 1: \"-1\" is not a tile"},
         {"1,1,x,1,1\n", "at line 1: \"x\" is not a tile"},
+        {"1,1,3.5,1,1\n", "at line 1: \"3.5\" is not a tile"},
+        {"1,1,2147483648,1,1\n", "at line 1: \"2147483648\" is not a tile"},
         {"1,1,1,1,1\n1,1,1,1\n", "at line 2: row of 4 tiles, 5 expected"},
         {"1,1,1,1,1,1\n", "at line 1: row of 6 tiles"},
         {"#segment a\n1,1,1,1,1\n#segment b\n\n#segment c\n1,1,1,1,1\n", "at line 3: empty segment"},
@@ -140,6 +143,7 @@ TEST_F(LevelLoaderTest, RefusesBadBucketsWithALineNamingWorldTypeAndLine) {
         EXPECT_TRUE(log.Contains(c.expected)) << c.text;
     }
     EXPECT_TRUE(LevelBucket::Read("#segment freq=1000,0\n1,1,1,1,1\n", 4, Type::End, 3));
+    EXPECT_TRUE(LevelBucket::Read("#segment freq=+2\n1,+1,007,1,1\n", 4, Type::End, 3));  // signs, zeros
 }
 
 TEST_F(LevelLoaderTest, LevelBucketsAreDecipheredAndRefusedWhenTheyDoNotDecipher) {

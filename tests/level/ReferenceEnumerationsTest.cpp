@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/EnumUtils.h"
 #include "level/TileVal.h"
 #include "level/pools/PrefabName.h"
 #include "level/tiles/AnimType.h"
@@ -65,7 +66,7 @@ TEST(ReferenceEnumerations, TileValMatchesTheCode) {
         values.insert(row.Int("value"));
     }
     for (int32_t v = -1; v <= 672; ++v) {
-        EXPECT_EQ(IsTileVal(v), values.count(v) == 1) << v;
+        EXPECT_EQ(EnumUtils::CanParseToEnum<TileVal>(v), values.count(v) == 1) << v;
     }
 }
 

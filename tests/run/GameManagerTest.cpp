@@ -4,6 +4,7 @@
 #include "ball/BallBase.h"
 #include "foundation/Randomizer.h"
 #include "level/animation/HazardLinks.h"
+#include "foundation/TransformUtils.h"
 #include "level/objects/CrownBoxManager.h"
 #include "persistence/PlayerDataModule.h"
 
@@ -295,6 +296,41 @@ TEST_F(GameManagerTest, SmallQueriesAnswerAsTheyShould) {
             EXPECT_EQ(1280, engine::Screen::width());  // one pixel back again
         }
     }
+}
+
+// The screen's shape is read once, when the game manager first starts, against 9 : 16.
+TEST_F(GameManagerTest, TheAspectRecordIsReadOnceAgainstAPortraitScreen) {
+    const ScreenAspect& aspect = GameManager::aspectRatio();
+    const float first = aspect.Aspect();
+    EXPECT_EQ(aspect.Reference(), 0.5625f);
+    EXPECT_FLOAT_EQ(aspect.ReferenceOverAspect(), 0.5625f / first);
+    engine::Screen::SetResolution(1080, 2160);
+    EXPECT_EQ(GameManager::aspectRatio().Aspect(), first);
+    EXPECT_EQ(&GameManager::aspectRatio(), &aspect);
+}
+
+// Clearing the world gives the ball and the portal back to their pools already hidden.
+TEST_F(GameManagerTest, ClearingTheWorldHidesThePortalBeforeItGoesBack) {
+    StartRun();
+    ASSERT_TRUE(GameManager::portalPlaced);
+    engine::Transform* portal = GameManager::portalObject.Get();
+    ASSERT_NE(portal, nullptr);
+    std::vector<float> xAtGiveBack;
+    auto previous = GameManager::returnGeo;
+    GameManager::returnGeo = [&](engine::Transform* instance, PrefabID id, bool hide) {
+        if (instance == portal) {
+            xAtGiveBack.push_back(instance->localPosition().x);
+        }
+        if (previous) {
+            previous(instance, id, hide);
+        }
+    };
+    GameManager::worldNeedsClear = true;
+    GameManager::TryClearWorld();
+    GameManager::returnGeo = previous;
+    ASSERT_EQ(xAtGiveBack.size(), 1u);
+    EXPECT_LT(xAtGiveBack[0], TransformUtils::hideCheckDistance);
+    EXPECT_FALSE(GameManager::portalPlaced);
 }
 
 TEST_F(GameManagerTest, TheEndOfALevelHandsOverAtOnceAndMarksItCompletedOnce) {

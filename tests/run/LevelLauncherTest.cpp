@@ -4,10 +4,15 @@
 
 #include <vector>
 
+#include "engine/runtime/Format.h"
 #include "engine/scene/Engine.h"
+#include "foundation/FoundationHooks.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
+#include "level/LevelFixture.h"
+#include "level/UnlockDataModule.h"
+#include "persistence/EncodeConfig.h"
 #include "run/GameMusicPlayer.h"
 #include "run/MenuController.h"
 #include "run/MenuViewOptions.h"
@@ -88,3 +93,92 @@ TEST_F(LevelLauncherTest, ShowingALevelWithoutAWorldNodeJumpsToPageZeroWithoutTh
 }
 
 }  // namespace
+
+namespace game {
+namespace {
+
+// Entering a level by its lock state, over an unlock table: level 20 needs 80 % of level 12,
+// level 21 is played with tickets, level 22 is locked.
+class LevelLauncherRouteTest : public LevelFixture, public IEventHandler {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        sheets["Prop_unlock"] = std::string(kUnlockHeader) +
+                                "20\tL20\tLock20\t1\t3\t3\t-1\t80\t12\t-1\n"
+                                "21\tL21\tLock21\t4\t3\t3\t-1\t0\t0\t-1\n"
+                                "22\tL22\tLock22\t1\t3\t3\t-1\t0\t0\t-1\n";
+        Tables();
+        LevelLauncher::services = {};
+        LevelLauncher::services.ShowDialog = [this](const std::string& message, const std::string&, const std::string&,
+                                                    std::function<void()> onYes) {
+            dialogs.push_back(message);
+            yes = std::move(onYes);
+        };
+        for (auto id : kWatched) {
+            Singleton<EventDispatcher>::GetInstance().AddListener(id, this);
+        }
+        RunExternals::OpenViewHook = [this](std::string_view name) { opened.emplace_back(name); };
+    }
+    void TearDown() override {
+        for (auto id : kWatched) {
+            Singleton<EventDispatcher>::GetInstance().RemoveListener(id, this);
+        }
+        RunExternals::OpenViewHook = nullptr;
+        LevelLauncher::services = {};
+        LevelFixture::TearDown();
+    }
+    void HandleEvent(const EventMessage& message) override {
+        const int32_t* value = message.PayloadIf<int32_t>();
+        posts.emplace_back(message.id, value != nullptr ? *value : -1);
+    }
+    static std::string FreeKey(int32_t level) {
+        return std::string(EncodeConfig::NameOf(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_)) + std::to_string(level);
+    }
+    static int32_t Id(LocalMessageType id) { return static_cast<int32_t>(id); }
+    static constexpr std::array kWatched{LocalMessageType::CC_REFRESH_COMEONWORLD, LocalMessageType::CC_OPEN_UNLOCK_VIEW,
+                                         LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE,
+                                         LocalMessageType::CC_REFRESH_LOGINKEY};
+
+    std::vector<std::pair<int32_t, int32_t>> posts;
+    std::vector<std::string> opened;
+    std::vector<std::string> dialogs;
+    std::function<void()> yes;
+};
+
+// A level-set free entry is used up by the start; a stored value other than "1" stays.
+TEST_F(LevelLauncherRouteTest, AFreeEntryIsConsumedAndTheLevelStarts) {
+    EncodeConfig::SetConfigUnecode(FreeKey(22), "1");
+    ASSERT_EQ(UnlockDataModule::GetLockState(22), UnlockDataModule::eLockState::FREE_PLAY_ONCE);
+    LevelLauncher::EnterLevel(22);
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(FreeKey(22), ""), "0");
+    EXPECT_EQ(posts, (std::vector<std::pair<int32_t, int32_t>>{{Id(LocalMessageType::CC_REFRESH_COMEONWORLD), 22}}));
+    posts.clear();
+    LevelLauncher::EnterLevel(22);  // locked again: the unlock page, not a start
+    EXPECT_EQ(posts, (std::vector<std::pair<int32_t, int32_t>>{{Id(LocalMessageType::CC_OPEN_UNLOCK_VIEW), 22}}));
+}
+
+// The prerequisite dialog names the level and the percent to reach; yes shows the chosen level
+// on the home page and nothing starts.
+TEST_F(LevelLauncherRouteTest, APrerequisiteLevelOpensItsDialogAndStartsNothing) {
+    ASSERT_EQ(UnlockDataModule::GetLockState(20), UnlockDataModule::eLockState::UNFIFISH_lEVEL_LOCK);
+    LevelLauncher::EnterLevel(20);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0], engine::Format(FoundationHooks::Text(161), 12, "80%"));
+    EXPECT_TRUE(posts.empty());
+    ASSERT_TRUE(yes);
+    yes();
+    EXPECT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].first, Id(LocalMessageType::CC_REFRESH_LOGINKEY));
+}
+
+// A ticket level records itself with the level-information data and opens its flow page.
+TEST_F(LevelLauncherRouteTest, ATicketLevelOpensTheLevelInformationFlow) {
+    ASSERT_EQ(UnlockDataModule::GetLockState(21), UnlockDataModule::eLockState::TICKETS);
+    LevelLauncher::EnterLevel(21);
+    EXPECT_EQ(posts,
+              (std::vector<std::pair<int32_t, int32_t>>{{Id(LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE), 21}}));
+    EXPECT_EQ(opened, std::vector<std::string>{"LevelInformationFlowViewModule"});
+}
+
+}  // namespace
+}  // namespace game

@@ -6,7 +6,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "level/track/LevelDesigner.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
@@ -94,6 +98,25 @@ TEST_F(MenuControllerNotificationTest, ALevelOutsideTheSetGoesToTheNativeSideAnd
         EXPECT_EQ(game::LevelSetDataModule::GetOpenType(), ELevelSetOpenType::First) << c.level;
         menu->DestroyLocal();
     }
+}
+
+// The ready menu keeps the camera rising at the slowest track speed, scaled by the colour blend.
+TEST_F(MenuControllerNotificationTest, TheReadyMenuRaisesTheCameraWithTheBlend) {
+    engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->AddComponent<engine::Camera>();
+    MenuController* menu = MenuController::Builder();
+    engine::Engine::Step(0.1f);
+    const float dt = engine::Time::smoothDeltaTime();
+    const float speed = game::LevelDesigner::GlobalVelocityRange.Min;
+    for (const float blend : {0.0f, 0.5f, 1.0f}) {
+        menu->m_lerpProgress = blend;
+        const float before = cameraObject->transform()->position().y;
+        menu->ReadyFrame();
+        EXPECT_FLOAT_EQ(cameraObject->transform()->position().y - before, speed * blend * dt) << blend;
+    }
+    menu->DestroyLocal();
+    engine::DestroyImmediate(cameraObject);
 }
 
 }  // namespace

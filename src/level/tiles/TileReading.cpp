@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/EnumNames.h"
+#include "foundation/EnumUtils.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
 #include "foundation/Directions.h"
@@ -376,7 +377,7 @@ TileReading Read(int32_t value) {
 std::vector<TileReading> BuildAll() {
     std::vector<TileReading> all;
     for (int32_t value = 0; value <= static_cast<int32_t>(TileVal::Second_Jump); ++value) {
-        if (IsTileVal(value)) {
+        if (EnumUtils::CanParseToEnum<TileVal>(value)) {
             all.push_back(Read(value));
         }
     }

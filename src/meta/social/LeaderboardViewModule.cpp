@@ -9,6 +9,7 @@
 #include "engine/scene/Debug.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "framework/LocalMessageType.h"
 #include "framework/ResourceCache.h"
 #include "framework/RoutinePurpose.h"
@@ -19,6 +20,7 @@
 #include "platform/NativeUtils.h"
 #include "run/GameManager.h"
 #include "framework/UIHelper.h"
+#include "ui/framework/NGUIMatchTool.h"
 
 namespace game {
 namespace {
@@ -67,6 +69,9 @@ engine::GameObject* LeaderboardViewModule::OnCreate() {
 
 void LeaderboardViewModule::OnOpen() {
     Views().OpenView("ProcessingViewModule");
+    if (engine::GameObject* scroll = m_scrollView.Get()) {
+        NGUIMatchTool::SetArrangement(scroll->GetComponent<engine::UIScrollView>(), 0.0f, 0.0f, 320.0f, 130.0f);
+    }
     RefreshTexts();
     LeaderboardManager::Instance().RequestLeaderboard(true);
     ShowMyValues();

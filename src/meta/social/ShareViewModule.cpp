@@ -40,15 +40,7 @@ void Scale(engine::GameObject* go, float s) {
 
 const WorldNode* FindWorld(int32_t level) {
     const ViewPool* pool = Singleton<ViewModuleManager>::GetInstance().GetViewPool();
-    if (pool == nullptr) {
-        return nullptr;
-    }
-    for (const WorldNode& node : pool->m_worlds) {
-        if (node.m_levelNumber == level) {
-            return &node;
-        }
-    }
-    return nullptr;
+    return pool == nullptr ? nullptr : pool->FindWorld(level);
 }
 
 }  // namespace

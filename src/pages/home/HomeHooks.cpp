@@ -82,7 +82,7 @@ void InstallHomeHooks() {
     LevelLauncher::services.GetNodeIndexOfLevel = nodeIndex;
     LevelLauncher::services.SetHomeLevelToShow = [](int32_t level) {
         if (LoginViewModule* home = LoginViewModule::Find()) {
-            home->m_pendingLevel = level;
+            home->m_levelToShow = level;
         }
     };
     MenuController::Services& menu = MenuController::services;

@@ -6,8 +6,8 @@
 
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/DateTime.h"
-#include "engine/scene/Application.h"
 #include "foundation/GameLog.h"
+#include "foundation/ScreenAspect.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
 #include "framework/ViewModuleManager.h"
@@ -48,10 +48,6 @@ HomePageDataModule* HomePageManager::GetDataModule() {
     return Singleton<DataModuleManager>::GetInstance().GetModule<HomePageDataModule>("HomePageDataModule");
 }
 
-std::string HomePageManager::ResourceFolder() {
-    return engine::Application::persistentDataPath() + "/ANDROID/Resources/";
-}
-
 bool HomePageManager::IsSafePathPart(std::string_view part) {
     return HomePage::IsSafePathPart(part);
 }
@@ -72,14 +68,14 @@ std::string HomePageManager::GetIconLocalPath(const std::string& url) const {
     if (data == nullptr || !data->Page()) {
         return {};
     }
-    return data->Page()->IconLocalPath(ResourceFolder(), url);
+    return data->Page()->IconLocalPath(DebugLogPaths::ResourceFolder(), url);
 }
 
 void HomePageManager::LoadOrDownloadIcon() {
     std::error_code error;
-    fs::create_directories(ResourceFolder(), error);
+    fs::create_directories(DebugLogPaths::ResourceFolder(), error);
     const HomePageDataModule* data = GetDataModule();
-    if (data == nullptr || !data->IsPageValid() || !FolderExists(ResourceFolder())) {
+    if (data == nullptr || !data->IsPageValid() || !FolderExists(DebugLogPaths::ResourceFolder())) {
         return;
     }
     const std::string url = GetIconUrl();
@@ -129,7 +125,7 @@ bool HomePageManager::CheckShow(const std::string& path) {
 
 bool HomePageManager::MayShow(const std::string& path) const {
     const HomePageDataModule* data = GetDataModule();
-    if (data == nullptr || !data->IsPageValid() || !FolderExists(ResourceFolder())) {
+    if (data == nullptr || !data->IsPageValid() || !FolderExists(DebugLogPaths::ResourceFolder())) {
         return false;
     }
     if (!FileExists(path)) {
@@ -167,7 +163,7 @@ bool HomePageManager::MayShow(const std::string& path) const {
 // The limits and the time window were tested once this launch, by the show check; every load
 // after it shows the icon again.
 void HomePageManager::LoadIconTexture() {
-    if (!m_isCanShow || !FolderExists(ResourceFolder()) || !FileExists(m_iconLoaclPath)) {
+    if (!m_isCanShow || !FolderExists(DebugLogPaths::ResourceFolder()) || !FileExists(m_iconLoaclPath)) {
         return;
     }
     std::shared_ptr<engine::Texture2D> texture = services.LoadTexture ? services.LoadTexture(m_iconLoaclPath) : nullptr;

@@ -41,7 +41,6 @@ public:
     std::string GetIconLocalPath(const std::string& url) const;  // empty when the id or file name fails the check
     std::string GetIconUrl() const;
 
-    static std::string ResourceFolder();  // the persistent data folder + "/ANDROID/Resources/"
     static bool IsSafePathPart(std::string_view part);  // a file or folder name, no separators or ".."
     bool m_isCanShow = false;
     std::string m_iconLoaclPath;

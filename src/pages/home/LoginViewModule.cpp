@@ -168,8 +168,8 @@ void LoginViewModule::OnOpen() {
     }
     if (LevelSetDataModule::GetOpenType() == ELevelSetOpenType::LastComeIn) {
         Post(LMT::CC_REFRESH_TABNAME, TabNames::LevelSet);
-    } else if (m_pendingLevel != -1) {
-        const int32_t level = std::exchange(m_pendingLevel, -1);
+    } else if (m_levelToShow != -1) {
+        const int32_t level = std::exchange(m_levelToShow, -1);
         if (services.LevelTableCol4 && services.LevelTableCol4(level) == 2) {
             if (services.JumpToLevel) {
                 services.JumpToLevel(std::to_string(level));
@@ -385,12 +385,7 @@ WorldNode* LoginViewModule::NodeAtPage(int32_t page) const {
     if (page < 1 || found == m_worldNodes.end() || pool == nullptr) {
         return nullptr;
     }
-    for (WorldNode& node : pool->m_worlds) {
-        if (node.m_levelNumber == found->second) {
-            return &node;
-        }
-    }
-    return nullptr;
+    return pool->FindWorld(found->second);
 }
 
 int32_t LoginViewModule::GetNodeIndexOfLevel(int32_t level) const {

@@ -106,7 +106,7 @@ public:
     engine::GameObject* Strip() const { return m_moveStrip.Get(); }
     static LoginViewModule* Find();  // the registered home screen
 
-    int32_t m_pendingLevel = -1;  // the level to show at the next open
+    int32_t m_levelToShow = -1;  // the level to show at the next open
     TabNames m_tab = TabNames::Home;
     int32_t m_lastTabFlag = 0;
     bool m_newUserLevelShown = false;

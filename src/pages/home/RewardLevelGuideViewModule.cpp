@@ -99,15 +99,7 @@ void RewardLevelGuideViewModule::OnLanguageChange() {
     }
     SetLabel(m_flagLabel, Text(145));
     const ViewPool* pool = Singleton<ViewModuleManager>::GetInstance().GetViewPool();
-    const WorldNode* node = nullptr;
-    if (pool != nullptr) {
-        for (const WorldNode& world : pool->m_worlds) {
-            if (world.m_levelNumber == m_level) {
-                node = &world;
-                break;
-            }
-        }
-    }
+    const WorldNode* node = pool == nullptr ? nullptr : pool->FindWorld(m_level);
     if (node != nullptr) {
         const int32_t n = node->m_levelNumber;
         SetLabel(m_infoLabel, engine::Format(Text(146), n) + "\n" + engine::Format(Text(147), n + 1));

@@ -79,15 +79,7 @@ int64_t RewardEndTicks(int32_t level) {
 
 WorldNode* PoolNodeOfLevel(int32_t level) {
     ViewPool* pool = Singleton<ViewModuleManager>::GetInstance().GetViewPool();
-    if (pool == nullptr) {
-        return nullptr;
-    }
-    for (WorldNode& node : pool->m_worlds) {
-        if (node.m_levelNumber == level) {
-            return &node;
-        }
-    }
-    return nullptr;
+    return pool == nullptr ? nullptr : pool->FindWorld(level);
 }
 
 engine::GameObject* Control(const UIHelper::NameMap& names, const char* name) {

@@ -7,8 +7,8 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Renderer.h"
-#include "engine/scene/Screen.h"
 #include "foundation/GameLog.h"
+#include "foundation/TransformUtils.h"
 
 namespace game {
 
@@ -126,14 +126,9 @@ void ButtonUtils::Button::SetZ(float value) {
 }
 
 void ButtonUtils::Button::SetRelativeToCorner(float workingAspectRatio) {
-    engine::GameObject* go = object_.Get();
-    if (go == nullptr || IsNull || workingAspectRatio == 0.0f || engine::Screen::height() == 0) {
-        return;
+    if (engine::GameObject* go = object_.Get(); go != nullptr && !IsNull) {
+        TransformUtils::SetRelativeToCorner(go->transform(), workingAspectRatio, true);
     }
-    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-    engine::Vector3 p = go->transform()->localPosition();
-    p.x = aspect / workingAspectRatio * p.x;
-    go->transform()->SetLocalPosition(p);
 }
 
 void ButtonUtils::Button::SetOffscreen(Coord coord, float offset, bool moveOffscreen) {

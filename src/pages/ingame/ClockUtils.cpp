@@ -10,6 +10,7 @@
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
+#include "foundation/TransformUtils.h"
 #include "run/RunTuning.h"
 #include "ui/localisation/LanguageManager.h"
 #include "ui/localisation/Localizer.h"
@@ -142,11 +143,9 @@ void Clock::Configure(float secondsToCountdown, std::function<void()> onCountdow
         return;
     }
     if (Type == ClockType::CountdownSeconds) {
-        for (engine::Transform* hand : {minutesHand.Get(), hoursHand.Get()}) {
-            if (hand != nullptr) {
-                hand->gameObject()->SetActive(false);
-            }
-        }
+        // Moved aside, not deactivated: a hidden hand still takes part in active searches.
+        TransformUtils::Hide(minutesHand);
+        TransformUtils::Hide(hoursHand);
     }
     OnCountdown = std::move(onCountdown);
     TimeManager::StartCountdown(secondsToCountdown);

@@ -43,10 +43,8 @@ float Distance(engine::Vector3 a, engine::Vector3 b) {
 // The level's node as the menu knows it (difficulty, name, skin), else one made from the list's.
 WorldNode NodeOf(int32_t level, const WorldNodeInfo* info) {
     if (const ViewPool* pool = Singleton<ViewModuleManager>::GetInstance().GetViewPool()) {
-        for (const WorldNode& node : pool->m_worlds) {
-            if (node.m_levelNumber == level) {
-                return node;
-            }
+        if (const WorldNode* node = pool->FindWorld(level)) {
+            return *node;
         }
     }
     WorldNode node;

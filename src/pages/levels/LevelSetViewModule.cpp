@@ -93,15 +93,7 @@ const std::vector<LevelSetEntry>& SetEntries(const LevelSetDataModule& data) {
 
 const WorldNode* NodeOf(int32_t level) {
     const ViewPool* pool = Views().GetViewPool();
-    if (pool == nullptr) {
-        return nullptr;
-    }
-    for (const WorldNode& node : pool->m_worlds) {
-        if (node.m_levelNumber == level) {
-            return &node;
-        }
-    }
-    return nullptr;
+    return pool == nullptr ? nullptr : pool->FindWorld(level);
 }
 
 bool ContentFromFiles() {
@@ -547,16 +539,16 @@ void LevelSetViewModule::OnClickUnlockOne() {
         return;
     }
     Singleton<DiamondSpendManager>::GetInstance().SpendDiamondsForTokenProduct(
-        target->m_productId, [this](int32_t id) { OnSpendSuccess(id); }, [this](int32_t id) { OnSpendFailure(id); });
+        target->m_productId, [this](int32_t id) { OnEntryBought(id); }, [this](int32_t id) { OnSpendFailure(id); });
 }
 
 void LevelSetViewModule::OnClickUnlockAll() {
     Singleton<DiamondSpendManager>::GetInstance().SpendDiamonds(
         LevelSetDataModule::kAllLevelsProduct, m_dataModule->GetUnlockAllPrice(),
-        [this](int32_t id) { OnSpendSuccess(id); }, [this](int32_t id) { OnSpendFailure(id); });
+        [this](int32_t id) { OnEntryBought(id); }, [this](int32_t id) { OnSpendFailure(id); });
 }
 
-void LevelSetViewModule::OnSpendSuccess(int32_t productId) {
+void LevelSetViewModule::OnEntryBought(int32_t productId) {
     if (IsOpen()) {
         m_dataModule->RefreshLevelStates();
         RefreshBottomPanel();
@@ -565,7 +557,7 @@ void LevelSetViewModule::OnSpendSuccess(int32_t productId) {
     m_lastProductId = productId;
     if (auto* bought =
             Singleton<DataModuleManager>::GetInstance().GetModule<BuyDiamondDataModule>("BuyDiamondDataModule")) {
-        bought->onSuccessPopupClosed = [this] { OnPurchaseShown(); };
+        bought->onSuccessPopupClosed = [this] { PlayRememberedEntry(); };
     }
     Views().OpenView("BuyDiamondSuccessViewModule");
     int32_t level = 0;
@@ -584,7 +576,7 @@ void LevelSetViewModule::OnSpendFailure(int32_t) {
     Views().OpenView("BuyDiamondViewModule");
 }
 
-void LevelSetViewModule::OnPurchaseShown() {
+void LevelSetViewModule::PlayRememberedEntry() {
     if (m_lastProductId >= 1 && m_lastProductId <= 6) {
         for (const LevelSetEntry& entry : SetEntries(*m_dataModule)) {
             if (entry.m_productId == m_lastProductId) {
@@ -636,12 +628,7 @@ void LevelSetViewModule::OnClickItem(engine::GameObject* card) {
         return;
     }
     if (FilesCompleted(level)) {
-        CheckFiles(level, [level](bool ok) {
-            Announce(level);
-            if (!ok) {
-                Damaged();
-            }
-        });
+        CheckFiles(level, [level](bool ok) { OnItemLevelChecked(level, ok); });
         return;
     }
     Announce(level);
@@ -663,15 +650,7 @@ void LevelSetViewModule::OnClickPlayNow(engine::GameObject* button) {
         return;
     }
     if (FilesCompleted(level)) {
-        CheckFiles(level, [level](bool ok) {
-            if (ok) {
-                PlayNowLaunch(level);
-                return;
-            }
-            Announce(level);
-            Damaged();
-            MarkFreePlay(level);
-        });
+        CheckFiles(level, [level](bool ok) { OnPlayNowLevelChecked(level, ok); });
         return;
     }
     Announce(level);
@@ -686,18 +665,38 @@ void LevelSetViewModule::GoToLevel(int32_t level) {
         return;
     }
     if (FilesCompleted(level)) {
-        CheckFiles(level, [level](bool ok) {
-            Announce(level);
-            if (ok) {
-                LevelLauncher::StartLevel(level);
-            } else {
-                Damaged();
-            }
-        });
+        CheckFiles(level, [level](bool ok) { OnBoughtLevelChecked(level, ok); });
         return;
     }
     Announce(level);
     Download();
+}
+
+// The file checks' results, each for the level its check was started for.
+void LevelSetViewModule::OnItemLevelChecked(int32_t level, bool ok) {
+    Announce(level);
+    if (!ok) {
+        Damaged();
+    }
+}
+
+void LevelSetViewModule::OnPlayNowLevelChecked(int32_t level, bool ok) {
+    if (ok) {
+        PlayNowLaunch(level);
+        return;
+    }
+    Announce(level);
+    Damaged();
+    MarkFreePlay(level);
+}
+
+void LevelSetViewModule::OnBoughtLevelChecked(int32_t level, bool ok) {
+    Announce(level);
+    if (ok) {
+        LevelLauncher::StartLevel(level);
+    } else {
+        Damaged();
+    }
 }
 
 }  // namespace game

@@ -54,9 +54,9 @@ public:
     void OnClickUnlockOne();
     void OnClickUnlockAll();
     void OnClickGetRole();
-    void OnSpendSuccess(int32_t productId);
+    void OnEntryBought(int32_t productId);
     void OnSpendFailure(int32_t productId);
-    void OnPurchaseShown();
+    void PlayRememberedEntry();
     void OnCountdownFinished();
     bool IsCurrentOrder(const LevelSetEntry& entry) const { return entry.m_order + 1 == m_lastProductId; }
 
@@ -64,6 +64,9 @@ public:
     void OnClickItem(engine::GameObject* card);
     void OnClickPlayNow(engine::GameObject* button);
     void GoToLevel(int32_t level);
+    static void OnItemLevelChecked(int32_t level, bool ok);
+    static void OnPlayNowLevelChecked(int32_t level, bool ok);
+    static void OnBoughtLevelChecked(int32_t level, bool ok);
 
     static int32_t ProductPrice(int32_t productId);  // the token product's diamonds; 0 without a row
     // The stored start of the one-minute wait; a value that does not read counts as long past.

@@ -156,10 +156,13 @@ engine::Routine TicketsUseUpViewModule::RefreshVideoButtonRoutine() {
     }
 }
 
-// The balls are topped up when the video pays out, with the free plays.
+// The balls are topped up at the tap, whether or not a video shows and before its outcome.
 void TicketsUseUpViewModule::OnTryClick() {
     if (VideoReady()) {
         ADUtils::showAd(ADUtils::AD_SENCE::SCENE_TICKET_USE_UP, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
+    }
+    if (!PlayerProfiler::HavePurchasedPremium() && PropUtil::Get_Ball() <= 3) {
+        PropUtil::Set_Ball(kBallsTopUp);
     }
 }
 
@@ -167,13 +170,15 @@ void TicketsUseUpViewModule::OnVideoRewarded(int32_t scene) {
     if (scene != static_cast<int32_t>(ADUtils::AD_SENCE::SCENE_TICKET_USE_UP)) {
         return;
     }
-    if (!PlayerProfiler::HavePurchasedPremium() && PropUtil::Get_Ball() <= 3) {
-        PropUtil::Set_Ball(kBallsTopUp);
-    }
     Close();
     Views().CloseView("ResultNormalViewModule");
     LevelInformationDataModule::m_freePlaysLeft = kFreePlaysPerVideo;
-    LevelLauncher::DownloadOrEnterLevel(GameManager::WorldNum());
+    ReenterLevelOrReturnHome(GameManager::WorldNum());
+}
+
+// The launcher holds the steps: the level again behind the loading bar, or home at the level.
+void TicketsUseUpViewModule::ReenterLevelOrReturnHome(int32_t level) {
+    LevelLauncher::DownloadOrEnterLevel(level);
 }
 
 void TicketsUseUpViewModule::OnUnlockClick() {

@@ -43,6 +43,7 @@ private:
     void OnUnlockSucceeded(int32_t productId);
     void OnUnlockFailed(int32_t productId);
     void OnCloseClick();
+    static void ReenterLevelOrReturnHome(int32_t level);
     void SetTexts();
     void SetWaitingText();
     void SetTryButton(bool ready);

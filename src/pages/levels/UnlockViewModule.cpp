@@ -49,6 +49,9 @@ engine::GameObject* UnlockViewModule::OnCreate() {
         return nullptr;
     }
     m_children = UIHelper::MapChildrenByName(m_root.Get());
+    m_clockPanel = m_children.Find("unlock_clock");
+    engine::GameObject* prepare = m_children.Find("Label_prepare");
+    m_prepareLabel = prepare == nullptr ? nullptr : prepare->GetComponent<engine::UILabel>();
     return m_root.Get();
 }
 
@@ -74,6 +77,16 @@ void UnlockViewModule::Bind(const char* name, void (UnlockViewModule::*handler)(
 
 void UnlockViewModule::Show(const char* name, bool shown) {
     UIHelper::SetActive(m_children.Find(name), shown);
+}
+
+void UnlockViewModule::ShowClockPanel(bool shown) {
+    UIHelper::SetActive(m_clockPanel.Get(), shown);
+}
+
+void UnlockViewModule::SetPrepareText(const std::string& text) {
+    if (engine::UILabel* label = m_prepareLabel.Get()) {
+        label->text = text;
+    }
 }
 
 void UnlockViewModule::SetText(const char* name, const std::string& text) {
@@ -126,12 +139,12 @@ void UnlockViewModule::OnOpen() {
         place("video", {0.0f, 0.0f, 0.0f});
     }
 
-    m_counting = true;
+    m_isOpen = true;
     m_clockShown = false;
     m_prepared = false;
-    m_waitSeconds = m_unlockData == nullptr ? 10 : m_unlockData->GetUnlockCountSetting();
+    m_prepareSeconds = m_unlockData == nullptr ? 10 : m_unlockData->GetUnlockCountSetting();
     m_clockSeconds = m_unlockData == nullptr ? 120 : m_unlockData->GetUnlockTimeSetting();
-    Show("unlock_clock", false);
+    ShowClockPanel(false);
     GameLog::Log("unlock m_Current_Level = " +
                  std::to_string(m_unlockData == nullptr ? 0 : m_unlockData->GetPendingNodeIndex()) +
                  " m_Current_Level_Number = " + std::to_string(level));
@@ -144,28 +157,28 @@ void UnlockViewModule::OnOpen() {
             if (CloudConfig::GetUnlockViewSwitch() != "0") {
                 AnalyticsHelper::LogEventTwice("vostrel_games_unlock", engine::Format("level={0}&action={1}", level, 5));
                 m_clockShown = true;
-                Show("unlock_clock", true);
-                RefreshClock();
+                ShowClockPanel(true);
+                UpdateUnlockClock();
             }
             m_prepared = true;
-            SetText("Label_prepare", Text(90));
+            SetPrepareText(Text(90));
         }
     }
     AnalyticsHelper::LogEventTwice("vostrel_games_unlock", "level=" + std::to_string(level) + "&action=1");
 }
 
 void UnlockViewModule::OnLanguageChange() {
-    if (!m_root || !m_children.Contains("Label_prepare")) {
+    if (!m_root || !m_prepareLabel) {
         return;
     }
     SetText("Label_Unlock", Text(105));
     SetText("Label_Forever", Text(106));
     SetText("label_tokens", Text(106));
-    SetText("Label_prepare", engine::Format(Text(114), m_waitSeconds));
+    SetPrepareText(engine::Format(Text(114), m_prepareSeconds));
     SetText("Label_unlock_content", Text(104));
     SetText("Label_x3", std::string("X").append(std::to_string(KeyPrice())));
     if (m_prepared) {
-        SetText("Label_prepare", Text(90));  // the wait is over: the prepared text stays
+        SetPrepareText(Text(90));  // the wait is over: the prepared text stays
     }
     if (m_clockShown) {
         SetText("label_counting_b", Text(105) + " : " + std::to_string(m_clockSeconds) + Text(36));
@@ -183,32 +196,32 @@ void UnlockViewModule::RefreshVideoButtons() {
 
 engine::Routine UnlockViewModule::CreateCountdownRoutine() {
     co_await engine::WaitForSeconds(1.0f);
-    if (!m_counting) {
+    if (!m_isOpen) {
         RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_UNLOCK);
         co_return;
     }
-    --m_waitSeconds;
+    --m_prepareSeconds;
     --m_clockSeconds;
-    if (m_waitSeconds < 1) {
+    if (m_prepareSeconds < 1) {
         m_prepared = true;
-        SetText("Label_prepare", Text(90));
+        SetPrepareText(Text(90));
         if (CloudConfig::GetUnlockViewSwitch() == "0") {
-            Show("unlock_clock", false);
+            ShowClockPanel(false);
         } else {
             m_clockShown = true;
-            Show("unlock_clock", true);
-            RefreshClock();
+            ShowClockPanel(true);
+            UpdateUnlockClock();
         }
         RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_SHOPPING_ADS, CreateVideoPollRoutine());
         co_return;
     }
-    SetText("Label_prepare", engine::Format(Text(114), m_waitSeconds));
+    SetPrepareText(engine::Format(Text(114), m_prepareSeconds));
     RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_UNLOCK, CreateCountdownRoutine());
 }
 
 engine::Routine UnlockViewModule::CreateVideoPollRoutine() {
     co_await engine::WaitForSeconds(5.0f);
-    if (!m_counting) {
+    if (!m_isOpen) {
         RoutineSlots::StopRoutine(RoutinePurpose::WAIT_FOR_SHOPPING_ADS);
         co_return;
     }
@@ -219,16 +232,16 @@ engine::Routine UnlockViewModule::CreateVideoPollRoutine() {
 engine::Routine UnlockViewModule::CreateClockTickRoutine() {
     co_await engine::WaitForSeconds(1.0f);
     --m_clockSeconds;
-    RefreshClock();
+    UpdateUnlockClock();
 }
 
 engine::Routine UnlockViewModule::CreateAfterVideoRoutine() {
     Close();
     co_await engine::WaitForSeconds(0.5f);
-    UnlockAfterVideo();
+    UnlockByVideo();
 }
 
-void UnlockViewModule::RefreshClock() {
+void UnlockViewModule::UpdateUnlockClock() {
     const int32_t t = m_clockSeconds;
     GameLog::Log("m_Count_Down_Time_Clock = " + std::to_string(t));
     SetText("label_counting_b", Text(105) + " : " + std::to_string(t) + Text(36));
@@ -281,7 +294,7 @@ void UnlockViewModule::UnlockByClock() {
     TimedUnlock(level);
 }
 
-void UnlockViewModule::UnlockAfterVideo() {
+void UnlockViewModule::UnlockByVideo() {
     if (!m_unlockPending) {
         return;
     }
@@ -363,11 +376,11 @@ void UnlockViewModule::OnCloseClick() {
 }
 
 void UnlockViewModule::OnClose() {
-    m_counting = false;
+    m_isOpen = false;
     RoutineSlots::StopRoutines(
         {RoutinePurpose::WAIT_FOR_SHOPPING_ADS, RoutinePurpose::WAIT_FOR_UNLOCK, RoutinePurpose::WAIT_FOR_UNLOCK_120});
     if (m_children.Contains("btn_video") && m_videoReady) {
-        Show("unlock_clock", false);
+        ShowClockPanel(false);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
+#include "engine/ui/UILabel.h"
 #include "ui/framework/PageBase.h"
 #include "platform/ADUtils.h"
 #include "framework/UIHelper.h"
@@ -48,10 +49,10 @@ public:
 
 private:
     void RefreshVideoButtons();
-    void RefreshClock();  // draws m_clockSeconds; at zero unlocks by the clock
+    void UpdateUnlockClock();  // draws m_clockSeconds; at zero unlocks by the clock
     void TimedUnlock(int32_t level);
     void UnlockByClock();
-    void UnlockAfterVideo();
+    void UnlockByVideo();
     void OnClickVideo();
     void OnClickUnlock();
     void OnClickBuy();
@@ -61,19 +62,23 @@ private:
     void Bind(const char* name, void (UnlockViewModule::*handler)());
     void Show(const char* name, bool shown);
     void SetText(const char* name, const std::string& text);
+    void ShowClockPanel(bool shown);
+    void SetPrepareText(const std::string& text);
     int32_t PendingLevel() const;
     int32_t KeyPrice() const;
 
     engine::Ref<engine::GameObject> m_root;
     UIHelper::NameMap m_children;
+    engine::Ref<engine::GameObject> m_clockPanel;  // "unlock_clock": hidden while the wait runs
+    engine::Ref<engine::UILabel> m_prepareLabel;   // "Label_prepare": how long the wait still lasts
     UnlockDataModule* m_unlockData = nullptr;
-    bool m_counting = false;
+    bool m_isOpen = false;
     bool m_videoReady = false;
     bool m_unlockPending = false;
     bool m_clockShown = false;
     bool m_prepared = false;  // the wait is over: the prepare label says so
     engine::DateTime m_lastVideoClickTime;
-    int32_t m_waitSeconds = 0;
+    int32_t m_prepareSeconds = 0;
     int32_t m_clockSeconds = 0;
 };
 

@@ -161,7 +161,7 @@ void RecommendLevelViewModule::OnGoClick(engine::GameObject*) {
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     views.CloseAllViews();
     if (LoginViewModule* home = views.GetView<LoginViewModule>("LoginViewModule")) {
-        home->m_pendingLevel = level;
+        home->m_levelToShow = level;
     }
     views.OpenView("LoginViewModule");
 }

@@ -148,7 +148,7 @@ void ResultNormalViewModule::OnOpen() {
         W::SetActive(W("Arrow"), false);
     }
     ++m_data->m_resultPagesOpened;
-    CheckLevelTickets();
+    OpenTicketsPageIfNeeded();
     W::SetActive(W("container_tickets"), false);
     W::SetActive(W("container_health"), false);
     W::SetActive(W("container_unlimited_ball_time"), false);
@@ -206,7 +206,7 @@ void ResultNormalViewModule::OnOpen() {
     CheckTrialBallUsedUp();
 }
 
-void ResultNormalViewModule::CheckLevelTickets() {
+void ResultNormalViewModule::OpenTicketsPageIfNeeded() {
     if (ResultNeighbours::TowerRun()) {
         return;
     }

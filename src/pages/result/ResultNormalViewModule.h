@@ -81,7 +81,7 @@ public:
     void OnVideoFailed(int32_t scene) override;
 
     static bool IsFirstResult();  // "MMFIRSTRESULT" is still 0
-    void CheckLevelTickets();
+    void OpenTicketsPageIfNeeded();
     void GrantRunPickups();  // the props once per run; the box on every open
     static void OnRunHandedOver() { runPickupsGranted = false; }  // a run's end reached the result flow
     static inline bool runPickupsGranted = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/EnumNames.h"
+#include "foundation/EnumUtils.h"
 #include "level/TileVal.h"
 
 namespace game {
@@ -15,7 +16,7 @@ TEST(TileReading, HoldsEveryTileValueOnceAndAReasonForEachLeftOut) {
     const std::vector<TileReading>& all = TileReading::All();
     EXPECT_EQ(static_cast<int32_t>(all.size()), kTileValCount);
     for (size_t i = 0; i < all.size(); ++i) {
-        EXPECT_TRUE(IsTileVal(all[i].value));
+        EXPECT_TRUE(EnumUtils::CanParseToEnum<TileVal>(all[i].value));
         EXPECT_EQ(&TileReading::Of(all[i].value), &all[i]);
         if (i > 0) {
             EXPECT_LT(all[i - 1].value, all[i].value);

@@ -9,6 +9,8 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/UIPanel.h"
 #include "meta/social/SocialFixture.h"
 #include "platform/NativeUtils.h"
 
@@ -51,6 +53,16 @@ protected:
 
     LeaderboardViewModule* page = nullptr;
 };
+
+// The list's clip spans the screen's width and its height less 320 above and 130 below.
+TEST_F(LeaderboardViewModuleTest, TheListIsFittedBetweenTheHeaderAndTheFooter) {
+    engine::GameObject* scroll = harness->Find("LeaderboardUI/content/Scroll View");
+    ASSERT_NE(scroll, nullptr);
+    const auto* panel = scroll->GetComponent<engine::UIPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->baseClipRegion.z, static_cast<float>(engine::Screen::width()));
+    EXPECT_FLOAT_EQ(panel->baseClipRegion.w, static_cast<float>(engine::Screen::height()) - 320.0f - 130.0f);
+}
 
 TEST_F(LeaderboardViewModuleTest, RefreshesAreRefusedOfflineAndWithinTenSeconds) {
     ASSERT_EQ(page->Rows().size(), 5u);

@@ -14,6 +14,7 @@
 #include "engine/net/TestHttps.h"
 #include "engine/scene/Application.h"
 #include "pages/home/HomeHooks.h"
+#include "foundation/ScreenAspect.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
 #include "level/LevelFixture.h"
@@ -68,6 +69,7 @@ protected:
         folder = fs::temp_directory_path() / ("home_promotion_" + std::to_string(::getpid()));
         fs::remove_all(folder);
         engine::Application::SetPersistentDataPath(folder.string());
+        DebugLogPaths::ResetForTests();
         Singleton<DataModuleManager>::GetInstance().RegisterModule(std::make_shared<HomePageDataModule>());
         HomePageManager::services = {};
         HomePageManager::services.LaunchCount = [this] { return launches; };
@@ -84,6 +86,7 @@ protected:
         HomePageManager::services = {};
         Singleton<DataModuleManager>::GetInstance().Remove("HomePageDataModule");
         engine::Application::SetPersistentDataPath("");
+        DebugLogPaths::ResetForTests();
         fs::remove_all(folder);
         LevelFixture::TearDown();
     }
@@ -115,14 +118,14 @@ TEST_F(HomePageManagerTest, AnEmptyTextShowsAndDownloadsNothing) {
     HomePageManager::services.DownloadIcon = [&](auto&&...) { ++downloads; };
     EXPECT_FALSE(Launch("", false));
     EXPECT_EQ(downloads, 0);
-    EXPECT_TRUE(fs::is_directory(HomePageManager::ResourceFolder()));
-    EXPECT_TRUE(fs::is_empty(HomePageManager::ResourceFolder()));
+    EXPECT_TRUE(fs::is_directory(DebugLogPaths::ResourceFolder()));
+    EXPECT_TRUE(fs::is_empty(DebugLogPaths::ResourceFolder()));
     EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(HomePageManagerTest, TheIconLivesUnderItsIdInTheResourceFolder) {
     manager.ParseHomePage(Promotion(""));
-    EXPECT_EQ(manager.GetIconLocalPath(manager.GetIconUrl()), HomePageManager::ResourceFolder() + "spring/icon/icon_a.png");
+    EXPECT_EQ(manager.GetIconLocalPath(manager.GetIconUrl()), DebugLogPaths::ResourceFolder() + "spring/icon/icon_a.png");
 }
 
 TEST_F(HomePageManagerTest, HostilePathsAreRefusedAndNothingIsWritten) {
@@ -145,7 +148,7 @@ TEST_F(HomePageManagerTest, HostilePathsAreRefusedAndNothingIsWritten) {
         EXPECT_EQ(manager.GetIconLocalPath(manager.GetIconUrl()), "") << c.id << " " << c.icon;
         manager.LoadOrDownloadIcon();
     }
-    EXPECT_TRUE(fs::is_empty(HomePageManager::ResourceFolder()));
+    EXPECT_TRUE(fs::is_empty(DebugLogPaths::ResourceFolder()));
 }
 
 TEST_F(HomePageManagerTest, TheIconDownloadsOverHttpsOnlyAndIsCheckedWhenItArrives) {

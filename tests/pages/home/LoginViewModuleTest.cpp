@@ -5,6 +5,12 @@
 #include "engine/ui/UILabel.h"
 
 #include "HomeFixture.h"
+#include "engine/device/AdMediation.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Parse.h"
+#include "level/UnlockDataModule.h"
+#include "platform/ADUtils.h"
+#include "persistence/EncodeConfig.h"
 #include "content/WWWScript.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/Physics.h"
@@ -31,6 +37,39 @@ TEST_F(LoginViewModuleTest, OpensOnTheStartPageWithThreeCardsForTheFirstWorldPag
     EXPECT_FLOAT_EQ(StripX(), 0.0f);
     EXPECT_EQ(CardLevels(), (std::vector<int32_t>{1, 2, 3}));
     EXPECT_NE(home->Strip()->transform()->Find("Worlds")->Find("worldNode2"), nullptr);
+}
+
+// The scene-26 video's reward opens level 50 for a while (the unlock time and lock state 3) and
+// starts it. A reward of any other scene changes nothing.
+TEST_F(LoginViewModuleTest, TheStartPagesVideoRewardOpensLevelFiftyAndStartsIt) {
+    const std::string timeKey = std::string(EncodeConfig::NameOf(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_)) + "50";
+    sheets["Prop_unlock"] = std::string(kUnlockHeader) + "50\tL50\tLock50\t5\t3\t3\t-1\t0\t0\t-1\n";
+    Tables();
+    PostRecorder starts;
+    events().AddListener(LMT::CC_REFRESH_COMEONWORLD, &starts);
+    engine::AdMediation::ResetForTests();
+    engine::AdMediation::SetRewardedVideoReady(true);
+    Open(5);
+    const auto before = UnlockDataModule::GetLockState(50);
+    ASSERT_NE(before, UnlockDataModule::eLockState::VIDEO_TEMPORARY_UNLOCK);
+    home->OnVideoRewarded(24);
+    EXPECT_EQ(UnlockDataModule::GetLockState(50), before);
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(timeKey, "none"), "none");
+    EXPECT_TRUE(starts.posts.empty());
+
+    // The start page's try button asks the ad policy for this video; its reward reaches the page
+    // registered for the scene.
+    ADUtils::showAd(ADUtils::AD_SENCE::SCENE_LOGO_VIEW, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
+    Seconds(1.0f);
+    EXPECT_EQ(UnlockDataModule::GetLockState(50), UnlockDataModule::eLockState::VIDEO_TEMPORARY_UNLOCK);
+    int64_t stored = 0;
+    ASSERT_TRUE(engine::TryParseLong(EncodeConfig::GetConfigUnecode(timeKey, "none"), stored));
+    EXPECT_LE(stored, engine::Clock::UtcNow().Ticks());
+    EXPECT_GT(stored, engine::Clock::UtcNow().Ticks() - 20'000'000);  // stored at the reward, within 2 s
+    ASSERT_EQ(starts.posts.size(), 1u);
+    EXPECT_EQ(starts.posts[0].value, 50);
+    events().RemoveListener(LMT::CC_REFRESH_COMEONWORLD, &starts);
+    engine::AdMediation::ResetForTests();
 }
 
 TEST_F(LoginViewModuleTest, PageLookupsAnswerZeroOutsideThePages) {
@@ -200,10 +239,10 @@ TEST_F(LoginViewModuleTest, ListEntryHidesPageLabelsAndArrowsAfterEveryMove) {
 TEST_F(LoginViewModuleTest, OpeningShowsThePendingLevelOrTheLastWorld) {
     Open(10);
     views().CloseView("LoginViewModule");
-    home->m_pendingLevel = 7;
+    home->m_levelToShow = 7;
     views().OpenView("LoginViewModule");
     EXPECT_EQ(home->CurrentPage(), 7);
-    EXPECT_EQ(home->m_pendingLevel, -1);
+    EXPECT_EQ(home->m_levelToShow, -1);
 
     // After a run from a world page the world of the run is shown.
     views().CloseView("LoginViewModule");
@@ -214,7 +253,7 @@ TEST_F(LoginViewModuleTest, OpeningShowsThePendingLevelOrTheLastWorld) {
 
     // A pending level on no page leads to the start page.
     views().CloseView("LoginViewModule");
-    home->m_pendingLevel = 42;
+    home->m_levelToShow = 42;
     views().OpenView("LoginViewModule");
     EXPECT_EQ(home->CurrentPage(), 0);
 
@@ -223,12 +262,12 @@ TEST_F(LoginViewModuleTest, OpeningShowsThePendingLevelOrTheLastWorld) {
     LoginViewModule::services.LevelTableCol4 = [](int32_t level) { return level == 5 ? 2 : 0; };
     LoginViewModule::services.JumpToLevel = [&](const std::string& level) { jumped = level; };
     views().CloseView("LoginViewModule");
-    home->m_pendingLevel = 5;
+    home->m_levelToShow = 5;
     recorder.posts.clear();
     views().OpenView("LoginViewModule");
     EXPECT_EQ(jumped, "5");
     EXPECT_FALSE(Posted(1, 5));
-    EXPECT_EQ(home->m_pendingLevel, -1);
+    EXPECT_EQ(home->m_levelToShow, -1);
 }
 
 TEST_F(LoginViewModuleTest, ANewUserIsShownLevel36OncePerRun) {

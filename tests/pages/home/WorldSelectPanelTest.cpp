@@ -8,6 +8,8 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "framework/DataModuleManager.h"
+#include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "run/GameManager.h"
@@ -102,6 +104,32 @@ TEST_F(WorldSelectPanelTest, ArrowsTurnPagesAndWrapWithoutAnimation) {
     TapSelector("LeftButtonCollider");
     EXPECT_TRUE(Posted(1, 10));
     EXPECT_EQ(home->CurrentPage(), 10);
+}
+
+// Outside file mode a level that is not built in and lacks its perfect flag gets the flag on the
+// first tap and the page redraws without a start; the next tap plays it.
+TEST_F(WorldSelectPanelTest, AFirstTapOnALevelWithoutItsFlagSetsItAndRedraws) {
+    auto login = std::make_shared<LoginDataModule>();
+    Singleton<DataModuleManager>::GetInstance().RegisterModule(login);
+    PostRecorder starts;
+    events().AddListener(LMT::CC_REFRESH_COMEONWORLD, &starts);
+    Open(10);
+    GoTo(4);
+    const int32_t level = home->GetLevelNumberAtPage(4);
+    ASSERT_FALSE(login->IsBaseLevel(level));
+    ASSERT_FALSE(login->IsLevelFlagSet(level));
+    recorder.posts.clear();
+
+    TapSelector("LevelButton");
+    EXPECT_TRUE(login->IsLevelFlagSet(level));
+    EXPECT_TRUE(Posted(1, 4));
+    EXPECT_TRUE(starts.posts.empty());
+
+    TapSelector("LevelButton");
+    ASSERT_EQ(starts.posts.size(), 1u);
+    EXPECT_EQ(starts.posts[0].value, level);
+    events().RemoveListener(LMT::CC_REFRESH_COMEONWORLD, &starts);
+    Singleton<DataModuleManager>::GetInstance().Remove("LoginDataModule");
 }
 
 // The wrap goes to page N, N the number of visible levels, whatever the last level's number.

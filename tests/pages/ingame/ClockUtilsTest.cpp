@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/TransformUtils.h"
+
 #include "engine/runtime/Format.h"
 #include "pages/ingame/IngameFixture.h"
 
@@ -146,6 +148,24 @@ TEST_F(ClockUtilsTest, TheThreeDimensionalClockWritesItsHandsAndNumbers) {
     At(76);
     three->UpdateClock();
     EXPECT_EQ(done, 1);
+}
+
+// A seconds-only clock moves its minutes and hours hands aside; they stay active.
+TEST_F(ClockUtilsTest, ASecondsClockHidesItsOtherHandsByMovingThemAside) {
+    engine::GameObject* object = Make("clock3d", nullptr);
+    auto* three = object->AddComponent<game::Clock>();
+    three->Type = game::Clock::ClockType::CountdownSeconds;
+    three->secondsHand = Make("seconds", object)->transform();
+    three->minutesHand = Make("minutes", object)->transform();
+    three->hoursHand = Make("hours", object)->transform();
+    At(0);
+    three->Initialize(30.0f);
+    for (engine::Transform* hand : {three->minutesHand.Get(), three->hoursHand.Get()}) {
+        EXPECT_TRUE(hand->gameObject()->activeSelf()) << hand->gameObject()->name;
+        EXPECT_FLOAT_EQ(hand->localPosition().x, -game::TransformUtils::hideDistance) << hand->gameObject()->name;
+    }
+    EXPECT_FLOAT_EQ(three->secondsHand->localPosition().x, 0.0f);
+    EXPECT_EQ(game::TransformUtils::FindChild(object->transform(), "minutes"), three->minutesHand.Get());
 }
 
 }  // namespace

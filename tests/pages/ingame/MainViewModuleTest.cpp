@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "ball/props/PropUtil.h"
 #include "ball/props/PropsShield.h"
 #include "engine/scene/Debug.h"
 #include "framework/DataModuleManager.h"
+#include "engine/device/AdMediation.h"
+#include "engine/scene/AudioSource.h"
+#include "persistence/UserSettings.h"
+#include "platform/VideoSharingManager.h"
+#include "support/pages/StandInPage.h"
 #include "pages/ingame/IngameFixture.h"
 #include "level/LevelExternals.h"
 #include "level/UnlockDataModule.h"
@@ -113,6 +119,67 @@ TEST_F(MainViewModuleTest, TheOverlaysOwnPauseButtonAndTheHomeButtonLeaveTheRun)
     Seconds(0.15f);
     Tap("HomeSprite");
     EXPECT_EQ(recorder.ids.back(), static_cast<int32_t>(LMT::CC_GAME_ESC));
+}
+
+// A tap on the shield button arms a shield, counts it off the label and plays the button's
+// sound; a second tap while it is armed does nothing more.
+TEST_F(MainViewModuleTest, AShieldTapArmsOneShieldAndPlaysItsSound) {
+    game::PropsShield::resetShield();
+    game::PropUtil::Set_Shield(3);
+    game::UserSettings::SetSoundTo(true);
+    views->OpenView(kMain);
+    auto* sound = Object(kMain, FindPath("ShieldButton"))->GetComponent<engine::AudioSource>();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(sound->clip, nullptr);
+
+    Tap("ShieldButton");
+    EXPECT_TRUE(game::PropsShield::IsUseingShield());
+    EXPECT_EQ(LabelText(kMain, FindPath("ShieldNum")), "2");
+    EXPECT_TRUE(Shown("ShieldIcon"));
+    EXPECT_EQ(sound->playCount(), 1);
+
+    Tap("ShieldButton");
+    EXPECT_EQ(LabelText(kMain, FindPath("ShieldNum")), "2");
+    EXPECT_EQ(sound->playCount(), 1);
+    game::PropsShield::resetShield();
+}
+
+// Without shields the tap sells them: the daily free-shield dialog while the offer is open and a
+// video can show, else the shop.
+TEST_F(MainViewModuleTest, AShieldTapWithoutShieldsOffersTheVideoOrTheShop) {
+    game::PropsShield::resetShield();
+    game::PropUtil::Set_Shield(0);
+    Register(std::make_shared<game::StandInPage>("ShoppingViewModule"));
+    engine::AdMediation::Initialize();
+    for (const bool offer : {false, true}) {
+        game::MainViewModule::DailyShieldOfferOpen = [offer] { return offer; };
+        engine::AdMediation::SetRewardedVideoReady(offer);
+        views->CloseView("ShoppingViewModule");
+        views->CloseView("DialogViewModule");
+        views->OpenView(kMain);
+        Tap("ShieldButton");
+        EXPECT_FALSE(game::PropsShield::IsUseingShield()) << offer;
+        EXPECT_EQ(views->IsViewOpen("ShoppingViewModule"), !offer) << offer;
+        EXPECT_EQ(views->IsViewOpen("DialogViewModule"), offer) << offer;
+    }
+    game::MainViewModule::DailyShieldOfferOpen = nullptr;
+}
+
+// With video sharing on, the record button switches gameplay recording and shows its state.
+TEST_F(MainViewModuleTest, TheRecordButtonSwitchesRecording) {
+    game::VideoSharingManager::IsEnabled = true;
+    game::GameManager::SetRecording(false);
+    views->OpenView(kMain);
+    ASSERT_TRUE(Shown("RecordSprite"));
+    auto* record = Object(kMain, FindPath("RecordSprite"))->GetComponent<engine::UISprite>();
+    EXPECT_EQ(record->spriteName, "录像01");
+    Tap("RecordSprite");
+    EXPECT_TRUE(game::GameManager::IsRecording);
+    EXPECT_EQ(record->spriteName, "录像02");
+    Tap("RecordSprite");
+    EXPECT_FALSE(game::GameManager::IsRecording);
+    EXPECT_EQ(record->spriteName, "录像01");
+    game::VideoSharingManager::IsEnabled = false;
 }
 
 TEST_F(MainViewModuleTest, ShieldLabelsCapAtNineHundredNinetyNinePlus) {

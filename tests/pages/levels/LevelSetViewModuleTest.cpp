@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "LevelsPageFixture.h"
+#include "engine/ui/UIPanel.h"
 #include "ball/props/PropUtil.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/UIWidget.h"
@@ -247,6 +250,58 @@ TEST_F(LevelSetViewModuleTest, TheGetRoleButtonOpensTheRoleDialog) {
     ASSERT_TRUE(Visible("LevelSetUI/anchor_btn/btn_GetRole"));
     harness->Tap("LevelSetUI/anchor_btn/btn_GetRole");
     EXPECT_EQ(standIns["GetRoleDialogViewModule"]->opens, 1);
+}
+
+// The row opens centred on the card its open type names; the last entered position is 5.
+TEST_F(LevelSetViewModuleTest, TheOpenTypeChoosesTheCardTheRowOpensOn) {
+    game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_LEVEL_SET_LAST_COME_IN_INFO, "HalloWeen_5");
+    const auto centred = [this] {
+        const auto* scroll = harness->Get("scroll_view").GetComponent<engine::UIPanel>();
+        const auto corners = scroll->worldCorners();
+        const float centre = (corners[0].x + corners[2].x) / 2.0f;
+        int32_t nearest = -1;
+        float best = 0.0f;
+        for (int32_t order = 0; order < 6; ++order) {
+            const float d = std::fabs(harness->Get("HalloWeen_" + std::to_string(order)).transform()->position().x - centre);
+            if (nearest < 0 || d < best) {
+                nearest = order;
+                best = d;
+            }
+        }
+        return nearest;
+    };
+    struct Case {
+        game::ELevelSetOpenType type;
+        bool oneReady;  // level 52 ready to open (card 1)
+        int32_t card;
+    };
+    using Type = game::ELevelSetOpenType;
+    const Case cases[] = {
+        {Type::LastComeIn, false, 5}, {Type::Next, false, 0}, {Type::CanEnable, false, 5}, {Type::CanEnable, true, 1},
+    };
+    for (const Case& c : cases) {
+        if (c.oneReady) {
+            game::WorldProgressStore::RecordRun(52, 100, 20, 3, false);
+        }
+        LevelSetDataModule::SetOpenType(c.type);
+        harness->Open(kView);
+        EXPECT_EQ(centred(), c.card) << engine::EnumToString(c.type) << " " << c.oneReady;
+        EXPECT_EQ(LevelSetDataModule::GetOpenType(), Type::LastComeIn);
+        harness->Close(kView);
+    }
+}
+
+// The get-role button goes once the role's ball (prop 112) is owned: at once on event 19 while
+// the page is open, and at every later open.
+TEST_F(LevelSetViewModuleTest, OwningTheRolesBallHidesTheGetRoleButton) {
+    harness->Open(kView);
+    ASSERT_TRUE(Visible("LevelSetUI/anchor_btn"));
+    game::PropUtil::AddBall(112);  // posts event 19
+    EXPECT_FALSE(Visible("LevelSetUI/anchor_btn"));
+    harness->Close(kView);
+    harness->Open(kView);
+    EXPECT_FALSE(Visible("LevelSetUI/anchor_btn"));
+    EXPECT_EQ(standIns["GetRoleDialogViewModule"]->opens, 0);
 }
 
 // A tall screen (twice as high as wide or more) lowers the top background's bottom edge by 370

@@ -165,12 +165,12 @@ TEST_F(TicketsUseUpViewModuleTest, WithoutAVideoTheTryButtonWaitsAndIsCheckedEve
     engine::AdMediation::SetRewardedVideoReady(false);
     Tick(6);
     EXPECT_TRUE(TryTakesClicks());
-    // A tap then shows no video and grants nothing.
+    // A tap then shows no video and grants no plays; the balls are topped up all the same.
     game::PropUtil::Set_Ball(0);
     TapOn(kView, "btn_try");
     harness->Step(3);
     EXPECT_TRUE(engine::AdMediation::Shown().empty());
-    EXPECT_EQ(game::PropUtil::Get_Ball(), 0);
+    EXPECT_EQ(game::PropUtil::Get_Ball(), TicketsUseUpViewModule::kBallsTopUp);
     EXPECT_TRUE(harness->IsOpen(kView));
     harness->Close(kView);
     Tick(6);
@@ -194,8 +194,8 @@ TEST_F(TicketsUseUpViewModuleTest, AVideoReadyAtTheOpenEnablesTheTryButtonAtOnce
     EXPECT_TRUE(Shown("btn_try/with_video"));
 }
 
-// The balls come with the video's reward, never before it is shown or without it.
-TEST_F(TicketsUseUpViewModuleTest, TheBallsTopUpComesWithTheVideosReward) {
+// The balls are topped up by the tap itself, before the video's outcome and whatever it is.
+TEST_F(TicketsUseUpViewModuleTest, TheBallsTopUpComesWithTheTapBeforeTheVideosOutcome) {
     struct Case {
         int32_t balls;
         bool premium;
@@ -205,7 +205,7 @@ TEST_F(TicketsUseUpViewModuleTest, TheBallsTopUpComesWithTheVideosReward) {
     using Outcome = engine::AdMediation::VideoOutcome;
     const Case cases[] = {
         {0, false, Outcome::Rewarded, 4}, {3, false, Outcome::Rewarded, 4}, {4, false, Outcome::Rewarded, 4},
-        {7, false, Outcome::Rewarded, 7}, {0, false, Outcome::Closed, 0},   {0, false, Outcome::Failed, 0},
+        {7, false, Outcome::Rewarded, 7}, {0, false, Outcome::Closed, 4},   {3, false, Outcome::Failed, 4},
         {2, true, Outcome::Rewarded, 2},
     };
     for (const Case& c : cases) {
@@ -216,7 +216,7 @@ TEST_F(TicketsUseUpViewModuleTest, TheBallsTopUpComesWithTheVideosReward) {
         engine::AdMediation::ScriptNextVideo(c.outcome);
         OpenOver(46, Open::USEUP);
         TapOn(kView, "btn_try");
-        EXPECT_EQ(game::PropUtil::Get_Ball(), c.balls) << c.balls << " before the video's end";
+        EXPECT_EQ(game::PropUtil::Get_Ball(), c.after) << c.balls << " before the video's end";
         harness->Step(6);
         EXPECT_EQ(game::PropUtil::Get_Ball(), c.after) << c.balls << " " << c.premium;
         const bool rewarded = c.outcome == Outcome::Rewarded;

@@ -1,5 +1,6 @@
 #include "contentgen/levels/TileClass.h"
 
+#include "foundation/EnumUtils.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
 #include "level/tiles/TileReading.h"
@@ -53,7 +54,7 @@ bool RuleCanKill(game::TileDangerType danger) {
 }
 
 std::optional<TileClass> ClassifyTile(int32_t tileVal) {
-    if (!game::IsTileVal(tileVal)) {
+    if (!game::EnumUtils::CanParseToEnum<game::TileVal>(tileVal)) {
         return std::nullopt;
     }
     const TileReading& reading = TileReading::Of(tileVal);
