@@ -6,6 +6,7 @@
 #include "content/Constants.h"
 #include "content/LevelDownloadConfig.h"
 #include "diagnostics/DebugSettings.h"
+#include "diagnostics/FPSManager.h"
 #include "engine/assets/Localization.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
@@ -155,6 +156,7 @@ void GameLaunger::Start() {
     events.Dispatch(EventMessage(LocalMessageType::CC_REFRESH_PROPSDATAMODULE));
     events.Dispatch(EventMessage(LocalMessageType::CC_GAME_START_INIT));
     AnalysisJson();
+    SetDrapFrameCloudFlag();
     registrar.ChangeState(AppStateNames::MenuState);
     LevelDesigner::InitWorldRhythms();
     if (const auto bytes = LocalizationData(); bytes && services.LoadLocalization) {
@@ -235,6 +237,10 @@ void GameLaunger::AnalysisJson() {
     if (services.HomePageData) {
         services.HomePageData();
     }
+}
+
+void GameLaunger::SetDrapFrameCloudFlag() {
+    VSyncSettings::ClearFlags();
 }
 
 engine::Color GameLaunger::HexToColor(std::string_view hex) {

@@ -54,6 +54,7 @@ public:
     void ChooseLanguage();  // the toolkit's language, agreeing with the game's chosen one
     void ApplyDownloadSettings();
     void AnalysisJson();
+    static void SetDrapFrameCloudFlag();  // the drop-frame step: clears the frame-drop values
     static engine::Color HexToColor(std::string_view hex);
     static std::string ColorToHex(float r, float g, float b, float a);
     static bool HasInternet();

@@ -138,7 +138,6 @@ void WireProfiler() {
 
 void WireLaunchAndMenu() {
     GameLaunger::services.InitializeAds = [] {
-        VSyncSettings::ClearFlags();
         if (GameLaunger* launcher = GameLaunger::m_gameLaunger.Get()) {
             DebugToolsInstaller().InstallFpsManager(launcher->gameObject());
         }

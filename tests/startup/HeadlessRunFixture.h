@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "diagnostics/FPSManager.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
@@ -48,6 +49,9 @@ protected:
         game::CryptoUtils::Initialize();
         HeadlessRun::PrepareProcess();
         run = std::make_unique<HeadlessRun>(HeadlessRun::Options{});
+        // Values a start-up must clear (its drop-frame step), not merely find at zero.
+        game::VSyncSettings::dropFrameTimer = 1.5f;
+        game::VSyncSettings::dropFrameInterval = 0.5f;
         booted = run->Boot();
         bootResult = run->result();
     }

@@ -37,6 +37,8 @@ TEST_F(HeadlessRunTest, StartUpRecordsTheLaunchAndReachesTheReadyMenuAfterTheSta
     EXPECT_EQ(game::EncodeConfig::GetConfigUnecode(game::EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL, ""), "0");
     EXPECT_EQ(game::SafePrefs::GetInt("MMIFSESSPLAY", 0), 1);
     EXPECT_TRUE(game::RoutineSlots::HasHost(game::RoutinePurpose::WAIT_FOR_REFRESH_TIME));
+    EXPECT_EQ(game::VSyncSettings::dropFrameTimer, 0.0f);
+    EXPECT_EQ(game::VSyncSettings::dropFrameInterval, 0.0f);
     // 3 s of staged load at 1/60 s, the loading page first and the home page once ready.
     EXPECT_NEAR(bootResult.menuFrames, 181, 2);
     const auto& pages = bootResult.pagesOpened;
