@@ -377,6 +377,7 @@ void HomeScreenPanel::OnSettingBtnClick() {
     Post(LMT::CC_REFRESH_TABCLOSEWINDOWS);
     RefreshTabColors(TabNames::Setting);
     Post(LMT::CC_REFRESH_OPENTABFORVIEWMODULE, std::string("SettingsViewModule"));
+    engine::Debug::Log("----------> OnClickSelectButton");
     if (!IsNewUser()) {
         EncodeConfig::SetConfigUnecode(Key::KEY_QUALITY_SELECT_RED_POINT, "1");
     }
