@@ -25,6 +25,7 @@
 #include "run/LevelLauncher.h"
 #include "ui/framework/NGUIMatchTool.h"
 #include "foundation/Singleton.h"
+#include "foundation/TimeManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
@@ -377,6 +378,7 @@ void HomeScreenPanel::OnSettingBtnClick() {
     Post(LMT::CC_REFRESH_TABCLOSEWINDOWS);
     RefreshTabColors(TabNames::Setting);
     Post(LMT::CC_REFRESH_OPENTABFORVIEWMODULE, std::string("SettingsViewModule"));
+    engine::Debug::Log("----------> OnClickSelectButton");
     if (!IsNewUser()) {
         EncodeConfig::SetConfigUnecode(Key::KEY_QUALITY_SELECT_RED_POINT, "1");
     }
@@ -408,11 +410,15 @@ void HomeScreenPanel::OnLevelListBtnClick() {
     Post(LMT::CC_REFRESH_OPENTABFORVIEWMODULE, std::string("LevelListViewModule"));
 }
 
+int64_t HomeScreenPanel::GetDaysBetween(int64_t fromTicks, int64_t toTicks) {
+    return TimeManager::DateDiff2(fromTicks, toTicks).Days();
+}
+
 // Whole 24-hour spans since the last counted visit, not calendar days.
 void HomeScreenPanel::CountShopVisit() {
     const int64_t stored = ParseTicks(engine::PlayerPrefs::GetString(kShopTimeKey, "0"));
     const int64_t now = engine::Clock::Now().Ticks();
-    const int64_t days = (now - stored) / kTicksPerDay;
+    const int64_t days = GetDaysBetween(stored, now);
     if (stored == 0) {
         engine::PlayerPrefs::SetString(kShopTimeKey, std::to_string(now));
         engine::PlayerPrefs::SetInt(kShopCountKey, 1);

@@ -97,6 +97,7 @@ private:
     engine::Routine RefreshTryButtonLoop();
     void ArrangeForScreenShape();
     void CountShopVisit();
+    static int64_t GetDaysBetween(int64_t fromTicks, int64_t toTicks);  // whole days, toward zero
     static bool IsNewUser() { return services.IsNewUser && services.IsNewUser(); }
 
     engine::Ref<engine::GameObject> m_logoRoot;

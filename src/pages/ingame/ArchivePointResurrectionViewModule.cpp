@@ -8,7 +8,6 @@
 #include "engine/runtime/Numeric.h"
 #include "engine/runtime/TimeSpan.h"
 #include "engine/scene/Random.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -33,6 +32,7 @@
 #include "run/RunClock.h"
 #include "run/RunState.h"
 #include "tables/PropTables.h"
+#include "ui/framework/ResultProgressBarMono.h"
 #include "ui/framework/TweenTime.h"
 #include "framework/UIHelper.h"
 #include "pages/ingame/RevivePageParts.h"
@@ -46,39 +46,6 @@ using ButtonType = ArchivePointResurrectionViewModule::ButtonType;
 constexpr double kUnlimitedReviveHours = 2.0;
 constexpr double kPlayPackageHours = 24.0;
 constexpr int32_t kVideoRevives = 3;
-
-// Fills the bar of this run's percent over one second, then plays the new-best marker's tween group.
-class CheckpointProgressBar : public engine::ComponentOf<CheckpointProgressBar> {
-public:
-    engine::Ref<engine::UISprite> bar;
-    engine::Ref<engine::GameObject> newScore;
-    bool showNew = false;
-    int32_t target = 0;
-
-    void Update() override {
-        if (target == 0) {
-            engine::Destroy(this);
-            return;
-        }
-        elapsed_ += engine::Time::deltaTime();
-        if (engine::UISprite* sprite = bar.Get()) {
-            sprite->SetFillAmount(std::min(elapsed_, 1.0f) * static_cast<float>(target) / 100.0f);
-        }
-        if (elapsed_ <= 1.0f) {
-            return;
-        }
-        if (showNew && newScore) {
-            if (auto* group = newScore->GetComponent<engine::UIPlayTween>()) {
-                group->resetOnPlay = true;
-                group->PlayForward();
-            }
-        }
-        engine::Destroy(this);
-    }
-
-private:
-    float elapsed_ = 0.0f;
-};
 
 int32_t Level() {
     return GameManager::WorldNum();
@@ -323,10 +290,9 @@ void ArchivePointResurrectionViewModule::StartUnlimitedCountdown() {
 void ArchivePointResurrectionViewModule::ShowProgress() {
     const int32_t last = WorldProgressStore::GetLastPercent(GameManager::WorldIndex());
     const int32_t saved = m_dataModule != nullptr ? m_dataModule->GetSavedPercent() : 0;
-    auto* bar = m_root->AddComponent<CheckpointProgressBar>();
-    bar->bar = m_foreCurrent->GetComponent<engine::UISprite>();
-    bar->newScore = m_spriteNewScore;
-    bar->target = last;
+    auto* bar = m_root->AddComponent<ResultProgressBarMono>();
+    bar->mSpriteProgressBar = m_foreCurrent->GetComponent<engine::UISprite>();
+    bar->mPTNewScore = m_spriteNewScore ? m_spriteNewScore->GetComponent<engine::UIPlayTween>() : nullptr;
     Parts::SetLabel(m_progressNum.Get(), engine::Format("{0}%", FinishManager::ProgressPercentage()));
     SetFill(m_foreHistory.Get(), static_cast<float>(saved) / 100.0f);
     Parts::Show(m_spriteNewScore.Get(), false);
@@ -334,7 +300,7 @@ void ArchivePointResurrectionViewModule::ShowProgress() {
         return;
     }
     Parts::Show(m_spriteNewScore.Get(), true);
-    bar->showNew = true;
+    bar->mShowNew = true;
     const auto x = static_cast<float>(RoundHalfEven(-312.5f + 625.0f * static_cast<float>(last) / 100.0f));
     engine::Transform* marker = m_spriteNewScore->transform();
     const engine::Vector3 at = marker->localPosition();

@@ -347,13 +347,17 @@ void GameHud::LivesClockUtilsInitialize() {
     const float interval = ADUtils::adCanShow(ADUtils::AD_SENCE::SENCE_RESLUT, ADUtils::AD_TYPE::TYPE_AD_VIDEO)
                                ? RunTuning::SecondsPerRecharge
                                : RunTuning::SecondsPerRechargeShort;
-    SafePrefs::SetFloat(RechargeSecondsKey, interval);
+    StoreRechargeSeconds(interval);
     float remaining = 0.0f;
     const float countdown = LivesManager::LivesHaveRecharged(interval, remaining) ? RunTuning::SecondsPerFakeRecharge
                                                                                    : remaining;
     if (ClockUtils* clock = livesClock.Get()) {
         clock->Initialize(countdown, [] { OnLivesClockCountdown(); });
     }
+}
+
+void GameHud::StoreRechargeSeconds(float seconds) {
+    SafePrefs::SetFloat(RechargeSecondsKey, seconds);
 }
 
 void GameHud::OnLivesClockCountdown() {

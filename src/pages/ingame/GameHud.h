@@ -88,6 +88,7 @@ public:
 
 private:
     static void PostResumeCountdown();
+    static void StoreRechargeSeconds(float seconds);  // the interval the lives clock started with
     static void ShowCount(engine::TextMesh* counter, int32_t count);
 };
 

@@ -125,10 +125,10 @@ engine::GameObject* MainViewModule::OnCreate() {
     bind("ShieldButton", [this] { OnShieldClick(); });
     bind("ContinueButton", [this] { OnContinueClick(); });
     bind("SwitchBall_bg", [this] { OnSwitchBallBackgroundClick(); });
-    bind("Icon_shieldball", [this] { SelectSwitchBall(BallType::ShieldBall); });
-    bind("Icon_basketball", [this] { SelectSwitchBall(BallType::Basketball); });
-    bind("Icon_Defaultball", [this] { SelectSwitchBall(BallType::DefaultBall); });
-    bind("Icon_Eyeball", [this] { SelectSwitchBall(BallType::EyeBall); });
+    bind("Icon_shieldball", [this] { OnShieldBallIconClick(); });
+    bind("Icon_basketball", [this] { OnBasketballIconClick(); });
+    bind("Icon_Defaultball", [this] { OnDefaultBallIconClick(); });
+    bind("Icon_Eyeball", [this] { OnEyeBallIconClick(); });
     m_created = true;
     return m_root.Get();
 }

@@ -49,6 +49,10 @@ public:
     void ShowCurrentBallIcon(int32_t ballType);
     void ShowSwitchBallRedPointOnce();
     void OnSwitchBallBackgroundClick();
+    void OnShieldBallIconClick() { SelectSwitchBall(BallType::ShieldBall); }
+    void OnBasketballIconClick() { SelectSwitchBall(BallType::Basketball); }
+    void OnDefaultBallIconClick() { SelectSwitchBall(BallType::DefaultBall); }
+    void OnEyeBallIconClick() { SelectSwitchBall(BallType::EyeBall); }
     bool m_switchPanelOpen = false;
 
     static std::string ShieldText(int32_t shields);  // "999+" from 1000 up

@@ -579,7 +579,7 @@ void LevelSetViewModule::OnSpendFailure(int32_t) {
 void LevelSetViewModule::PlayRememberedEntry() {
     if (m_lastProductId >= 1 && m_lastProductId <= 6) {
         for (const LevelSetEntry& entry : SetEntries(*m_dataModule)) {
-            if (entry.m_productId == m_lastProductId) {
+            if (IsCurrentOrder(entry)) {
                 GoToLevel(entry.m_levelNumber);
                 return;
             }

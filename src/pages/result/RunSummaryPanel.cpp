@@ -61,32 +61,6 @@ void CloseAllViews() {
 
 }  // namespace
 
-// ---------------------------------------------------------------------------- progress bar
-
-void ResultProgressBarMono::Start() {
-    mPercent = WorldProgressStore::GetLastPercent();
-}
-
-void ResultProgressBarMono::Update() {
-    bool done = mPercent == 0;
-    mElapsed += engine::Time::deltaTime();
-    mProgress = mElapsed;
-    if (mElapsed > 1.0f) {
-        mProgress = 1.0f;
-        if (mShowNew && mPTNewScore) {
-            mPTNewScore->resetOnPlay = true;
-            mPTNewScore->PlayForward();
-        }
-        done = true;
-    }
-    if (mSpriteProgressBar) {
-        mSpriteProgressBar->SetFillAmount(mProgress * static_cast<float>(mPercent) / 100.0f);
-    }
-    if (done) {
-        engine::Destroy(this);
-    }
-}
-
 // ---------------------------------------------------------------------------- widgets
 
 void ResultWidgets::SetText(engine::GameObject* go, const std::string& text) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "framework/UIHelper.h"
+#include "ui/framework/ResultProgressBarMono.h"
 
 namespace engine {
 class AudioSource;
@@ -25,20 +26,6 @@ class UIWidget;
 namespace game {
 
 class ResultDataModule;
-
-// Fills the run's progress bar to its percent over one second, then plays the new-best mark.
-class ResultProgressBarMono : public engine::ComponentOf<ResultProgressBarMono> {
-public:
-    engine::Ref<engine::UISprite> mSpriteProgressBar;
-    engine::Ref<engine::UIPlayTween> mPTNewScore;
-    bool mShowNew = false;
-    int32_t mPercent = 0;
-    float mElapsed = 0.0f;
-    float mProgress = 0.0f;
-
-    void Start() override;
-    void Update() override;
-};
 
 // The summary of a run that the normal and the double reward result pages both show (crowns,
 // percent bars and new best, gems, streak, balls left, the collection mark) and the ways out

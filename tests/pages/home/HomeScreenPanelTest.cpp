@@ -7,6 +7,7 @@
 #include "diagnostics/DebugSettings.h"
 #include "diagnostics/DebugViewPage.h"
 #include "engine/device/AdMediation.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/UIControls.h"
 #include "persistence/EncodeConfig.h"
@@ -63,7 +64,9 @@ TEST_F(HomeScreenPanelTest, TabsPostTheirViewsOnceAndRecolour) {
     };
     for (const auto& c : cases) {
         recorder.posts.clear();
+        engine::LogCapture log;
         Tap(std::string("m_tab/") + c.button);
+        EXPECT_EQ(log.Contains("----------> OnClickSelectButton"), c.tab == TabNames::Setting) << c.button;
         EXPECT_EQ(Count(47), 1) << c.button;
         EXPECT_EQ(Count(46), c.tab == TabNames::Home ? 0 : 1) << c.button;
         for (const auto& button : panel().TabButtons()) {
