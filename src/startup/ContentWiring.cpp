@@ -84,10 +84,11 @@ void InstallContentWiring() {
             music->setPitch(pitch);
         }
     };
-    // A locked ball without trials: watch a video or buy it, both on the shop's ball page.
+    // A locked ball without trials: watch a video or buy it, both on the shop's ball page, or
+    // dismiss the question by its corner.
     BallExternals::ShowBallMergeDialog = [] {
         UIHelper::ShowDialog(FoundationHooks::Text(242), FoundationHooks::Text(93), FoundationHooks::Text(164),
-                             OpenShopOnBalls, OpenShopOnBalls, 0, 0);
+                             OpenShopOnBalls, OpenShopOnBalls, 1, 0);
     };
 }
 

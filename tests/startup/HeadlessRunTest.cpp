@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ball/BallManager.h"
 #include "ball/props/PropUtil.h"
+#include "content/CloudConfig.h"
 #include "engine/device/AdMediation.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UICamera.h"
@@ -25,6 +27,7 @@
 #include "run/RunClock.h"
 #include "run/RunExternals.h"
 #include "startup/GameLaunger.h"
+#include "ui/localisation/LanguageManager.h"
 
 namespace startup_tests {
 
@@ -103,6 +106,30 @@ TEST_F(HeadlessRunTest, MenuBackKeyClosesTheTopPopupAndOverlaysBlockIt) {
     EXPECT_EQ(stops, 1);
     EXPECT_TRUE(InMenu());
     MenuController::services.StopDownloadQueues = wired;
+}
+
+// A ball without trials whose package merges: with the cloud switch on, the switch asks in the
+// two-button dialog, whose close-all corner dismisses it without going to the shop.
+TEST_F(HeadlessRunTest, AMergedBallWithoutTrialsAsksInTheDialogThatItsCornerDismisses) {
+    ASSERT_TRUE(InMenu());
+    const game::ViewModuleManager& views = game::Singleton<game::ViewModuleManager>::GetInstance();
+    game::CloudConfig::SetValueForTests(game::BallManager::kMergeDialogSwitch, "1");
+    game::EncodeConfig::SetConfigUnecode("KEY_BALL_TRIAL_8", "4");
+    game::BallManager::Get().ChangeUseSwitchBall(game::BallType::SoundBall);
+    run->StepUntil([] { return false; }, run->FramesFor(0.5f));
+    const auto& words = game::Singleton<game::LanguageManager>::GetInstance();
+    EXPECT_TRUE(views.IsViewOpen("DialogViewModule"));
+    EXPECT_EQ(HeadlessRun::ShownTexts("DialogViewModule"),
+              (std::vector<std::string>{words.GetText(242), words.GetText(93), words.GetText(164)}));
+    run->LiftPilot();  // no finger left on the screen from before
+    run->StepFrame();
+    EXPECT_TRUE(run->TapObject("m_Dialog/All_close"));
+    run->StepFrame();
+    EXPECT_FALSE(views.IsViewOpen("DialogViewModule"));
+    EXPECT_FALSE(views.IsViewOpen("ShoppingViewModule"));
+    game::RunExternals::CloseView("DialogViewModule");
+    game::EncodeConfig::SetConfigUnecode("KEY_BALL_TRIAL_8", "0");
+    game::CloudConfig::ResetForTests();
 }
 
 TEST_F(HeadlessRunTest, BackBeforeTheFirstPressLeavesTheLevelAndTheNextMenuEntryIsImmediate) {
