@@ -162,8 +162,7 @@ void BackKey::Apply() {
     if (Open("ResultDoubleRewardViewModule") && GrantDoubleReward) {
         GrantDoubleReward();
     }
-    if (Open("ResultCountDownViewModule") || Open("ResultDoubleRewardViewModule") || Open("ResultLevelViewModule") ||
-        Open("ResultNormalViewModule")) {
+    if (ResultViewOpen && ResultViewOpen()) {
         Post(LocalMessageType::CC_CLOSE_RESULT_BY_PHYSICALRETURN);
     }
     Post(LocalMessageType::CC_GAME_ESC);

@@ -19,6 +19,7 @@ public:
     // Owners of the higher areas; unset, the step is skipped.
     static inline std::function<void()> PurchaseSuperHeartCloseAndContinue;
     static inline std::function<void()> GrantDoubleReward;
+    static inline std::function<bool()> ResultViewOpen;  // the result data's answer: any result page open
     static inline std::function<void()> ClimbingTowerOnGameEnd;
 };
 

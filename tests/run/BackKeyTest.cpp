@@ -37,11 +37,16 @@ protected:
             events().AddListener(id, this);
         }
         GameManager::backKeyEnabled = true;
+        // The result data's answer, over the pages this test opens.
+        BackKey::ResultViewOpen = [this] {
+            return open.contains("ResultNormalViewModule") || open.contains("ResultDoubleRewardViewModule");
+        };
     }
     void TearDown() override {
         for (auto id : kWatched) {
             events().RemoveListener(id, this);
         }
+        BackKey::ResultViewOpen = nullptr;
         game::RunExternals::ResetForTests();
         GameManager::ResetForTests();
         StoreFixture::TearDown();

@@ -42,8 +42,12 @@ int32_t Int32Of(const Json& value) {
     return static_cast<int32_t>(number);
 }
 
+LeaderboardAnswer::Codes CodesOf(const Json& answer) {
+    return {TextOf(answer.at("res_code")), TextOf(answer.at("protocol_ver"))};
+}
+
 bool Good(const Json& answer, int32_t protocol) {
-    return TextOf(answer.at("res_code")) == "0" && TextOf(answer.at("protocol_ver")) == std::to_string(protocol);
+    return CodesOf(answer).GoodFor(protocol);
 }
 
 std::string Country(const Json& item, const LeaderboardAnswer::KnownCountry& known) {
@@ -105,8 +109,8 @@ LeaderboardAnswer::Global LeaderboardAnswer::ReadGlobal(const std::string& json,
     return global;
 }
 
-bool LeaderboardAnswer::IsGood(const std::string& json, int32_t protocol) {
-    return Good(Json::parse(json), protocol);
+LeaderboardAnswer::Codes LeaderboardAnswer::ReadCodes(const std::string& json) {
+    return CodesOf(Json::parse(json));
 }
 
 // Cut at a character boundary, never inside a UTF-8 sequence.

@@ -30,7 +30,13 @@ public:
 
     static Level ReadLevel(const std::string& json, const std::string& ownId, const KnownCountry& known);
     static Global ReadGlobal(const std::string& json, const std::string& ownId, const KnownCountry& known);
-    static bool IsGood(const std::string& json, int32_t protocol);  // the two codes only
+    struct Codes {
+        std::string resCode;      // "res_code" as text
+        std::string protocolVer;  // "protocol_ver" as text
+        bool GoodFor(int32_t protocol) const { return resCode == "0" && protocolVer == std::to_string(protocol); }
+    };
+
+    static Codes ReadCodes(const std::string& json);  // the two codes only; throws as the readers do
     static std::string CleanName(std::string_view name);  // at most kMaxNameLength characters
 
     static constexpr size_t kMaxNameLength = 32;

@@ -325,10 +325,10 @@ void LeaderboardManager::ChangeUserData(const std::string& name, const std::stri
         [](const std::string& answer) {
             engine::Debug::Log("leaderboard ChangeUserData json_data =" + Sync::MaskIds(answer));
             try {
-                const bool good =
-                    LeaderboardAnswer::IsGood(answer, Sync::Protocol_Number_Leaderboard_Change_User_Data);
-                GameLog::Log(std::string("leaderboard ChangeUserData json_data =") + (good ? "good" : "refused"));
-                if (good) {
+                const LeaderboardAnswer::Codes codes = LeaderboardAnswer::ReadCodes(answer);
+                GameLog::Log("leaderboard ChangeUserData json_data =" + codes.resCode + "protocol_ver == " +
+                             codes.protocolVer);
+                if (codes.GoodFor(Sync::Protocol_Number_Leaderboard_Change_User_Data)) {
                     EncodeConfig::SetConfigUnecode(Key::KEY_CHANGE_USERNAME_SUCCESS, "1");
                 }
             } catch (const std::exception& error) {

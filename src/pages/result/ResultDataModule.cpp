@@ -23,6 +23,7 @@
 #include "platform/PlayerProfiler.h"
 #include "run/GameManager.h"
 #include "ui/framework/PageBase.h"
+#include "pages/ingame/GameHud.h"
 #include "pages/result/ResultNeighbours.h"
 
 namespace game {
@@ -61,9 +62,10 @@ bool ResultDataModule::IsResultViewOpen() {
            views.IsViewOpen("ResultLevelViewModule") || views.IsViewOpen("ResultNormalViewModule");
 }
 
-// The HUD's end-of-run flag: whether the level's last stored percent is above 99.
+// The HUD's own flag, not the stored percent: a countdown page opened before a run (out of lives)
+// leads to the normal result page with no run just completed, whatever the level's last run was.
 bool ResultDataModule::IsWorldJustCompleted() {
-    return WorldProgressStore::GetLastPercent() > 99;
+    return GameHud::worldJustCompleted;
 }
 
 bool ResultDataModule::IsCurrentLevelPassed() {

@@ -73,6 +73,7 @@ void InstallResultHooks() {
     EventDispatcher& events = Singleton<EventDispatcher>::GetInstance();
     events.RemoveListener(LocalMessageType::CC_ENTER_LEVEL, &TheFirstResultPages());
     events.AddListener(LocalMessageType::CC_ENTER_LEVEL, &TheFirstResultPages());
+    BackKey::ResultViewOpen = [] { return ResultDataModule::IsResultViewOpen(); };
     BackKey::GrantDoubleReward = [] {
         if (auto* page = Singleton<ViewModuleManager>::GetInstance().GetView<ResultDoubleRewardViewModule>(
                 "ResultDoubleRewardViewModule")) {

@@ -382,12 +382,14 @@ TEST_F(LeaderboardManagerTest, ANameChangeIsStoredSentAndResentUntilConfirmed) {
     EXPECT_EQ(RequestAt(1).headers["pv"], "100007");
     EXPECT_EQ(RequestAt(1).data, R"({"userid":"u-1","idType":"1","deviceId":"device-1","pic":"GB","name":"  Zed "})");
     EXPECT_EQ(Plain(Key::KEY_CHANGE_USERNAME_SUCCESS), "0");  // refused: still pending
+    EXPECT_TRUE(log.Contains("leaderboard ChangeUserData json_data =1protocol_ver == 100007"));
 
     // The next level board sends it again, and a confirmation ends it.
     Answer(100007, R"({"res_code":0,"protocol_ver":100007})");
     Answer(100008, LevelAnswer(Json::array({Entry("u-1", 2)})));
     OpenLevel(2);
     EXPECT_EQ(Plain(Key::KEY_CHANGE_USERNAME_SUCCESS), "1");
+    EXPECT_TRUE(log.Contains("leaderboard ChangeUserData json_data =0protocol_ver == 100007"));
 }
 
 TEST_F(LeaderboardManagerTest, ANameChangeShowsAtOnceOnTheOpenLevelBoard) {

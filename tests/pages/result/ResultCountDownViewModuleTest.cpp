@@ -117,6 +117,20 @@ TEST_F(ResultCountDownViewModuleTest, BallsFromAVideoAPurchaseOrTheGiftBringBack
     }
 }
 
+// Out of lives at a level's start, the page stands in for the run: the result page it brings
+// back tells of no completed run, though the level's last run completed it.
+TEST_F(ResultCountDownViewModuleTest, OpenedBeforeARunItBringsBackAResultPageOfNoCompletedRun) {
+    EndRun(100);
+    engine::PlayerPrefs::SetInt("Pass_Level1", 1);
+    game::GameHud::ShowGetLives();
+    harness->Open(kView);
+    Post(12);
+    ASSERT_TRUE(harness->IsOpen(kNormal));
+    EXPECT_TRUE(harness->IsShown(PathOf(kNormal, "container_bottom_btn/btn_play")));
+    EXPECT_FALSE(harness->IsShown(PathOf(kNormal, "container_bottom_btn/btn_next")));
+    EXPECT_FALSE(harness->IsShown(PathOf(kNormal, "container_bottom_btn/btn_restart")));
+}
+
 TEST_F(ResultCountDownViewModuleTest, TheWelfareGiftPopsOnlyWhenEveryConditionHolds) {
     struct Case {
         const char* name;

@@ -25,6 +25,7 @@
 #include "run/GameManager.h"
 #include "run/RunExternals.h"
 #include "ui/framework/CommonPagesFixture.h"
+#include "pages/ingame/GameHud.h"
 #include "pages/result/ResultDataModule.h"
 #include "pages/result/ResultFlow.h"
 #include "pages/result/ResultNeighbours.h"
@@ -41,6 +42,7 @@ public:
         engine::Clock::SetLocalOffsetForTests(engine::TimeSpan(0));
         SetLevel(1);
         game::WorldProgressStore::ResetSessionForTests();
+        game::GameHud::ResetForTests();
         game::FinishManager::ResetForTests();
         game::PropUtil::ResetForTests();
         data = std::make_shared<game::ResultDataModule>();
@@ -98,10 +100,12 @@ public:
             game::FinishManager::WorldProgress(d);
         }
     }
-    // The run's end as the game run leaves it before the result flow: the percent stored.
+    // The run's end as the game run leaves it before the result flow: the percent stored and
+    // the HUD in its end-of-run state.
     void EndRun(int32_t percent) {
         SetRunPercent(percent);
         game::FinishManager::SaveProgress(true);
+        game::GameHud::ShowHud();
     }
     void ReachCheckpoint(float progress) {
         game::GameManager::m_archivingController = std::make_unique<game::ArchivingController>(1);

@@ -14,6 +14,7 @@
 #include "pages/ingame/InSituResurrectionViewModule.h"
 #include "pages/ingame/PurchaseSuperHeartViewModule.h"
 #include "pages/result/ResultNormalViewModule.h"
+#include "run/BackKey.h"
 #include "ui/framework/PageBase.h"
 
 namespace resulttest {
@@ -90,6 +91,25 @@ TEST_F(ResultHooksTest, ARunSetUpKeepsTheCardPicturesLoaded) {
     EXPECT_EQ(loadedAfterFreeing(), 0);
     SetUpRun();
     EXPECT_EQ(loadedAfterFreeing(), static_cast<int32_t>(pictures.size()));
+}
+
+// The back key after a run's end tells the result pages it leaves the run (event 63) while the
+// result data counts one of them open, the continue countdown page among them.
+TEST_F(ResultHooksTest, TheBackKeyTellsAnOpenResultPageThatTheRunIsLeft) {
+    EventLog leaving;
+    Events().AddListener(63, &leaving);
+    EndRun(40);
+    game::BackKey::Apply();
+    EXPECT_EQ(leaving.Count(63), 0);  // no result page open
+    for (const char* page : {"ResultNormalViewModule", "ResultCountDownViewModule"}) {
+        SCOPED_TRACE(page);
+        harness->Open(page);
+        game::BackKey::Apply();
+        EXPECT_EQ(leaving.Count(63), 1);
+        harness->Close(page);
+        leaving.ids.clear();
+    }
+    Events().RemoveListener(63, &leaving);
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ public:
         }
         game::Singleton<game::DataModuleManager>::GetInstance().Remove("ResultWelfareDataModule");
         game::BackKey::GrantDoubleReward = nullptr;
+        game::BackKey::ResultViewOpen = nullptr;
         game::ResultDoubleRewardViewModule::RateGame = nullptr;
         game::LivesManager::ResetForTests();
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
