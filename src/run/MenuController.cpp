@@ -263,8 +263,7 @@ void MenuController::EndLerp(int32_t, int32_t) {
 }
 
 void MenuController::RestorePurchasesSuccess(bool) {
-    const auto text = [](int32_t id) { return FoundationHooks::GetText ? FoundationHooks::GetText(id) : std::string(); };
-    UIHelper::ShowDialogYes(text(53), text(58), nullptr, 0);
+    UIHelper::ShowDialogYes(FoundationHooks::Text(53), FoundationHooks::Text(58), nullptr, 0);
 }
 
 void MenuController::InstallHooks() {

@@ -17,17 +17,13 @@ void PropArchivingData::RefreshNewDay() {
     m_reviveLimitReached = false;
 }
 
+// Of the revive-prop messages only 31 has an effect: the record keeps no more than its daily
+// revive count, so the restart (29), the set-up (79) and the messages 30, 32 and 33 are not taken.
 void PropsDataModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    using LMT = LocalMessageType;
-    for (LMT id : {LMT::CC_REFRESH_PROPSDATAMODULE, LMT::CC_SET_REVIVEONCE, LMT::CC_RESET_SHOWBUYREVIVECOUNT,
-                   LMT::CC_SET_SHOWBUYREVIVEONCE, LMT::CC_EXPEND_REVIVEPROP, LMT::CC_SET_REVIVEPROP,
-                   LMT::CC_ENTER_LEVEL}) {
-        dispatcher.AddListener(id, this);
-    }
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_PROPSDATAMODULE, this);
+    dispatcher.AddListener(LocalMessageType::CC_SET_SHOWBUYREVIVEONCE, this);
 }
 
-// The record keeps only its daily revive count: a restart from a checkpoint (29), a run's set-up
-// (79) and the revive-prop messages (30, 32, 33) reach it with nothing to change.
 void PropsDataModule::HandleEvent(const EventMessage& message) {
     switch (static_cast<LocalMessageType>(message.id)) {
         case LocalMessageType::CC_REFRESH_PROPSDATAMODULE:
