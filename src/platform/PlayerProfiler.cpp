@@ -1,6 +1,7 @@
 #include "platform/PlayerProfiler.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/runtime/Numeric.h"
 #include "engine/scene/Time.h"
@@ -57,14 +58,53 @@ std::string EarlierSurvivedKey(int32_t type) {
     return "PP_SURVIVED_" + std::to_string(type);
 }
 
+// The store keys the survived counts are read and written under, made once: a segment passed in
+// play counts through them without formatting a key. They are texts only, never values, so
+// nothing here can go stale when the store changes under the profile or is read anew.
+struct SurvivedKeys {
+    std::string keysCount = "TypeSurvivedKeys";
+    std::string valuesCount = "TypeSurvivedValues";
+    std::vector<std::string> keys;     // "TypeSurvivedKeys[i]"
+    std::vector<std::string> values;   // "TypeSurvivedValues[i]"
+    std::vector<std::string> earlier;  // "PP_SURVIVED_<type>"
+
+    SurvivedKeys() {
+        Survived();  // enters the dictionary's keys in the registry, as every use of it does
+        for (int32_t i = 0; i <= EnumUtils::MaxEnumAsInt<SegmentType>(); ++i) {
+            keys.push_back(keysCount + "[" + std::to_string(i) + "]");
+            values.push_back(valuesCount + "[" + std::to_string(i) + "]");
+            earlier.push_back(EarlierSurvivedKey(i));
+        }
+    }
+};
+
+const SurvivedKeys& Keys() {
+    static const SurvivedKeys keys;
+    return keys;
+}
+// Made with the program, before any run plays.
+[[maybe_unused]] const SurvivedKeys& kMadeAtStart = Keys();
+
+bool EarlierSurvivedCountsLeft() {
+    if (SafePrefs::HasKey(Keys().keysCount)) {
+        return false;
+    }
+    for (const std::string& key : Keys().earlier) {
+        if (SafePrefs::HasKey(key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void MoveEarlierSurvivedCounts() {
-    if (SafePrefs::HasKey("TypeSurvivedKeys")) {
+    if (!EarlierSurvivedCountsLeft()) {
         return;
     }
     engine::StoreTransaction transaction;
     PersistantCollection::IntDictionary survived = Survived();
     for (int32_t type = 0; type <= EnumUtils::MaxEnumAsInt<SegmentType>(); ++type) {
-        const std::string key = EarlierSurvivedKey(type);
+        const std::string& key = Keys().earlier[static_cast<size_t>(type)];
         if (!SafePrefs::HasKey(key)) {
             continue;
         }
@@ -73,6 +113,58 @@ void MoveEarlierSurvivedCounts() {
         }
         SafePrefs::DeleteKey(key);
     }
+}
+
+// One more survived segment of the type, read from and written to the store as it is now, as the
+// dictionary's Increment leaves it (keys ascending, the values beside them, the elements written
+// before the counts). False when the stored dictionary is not in the plain form this reads (a
+// part missing or of another length, keys out of order, more entries than types): the
+// dictionary itself then counts.
+bool IncrementStoredSurvived(int32_t type) {
+    const SurvivedKeys& k = Keys();
+    const bool stored = SafePrefs::HasKey(k.keysCount);
+    if (stored != SafePrefs::HasKey(k.valuesCount)) {
+        return false;
+    }
+    const int32_t count = stored ? SafePrefs::GetInt(k.keysCount, 0) : 0;
+    const auto types = static_cast<int32_t>(k.keys.size());
+    if (count < 0 || count > types || (stored && SafePrefs::GetInt(k.valuesCount, 0) != count)) {
+        return false;
+    }
+    int32_t at = count;  // where the type is, or goes
+    int32_t previous = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const auto index = static_cast<size_t>(i);
+        if (!SafePrefs::HasKey(k.keys[index]) || !SafePrefs::HasKey(k.values[index])) {
+            return false;
+        }
+        const int32_t key = SafePrefs::GetInt(k.keys[index], 0);
+        if (i > 0 && key <= previous) {
+            return false;
+        }
+        previous = key;
+        if (at == count && key >= type) {
+            at = i;
+        }
+    }
+    const auto index = static_cast<size_t>(at);
+    if (at < count && SafePrefs::GetInt(k.keys[index], 0) == type) {
+        SafePrefs::SetInt(k.values[index], engine::WrapAdd(SafePrefs::GetInt(k.values[index], 0), 1));
+        return true;
+    }
+    if (count == types) {
+        return false;  // a key that is no type: the dictionary counts it
+    }
+    for (int32_t i = count; i > at; --i) {  // the later entries move up one place
+        const auto to = static_cast<size_t>(i);
+        SafePrefs::SetInt(k.keys[to], SafePrefs::GetInt(k.keys[to - 1], 0));
+        SafePrefs::SetInt(k.values[to], SafePrefs::GetInt(k.values[to - 1], 0));
+    }
+    SafePrefs::SetInt(k.keys[index], type);
+    SafePrefs::SetInt(k.values[index], 1);
+    SafePrefs::SetInt(k.keysCount, count + 1);
+    SafePrefs::SetInt(k.valuesCount, count + 1);
+    return true;
 }
 
 void Count(const char* key) {
@@ -84,7 +176,9 @@ void Count(const char* key) {
 void PlayerProfiler::AddNewSurvived(int32_t type) {
     if (IsSegmentType(type)) {
         MoveEarlierSurvivedCounts();
-        Survived().Increment(type);
+        if (!IncrementStoredSurvived(type)) {
+            Survived().Increment(type);
+        }
     }
     currentStreak_ = 0;
 }

@@ -30,8 +30,10 @@ PoolItem* WallPool() {
 
 // The last descendant of that name, as a name map of the wall would hold it.
 engine::Transform* Named(engine::GameObject* wall, const char* name) {
+    static std::vector<engine::Transform*> walked;  // kept between calls: passing a wall in play allocates nothing
+    wall->transform()->Walk(true, walked);
     engine::Transform* found = nullptr;
-    for (engine::Transform* node : wall->transform()->Walk(true)) {
+    for (engine::Transform* node : walked) {
         if (node->gameObject()->name == name) {
             found = node;
         }

@@ -4,6 +4,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ParticleEmitter.h"
+#include "engine/scene/Transform.h"
+#include "render/DisplayExternals.h"
 #include "render/effects/Firework.h"
 
 namespace game {
@@ -17,24 +19,24 @@ void ParticleRecycler::Initialize(int32_t poolName) {
     m_isRecycled = false;
 }
 
+// Walked in place, without a list: a recycler is first set up when a pickup detonates in play.
 float ParticleRecycler::WorkOutLifetime() const {
-    const auto emitters = gameObject()->GetComponentsInChildren<engine::ParticleEmitter>(true);
-    if (!emitters.empty()) {
-        float longest = emitters.front()->maxEnergy;
-        for (const engine::ParticleEmitter* emitter : emitters) {
-            longest = std::max(longest, emitter->maxEnergy);
-        }
+    engine::Transform* root = gameObject()->transform();
+    bool anyEmitter = false;
+    float longest = 0.0f;
+    ForEachInTree<engine::ParticleEmitter>(root, [&](const engine::ParticleEmitter& emitter) {
+        longest = anyEmitter ? std::max(longest, emitter.maxEnergy) : emitter.maxEnergy;
+        anyEmitter = true;
+    });
+    if (anyEmitter) {
         return longest;
     }
-    const auto fireworks = gameObject()->GetComponentsInChildren<Firework>(true);
-    if (!fireworks.empty()) {
-        float longest = fireworks.front()->TotalAnimTime();
-        for (const Firework* firework : fireworks) {
-            longest = std::max(longest, firework->TotalAnimTime());
-        }
-        return longest;
-    }
-    return DefaultLifetime;
+    bool anyFirework = false;
+    ForEachInTree<Firework>(root, [&](const Firework& firework) {
+        longest = anyFirework ? std::max(longest, firework.TotalAnimTime()) : firework.TotalAnimTime();
+        anyFirework = true;
+    });
+    return anyFirework ? longest : DefaultLifetime;
 }
 
 void ParticleRecycler::Update() {
