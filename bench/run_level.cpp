@@ -20,11 +20,12 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CountedAllocations.h"
 #include "FrameTimes.h"
-#include "SteadyPlay.h"
+#include "WorldPlay.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "persistence/CryptoUtils.h"
@@ -43,13 +44,17 @@ using bench::Percentile;
 
 constexpr int32_t kHudBatch = 100;
 
-bool Steady() {
-    return bench::SteadyPlay();
-}
-
-bool MenuReady() {
-    const game::MenuController* menu = game::MenuController::Current();
-    return menu != nullptr && menu->m_gameType == game::MenuController::GameType::Ready;
+// A play that did not start from the menu or did not reach 100 % measures no run.
+bool Measured(benchmark::State& state, const bench::PlayOutcome& outcome, const char* which) {
+    if (!outcome.fromMenu) {
+        state.SkipWithError((std::string(which) + ": the menu was not reached before the play").c_str());
+        return false;
+    }
+    if (outcome.percent < 100 || outcome.steadyFrames == 0) {
+        state.SkipWithError((std::string(which) + ": reached " + std::to_string(outcome.percent) + " %").c_str());
+        return false;
+    }
+    return true;
 }
 
 void BM_LevelOneHeadless(benchmark::State& state) {
@@ -62,44 +67,45 @@ void BM_LevelOneHeadless(benchmark::State& state) {
             state.SkipWithError("the start-up never reached the menu");
             return;
         }
-        run.Launch();
         std::vector<double> frameMs;
         frameMs.reserve(8000);
         long long steadyAllocations = 0;
-        int32_t steadyFrames = 0;
-        int32_t playFrames = 0;
         double hudNs = 0.0;  // summed over the steady frames
         double hudFrameNs = 0.0;
         long long hudAllocations = 0;
         long long runEndAllocations = 0;
         double segmentFrameMax = 0.0;  // frames of play in which the grid appended a segment
         double startFrameMax = 0.0;    // the level's first build, before play starts (its loading)
-        const auto playStart = Clock::now();
         int32_t frames = 0;
-        while (!run.result().handedOver && frames < 20000) {
-            const bool playing = game::GameManager::GameStarted && !game::GameManager::GameOver;
-            const bool steadyBefore = Steady();
-            const int32_t endRowBefore = game::GameManagerState::TileBoard.GetEndRow();
-            const long long allocationsBefore = bench::Allocations();
-            const auto t0 = Clock::now();
-            run.StepFrame();
-            const auto t1 = Clock::now();
-            const bool steady = steadyBefore && Steady();  // not the frame that reaches the finish
-            if (game::GameManagerState::TileBoard.GetEndRow() != endRowBefore) {
-                double& slot = playing ? segmentFrameMax : startFrameMax;
-                slot = std::max(slot, Ms(t1 - t0));
-            }
-            ++frames;
-            if (playing) {
-                frameMs.push_back(Ms(t1 - t0));
-                ++playFrames;
-            }
-            if (playing && !steady) {
-                runEndAllocations += bench::Allocations() - allocationsBefore;
-            }
-            if (steady && playFrames > 120) {  // the first two seconds warm the pools and rings
-                steadyAllocations += bench::Allocations() - allocationsBefore;
-                ++steadyFrames;
+        int32_t endRowBefore = 0;
+        long long allocationsBefore = 0;
+        Clock::time_point t0;
+        const auto playStart = Clock::now();
+        const bench::PlayOutcome first = bench::PlayWorld(
+            run, 1,
+            [&](bool) {
+                endRowBefore = game::GameManagerState::TileBoard.GetEndRow();
+                allocationsBefore = bench::Allocations();
+                t0 = Clock::now();
+            },
+            [&](const bench::FrameStep& step) {
+                const auto t1 = Clock::now();
+                const long long made = bench::Allocations() - allocationsBefore;
+                ++frames;
+                if (game::GameManagerState::TileBoard.GetEndRow() != endRowBefore) {
+                    double& slot = step.playing ? segmentFrameMax : startFrameMax;
+                    slot = std::max(slot, Ms(t1 - t0));
+                }
+                if (step.playing) {
+                    frameMs.push_back(Ms(t1 - t0));
+                }
+                if (step.runEnd) {
+                    runEndAllocations += made;
+                }
+                if (!step.steady) {
+                    return;
+                }
+                steadyAllocations += made;
                 // The HUD's per-frame work as the run makes it, a batch at a time for the clock.
                 game::IGameHud& hud = game::RunExternals::Hud();
                 const int32_t percent = game::FinishManager::ProgressPercentage();
@@ -117,15 +123,17 @@ void BM_LevelOneHeadless(benchmark::State& state) {
                 hudAllocations += bench::Allocations() - hudBefore;
                 hudNs += std::chrono::duration<double, std::nano>(h1 - h0).count() / kHudBatch;
                 hudFrameNs += std::chrono::duration<double, std::nano>(h2 - h1).count() / kHudBatch;
-            }
-        }
+            });
         const double wallSeconds = Ms(Clock::now() - playStart) / 1000.0;
+        if (!Measured(state, first, "first play")) {
+            return;
+        }
+        const int32_t steadyFrames = first.steadyFrames;
         state.counters["frame_median_ms"] = Percentile(frameMs, 0.5);
         state.counters["frame_p99_ms"] = Percentile(frameMs, 0.99);
-        state.counters["allocs_per_steady_frame"] =
-            steadyFrames > 0 ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0;
-        state.counters["hud_update_ns"] = steadyFrames > 0 ? hudNs / steadyFrames : 0.0;
-        state.counters["hud_frame_ns"] = steadyFrames > 0 ? hudFrameNs / steadyFrames : 0.0;
+        state.counters["allocs_per_steady_frame"] = static_cast<double>(steadyAllocations) / steadyFrames;
+        state.counters["hud_update_ns"] = hudNs / steadyFrames;
+        state.counters["hud_frame_ns"] = hudFrameNs / steadyFrames;
         state.counters["hud_allocs"] = static_cast<double>(hudAllocations);
         state.counters["steady_frames"] = steadyFrames;
         state.counters["run_end_allocs"] = static_cast<double>(runEndAllocations);
@@ -134,37 +142,26 @@ void BM_LevelOneHeadless(benchmark::State& state) {
         state.counters["launch_to_menu_ms"] = run.result().launchToMenuStateMs;
         state.counters["sim_per_wall"] =
             wallSeconds > 0.0 ? static_cast<double>(frames) * (1.0 / 60.0) / wallSeconds : 0.0;
-        state.counters["percent"] = run.Snapshot().percent;
+        state.counters["percent"] = first.percent;
 
         // The same level again from the menu: its pooled instances have all been shown once,
         // so what a steady frame still allocates is what every frame of a run allocates.
-        game::RunExternals::CloseView("ResultLevelViewModule");
-        run.PressEscape();
-        run.StepUntil(MenuReady, 600);
-        run.ResetResult();
-        run.Launch();
         long long replayAllocations = 0;
         long long replayEndAllocations = 0;
-        int32_t replayFrames = 0;
-        int32_t replayPlayed = 0;
-        for (int32_t frame = 0; !run.result().handedOver && frame < 20000; ++frame) {
-            const bool playing = game::GameManager::GameStarted && !game::GameManager::GameOver;
-            const bool steadyBefore = Steady();
-            const long long allocationsBefore = bench::Allocations();
-            run.StepFrame();
-            const bool steady = steadyBefore && Steady();
-            if (playing && !steady) {
-                replayEndAllocations += bench::Allocations() - allocationsBefore;
-            }
-            if (steady && ++replayPlayed > 120) {
-                replayAllocations += bench::Allocations() - allocationsBefore;
-                ++replayFrames;
-            }
+        const bench::PlayOutcome replay = bench::PlayWorld(
+            run, 1, [&](bool) { allocationsBefore = bench::Allocations(); },
+            [&](const bench::FrameStep& step) {
+                const long long made = bench::Allocations() - allocationsBefore;
+                replayEndAllocations += step.runEnd ? made : 0;
+                replayAllocations += step.steady ? made : 0;
+            });
+        if (!Measured(state, replay, "replay")) {
+            return;
         }
         state.counters["allocs_per_steady_frame_replay"] =
-            replayFrames > 0 ? static_cast<double>(replayAllocations) / replayFrames : 0.0;
+            static_cast<double>(replayAllocations) / replay.steadyFrames;
         state.counters["run_end_allocs_replay"] = static_cast<double>(replayEndAllocations);
-        state.counters["replay_percent"] = run.Snapshot().percent;
+        state.counters["replay_percent"] = replay.percent;
     }
 }
 BENCHMARK(BM_LevelOneHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);

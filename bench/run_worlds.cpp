@@ -11,18 +11,15 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CountedAllocations.h"
 #include "FrameTimes.h"
-#include "SteadyPlay.h"
+#include "WorldPlay.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
-#include "level/UnlockDataModule.h"
 #include "persistence/CryptoUtils.h"
-#include "run/GameManager.h"
-#include "run/MenuController.h"
-#include "run/RunExternals.h"
 #include "startup/HeadlessRun.h"
 
 namespace {
@@ -30,11 +27,6 @@ namespace {
 using bench::Clock;
 using bench::Ms;
 using bench::Percentile;
-
-bool MenuReady() {
-    const game::MenuController* menu = game::MenuController::Current();
-    return menu != nullptr && menu->m_gameType == game::MenuController::GameType::Ready;
-}
 
 // One start-up for all the worlds: each is launched from the menu the one before returned to.
 game::HeadlessRun* Run() {
@@ -49,47 +41,51 @@ game::HeadlessRun* Run() {
 }
 
 struct Play {
+    bench::PlayOutcome outcome;
     std::vector<double> frameMs;
     long long steadyAllocations = 0;
     long long runEndAllocations = 0;
-    int32_t steadyFrames = 0;
 };
 
-// Launches the world from the menu and plays it to the hand-over to the result pages.
+// Launches the world from the ready menu and plays it to the hand-over to the result pages.
 Play PlayWorld(game::HeadlessRun& run, int32_t world) {
-    if (!MenuReady()) {
-        game::RunExternals::CloseView("ResultLevelViewModule");
-        game::RunExternals::CloseView("ResultNormalViewModule");
-        run.PressEscape();
-        run.StepUntil(MenuReady, 600);
-    }
-    game::UnlockDataModule::SetLockState(world, game::UnlockDataModule::eLockState::UNLOCK);
-    run.ResetResult();
-    run.SetLevel(world);
-    run.Launch();
     Play play;
     play.frameMs.reserve(60000);
-    int32_t playFrames = 0;
-    for (int32_t frames = 0; !run.result().handedOver && frames < 60 * 900; ++frames) {
-        const bool playing = game::GameManager::GameStarted && !game::GameManager::GameOver;
-        const bool steadyBefore = bench::SteadyPlay();
-        const long long allocationsBefore = bench::Allocations();
-        const auto t0 = Clock::now();
-        run.StepFrame();
-        const auto t1 = Clock::now();
-        if (playing) {
-            play.frameMs.push_back(Ms(t1 - t0));
-            ++playFrames;
+    long long allocationsBefore = 0;
+    Clock::time_point t0;
+    play.outcome = bench::PlayWorld(
+        run, world,
+        [&](bool) {
+            allocationsBefore = bench::Allocations();
+            t0 = Clock::now();
+        },
+        [&](const bench::FrameStep& step) {
+            const auto t1 = Clock::now();
             const long long made = bench::Allocations() - allocationsBefore;
-            if (!(steadyBefore && bench::SteadyPlay())) {
-                play.runEndAllocations += made;
-            } else if (playFrames > 120) {  // the first two seconds warm the pools and rings
-                play.steadyAllocations += made;
-                ++play.steadyFrames;
+            if (step.playing) {
+                play.frameMs.push_back(Ms(t1 - t0));
             }
-        }
-    }
+            if (step.runEnd) {
+                play.runEndAllocations += made;
+            } else if (step.steady) {
+                play.steadyAllocations += made;
+            }
+        });
     return play;
+}
+
+// What a figure over a play stands on: a play that did not start from the menu or did not reach
+// 100 % measures no run and fails the benchmark instead.
+bool Measured(benchmark::State& state, const Play& play, const char* which) {
+    if (!play.outcome.fromMenu) {
+        state.SkipWithError((std::string(which) + ": the menu was not reached before the play").c_str());
+        return false;
+    }
+    if (play.outcome.percent < 100 || play.outcome.steadyFrames == 0) {
+        state.SkipWithError((std::string(which) + ": reached " + std::to_string(play.outcome.percent) + " %").c_str());
+        return false;
+    }
+    return true;
 }
 
 double PerFrame(long long allocations, int32_t frames) {
@@ -107,14 +103,21 @@ void BM_WorldHeadless(benchmark::State& state) {
     }
     for (auto _ : state) {
         Play first = PlayWorld(*run, world);
+        if (!Measured(state, first, "first play")) {
+            return;
+        }
         state.counters["frame_median_ms"] = Percentile(first.frameMs, 0.5);
         state.counters["frame_p99_ms"] = Percentile(first.frameMs, 0.99);
-        state.counters["allocs_per_steady_frame"] = PerFrame(first.steadyAllocations, first.steadyFrames);
+        state.counters["allocs_per_steady_frame"] = PerFrame(first.steadyAllocations, first.outcome.steadyFrames);
         state.counters["run_end_allocs"] = static_cast<double>(first.runEndAllocations);
-        state.counters["percent"] = run->Snapshot().percent;
+        state.counters["percent"] = first.outcome.percent;
         Play replay = PlayWorld(*run, world);
-        state.counters["allocs_per_steady_frame_replay"] = PerFrame(replay.steadyAllocations, replay.steadyFrames);
-        state.counters["replay_percent"] = run->Snapshot().percent;
+        if (!Measured(state, replay, "replay")) {
+            return;
+        }
+        state.counters["allocs_per_steady_frame_replay"] =
+            PerFrame(replay.steadyAllocations, replay.outcome.steadyFrames);
+        state.counters["replay_percent"] = replay.outcome.percent;
     }
 }
 // World 1 (authored, the plainest) first, then the densest generated worlds by their tile counts,
