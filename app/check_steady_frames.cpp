@@ -1,0 +1,86 @@
+// A check of the tests: every world is played headless from the menu by the autopilot, twice
+// (the first play, then a replay once every pooled instance has been shown), and every steady
+// frame (the ball rolling, before the frame that reaches the end) must make no heap allocation.
+// It counts allocations, not time, so it holds on a loaded machine. Each allocating frame is
+// named with its world, its play and its frame of play; exit code 1 then, or when a play does
+// not reach 100 %. Given level numbers, only those worlds are played.
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+// The counting operator new pairs malloc with free; GCC cannot see that they are one family.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include "CountedAllocations.h"
+#include "WorldPlay.h"
+#include "engine/runtime/Parse.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+#include "persistence/CryptoUtils.h"
+#include "startup/HeadlessRun.h"
+
+namespace {
+
+constexpr int32_t kWorlds = 53;
+constexpr int32_t kFramesNamed = 5;  // per play; the rest are counted
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<int32_t> worlds;
+    for (int i = 1; i < argc; ++i) {
+        int32_t world = 0;
+        if (!engine::TryParseInt(argv[i], world) || world < 1 || world > kWorlds) {
+            std::fprintf(stderr, "usage: game_steady_frame_check [LEVEL...] (1 to %d)\n", kWorlds);
+            return 2;
+        }
+        worlds.push_back(world);
+    }
+    for (int32_t world = 1; worlds.size() < kWorlds && argc == 1; ++world) {
+        worlds.push_back(world);
+    }
+    engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryStore>());
+    game::CryptoUtils::Initialize();
+    game::HeadlessRun::PrepareProcess();
+    game::HeadlessRun run(game::HeadlessRun::Options{});
+    if (!run.Boot()) {
+        std::printf("the start-up never reached the menu\n");
+        return 1;
+    }
+    int failures = 0;
+    for (const int32_t world : worlds) {
+        for (const char* play : {"first play", "replay"}) {
+            long long before = 0;
+            long long steadyAllocations = 0;
+            int32_t allocatingFrames = 0;
+            const bench::PlayOutcome outcome = bench::PlayWorld(
+                run, world, [&](bool) { before = bench::Allocations(); },
+                [&](const bench::FrameStep& step) {
+                    const long long made = bench::Allocations() - before;
+                    if (!step.steady || made == 0) {
+                        return;
+                    }
+                    steadyAllocations += made;
+                    if (++allocatingFrames <= kFramesNamed) {
+                        std::printf("world %d, %s, frame %d of play: %lld allocations in a steady frame\n", world,
+                                    play, step.playFrame, made);
+                    }
+                });
+            if (!outcome.fromMenu || outcome.percent < 100 || outcome.steadyFrames == 0) {
+                std::printf("world %d, %s: %s (%d %%)\n", world, play,
+                            outcome.fromMenu ? "the play did not reach its end" : "the menu was not reached before it",
+                            outcome.percent);
+                ++failures;
+                continue;
+            }
+            if (allocatingFrames > 0) {
+                std::printf("world %d, %s: %d of %d steady frames allocated, %lld allocations\n", world, play,
+                            allocatingFrames, outcome.steadyFrames, steadyAllocations);
+                ++failures;
+            }
+        }
+    }
+    std::printf("%zu worlds played twice: %s\n", worlds.size(),
+                failures == 0 ? "no steady frame allocated" : "steady frames allocated");
+    return failures == 0 ? 0 : 1;
+}
