@@ -67,6 +67,7 @@ void BM_LevelOneHeadless(benchmark::State& state) {
             state.SkipWithError("the start-up never reached the menu");
             return;
         }
+        const double launchToMenuMs = run.result().launchToMenuStateMs;  // the next play's start clears it
         std::vector<double> frameMs;
         frameMs.reserve(8000);
         long long steadyAllocations = 0;
@@ -139,7 +140,7 @@ void BM_LevelOneHeadless(benchmark::State& state) {
         state.counters["run_end_allocs"] = static_cast<double>(runEndAllocations);
         state.counters["segment_frame_max_ms"] = segmentFrameMax;
         state.counters["level_start_frame_ms"] = startFrameMax;
-        state.counters["launch_to_menu_ms"] = run.result().launchToMenuStateMs;
+        state.counters["launch_to_menu_ms"] = launchToMenuMs;
         state.counters["sim_per_wall"] =
             wallSeconds > 0.0 ? static_cast<double>(frames) * (1.0 / 60.0) / wallSeconds : 0.0;
         state.counters["percent"] = first.percent;

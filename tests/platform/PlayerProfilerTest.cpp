@@ -1,6 +1,13 @@
 #include "platform/PlayerProfiler.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/runtime/Clock.h"
+#include "engine/store/MemoryStore.h"
+#include "persistence/PersistantDictionary.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/LumbrelDataModule.h"
 #include "platform/PlatformFixture.h"
@@ -88,6 +95,95 @@ TEST_F(PlayerProfilerTest, SurvivedCountsOfAnEarlierBuildAreMovedOnce) {
     EXPECT_EQ(2, store->GetInt("TypeSurvivedKeys", 0));
     store->SetInt("PP_SURVIVED_1", 40);  // not read again once the dictionary is stored
     EXPECT_EQ(5, PlayerProfiler::SurvivedCount(1));
+}
+
+// What the survived dictionary leaves in a store: its counts and every element it names.
+std::vector<std::string> SurvivedEntries(engine::KeyValueStore& kept) {
+    std::vector<std::string> entries;
+    for (const char* part : {"TypeSurvivedKeys", "TypeSurvivedValues"}) {
+        entries.push_back(std::string(part) + "=" + (kept.HasKey(part) ? std::to_string(kept.GetInt(part, 0)) : "-"));
+        for (int32_t i = 0; i < 12; ++i) {
+            const std::string key = std::string(part) + "[" + std::to_string(i) + "]";
+            if (kept.HasKey(key)) {
+                entries.push_back(key + "=" + std::to_string(kept.GetInt(key, 0)));
+            }
+        }
+    }
+    return entries;
+}
+
+// The profile counts a passed segment straight in the store; what it leaves is what the sorted
+// dictionary's own Increment leaves, for new types before, between and after the stored ones,
+// and for a stored dictionary it does not read in place (keys out of order, parts of two lengths).
+TEST_F(PlayerProfilerTest, SurvivedSegmentsAreStoredAsTheSortedDictionaryStoresThem) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, int32_t>> stored;  // before the counts
+        std::vector<int32_t> survived;
+    };
+    const std::vector<Case> cases = {
+        {"from nothing", {}, {2, 2, 0, 1, 2, 0, 7}},
+        {"over stored counts", {{"TypeSurvivedKeys", 2}, {"TypeSurvivedKeys[0]", 0}, {"TypeSurvivedKeys[1]", 2},
+                                {"TypeSurvivedValues", 2}, {"TypeSurvivedValues[0]", 9}, {"TypeSurvivedValues[1]", 3}},
+         {1, 2, 0}},
+        {"keys out of order", {{"TypeSurvivedKeys", 2}, {"TypeSurvivedKeys[0]", 2}, {"TypeSurvivedKeys[1]", 0},
+                               {"TypeSurvivedValues", 2}, {"TypeSurvivedValues[0]", 1}, {"TypeSurvivedValues[1]", 8}},
+         {1, 0}},
+        {"fewer values than keys", {{"TypeSurvivedKeys", 2}, {"TypeSurvivedKeys[0]", 0}, {"TypeSurvivedKeys[1]", 2},
+                                    {"TypeSurvivedValues", 1}, {"TypeSurvivedValues[0]", 6}},
+         {0, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        auto byDictionary = std::make_shared<engine::MemoryStore>();
+        engine::PlayerPrefs::SetBackend(byDictionary);
+        for (const auto& [key, value] : c.stored) {
+            byDictionary->SetInt(key, value);
+        }
+        for (const int32_t type : c.survived) {
+            if (type <= 2) {  // a segment type
+                PersistantCollection::IntDictionary("TypeSurvived", "BucketType Survived List", true).Increment(type);
+            }
+        }
+        auto byProfile = std::make_shared<engine::MemoryStore>();
+        engine::PlayerPrefs::SetBackend(byProfile);
+        for (const auto& [key, value] : c.stored) {
+            byProfile->SetInt(key, value);
+        }
+        for (const int32_t type : c.survived) {
+            PlayerProfiler::AddNewSurvived(type);
+        }
+        EXPECT_EQ(SurvivedEntries(*byDictionary), SurvivedEntries(*byProfile)) << c.name;
+    }
+    engine::PlayerPrefs::SetBackend(store);
+}
+
+// Nothing of the counts is kept in memory between segments: a count changed or deleted in the
+// store under the profile, or another store read in its place, is what the next segment adds to.
+TEST_F(PlayerProfilerTest, SurvivedCountsFollowTheStoreAsItIsNow) {
+    PlayerProfiler::AddNewSurvived(1);
+    PlayerProfiler::AddNewSurvived(2);
+    store->SetInt("TypeSurvivedValues[1]", 40);  // type 2's count changed under the profile
+    PlayerProfiler::AddNewSurvived(2);
+    EXPECT_EQ(41, PlayerProfiler::SurvivedCount(2));
+    for (const char* key : {"TypeSurvivedKeys", "TypeSurvivedKeys[0]", "TypeSurvivedKeys[1]", "TypeSurvivedValues",
+                            "TypeSurvivedValues[0]", "TypeSurvivedValues[1]"}) {
+        store->DeleteKey(key);
+    }
+    PlayerProfiler::AddNewSurvived(2);
+    EXPECT_EQ(1, PlayerProfiler::SurvivedCount(2));
+    EXPECT_EQ(0, PlayerProfiler::SurvivedCount(1));
+    EXPECT_EQ(1, store->GetInt("TypeSurvivedKeys", 0));
+
+    auto readAnew = std::make_shared<engine::MemoryStore>();  // as a store read from disk
+    readAnew->SetInt("TypeSurvivedKeys", 1);
+    readAnew->SetInt("TypeSurvivedKeys[0]", 2);
+    readAnew->SetInt("TypeSurvivedValues", 1);
+    readAnew->SetInt("TypeSurvivedValues[0]", 7);
+    engine::PlayerPrefs::SetBackend(readAnew);
+    PlayerProfiler::AddNewSurvived(2);
+    EXPECT_EQ(8, readAnew->GetInt("TypeSurvivedValues[0]", 0));
+    EXPECT_EQ(1, store->GetInt("TypeSurvivedValues[0]", 0)) << "the earlier store is left as it was";
+    engine::PlayerPrefs::SetBackend(store);
 }
 
 TEST_F(PlayerProfilerTest, PremiumIsTheSecuredMarkerOrAnActivePlayPackage) {
