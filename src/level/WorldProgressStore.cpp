@@ -34,19 +34,50 @@ std::string WorldName(int32_t worldIndex, const char* what) {
     return "World " + std::to_string(worldIndex + 1) + " " + what;
 }
 
-PersistantSecured::IntPercentage BestPercentValue(int32_t worldIndex) {
-    return PersistantSecured::IntPercentage(WorldProgressStore::PercentKey(worldIndex),
-                                            WorldName(worldIndex, "Best Percent"), "WorldProgressStore", 0);
+// The three stored bests of every world, made once with the program, so that a run's end reads
+// and writes them without making a value. Each use first forgets what the last one read: every
+// read sees the store as it is now (a value changed under it, another store read in its place).
+struct WorldBests {
+    explicit WorldBests(int32_t worldIndex)
+        : percent(WorldProgressStore::PercentKey(worldIndex), WorldName(worldIndex, "Best Percent"),
+                  "WorldProgressStore", 0),
+          gems(WorldProgressStore::GemsKey(worldIndex), WorldName(worldIndex, "Best Gems"), "WorldProgressStore", 0),
+          crowns(WorldProgressStore::CrownsKey(worldIndex), 0, WorldProgressStore::kMaxCrowns,
+                 WorldName(worldIndex, "Crowns"), "WorldProgressStore", 0) {}
+
+    PersistantSecured::IntPercentage percent;
+    PersistantSecured::Int gems;
+    PersistantSecured::IntRanged crowns;
+};
+
+std::vector<std::unique_ptr<WorldBests>>& AllBests() {
+    static std::vector<std::unique_ptr<WorldBests>> bests = [] {
+        std::vector<std::unique_ptr<WorldBests>> made;
+        for (int32_t world = 0; world < WorldProgressStore::kWorldCount; ++world) {
+            made.push_back(std::make_unique<WorldBests>(world));
+        }
+        return made;
+    }();
+    return bests;
+}
+[[maybe_unused]] const auto& kBestsMadeAtStart = AllBests();
+
+template <class Value>
+Value& ReadAgain(Value& value) {
+    value.ForgetLoadedValue();
+    return value;
 }
 
-PersistantSecured::Int BestGemsValue(int32_t worldIndex) {
-    return PersistantSecured::Int(WorldProgressStore::GemsKey(worldIndex), WorldName(worldIndex, "Best Gems"),
-                                  "WorldProgressStore", 0);
+PersistantSecured::IntPercentage& BestPercentValue(int32_t worldIndex) {
+    return ReadAgain(AllBests()[static_cast<size_t>(worldIndex)]->percent);
 }
 
-PersistantSecured::IntRanged CrownsValue(int32_t worldIndex) {
-    return PersistantSecured::IntRanged(WorldProgressStore::CrownsKey(worldIndex), 0, WorldProgressStore::kMaxCrowns,
-                                        WorldName(worldIndex, "Crowns"), "WorldProgressStore", 0);
+PersistantSecured::Int& BestGemsValue(int32_t worldIndex) {
+    return ReadAgain(AllBests()[static_cast<size_t>(worldIndex)]->gems);
+}
+
+PersistantSecured::IntRanged& CrownsValue(int32_t worldIndex) {
+    return ReadAgain(AllBests()[static_cast<size_t>(worldIndex)]->crowns);
 }
 
 // An earlier build kept the bests as plain numbers with no check text. The first use of a
@@ -56,7 +87,7 @@ void SecureEarlierBests() {
         return;
     }
     engine::StoreTransaction transaction;
-    auto adopt = [](auto value, const std::string& key) {
+    auto adopt = [](auto& value, const std::string& key) {
         if (!SafePrefs::HasKey(key) || SafePrefs::HasKey(SecurityString::KeyFor(key))) {
             return;
         }

@@ -34,6 +34,13 @@ public:
 
     const std::string& Name() const { return name_; }
     bool HasValue();  // a stored value existed at the first read, or a write happened since
+    // Back to the state the value was configured in: the next use reads the store again. A
+    // value kept between uses calls it before each, so it never answers what the store held
+    // earlier.
+    virtual void ForgetLoadedValue() {
+        hasValue = false;
+        hasNoLocalValue = true;
+    }
 
 protected:
     virtual void WriteToStore() = 0;
@@ -63,6 +70,10 @@ public:
     T Get(bool& requiredLoading);  // requiredLoading: true when no read was needed
     void Set(const T& newValue);   // writes only when the value changes
     void Clear() { Reset(); }      // back to the starting value, always written
+    void ForgetLoadedValue() override {
+        ClassTypePersistant::ForgetLoadedValue();
+        localValue = startingValue.HasValue ? startingValue.localValue : GetInvalidValue();
+    }
 
 protected:
     bool ReadFromStore() override;

@@ -46,6 +46,13 @@ public:
     void Clear() { Reset(); }
     bool IsCurrentValueSecure();
     bool IsCurrentValueInsecure() { return !IsCurrentValueSecure(); }
+    void ForgetLoadedValue() override {
+        ClassTypePersistant::ForgetLoadedValue();
+        localValue = T{};
+        valueChangedSinceSecuring = false;
+        outOfRangeStoredKey_.reset();
+        securityString->ForgetLoadedValue();
+    }
 
     // Read without the check.
     float ToFloat();

@@ -167,6 +167,16 @@ bool IncrementStoredSurvived(int32_t type) {
     return true;
 }
 
+// The premium marker, made once with the program: the run's end asks for it more than once
+// (the interstitial, the result pages) without making a value. Each use first forgets what the
+// last one read, so it answers the store as it is now.
+PersistantSecured::Int& Premium() {
+    static PersistantSecured::Int premium(kPremiumKey, "premium", "PlayerProfiler", 0);
+    premium.ForgetLoadedValue();
+    return premium;
+}
+[[maybe_unused]] const PersistantSecured::Int& kPremiumMadeAtStart = Premium();
+
 void Count(const char* key) {
     SafePrefs::SetInt(key, engine::WrapAdd(SafePrefs::GetInt(key, 0), 1));
 }
@@ -267,13 +277,11 @@ bool PlayerProfiler::HavePurchasedPremium() {
 }
 
 bool PlayerProfiler::HavePurchasedPermanentPremium() {
-    PersistantSecured::Int premium(kPremiumKey, "premium", "PlayerProfiler", 0);
-    return premium.Get() == kPremiumMarker;
+    return Premium().Get() == kPremiumMarker;
 }
 
 void PlayerProfiler::OnPremiumModePurchase() {
-    PersistantSecured::Int premium(kPremiumKey, "premium", "PlayerProfiler", 0);
-    premium.Set(kPremiumMarker);
+    Premium().Set(kPremiumMarker);
     SafePrefs::Save();
 }
 

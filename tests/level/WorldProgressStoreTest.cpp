@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "engine/store/MemoryStore.h"
 #include "persistence/EncodeConfig.h"
+#include "persistence/PersistantSecured.h"
 
 namespace game {
 namespace {
@@ -43,6 +45,33 @@ TEST_F(WorldProgressStoreTest, BestsRiseOnlyAndSurviveARestartWhileLastRunsDoNot
     EXPECT_TRUE(WorldProgressStore::IsNewBest(0));
     EXPECT_EQ(WorldProgressStore::GetBestPercent(), 75);  // world 1 is the level being played
     EXPECT_EQ(WorldProgressStore::GetLastPercent(), 75);
+}
+
+// The bests are kept as values between runs, yet each read is of the store as it is now: a best
+// deleted or lowered under them, or another store read in place of the first.
+TEST_F(WorldProgressStoreTest, BestsAreReadFromTheStoreAsItIsNow) {
+    WorldProgressStore::RecordRun(0, 60, 12, 2, false);
+    for (const char* key : {"P1", "G1", "CrownsX1"}) {
+        store->DeleteKey(key);
+        store->DeleteKey(SecurityString::KeyFor(key));
+    }
+    EXPECT_EQ(WorldProgressStore::GetBestPercent(0), 0);
+    EXPECT_EQ(WorldProgressStore::GetBestGems(0), 0);
+    EXPECT_EQ(WorldProgressStore::GetCrowns(0), 0);
+    WorldProgressStore::RecordRun(0, 30, 4, 1, false);
+    EXPECT_TRUE(WorldProgressStore::IsNewBest(0));
+    EXPECT_EQ(store->GetInt("P1"), 30);
+
+    auto readAnew = std::make_shared<engine::MemoryStore>();  // as a store read from disk
+    engine::PlayerPrefs::SetBackend(readAnew);
+    EXPECT_EQ(WorldProgressStore::GetBestPercent(0), 0);
+    WorldProgressStore::RecordRun(0, 20, 2, 0, false);
+    EXPECT_EQ(readAnew->GetInt("P1"), 20);
+    EXPECT_EQ(readAnew->GetInt("G1"), 2);
+    engine::PlayerPrefs::SetBackend(store);
+    EXPECT_EQ(WorldProgressStore::GetBestPercent(0), 30);
+    EXPECT_EQ(WorldProgressStore::GetBestGems(0), 4);
+    EXPECT_EQ(WorldProgressStore::GetCrowns(0), 1);
 }
 
 TEST_F(WorldProgressStoreTest, ReadsAreCappedAsTheirCallersRelyOn) {

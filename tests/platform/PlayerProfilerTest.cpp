@@ -8,6 +8,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/store/MemoryStore.h"
 #include "persistence/PersistantDictionary.h"
+#include "persistence/PersistantSecured.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/LumbrelDataModule.h"
 #include "platform/PlatformFixture.h"
@@ -196,6 +197,15 @@ TEST_F(PlayerProfilerTest, PremiumIsTheSecuredMarkerOrAnActivePlayPackage) {
     PlayerProfiler::OnPremiumModePurchase();
     EXPECT_TRUE(PlayerProfiler::HavePurchasedPermanentPremium());
     EXPECT_FALSE(PlayerProfiler::HaveNotPurchasedPremium());
+    // The marker is kept as a value between asks, yet each ask reads the store as it is now.
+    store->DeleteKey("PPREMIUM");
+    store->DeleteKey(SecurityString::KeyFor("PPREMIUM"));
+    EXPECT_FALSE(PlayerProfiler::HavePurchasedPermanentPremium()) << "deleted under the profile";
+    auto readAnew = std::make_shared<engine::MemoryStore>();
+    engine::PlayerPrefs::SetBackend(readAnew);
+    PlayerProfiler::OnPremiumModePurchase();
+    engine::PlayerPrefs::SetBackend(store);
+    EXPECT_FALSE(PlayerProfiler::HavePurchasedPermanentPremium()) << "bought in the other store only";
 }
 
 TEST_F(PlayerProfilerTest, RecordingIsExplainedOnce) {

@@ -13,6 +13,7 @@
 #include "framework/IEventHandler.h"
 #include "framework/LocalMessageType.h"
 #include "framework/ViewModuleManager.h"
+#include "meta/rewards/ReceiveUnlockLevelFragViewModule.h"
 #include "platform/ADUtils.h"
 #include "run/BackKey.h"
 #include "pages/ingame/ArchivePointResurrectionViewModule.h"
@@ -27,7 +28,8 @@
 namespace game {
 namespace {
 
-// The pages the result flow may open first, the background every result page stands on and the
+// The pages the result flow may open first, the popup of the fragments that fragment walls give
+// (opened over the first result page), the background every result page stands on and the
 // cards of the normal result page's list are made ready while a run is set up, and the pictures
 // those cards may show are held loaded, so that the run's end opens one without making its
 // objects or reading a file.
@@ -35,7 +37,8 @@ class FirstResultPages final : public IEventHandler {
 public:
     void HandleEvent(const EventMessage&) override {
         for (const char* page : {ResultDoubleRewardViewModule::kTemplate, ArchivePointResurrectionViewModule::kTemplate,
-                                 InSituResurrectionViewModule::kTemplate, PurchaseSuperHeartViewModule::kTemplate}) {
+                                 InSituResurrectionViewModule::kTemplate, PurchaseSuperHeartViewModule::kTemplate,
+                                 ReceiveUnlockLevelFragViewModule::kTemplate}) {
             PageBase::Prepare(page);
         }
         PageBase::Prepare(ResultDataModule::kBackgroundTemplate);
