@@ -166,6 +166,15 @@ private:
 class PersistantCollection::RunningValue : public ClassTypePersistant {
 public:
     RunningValue() = default;  // unconfigured
+    void ForgetLoadedValue() override {  // both parts read the store again
+        ClassTypePersistant::ForgetLoadedValue();
+        if (sum) {
+            sum->ForgetLoadedValue();
+        }
+        if (count) {
+            count->ForgetLoadedValue();
+        }
+    }
     explicit RunningValue(std::string_view key) { ConfigureRunningValue(key, "", "", {}, {}); }
     RunningValue(std::string_view key, std::string_view name) {
         ConfigureRunningValue(key, name, "", {}, {});

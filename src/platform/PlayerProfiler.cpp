@@ -40,12 +40,29 @@ PersistantCollection::IntArray SegmentCounts() {
     return PersistantCollection::IntArray("Segments", "Segment Counts List", PlayerProfiler::kRecentDeaths);
 }
 
-PersistantCollection::RunningValue PlayTime() {
-    return PersistantCollection::RunningValue("PlayTime", "Playtime Running Value");
+// The running values of every run, made once with the program: a run's end adds to them without
+// making a value. Each use first forgets what the last one read, so it adds to the store as it is now.
+PersistantCollection::RunningValue& PlayTime() {
+    static PersistantCollection::RunningValue value("PlayTime", "Playtime Running Value");
+    value.ForgetLoadedValue();
+    return value;
 }
 
-PersistantCollection::RunningValue SegmentsRunning() {
-    return PersistantCollection::RunningValue("Sgements", "Sgement Counts Running Value");
+PersistantCollection::RunningValue& SegmentsRunning() {
+    static PersistantCollection::RunningValue value("Sgements", "Sgement Counts Running Value");
+    value.ForgetLoadedValue();
+    return value;
+}
+[[maybe_unused]] const PersistantCollection::RunningValue& kPlayTimeMadeAtStart = PlayTime();
+[[maybe_unused]] const PersistantCollection::RunningValue& kSegmentsMadeAtStart = SegmentsRunning();
+
+// The play time of the run under way, in whole seconds, and the segments it has reached.
+int32_t RunSeconds(bool running, double startTime) {
+    return engine::FloatToInt(running ? engine::Time::preciseTime() - startTime : 0.0);
+}
+
+int32_t RunSegments() {
+    return PlayerProfiler::CurrentSegmentCount ? PlayerProfiler::CurrentSegmentCount() : 0;
 }
 
 bool IsSegmentType(int32_t type) {
@@ -211,15 +228,24 @@ void PlayerProfiler::OnGameplayStart() {
     Count(kGamesKey);
 }
 
+// Every run adds one value to the running play time and segment count at its end, finished or
+// failed; a run that died ends here after its death.
 void PlayerProfiler::OnGameplayEnd() {
+    if (!gameplayRunning_) {
+        return;
+    }
+    const int32_t seconds = RunSeconds(gameplayRunning_, gameplayStartTime_);
+    const int32_t segments = RunSegments();
     gameplayRunning_ = false;
+    engine::StoreTransaction transaction;  // one run's values together
+    PlayTime().Add(seconds);
+    SegmentsRunning().Add(segments);
 }
 
 void PlayerProfiler::OnDeath() {
-    const int32_t segments = CurrentSegmentCount ? CurrentSegmentCount() : 0;
+    const int32_t segments = RunSegments();
     const int32_t type = CurrentSegmentTypeAsInt ? CurrentSegmentTypeAsInt() : 0;
-    const double elapsed = gameplayRunning_ ? engine::Time::preciseTime() - gameplayStartTime_ : 0.0;
-    const int32_t seconds = engine::FloatToInt(elapsed);
+    const int32_t seconds = RunSeconds(gameplayRunning_, gameplayStartTime_);
     engine::StoreTransaction transaction;  // one death's statistics together
     Count(kDeathsKey);
     if (IsSegmentType(type)) {
@@ -227,8 +253,6 @@ void PlayerProfiler::OnDeath() {
     }
     PlayTimes().Push(seconds);
     SegmentCounts().Push(segments);
-    PlayTime().Add(seconds);
-    SegmentsRunning().Add(segments);
     GameLog::Log("PROF: death after " + std::to_string(segments) + " segments on type " + std::to_string(type));
 }
 

@@ -7,7 +7,7 @@ namespace game {
 // The player profile: the premium state, the counters of games, tutorials, deaths and
 // recordings, and the statistics of the track: per segment type the segments got through
 // ("TypeSurvived") and the deaths ("TypeDied"), the play time and segment count of the last ten
-// deaths ("PlayTimes", "Segments") and their running averages ("PlayTime", "Sgements"). All of it
+// deaths ("PlayTimes", "Segments") and the running averages of every run's ("PlayTime", "Sgements"). All of it
 // is kept in the store so it outlives the process.
 class PlayerProfiler {
 public:
@@ -17,7 +17,7 @@ public:
     static int32_t CurrentStreak() { return currentStreak_; }
 
     static void OnGameplayStart();   // a game begins: counted, and its play time starts
-    static void OnGameplayEnd();
+    static void OnGameplayEnd();     // the run's play time and segments go into the running values
     static void OnDeath();           // counted, with the play time and the segments of the run
     static void OnRecordingStart();
     static void OnTutorial();        // a tutorial run: counted
@@ -29,8 +29,8 @@ public:
     static int32_t LastSegmentCount();        // of the latest death; -1 before the first
     static float AveragePlayTime();           // seconds, over the last ten deaths
     static float AverageSegmentCount();       // over the last ten deaths
-    static float RunningAveragePlayTime();    // seconds, over every death
-    static float RunningAverageSegmentCount();  // over every death
+    static float RunningAveragePlayTime();    // seconds, over every run
+    static float RunningAverageSegmentCount();  // over every run
 
     static bool HavePurchasedPremium();           // the permanent marker or an active play package
     static bool HaveNotPurchasedPremium() { return !HavePurchasedPremium(); }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ball/BallManager.h"
@@ -340,6 +341,62 @@ TEST_F(HeadlessRunTest, TheResultFlowsPagesOpenInItsOrderAndTheMenuSpriteLeavesT
     BackToMenu();
     EXPECT_TRUE(InMenu());
     EXPECT_FALSE(views.IsViewOpen("ResultNormalViewModule"));
+}
+
+}  // namespace startup_tests
+
+namespace startup_tests {
+
+// The running play time and segment count take one value at the end of every run, finished or
+// failed (each death ends its run; a revive starts the next), never a second one for a run that
+// died; the lists of the last ten deaths grow at deaths only.
+TEST_F(HeadlessRunTest, EveryRunAddsOneValueToTheRunningPlayTimeAndSegmentsAtItsEnd) {
+    ASSERT_TRUE(InMenu());
+    struct Counts {
+        int32_t playTimes, segments, playTimeSum, segmentsSum, deathList, deaths;
+    };
+    const auto read = [] {
+        return Counts{store->GetInt("PlayTimeCount", 0), store->GetInt("SgementsCount", 0),
+                      store->GetInt("PlayTimeSum", 0),   store->GetInt("SgementsSum", 0),
+                      store->GetInt("PlayTimes", 0),     store->GetInt("PP_DEATHS", 0)};
+    };
+    for (const bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "a failing run" : "a finished run");
+        game::LivesManager::RechargeLives(15);
+        game::PropUtil::Set_Fuhuo(5);
+        const Counts before = read();
+        run->SetPilot(1.0f, failing);
+        run->SetPilotActive(true);
+        run->ResetResult();
+        const HeadlessRun::Result result = run->Play(nullptr);
+        run->SetPilot(1.0f, false);
+        ASSERT_TRUE(result.handedOver);
+        const Counts after = read();
+        EXPECT_EQ(result.percent == 100, !failing);
+        EXPECT_EQ(after.deaths - before.deaths, result.deaths);
+        const int32_t runs = failing ? result.deaths : 1 + result.deaths;
+        EXPECT_EQ(after.playTimes - before.playTimes, runs);
+        EXPECT_EQ(after.segments - before.segments, runs);
+        EXPECT_GT(after.playTimeSum - before.playTimeSum, 20);  // seconds of play
+        EXPECT_GT(after.segmentsSum - before.segmentsSum, 0);
+        EXPECT_EQ(after.deathList, std::min(10, before.deathList + result.deaths));
+        // Back to the menu as the pilot leaves the fragment popup and the page its confirm opens.
+        auto& views = game::Singleton<game::ViewModuleManager>::GetInstance();
+        for (const auto& [page, button] : {std::pair{"ReceiveUnlockLevelFragViewModule", "ReceiveUnlockLevelFragUI/btn_confirm"},
+                                           std::pair{"LevelInformationFlowViewModule", "LevelInformationFlowUI/Panel/close"}}) {
+            run->StepUntil([&views, page] { return views.IsViewOpen(page); }, 30);
+            if (views.IsViewOpen(page)) {
+                EXPECT_TRUE(run->TapObject(button)) << button;
+                run->StepUntil([&views, page] { return !views.IsViewOpen(page); }, 120);
+            }
+        }
+        for (const char* page : {"ResultDoubleRewardViewModule", "ResultNormalViewModule"}) {
+            game::RunExternals::CloseView(page);
+        }
+        run->PressEscape();
+        BackToMenu();
+        ASSERT_TRUE(InMenu());
+    }
 }
 
 }  // namespace startup_tests
