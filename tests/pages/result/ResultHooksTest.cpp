@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/LocalMessageType.h"
 #include "framework/ResourceCache.h"
+#include "meta/rewards/ReceiveUnlockLevelFragViewModule.h"
 #include "pages/ingame/ArchivePointResurrectionViewModule.h"
 #include "pages/ingame/InSituResurrectionViewModule.h"
 #include "pages/ingame/PurchaseSuperHeartViewModule.h"
@@ -36,15 +37,16 @@ protected:
     }
 };
 
-// Every run's set-up tops the ready pages, background and cards up to what one run's end takes,
-// however many runs came before and whichever page their ends opened.
+// Every run's set-up tops the ready pages (the fragment popup among them), background and cards up
+// to what one run's end takes, however many runs came before and whichever page their ends opened.
 TEST_F(ResultHooksTest, EachRunSetUpMakesTheFirstPagesReadyWithoutPilingThemUp) {
     using game::ResultNormalViewModule;
     const char* pages[] = {game::ResultDataModule::kBackgroundTemplate,
                            game::ResultDoubleRewardViewModule::kTemplate,
                            game::ArchivePointResurrectionViewModule::kTemplate,
                            game::InSituResurrectionViewModule::kTemplate,
-                           game::PurchaseSuperHeartViewModule::kTemplate};
+                           game::PurchaseSuperHeartViewModule::kTemplate,
+                           game::ReceiveUnlockLevelFragViewModule::kTemplate};
     for (int32_t run = 0; run < 4; ++run) {
         SCOPED_TRACE(run);
         SetUpRun();
@@ -53,7 +55,7 @@ TEST_F(ResultHooksTest, EachRunSetUpMakesTheFirstPagesReadyWithoutPilingThemUp) 
         }
         EXPECT_EQ(PageBase::PreparedCount(ResultNormalViewModule::kItemTemplate),
                   ResultNormalViewModule::kUsualCards);
-        EXPECT_EQ(Waiting(), 5 + ResultNormalViewModule::kUsualCards);
+        EXPECT_EQ(Waiting(), 6 + ResultNormalViewModule::kUsualCards);
         // The run's end: a first completion's double reward page, then the normal result page.
         const char* view = run == 0 ? "ResultDoubleRewardViewModule" : "ResultNormalViewModule";
         EndRun(run == 0 ? 100 : 40);
