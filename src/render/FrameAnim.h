@@ -59,7 +59,8 @@ public:
     virtual void ShowEntry(int32_t index);  // every concrete group provides these two
     virtual void HideEntry(int32_t index);
     virtual bool IsEntryVisible(int32_t index) const;  // false unless a group kind says otherwise
-    virtual void SetEntryTexture(int32_t index, const std::shared_ptr<engine::Texture2D>& texture);  // no-op here
+    // Nothing unless a group kind says otherwise.
+    virtual void SetEntryTexture(int32_t index, const std::shared_ptr<engine::Texture2D>& texture);
 
     void Show(int32_t n);  // shows entry n and makes it current
     void ShowOrFirst(int32_t n);  // Show(n), or entry 0 for an n outside the entries

@@ -109,7 +109,8 @@ TEST(ScreenEffects, TheMonitorsCopyThePictureAtNoIntensity) {
         engine::ImageEffectBase* effect;
         float* intensity;
     };
-    for (const Case& c : {Case{"colour", colour, &colour->EffectIntensity}, Case{"green", green, &green->EffectIntensity}}) {
+    for (const Case& c :
+         {Case{"colour", colour, &colour->EffectIntensity}, Case{"green", green, &green->EffectIntensity}}) {
         engine::RenderTexture source(8, 8);
         *c.intensity = 0.0f;
         engine::RenderTexture copy(8, 8);
