@@ -12,6 +12,7 @@
 #include "engine/scene/Renderer.h"
 #include "foundation/GameManagerConstants.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "persistence/UserSettings.h"
 #include "render/RendererUtilities.h"
 
@@ -78,7 +79,9 @@ void Ball::EnsureParts() {
     display_ = FindOrMakeChild(root, "BallDisplay", true)->transform();
     superJumpEffect_ = FindOrMakeChild(root, "SuperJumpEffect", false);
     flyEffect_ = FindOrMakeChild(root, "FlyEffect", false);
-    shieldEffect_ = FindOrMakeChild(root, "ShieldEffect", false);
+    // The shield stays switched on and is moved aside while hidden, so that showing it is one move.
+    shieldEffect_ = FindOrMakeChild(root, "ShieldEffect", true);
+    TransformUtils::Hide(shieldEffect_);
     invincibleEffect_ = FindOrMakeChild(root, "InvincibleEffect", false);
     reviveEffect_ = FindOrMakeChild(root, "ReviveEffect", false);
     xunYunEffect_ = FindOrMakeChild(root, "XunYunEffect", false);
@@ -162,7 +165,7 @@ void Ball::Initialize(float x, float y, float z) {
     m_worldEndDone = false;
     m_runOutLength = 0;
     m_snowManModeChanger.ReturnToDefault(false);
-    SetShown(shieldEffect_, false);
+    TransformUtils::Hide(shieldEffect_);
     SetShown(invincibleEffect_, false);
     SetShown(reviveEffect_, false);
     SetShown(xunYunEffect_, false);
@@ -385,11 +388,11 @@ void Ball::Hide() {
 }
 
 void Ball::ShowShield() {
-    SetShown(shieldEffect_, true);
+    TransformUtils::Show(shieldEffect_);
 }
 
 void Ball::HideShield() {
-    SetShown(shieldEffect_, false);
+    TransformUtils::Hide(shieldEffect_);
 }
 
 void Ball::ShowInvincibleEffect(bool on) {

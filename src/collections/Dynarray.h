@@ -10,7 +10,7 @@
 namespace game {
 
 // A fixed-capacity array with a live length. Refusals are false results; nothing is logged.
-// A capacity of 0 or less holds nothing and counts as full, so nothing is ever written.
+// A capacity of 0 or less holds nothing and is never full: every add is refused all the same.
 //
 // GetStored() hands every caller the same shared snapshot until the content changes; the
 // snapshot stays valid for as long as a caller keeps it.
@@ -82,7 +82,7 @@ ArrayUtils::Dynarray<T>::Dynarray(int32_t maximumLength, const std::vector<T>& s
 
 template <class T>
 bool ArrayUtils::Dynarray<T>::Add(const T& newValue) {
-    if (isFull_) {
+    if (isFull_ || maxLength_ < 1) {
         return false;
     }
     if (isEmpty_) {
@@ -140,7 +140,7 @@ bool ArrayUtils::Dynarray<T>::Remove(const T& valueToRemove) {
         values[i] = values[i + 1];
     }
     --length_;
-    isFull_ = maxLength_ < 1;
+    isFull_ = false;
     if (length_ == 0) {
         isEmpty_ = true;
     }
@@ -192,7 +192,7 @@ template <class T>
 void ArrayUtils::Dynarray<T>::Reset() {
     length_ = 0;
     isEmpty_ = true;
-    isFull_ = maxLength_ < 1;
+    isFull_ = false;
     storedValuesUpToDate = false;
 }
 

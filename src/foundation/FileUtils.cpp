@@ -184,8 +184,9 @@ std::string Decode(const std::vector<uint8_t>& bytes) {
         }
         return engine::Utf16ToUtf8(units);
     };
+    const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
-        return std::string(bytes.begin() + 3, bytes.end());
+        return engine::ToValidUtf8(raw.substr(3));
     }
     if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
         return unitsFrom(2, false);
@@ -193,7 +194,7 @@ std::string Decode(const std::vector<uint8_t>& bytes) {
     if (bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) {
         return unitsFrom(2, true);
     }
-    return std::string(bytes.begin(), bytes.end());
+    return engine::ToValidUtf8(raw);
 }
 
 // The file system's wildcards: '*' any run of characters, '?' one character.
@@ -424,7 +425,7 @@ int64_t FileUtils::GetFileLength(std::string_view path) {
 }
 
 std::string FileUtils::BytesToText(const std::vector<uint8_t>& bytes) {
-    return std::string(bytes.begin(), bytes.end());
+    return engine::ToValidUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace game

@@ -61,7 +61,7 @@ std::string DecodeBlock(const PublicKey& key, const uint8_t* block) {
     std::vector<uint8_t> bytes(static_cast<size_t>(BN_num_bytes(result.get())));
     BN_bn2bin(result.get(), bytes.data());  // most significant first, no leading zeros
     // Read as UTF-8: a malformed sequence becomes U+FFFD, so the text is always valid.
-    return engine::Utf16ToUtf8(engine::Utf8ToUtf16(std::string(bytes.begin(), bytes.end())));
+    return engine::ToValidUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace

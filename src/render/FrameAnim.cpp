@@ -131,6 +131,18 @@ bool FrameGroup::IsEntryVisible(int32_t /*index*/) const {
     return false;
 }
 
+void FrameGroup::SetEntryTexture(int32_t /*index*/, const std::shared_ptr<engine::Texture2D>& /*texture*/) {}
+
+// Every entry, shown or hidden, so that a variant shown later already wears the texture.
+void FrameGroup::SetTexture(const std::shared_ptr<engine::Texture2D>& texture) {
+    if (!isInitialized || isEmpty) {
+        return;
+    }
+    for (int32_t i = 0; i < Count; ++i) {
+        SetEntryTexture(i, texture);
+    }
+}
+
 void FrameGroup::ShowOrFirst(int32_t n) {
     Show(n < 0 || n > Count - 1 ? 0 : n);
 }
@@ -270,9 +282,9 @@ bool FrameList::IsEntryVisible(int32_t index) const {
     return index >= 0 && index < static_cast<int32_t>(frames.size()) && frames[static_cast<size_t>(index)].IsVisible();
 }
 
-void FrameList::SetTexture(const std::shared_ptr<engine::Texture2D>& texture) {
-    for (auto& frame : frames) {
-        frame.SetTexture(texture);
+void FrameList::SetEntryTexture(int32_t index, const std::shared_ptr<engine::Texture2D>& texture) {
+    if (index >= 0 && index < static_cast<int32_t>(frames.size())) {
+        frames[static_cast<size_t>(index)].SetTexture(texture);
     }
 }
 

@@ -59,6 +59,8 @@ public:
     virtual void ShowEntry(int32_t index);  // every concrete group provides these two
     virtual void HideEntry(int32_t index);
     virtual bool IsEntryVisible(int32_t index) const;  // false unless a group kind says otherwise
+    // Nothing unless a group kind says otherwise.
+    virtual void SetEntryTexture(int32_t index, const std::shared_ptr<engine::Texture2D>& texture);
 
     void Show(int32_t n);  // shows entry n and makes it current
     void ShowOrFirst(int32_t n);  // Show(n), or entry 0 for an n outside the entries
@@ -69,6 +71,7 @@ public:
     bool IsAtLast() const;
     bool IsAtFirst() const;
     bool IsVisible() const;  // the shown entry is visible
+    void SetTexture(const std::shared_ptr<engine::Texture2D>& texture);  // on every entry's variant
 
     bool resume = false;  // off unless its owner sets it
     int32_t Count = 0;
@@ -100,9 +103,9 @@ public:
     void ShowEntry(int32_t index) override;
     void HideEntry(int32_t index) override;
     bool IsEntryVisible(int32_t index) const override;
+    void SetEntryTexture(int32_t index, const std::shared_ptr<engine::Texture2D>& texture) override;
     void Clear();         // puts every variant back in place and empties the list
     void SyncRotation();  // every frame takes the local rotation of the current one
-    void SetTexture(const std::shared_ptr<engine::Texture2D>& texture);  // on every variant
 
     std::vector<FrameAnim::Frame> frames;  // empty before building and after Clear
 

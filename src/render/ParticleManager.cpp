@@ -25,6 +25,10 @@ void ParticleManager::Detonate(int32_t kind, const engine::Color& /*color*/) {
     Detonate(kind, particleOrigin_.Get());
 }
 
+void ParticleManager::Detonate(int32_t kind, engine::GameObject* place) {
+    Detonate(kind, place != nullptr ? place->transform() : nullptr);
+}
+
 void ParticleManager::Detonate(int32_t kind, engine::Transform* place) {
     if (!isInitialized_) {
         GameLog::Log(ErrorStrings::FunctionNotInitialized("Detonate", "ParticleManager"));

@@ -28,6 +28,7 @@ public:
     static void Initialize(engine::Transform* origin);  // the place of every effect (the ball)
     static void Detonate(int32_t kind);
     static void Detonate(int32_t kind, engine::Transform* place);
+    static void Detonate(int32_t kind, engine::GameObject* place);  // at the object's transform
     static void Detonate(int32_t kind, const engine::Color& color);  // the colour is not used
     template <class E>
     requires std::is_enum_v<E>

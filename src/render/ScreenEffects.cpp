@@ -24,7 +24,7 @@ void ColorMonitor::OnRenderImage(engine::RenderTexture& source, engine::RenderTe
 
 void GreenMonitor::OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) {
     engine::Material* effect = material();
-    if (effect == nullptr) {
+    if (mathutils::Approximately(EffectIntensity, 0.0f) || effect == nullptr) {
         engine::Graphics::Blit(source, destination);
         return;
     }

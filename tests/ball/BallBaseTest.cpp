@@ -37,6 +37,29 @@ TEST_F(BallBaseTest, LeansTowardsTheSteeringWithinSixtyDegrees) {
     }
 }
 
+// The shield stays switched on: hiding moves it aside and showing moves it back, and a new run's
+// set-up hides it again.
+TEST_F(BallBaseTest, TheShieldIsMovedAsideWhileHidden) {
+    track.Ground(0, 10);
+    Ball& b = MakeBall();
+    engine::Transform* shield = b.transform()->Find("ShieldEffect");
+    ASSERT_NE(shield, nullptr);
+    auto hidden = [shield] { return shield->localPosition().x < -50000.0f; };
+    EXPECT_TRUE(hidden());
+    b.ShowShield();
+    b.ShowShield();
+    EXPECT_FALSE(hidden());
+    EXPECT_FLOAT_EQ(shield->localPosition().x, 0.0f);
+    EXPECT_TRUE(shield->gameObject()->activeInHierarchy());
+    b.HideShield();
+    b.HideShield();
+    EXPECT_TRUE(hidden());
+    EXPECT_TRUE(shield->gameObject()->activeSelf());
+    b.ShowShield();
+    b.Initialize(2.5f, 2.0f, 0.0f);
+    EXPECT_TRUE(hidden());
+}
+
 TEST_F(BallBaseTest, RollsByTheForwardTravelUnlessRotationIsOff) {
     track.Ground(0, 10);
     MakeBall();

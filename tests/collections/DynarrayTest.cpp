@@ -70,9 +70,16 @@ TEST(Dynarray, CapacityFromStartingValues) {
     EXPECT_EQ(0, none.MaxLength());
     EXPECT_FALSE(none.Add(1));
     EXPECT_TRUE(none.IsEmpty());
-    EXPECT_TRUE(none.IsFull());  // no storage to write into
+    EXPECT_FALSE(none.IsFull());  // never full, yet nothing goes in
+    EXPECT_TRUE(none.IsNotFull());
+    EXPECT_FALSE(none.Add(1));
+    none.Reset();
+    EXPECT_FALSE(none.IsFull());
     ArrayUtils::Dynarray<int> negative(-3);
     EXPECT_FALSE(negative.Add(1));
+    EXPECT_FALSE(negative.IsFull());
+    EXPECT_TRUE(negative.IsEmpty());
+    EXPECT_EQ(nullptr, negative.GetStored());
 }
 
 TEST(Dynarray, RandomPickUsesTheSharedSource) {
@@ -129,6 +136,17 @@ TEST(ActiveArray, RangesValidityAndFullLists) {
     EXPECT_FALSE(none.ToString().has_value());
     none.Clear();
     none.Reset();
+    // Invalid arrays have no slots: none of them is active, and none is inactive either.
+    EXPECT_FALSE(none.AllActive());
+    EXPECT_FALSE(none.AllInactive());
+    EXPECT_TRUE(none.NoneActive());
+    EXPECT_TRUE(none.NoneInactive());
+    ArrayUtils::ActiveAdvCount noneAdv(-1);
+    EXPECT_FALSE(noneAdv.IsValid());
+    EXPECT_FALSE(noneAdv.AllActive());
+    EXPECT_FALSE(noneAdv.AllInactive());
+    EXPECT_FALSE(noneAdv.AllPaused());
+    EXPECT_FALSE(noneAdv.Pause(0));
 
     ArrayUtils::ActiveCount pair(1);
     pair.Activate(0);

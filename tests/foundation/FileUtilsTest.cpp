@@ -78,6 +78,20 @@ TEST_F(FileUtilsTest, TextsRoundTripInTheirEncodings) {
     EXPECT_THROW(FileUtils::GetFileLength(folder.PathOf("none")), engine::FileNotFoundException);
 }
 
+// Malformed UTF-8 reads as U+FFFD, with or without the byte-order mark, and from bytes alike.
+TEST_F(FileUtilsTest, MalformedUtf8ReadsAsReplacementCharacters) {
+    const std::vector<uint8_t> broken{'a', 0xE4, 0xB8, 'z', 0xFF};
+    const std::string repaired = "a\xEF\xBF\xBD\xEF\xBF\xBDz\xEF\xBF\xBD";
+    std::vector<uint8_t> marked{0xEF, 0xBB, 0xBF};
+    marked.insert(marked.end(), broken.begin(), broken.end());
+    for (const auto& bytes : {broken, marked}) {
+        FileUtils::WriteAllBytes(folder.PathOf("broken.txt"), bytes);
+        EXPECT_EQ(FileUtils::ReadAllText(folder.PathOf("broken.txt")), repaired);
+    }
+    EXPECT_EQ(FileUtils::BytesToText(broken), repaired);
+    EXPECT_EQ(FileUtils::BytesToText({'h', 0xC3, 0xA9}), "h\xC3\xA9");
+}
+
 TEST_F(FileUtilsTest, CopyReplacesAnExistingTargetAndLeavesNoTemporaryFile) {
     FileUtils::WriteAllText(folder.PathOf("from.txt"), "new");
     FileUtils::CreateDirectory(folder.PathOf("deep/er"));

@@ -94,6 +94,37 @@ TEST_F(CameraPostEffectManagerTest, TheColourMonitorTakesTheValuesOfItsTheme) {
     EXPECT_FLOAT_EQ(0.054f, monitor->BackgroundIntensity);
 }
 
+// Both monitors copy the picture unchanged at an effect intensity of 0 and draw it through their
+// material otherwise.
+TEST(ScreenEffects, TheMonitorsCopyThePictureAtNoIntensity) {
+    engine::Engine::Reset();
+    auto* camera = engine::GameObject::Create("camera");
+    engine::Shader* shader = engine::Shader::Register("Hidden/Monitor");
+    auto* colour = camera->AddComponent<game::ColorMonitor>();
+    auto* green = camera->AddComponent<game::GreenMonitor>();
+    colour->shader = shader;
+    green->shader = shader;
+    struct Case {
+        const char* name;
+        engine::ImageEffectBase* effect;
+        float* intensity;
+    };
+    for (const Case& c :
+         {Case{"colour", colour, &colour->EffectIntensity}, Case{"green", green, &green->EffectIntensity}}) {
+        engine::RenderTexture source(8, 8);
+        *c.intensity = 0.0f;
+        engine::RenderTexture copy(8, 8);
+        c.effect->OnRenderImage(source, copy);
+        EXPECT_TRUE(copy.passes.empty()) << c.name;
+        *c.intensity = 0.6f;
+        engine::RenderTexture drawn(8, 8);
+        c.effect->OnRenderImage(source, drawn);
+        EXPECT_EQ(1u, drawn.passes.size()) << c.name;
+        EXPECT_FLOAT_EQ(0.6f, c.effect->material()->GetFloat("_EffectIntensity")) << c.name;
+    }
+    engine::Engine::Reset();
+}
+
 TEST(ScreenEffects, TheEffectsDrawThroughTheirMaterialUnlessTheyAreTurnedDown) {
     engine::Engine::Reset();
     auto* camera = engine::GameObject::Create("camera");

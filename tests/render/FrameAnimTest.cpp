@@ -339,6 +339,30 @@ TEST_F(FrameAnimTest, FramesAnswerPlaceVisibilityAndTakeTextures) {
     EXPECT_EQ(shared->mainTexture(), nullptr);
 }
 
+// The texture operation belongs to every group: through the base it reaches each variant of a
+// child list, the hidden ones too, and a cleared list holds no variant to reach.
+TEST_F(FrameAnimTest, AGroupSetsTheTextureOfEveryVariant) {
+    Transform* root = Make("root");
+    std::vector<engine::MeshRenderer*> renderers;
+    for (const char* name : {"state0", "state1"}) {
+        Transform* body = Make("body", Make(name, root));
+        renderers.push_back(body->gameObject()->AddComponent<engine::MeshRenderer>());
+        renderers.back()->SetSharedMaterial(std::make_shared<engine::Material>(name, nullptr));
+    }
+    ChildFrameList list(root, "state");
+    game::FrameGroup& group = list;
+    const auto skin = std::make_shared<engine::Texture2D>("skin", 4, 4);
+    group.SetTexture(skin);
+    for (engine::MeshRenderer* renderer : renderers) {
+        EXPECT_EQ(renderer->sharedMaterial()->mainTexture(), skin);
+    }
+    list.Clear();
+    group.SetTexture(std::make_shared<engine::Texture2D>("other", 4, 4));
+    for (engine::MeshRenderer* renderer : renderers) {
+        EXPECT_EQ(renderer->sharedMaterial()->mainTexture(), skin);
+    }
+}
+
 // A set shows the start entry of its start list and hides the others, or hides them all; it
 // forwards showing (-1 the last entry), shifting and the at-last test to its current list.
 TEST_F(FrameAnimTest, GroupSetShowsOneListAndForwardsToIt) {

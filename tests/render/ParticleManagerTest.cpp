@@ -122,6 +122,22 @@ TEST_F(ParticleManagerTest, AnEffectStaysWhereItWasSetOffAndGoesBackOnItsOwnLife
     }
 }
 
+// A scene object as the place stands for its transform: the effect is set off there, not at the
+// origin, and a refused kind names that object.
+TEST_F(ParticleManagerTest, AnEffectCanBeSetOffAtASceneObject) {
+    ParticleManager::Initialize(ball->transform());
+    auto* gate = engine::GameObject::Create("Gate");
+    gate->transform()->SetPosition({1.0f, 40.0f, 2.0f});
+    ParticleManager::Detonate(Kind::PortalEnd, gate);
+    engine::Transform* parent = ParticleManager::ExplosionsParent();
+    ASSERT_NE(nullptr, parent);
+    ASSERT_EQ(1, parent->childCount());
+    EXPECT_EQ(engine::Vector3(1.0f, 40.0f, 2.0f), parent->GetChild(0)->position());
+    ParticleManager::Detonate(Kind::Heat, gate);
+    EXPECT_TRUE(log.Contains("Error DTN_UFE - attempt to detonate undefined explosion type: Heat at Gate"));
+    EXPECT_EQ(1, made);
+}
+
 TEST_F(ParticleManagerTest, AnEffectWithoutEmittersGoesBackAfterThreeSeconds) {
     withEmitter = false;
     ParticleManager::Initialize(ball->transform());

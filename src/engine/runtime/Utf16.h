@@ -14,5 +14,6 @@ std::string Utf16Substring(std::string_view utf8, int start, int length);
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);  // a lone surrogate gives U+FFFD
 bool IsValidUtf8(std::string_view text);
+std::string ToValidUtf8(std::string_view text);  // each malformed byte becomes U+FFFD
 
 }  // namespace engine

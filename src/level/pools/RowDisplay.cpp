@@ -66,7 +66,7 @@ void BufferManager::TryAffectRow(int32_t rowNum, bool /*recordActions*/) {
     for (int32_t lane = 0; lane < kLanes; ++lane) {
         tiles[lane] = grid.Get(rowNum, lane);
     }
-    TileDisplay::DisplayRow(tiles, kLanes);  // per tile: its rotation parent, then its geometry once
+    TileDisplay::DisplayRow(tiles, kLanes);  // the tiles' geometry once, then their rotation parents
 }
 
 }  // namespace game

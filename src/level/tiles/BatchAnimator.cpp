@@ -1,5 +1,6 @@
 #include "level/tiles/BatchAnimator.h"
 
+#include "engine/runtime/Exceptions.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/GameLog.h"
@@ -37,8 +38,15 @@ bool BatchAnimator::RiserBatched(int32_t x, int32_t y) {
     return batchedRisers->contains(mathutils::IntPair(x, y));
 }
 
+// A riser that is not batched, also before the store exists, is the caller's error.
 floatTriBool BatchAnimator::GetBatchedRiser(int32_t x, int32_t y) const {
-    return batchedRisers->at(mathutils::IntPair(x, y));
+    if (batchedRisers) {
+        if (const auto found = batchedRisers->find(mathutils::IntPair(x, y)); found != batchedRisers->end()) {
+            return found->second;
+        }
+    }
+    throw engine::KeyNotFoundException("The given key '" + mathutils::IntPair(x, y).ToString() +
+                                       "' was not present in the dictionary.");
 }
 
 void BatchAnimator::LateUpdate() {

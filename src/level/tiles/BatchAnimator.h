@@ -16,7 +16,7 @@ public:
     void BatchRiser(int32_t x, int32_t y, floatTriBool value);  // a key already stored keeps its value
     void BatchRiser(int32_t x, int32_t y, float i, float j, float k, bool boolean);
     bool RiserBatched(int32_t x, int32_t y);
-    floatTriBool GetBatchedRiser(int32_t x, int32_t y) const;  // ask RiserBatched first
+    floatTriBool GetBatchedRiser(int32_t x, int32_t y) const;  // ask RiserBatched first: KeyNotFoundException
 
     void LateUpdate() override;
     void OnDestroy() override;

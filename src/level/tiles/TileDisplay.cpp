@@ -317,7 +317,21 @@ void TileDisplay::HideBeam(Tile& tile) {
     }
 }
 
+// The whole row is shown before any tile joins its rotation parent: a side tile before its
+// middle one (or the middle one before a side tile) would otherwise be handed over without a
+// ground, and would neither hang under the middle ground nor turn with it.
 void TileDisplay::DisplayRow(Tile* const* tiles, int count) {
+    for (int i = 0; i < count; ++i) {
+        Tile* tile = tiles[i];
+        if (tile == nullptr || !tile->IsGeoNotDisplayed()) {
+            continue;
+        }
+        try {
+            Display(*tile);
+        } catch (const std::exception& error) {
+            engine::Debug::LogError(error.what());
+        }
+    }
     for (int i = 0; i < count; ++i) {
         Tile* tile = tiles[i];
         if (tile == nullptr) {
@@ -325,9 +339,6 @@ void TileDisplay::DisplayRow(Tile* const* tiles, int count) {
         }
         try {
             ApplyRotationParent(*tile);
-            if (tile->IsGeoNotDisplayed()) {
-                Display(*tile);
-            }
         } catch (const std::exception& error) {
             engine::Debug::LogError(error.what());
         }

@@ -28,8 +28,9 @@ public:
     static bool IsAdditionNotSwitched(const Tile& tile) { return !IsAdditionSwitched(tile); }
     static void HideBeam(Tile& tile);
 
-    // The pools' row display: every tile of a row in column order. A tile that fails to show is
-    // logged and the rest of the row is still shown.
+    // The pools' row display: every tile of a row in column order, then each tile that turns
+    // with a parent tile of the row is handed to it. A tile that fails to show is logged and the
+    // rest of the row is still shown.
     static void DisplayRow(Tile* const* tiles, int count);
 
     static bool IsFreeStanding(PrefabName additionName);

@@ -17,11 +17,7 @@ namespace game {
 namespace {
 
 void SetLocalX(engine::Transform* transform, float x) {
-    if (transform != nullptr) {
-        engine::Vector3 p = transform->localPosition();
-        p.x = x;
-        transform->SetLocalPosition(p);
-    }
+    TransformUtils::SetX(TransformUtils::Subject(transform), x, true);  // nothing for no transform
 }
 
 // The renderer's own material copy; none for a renderer without a material slot.

@@ -102,26 +102,20 @@ void ButtonUtils::Button::ShowPressed() {
 }
 
 void ButtonUtils::Button::SetX(float value) {
-    if (engine::GameObject* go = object_.Get(); go != nullptr && !IsNull) {
-        engine::Vector3 p = go->transform()->position();
-        p.x = value;
-        go->transform()->SetPosition(p);
+    if (!IsNull) {
+        TransformUtils::SetX(object_, value);
     }
 }
 
 void ButtonUtils::Button::SetY(float value) {
-    if (engine::GameObject* go = object_.Get(); go != nullptr && !IsNull) {
-        engine::Vector3 p = go->transform()->position();
-        p.y = value;
-        go->transform()->SetPosition(p);
+    if (!IsNull) {
+        TransformUtils::SetY(object_, value);
     }
 }
 
 void ButtonUtils::Button::SetZ(float value) {
-    if (engine::GameObject* go = object_.Get(); go != nullptr && !IsNull) {
-        engine::Vector3 p = go->transform()->position();
-        p.z = value;
-        go->transform()->SetPosition(p);
+    if (!IsNull) {
+        TransformUtils::SetZ(object_, value);
     }
 }
 

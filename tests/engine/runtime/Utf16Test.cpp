@@ -66,5 +66,25 @@ TEST(Utf16Test, ValidationRejectsMalformedSequences) {
     }
 }
 
+TEST(Utf16Test, RepairReplacesEachMalformedByteAndKeepsValidText) {
+    const std::string r = kReplacement;
+    const struct {
+        std::string text;
+        std::string repaired;
+    } cases[] = {
+        {"abc", "abc"},
+        {std::string("x\xC3\xA9") + kChinese + kEmoji, std::string("x\xC3\xA9") + kChinese + kEmoji},
+        {"\xC3", r},
+        {"\xC0\x80", r + r},
+        {"\xED\xA0\x80", r + r + r},
+        {"a\xE4\xB8z", "a" + r + r + "z"},
+        {std::string("\0\xFF", 2), std::string(1, '\0') + r},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToValidUtf8(c.text), c.repaired) << c.text;
+        EXPECT_TRUE(IsValidUtf8(ToValidUtf8(c.text))) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -502,6 +502,58 @@ TEST_F(TileAnimatorSetupTest, AnimParentReceivesItsChildsGeometry) {
     EXPECT_TRUE(parent->HasChildGeosDisplayed);
 }
 
+// A turning group as the level constructor builds it: the middle tile of three turns and its
+// two side tiles turn with it. Whichever column comes first, each side ground ends under the
+// middle ground once the row is shown.
+TEST_F(TileAnimatorSetupTest, ATurningGroupHangsItsSideGroundsUnderTheMiddleOne) {
+    Templates();
+    auto turning = [this](int32_t column) {
+        Tile* tile = NewTile(mathutils::IntTrio(0, 3, column));
+        tile->animType = TileAnimType::Rotation;
+        tile->IsNeedRotation = true;
+        return tile;
+    };
+    Tile* left = turning(1);
+    Tile* middle = turning(2);
+    Tile* right = turning(3);
+    for (Tile* side : {left, right}) {
+        side->ConfigureAnimChild(2);
+        middle->ConfigureAnimParent(side->Index.z);
+    }
+    for (Tile* tile : {left, middle, right}) {
+        tile->CreateTile(PrefabType::Ground, PrefabName::TileLv10, MN::General, 0.0f);
+    }
+    templates[PrefabName::TileLv10] = templates[PrefabName::TileX];
+    Tile* row[5] = {nullptr, left, middle, right, nullptr};
+    TileDisplay::DisplayRow(row, 5);
+
+    ASSERT_TRUE(middle->m_GeoTransform);
+    ASSERT_TRUE(middle->childrenTileGeos.has_value());
+    ASSERT_EQ(middle->childrenTileGeos->size(), 2u);
+    EXPECT_TRUE(middle->HasChildGeosDisplayed);
+    const Tile* sides[2] = {left, right};
+    for (size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(sides[i]->m_GeoTransform);
+        EXPECT_EQ(sides[i]->m_GeoTransform->parent(), middle->m_GeoTransform.Get());
+        const Tile::IndexedTransform& listed = (*middle->childrenTileGeos)[i];
+        EXPECT_EQ(listed.Transform.Get(), sides[i]->m_GeoTransform.Get());
+        EXPECT_EQ(listed.Index, sides[i]->Index);
+    }
+    EXPECT_FALSE(left->childrenTileGeos.has_value() && !left->childrenTileGeos->empty());
+
+    // The tiles are reused as plain ground: the middle one carries nothing of the old group.
+    for (Tile* tile : {left, middle, right}) {
+        EXPECT_TRUE(tile->ResetTile());
+        tile->IsInUse = true;
+        tile->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+    }
+    TileDisplay::DisplayRow(row, 5);
+    EXPECT_TRUE(!middle->childrenTileGeos.has_value() || middle->childrenTileGeos->empty());
+    EXPECT_FALSE(middle->HasChildGeosDisplayed);
+    EXPECT_NE(left->m_GeoTransform->parent(), middle->m_GeoTransform.Get());
+    EXPECT_NE(right->m_GeoTransform->parent(), middle->m_GeoTransform.Get());
+}
+
 TEST_F(TileAnimatorSetupTest, ExtendTilesTakeTheirThemesColourFromThePartCache) {
     const auto& colours = LevelDesigner::ExtendTileColor();
     struct Case {

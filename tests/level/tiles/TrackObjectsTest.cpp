@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TrackTileFixture.h"
+#include "engine/runtime/Exceptions.h"
 #include "engine/scene/Time.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
@@ -281,6 +282,8 @@ TEST_F(TrackObjectsTest, FragmentWallsStandAtTheirFractionsAndPostOncePassed) {
 TEST_F(TrackObjectsTest, RiserBatchKeepsTheFirstValueForOneFrame) {
     BatchAnimator& batch = BatchAnimator::Instance();
     EXPECT_EQ(&batch, &BatchAnimator::Instance());
+    // Asked before anything was batched, the store answers as for any riser not batched.
+    EXPECT_THROW(batch.GetBatchedRiser(3, 4), engine::KeyNotFoundException);
     EXPECT_FALSE(batch.RiserBatched(3, 4));
     batch.BatchRiser(3, 4, 1.0f, 2.0f, 3.0f, true);
     batch.BatchRiser(3, 4, floatTriBool(9.0f, false));
@@ -289,8 +292,10 @@ TEST_F(TrackObjectsTest, RiserBatchKeepsTheFirstValueForOneFrame) {
               1);
     EXPECT_TRUE(batch.RiserBatched(3, 4));
     EXPECT_FLOAT_EQ(batch.GetBatchedRiser(3, 4).i, 1.0f);
+    EXPECT_THROW(batch.GetBatchedRiser(4, 3), engine::KeyNotFoundException);
     engine::Engine::Step(0.02f);
     EXPECT_FALSE(batch.RiserBatched(3, 4));
+    EXPECT_THROW(batch.GetBatchedRiser(3, 4), engine::KeyNotFoundException);
     batch.BatchRiser(3, 4, floatTriBool(9.0f, false));
     EXPECT_EQ(log.CountContaining("Error BRS_RAE"), 1);
 }

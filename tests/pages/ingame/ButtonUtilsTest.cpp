@@ -117,6 +117,24 @@ TEST_F(ButtonUtilsTest, PressFramesFollowTheStateChildren) {
     EXPECT_FALSE(ButtonUtils::Button(Name::Pause, nullptr).IsNotNull());
 }
 
+// The axis setters write one world coordinate and keep the other two; a null button stays put.
+TEST_F(ButtonUtilsTest, AxisSettersWriteOneWorldCoordinate) {
+    hud->transform()->SetPosition(engine::Vector3(5.0f, 6.0f, 7.0f));  // world and local differ
+    const engine::Vector3 start = pause->transform()->position();
+    ButtonUtils::Button button(Name::Pause, pause);
+    button.SetX(1.0f);
+    EXPECT_EQ(pause->transform()->position(), engine::Vector3(1.0f, start.y, start.z));
+    button.SetY(2.0f);
+    EXPECT_EQ(pause->transform()->position(), engine::Vector3(1.0f, 2.0f, start.z));
+    button.SetZ(3.0f);
+    EXPECT_EQ(pause->transform()->position(), engine::Vector3(1.0f, 2.0f, 3.0f));
+
+    ButtonUtils::Button null;
+    null.SetX(9.0f);
+    null.SetY(9.0f);
+    null.SetZ(9.0f);
+}
+
 TEST_F(ButtonUtilsTest, SlidingMovesBetweenTheOnAndOffScreenCoordinatesClamped) {
     ButtonUtils::Button button(Name::Pause, pause);
     button.SetPosition(1.0f);  // before any range: logged, not moved
