@@ -24,8 +24,8 @@ public:
 
     static constexpr float kExitTweenSeconds = 0.4f;
     static inline std::function<void()> ClearTowerRun;  // the tower data module's run flag
-    // The open cover's fade from 0 to 1 over the seconds, then `finished`; false without a cover,
-    // and then the controller times the exit itself.
+    // The open cover's fade from 0 to 1 over the seconds, then `finished`; false when no fade
+    // started (no cover, or a cover without its fade), and then the controller times the exit.
     static inline std::function<bool(std::function<void()> finished, float seconds)> PlayExitFade;
 
 private:

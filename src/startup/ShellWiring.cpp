@@ -78,8 +78,7 @@ void InstallShellWiring() {
         if (cover == nullptr) {
             return false;
         }
-        cover->PlayProgressTween(std::move(finished), seconds, 0.0f, 1.0f);
-        return true;
+        return cover->PlayProgressTween(std::move(finished), seconds, 0.0f, 1.0f);
     };
     MenuController::InstallHooks();
     BackKey::InstallHooks();

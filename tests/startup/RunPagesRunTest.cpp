@@ -9,11 +9,13 @@
 #include "engine/runtime/Format.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UITweener.h"
 #include "framework/EventMessage.h"
 #include "framework/LocalMessageType.h"
 #include "framework/ViewModuleManager.h"
 #include "framework/ViewPool.h"
 #include "persistence/PersistantDateTime.h"
+#include "run/GameController.h"
 #include "run/GameMusicPlayer.h"
 #include "run/LevelLauncher.h"
 #include "run/LivesManager.h"
@@ -73,6 +75,32 @@ TEST_F(HeadlessRunTest, LeavingARunFadesTheCoverInAndASecondLeaveStartsTheFadeAg
     const int32_t frames = run->StepUntil(InMenu, 600);
     EXPECT_LE(frames, run->FramesFor(0.2f));
     EXPECT_FALSE(Views().IsViewOpen("TopViewModule"));
+}
+
+// A cover that has lost its fade starts none, so the exit times itself: the menu comes 0.4 s
+// after the leave, instead of the run waiting for a fade that never ends.
+TEST_F(HeadlessRunTest, LeavingARunWhoseCoverHasNoFadeStillReachesTheMenuAfterTheWait) {
+    ASSERT_TRUE(InMenu());
+    LaunchToPrompt();
+    ASSERT_TRUE(InGame());
+    engine::GameObject* cover = Views().GetViewPool()->m_topView.Get();
+    engine::DestroyImmediate(cover->GetComponent<engine::TweenAlpha>());
+    run->PressEscape();
+    EXPECT_TRUE(Views().IsViewOpen("TopViewModule"));
+    run->StepUntil([] { return false; }, run->FramesFor(0.3f));
+    EXPECT_TRUE(InGame());
+    const int32_t frames = run->StepUntil(InMenu, 600);
+    EXPECT_LE(frames, run->FramesFor(0.2f));
+    EXPECT_TRUE(InMenu());
+    EXPECT_FALSE(Views().IsViewOpen("TopViewModule"));
+
+    // The cover as the page data builds it, for the tests after this one.
+    auto* fade = cover->AddComponent<engine::TweenAlpha>();
+    fade->SetEnabled(false);
+    fade->from = 0.0f;
+    fade->to = 1.0f;
+    fade->duration = game::GameController::kExitTweenSeconds;
+    Views().GetView<game::TopViewModule>("TopViewModule")->OnCreate();
 }
 
 // Out of balls, the level's prompt is the countdown page, whose clock tells the time to the

@@ -61,8 +61,8 @@ TEST_F(HeadlessRunTest, AnOrdinaryLevelsFragmentWallsArePassedAndTheirFragmentsR
 }
 
 // A checkpoint wall's line markers wait at their start until the ball is 8 rows before the wall,
-// then play forward; the next wall's still wait. (They advance while the toolkit runs, which the
-// in-game overlay holds still during play.)
+// then play forward from their start, wherever an earlier play left them; the next wall's still
+// wait. (They advance while the toolkit runs, which the in-game overlay holds still during play.)
 TEST_F(HeadlessRunTest, ACheckpointWallsLinesPlayWhenTheBallIsEightRowsBeforeIt) {
     ASSERT_TRUE(InMenu());
     PlayLevel(1);
@@ -79,11 +79,19 @@ TEST_F(HeadlessRunTest, ACheckpointWallsLinesPlayWhenTheBallIsEightRowsBeforeIt)
     engine::TweenScale* next = tween(1, "line (1)");
     ASSERT_TRUE(first != nullptr && second != nullptr && next != nullptr);
     EXPECT_FALSE(first->enabled());
+    EXPECT_FLOAT_EQ(first->tweenFactor(), 0.0f);
+    // Not idle: one played to its end, one stopped halfway.
+    first->SetTweenFactor(1.0f);
+    second->SetTweenFactor(0.5f);
     const float checkpointY = controller->m_nextArchivingData->m_position.y;
     run->StepUntil([first] { return first->enabled() || GameManager::GameOver; }, 60 * 120);
     EXPECT_GE(Ball::Position.y + 8.5f, checkpointY);
     EXPECT_LT(Ball::Position.y + 7.5f, checkpointY);
-    EXPECT_TRUE(second->enabled());
+    for (engine::TweenScale* line : {first, second}) {
+        EXPECT_TRUE(line->enabled());
+        EXPECT_TRUE(line->isForward());
+        EXPECT_FLOAT_EQ(line->tweenFactor(), 0.0f);
+    }
     EXPECT_FALSE(next->enabled());
     LeaveLevel();
     EXPECT_TRUE(InMenu());

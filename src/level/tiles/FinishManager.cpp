@@ -236,10 +236,11 @@ void FinishManager::GoalWall::Clear() {
         for (WallTile& tile : wallTiles) {
             tile.Reset();
         }
+        // Given back, not parked: the pool counts it as lent until then.
         if (wall && ReturnWall) {
             ReturnWall(wall.Get());
-        } else if (wall && TileExternals::HoldGeo) {
-            TileExternals::HoldGeo(wall.Get(), true);
+        } else if (wall && TileExternals::GiveGeo) {
+            TileExternals::GiveGeo(wall.Get(), prefabID, true);
         }
         wall = nullptr;
         IsShown = false;

@@ -38,6 +38,7 @@ void TileExternals::ResetForTests() {
     GenerateFloodLights = nullptr;
     GetGeo = nullptr;
     HoldGeo = nullptr;
+    GiveGeo = nullptr;
 }
 
 }  // namespace game

@@ -53,6 +53,7 @@ struct TileExternals {
     // The geometry pools.
     static inline std::function<engine::Transform*(const PrefabID& id)> GetGeo;
     static inline std::function<void(engine::Transform* instance, bool hidden)> HoldGeo;
+    static inline std::function<void(engine::Transform* instance, const PrefabID& id, bool hidden)> GiveGeo;
 
     static bool IsGameStarted() { return GameStarted && GameStarted(); }
     static bool IsBallSecondFloorRolling() { return BallIsSecondFloorRolling && BallIsSecondFloorRolling(); }

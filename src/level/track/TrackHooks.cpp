@@ -48,6 +48,9 @@ void InstallTrackHooks() {
     TileExternals::HoldGeo = [](engine::Transform* instance, bool hidden) {
         BufferManager::HoldGeo(instance, hidden);
     };
+    TileExternals::GiveGeo = [](engine::Transform* instance, const PrefabID& id, bool hidden) {
+        BufferManager::GiveGeo(instance, id, hidden);
+    };
 }
 
 }  // namespace game

@@ -136,10 +136,10 @@ bool TopViewModule::IsLevelReady() const {
     return std::fabs(music->mAssetsLoadProcess - 1.0f) <= 1e-6f;
 }
 
-void TopViewModule::PlayProgressTween(std::function<void()> finished, float duration, float from, float to) {
+bool TopViewModule::PlayProgressTween(std::function<void()> finished, float duration, float from, float to) {
     engine::TweenAlpha* fade = m_fadeTween.Get();
     if (fade == nullptr) {
-        return;
+        return false;
     }
     fade->from = from;
     fade->to = to;
@@ -147,6 +147,7 @@ void TopViewModule::PlayProgressTween(std::function<void()> finished, float dura
     fade->ResetToBeginning();
     fade->SetOnFinished(std::move(finished));
     fade->PlayForward();
+    return true;
 }
 
 }  // namespace game

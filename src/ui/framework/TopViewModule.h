@@ -33,7 +33,8 @@ public:
     void OnClose() override;  // a bar still running stops: its callback never runs after a close
 
     void ShowLoadingBar(bool show, int32_t level, LoadingFinishedCallback finished);
-    void PlayProgressTween(std::function<void()> finished, float duration, float from, float to);
+    // False, and `finished` never runs, when the cover has lost its fade.
+    bool PlayProgressTween(std::function<void()> finished, float duration, float from, float to);
     void RefreshPercentLabel();
     bool IsLevelReady() const;
 

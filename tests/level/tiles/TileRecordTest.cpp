@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "TileFixture.h"
+#include "engine/assets/GameObjectTemplate.h"
 #include "engine/scene/ComponentFactory.h"
 #include "level/tiles/AnimType.h"
 #include "level/tiles/DangerType.h"
+#include "level/tiles/GemSpawner.h"
 #include "level/tiles/TileComponents.h"
 
 namespace game {
@@ -86,6 +90,40 @@ TEST_F(TileRecordTest, TemplatesCanCarryATileByName) {
     engine::GameObject* copy = engine::Instantiate(root);
     ASSERT_NE(copy->GetComponent<Tile>(), nullptr);
     EXPECT_EQ(copy->GetComponent<Tile>()->rangeRow, 7);
+}
+
+// A gem group in object data: the spread from its fields, the four gems linked to objects of
+// its own; without a spread field it keeps its default of 5.
+TEST_F(TileRecordTest, TemplatesCanCarryAGemSpawnerWithItsGemsAndSpread) {
+    RegisterTileComponents();
+    struct Case {
+        nlohmann::json spawner;
+        float spread;
+    };
+    const nlohmann::json links = {{"", "GemSpawner", "gem1", "a"},
+                                  {"", "GemSpawner", "gem2", "b"},
+                                  {"", "GemSpawner", "gem3", "c"},
+                                  {"", "GemSpawner", "gem4", "d"}};
+    const Case cases[] = {{{{"type", "GemSpawner"}, {"fields", {{"spread", 2.5}}}}, 2.5f},
+                          {{{"type", "GemSpawner"}}, 5.0f}};
+    for (const Case& c : cases) {
+        const nlohmann::json json = {
+            {"name", "Gems"},
+            {"components", {c.spawner, {{"type", "TemplateLinks"}, {"fields", {{"links", links}}}}}},
+            {"children", {{{"name", "a"}}, {{"name", "b"}}, {{"name", "c"}}, {{"name", "d"}}}}};
+        std::string error;
+        const auto node = engine::GameObjectTemplate::ParseNode(json, error);
+        ASSERT_TRUE(node.has_value()) << error;
+        engine::GameObject* gems = engine::GameObjectTemplate("Gems", *node).Instantiate();
+        const auto* spawner = gems->GetComponent<GemSpawner>();
+        ASSERT_NE(spawner, nullptr);
+        EXPECT_FLOAT_EQ(spawner->spread, c.spread);
+        engine::Transform* root = gems->transform();
+        EXPECT_EQ(spawner->gem1.Get(), root->Find("a"));
+        EXPECT_EQ(spawner->gem2.Get(), root->Find("b"));
+        EXPECT_EQ(spawner->gem3.Get(), root->Find("c"));
+        EXPECT_EQ(spawner->gem4.Get(), root->Find("d"));
+    }
 }
 
 }  // namespace
