@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/runtime/EnumNames.h"
 #include "framework/IModule.h"
 
 namespace game {
@@ -64,3 +65,6 @@ private:
 };
 
 }  // namespace game
+
+ENGINE_ENUM_NAMES(game::UnlockDataModule::eLockState, LOCK, UNLOCK, VIDEO_TEMPORARY_UNLOCK, REWARD_TEMPORARY_UNLOCK,
+                  UNFIFISH_lEVEL_LOCK, TICKETS, FREE_PLAY_ONCE, ACCUMULATE_BUY, VIDEO_BUY, VIDEO_TOKENS)

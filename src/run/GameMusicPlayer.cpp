@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
@@ -132,7 +133,7 @@ void GameMusicPlayer::LoadAndPlayMenuMusic(int32_t track, float skip) {
 }
 
 void GameMusicPlayer::loadGameMusic(int32_t track) {
-    GameLog::Log("loadGameMusic Number= " + std::to_string(track));
+    engine::Debug::Log("loadGameMusic Number= " + std::to_string(track));  // in every build
     mAssetsLoadProcess = 0.0f;
     mAssetsLoadFailed = false;
     if (isPlayAssetBundle(track)) {
@@ -152,6 +153,7 @@ void GameMusicPlayer::loadGameMusic(int32_t track) {
             mAssetsLoadProcess = 1.0f;
             return;
         }
+        GameLog::Log("reloadGameMusic Number= " + std::to_string(track));
         mGameMusic = ResourceCache::Load<engine::AudioClip>(BasePath(track));
     }
     mAssetsLoadFailed = mGameMusic == nullptr;

@@ -80,7 +80,7 @@ void LevelLauncher::StartLevel(int32_t level) {
 
 void LevelLauncher::EnterLevel(int32_t level) {
     const LockState state = UnlockDataModule::GetLockState(level);
-    GameLog::Log("GameTools EnterGame state =  " + std::to_string(static_cast<int32_t>(state)));
+    GameLog::Log("GameTools EnterGame state =  " + engine::EnumToString(state));
     switch (state) {
         case LockState::UNLOCK:
         case LockState::VIDEO_TEMPORARY_UNLOCK:

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "MaterialFixture.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "framework/ResourceCache.h"
 
 namespace game {
@@ -126,6 +129,64 @@ TEST_F(WorldTextureLoaderTest, TheShowPictureTakesTheFirstFileThereIsThenTheDefa
         }
         EXPECT_EQ(ShowPictureName(c.level), c.shown);
     }
+}
+
+// A release drops both of the level's decoded files only for a real level in files mode; every
+// release sweeps what nothing holds any more. Then the level's files are decoded anew.
+TEST_F(WorldTextureLoaderTest, AReleaseDropsTheLevelsFilesOnlyInFilesModeAndAlwaysSweeps) {
+    FilesMode();
+    MaterialManager* m = MaterialManager::m_materialManager();
+    WriteImage("World/show1.png");
+    WriteImage("World/thumb1.png");
+    WriteImage("World/thumb2.png");
+    const auto builtIn = std::make_shared<engine::Texture2D>("Show1", 8, 8);
+    std::filesystem::create_directories(data.Path() / "Resources");
+    std::ofstream(data.Path() / "Resources" / "Leftover.txt") << "left over";
+    engine::Resources::AddRoot(data.Path() / "Resources");
+    struct Case {
+        const char* what;
+        bool filesMode;
+        int32_t level;
+        bool dropped;
+    };
+    const std::vector<Case> cases = {
+        {"files mode, level 1", true, 1, true},
+        {"files mode, level 0", true, 0, false},
+        {"files mode, level -3", true, -3, false},
+        {"built-in pictures, level 1", false, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NativeTextureLoader::ResetForTests();
+        m->WorldShowTextures.clear();
+        ASSERT_TRUE(m->IsReadQtx());
+        present = {1};
+        const auto show = WorldTextureLoader::GetWorldTexture(1, "Base/Texture/halloween_world");
+        present = {};
+        const auto thumbnail = WorldTextureLoader::GetWorldTexture(1, "Base/Texture/halloween_world");
+        const auto other = WorldTextureLoader::GetWorldTexture(2, "Base/Texture/halloween_world");
+        auto& cache = NativeTextureLoader::textureCache();
+        ASSERT_TRUE(cache.ContainsKey("World/show1.png") && cache.ContainsKey("World/thumb1.png"));
+        if (!c.filesMode) {
+            m->WorldShowTextures = {builtIn};
+        }
+        // A resource nothing holds any more, which only the sweep lets go.
+        const std::weak_ptr<engine::TextAsset> leftover = engine::Resources::Load<engine::TextAsset>("Leftover");
+        ASSERT_FALSE(leftover.expired());
+
+        WorldTextureLoader::ReleaseWorldTextures(c.level);
+        EXPECT_TRUE(leftover.expired());
+        EXPECT_EQ(cache.ContainsKey("World/show1.png"), !c.dropped);
+        EXPECT_EQ(cache.ContainsKey("World/thumb1.png"), !c.dropped);
+        EXPECT_TRUE(cache.ContainsKey("World/thumb2.png"));  // another level's file stays
+        m->WorldShowTextures.clear();
+        present = {1};
+        EXPECT_EQ(WorldTextureLoader::GetWorldTexture(1, "Base/Texture/halloween_world") == show, !c.dropped);
+        present = {};
+        EXPECT_EQ(WorldTextureLoader::GetWorldTexture(1, "Base/Texture/halloween_world") == thumbnail, !c.dropped);
+        EXPECT_EQ(WorldTextureLoader::GetWorldTexture(2, "Base/Texture/halloween_world"), other);
+    }
+    engine::Resources::ResetForTests();
 }
 
 TEST_F(WorldTextureLoaderTest, ABuiltInShowPictureComesFirst) {

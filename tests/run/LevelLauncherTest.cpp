@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/runtime/Format.h"
@@ -178,6 +179,21 @@ TEST_F(LevelLauncherRouteTest, ATicketLevelOpensTheLevelInformationFlow) {
     EXPECT_EQ(posts,
               (std::vector<std::pair<int32_t, int32_t>>{{Id(LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE), 21}}));
     EXPECT_EQ(opened, std::vector<std::string>{"LevelInformationFlowViewModule"});
+}
+
+// The entry line names the lock state, as a reader of the log looks it up, never its number.
+TEST_F(LevelLauncherRouteTest, TheEntryLineNamesTheLockState) {
+    const std::vector<std::pair<int32_t, const char*>> cases = {
+        {5, "UNLOCK"}, {20, "UNFIFISH_lEVEL_LOCK"}, {21, "TICKETS"}, {22, "LOCK"}};
+    for (const auto& [level, name] : cases) {
+        SCOPED_TRACE(name);
+        log.Clear();
+        LevelLauncher::EnterLevel(level);
+        EXPECT_EQ(log.CountContaining("GameTools EnterGame state =  "), 1);
+        const std::string line = std::string("GameTools EnterGame state =  ") + name;
+        EXPECT_TRUE(std::any_of(log.Entries().begin(), log.Entries().end(),
+                                [&](const engine::LogEntry& entry) { return entry.message == line; }));
+    }
 }
 
 }  // namespace

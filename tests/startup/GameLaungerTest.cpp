@@ -11,9 +11,19 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/runtime/Clock.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+#include "foundation/Singleton.h"
+#include "framework/DataModuleManager.h"
+#include "framework/EventDispatcher.h"
+#include "framework/ViewModuleManager.h"
+#include "persistence/EncodeConfig.h"
 #include "persistence/LanguageDataModule.h"
+#include "persistence/PlayerDataModule.h"
 #include "persistence/SafePrefs.h"
+#include "run/RunClock.h"
+#include "startup/ModuleRegistrar.h"
 #include "support/StoreFixture.h"
 
 namespace {
@@ -40,6 +50,25 @@ protected:
         GameLaunger* launcher = object->AddComponent<GameLaunger>();
         launcher->constants = config;
         return launcher;
+    }
+    // What a start-up registered: every module, listener and application state.
+    static void EmptyRegistries() {
+        game::EventDispatcher& events = game::Singleton<game::EventDispatcher>::GetInstance();
+        for (const int32_t id : std::vector<int32_t>(events.Keys().begin(), events.Keys().end())) {
+            events.Remove(id);
+        }
+        auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
+        for (const std::string& name : std::vector<std::string>(modules.Keys().begin(), modules.Keys().end())) {
+            modules.Remove(name);
+        }
+        auto& views = game::Singleton<game::ViewModuleManager>::GetInstance();
+        for (const std::string& name : std::vector<std::string>(views.Keys().begin(), views.Keys().end())) {
+            views.Remove(name);
+        }
+        auto& states = game::Singleton<game::ModuleRegistrar>::GetInstance();
+        for (const std::string& name : std::vector<std::string>(states.Keys().begin(), states.Keys().end())) {
+            states.Remove(name);
+        }
     }
     game::Constants* config = nullptr;
 };
@@ -140,6 +169,53 @@ TEST_F(GameLaungerTest, ConfigurationUpdatesKeepBadBooleansAndTakeOnlyHttpsAddre
     launcher->UpdateConstants();
     EXPECT_FALSE(launcher->useNewURI);
     EXPECT_EQ(game::LevelDownloadConfig::BaseUrl, GameLaunger::builtInContentUrl);
+}
+
+// A start over a record an earlier launch left: the player is no new user, the launch count
+// goes up by one, and the install time is written again only for another app version. Each
+// case is a whole start-up, whose registries are emptied after it.
+TEST_F(GameLaungerTest, AStartOverAStoredVersionCountsTheLaunchAndRewritesTheInstallTimeOnlyForANewVersion) {
+    using game::EncodeConfig;
+    struct Case {
+        const char* what;
+        const char* storedVersion;  // empty: nothing stored, a first launch
+        bool newUser;
+        bool installRewritten;
+    };
+    const std::vector<Case> cases = {
+        {"same version", "1.0.1", false, false},
+        {"older version", "1.0.0", false, true},
+        {"first launch", "", true, true},
+    };
+    const engine::DateTime now(2026, 3, 4, 5, 6, 7, engine::DateTimeKind::Utc);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryStore>());
+        engine::Clock::SetNowForTests(now);
+        if (*c.storedVersion != '\0') {
+            game::PlayerDataModule record;
+            record.SetAppVersion(c.storedVersion);
+            record.SetLoginTimes(4);
+            engine::PlayerPrefs::SetInt("result_play_times", 9);
+            EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME, "2020-01-01 00:00:00");
+        }
+        const std::string expectedInstall = c.installRewritten ? game::RunClock::NowText() : "2020-01-01 00:00:00";
+        Make();
+        engine::Engine::Step(0.0f);  // the launcher's start: the whole start-up
+        auto* players = game::Singleton<game::DataModuleManager>::GetInstance().GetModule<game::PlayerDataModule>(
+            "PlayerDataModule");
+        ASSERT_NE(players, nullptr);
+        EXPECT_EQ(GameLaunger::m_Is_New_User, c.newUser);
+        EXPECT_EQ(players->GetAppVersion(), "1.0.1");
+        EXPECT_EQ(players->ReadCounter(), *c.storedVersion != '\0' ? 5 : 1);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("result_play_times", -1), c.newUser ? 0 : 9);
+        EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME, ""),
+                  expectedInstall);
+        EmptyRegistries();
+        engine::Engine::Reset();
+        GameLaunger::ResetForTests();
+        engine::Clock::SetNowForTests(std::nullopt);
+    }
 }
 
 }  // namespace
