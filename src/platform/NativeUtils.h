@@ -31,7 +31,8 @@ public:
     void InsideDownload(bool inside);          // no effect: it only reads a cloud switch
     void reportAppsflyer(std::string_view eventName, std::string_view json);  // nothing in this build
 
-    // Inbound entries. Each answers whether the call was applied.
+    // Inbound entries. Each answers whether the call was applied, but getProps, which answers
+    // its text.
     bool sendPrize(std::string_view text);             // "scene|prop id|count"
     std::string getProps();                            // the lottery's prop record as JSON
     bool setAddPropNumberData(std::string_view json);  // prizes from the lottery page

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ball/props/PropUtil.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/device/AdMediation.h"
@@ -21,7 +22,6 @@
 #include "platform/NativeUtils.h"
 #include "run/MenuViewOptions.h"
 #include "tables/ConfigTables.h"
-#include "ball/props/PropUtil.h"
 
 namespace startup_tests {
 namespace {
