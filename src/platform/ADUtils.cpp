@@ -68,8 +68,9 @@ bool Online() {
 }
 
 void StartAds() {
-    Advertisements::Initialize();
-    Note("ads started");
+    if (Advertisements::Initialize()) {
+        Note("ads started");
+    }
 }
 
 // One receiver's failure ends only its own call: the result event still goes out.

@@ -1,5 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/device/AdMediation.h"
 
 namespace game {
 
@@ -12,7 +18,15 @@ public:
     static bool IsInterstitialAvailable();
     static bool ShowRewardedVideo(std::function<void(bool completed)> callback);  // false: none ready
     static bool ShowInterstitial(std::function<void()> callback);
-    static void Initialize();
+    // Starts the SDK with the shipped settings; false, and the SDK left off, when they cannot
+    // be read.
+    static bool Initialize();
+
+    // The SDK's settings ship enciphered: one JSON object in brackets, with the app's key (a
+    // text, required), its placements (texts), the test mode and the region. None when the
+    // block is missing, damaged or holds anything else.
+    static std::optional<engine::AdMediation::Settings> ReadSettings(const std::vector<uint8_t>& blob);
+    static inline std::string settingsResource = "Config/Enciphered/AdSettings";
 };
 
 }  // namespace game

@@ -5,11 +5,13 @@
 
 #include "engine/device/DeviceServices.h"
 #include "engine/device/NativeSdk.h"
+#include "engine/runtime/Parse.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Screen.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
+#include "framework/ViewModuleManager.h"
 #include "platform/BridgeCalls.h"
 #include "tables/ConfigTables.h"
 
@@ -106,8 +108,19 @@ bool NativeUtils::IsIphoneX() {
     return engine::Screen::height() / width > 1;
 }
 
-void NativeUtils::jumpToLevel(std::string_view level) {
-    Call("jumpToLevel", {std::string(level)});
+void NativeUtils::jumpToLevel(std::string_view code) {
+    int32_t level = 0;
+    if (!engine::TryParseInt(code, level)) {
+        Refuse("jumpToLevel", "the code is no number");
+        return;
+    }
+    if (level == kShopCode) {
+        Singleton<ViewModuleManager>::GetInstance().OpenView("ShoppingViewModule");
+    } else if (level == kLotteryCode) {
+        Call("jumpToLevel", {std::to_string(level)});  // the lottery page is the native side's
+    } else if (!MoveHomeToLevel || !MoveHomeToLevel(level)) {
+        Refuse("jumpToLevel", "no home page holds level " + std::to_string(level));
+    }
 }
 
 void NativeUtils::InsideDownload(bool /*inside*/) {}
@@ -160,6 +173,7 @@ void NativeUtils::InstallInbound() {
     engine::NativeSdk::SetInbound("setAddPropNumberData",
                                   [this](std::string_view json) { return setAddPropNumberData(json); });
     engine::NativeSdk::SetInbound("setLevelData", [this](std::string_view json) { return setLevelData(json); });
+    engine::NativeSdk::SetInboundText("getProps", [this](std::string_view) { return getProps(); });
 }
 
 void NativeUtils::ResetForTests() {
@@ -168,6 +182,7 @@ void NativeUtils::ResetForTests() {
     LotteryPropsJson = nullptr;
     LotteryApplyProps = nullptr;
     LotteryApplyLevels = nullptr;
+    MoveHomeToLevel = nullptr;
 }
 
 }  // namespace game

@@ -25,11 +25,14 @@ public:
     void ShakePhone();           // one short vibration
     static bool IsIphoneX();     // height / width in whole numbers above 1
     int32_t LoginFromNotificaiton() const;  // the level of the notification that opened the app; -1 none
-    void jumpToLevel(std::string_view level);  // 999 the shop, 998 the lottery page
+    // A level code: 999 opens the shop, 998 the native lottery page, a level number moves the
+    // home page to that level. A code that is no number, or a level no page holds, moves nothing.
+    void jumpToLevel(std::string_view code);
     void InsideDownload(bool inside);          // no effect: it only reads a cloud switch
     void reportAppsflyer(std::string_view eventName, std::string_view json);  // nothing in this build
 
-    // Inbound entries. Each answers whether the call was applied.
+    // Inbound entries. Each answers whether the call was applied, but getProps, which answers
+    // its text.
     bool sendPrize(std::string_view text);             // "scene|prop id|count"
     std::string getProps();                            // the lottery's prop record as JSON
     bool setAddPropNumberData(std::string_view json);  // prizes from the lottery page
@@ -45,7 +48,10 @@ public:
     static inline std::function<std::string()> LotteryPropsJson;               // the lottery module's record
     static inline std::function<void(std::string_view json)> LotteryApplyProps;  // after the checks
     static inline std::function<void(std::string_view json)> LotteryApplyLevels;
+    static inline std::function<bool(int32_t level)> MoveHomeToLevel;  // false: no page holds it
 
+    static constexpr int32_t kShopCode = 999;
+    static constexpr int32_t kLotteryCode = 998;
     static constexpr int32_t kMaxPrizeCount = BridgeCalls::kMaxPrizeCount;
     static constexpr int32_t kLevelCount = BridgeCalls::kLevelCount;
     static constexpr int32_t kMinLockState = BridgeCalls::kMinLockState;

@@ -139,10 +139,33 @@ void LevelLauncher::DownloadOrEnterLevel(int32_t level) {
     SwitchLevelInRun(level);
 }
 
-void LevelLauncher::ShowLevelOnHome(int32_t level) {
+namespace {
+
+int32_t HomePageOf(int32_t level) {
+    return LevelLauncher::services.GetNodeIndexOfLevel ? LevelLauncher::services.GetNodeIndexOfLevel(level) : 0;
+}
+
+void MoveHomeToPage(int32_t page, bool resetSelectKey) {
     Post(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, SelectType::DefaultIn);
-    const int32_t index = services.GetNodeIndexOfLevel ? services.GetNodeIndexOfLevel(level) : 0;
-    Post(LocalMessageType::CC_REFRESH_LOGINKEY, ViewOpenOptions(index, false, 0.3f, false));
+    if (resetSelectKey) {
+        Post(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, 0);
+    }
+    Post(LocalMessageType::CC_REFRESH_LOGINKEY, ViewOpenOptions(page, false, 0.3f, false));
+}
+
+}  // namespace
+
+void LevelLauncher::ShowLevelOnHome(int32_t level) {
+    MoveHomeToPage(HomePageOf(level), false);
+}
+
+bool LevelLauncher::JumpHomeToLevel(int32_t level) {
+    const int32_t page = HomePageOf(level);
+    if (page == 0) {
+        return false;
+    }
+    MoveHomeToPage(page, true);
+    return true;
 }
 
 void LevelLauncher::ReturnHomeToLevel(int32_t level) {

@@ -15,6 +15,10 @@ public:
     static void EnterLevel(int32_t level);
     static void DownloadOrEnterLevel(int32_t level);
     static void ShowLevelOnHome(int32_t level);
+    // A jump from outside the menu (the native side, a notification): the home page moves to the
+    // level's page as ShowLevelOnHome moves it, with its selection key reset. False, and nothing
+    // posted, when no page holds the level.
+    static bool JumpHomeToLevel(int32_t level);
     static void ReturnHomeToLevel(int32_t level);
     static void SwitchLevelInRun(int32_t level);
     static void OnLoadingBarFinished(int32_t level);  // the run restarts on the level

@@ -1,5 +1,6 @@
 #include "startup/GameLaunger.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -12,11 +13,13 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/runtime/Parse.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/store/KeyValueStore.h"
 #include "foundation/ColorText.h"
 #include "foundation/GameLog.h"
+#include "foundation/RsaBlobDecoder.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
@@ -26,6 +29,7 @@
 #include "level/LevelExternals.h"
 #include "level/LoginDataModule.h"
 #include "level/track/LevelDesigner.h"
+#include "platform/NativeUtils.h"
 #include "persistence/CryptoUtils.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/LanguageDataModule.h"
@@ -71,7 +75,31 @@ void GameLaunger::OnEnable() {
     engine::DontDestroyOnLoad(gameObject());
     GameLog::m_enabled = m_debugEnable;
     DebugSettings::IsRelease = true;
+    ApplyAppIdentifier();
     ApplyDownloadSettings();
+}
+
+std::optional<std::string> GameLaunger::ReadAppIdentifier(const std::vector<uint8_t>& blob) {
+    constexpr size_t kLongest = 255;
+    std::string identifier = RsaBlobDecoder::DecodeBlob(blob, true);
+    const bool plain = std::all_of(identifier.begin(), identifier.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_';
+    });
+    if (identifier.empty() || identifier.size() > kLongest || !plain) {
+        return std::nullopt;
+    }
+    return identifier;
+}
+
+// Without a readable identifier the built-in one stays.
+void GameLaunger::ApplyAppIdentifier() {
+    const auto asset = engine::Resources::Load<engine::TextAsset>(appIdentifierResource);
+    const auto identifier = ReadAppIdentifier(asset ? asset->bytes() : std::vector<uint8_t>{});
+    if (!identifier) {
+        engine::Debug::LogError("LNCH: ERROR: the application identifier cannot be read; the built-in one stays");
+        return;
+    }
+    NativeUtils::packageIdentifier = *identifier;
 }
 
 std::string GameLaunger::GetResourcePathSuffix() {

@@ -60,6 +60,10 @@ public:
     static bool HasInternet();
     static std::optional<std::vector<uint8_t>> LocalizationData();
     static std::string GetResourcePathSuffix();
+    // The app's package identifier, which ships enciphered; none when the block is missing or
+    // damaged (anything but letters, digits, "." and "_").
+    static std::optional<std::string> ReadAppIdentifier(const std::vector<uint8_t>& blob);
+    void ApplyAppIdentifier();  // the identifier the native calls and the rating link pass
 
     bool started() const { return started_; }
 
@@ -70,6 +74,7 @@ public:
     // rating link, followed by the package id.
     static inline std::string configUrl;
     static inline std::string storePageUrl = "https://store.ulmecgames.com/details?id=";
+    static inline std::string appIdentifierResource = "Config/Enciphered/AppIdentifier";
     struct Services {
         std::function<void()> InitCollections;
         std::function<void()> InitDiamondSpending;

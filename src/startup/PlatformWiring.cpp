@@ -39,6 +39,7 @@
 #include "platform/VideoSharingManager.h"
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/GameManager.h"
+#include "run/LevelLauncher.h"
 #include "run/MenuController.h"
 #include "run/MusicPlayer.h"
 #include "run/RunExternals.h"
@@ -86,6 +87,7 @@ void WireBridges() {
     bridge.InstallInbound();
     HalvexSDKScript::m_builder().InstallInbound();
     NativeUtils::AddProp = [](int32_t id, int32_t count) { PropUtil::addProp(id, count); };
+    NativeUtils::MoveHomeToLevel = [](int32_t level) { return LevelLauncher::JumpHomeToLevel(level); };
     HalvexSDKScript::MusicPause = [] { MusicPlayer::mInstance().Pause(); };
     HalvexSDKScript::MusicUnpause = [] { MusicPlayer::mInstance().Unpause(); };
     engine::AnalyticsSink::AddIdentity(bridge.Call_string("getResumeUserId"));

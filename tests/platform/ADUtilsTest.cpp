@@ -1,11 +1,19 @@
 #include "platform/ADUtils.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/scene/Debug.h"
 
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
+#include "platform/Advertisements.h"
 #include "platform/PlatformFixture.h"
 #include "platform/PlayerProfiler.h"
 
@@ -207,6 +215,46 @@ TEST_F(ADUtilsTest, AdsStartAtOnceOutsideAConsentRegionAndAfterTheAnswerInside) 
     EXPECT_TRUE(engine::AdMediation::initialized());
     EXPECT_EQ(std::optional<bool>(true), engine::AdMediation::consent());
     EXPECT_FALSE(ADUtils::isGDPR()) << "the answer is stored";
+}
+
+// The ad SDK starts with the settings that ship enciphered; without them it stays off.
+TEST_F(ADUtilsTest, TheAdsStartWithTheShippedSettingsOrNotAtAll) {
+    ADUtils::InitializeAds();
+    ASSERT_TRUE(engine::AdMediation::initialized());
+    const engine::AdMediation::Settings& settings = engine::AdMediation::settings();
+    EXPECT_FALSE(settings.appKey.empty());
+    EXPECT_EQ(settings.placements, (std::vector<std::string>{"banner", "interstitial", "rewarded"}));
+    EXPECT_TRUE(settings.testMode);
+    EXPECT_EQ(settings.region, "global");
+
+    const auto shipped = engine::Resources::Load<engine::TextAsset>(Advertisements::settingsResource);
+    ASSERT_TRUE(shipped);
+    const std::vector<uint8_t>& blob = shipped->bytes();
+    ASSERT_EQ(blob.size(), 256u);
+    std::vector<uint8_t> flipped = blob;
+    flipped[40] ^= 0x5A;
+    const std::vector<std::vector<uint8_t>> damaged = {
+        {},
+        std::vector<uint8_t>(blob.begin(), blob.begin() + 100),
+        std::vector<uint8_t>(blob.begin(), blob.begin() + 128),  // the first half of the text
+        flipped,
+        std::vector<uint8_t>(256, 0),
+    };
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_EQ(Advertisements::ReadSettings(damaged[i]), std::nullopt) << i;
+    }
+
+    const std::string kept = Advertisements::settingsResource;
+    Advertisements::settingsResource = "Config/Enciphered/NoSuchSettings";
+    engine::AdMediation::ResetForTests();
+    ADUtils::ResetForTests();
+    engine::LogCapture log;
+    ADUtils::InitializeAds();
+    Advertisements::settingsResource = kept;
+    EXPECT_FALSE(engine::AdMediation::initialized());
+    EXPECT_TRUE(ADUtils::Fired().empty());
+    ASSERT_EQ(log.Count(engine::LogType::Error), 1);
+    EXPECT_TRUE(log.Contains("the ad settings cannot be read"));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "platform/NativeUtils.h"
 
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
+#include "engine/scene/Debug.h"
 #include "engine/scene/Screen.h"
 #include "foundation/Singleton.h"
 #include "platform/HalvexSDKScript.h"
@@ -107,6 +110,53 @@ TEST_F(NativeUtilsTest, LotteryRecordsAreCheckedBeforeAnythingIsApplied) {
         applied.clear();
         EXPECT_EQ(c.applied, engine::NativeSdk::Deliver(c.entry, c.json)) << c.json;
         EXPECT_EQ(c.applied ? 1u : 0u, applied.size()) << c.json;
+    }
+}
+
+// The native side asks for the props and gets the lottery module's record as its answer.
+TEST_F(NativeUtilsTest, TheNativeSideAsksForThePropsAndGetsTheText) {
+    NativeUtils::LotteryPropsJson = [] { return std::string(R"({"propDatas":[],"scene":0})"); };
+    EXPECT_EQ(engine::NativeSdk::Ask("getProps"), std::optional<std::string>(R"({"propDatas":[],"scene":0})"));
+    NativeUtils::LotteryPropsJson = [] () -> std::string { throw std::runtime_error("no table"); };
+    engine::LogCapture log;
+    EXPECT_EQ(engine::NativeSdk::Ask("getProps"), std::nullopt);  // a failure stays on this side
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+    EXPECT_EQ(engine::NativeSdk::Ask("noSuchCall"), std::nullopt);
+}
+
+// Only the lottery code goes on to the native side; a level goes to the home page's move.
+TEST_F(NativeUtilsTest, AJumpCodeOpensTheLotteryNativelyAndMovesTheHomePageToALevel) {
+    std::vector<int32_t> moved;
+    bool hasPage = true;
+    NativeUtils::MoveHomeToLevel = [&](int32_t level) {
+        moved.push_back(level);
+        return hasPage;
+    };
+    struct Case {
+        const char* code;
+        bool hasPage;
+        std::vector<int32_t> moved;
+        size_t nativeCalls;
+        int warnings;
+    };
+    const std::vector<Case> cases = {
+        {"998", true, {}, 1, 0},
+        {"12", true, {12}, 0, 0},
+        {"12", false, {12}, 0, 1},  // no page holds it
+        {"", true, {}, 0, 1},
+        {"12a", true, {}, 0, 1},
+        {"1.5", true, {}, 0, 1},
+        {"99999999999", true, {}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        moved.clear();
+        hasPage = c.hasPage;
+        engine::NativeSdk::ResetForTests();
+        engine::LogCapture log;
+        NativeUtils::Instance().jumpToLevel(c.code);
+        EXPECT_EQ(moved, c.moved) << c.code;
+        EXPECT_EQ(engine::NativeSdk::CallsOf("jumpToLevel").size(), c.nativeCalls) << c.code;
+        EXPECT_EQ(log.Count(engine::LogType::Warning), c.warnings) << c.code;
     }
 }
 

@@ -59,7 +59,7 @@ protected:
     static game::EventDispatcher& events() { return game::Singleton<game::EventDispatcher>::GetInstance(); }
     static constexpr std::array kWatched{LocalMessageType::CC_REFRESH_GAMETYPE, LocalMessageType::CC_REFRESH_COMEONWORLD,
                                          LocalMessageType::CC_GAME_ESC, LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE,
-                                         LocalMessageType::CC_REFRESH_LOGINKEY};
+                                         LocalMessageType::CC_REFRESH_LOGINKEY, LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY};
     static int32_t Id(LocalMessageType id) { return static_cast<int32_t>(id); }
 
     std::vector<int32_t> posted;
@@ -91,6 +91,20 @@ TEST_F(LevelLauncherTest, ShowingALevelWithoutAWorldNodeJumpsToPageZeroWithoutTh
     EXPECT_EQ(posted, (std::vector<int32_t>{Id(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE),
                                             Id(LocalMessageType::CC_REFRESH_LOGINKEY)}));
     EXPECT_EQ(payloads, (std::vector<int32_t>{static_cast<int32_t>(game::SelectType::DefaultIn), 0}));
+}
+
+// A jump from outside moves the home page as showing a level does, with the selection key reset
+// in between; a level no page holds moves nothing.
+TEST_F(LevelLauncherTest, AJumpMovesTheHomePageOnlyToAPageThatHoldsTheLevel) {
+    LevelLauncher::services.GetNodeIndexOfLevel = [](int32_t level) { return level == 12 ? 4 : 0; };
+    EXPECT_TRUE(LevelLauncher::JumpHomeToLevel(12));
+    EXPECT_EQ(posted, (std::vector<int32_t>{Id(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE),
+                                            Id(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY),
+                                            Id(LocalMessageType::CC_REFRESH_LOGINKEY)}));
+    EXPECT_EQ(payloads, (std::vector<int32_t>{static_cast<int32_t>(game::SelectType::DefaultIn), 0, 4}));
+    posted.clear();
+    EXPECT_FALSE(LevelLauncher::JumpHomeToLevel(13));
+    EXPECT_TRUE(posted.empty());
 }
 
 }  // namespace
@@ -138,7 +152,7 @@ protected:
     static int32_t Id(LocalMessageType id) { return static_cast<int32_t>(id); }
     static constexpr std::array kWatched{LocalMessageType::CC_REFRESH_COMEONWORLD, LocalMessageType::CC_OPEN_UNLOCK_VIEW,
                                          LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE,
-                                         LocalMessageType::CC_REFRESH_LOGINKEY};
+                                         LocalMessageType::CC_REFRESH_LOGINKEY, LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY};
 
     std::vector<std::pair<int32_t, int32_t>> posts;
     std::vector<std::string> opened;

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/Constants.h"
 #include "content/LevelDownloadConfig.h"
 #include "engine/assets/Localization.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +26,7 @@
 #include "persistence/LanguageDataModule.h"
 #include "persistence/PlayerDataModule.h"
 #include "persistence/SafePrefs.h"
+#include "platform/NativeUtils.h"
 #include "run/RunClock.h"
 #include "startup/ModuleRegistrar.h"
 #include "support/StoreFixture.h"
@@ -216,6 +221,39 @@ TEST_F(GameLaungerTest, AStartOverAStoredVersionCountsTheLaunchAndRewritesTheIns
         GameLaunger::ResetForTests();
         engine::Clock::SetNowForTests(std::nullopt);
     }
+}
+
+// The package identifier ships enciphered; a launcher that cannot read it keeps the built-in
+// one and says so once.
+TEST_F(GameLaungerTest, TheApplicationIdentifierIsReadFromItsBlockOrTheBuiltInOneStays) {
+    const std::string builtIn = game::NativeUtils::packageIdentifier;
+    const std::string resource = GameLaunger::appIdentifierResource;
+    const auto shipped = engine::Resources::Load<engine::TextAsset>(resource);
+    ASSERT_TRUE(shipped);
+    const std::vector<uint8_t>& blob = shipped->bytes();
+    EXPECT_EQ(GameLaunger::ReadAppIdentifier(blob), std::optional<std::string>("floatingtrack.sample.app"));
+    std::vector<uint8_t> flipped = blob;
+    flipped[64] ^= 0x21;
+    for (const auto& damaged : {std::vector<uint8_t>{}, std::vector<uint8_t>(blob.begin(), blob.begin() + 100),
+                                std::vector<uint8_t>(128, 0), flipped}) {
+        EXPECT_EQ(GameLaunger::ReadAppIdentifier(damaged), std::nullopt) << damaged.size();
+    }
+
+    game::NativeUtils::packageIdentifier = "com.built.in";
+    GameLaunger::appIdentifierResource = "Config/Enciphered/NoSuchIdentifier";
+    {
+        engine::LogCapture log;
+        Make();
+        EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+        EXPECT_TRUE(log.Contains("the application identifier cannot be read"));
+    }
+    EXPECT_EQ(game::NativeUtils::packageIdentifier, "com.built.in");
+    GameLaunger::appIdentifierResource = resource;
+    GameLaunger::ResetForTests();
+    engine::Engine::Reset();
+    Make();
+    EXPECT_EQ(game::NativeUtils::packageIdentifier, "floatingtrack.sample.app");
+    game::NativeUtils::packageIdentifier = builtIn;
 }
 
 }  // namespace

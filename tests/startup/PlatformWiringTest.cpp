@@ -73,12 +73,15 @@ TEST_F(PlatformWiringTest, TheLauncherAndTheMenuStartAdsAndAskTheBridge) {
     EXPECT_TRUE(engine::NativeSdk::CallsOf("getBuildConfig").empty()) << "asked only with a launcher object";
     EXPECT_FALSE(MenuController::services.AskForConsent());
     EXPECT_EQ(-1, MenuController::services.LaunchLevelFromNotification());
-    // A tapped notification's level reaches the menu; one outside the level set goes native.
+    // A tapped notification's level reaches the menu; one outside the level set goes to the
+    // bridge's jump, which hands only the lottery page to the native side.
     engine::LocalNotifications::launchLevel = 7;
     EXPECT_EQ(7, MenuController::services.LaunchLevelFromNotification());
     engine::LocalNotifications::ResetForTests();
-    MenuController::services.OpenLevelFromNotification(7);
-    ASSERT_EQ(1u, engine::NativeSdk::CallsOf("jumpToLevel").size());
+    MenuController::services.OpenLevelFromNotification(NativeUtils::kLotteryCode);
+    const auto jumps = engine::NativeSdk::CallsOf("jumpToLevel");
+    ASSERT_EQ(1u, jumps.size());
+    EXPECT_EQ(jumps[0].args, std::vector<std::string>{"998"});
     MenuController::services.StoreInterstitialTime();
     EXPECT_TRUE(PlatformSummary().size() >= 1u);
     EXPECT_EQ("ad: ads started", PlatformSummary().front());

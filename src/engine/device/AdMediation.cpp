@@ -11,6 +11,7 @@ namespace {
 
 struct State {
     bool initialized = false;
+    AdMediation::Settings settings;
     std::optional<bool> consent;
     bool videoReady = false;
     bool interstitialReady = false;
@@ -63,7 +64,16 @@ void Deliver(std::function<void()> report) {
 }  // namespace
 
 void AdMediation::Initialize() {
+    Initialize(Settings{});
+}
+
+void AdMediation::Initialize(Settings settings) {
     S().initialized = true;
+    S().settings = std::move(settings);
+}
+
+const AdMediation::Settings& AdMediation::settings() {
+    return S().settings;
 }
 
 bool AdMediation::initialized() {

@@ -19,8 +19,18 @@ public:
         std::function<void()> onFailed;
     };
 
-    static void Initialize();
+    // What the SDK is started with: the app's key with the mediation service and its placements.
+    struct Settings {
+        std::string appKey;
+        std::vector<std::string> placements;
+        bool testMode = false;
+        std::string region;
+    };
+
+    static void Initialize();  // with no settings
+    static void Initialize(Settings settings);
     static bool initialized();
+    static const Settings& settings();  // as given to Initialize; empty before
     static void SetConsent(bool given);  // passed on by the consent component
     static std::optional<bool> consent();
 

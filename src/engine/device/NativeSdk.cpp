@@ -13,6 +13,7 @@ namespace {
 struct State {
     std::map<std::string, NativeSdk::Method, std::less<>> methods;
     std::map<std::string, NativeSdk::Inbound, std::less<>> inbound;
+    std::map<std::string, NativeSdk::InboundText, std::less<>> inboundText;
     std::vector<NativeSdk::Call> calls;
 };
 
@@ -104,10 +105,31 @@ bool NativeSdk::Deliver(std::string_view name, std::string_view argument) {
     return false;
 }
 
+void NativeSdk::SetInboundText(std::string_view name, InboundText handler) {
+    S().inboundText[std::string(name)] = std::move(handler);
+}
+
+std::optional<std::string> NativeSdk::Ask(std::string_view name, std::string_view argument) {
+    const auto found = S().inboundText.find(name);
+    if (found == S().inboundText.end() || !found->second) {
+        Debug::LogWarning("NativeSdk: no handler for the inbound call " + std::string(name));
+        return std::nullopt;
+    }
+    try {
+        return found->second(argument);
+    } catch (const std::exception& error) {
+        Debug::LogError("NativeSdk: the inbound call " + std::string(name) + " failed: " + error.what());
+    } catch (...) {
+        Debug::LogError("NativeSdk: the inbound call " + std::string(name) + " failed");
+    }
+    return std::nullopt;
+}
+
 void NativeSdk::ResetForTests() {
     State& s = S();
     InstallBuiltIns(s);
     s.inbound.clear();
+    s.inboundText.clear();
     s.calls.clear();
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,6 +18,7 @@ public:
     using Value = std::variant<std::monostate, std::string, bool, int64_t>;
     using Method = std::function<Value(const std::vector<std::string>& args)>;
     using Inbound = std::function<bool(std::string_view argument)>;
+    using InboundText = std::function<std::string(std::string_view argument)>;  // a call that answers a text
     struct Call {
         std::string method;
         std::vector<std::string> args;
@@ -31,6 +33,9 @@ public:
     static void SetInbound(std::string_view name, Inbound handler);
     // The native side calls the game: false when no handler is set, the handler refused, or it threw.
     static bool Deliver(std::string_view name, std::string_view argument);
+    static void SetInboundText(std::string_view name, InboundText handler);
+    // The native side asks the game for a text: none when no handler is set or it threw.
+    static std::optional<std::string> Ask(std::string_view name, std::string_view argument = {});
 
     // Built in: "getPathMemory" (the free bytes of the folder given), "getDevice" (the system's
     // model) and "clickShareBtn" (to the share sheet).

@@ -101,7 +101,9 @@ TEST_F(LotteryDataModuleTest, OpeningTheLotteryHandsOverEveryPropAndEveryWorldNo
     EXPECT_EQ(record["levelData"]["levelDatas"][0]["lockedState"], state);
     EXPECT_EQ(record["levelData"]["levelDatas"][1]["levelNumber"], 1);
     // The native page asks for the props alone too.
-    EXPECT_EQ(nlohmann::json::parse(NativeUtils::Instance().getProps()), record["propNumberData"]);
+    const auto props = engine::NativeSdk::Ask("getProps");
+    ASSERT_TRUE(props);
+    EXPECT_EQ(nlohmann::json::parse(*props), record["propNumberData"]);
 }
 
 TEST_F(LotteryDataModuleTest, PrizesFromTheNativePageAreGrantedInOrderWithTheirSceneLogged) {
