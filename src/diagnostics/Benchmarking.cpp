@@ -18,7 +18,7 @@ std::string RateText(float seconds, float count) {
 
 float Benchmarking::StartTiming() {
     const float lap = GetSecondsTimed();
-    timeStreamStarts[static_cast<size_t>(currentTimeStream)] = engine::Clock::UtcNow();
+    SetStreamStart(engine::Clock::UtcNow());
     return lap;
 }
 
@@ -40,7 +40,7 @@ void Benchmarking::SwitchToTimeStream(int32_t stream) {
 }
 
 bool Benchmarking::CanGetSecondsTimed(float& seconds) {
-    const auto& start = timeStreamStarts[static_cast<size_t>(currentTimeStream)];
+    const auto& start = StreamStart();
     if (!start) {
         seconds = -1.0f;
         return false;

@@ -52,6 +52,13 @@ public:
     static constexpr int32_t lastTimeStream = 10;
     static inline std::array<std::optional<engine::DateTime>, lastTimeStream + 1> timeStreamStarts{};
     static inline int32_t currentTimeStream = 0;
+    // The start of the current stream: none while it is not timed.
+    static const std::optional<engine::DateTime>& StreamStart() {
+        return timeStreamStarts[static_cast<size_t>(currentTimeStream)];
+    }
+    static void SetStreamStart(std::optional<engine::DateTime> start) {
+        timeStreamStarts[static_cast<size_t>(currentTimeStream)] = start;
+    }
 
     static void ResetForTests();
 };

@@ -60,6 +60,26 @@ TEST_F(BenchmarkingTest, LapsAndStreamsKeepTheirStarts) {
     EXPECT_EQ(std::optional<std::string>("3 in 1.500 = 0.5000"), Benchmarking::GetSecondsTimedString(3.0f));
 }
 
+// The current stream's start reads and writes the entry of the stream selected, and only that.
+TEST_F(BenchmarkingTest, TheStreamStartIsTheCurrentStreamsEntry) {
+    EXPECT_FALSE(Benchmarking::StreamStart().has_value());
+    Benchmarking::StartTiming(4);
+    EXPECT_EQ(std::optional<engine::DateTime>(start), Benchmarking::StreamStart());
+    Benchmarking::SwitchToTimeStream(7);
+    EXPECT_FALSE(Benchmarking::StreamStart().has_value());
+    Benchmarking::SetStreamStart(start - engine::TimeSpan::FromSeconds(3));
+    EXPECT_FLOAT_EQ(3.0f, Benchmarking::GetSecondsTimed());
+    EXPECT_EQ(std::optional<engine::DateTime>(start - engine::TimeSpan::FromSeconds(3)),
+              Benchmarking::timeStreamStarts[7]);
+    EXPECT_EQ(std::optional<engine::DateTime>(start), Benchmarking::timeStreamStarts[4]);
+    // Cleared, the stream is no longer timed; stream 4 keeps its start.
+    Benchmarking::SetStreamStart(std::nullopt);
+    EXPECT_EQ(-1.0f, Benchmarking::GetSecondsTimed());
+    Benchmarking::SwitchToTimeStream(4);
+    At(1.0);
+    EXPECT_FLOAT_EQ(1.0f, Benchmarking::GetSecondsTimed());
+}
+
 TEST_F(BenchmarkingTest, EveryLogFormCarriesThePrefixAndTheLabel) {
     Benchmarking::StartTiming(0);
     At(2.0);

@@ -1,17 +1,24 @@
 // What the pages of the started game get from their neighbours: the storage dialogs of a failed
-// file operation, the shop as a tab of the home page.
+// file operation (the share picture's among them), the shop as a tab of the home page.
 #include "HeadlessRunFixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "engine/device/DeviceServices.h"
 #include "engine/device/NativeSdk.h"
 #include "engine/runtime/Format.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
+#include "meta/social/ShareViewModule.h"
 #include "platform/NativeDialogs.h"
 #include "run/MenuViewOptions.h"
 #include "ui/framework/PageObjects.h"
@@ -63,6 +70,38 @@ TEST_F(HeadlessRunTest, TheStorageDialogsShowWhatIsMissing) {
     EXPECT_FALSE(DialogMessage().empty());
     Views().CloseView("DialogYesViewModule");
     engine::NativeSdk::SetAnswer("hasStoragePermission", std::string("true"));
+    run->StepFrame();
+    EXPECT_TRUE(InMenu());
+}
+
+// The share picture goes through the file layer: a write that fails on a nearly full disk shows
+// the storage dialog, and no share sheet opens.
+TEST_F(HeadlessRunTest, AShareWhoseWriteFailsShowsTheStorageDialogAndNoShareSheet) {
+    ASSERT_TRUE(booted);
+    ASSERT_TRUE(InMenu());
+    engine::ShareSheet::ResetForTests();
+    const auto freeStorage = NativeDialogs::FreeStorage;
+    NativeDialogs::FreeStorage = [] { return NativeDialogs::kDownloadMinimum - 3 * 1024 * 1024; };
+    // In a data folder of its own, a folder with a file inside in the picture's place cannot be
+    // deleted nor written over.
+    const std::string dataFolder = engine::Application::persistentDataPath();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("share-write-" + std::to_string(::getpid()));
+    engine::Application::SetPersistentDataPath(folder.string());
+    const std::filesystem::path blocker = game::ShareViewModule::SharePath(game::ShareViewModule::ShareFileName);
+    std::filesystem::create_directories(blocker);
+    std::ofstream(blocker / "keep") << "x";
+    Views().OpenView("ShareViewModule");
+    run->StepUntil([] { return !Views().IsViewOpen("ShareViewModule"); }, 10);
+    EXPECT_FALSE(Views().IsViewOpen("ShareViewModule"));
+    EXPECT_TRUE(engine::ShareSheet::Shared().empty());
+    ASSERT_TRUE(Views().IsViewOpen("DialogYesViewModule"));
+    EXPECT_EQ(DialogMessage(), engine::Format(Text(100), 3));
+    Views().CloseView("DialogYesViewModule");
+    NativeDialogs::FreeStorage = freeStorage;
+    engine::Application::SetPersistentDataPath(dataFolder);
+    std::filesystem::remove_all(folder);
+    engine::ShareSheet::ResetForTests();
     run->StepFrame();
     EXPECT_TRUE(InMenu());
 }

@@ -1,5 +1,5 @@
 // The pages around a run in the running game: the cover over its exit, the lives clock of the
-// countdown page, a switch to a level that never loads and the restore notice.
+// countdown page, a switch or an entry to a level that never loads and the restore notice.
 #include "HeadlessRunFixture.h"
 
 #include <string>
@@ -171,6 +171,52 @@ TEST_F(HeadlessRunTest, ASwitchToALevelThatNeverLoadsEndsInTheMenu) {
     ASSERT_TRUE(InMenu());
     EXPECT_TRUE(Views().IsViewOpen("LoginViewModule"));
     EXPECT_FALSE(Views().IsViewOpen("TopViewModule"));
+}
+
+// A level chosen on the home page that never loads: when the cover gives up, the home page is
+// there again with the music that the level's entry stopped, also when the menu music would
+// keep that stopped clip as it is (its source already holds it under another track number).
+TEST_F(HeadlessRunTest, AnEntryFromTheMenuThatNeverLoadsGivesTheHomePageItsMusicBack) {
+    ASSERT_TRUE(InMenu());
+    game::GameMusicPlayer* music = game::GameMusicPlayer::init();
+    const engine::AudioSource* source = music->player.GetAudioSource();
+    ASSERT_NE(source, nullptr);
+    const auto builtIn = game::TopViewModule::IsBaseLevel;
+    game::TopViewModule::IsBaseLevel = [](int32_t) { return false; };
+    for (const bool otherTrack : {false, true}) {
+        run->SetPilotActive(false);
+        run->ResetResult();
+        run->Launch();  // the home page's arrows to level 1, then its level button
+        ASSERT_TRUE(Views().IsViewOpen("TopViewModule")) << otherTrack;
+        music->mAssetsLoadFailed = false;
+        music->mAssetsLoadProcess = 0.5f;  // still loading, for good
+        const int32_t lastTrack = music->mLastComeInNumber;
+        if (otherTrack) {
+            music->mLastComeInNumber = 53;
+        }
+        run->StepFrame();
+        EXPECT_FALSE(source->isPlaying()) << otherTrack;
+        EXPECT_FALSE(music->IsPlaying()) << otherTrack;
+        run->StepUntil([] { return !Views().IsViewOpen("TopViewModule"); },
+                       run->FramesFor(game::TopViewModule::kTimeoutSeconds + 0.5f));
+        EXPECT_FALSE(Views().IsViewOpen("TopViewModule")) << otherTrack;
+        EXPECT_FALSE(InGame()) << otherTrack;
+        EXPECT_TRUE(Views().IsViewOpen("LoginViewModule")) << otherTrack;
+        EXPECT_TRUE(music->IsPlaying()) << otherTrack;
+        EXPECT_TRUE(source->isPlaying()) << otherTrack;
+        ASSERT_NE(source->clip, nullptr) << otherTrack;
+        EXPECT_EQ(source->clip->name, "Music1") << otherTrack;  // the menu music of the page in view
+        music->mLastComeInNumber = lastTrack;
+        music->mAssetsLoadProcess = 1.0f;
+        // The menu is still in the phase of a level's entry; the next launch wants it ready, as
+        // the menu's loading leaves it.
+        EXPECT_EQ(MenuController::Current()->m_gameType, MenuController::GameType::Transitioning);
+        game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
+            game::EventMessage(game::LocalMessageType::CC_REFRESH_GAMETYPE, MenuController::GameType::Ready));
+        run->StepUntil([] { return false; }, run->FramesFor(2.0f));
+        ASSERT_TRUE(InMenu()) << otherTrack;
+    }
+    game::TopViewModule::IsBaseLevel = builtIn;
 }
 
 // A restore of earlier purchases is told by the one-button dialog, its title and its button.

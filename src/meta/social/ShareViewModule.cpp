@@ -5,6 +5,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/device/DeviceServices.h"
+#include "engine/device/PngFile.h"
 #include "engine/device/ScreenCapture.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
@@ -152,9 +153,11 @@ engine::Routine ShareViewModule::CaptureRoutine(std::string name, CaptureFinishe
         if (!image) {
             throw std::runtime_error("the screen could not be read");
         }
-        if (!engine::PngFile::Write(path, *image)) {
-            throw std::runtime_error("the picture could not be written");
+        const auto png = engine::PngFile::Encode(*image);
+        if (!png) {
+            throw std::runtime_error("the picture could not be encoded");
         }
+        FileUtils::WriteAllBytes(path, *png);  // a full disk shows the storage dialog
         captured = true;
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string("ScreenCaptrueError:") + error.what());

@@ -20,6 +20,7 @@
 #include "pages/home/HomeScreenPanel.h"
 #include "pages/home/LoginViewModule.h"
 #include "pages/home/WorldSelectPanel.h"
+#include "ui/framework/TopViewModule.h"
 
 namespace game {
 
@@ -121,6 +122,11 @@ void InstallHomeHooks() {
         const LoginViewModule* home = LoginViewModule::Find();
         if (home != nullptr && home->homePanel() != nullptr) {
             home->homePanel()->SetPromotionIcon(std::move(icon), redDot);
+        }
+    };
+    TopViewModule::MenuGaveUp = [] {
+        if (const LoginViewModule* home = LoginViewModule::Find()) {
+            home->PlayPageMusic();
         }
     };
     menu.HomeMoveToNextPage = [](float duration) {

@@ -6,6 +6,8 @@
 
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/DateTime.h"
+#include "engine/runtime/Exceptions.h"
+#include "foundation/FileUtils.h"
 #include "foundation/GameLog.h"
 #include "foundation/ScreenAspect.h"
 #include "foundation/Singleton.h"
@@ -71,9 +73,14 @@ std::string HomePageManager::GetIconLocalPath(const std::string& url) const {
     return data->Page()->IconLocalPath(DebugLogPaths::ResourceFolder(), url);
 }
 
+// A folder that cannot be made ends the promotion for this launch: the file layer has logged the
+// failure and shown the storage dialog.
 void HomePageManager::LoadOrDownloadIcon() {
-    std::error_code error;
-    fs::create_directories(DebugLogPaths::ResourceFolder(), error);
+    try {
+        FileUtils::CreateDirectory(DebugLogPaths::ResourceFolder());
+    } catch (const engine::IOException&) {
+        return;
+    }
     const HomePageDataModule* data = GetDataModule();
     if (data == nullptr || !data->IsPageValid() || !FolderExists(DebugLogPaths::ResourceFolder())) {
         return;
@@ -83,7 +90,9 @@ void HomePageManager::LoadOrDownloadIcon() {
     if (path.empty()) {
         return;
     }
-    EnsureIconFolder(url);
+    if (!EnsureIconFolder(url)) {
+        return;
+    }
     if (FileExists(path)) {
         CheckShow(path);
         return;
@@ -101,13 +110,17 @@ void HomePageManager::LoadOrDownloadIcon() {
         [] { GameLog::Log("homePage: the icon download failed"); });
 }
 
-void HomePageManager::EnsureIconFolder(const std::string& url) {
+bool HomePageManager::EnsureIconFolder(const std::string& url) {
     const std::string path = GetIconLocalPath(url);
     if (path.empty()) {
-        return;
+        return false;
     }
-    std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
+    try {
+        FileUtils::CreateDirectory(fs::path(path).parent_path().string());
+    } catch (const engine::IOException&) {
+        return false;
+    }
+    return true;
 }
 
 bool HomePageManager::CheckShow(const std::string& path) {

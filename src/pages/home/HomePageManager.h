@@ -37,7 +37,7 @@ public:
     void LoadIconTexture();  // shows the icon when the promotion may still show
     bool CheckShow(const std::string& path);
     void OnIconLoadFailed(const std::string& url);  // logs the failure; nothing is shown or counted
-    void EnsureIconFolder(const std::string& url);  // the folder of GetIconLocalPath(url)
+    bool EnsureIconFolder(const std::string& url);  // the folder of GetIconLocalPath(url); false when not made
     std::string GetIconLocalPath(const std::string& url) const;  // empty when the id or file name fails the check
     std::string GetIconUrl() const;
 

@@ -806,6 +806,19 @@ void LoginViewModule::FinishPageMove(int32_t from, int32_t to) {
     ApplySelectTypeToSelector();
 }
 
+// As a page move ends: the level's music on a world page, level 53's on the start page. The
+// source may still hold the clip a level's entry stopped, which the menu music keeps without
+// playing it, so that clip starts again.
+void LoginViewModule::PlayPageMusic() const {
+    PlayMenuMusicForLevel(m_currentPage != 0 ? GetCurrentLevelNumber() : 53);
+    GameMusicPlayer* music = GameMusicPlayer::init();
+    const engine::AudioSource* source = music->player.GetAudioSource();
+    if (UserSettings::IsMusicOn() && music->isEnabled && !music->IsPlaying() && source != nullptr &&
+        source->clip != nullptr) {
+        music->player.RePlayMusic();
+    }
+}
+
 void LoginViewModule::PlayMenuMusicForLevel(int32_t level) {
     GameMusicPlayer* music = GameMusicPlayer::init();
     if (UserSettings::IsMusicOn()) {

@@ -73,6 +73,7 @@ public:
     int32_t GetLevelNumberAtPage(int32_t page) const;  // 0 for none
     int32_t GetCurrentLevelNumber() const { return GetLevelNumberAtPage(m_currentPage); }
     int32_t CurrentPage() const { return m_currentPage; }
+    void PlayPageMusic() const;  // the music of the page in view, again from its start
     int32_t PageCount() const { return static_cast<int32_t>(m_worldNodes.size()); }
     void MoveToNextPage(float duration) { MoveToPage(m_currentPage + 1, true, duration, false); }
     void MoveToPreviousPage(float duration) { MoveToPage(m_currentPage - 1, true, duration, false); }

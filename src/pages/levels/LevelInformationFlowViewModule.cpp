@@ -29,7 +29,7 @@
 #include "meta/rewards/RedeemPresentViewModule.h"
 #include "meta/shop/DiamondSpendManager.h"
 #include "persistence/EncodeConfig.h"
-#include "platform/PlayerProfiler.h"
+#include "pages/levels/TryBalls.h"
 #include "run/LevelLauncher.h"
 #include "run/MenuViewOptions.h"
 #include "tables/PropTables.h"
@@ -481,17 +481,15 @@ void LevelInformationFlowViewModule::OnClickTry() {
     if (!ADUtils::adCanShow(ADUtils::AD_SENCE::SCENE_LEVEL_INFORMATION_FLOW, ADUtils::AD_TYPE::TYPE_AD_VIDEO)) {
         return;
     }
+    // The balls come with the tap, before the video and whatever its outcome.
+    TopUpBallsForTry();
     ADUtils::showAd(ADUtils::AD_SENCE::SCENE_LEVEL_INFORMATION_FLOW, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
     LevelInformationDataModule::ReportAction(Level(), 1, 0);
 }
 
-// The lives of a try come with the video's reward: a video that is not watched gives none.
 void LevelInformationFlowViewModule::OnVideoRewarded(int32_t scene) {
     if (scene != static_cast<int32_t>(ADUtils::AD_SENCE::SCENE_LEVEL_INFORMATION_FLOW)) {
         return;
-    }
-    if (!PlayerProfiler::HavePurchasedPremium() && PropUtil::Get_Ball() <= 3) {
-        PropUtil::Set_Ball(4);
     }
     RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_CLOSE_REWARDVIDEO, VideoRewardRoutine(scene, Level()));
 }

@@ -1,6 +1,5 @@
 #include "pages/levels/TicketsUseUpViewModule.h"
 
-#include "ball/props/PropUtil.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIControls.h"
@@ -14,7 +13,6 @@
 #include "level/UnlockDataModule.h"
 #include "meta/shop/DiamondSpendManager.h"
 #include "meta/shop/ShopPageParts.h"
-#include "platform/PlayerProfiler.h"
 #include "run/GameManager.h"
 #include "run/LevelLauncher.h"
 
@@ -161,9 +159,7 @@ void TicketsUseUpViewModule::OnTryClick() {
     if (VideoReady()) {
         ADUtils::showAd(ADUtils::AD_SENCE::SCENE_TICKET_USE_UP, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
     }
-    if (!PlayerProfiler::HavePurchasedPremium() && PropUtil::Get_Ball() <= 3) {
-        PropUtil::Set_Ball(kBallsTopUp);
-    }
+    TopUpBallsForTry();
 }
 
 void TicketsUseUpViewModule::OnVideoRewarded(int32_t scene) {

@@ -105,7 +105,8 @@ engine::Routine TopViewModule::LoadingBarRoutine() {
 
 // A level whose content never arrives gives up as the busy overlay does: the cover closes
 // and the stored scene change is dropped. A run that was being switched to that level has
-// closed every page, so it is left for the menu, where the player can choose again.
+// closed every page, so it is left for the menu, where the player can choose again; in the
+// menu the home page is still there, silent since the entry stopped its music.
 engine::Routine TopViewModule::TimeoutRoutine() {
     co_await engine::WaitForSeconds(kTimeoutSeconds);
     GameLog::LogWarning("TopViewModule: level " + std::to_string(m_targetLevel) + " not ready in time");
@@ -113,6 +114,8 @@ engine::Routine TopViewModule::TimeoutRoutine() {
     Close();
     if (RunExternals::IsCurrentState(AppStateNames::GameState)) {
         Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(LocalMessageType::CC_GAME_ESC));
+    } else if (RunExternals::IsCurrentState(AppStateNames::MenuState) && MenuGaveUp) {
+        MenuGaveUp();
     }
 }
 

@@ -19,7 +19,7 @@ using LoadingFinishedCallback = std::function<void()>;
 // a loading bar that counts up in 0.1 s ticks and then waits for the level's music before it
 // runs the opener's callback, and a fade of the whole cover with a callback at its end. The
 // cover never closes itself but when a bar times out (a run being switched then goes to the
-// menu); its opener closes it.
+// menu, the menu gets its music back); its opener closes it.
 class TopViewModule : public PageBase {
 public:
     static constexpr float kTickSeconds = 0.1f;
@@ -43,6 +43,9 @@ public:
 
     // Whether a level is built in; unset, the level data module answers.
     static inline std::function<bool(int32_t)> IsBaseLevel;
+    // What the menu does when a bar gives up there: the home page plays the music the level's
+    // entry stopped. Set by the home page's hooks.
+    static inline std::function<void()> MenuGaveUp;
 
 private:
     engine::Routine LoadingBarRoutine();

@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "content/RepositoryPaths.h"
+#include "foundation/FoundationHooks.h"
 #include "level/LevelInfo.h"
 #include "level/WorldProgressStore.h"
 #include "meta/social/SocialFixture.h"
@@ -112,7 +113,10 @@ TEST_F(ShareViewModuleTest, TheDrawnFrameIsSharedAndThePageClosesItself) {
     harness->Open("ShareViewModule");
     harness->Step(3);
     const std::string path = ShareViewModule::SharePath("Screenshot.png");
-    EXPECT_TRUE(std::filesystem::exists(path));
+    const auto picture = engine::PngFile::Read(path);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_GT(picture->width, 0);
+    EXPECT_GT(picture->height, 0);
     ASSERT_EQ(engine::ShareSheet::Shared().size(), 1u);
     EXPECT_EQ(engine::ShareSheet::Shared()[0],
               (std::vector<std::string>{path, ShareViewModule::productName, "https://store.example/rate"}));
@@ -126,6 +130,34 @@ TEST_F(ShareViewModuleTest, TheDrawnFrameIsSharedAndThePageClosesItself) {
     EXPECT_EQ(engine::ShareSheet::Shared().size(), 1u);
     EXPECT_FALSE(views->IsViewOpen("ShareViewModule"));
     EXPECT_TRUE(log.Contains("ScreenCaptrueError:"));
+}
+
+// The picture is written as every file is: a failed write asks for the storage dialog once, is
+// logged with the write's own message, and no share sheet opens; the page closes all the same.
+TEST_F(ShareViewModuleTest, AWriteThatFailsAsksForTheStorageDialogAndSharesNothing) {
+    int dialogs = 0;
+    const auto storageDialog = FoundationHooks::ShowStorageDialog;
+    FoundationHooks::ShowStorageDialog = [&] { ++dialogs; };
+    // A folder in the picture's place, with a file inside, cannot be deleted nor written over.
+    const std::filesystem::path blocker = ShareViewModule::SharePath("Screenshot.png");
+    std::filesystem::create_directories(blocker);
+    std::ofstream(blocker / "keep") << "x";
+    GameManager::chosenWorldNum = 3;
+    harness->Open("ShareViewModule");
+    harness->Step(3);
+    FoundationHooks::ShowStorageDialog = storageDialog;
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(engine::ShareSheet::Shared().empty());
+    EXPECT_FALSE(views->IsViewOpen("ShareViewModule"));
+    EXPECT_TRUE(log.Contains("ScreenCaptrueError:WriteAllBytes(string path, byte[] bytes) ------>"));
+    EXPECT_TRUE(std::filesystem::is_directory(blocker));
+
+    // Once the place is free again, the next share writes and opens the sheet.
+    std::filesystem::remove_all(blocker);
+    harness->Open("ShareViewModule");
+    harness->Step(3);
+    EXPECT_TRUE(std::filesystem::is_regular_file(blocker));
+    EXPECT_EQ(engine::ShareSheet::Shared().size(), 1u);
 }
 
 TEST_F(ShareViewModuleTest, ACaptureUnderAnotherNameOnlyWritesAndCallsBack) {

@@ -14,6 +14,7 @@
 #include "engine/net/TestHttps.h"
 #include "engine/scene/Application.h"
 #include "pages/home/HomeHooks.h"
+#include "foundation/FoundationHooks.h"
 #include "foundation/ScreenAspect.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
@@ -149,6 +150,39 @@ TEST_F(HomePageManagerTest, HostilePathsAreRefusedAndNothingIsWritten) {
         manager.LoadOrDownloadIcon();
     }
     EXPECT_TRUE(fs::is_empty(DebugLogPaths::ResourceFolder()));
+}
+
+// A folder that cannot be made (a file stands in its path) is logged, asks for the storage dialog
+// and ends the promotion for the launch: nothing is downloaded or shown, and the launch goes on.
+TEST_F(HomePageManagerTest, AFolderThatCannotBeMadeIsReportedAndNothingIsDownloaded) {
+    const struct {
+        const char* what;
+        fs::path blocker;  // a file where a folder has to go
+    } cases[] = {
+        {"the resource folder", folder / "ANDROID"},
+        {"the icon's folder", fs::path(DebugLogPaths::ResourceFolder()) / "spring"},
+    };
+    const auto storageDialog = FoundationHooks::ShowStorageDialog;
+    for (const auto& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(c.blocker.parent_path());
+        std::ofstream(c.blocker) << "not a folder";
+        int dialogs = 0;
+        FoundationHooks::ShowStorageDialog = [&] { ++dialogs; };
+        int downloads = 0;
+        HomePageManager::services.DownloadIcon = [&](auto&&...) { ++downloads; };
+        log.Clear();
+        shown.clear();
+        bool mayShow = true;
+        EXPECT_NO_THROW(mayShow = Launch(Promotion(""), false)) << c.what;
+        EXPECT_FALSE(mayShow) << c.what;
+        EXPECT_EQ(dialogs, 1) << c.what;
+        EXPECT_TRUE(log.Contains("CreateDirectory is miss  ")) << c.what;
+        EXPECT_EQ(downloads, 0) << c.what;
+        EXPECT_TRUE(shown.empty()) << c.what;
+        EXPECT_TRUE(fs::is_regular_file(c.blocker)) << c.what;
+    }
+    FoundationHooks::ShowStorageDialog = storageDialog;
 }
 
 TEST_F(HomePageManagerTest, TheIconDownloadsOverHttpsOnlyAndIsCheckedWhenItArrives) {

@@ -310,25 +310,32 @@ TEST_F(LevelInformationFlowViewModuleTest, AnUnreadableClaimTimeCountsAsExpiredA
     EXPECT_EQ(PropUtil::Level_Fragment(), 6);
 }
 
-TEST_F(LevelInformationFlowViewModuleTest, TheTryLivesComeWithTheVideosRewardOnly) {
+// The balls come with the tap on try, while the video still plays and whatever it then does; the
+// free plays and the level come with its reward only.
+TEST_F(LevelInformationFlowViewModuleTest, TheTryBallsComeWithTheTapWhateverTheVideoDoes) {
+    using Outcome = engine::AdMediation::VideoOutcome;
     struct Case {
         const char* what;
         int32_t balls;
         bool premium;
-        engine::AdMediation::VideoOutcome outcome;
+        Outcome outcome;
         int32_t ballsAfter;
     };
     const Case cases[] = {
-        {"3 balls, watched", 3, false, engine::AdMediation::VideoOutcome::Rewarded, 4},
-        {"4 balls, watched", 4, false, engine::AdMediation::VideoOutcome::Rewarded, 4},
-        {"3 balls, closed early", 3, false, engine::AdMediation::VideoOutcome::Closed, 3},
-        {"premium, watched", 2, true, engine::AdMediation::VideoOutcome::Rewarded, 2},
+        {"3 balls, watched", 3, false, Outcome::Rewarded, 4},
+        {"0 balls, watched", 0, false, Outcome::Rewarded, 4},
+        {"3 balls, failed", 3, false, Outcome::Failed, 4},
+        {"1 ball, closed early", 1, false, Outcome::Closed, 4},
+        {"4 balls, watched", 4, false, Outcome::Rewarded, 4},
+        {"7 balls, closed early", 7, false, Outcome::Closed, 7},
+        {"premium, watched", 2, true, Outcome::Rewarded, 2},
+        {"premium, failed", 2, true, Outcome::Failed, 2},
     };
     // The video plays for a second before it reports.
     engine::AdMediation::callbackDelayFrames = 60;
     for (const Case& c : cases) {
-        PropUtil::Set_Ball(c.balls);
         game::PlayerProfiler::PlayPackageActive = [premium = c.premium] { return premium; };
+        PropUtil::Set_Ball(c.balls);
         started.payloads.clear();
         LevelInformationDataModule::FreePlaysLeft = 0;
         engine::AdMediation::SetRewardedVideoReady(true);
@@ -337,11 +344,14 @@ TEST_F(LevelInformationFlowViewModuleTest, TheTryLivesComeWithTheVideosRewardOnl
         ASSERT_TRUE(Enabled("btn_try")) << c.what;
         EXPECT_TRUE(Shown("btn_try/with_video")) << c.what;
         EXPECT_FALSE(Shown("btn_try/label_without_video")) << c.what;
+        const size_t shownBefore = engine::AdMediation::Shown().size();
         Tap("btn_try");
-        EXPECT_EQ(PropUtil::Get_Ball(), c.balls) << c.what << ": nothing before the video";
+        ASSERT_EQ(engine::AdMediation::Shown().size(), shownBefore + 1) << c.what << ": the video starts";
+        ASSERT_GT(engine::AdMediation::PendingCallbacks(), 0) << c.what << ": and has not reported";
+        EXPECT_EQ(PropUtil::Get_Ball(), c.ballsAfter) << c.what << ": with the tap";
         harness->Seconds(1.1f);
-        EXPECT_EQ(PropUtil::Get_Ball(), c.ballsAfter) << c.what;
-        const bool rewarded = c.outcome == engine::AdMediation::VideoOutcome::Rewarded;
+        EXPECT_EQ(PropUtil::Get_Ball(), c.ballsAfter) << c.what << ": after the video";
+        const bool rewarded = c.outcome == Outcome::Rewarded;
         EXPECT_EQ(harness->IsOpen(kView), !rewarded) << c.what;
         harness->Seconds(0.6f);
         EXPECT_EQ(StartedLevels(), rewarded ? std::vector<int32_t>{46} : std::vector<int32_t>{}) << c.what;
