@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@
 #include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
 #include "framework/ViewPool.h"
+#include "meta/shop/GetRoleDialogViewModule.h"
+#include "pages/ingame/InSituResurrectionViewModule.h"
+#include "support/pages/TemplateVariant.h"
 #include "run/MenuViewOptions.h"
 #include "ui/framework/PageObjects.h"
 
@@ -212,6 +216,88 @@ TEST_F(HeadlessRunTest, EveryRegisteredPageOpensShowsItselfAndIsLeftByItsOwnWayO
     }
     EXPECT_EQ(toured + kNotLeftByTheirOwnButton.size() + kCloseWithoutTheirSubject.size(), names.size())
         << "a page of the tables is no longer registered";
+    EXPECT_TRUE(InMenu());
+}
+
+// A page whose template cannot be made (or whose dialog the view pool lacks) is reported by the
+// registry and does not open, where it would open without its parts and fail at the first use.
+TEST_F(HeadlessRunTest, APageWhoseObjectsCannotBeMadeIsReportedAndDoesNotOpen) {
+    ASSERT_TRUE(InMenu());
+    struct Case {
+        const char* page;
+        const char* templatePath;  // none: the view pool's redeem dialog is missing
+    };
+    const Case cases[] = {
+        {"GetRoleDialogViewModule", game::GetRoleDialogViewModule::kTemplate},
+        {"InSituResurrectionViewModule", game::InSituResurrectionViewModule::kTemplate},
+        {"RedeemViewModule", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        engine::LogCapture log;
+        {
+            std::optional<game::pages::UnreadableTemplate> unreadable;
+            engine::Ref<engine::GameObject> dialog;
+            game::ViewPool* pool = Views().GetViewPool();
+            if (c.templatePath != nullptr) {
+                unreadable.emplace(c.templatePath);
+            } else {
+                ASSERT_NE(pool, nullptr);
+                dialog = pool->m_Dialog_RedeemViewModule;
+                pool->m_Dialog_RedeemViewModule = nullptr;
+            }
+            Views().OpenView(c.page);
+            run->StepFrame();
+            EXPECT_FALSE(Views().IsViewOpen(c.page));
+            const std::string reported = std::string("VWMG: ERROR: ") + c.page + ".OnCreate: " +
+                                         (c.templatePath != nullptr ? "no template at \"" + std::string(c.templatePath) + "\""
+                                                                    : std::string("no redeem dialog in the view pool"));
+            EXPECT_EQ(log.CountContaining(reported), 1) << reported;
+            if (c.templatePath == nullptr) {
+                pool->m_Dialog_RedeemViewModule = dialog;
+            }
+        }
+        // Made again, the page opens as before.
+        Views().OpenView(c.page);
+        run->StepFrame();
+        EXPECT_TRUE(Views().IsViewOpen(c.page));
+        Views().CloseView(c.page);
+        run->StepFrame();
+    }
+    EXPECT_TRUE(InMenu());
+}
+
+// A template without one of a page's named parts: the registry reports the part, the page does
+// not open, and no half-made page stays in the scene.
+TEST_F(HeadlessRunTest, APageTemplateWithoutANamedPartIsReportedAndLeavesNothingBehind) {
+    ASSERT_TRUE(InMenu());
+    struct Case {
+        const char* page;
+        const char* templatePath;
+        const char* part;
+    };
+    const Case cases[] = {
+        {"ClimbingTowerViewModule", "Prefab/UI/ClimbingTowerUI", "btn_fill"},
+        {"ClimbTowerViewModule", "Prefab/UI/ClimbTowerRetainUI", "think_again"},
+        {"ReceiveCollectionRewardViewModule", "Prefab/UI/ReceiveCollectionRewardUI", "btn_get"},
+        {"FirstCollectFragUI", "Prefab/UI/FirstCollectFragUI", "KnowButton"},
+        {"FragPopUpViewModule", "Prefab/UI/FragPopupUI", "sprite_btn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        const std::string templateName = std::string(c.templatePath).substr(std::string("Prefab/UI/").size());
+        engine::LogCapture log;
+        const int32_t before = game::pages::TemplateVariant::Instances(templateName);
+        {
+            const game::pages::TemplateVariant variant(c.templatePath, c.part);
+            Views().OpenView(c.page);
+            run->StepFrame();
+            EXPECT_FALSE(Views().IsViewOpen(c.page));
+            EXPECT_EQ(log.CountContaining(std::string(c.page) + ".OnCreate: The given key '" + c.part + "' was not present"), 1);
+            EXPECT_EQ(game::pages::TemplateVariant::Instances(templateName), before);
+            EXPECT_EQ(Views().GetViewObject(c.page), nullptr);
+        }
+    }
     EXPECT_TRUE(InMenu());
 }
 
