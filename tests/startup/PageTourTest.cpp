@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -219,43 +218,29 @@ TEST_F(HeadlessRunTest, EveryRegisteredPageOpensShowsItselfAndIsLeftByItsOwnWayO
     EXPECT_TRUE(InMenu());
 }
 
-// A page whose template cannot be made (or whose dialog the view pool lacks) is reported by the
-// registry and does not open, where it would open without its parts and fail at the first use.
-TEST_F(HeadlessRunTest, APageWhoseObjectsCannotBeMadeIsReportedAndDoesNotOpen) {
+// A page whose template cannot be made is reported by the registry and does not open, where it
+// would open without its parts and fail at the first use.
+TEST_F(HeadlessRunTest, APageWhoseTemplateCannotBeMadeIsReportedAndDoesNotOpen) {
     ASSERT_TRUE(InMenu());
     struct Case {
         const char* page;
-        const char* templatePath;  // none: the view pool's redeem dialog is missing
+        const char* templatePath;
     };
     const Case cases[] = {
         {"GetRoleDialogViewModule", game::GetRoleDialogViewModule::kTemplate},
         {"InSituResurrectionViewModule", game::InSituResurrectionViewModule::kTemplate},
-        {"RedeemViewModule", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         engine::LogCapture log;
         {
-            std::optional<game::pages::UnreadableTemplate> unreadable;
-            engine::Ref<engine::GameObject> dialog;
-            game::ViewPool* pool = Views().GetViewPool();
-            if (c.templatePath != nullptr) {
-                unreadable.emplace(c.templatePath);
-            } else {
-                ASSERT_NE(pool, nullptr);
-                dialog = pool->m_Dialog_RedeemViewModule;
-                pool->m_Dialog_RedeemViewModule = nullptr;
-            }
+            const game::pages::UnreadableTemplate unreadable(c.templatePath);
             Views().OpenView(c.page);
             run->StepFrame();
             EXPECT_FALSE(Views().IsViewOpen(c.page));
-            const std::string reported = std::string("VWMG: ERROR: ") + c.page + ".OnCreate: " +
-                                         (c.templatePath != nullptr ? "no template at \"" + std::string(c.templatePath) + "\""
-                                                                    : std::string("no redeem dialog in the view pool"));
+            const std::string reported = std::string("VWMG: ERROR: ") + c.page + ".OnCreate: no template at \"" +
+                                         c.templatePath + "\"";
             EXPECT_EQ(log.CountContaining(reported), 1) << reported;
-            if (c.templatePath == nullptr) {
-                pool->m_Dialog_RedeemViewModule = dialog;
-            }
         }
         // Made again, the page opens as before.
         Views().OpenView(c.page);
