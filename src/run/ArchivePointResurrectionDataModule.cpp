@@ -1,11 +1,14 @@
 #include "run/ArchivePointResurrectionDataModule.h"
 
+#include <exception>
 #include <string_view>
 #include <vector>
 
 #include "ball/props/PropUtil.h"
 #include "content/CloudConfig.h"
+#include "engine/runtime/DateTime.h"
 #include "engine/runtime/Parse.h"
+#include "engine/scene/Debug.h"
 #include "foundation/GameLog.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -20,7 +23,8 @@ namespace {
 
 constexpr int64_t kTicksPerHour = 36'000'000'000LL;
 
-// A stored "ticks,count" record; an unreadable one counts as never.
+// A stored "ticks,count" record; an unreadable one, or one whose time lies outside the clock's
+// range (a damaged store), counts as never.
 struct TimedCount {
     int64_t ticks = 0;
     int32_t count = 0;
@@ -31,7 +35,8 @@ TimedCount ReadRecord(EncodeConfig::Key key) {
     TimedCount record;
     const size_t comma = text.find(',');
     if (comma == std::string::npos || !engine::TryParseLong(std::string_view(text).substr(0, comma), record.ticks) ||
-        !engine::TryParseInt(std::string_view(text).substr(comma + 1), record.count)) {
+        !engine::TryParseInt(std::string_view(text).substr(comma + 1), record.count) || record.ticks < 0 ||
+        record.ticks > engine::DateTime::MaxTicks) {
         return TimedCount{};
     }
     return record;
@@ -46,14 +51,15 @@ bool MoreThan24HoursSince(int64_t ticks) {
     return now - ticks > 24 * kTicksPerHour;
 }
 
+// A cloud limit that is no number is an error of the cloud's data, logged in every build.
 int32_t CloudInt(std::string_view key, std::string_view fallback, int32_t fallbackValue) {
     const std::string text = CloudConfig::GetValue(key, fallback);
-    int32_t value = 0;
-    if (!engine::TryParseInt(text, value)) {
-        GameLog::Log("archiving cloud parse Error = Input string was not in a correct format.");
+    try {
+        return engine::ParseInt(text);
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string("archiving cloud parse Error = ") + error.what());
         return fallbackValue;
     }
-    return value;
 }
 
 bool VideoReady() {

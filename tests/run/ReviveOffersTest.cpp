@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "ball/props/PropUtil.h"
+#include "content/CloudConfig.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/DateTime.h"
 #include "engine/runtime/TimeSpan.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -36,6 +41,7 @@ protected:
         PropUtil::Set_Fuhuo(0);
     }
     void TearDown() override {
+        game::CloudConfig::ResetForTests();
         ArchivePointResurrectionDataModule::ResetForTests();
         InSituResurrectionDataModule::ResetForTests();
         game::RunExternals::ResetForTests();
@@ -204,6 +210,47 @@ TEST_F(ReviveOffersTest, UnreadableStartsCountAsExpiredWithALogLine) {
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME, game::RunClock::NowText());
     EXPECT_TRUE(InSituResurrectionDataModule::IsWithinDaysOfInstall());
     EXPECT_EQ(*InSituResurrectionDataModule::InstallWindowEnd(), kStart + engine::TimeSpan::FromDays(3));
+}
+
+// A cloud limit that is no number is an error in every build, not only in the debug log; the
+// built-in limits (6 checkpoint revives, 5 counted videos) stand in for it.
+TEST_F(ReviveOffersTest, ACloudLimitThatIsNoNumberIsLoggedAsAnErrorAndTheBuiltInLimitHolds) {
+    game::GameLog::m_enabled = false;  // as in a release build
+    game::CloudConfig::SetValueForTests("key_archiving_count", "six");
+    game::CloudConfig::SetValueForTests("key_archiving_dialog_count", "5 videos");
+    const std::string line = "archiving cloud parse Error = Input string was not in a correct format.";
+
+    EXPECT_EQ(ArchivePointResurrectionDataModule::MaxCheckpointRevives(), 6);
+    EXPECT_EQ(log.CountContaining(line), 1);
+    for (int i = 1; i <= 7; ++i) {
+        At(engine::TimeSpan::FromHours(i));
+        ArchivePointResurrectionDataModule::CountRewardedVideo();
+    }
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ARCHIVING_SHOW_AD_TIME, ""),
+              std::to_string((kStart + engine::TimeSpan::FromHours(5)).Ticks()) + ",5");
+    EXPECT_EQ(log.CountContaining(line), 8);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 8);
+
+    game::CloudConfig::SetValueForTests("key_archiving_count", "2");
+    EXPECT_EQ(ArchivePointResurrectionDataModule::MaxCheckpointRevives(), 2);
+    EXPECT_EQ(log.CountContaining(line), 8);
+}
+
+// A stored video time outside the clock's range (a damaged store) is no record: the offer and
+// the count go on as after no video at all, without an overflow.
+TEST_F(ReviveOffersTest, AStoredVideoTimeOutsideTheClocksRangeIsNoRecord) {
+    ArchivePointResurrectionDataModule::RewardedVideoReady = [] { return true; };
+    using Limits = std::numeric_limits<int64_t>;
+    for (const std::string& ticks : {std::to_string(Limits::min()), std::to_string(Limits::min() + 1), std::string("-1"),
+                                     std::to_string(engine::DateTime::MaxTicks + 1), std::to_string(Limits::max())}) {
+        SCOPED_TRACE(ticks);
+        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_ARCHIVING_SHOW_AD_TIME, ticks + ",5");
+        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_ARCHIVING_SHOW_BUY_TIME, ticks + ",5");
+        EXPECT_TRUE(ArchivePointResurrectionDataModule::CanOfferCheckpointRevive());
+        ArchivePointResurrectionDataModule::CountRewardedVideo();
+        EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ARCHIVING_SHOW_AD_TIME, ""),
+                  std::to_string(kStart.Ticks()) + ",1");
+    }
 }
 
 }  // namespace

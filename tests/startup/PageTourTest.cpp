@@ -23,6 +23,9 @@
 #include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
 #include "framework/ViewPool.h"
+#include "meta/shop/GetRoleDialogViewModule.h"
+#include "pages/ingame/InSituResurrectionViewModule.h"
+#include "support/pages/TemplateVariant.h"
 #include "run/MenuViewOptions.h"
 #include "ui/framework/PageObjects.h"
 
@@ -212,6 +215,74 @@ TEST_F(HeadlessRunTest, EveryRegisteredPageOpensShowsItselfAndIsLeftByItsOwnWayO
     }
     EXPECT_EQ(toured + kNotLeftByTheirOwnButton.size() + kCloseWithoutTheirSubject.size(), names.size())
         << "a page of the tables is no longer registered";
+    EXPECT_TRUE(InMenu());
+}
+
+// A page whose template cannot be made is reported by the registry and does not open, where it
+// would open without its parts and fail at the first use.
+TEST_F(HeadlessRunTest, APageWhoseTemplateCannotBeMadeIsReportedAndDoesNotOpen) {
+    ASSERT_TRUE(InMenu());
+    struct Case {
+        const char* page;
+        const char* templatePath;
+    };
+    const Case cases[] = {
+        {"GetRoleDialogViewModule", game::GetRoleDialogViewModule::kTemplate},
+        {"InSituResurrectionViewModule", game::InSituResurrectionViewModule::kTemplate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        engine::LogCapture log;
+        {
+            const game::pages::UnreadableTemplate unreadable(c.templatePath);
+            Views().OpenView(c.page);
+            run->StepFrame();
+            EXPECT_FALSE(Views().IsViewOpen(c.page));
+            const std::string reported = std::string("VWMG: ERROR: ") + c.page + ".OnCreate: no template at \"" +
+                                         c.templatePath + "\"";
+            EXPECT_EQ(log.CountContaining(reported), 1) << reported;
+        }
+        // Made again, the page opens as before.
+        Views().OpenView(c.page);
+        run->StepFrame();
+        EXPECT_TRUE(Views().IsViewOpen(c.page));
+        Views().CloseView(c.page);
+        run->StepFrame();
+    }
+    EXPECT_TRUE(InMenu());
+}
+
+// A template without one of a page's named parts: the registry reports the part, the page does
+// not open, and no half-made page stays in the scene.
+TEST_F(HeadlessRunTest, APageTemplateWithoutANamedPartIsReportedAndLeavesNothingBehind) {
+    ASSERT_TRUE(InMenu());
+    struct Case {
+        const char* page;
+        const char* templatePath;
+        const char* part;
+    };
+    const Case cases[] = {
+        {"ClimbingTowerViewModule", "Prefab/UI/ClimbingTowerUI", "btn_fill"},
+        {"ClimbTowerViewModule", "Prefab/UI/ClimbTowerRetainUI", "think_again"},
+        {"ReceiveCollectionRewardViewModule", "Prefab/UI/ReceiveCollectionRewardUI", "btn_get"},
+        {"FirstCollectFragUI", "Prefab/UI/FirstCollectFragUI", "KnowButton"},
+        {"FragPopUpViewModule", "Prefab/UI/FragPopupUI", "sprite_btn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        const std::string templateName = std::string(c.templatePath).substr(std::string("Prefab/UI/").size());
+        engine::LogCapture log;
+        const int32_t before = game::pages::TemplateVariant::Instances(templateName);
+        {
+            const game::pages::TemplateVariant variant(c.templatePath, c.part);
+            Views().OpenView(c.page);
+            run->StepFrame();
+            EXPECT_FALSE(Views().IsViewOpen(c.page));
+            EXPECT_EQ(log.CountContaining(std::string(c.page) + ".OnCreate: The given key '" + c.part + "' was not present"), 1);
+            EXPECT_EQ(game::pages::TemplateVariant::Instances(templateName), before);
+            EXPECT_EQ(Views().GetViewObject(c.page), nullptr);
+        }
+    }
     EXPECT_TRUE(InMenu());
 }
 

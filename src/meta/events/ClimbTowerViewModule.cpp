@@ -33,14 +33,16 @@ engine::GameObject* ClimbTowerViewModule::OnCreate() {
     if (!root) {
         return nullptr;
     }
-    const UIHelper::NameMap names = UIHelper::MapChildrenByName(root.Get());
-    closeObject = names.Get("close");
-    playButton = names.Get("play");
-    thinkAgainButton = names.Get("think_again");
-    titleLabel = names.Component<engine::UILabel>("title");
-    playLabel = names.Component<engine::UILabel>("label_play");
-    thinkAgainLabel = names.Component<engine::UILabel>("label_think_again");
-    healthLabel = names.Component<engine::UILabel>("health_num");
+    TakeParts(root, kTemplate, [this] {
+        const UIHelper::NameMap names = UIHelper::MapChildrenByName(root.Get());
+        closeObject = names.Get("close");
+        playButton = names.Get("play");
+        thinkAgainButton = names.Get("think_again");
+        titleLabel = names.Component<engine::UILabel>("title");
+        playLabel = names.Component<engine::UILabel>("label_play");
+        thinkAgainLabel = names.Component<engine::UILabel>("label_think_again");
+        healthLabel = names.Component<engine::UILabel>("health_num");
+    });
     return root.Get();
 }
 

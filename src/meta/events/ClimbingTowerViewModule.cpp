@@ -116,31 +116,33 @@ engine::GameObject* ClimbingTowerViewModule::OnCreate() {
         towerAnimation = root->AddComponent<ClimbingTowerMono>();
     }
     towerData = Singleton<DataModuleManager>::GetInstance().GetModule<ClimbingTowerDataModule>("ClimbingTowerDataModule");
-    const UIHelper::NameMap names = UIHelper::MapChildrenByName(root.Get());
-    for (int32_t i = 0; i < kFloors; ++i) {
-        const std::string n = std::to_string(i + 1);
-        floorMasks[i] = names.Component<engine::UISprite>("mask_" + n);
-        floorGifts[i] = names.Component<engine::UITexture>("gift_" + n);
-        floorPictures[i] = names.Component<engine::UITexture>("texture_level_" + n);
-        halfMarkers[i] = names.Get("percent_50_" + n);
-    }
-    closeObject = names.Get("close");
-    fillButton = names.Get("btn_fill");
-    keyExplainLabel = names.Component<engine::UILabel>("label_key_explain");
-    timeLabel = names.Component<engine::UILabel>("time");
-    healthLabel = names.Component<engine::UILabel>("health_num");
-    explainLabel = names.Component<engine::UILabel>("label_explain");
-    closeScale = root->GetComponent<engine::TweenScale>();
-    closePosition = root->GetComponent<engine::TweenPosition>();
-    background = Optional<engine::UISprite>(names, "all_bg");
+    TakeParts(root, kTemplate, [this] {
+        const UIHelper::NameMap names = UIHelper::MapChildrenByName(root.Get());
+        for (int32_t i = 0; i < kFloors; ++i) {
+            const std::string n = std::to_string(i + 1);
+            floorMasks[i] = names.Component<engine::UISprite>("mask_" + n);
+            floorGifts[i] = names.Component<engine::UITexture>("gift_" + n);
+            floorPictures[i] = names.Component<engine::UITexture>("texture_level_" + n);
+            halfMarkers[i] = names.Get("percent_50_" + n);
+        }
+        closeObject = names.Get("close");
+        fillButton = names.Get("btn_fill");
+        keyExplainLabel = names.Component<engine::UILabel>("label_key_explain");
+        timeLabel = names.Component<engine::UILabel>("time");
+        healthLabel = names.Component<engine::UILabel>("health_num");
+        explainLabel = names.Component<engine::UILabel>("label_explain");
+        closeScale = root->GetComponent<engine::TweenScale>();
+        closePosition = root->GetComponent<engine::TweenPosition>();
+        background = Optional<engine::UISprite>(names, "all_bg");
 
-    engine::UIEventListener::Get(closeObject.Get())->onClick = [this](engine::GameObject* go) { OnCloseClick(go); };
-    engine::UIEventListener::Get(fillButton.Get())->onClick = [this](engine::GameObject*) { OnFillClick(); };
-    for (auto& picture : floorPictures) {
-        engine::UIEventListener::Get(picture->gameObject())->onClick = [this](engine::GameObject* go) {
-            OnFloorClick(go);
-        };
-    }
+        engine::UIEventListener::Get(closeObject.Get())->onClick = [this](engine::GameObject* go) { OnCloseClick(go); };
+        engine::UIEventListener::Get(fillButton.Get())->onClick = [this](engine::GameObject*) { OnFillClick(); };
+        for (auto& picture : floorPictures) {
+            engine::UIEventListener::Get(picture->gameObject())->onClick = [this](engine::GameObject* go) {
+                OnFloorClick(go);
+            };
+        }
+    });
     return root.Get();
 }
 

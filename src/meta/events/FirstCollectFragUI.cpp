@@ -17,15 +17,17 @@ engine::GameObject* FirstCollectFragUI::OnCreate() {
     if (!mRoot) {
         return nullptr;
     }
-    mDataModule = Singleton<DataModuleManager>::GetInstance().GetModule<PresentGiftDataModule>("PresentGiftDataModule");
-    const UIHelper::NameMap names = UIHelper::MapChildrenByName(mRoot.Get());
-    mKnowButton = names.Get("KnowButton");
-    mCloseSprite = names.Component<engine::UISprite>("close")->gameObject();
-    mTitleLabel = names.Component<engine::UILabel>("label_title");
-    mNumLabel = names.Component<engine::UILabel>("label_num");
-    mButtonNameLabel = names.Component<engine::UILabel>("ButtonNameLabel");
-    engine::UIEventListener::Get(mKnowButton)->onClick = [this](engine::GameObject*) { OnKnowClick(); };
-    engine::UIEventListener::Get(mCloseSprite)->onClick = [this](engine::GameObject*) { OnCloseClick(); };
+    TakeParts(mRoot, kTemplate, [this] {
+        mDataModule = Singleton<DataModuleManager>::GetInstance().GetModule<PresentGiftDataModule>("PresentGiftDataModule");
+        const UIHelper::NameMap names = UIHelper::MapChildrenByName(mRoot.Get());
+        mKnowButton = names.Get("KnowButton");
+        mCloseSprite = names.Component<engine::UISprite>("close")->gameObject();
+        mTitleLabel = names.Component<engine::UILabel>("label_title");
+        mNumLabel = names.Component<engine::UILabel>("label_num");
+        mButtonNameLabel = names.Component<engine::UILabel>("ButtonNameLabel");
+        engine::UIEventListener::Get(mKnowButton)->onClick = [this](engine::GameObject*) { OnKnowClick(); };
+        engine::UIEventListener::Get(mCloseSprite)->onClick = [this](engine::GameObject*) { OnCloseClick(); };
+    });
     return mRoot.Get();
 }
 

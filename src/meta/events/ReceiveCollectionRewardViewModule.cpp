@@ -18,13 +18,15 @@ engine::GameObject* ReceiveCollectionRewardViewModule::OnCreate() {
     if (!mRoot) {
         return nullptr;
     }
-    mChildren = UIHelper::MapChildrenByName(mRoot.Get());
-    for (const char* picture : kPictures) {
-        mChildren.Get(picture);
-    }
-    mChildren.Get("btn_get");
-    mChildren.Component<engine::UILabel>("label_title");
-    mChildren.Component<engine::UILabel>("btn_text");
+    TakeParts(mRoot, kTemplate, [this] {
+        mChildren = UIHelper::MapChildrenByName(mRoot.Get());
+        for (const char* picture : kPictures) {
+            mChildren.Get(picture);
+        }
+        mChildren.Get("btn_get");
+        mChildren.Component<engine::UILabel>("label_title");
+        mChildren.Component<engine::UILabel>("btn_text");
+    });
     return mRoot.Get();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/net/HttpForm.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/runtime/Exceptions.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/GameLog.h"
@@ -24,7 +25,7 @@ namespace game {
 engine::GameObject* RedeemViewModule::OnCreate() {
     ViewPool* pool = Singleton<ViewModuleManager>::GetInstance().GetViewPool();
     if (pool == nullptr || !pool->m_Dialog_RedeemViewModule) {
-        return nullptr;
+        throw engine::NullReferenceException("no redeem dialog in the view pool");  // the page does not open
     }
     m_root = pool->m_Dialog_RedeemViewModule;
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());

@@ -53,11 +53,13 @@ engine::GameObject* FragPopUpViewModule::OnCreate() {
     if (!mRoot) {
         return nullptr;
     }
-    mChildren = UIHelper::MapChildrenByName(mRoot.Get());
-    mButton = mChildren.Get("sprite_btn");
-    mTitleLabel = mChildren.Component<engine::UILabel>("label_title");
-    mButtonLabel = mChildren.Component<engine::UILabel>("btn_text");
-    engine::UIEventListener::Get(mButton.Get())->onClick = [this](engine::GameObject* go) { OnClickButton(go); };
+    TakeParts(mRoot, kTemplate, [this] {
+        mChildren = UIHelper::MapChildrenByName(mRoot.Get());
+        mButton = mChildren.Get("sprite_btn");
+        mTitleLabel = mChildren.Component<engine::UILabel>("label_title");
+        mButtonLabel = mChildren.Component<engine::UILabel>("btn_text");
+        engine::UIEventListener::Get(mButton.Get())->onClick = [this](engine::GameObject* go) { OnClickButton(go); };
+    });
     return mRoot.Get();
 }
 

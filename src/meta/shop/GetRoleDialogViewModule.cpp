@@ -22,10 +22,7 @@ engine::GameObject* GetRoleDialogViewModule::OnCreate() {
     DataModuleManager& modules = Singleton<DataModuleManager>::GetInstance();
     fragments_ = modules.GetModule<RoleFragCollectDataModule>("RoleFragCollectDataModule");
     levelSets_ = modules.GetModule<LevelSetDataModule>("LevelSetDataModule");
-    dialog_ = Instantiate(kTemplate);
-    if (!dialog_) {
-        return nullptr;
-    }
+    dialog_ = InstantiateRequired(kTemplate);  // a page without its dialog does not open
     TakeParts(dialog_, kTemplate, [this] {
         const UIHelper::NameMap names = UIHelper::MapChildrenByName(dialog_.Get());
         nameLabel_ = names.Component<engine::UILabel>("progress");

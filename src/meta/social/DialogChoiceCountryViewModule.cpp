@@ -49,10 +49,7 @@ void CountryCodeItem::OnClick() {
 }
 
 engine::GameObject* DialogChoiceCountryViewModule::OnCreate() {
-    m_root = Instantiate(kTemplate);
-    if (!m_root) {
-        return nullptr;
-    }
+    m_root = InstantiateRequired(kTemplate);  // a page without its template does not open
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_yesLabel = names.Get("yesLabel");
     m_scrollView = names.Get("Scroll View");

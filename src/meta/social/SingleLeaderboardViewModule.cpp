@@ -26,10 +26,7 @@ using Key = EncodeConfig::Key;
 }  // namespace
 
 engine::GameObject* SingleLeaderboardViewModule::OnCreate() {
-    m_root = Instantiate(kTemplate);
-    if (!m_root) {
-        return nullptr;
-    }
+    m_root = InstantiateRequired(kTemplate);  // a page without its template does not open
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     m_title = names.Get("Label_leaderboard_my");
     m_subtitle = names.Get("Label_leaderboard_my_extend");

@@ -414,9 +414,16 @@ int64_t HomeScreenPanel::GetDaysBetween(int64_t fromTicks, int64_t toTicks) {
     return TimeManager::DateDiff2(fromTicks, toTicks).Days();
 }
 
-// Whole 24-hour spans since the last counted visit, not calendar days.
+// Whole 24-hour spans since the last counted visit, not calendar days. A stored time outside the
+// clock's range (a damaged store) is logged and the visit counts as a first one, which stores a
+// sound time again.
 void HomeScreenPanel::CountShopVisit() {
-    const int64_t stored = ParseTicks(engine::PlayerPrefs::GetString(kShopTimeKey, "0"));
+    int64_t stored = ParseTicks(engine::PlayerPrefs::GetString(kShopTimeKey, "0"));
+    if (stored < 0 || stored > engine::DateTime::MaxTicks) {
+        engine::Debug::LogError("HomeScreenPanel: the stored shop visit time " + std::to_string(stored) +
+                                " is outside the clock's range; counted as a first visit");
+        stored = 0;
+    }
     const int64_t now = engine::Clock::Now().Ticks();
     const int64_t days = GetDaysBetween(stored, now);
     if (stored == 0) {

@@ -68,10 +68,7 @@ void InSituResurrectionViewModule::HandleEvent(const EventMessage& message) {
 
 engine::GameObject* InSituResurrectionViewModule::OnCreate() {
     UIHelper::NameMap names;
-    m_root = Instantiate(kTemplate, names);
-    if (!m_root) {
-        return nullptr;
-    }
+    m_root = InstantiateRequired(kTemplate, names);  // a page without its template does not open
     m_close = names.Get("close");
     m_progress = names.Get("progress");
     m_explain1 = names.Get("explain_1");

@@ -13,6 +13,7 @@
 #include "engine/runtime/Numeric.h"
 #include "engine/runtime/Parse.h"
 #include "engine/scene/Debug.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPlayTween.h"
@@ -686,9 +687,13 @@ void ResultNormalViewModule::OnRecommendGiftItemClick(engine::GameObject* /*butt
 }
 
 void ResultNormalViewModule::OnReceiveRoleFragItemClick(engine::GameObject* /*button*/) {
-    const int32_t waiting = WaitingFragments();
-    PropUtil::Set_Role_Fragment(engine::SaturatingAdd(PropUtil::Role_Fragment(), waiting));
-    RoleFragCollectDataModule::SetNotReceivedRoleFragNum(0);
+    {
+        // Granted and cleared together: a process ended between the two would grant them again.
+        engine::StoreTransaction transaction;
+        const int32_t waiting = WaitingFragments();
+        PropUtil::Set_Role_Fragment(engine::SaturatingAdd(PropUtil::Role_Fragment(), waiting));
+        RoleFragCollectDataModule::SetNotReceivedRoleFragNum(0);
+    }
     DropCard(Item::ReceiveRoleFrag);
     Post(EventMessage(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE, FragOpen(RoleFragOpenType::ResultReceiveRoleFrag)));
     Views().OpenView("RoleFragCollectViewModule");

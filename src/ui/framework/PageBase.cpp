@@ -90,6 +90,14 @@ engine::GameObject* PageBase::InstantiateRequired(std::string_view templatePath)
     return made;
 }
 
+engine::GameObject* PageBase::InstantiateRequired(std::string_view templatePath, UIHelper::NameMap& parts) {
+    engine::GameObject* made = Instantiate(templatePath, parts);
+    if (made == nullptr) {
+        throw engine::NullReferenceException("no template at \"" + std::string(templatePath) + "\"");
+    }
+    return made;
+}
+
 void PageBase::Prepare(std::string_view templatePath, int32_t count) {
     int32_t ready = PreparedCount(templatePath);
     if (ready >= count) {

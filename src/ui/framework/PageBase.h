@@ -34,6 +34,7 @@ public:
     // The same, with the instance's objects by name as UIHelper::MapChildrenByName maps them: a
     // prepared instance brings the map made with it, so that taking it maps nothing.
     static engine::GameObject* Instantiate(std::string_view templatePath, UIHelper::NameMap& parts);
+    static engine::GameObject* InstantiateRequired(std::string_view templatePath, UIHelper::NameMap& parts);
     // Makes instances of the template ahead until `count` are ready, out of play and untouched
     // until Instantiate takes one, with the atlases their sprites show loaded and their objects
     // mapped by name: a page opened at a busy moment (a run's end) then makes no objects there.

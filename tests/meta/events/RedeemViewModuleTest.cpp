@@ -183,5 +183,20 @@ TEST_F(RedeemViewModuleTest, APoolObjectWithoutTheInputIsReported) {
     EXPECT_TRUE(pool->m_Dialog_RedeemViewModule);
 }
 
+// Without the pool's dialog object the registry reports it and the popup does not open, where it
+// would open with no texts to show and fail on them.
+TEST_F(RedeemViewModuleTest, NoPoolObjectIsReportedAndThePopupDoesNotOpen) {
+    harness->Close("RedeemViewModule");
+    engine::Destroy(pool->m_Dialog_RedeemViewModule.Get());
+    harness->Step();
+    pool->m_Dialog_RedeemViewModule = nullptr;
+    harness->Open("RedeemViewModule");
+    EXPECT_FALSE(views->IsViewOpen("RedeemViewModule"));
+    EXPECT_EQ(log.CountContaining("VWMG: ERROR: RedeemViewModule.OnCreate: no redeem dialog in the view pool"), 1);
+    pool->m_Dialog_RedeemViewModule = Place("m_Dialog_RedeemViewModule");
+    harness->Open("RedeemViewModule");
+    EXPECT_TRUE(views->IsViewOpen("RedeemViewModule"));
+}
+
 }  // namespace
 }  // namespace game

@@ -12,6 +12,9 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/UIPanel.h"
 #include "meta/social/SocialFixture.h"
+#include "meta/social/DialogChoiceCountryViewModule.h"
+#include "meta/social/SingleLeaderboardViewModule.h"
+#include "support/pages/TemplateVariant.h"
 #include "platform/NativeUtils.h"
 
 namespace game {
@@ -118,6 +121,33 @@ TEST_F(LeaderboardViewModuleTest, ACaptureThatEndsAfterThePageClosedSendsNothing
     harness->Step(2);
     EXPECT_TRUE(engine::NativeSdk::CallsOf("clickShareBtn").empty());
     EXPECT_EQ(page->OwnRow(), nullptr);
+}
+
+using SocialPagesTest = testing::SocialFixture;
+
+// A board or country list whose template cannot be made is reported by the registry and does not
+// open, where it would open without its list and fail at the first row.
+TEST_F(SocialPagesTest, APageWhoseTemplateCannotBeMadeIsReportedAndDoesNotOpen) {
+    struct Case {
+        const char* page;
+        const char* templatePath;
+    };
+    for (const Case& c : {Case{"DialogChoiceCountryViewModule", DialogChoiceCountryViewModule::kTemplate},
+                          Case{"SingleLeaderboardViewModule", SingleLeaderboardViewModule::kTemplate}}) {
+        SCOPED_TRACE(c.page);
+        engine::LogCapture log;
+        {
+            const pages::UnreadableTemplate unreadable(c.templatePath);
+            harness->Open(c.page);
+            EXPECT_FALSE(views->IsViewOpen(c.page));
+            EXPECT_EQ(log.CountContaining(std::string("VWMG: ERROR: ") + c.page + ".OnCreate: no template at \"" +
+                                          c.templatePath + "\""),
+                      1);
+        }
+        harness->Open(c.page);  // made again, it opens
+        EXPECT_TRUE(views->IsViewOpen(c.page));
+        views->CloseView(c.page);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "HomeFixture.h"
 #include "engine/runtime/TimeSpan.h"
 #include "diagnostics/DebugSettings.h"
@@ -133,6 +137,29 @@ TEST_F(HomeScreenPanelTest, ShopVisitsOnFollowingDaysCountToThreeOverASimulatedC
     Post(LMT::CC_REFRESH_TIME);
     EXPECT_TRUE(Part(pool->m_tab.Get(), "ShoppingButtonRedPoint")->activeSelf());
     EXPECT_FALSE(Part(pool->m_tab.Get(), "ShoppingButtonRedPointCount")->activeSelf());
+}
+
+// A stored visit time outside the clock's range (a damaged store): one error, the visit counts as
+// a first one and the shop opens; the next day's visit counts on from it without another error.
+TEST_F(HomeScreenPanelTest, AShopVisitTimeOutsideTheClocksRangeCountsAsAFirstVisit) {
+    Open(5);
+    const engine::DateTime start(2024, 3, 1, 9, 0, 0, engine::DateTimeKind::Utc);
+    for (const std::string& stored : {std::to_string(std::numeric_limits<int64_t>::min()), std::string("-1"),
+                                     std::to_string(engine::DateTime::MaxTicks + 1)}) {
+        SCOPED_TRACE(stored);
+        engine::LogCapture log;
+        engine::PlayerPrefs::SetString(HomeScreenPanel::kShopTimeKey, stored);
+        engine::PlayerPrefs::SetInt(HomeScreenPanel::kShopCountKey, 3);
+        recorder.posts.clear();
+        VisitShopAt(start);
+        EXPECT_EQ(Count(46), 1);  // the shop tab asks for its view
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(HomeScreenPanel::kShopCountKey, -1), 1);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(HomeScreenPanel::kShopTimeKey, ""), std::to_string(start.Ticks()));
+        VisitShopAt(start.AddTicks(25 * 36'000'000'000LL));
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(HomeScreenPanel::kShopCountKey, -1), 2);
+        EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+        EXPECT_EQ(log.CountContaining("stored shop visit time " + stored), 1);
+    }
 }
 
 TEST_F(HomeScreenPanelTest, LevelCardsShowTheLastLevelOnTheRight) {

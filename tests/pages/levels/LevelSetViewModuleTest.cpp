@@ -2,9 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "LevelsPageFixture.h"
+#include "content/DownloadWindow.h"
+#include "content/LevelDataUpdater.h"
+#include "level/LoginDataModule.h"
+#include "render/materials/MaterialManager.h"
+#include "run/LevelLauncher.h"
+#include "run/MenuViewOptions.h"
+#include "ui/framework/DownLoadViewModule.h"
 #include "engine/ui/UIPanel.h"
 #include "ball/props/PropUtil.h"
 #include "engine/scene/Screen.h"
@@ -330,6 +343,180 @@ TEST_F(LevelSetViewModuleTest, ATallScreenLowersTheTopBackgroundsBottomAndTheBot
     }
     engine::Screen::SetResolution(720, 1280);
 }
+
+// Where a level's content lives decides its route from the page: a level of the downloaded
+// content whose files were completed once has them checked first; one never downloaded is
+// downloaded on the home page showing it. Level 52 (card 1) is such a level, 53 is built in.
+enum class Action { TapCard, PlayNow, Bought };
+enum class Window { None, Damaged, Download };
+struct RouteCase {
+    const char* name;
+    Action action;
+    bool contentFromFiles;  // the built-in world pictures are absent
+    bool filesCompleted;    // the level's files were completed once
+    bool filesSound;        // the answer of the file check
+    bool checked;
+    std::vector<int32_t> events;
+    Window window;
+    bool started;
+    bool freePlay;
+};
+
+class LevelSetRoutesTest : public LevelSetViewModuleTest, public testing::WithParamInterface<RouteCase> {
+protected:
+    // The home page as far as the routes reach it: the page that event 1 shows holds the level
+    // at that index of the set.
+    struct Home : game::IEventHandler {
+        void HandleEvent(const game::EventMessage& message) override {
+            if (const auto* options = message.PayloadIf<game::ViewOpenOptions>()) {
+                page = options->key;
+            }
+        }
+        int32_t page = -1;
+    };
+
+    void SetUp() override {
+        LevelSetViewModuleTest::SetUp();
+        auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
+        login = std::make_shared<game::LoginDataModule>();  // 53 is the table's one built-in level
+        modules.RegisterModule(login);
+        game::LevelExternals::GetNodeIndexOfLevel = [](int32_t level) {
+            const auto found = std::find(std::begin(kLevels), std::end(kLevels), level);
+            return found == std::end(kLevels) ? 0 : static_cast<int32_t>(found - std::begin(kLevels));
+        };
+        game::Singleton<game::EventDispatcher>::GetInstance().AddListener(game::LocalMessageType::CC_REFRESH_LOGINKEY,
+                                                                          &home);
+        game::LevelLauncher::services.CheckLevelFiles = [this](int32_t level, std::function<void(bool)> done) {
+            checked.push_back(level);
+            done(GetParam().filesSound);
+        };
+        download = std::make_shared<game::DownLoadViewModule>();
+        Register(download);
+        game::DownloadWindow::Get().ResetForTests();
+        game::Singleton<game::LevelDataUpdater>::GetInstance().m_localData.reset();  // nothing to fetch from
+        game::DownloadWindow::Get().home.CurrentPageIndex = [this] { return home.page; };
+        game::DownloadWindow::Get().home.CurrentLevel = [this]() -> std::optional<int32_t> {
+            if (home.page < 0) {
+                return std::nullopt;
+            }
+            downloading.push_back(kLevels[home.page]);
+            return kLevels[home.page];
+        };
+        if (GetParam().contentFromFiles) {
+            game::MaterialManager::isSetup = true;  // no scene settings: only the missing pictures matter
+            materials = engine::GameObject::Create("MaterialManager");
+            materials->AddComponent<game::MaterialManager>();
+            ASSERT_TRUE(game::MaterialManager::m_materialManager()->IsReadQtx());
+        }
+        if (GetParam().filesCompleted) {
+            login->SetLevelFlag(52, 1);
+        }
+    }
+    void TearDown() override {
+        views->CloseView("DownLoadViewModule");
+        auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
+        events.RemoveListener(40, download.get());
+        events.RemoveListener(game::LocalMessageType::CC_REFRESH_LOGINKEY, &home);
+        views->Remove("DownLoadViewModule");
+        game::DownloadWindow::Get().ResetForTests();
+        if (materials) {
+            engine::DestroyImmediate(materials.Get());
+        }
+        game::MaterialManager::ResetForTests();
+        game::LevelLauncher::services = {};
+        game::Singleton<game::DataModuleManager>::GetInstance().Remove("LoginDataModule");
+        LevelSetViewModuleTest::TearDown();
+    }
+    // The player's way to the level: a tap on its open card, its play-now button, or closing the
+    // success popup after buying it.
+    void Route(Action action) {
+        switch (action) {
+            case Action::TapCard:
+                UnlockDataModule::SetLockState(52, Lock::UNLOCK);
+                setData->SetLevelInSetState(52, ELevelInSetState::Enable);
+                harness->Open(kView);
+                harness->Tap("HalloWeen_1");
+                break;
+            case Action::PlayNow:
+                game::WorldProgressStore::RecordRun(52, 100, 20, 3, false);  // level 53 done: 52 is ready
+                harness->Open(kView);
+                harness->Tap(Card(1, "can_unlock/play_now_group/btn_play_now"));
+                break;
+            case Action::Bought:
+                game::PropUtil::Set_Diamond(Price(2));
+                harness->Open(kView);
+                harness->Tap("LevelSetUI/lock/btn_unlock");
+                ASSERT_TRUE(buyData->onSuccessPopupClosed);
+                buyData->onSuccessPopupClosed();
+                break;
+        }
+    }
+    bool WindowShows(const char* path) const { return harness->IsShown(PathOf("DownLoadViewModule", path)); }
+
+    std::shared_ptr<game::LoginDataModule> login;
+    std::shared_ptr<game::DownLoadViewModule> download;
+    engine::Ref<engine::GameObject> materials;
+    Home home;
+    std::vector<int32_t> checked;
+    std::vector<int32_t> downloading;  // the level the download window took from the home page
+};
+
+TEST_P(LevelSetRoutesTest, TheLevelIsShownCheckedDownloadedOrStartedAsItsContentAllows) {
+    const RouteCase& c = GetParam();
+    Route(c.action);
+    EXPECT_EQ(checked, c.checked ? std::vector<int32_t>{52} : std::vector<int32_t>{});
+    EXPECT_EQ(routed.ids, c.events);
+    EXPECT_EQ(routed.payloads.back(), 52);  // event 43 names the level
+    EXPECT_EQ(started.payloads, c.started ? std::vector<int32_t>{52} : std::vector<int32_t>{});
+    EXPECT_EQ(harness->IsOpen("DownLoadViewModule"), c.window != Window::None);
+    if (c.window == Window::Damaged) {
+        EXPECT_TRUE(WindowShows("Retry/Warrning_icon"));
+        EXPECT_EQ(LabelText("DownLoadViewModule", "Retry/RetryButton/RetryLabel"), Text(131));
+        EXPECT_TRUE(downloading.empty());
+    }
+    if (c.window == Window::Download) {
+        // Started on the home page that shows the level; the stand-in content has nothing to
+        // fetch, so the window moves on to its retry.
+        EXPECT_EQ(downloading, std::vector<int32_t>{52});
+        EXPECT_EQ(game::DownloadWindow::Get().state(), game::WindowState::RETRY);
+        EXPECT_TRUE(WindowShows("Retry/Network_icon"));
+    }
+    EXPECT_EQ(game::EncodeConfig::GetConfigUnecode("KEY_LEVEL_SET_FREE_ENTER_52", ""), c.freePlay ? "1" : "");
+    if (c.freePlay) {
+        EXPECT_EQ(UnlockDataModule::GetLockState(52), Lock::FREE_PLAY_ONCE);
+    }
+    if (c.action == Action::PlayNow) {
+        EXPECT_EQ(setData->GetLevelInSetState(52), ELevelInSetState::Enable);  // whatever follows
+        EXPECT_EQ(LevelSetDataModule::GetOpenRequested(), c.started);
+    }
+}
+
+const std::vector<int32_t> kAnnounced = {38, 1, 43};
+const std::vector<int32_t> kPlayNowLaunch = {1, 43};
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, LevelSetRoutesTest,
+    testing::Values(
+        RouteCase{"TapSoundFiles", Action::TapCard, true, true, true, true, kAnnounced, Window::None, false, false},
+        RouteCase{"TapDamagedFiles", Action::TapCard, true, true, false, true, kAnnounced, Window::Damaged, false, false},
+        RouteCase{"TapNeverDownloaded", Action::TapCard, true, false, true, false, kAnnounced, Window::Download, false,
+                  false},
+        RouteCase{"TapBuiltInContent", Action::TapCard, false, false, true, false, kAnnounced, Window::None, false,
+                  false},
+        RouteCase{"PlayNowSoundFiles", Action::PlayNow, true, true, true, true, kPlayNowLaunch, Window::None, true,
+                  false},
+        RouteCase{"PlayNowDamagedFiles", Action::PlayNow, true, true, false, true, kAnnounced, Window::Damaged, false,
+                  true},
+        RouteCase{"PlayNowNeverDownloaded", Action::PlayNow, true, false, true, false, kAnnounced, Window::Download,
+                  false, true},
+        RouteCase{"PlayNowBuiltInContent", Action::PlayNow, false, false, true, false, kPlayNowLaunch, Window::None,
+                  true, false},
+        RouteCase{"BoughtSoundFiles", Action::Bought, true, true, true, true, kAnnounced, Window::None, true, false},
+        RouteCase{"BoughtDamagedFiles", Action::Bought, true, true, false, true, kAnnounced, Window::Damaged, false,
+                  false},
+        RouteCase{"BoughtNeverDownloaded", Action::Bought, true, false, true, false, kAnnounced, Window::Download,
+                  false, false}),
+    [](const testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace uitest

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "ball/BallManager.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Transform.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/UIControls.h"
 #include "foundation/TimeManager.h"
 #include "persistence/EncodeConfig.h"
@@ -23,6 +27,45 @@ using Item = game::ResultNormalViewModule::eRecommendItem;
 using game::EncodeConfig;
 using game::LivesManager;
 using Key = EncodeConfig::Key;
+
+// The fixture's store, telling for each key written which outermost transaction it fell in (0:
+// none), so that a test can tell which writes a process that ends at any moment keeps together.
+class TransactionRecordingStore : public engine::KeyValueStore {
+public:
+    explicit TransactionRecordingStore(std::shared_ptr<engine::KeyValueStore> inner) : inner_(std::move(inner)) {}
+    int32_t GetInt(std::string_view key, int32_t value) override { return inner_->GetInt(key, value); }
+    float GetFloat(std::string_view key, float value) override { return inner_->GetFloat(key, value); }
+    std::string GetString(std::string_view key, std::string_view value) override { return inner_->GetString(key, value); }
+    bool SetInt(std::string_view key, int32_t value) override { return Note(key, inner_->SetInt(key, value)); }
+    bool SetFloat(std::string_view key, float value) override { return Note(key, inner_->SetFloat(key, value)); }
+    bool SetString(std::string_view key, std::string_view value) override {
+        return Note(key, inner_->SetString(key, value));
+    }
+    bool HasKey(std::string_view key) override { return inner_->HasKey(key); }
+    bool DeleteKey(std::string_view key) override { return Note(key, inner_->DeleteKey(key)); }
+    bool DeleteAll() override { return inner_->DeleteAll(); }
+    bool Save() override { return inner_->Save(); }
+    void BeginTransaction() override {
+        if (depth_++ == 0) {
+            ++serial_;
+        }
+        inner_->BeginTransaction();
+    }
+    bool CommitTransaction() override {
+        --depth_;
+        return inner_->CommitTransaction();
+    }
+    std::vector<std::pair<std::string, int32_t>> writes;  // key, transaction
+
+private:
+    bool Note(std::string_view key, bool written) {
+        writes.emplace_back(std::string(key), depth_ > 0 ? serial_ : 0);
+        return written;
+    }
+    std::shared_ptr<engine::KeyValueStore> inner_;
+    int32_t depth_ = 0;
+    int32_t serial_ = 0;
+};
 
 class ResultRecommendListTest : public ResultFixture {
 protected:
@@ -335,6 +378,48 @@ TEST_F(ResultRecommendListTest, DraggingTheListShowsTheHintOfTheWayItCanGoOn) {
     }
     EXPECT_FALSE(harness->IsShown("sprite_effect_up"));
     EXPECT_FALSE(harness->IsShown("sprite_effect_down"));
+}
+
+// The waiting fragments are granted and their count cleared in one transaction: a process that
+// ends at any moment keeps both or neither, so the next result page never grants them again.
+TEST_F(ResultRecommendListTest, CollectingTheWaitingFragmentsGrantsAndClearsThemInOneTransaction) {
+    EveryCheckPasses();
+    game::PropUtil::Set_Role_Fragment(7);
+    auto recording = std::make_shared<TransactionRecordingStore>(store);
+    engine::PlayerPrefs::SetBackend(recording);
+    // The keys each of the two values is stored under.
+    game::PropUtil::Set_Role_Fragment(7);
+    std::set<std::string> fragmentKeys;
+    for (const auto& [key, transaction] : recording->writes) {
+        fragmentKeys.insert(key);
+    }
+    recording->writes.clear();
+    game::RoleFragCollectDataModule::SetNotReceivedRoleFragNum(5);
+    std::set<std::string> pendingKeys;
+    for (const auto& [key, transaction] : recording->writes) {
+        pendingKeys.insert(key);
+    }
+    Open();
+    ASSERT_NE(Card(Item::ReceiveRoleFrag), nullptr);
+    const int32_t waiting = game::RoleFragCollectDataModule::GetNotReceivedRoleFragNum();  // with the run's own
+    ASSERT_GE(waiting, 5);
+    recording->writes.clear();
+    ASSERT_TRUE(TapInList(Button(Item::ReceiveRoleFrag)));
+    EXPECT_EQ(game::PropUtil::Role_Fragment(), 7 + waiting);
+    EXPECT_EQ(game::RoleFragCollectDataModule::GetNotReceivedRoleFragNum(), 0);
+    std::set<int32_t> fragmentTransactions, pendingTransactions;
+    for (const auto& [key, transaction] : recording->writes) {
+        if (fragmentKeys.contains(key)) {
+            fragmentTransactions.insert(transaction);
+        }
+        if (pendingKeys.contains(key)) {
+            pendingTransactions.insert(transaction);
+        }
+    }
+    ASSERT_EQ(fragmentTransactions.size(), 1u);
+    EXPECT_NE(*fragmentTransactions.begin(), 0);
+    EXPECT_EQ(pendingTransactions, fragmentTransactions);
+    engine::PlayerPrefs::SetBackend(store);
 }
 
 }  // namespace

@@ -77,4 +77,26 @@ private:
     engine::testing::TempFolder folder_;
 };
 
+// A page template that cannot be made: a damaged file, found before the shipped one while this
+// lives.
+class UnreadableTemplate {
+public:
+    explicit UnreadableTemplate(const std::string& templatePath) : templatePath_(templatePath) {
+        const std::filesystem::path file = folder_.Path() / (templatePath + ".prefab");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "not a template";
+        Forget();
+        engine::Resources::AddRoot(folder_.Path());
+    }
+    ~UnreadableTemplate() { Forget(); }
+
+private:
+    void Forget() {
+        ResourceCache::Unload({templatePath_});
+        engine::Resources::ResetForTests();
+    }
+    std::string templatePath_;
+    engine::testing::TempFolder folder_;
+};
+
 }  // namespace game::pages
