@@ -89,11 +89,16 @@ void NativeSdk::SetInbound(std::string_view name, Inbound handler) {
     S().inbound[std::string(name)] = std::move(handler);
 }
 
-bool NativeSdk::Deliver(std::string_view name, std::string_view argument) {
-    const auto found = S().inbound.find(name);
-    if (found == S().inbound.end() || !found->second) {
+namespace {
+
+// Runs the handler registered under the name; a missing handler or one that throws answers
+// `none`, so that nothing is thrown back across the bridge.
+template <class Handlers, class Answer>
+Answer RunInbound(const Handlers& handlers, std::string_view name, std::string_view argument, Answer none) {
+    const auto found = handlers.find(name);
+    if (found == handlers.end() || !found->second) {
         Debug::LogWarning("NativeSdk: no handler for the inbound call " + std::string(name));
-        return false;
+        return none;
     }
     try {
         return found->second(argument);
@@ -102,7 +107,13 @@ bool NativeSdk::Deliver(std::string_view name, std::string_view argument) {
     } catch (...) {
         Debug::LogError("NativeSdk: the inbound call " + std::string(name) + " failed");
     }
-    return false;
+    return none;
+}
+
+}  // namespace
+
+bool NativeSdk::Deliver(std::string_view name, std::string_view argument) {
+    return RunInbound(S().inbound, name, argument, false);
 }
 
 void NativeSdk::SetInboundText(std::string_view name, InboundText handler) {
@@ -110,19 +121,7 @@ void NativeSdk::SetInboundText(std::string_view name, InboundText handler) {
 }
 
 std::optional<std::string> NativeSdk::Ask(std::string_view name, std::string_view argument) {
-    const auto found = S().inboundText.find(name);
-    if (found == S().inboundText.end() || !found->second) {
-        Debug::LogWarning("NativeSdk: no handler for the inbound call " + std::string(name));
-        return std::nullopt;
-    }
-    try {
-        return found->second(argument);
-    } catch (const std::exception& error) {
-        Debug::LogError("NativeSdk: the inbound call " + std::string(name) + " failed: " + error.what());
-    } catch (...) {
-        Debug::LogError("NativeSdk: the inbound call " + std::string(name) + " failed");
-    }
-    return std::nullopt;
+    return RunInbound(S().inboundText, name, argument, std::optional<std::string>());
 }
 
 void NativeSdk::ResetForTests() {
