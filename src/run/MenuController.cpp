@@ -191,6 +191,14 @@ void MenuController::SwitchGameType(GameType type) {
     }
 }
 
+void MenuController::ResumeAfterFailedEntry() {
+    if (m_gameType != GameType::Transitioning) {
+        return;
+    }
+    m_gameType = GameType::Ready;
+    m_frameAction = &MenuController::ReadyFrame;
+}
+
 void MenuController::LoadingFrame() {
     M_loadingcontroller().Step();
 }

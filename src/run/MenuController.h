@@ -23,6 +23,9 @@ public:
     void Update() override;
     void HandleEvent(const EventMessage& message) override;
     void SwitchGameType(GameType type);
+    // A level's entry that gave up: the ready menu's frames again, with the pages and the camera
+    // left as they are (the switch to Ready would place the camera and open the home page).
+    void ResumeAfterFailedEntry();
     void StartLerp(int32_t fromWorld, int32_t toWorld, float startProgress);
     void EndLerp(int32_t fromWorld, int32_t toWorld);
     static void RestorePurchasesSuccess(bool result);

@@ -7,6 +7,7 @@
 
 #include "ball/props/PropUtil.h"
 #include "engine/runtime/Format.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITweener.h"
@@ -22,6 +23,7 @@
 #include "run/ViewCalls.h"
 #include "ui/framework/TopViewModule.h"
 #include "ui/localisation/LanguageManager.h"
+#include "pages/home/LoginViewModule.h"
 #include "pages/ingame/GameHud.h"
 
 namespace startup_tests {
@@ -175,7 +177,8 @@ TEST_F(HeadlessRunTest, ASwitchToALevelThatNeverLoadsEndsInTheMenu) {
 
 // A level chosen on the home page that never loads: when the cover gives up, the home page is
 // there again with the music that the level's entry stopped, also when the menu music would
-// keep that stopped clip as it is (its source already holds it under another track number).
+// keep that stopped clip as it is (its source already holds it under another track number),
+// and the menu is ready again, its camera and back key working, for the next choice.
 TEST_F(HeadlessRunTest, AnEntryFromTheMenuThatNeverLoadsGivesTheHomePageItsMusicBack) {
     ASSERT_TRUE(InMenu());
     game::GameMusicPlayer* music = game::GameMusicPlayer::init();
@@ -208,12 +211,18 @@ TEST_F(HeadlessRunTest, AnEntryFromTheMenuThatNeverLoadsGivesTheHomePageItsMusic
         EXPECT_EQ(source->clip->name, "Music1") << otherTrack;  // the menu music of the page in view
         music->mLastComeInNumber = lastTrack;
         music->mAssetsLoadProcess = 1.0f;
-        // The menu is still in the phase of a level's entry; the next launch wants it ready, as
-        // the menu's loading leaves it.
-        EXPECT_EQ(MenuController::Current()->m_gameType, MenuController::GameType::Transitioning);
-        game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
-            game::EventMessage(game::LocalMessageType::CC_REFRESH_GAMETYPE, MenuController::GameType::Ready));
-        run->StepUntil([] { return false; }, run->FramesFor(2.0f));
+        // The menu is ready again by itself: its camera drifts on from where it stood, and the
+        // back key turns the home page from the level's world back to its middle page.
+        EXPECT_TRUE(InMenu()) << otherTrack;
+        const game::LoginViewModule* home = game::LoginViewModule::Find();
+        ASSERT_NE(home, nullptr) << otherTrack;
+        ASSERT_GT(home->CurrentPage(), 0) << otherTrack;
+        const float cameraY = engine::Camera::main()->transform()->position().y;
+        run->StepUntil([] { return false; }, run->FramesFor(0.5f));
+        EXPECT_GT(engine::Camera::main()->transform()->position().y, cameraY) << otherTrack;
+        run->PressEscape();
+        run->StepUntil([] { return false; }, run->FramesFor(1.0f));
+        EXPECT_EQ(home->CurrentPage(), 0) << otherTrack;
         ASSERT_TRUE(InMenu()) << otherTrack;
     }
     game::TopViewModule::IsBaseLevel = builtIn;

@@ -128,6 +128,9 @@ void InstallHomeHooks() {
         if (const LoginViewModule* home = LoginViewModule::Find()) {
             home->PlayPageMusic();
         }
+        if (MenuController* controller = MenuController::Current()) {
+            controller->ResumeAfterFailedEntry();
+        }
     };
     menu.HomeMoveToNextPage = [](float duration) {
         if (LoginViewModule* home = LoginViewModule::Find()) {

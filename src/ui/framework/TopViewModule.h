@@ -44,7 +44,7 @@ public:
     // Whether a level is built in; unset, the level data module answers.
     static inline std::function<bool(int32_t)> IsBaseLevel;
     // What the menu does when a bar gives up there: the home page plays the music the level's
-    // entry stopped. Set by the home page's hooks.
+    // entry stopped and the menu is ready again. Set by the home page's hooks.
     static inline std::function<void()> MenuGaveUp;
 
 private:
