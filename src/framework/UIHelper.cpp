@@ -1,5 +1,7 @@
 #include "framework/UIHelper.h"
 
+#include <algorithm>
+
 #include "engine/runtime/Exceptions.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UITools.h"
@@ -7,8 +9,9 @@
 namespace game {
 
 engine::GameObject* UIHelper::NameMap::Find(std::string_view name) const {
-    const auto found = map_.find(name);
-    return found == map_.end() ? nullptr : found->second;
+    const auto found = std::lower_bound(entries_.begin(), entries_.end(), name,
+                                        [this](const Entry& entry, std::string_view key) { return NameOf(entry) < key; });
+    return found != entries_.end() && NameOf(*found) == name ? found->object : nullptr;
 }
 
 engine::GameObject* UIHelper::NameMap::Get(std::string_view name) const {
@@ -23,11 +26,12 @@ namespace {
 
 // The child count is read again before each child: a visit never changes it, but the order is
 // the one the toolkit walks.
-void Visit(engine::GameObject* object, std::unordered_map<std::string, engine::GameObject*, TextKeyHash, std::equal_to<>>& map) {
-    map[object->name] = object;
+template <class Visitor>
+void Walk(engine::GameObject* object, Visitor& visit) {
+    visit(object);
     engine::Transform* t = object->transform();
     for (int32_t i = 0; i < t->childCount(); ++i) {
-        Visit(t->GetChild(i)->gameObject(), map);
+        Walk(t->GetChild(i)->gameObject(), visit);
     }
 }
 
@@ -35,9 +39,40 @@ void Visit(engine::GameObject* object, std::unordered_map<std::string, engine::G
 
 UIHelper::NameMap UIHelper::MapChildrenByName(engine::GameObject* root) {
     NameMap result;
-    if (root != nullptr) {
-        Visit(root, result.map_);
+    if (root == nullptr) {
+        return result;
     }
+    size_t objects = 0;
+    size_t text = 0;
+    auto count = [&](engine::GameObject* object) {
+        ++objects;
+        text += object->name.size();
+    };
+    Walk(root, count);
+    result.names_.reserve(text);
+    result.entries_.reserve(objects);
+    auto add = [&result](engine::GameObject* object) {
+        result.entries_.push_back(NameMap::Entry{static_cast<uint32_t>(result.names_.size()),
+                                                 static_cast<uint32_t>(object->name.size()),
+                                                 static_cast<uint32_t>(result.entries_.size()), object});
+        result.names_ += object->name;
+    };
+    Walk(root, add);
+    auto& entries = result.entries_;
+    std::sort(entries.begin(), entries.end(), [&result](const NameMap::Entry& a, const NameMap::Entry& b) {
+        const std::string_view left = result.NameOf(a);
+        const std::string_view right = result.NameOf(b);
+        return left != right ? left < right : a.visit < b.visit;
+    });
+    // Of each run of one name the last visited stays.
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i + 1 < entries.size() && result.NameOf(entries[i]) == result.NameOf(entries[i + 1])) {
+            continue;
+        }
+        entries[kept++] = entries[i];
+    }
+    entries.resize(kept);
     return result;
 }
 

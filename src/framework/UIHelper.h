@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/GameObject.h"
@@ -22,11 +22,21 @@ public:
         template <class T>
         T* Component(std::string_view name) const;  // the object's T; throws when the object or T is absent
         bool Contains(std::string_view name) const { return Find(name) != nullptr; }
-        size_t size() const { return map_.size(); }
+        size_t size() const { return entries_.size(); }
 
     private:
         friend class UIHelper;
-        std::unordered_map<std::string, engine::GameObject*, TextKeyHash, std::equal_to<>> map_;  // looked up without a copy
+        // The names side by side in one text and the entries sorted by name, one per name: a
+        // page's map is two blocks instead of a node and often a name per object.
+        struct Entry {
+            uint32_t offset = 0;
+            uint32_t length = 0;
+            uint32_t visit = 0;  // the order of the walk, for "the one visited last wins"
+            engine::GameObject* object = nullptr;
+        };
+        std::string_view NameOf(const Entry& entry) const { return std::string_view(names_).substr(entry.offset, entry.length); }
+        std::string names_;
+        std::vector<Entry> entries_;
     };
 
     // Every object of the tree, inactive ones too, depth first with each object before its

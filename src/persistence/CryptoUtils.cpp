@@ -52,9 +52,28 @@ const EVP_CIPHER* DesCbc() {
     return cipher;
 }
 
-// One DES-CBC pass; nothing on a bad key/IV length, a bad length or bad padding.
-std::optional<std::vector<uint8_t>> RunDes(const uint8_t* input, size_t size, std::string_view key,
-                                           std::string_view iv, bool encrypt) {
+// Room for a few bytes on the stack, on the heap beyond: the values kept enciphered are mostly a
+// count or a marker, a block or two.
+template <size_t N>
+class Scratch {
+public:
+    uint8_t* Get(size_t size) {
+        if (size <= N) {
+            return local_;
+        }
+        heap_.resize(size);
+        return heap_.data();
+    }
+
+private:
+    uint8_t local_[N];
+    std::vector<uint8_t> heap_;
+};
+
+// One DES-CBC pass into output (room for size + 16 bytes): the length written, or nothing on a
+// bad key/IV length, a bad length or bad padding.
+std::optional<size_t> RunDes(const uint8_t* input, size_t size, std::string_view key, std::string_view iv,
+                             bool encrypt, uint8_t* output) {
     const EVP_CIPHER* cipher = DesCbc();
     if (key.size() != 8 || iv.size() != 8) {
         return std::nullopt;
@@ -68,19 +87,51 @@ std::optional<std::vector<uint8_t>> RunDes(const uint8_t* input, size_t size, st
     if (EVP_CipherInit_ex2(ctx.get(), cipher, keyBytes, ivBytes, encrypt ? 1 : 0, nullptr) != 1) {
         return std::nullopt;
     }
-    std::vector<uint8_t> output(size + 16);
     int written = 0;
-    if (size > 0 &&
-        EVP_CipherUpdate(ctx.get(), output.data(), &written, input, static_cast<int>(size)) != 1) {
+    if (size > 0 && EVP_CipherUpdate(ctx.get(), output, &written, input, static_cast<int>(size)) != 1) {
         return std::nullopt;
     }
     int last = 0;
-    if (EVP_CipherFinal_ex(ctx.get(), output.data() + written, &last) != 1) {
+    if (EVP_CipherFinal_ex(ctx.get(), output + written, &last) != 1) {
         return std::nullopt;
     }
-    output.resize(static_cast<size_t>(written + last));
-    return output;
+    return static_cast<size_t>(written + last);
 }
+
+// Strict RFC 4648 Base64 decoded into output (room for text.size() / 4 * 3 bytes): the length,
+// or nothing when the text is not Base64.
+std::optional<size_t> DecodeBase64(std::string_view text, uint8_t* output) {
+    if (text.size() % 4 != 0) {
+        return std::nullopt;
+    }
+    size_t padding = 0;
+    if (!text.empty() && text.back() == '=') {
+        padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
+    }
+    for (size_t i = 0; i < text.size() - padding; ++i) {
+        if (kBase64Alphabet.find(text[i]) == std::string_view::npos) {
+            return std::nullopt;
+        }
+    }
+    if (text.empty()) {
+        return size_t{0};
+    }
+    // The bits that padding leaves unused must be zero: one byte sequence has one text.
+    if (padding > 0) {
+        auto last = kBase64Alphabet.find(text[text.size() - padding - 1]);
+        if ((last & (padding == 1 ? 0x3u : 0xFu)) != 0) {
+            return std::nullopt;
+        }
+    }
+    int length = EVP_DecodeBlock(output, reinterpret_cast<const unsigned char*>(text.data()),
+                                 static_cast<int>(text.size()));
+    if (length < 0) {
+        return std::nullopt;
+    }
+    return static_cast<size_t>(length) - padding;
+}
+
+constexpr size_t kSmall = 96;
 
 std::vector<uint8_t> Md5(const std::vector<uint8_t>& bytes) {
     std::vector<uint8_t> digest(EVP_MAX_MD_SIZE);
@@ -100,26 +151,32 @@ void CryptoUtils::Initialize() {
 
 std::optional<std::string> CryptoUtils::TryDesEncrypt(std::string_view clearText, std::string_view key,
                                                       std::string_view iv) {
-    auto cipherBytes =
-        RunDes(reinterpret_cast<const uint8_t*>(clearText.data()), clearText.size(), key, iv, true);
-    if (!cipherBytes) {
+    Scratch<kSmall + 16> cipher;
+    uint8_t* cipherBytes = cipher.Get(clearText.size() + 16);
+    const auto written =
+        RunDes(reinterpret_cast<const uint8_t*>(clearText.data()), clearText.size(), key, iv, true, cipherBytes);
+    if (!written) {
         return std::nullopt;
     }
-    return ToBase64(cipherBytes->data(), cipherBytes->size());
+    return ToBase64(cipherBytes, *written);
 }
 
 std::optional<std::string> CryptoUtils::TryDesDecrypt(std::string_view cipherText, std::string_view key,
                                                       std::string_view iv) {
-    auto cipherBytes = FromBase64(cipherText);
-    if (!cipherBytes) {
+    Scratch<kSmall> cipher;
+    uint8_t* cipherBytes = cipher.Get(cipherText.size() / 4 * 3);
+    const auto decoded = DecodeBase64(cipherText, cipherBytes);
+    if (!decoded) {
         DesCbc();  // a missing provider is never mistaken for a bad cipher text
         return std::nullopt;
     }
-    auto clearBytes = RunDes(cipherBytes->data(), cipherBytes->size(), key, iv, false);
-    if (!clearBytes) {
+    Scratch<kSmall + 16> clear;
+    uint8_t* clearBytes = clear.Get(*decoded + 16);
+    const auto written = RunDes(cipherBytes, *decoded, key, iv, false, clearBytes);
+    if (!written) {
         return std::nullopt;
     }
-    return std::string(clearBytes->begin(), clearBytes->end());
+    return std::string(reinterpret_cast<const char*>(clearBytes), *written);
 }
 
 // A failure never gives the clear text back nor logs it: the caller would store it unenciphered.
@@ -135,7 +192,8 @@ std::string CryptoUtils::DesEncrypt(std::string_view clearText, std::string_view
 // Valid Base64 that does not decipher (wrong length or padding, a bad key) is answered unchanged;
 // a text that is not Base64 at all is the caller's to handle.
 std::string CryptoUtils::DesDecrypt(std::string_view cipherText, std::string_view key, std::string_view iv) {
-    if (!FromBase64(cipherText)) {
+    Scratch<kSmall> check;
+    if (!DecodeBase64(cipherText, check.Get(cipherText.size() / 4 * 3))) {
         DesCbc();  // a missing provider is never mistaken for a bad cipher text
         throw engine::FormatException("The input is not a valid Base64 text");
     }
@@ -207,32 +265,12 @@ std::optional<std::vector<uint8_t>> CryptoUtils::FromBase64(std::string_view tex
     if (text.size() % 4 != 0) {
         return std::nullopt;
     }
-    size_t padding = 0;
-    if (!text.empty() && text.back() == '=') {
-        padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
-    }
-    for (size_t i = 0; i < text.size() - padding; ++i) {
-        if (kBase64Alphabet.find(text[i]) == std::string_view::npos) {
-            return std::nullopt;
-        }
-    }
-    if (text.empty()) {
-        return std::vector<uint8_t>();
-    }
-    // The bits that padding leaves unused must be zero: one byte sequence has one text.
-    if (padding > 0) {
-        auto last = kBase64Alphabet.find(text[text.size() - padding - 1]);
-        if ((last & (padding == 1 ? 0x3u : 0xFu)) != 0) {
-            return std::nullopt;
-        }
-    }
     std::vector<uint8_t> bytes(text.size() / 4 * 3);
-    int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                 static_cast<int>(text.size()));
-    if (length < 0) {
+    const auto length = DecodeBase64(text, bytes.data());
+    if (!length) {
         return std::nullopt;
     }
-    bytes.resize(static_cast<size_t>(length) - padding);
+    bytes.resize(*length);
     return bytes;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
@@ -44,6 +47,29 @@ TEST_F(UIHelperTest, LookupsAreStrict) {
     EXPECT_THROW(map.Get("Missing"), engine::KeyNotFoundException);
     EXPECT_EQ(nullptr, map.Find("Missing"));
     EXPECT_THROW(map.Component<engine::UIButton>("Page"), engine::KeyNotFoundException);
+}
+
+// Names that share beginnings or sort beside one another each find their own object, and a
+// name between them finds none.
+TEST_F(UIHelperTest, EachNameFindsItsOwnObjectAmongNeighbouringNames) {
+    engine::GameObject* page = engine::GameObject::Create("page");
+    const char* names[] = {"btn", "btn_next", "btn_next_2", "a_long_name_beyond_a_short_text", "btn_", "Btn", ""};
+    std::vector<engine::GameObject*> made;
+    for (const char* name : names) {
+        made.push_back(Under(page, name));
+    }
+    const UIHelper::NameMap map = UIHelper::MapChildrenByName(page);
+    EXPECT_EQ(std::size(names) + 1, map.size());
+    for (size_t i = 0; i < std::size(names); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(made[i], map.Find(names[i]));
+    }
+    EXPECT_EQ(page, map.Find("page"));
+    for (const char* absent : {"bt", "btn_n", "btn_next_", "btn_next_3", "c", "a_long_name"}) {
+        SCOPED_TRACE(absent);
+        EXPECT_EQ(nullptr, map.Find(absent));
+    }
+    EXPECT_EQ(0u, UIHelper::MapChildrenByName(nullptr).size());
 }
 
 TEST_F(UIHelperTest, AHandlerAddedTwiceRunsTwicePerClick) {

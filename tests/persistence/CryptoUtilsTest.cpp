@@ -34,6 +34,25 @@ TEST_F(CryptoUtilsTest, DesMatchesKnownAnswersAndRoundTrips) {
     EXPECT_EQ(CryptoUtils::Md5OfBytes({}), "1B2M2Y8AsgTpgAmY7PhCfg==");
 }
 
+// Short values and long ones take different room for their bytes; both round-trip whole.
+TEST_F(CryptoUtilsTest, TextsOfEveryLengthRoundTrip) {
+    for (size_t length : {size_t{7}, size_t{8}, size_t{15}, size_t{16}, size_t{79}, size_t{80}, size_t{95},
+                          size_t{96}, size_t{97}, size_t{120}, size_t{1000}}) {
+        SCOPED_TRACE(length);
+        std::string clear;
+        for (size_t i = 0; i < length; ++i) {
+            clear += static_cast<char>('a' + i % 26);
+        }
+        const auto cipher = CryptoUtils::TryDesEncrypt(clear, "61873940", "90817263");
+        ASSERT_TRUE(cipher.has_value());
+        EXPECT_EQ(CryptoUtils::TryDesDecrypt(*cipher, "61873940", "90817263"), clear);
+        EXPECT_EQ(CryptoUtils::DesDecrypt(*cipher, "61873940", "90817263"), clear);
+        const auto bytes = CryptoUtils::FromBase64(*cipher);
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_EQ(CryptoUtils::ToBase64(bytes->data(), bytes->size()), *cipher);
+    }
+}
+
 TEST_F(CryptoUtilsTest, SettingsDefaultToTheBuiltInPairAndRejectWrongLengths) {
     EXPECT_EQ(CryptoSettings::Key(), "61873940");
     EXPECT_EQ(CryptoSettings::Iv(), "90817263");

@@ -121,19 +121,20 @@ engine::GameObject* ResultNormalViewModule::OnCreate() {
     m_scrollHintUp = W("sprite_effect_up");
     m_scrollHintDown = W("sprite_effect_down");
     m_uiCamera = engine::GameObject::Find("Camera");
-    const auto bind = [this](const char* name, void (ResultNormalViewModule::*handler)()) {
+    using Self = ResultNormalViewModule;
+    const auto bind = [this](const char* name, std::function<void(engine::GameObject*)> handler) {
         if (engine::GameObject* go = W(name)) {
-            engine::UIEventListener::Get(go)->onClick = [this, handler](engine::GameObject*) { (this->*handler)(); };
+            engine::UIEventListener::Get(go)->onClick = std::move(handler);
         }
     };
-    bind("btn_share", &ResultNormalViewModule::OnClickShare);
-    bind("btn_video_free", &ResultNormalViewModule::OnClickFreeVideo);
-    bind("arrowTP", &ResultNormalViewModule::OnClickArrow);
-    bind("btn_restart", &ResultNormalViewModule::OnClickRestart);
-    bind("btn_next", &ResultNormalViewModule::OnClickNext);
-    bind("btn_play", &ResultNormalViewModule::OnClickPlay);
-    bind("sprite_menu", &ResultNormalViewModule::OnClickMenu);
-    bind("sprite_frag", &ResultNormalViewModule::OnClickFragment);
+    bind("btn_share", PageTap<&Self::OnClickShare>(this));
+    bind("btn_video_free", PageTap<&Self::OnClickFreeVideo>(this));
+    bind("arrowTP", PageTap<&Self::OnClickArrow>(this));
+    bind("btn_restart", PageTap<&Self::OnClickRestart>(this));
+    bind("btn_next", PageTap<&Self::OnClickNext>(this));
+    bind("btn_play", PageTap<&Self::OnClickPlay>(this));
+    bind("sprite_menu", PageTap<&Self::OnClickMenu>(this));
+    bind("sprite_frag", PageTap<&Self::OnClickFragment>(this));
     return root;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math3D.h"
@@ -187,5 +189,18 @@ private:
     engine::Ref<engine::UIPlayTween> m_reviveAddLabelTween;
     engine::Ref<engine::UIButton> m_reviveItemButton;
 };
+
+// A tap handler that calls a member of the page: the member is part of the handler's type, so
+// the handler holds the page alone and fits in the function's own room instead of the heap.
+template <auto Handler>
+std::function<void(engine::GameObject*)> PageTap(ResultNormalViewModule* page) {
+    return [page]([[maybe_unused]] engine::GameObject* tapped) {
+        if constexpr (std::is_invocable_v<decltype(Handler), ResultNormalViewModule*, engine::GameObject*>) {
+            (page->*Handler)(tapped);
+        } else {
+            (page->*Handler)();
+        }
+    };
+}
 
 }  // namespace game

@@ -435,13 +435,12 @@ void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, 
         W::SetActive(part(name), false);
     }
     engine::GameObject* button = part("btn_item");
-    const auto bind = [this, button](void (ResultNormalViewModule::*handler)(engine::GameObject*)) {
+    const auto bind = [button](std::function<void(engine::GameObject*)> handler) {
         if (button != nullptr) {
-            engine::UIEventListener::Get(button)->onClick = [this, handler](engine::GameObject* tapped) {
-                (this->*handler)(tapped);
-            };
+            engine::UIEventListener::Get(button)->onClick = std::move(handler);
         }
     };
+    using Self = ResultNormalViewModule;
     const auto normalText = [&part](int32_t id) {
         W::SetActive(part("label_normal"), true);
         W::SetText(part("label_normal"), W::Text(id));
@@ -462,7 +461,7 @@ void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, 
         case Item::ShieldAd:
         case Item::ReviveAd: {
             const bool shield = kind == Item::ShieldAd;
-            bind(shield ? &ResultNormalViewModule::OnShieldAdItemClick : &ResultNormalViewModule::OnReviveAdItemClick);
+            bind(shield ? PageTap<&Self::OnShieldAdItemClick>(this) : PageTap<&Self::OnReviveAdItemClick>(this));
             Paint(button, kGold);
             W::SetActive(part("sprite_goods"), true);
             W::SetSprite(part("sprite_goods"), shield ? "shield_1" : "fuhuo");
@@ -483,7 +482,7 @@ void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, 
             break;
         }
         case Item::Role: {
-            bind(&ResultNormalViewModule::OnRoleItemClick);
+            bind(PageTap<&Self::OnRoleItemClick>(this));
             Paint(button, kBlue);
             BallManager* balls = Balls();
             const int32_t newest = balls != nullptr ? static_cast<int32_t>(balls->GetBallsSortetList().size()) + 1 : 1;
@@ -495,7 +494,7 @@ void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, 
             break;
         }
         case Item::Level:
-            bind(&ResultNormalViewModule::OnLevelItemClick);
+            bind(PageTap<&Self::OnLevelItemClick>(this));
             Paint(button, kLight);
             W::SetActive(part("texture_goods"), true);
             W::SetTexture(part("texture_goods"), m_data->m_newLevelIcon);
@@ -504,7 +503,7 @@ void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, 
             normalText(162);
             break;
         case Item::RoleTry: {
-            bind(&ResultNormalViewModule::OnRoleTryItemClick);
+            bind(PageTap<&Self::OnRoleTryItemClick>(this));
             Paint(button, kBlue);
             W::SetActive(part("sprite_ball"), true);
             W::SetSprite(part("sprite_ball"), BallIcon(m_tryBallType));
@@ -521,8 +520,8 @@ void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, 
             engine::TryParseInt(EncodeConfig::GetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL_NUM, "0"), plays);
             int32_t level = 0;
             engine::TryParseInt(EncodeConfig::GetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "0"), level);
-            bind(plays < 10 ? &ResultNormalViewModule::OnRecommendLevelItemClick
-                            : &ResultNormalViewModule::OnRecommendGiftItemClick);
+            bind(plays < 10 ? PageTap<&Self::OnRecommendLevelItemClick>(this)
+                            : PageTap<&Self::OnRecommendGiftItemClick>(this));
             Paint(button, kBlue);
             W::SetActive(part("texture_goods"), true);
             W::SetTexture(part("texture_goods"), plays < 10 ? m_data->m_boxIcon : m_data->m_boxOpenIcon);
@@ -536,7 +535,7 @@ void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, 
             break;
         }
         case Item::ReceiveRoleFrag:
-            bind(&ResultNormalViewModule::OnReceiveRoleFragItemClick);
+            bind(PageTap<&Self::OnReceiveRoleFragItemClick>(this));
             Paint(button, kBlue);
             W::SetActive(part("texture_goods"), true);
             W::SetTexture(part("texture_goods"), m_data->m_fragIcon);
@@ -545,7 +544,7 @@ void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, 
             normalText(262);
             break;
         case Item::ClimbTower:
-            bind(&ResultNormalViewModule::OnClimbTowerItemClick);
+            bind(PageTap<&Self::OnClimbTowerItemClick>(this));
             Paint(button, kBlue);
             W::SetActive(part("texture_goods"), true);
             W::SetTexture(part("texture_goods"), m_data->m_towerIcon);
@@ -554,7 +553,7 @@ void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, 
             normalText(275);
             break;
         case Item::SaleLevels: {
-            bind(&ResultNormalViewModule::OnSaleLevelsItemClick);
+            bind(PageTap<&Self::OnSaleLevelsItemClick>(this));
             Paint(button, kGold);
             W::SetActive(part("texture_goods"), true);
             W::SetTexture(part("texture_goods"), m_data->m_boxIcon);
@@ -580,7 +579,7 @@ void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, 
             break;
         }
         case Item::RoleTime: {
-            bind(&ResultNormalViewModule::OnRoleTimeItemClick);
+            bind(PageTap<&Self::OnRoleTimeItemClick>(this));
             Paint(button, kGold);
             W::SetActive(part("texture_goods"), true);
             W::SetTexture(part("texture_goods"), kSpringSaleIcon);

@@ -51,7 +51,7 @@ void Post(LocalMessageType id) {
     Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(id));
 }
 
-engine::GameObject* Lookup(const UIHelper::NameMap& children, const std::string& name) {
+engine::GameObject* Lookup(const UIHelper::NameMap& children, std::string_view name) {
     return children.Find(name);
 }
 
@@ -118,9 +118,12 @@ void ResultWidgets::PlayTweens(engine::GameObject* go) {
     if (go == nullptr) {
         return;
     }
-    for (auto* tween : go->GetComponents<engine::UITweener>()) {
-        tween->ResetToBeginning();
-        tween->PlayForward();
+    // Walked in place: neither step adds or removes a component.
+    for (int32_t i = 0; i < go->ComponentCount(); ++i) {
+        if (auto* tween = dynamic_cast<engine::UITweener*>(go->GetComponentAt(i))) {
+            tween->ResetToBeginning();
+            tween->PlayForward();
+        }
     }
 }
 
@@ -135,9 +138,12 @@ void ResultWidgets::ClearTweens(engine::GameObject* go) {
     if (go == nullptr) {
         return;
     }
-    for (auto* tween : go->GetComponents<engine::UITweener>()) {
-        tween->SetEnabled(false);
-        tween->ResetToBeginning();
+    // Walked in place: neither step adds or removes a component.
+    for (int32_t i = 0; i < go->ComponentCount(); ++i) {
+        if (auto* tween = dynamic_cast<engine::UITweener*>(go->GetComponentAt(i))) {
+            tween->SetEnabled(false);
+            tween->ResetToBeginning();
+        }
     }
 }
 
@@ -158,9 +164,11 @@ void RunSummaryPanel::Bind(const UIHelper::NameMap& children, engine::GameObject
         m_rootTween->SetEnabled(false);
     }
     m_crown = Lookup(children, "crown");
+    constexpr const char* kFronts[] = {"sprite_crown_front_1", "sprite_crown_front_2", "sprite_crown_front_3"};
+    constexpr const char* kShades[] = {"sprite_crown_shade_1", "sprite_crown_shade_2", "sprite_crown_shade_3"};
     for (int32_t k = 0; k < 3; ++k) {
-        m_crownFront[k] = Lookup(children, "sprite_crown_front_" + std::to_string(k + 1));
-        m_crownShade[k] = Lookup(children, "sprite_crown_shade_" + std::to_string(k + 1));
+        m_crownFront[k] = Lookup(children, kFronts[k]);
+        m_crownShade[k] = Lookup(children, kShades[k]);
     }
     m_containerProgress = Lookup(children, "container_progress");
     engine::GameObject* current = Lookup(children, "fore_current");
