@@ -53,12 +53,7 @@ void ForEachInTree(engine::Transform* root, F&& visit) {
     if (root == nullptr) {
         return;
     }
-    engine::GameObject* object = root->gameObject();
-    for (int32_t i = 0; i < object->ComponentCount(); ++i) {
-        if (auto* typed = dynamic_cast<T*>(object->GetComponentAt(i))) {
-            visit(*typed);
-        }
-    }
+    root->gameObject()->ForEachComponent<T>(visit);
     for (int32_t i = 0; i < root->childCount(); ++i) {
         ForEachInTree<T>(root->GetChild(i), visit);
     }

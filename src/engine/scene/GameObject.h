@@ -48,6 +48,8 @@ public:
     T* GetComponent() const;  // the first of type T (or derived), null when none
     template <class T>
     std::vector<T*> GetComponents() const;
+    template <class T, class F>
+    void ForEachComponent(F&& visit) const;  // each component of type T, in order, without a list
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;  // this object first, then depth first
     template <class T>
@@ -156,13 +158,19 @@ std::vector<T*> GameObject::GetComponents() const {
     if constexpr (std::is_same_v<T, Transform>) {
         found.push_back(transform_.get());
     } else {
-        for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr) {
-                found.push_back(typed);
-            }
-        }
+        ForEachComponent<T>([&found](T& typed) { found.push_back(&typed); });
     }
     return found;
+}
+
+// The visit must not add or remove components of this object.
+template <class T, class F>
+void GameObject::ForEachComponent(F&& visit) const {
+    for (const auto& component : components_) {
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr) {
+            visit(*typed);
+        }
+    }
 }
 
 template <class T>
@@ -290,11 +298,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
         if constexpr (std::is_same_v<T, Transform>) {
             found.push_back(object->transform());
         } else {
-            for (int32_t i = 0; i < object->ComponentCount(); ++i) {
-                if (auto* typed = dynamic_cast<T*>(object->GetComponentAt(i)); typed != nullptr) {
-                    found.push_back(typed);
-                }
-            }
+            object->ForEachComponent<T>([&found](T& typed) { found.push_back(&typed); });
         }
         return false;
     });

@@ -118,13 +118,10 @@ void ResultWidgets::PlayTweens(engine::GameObject* go) {
     if (go == nullptr) {
         return;
     }
-    // Walked in place: neither step adds or removes a component.
-    for (int32_t i = 0; i < go->ComponentCount(); ++i) {
-        if (auto* tween = dynamic_cast<engine::UITweener*>(go->GetComponentAt(i))) {
-            tween->ResetToBeginning();
-            tween->PlayForward();
-        }
-    }
+    go->ForEachComponent<engine::UITweener>([](engine::UITweener& tween) {
+        tween.ResetToBeginning();
+        tween.PlayForward();
+    });
 }
 
 void ResultWidgets::PlayGroup(engine::GameObject* go) {
@@ -138,13 +135,10 @@ void ResultWidgets::ClearTweens(engine::GameObject* go) {
     if (go == nullptr) {
         return;
     }
-    // Walked in place: neither step adds or removes a component.
-    for (int32_t i = 0; i < go->ComponentCount(); ++i) {
-        if (auto* tween = dynamic_cast<engine::UITweener*>(go->GetComponentAt(i))) {
-            tween->SetEnabled(false);
-            tween->ResetToBeginning();
-        }
-    }
+    go->ForEachComponent<engine::UITweener>([](engine::UITweener& tween) {
+        tween.SetEnabled(false);
+        tween.ResetToBeginning();
+    });
 }
 
 std::string ResultWidgets::Text(int32_t id) {
