@@ -13,6 +13,7 @@
 #include "level/UnlockDataModule.h"
 #include "meta/shop/DiamondSpendManager.h"
 #include "meta/shop/ShopPageParts.h"
+#include "pages/levels/TryBalls.h"
 #include "run/GameManager.h"
 #include "run/LevelLauncher.h"
 

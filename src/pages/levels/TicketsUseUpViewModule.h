@@ -8,7 +8,6 @@
 #include "ui/framework/PageBase.h"
 #include "platform/ADUtils.h"
 #include "framework/UIHelper.h"
-#include "pages/levels/TryBalls.h"
 
 namespace game {
 
@@ -22,7 +21,6 @@ public:
     static constexpr const char* kTemplate = "Prefab/UI/TicketsUseUpUI";
     static constexpr int32_t kPrice = 180;
     static constexpr int32_t kFreePlaysPerVideo = 2;
-    static constexpr int32_t kBallsTopUp = kTryBallsTopUp;  // a player with 3 balls or fewer gets this many
     static constexpr int32_t kWaitCount = 5;
 
     std::string GetName() const override { return "TicketsUseUpViewModule"; }

@@ -10,6 +10,7 @@
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
 #include "meta/shop/BuyDiamondDataModule.h"
+#include "pages/levels/TryBalls.h"
 #include "platform/PlayerProfiler.h"
 #include "run/GameManager.h"
 #include "run/LevelLauncher.h"
@@ -170,7 +171,7 @@ TEST_F(TicketsUseUpViewModuleTest, WithoutAVideoTheTryButtonWaitsAndIsCheckedEve
     TapOn(kView, "btn_try");
     harness->Step(3);
     EXPECT_TRUE(engine::AdMediation::Shown().empty());
-    EXPECT_EQ(game::PropUtil::Get_Ball(), TicketsUseUpViewModule::kBallsTopUp);
+    EXPECT_EQ(game::PropUtil::Get_Ball(), game::kTryBallsTopUp);
     EXPECT_TRUE(harness->IsOpen(kView));
     harness->Close(kView);
     Tick(6);
