@@ -39,6 +39,7 @@ const std::map<int32_t, ADUtils::Route>& Routes() {
     static const std::map<int32_t, ADUtils::Route> routes = {
         {1, {}}, {12, {}}, {18, {}}, {20, {}}, {4, {}},  // handlers of the run and the shield
         {2, {"ShoppingViewModule"}},
+        {3, {"StartWelfareViewModule"}},
         {31, {"ShoppingViewModule"}},
         {32, {"ShoppingViewModule"}},
         {33, {"ShoppingViewModule"}},
@@ -57,6 +58,7 @@ const std::map<int32_t, ADUtils::Route>& Routes() {
         {22, {"RoleFragCollectViewModule"}},
         {23, {"LevelInformationFlowViewModule"}},
         {24, {"TicketsUseUpViewModule"}},
+        {25, {"ReceiveUnlockLevelFragViewModule"}},
         {26, {"LoginViewModule"}},
         {30, {"PurchaseSuperHeartViewModule", true}},
     };

@@ -73,7 +73,9 @@ const char* const kPages[] = {"ShoppingViewModule",
                               "LevelInformationFlowViewModule",
                               "TicketsUseUpViewModule",
                               "LoginViewModule",
-                              "PurchaseSuperHeartViewModule"};
+                              "PurchaseSuperHeartViewModule",
+                              "StartWelfareViewModule",
+                              "ReceiveUnlockLevelFragViewModule"};
 
 class ADUtilsTest : public testing::PlatformFixture {
 protected:
@@ -140,6 +142,10 @@ TEST_F(ADUtilsTest, RewardedVideoResultsReachTheOwnerOfTheirScene) {
         {24, Setting::Ready, Outcome::Failed, {"event 42 24"}},
         {26, Setting::Ready, Outcome::Rewarded, {"LoginViewModule rewarded 26", "event 41 26"}},
         {30, Setting::Ready, Outcome::Failed, {"PurchaseSuperHeartViewModule failed 30", "event 42 30"}},
+        {3, Setting::Ready, Outcome::Rewarded, {"event 55", "StartWelfareViewModule rewarded 3", "event 41 3"}},
+        {3, Setting::Ready, Outcome::Failed, {"event 55", "event 42 3"}},
+        {25, Setting::Ready, Outcome::Rewarded, {"ReceiveUnlockLevelFragViewModule rewarded 25", "event 41 25"}},
+        {25, Setting::Ready, Outcome::Closed, {"event 42 25"}},
         {15, Setting::Ready, Outcome::Rewarded, {"event 41 15"}},
         {24, Setting::Offline, Outcome::Rewarded, {"offline dialog"}},
         {24, Setting::NoneReady, Outcome::Rewarded, {}},

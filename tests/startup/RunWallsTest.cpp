@@ -3,6 +3,7 @@
 #include "HeadlessRunFixture.h"
 #include "ball/Ball.h"
 #include "ball/props/PropUtil.h"
+#include "engine/device/AdMediation.h"
 #include "engine/ui/UITweener.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LevelInformationDataModule.h"
@@ -50,6 +51,15 @@ TEST_F(HeadlessRunTest, AnOrdinaryLevelsFragmentWallsArePassedAndTheirFragmentsR
     EXPECT_TRUE(game::Singleton<game::ViewModuleManager>::GetInstance().IsViewOpen(
         "ReceiveUnlockLevelFragViewModule"));
     EXPECT_EQ(game::PropUtil::getPropCount(game::PropUtil::ID_LEVEL_FRAG), before + 2);
+    // The popup's video reaches it through the ad policy and doubles them, once.
+    const bool videoReady = engine::AdMediation::IsRewardedVideoReady();
+    engine::AdMediation::SetRewardedVideoReady(true);
+    run->LiftPilot();
+    run->StepFrame();
+    EXPECT_TRUE(run->TapObject("ReceiveUnlockLevelFragUI/btn_double"));
+    run->StepUntil([] { return false; }, 30);
+    EXPECT_EQ(game::PropUtil::getPropCount(game::PropUtil::ID_LEVEL_FRAG), before + 4);
+    engine::AdMediation::SetRewardedVideoReady(videoReady);
     game::RunExternals::CloseView("ReceiveUnlockLevelFragViewModule");
     game::RunExternals::CloseView("ResultDoubleRewardViewModule");
     game::RunExternals::CloseView("ResultNormalViewModule");

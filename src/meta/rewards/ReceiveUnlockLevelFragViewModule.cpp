@@ -14,22 +14,10 @@
 #include "platform/ADUtils.h"
 
 namespace game {
-void ReceiveUnlockLevelFragViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
-    PageBase::SubscribeEvents(dispatcher);
-    dispatcher.AddListener(LocalMessageType::CC_AD_VIDEO_SUCCESS, this);
-}
-
-void ReceiveUnlockLevelFragViewModule::HandleEvent(const EventMessage& message) {
-    if (HandleLanguage(message)) {
-        return;
-    }
-    if (!IsOpen()) {
-        return;
-    }
-    if (message.id == static_cast<int32_t>(LocalMessageType::CC_AD_VIDEO_SUCCESS)) {
-        if (message.PayloadAs<int32_t>() == kVideoScene) {
-            GrantDouble();
-        }
+// The ad policy reaches the page whether it is open or not: a closed page doubles nothing.
+void ReceiveUnlockLevelFragViewModule::OnVideoRewarded(int32_t scene) {
+    if (scene == kVideoScene && IsOpen()) {
+        GrantDouble();
     }
 }
 

@@ -36,32 +36,28 @@ int32_t StartWelfareViewModule::CountOf(EGift gift) {
 void StartWelfareViewModule::SubscribeEvents(EventDispatcher& dispatcher) {
     PageBase::SubscribeEvents(dispatcher);
     dispatcher.AddListener(LocalMessageType::CC_RESULT_MYSTIC_GIFT, this);
-    dispatcher.AddListener(LocalMessageType::CC_AD_VIDEO_SUCCESS, this);
 }
 
 void StartWelfareViewModule::HandleEvent(const EventMessage& message) {
     if (HandleLanguage(message)) {
         return;
     }
-    const bool open = IsOpen();
-    switch (static_cast<LocalMessageType>(message.id)) {
-        case LocalMessageType::CC_RESULT_MYSTIC_GIFT: {
-            const int32_t gift = message.PayloadAs<int32_t>();
-            if (gift >= 0 && gift <= 2) {
-                m_gift = static_cast<EGift>(gift);
-                if (open) {
-                    RefreshTexts();
-                }
-            }
-            return;
+    if (message.id != static_cast<int32_t>(LocalMessageType::CC_RESULT_MYSTIC_GIFT)) {
+        return;
+    }
+    const int32_t gift = message.PayloadAs<int32_t>();
+    if (gift >= 0 && gift <= 2) {
+        m_gift = static_cast<EGift>(gift);
+        if (IsOpen()) {
+            RefreshTexts();
         }
-        case LocalMessageType::CC_AD_VIDEO_SUCCESS:
-            if (open && !m_granted && message.PayloadAs<int32_t>() == kVideoScene) {
-                GrantGift();
-            }
-            return;
-        default:
-            return;
+    }
+}
+
+// The ad policy reaches the page whether it is open or not: a closed offer gives nothing.
+void StartWelfareViewModule::OnVideoRewarded(int32_t scene) {
+    if (scene == kVideoScene && IsOpen() && !m_granted) {
+        GrantGift();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/rewards/ReceiveUnlockLevelFragViewModule.h"
 #include "meta/rewards/RedeemPresentViewModule.h"
+#include "platform/ADUtils.h"
 
 namespace game {
 namespace {
@@ -76,7 +77,8 @@ TEST_F(RewardPagesTest, TheLevelPresentShowsTheUnlockedLevelAndRunsItsCallbackOn
 }
 
 // The run's level fragments are the player's as the page opens, in one store write, and leave
-// the counter; the page's video grants them once more; a later opening grants nothing again.
+// the counter; the page's video, whose reward the ad policy routes here, grants them once more
+// (the policy's success event alone grants nothing); a later opening grants nothing again.
 TEST_F(RewardPagesTest, TheRunsLevelFragmentsAreGrantedAtOpeningAndDoubledOnceByTheVideo) {
     counter->mLevelFragNum = 3;
     const int32_t before = PropUtil::getPropCount(PropUtil::ID_LEVEL_FRAG);
@@ -88,12 +90,17 @@ TEST_F(RewardPagesTest, TheRunsLevelFragmentsAreGrantedAtOpeningAndDoubledOnceBy
     EXPECT_FALSE(recorder->Transactions().contains(0));
     EXPECT_EQ(LabelText(kFragments, "sprite_frag/label_num"), "x3");
     EXPECT_TRUE(Shown(kFragments, "btn_double"));
+    Post(LocalMessageType::CC_AD_VIDEO_SUCCESS, int32_t{ReceiveUnlockLevelFragViewModule::kVideoScene});
+    EXPECT_EQ(PropUtil::getPropCount(PropUtil::ID_LEVEL_FRAG), before + 3);
+    EXPECT_TRUE(Shown(kFragments, "btn_double"));
     TapOn(kFragments, "btn_double");
     harness->Step(2);
     EXPECT_EQ(PropUtil::getPropCount(PropUtil::ID_LEVEL_FRAG), before + 6);
     EXPECT_EQ(LabelText(kFragments, "sprite_frag/label_num"), "x6");
     EXPECT_FALSE(Shown(kFragments, "btn_double"));
-    Post(LocalMessageType::CC_AD_VIDEO_SUCCESS, int32_t{ReceiveUnlockLevelFragViewModule::kVideoScene});
+    ADUtils::showAd(static_cast<ADUtils::AD_SENCE>(ReceiveUnlockLevelFragViewModule::kVideoScene),
+                    ADUtils::AD_TYPE::TYPE_AD_VIDEO);  // another video of the scene
+    harness->Step(2);
     EXPECT_EQ(PropUtil::getPropCount(PropUtil::ID_LEVEL_FRAG), before + 6) << "doubled once";
     TapOn(kFragments, "btn_confirm");
     EXPECT_FALSE(views->IsViewOpen(kFragments));

@@ -6,6 +6,7 @@
 #include "meta/rewards/StartWelfareDataModule.h"
 #include "meta/rewards/StartWelfareViewModule.h"
 #include "persistence/EncodeConfig.h"
+#include "platform/ADUtils.h"
 
 namespace game {
 namespace {
@@ -148,8 +149,9 @@ TEST_F(StartWelfareTest, EachRunStartIsCounted) {
     EXPECT_EQ(2, rules->m_runCount);
 }
 
-// The page counts its showing, and its video gives the shield in one store write, closes the
-// page and has the overlay put the shield on (56).
+// The page counts its showing, and its video, whose reward the ad policy routes here, gives
+// the shield once, in one store write, closes the page and has the overlay put the shield on
+// (56). The ad policy's success event alone gives nothing.
 TEST_F(StartWelfareTest, ThePageCountsItsShowingAndItsVideoGivesAShieldThatIsPutOnAsItCloses) {
     SetText(264, "Bonus gift");
     harness->Open(kPage);
@@ -157,6 +159,9 @@ TEST_F(StartWelfareTest, ThePageCountsItsShowingAndItsVideoGivesAShieldThatIsPut
     EXPECT_EQ(LabelText(kPage, "label_title"), "Bonus gift");
     EXPECT_EQ(LabelText(kPage, "sprite_gift/label_gift"), Text(84));
     const int32_t shields = PropUtil::Get_Shield();
+    Post(LocalMessageType::CC_AD_VIDEO_SUCCESS, int32_t{StartWelfareViewModule::kVideoScene});
+    EXPECT_EQ(PropUtil::Get_Shield(), shields);
+    EXPECT_TRUE(views->IsViewOpen(kPage));
     recorder->Forget();
     TapOn(kPage, "btn_video");
     harness->Step(2);  // the stand-in's video reports a frame later
@@ -166,17 +171,26 @@ TEST_F(StartWelfareTest, ThePageCountsItsShowingAndItsVideoGivesAShieldThatIsPut
     EXPECT_TRUE(rules->ShieldAdShownToday()) << "the free-shield scene is a shield scene";
 }
 
-// Closed without the video, nothing is given and nothing is put on; a video of another page
-// gives nothing here; event 64 changes the gift to three balls or a revive.
+// Closed without the video, or before its reward comes, nothing is given and nothing is put
+// on; event 64 changes the gift to three balls or a revive.
 TEST_F(StartWelfareTest, ClosingWithoutTheVideoGivesNothingAndEvent64ChangesTheGift) {
-    harness->Open(kPage);
     const int32_t shields = PropUtil::Get_Shield();
-    Post(LocalMessageType::CC_AD_VIDEO_SUCCESS, int32_t{22});
-    EXPECT_TRUE(views->IsViewOpen(kPage));
-    TapOn(kPage, "close");
-    EXPECT_EQ(PropUtil::Get_Shield(), shields);
-    EXPECT_EQ(posted.Count(LocalMessageType::CC_ON_OPEN_START_WELFARE), 0);
-    harness->Step();
+    for (const bool videoPlaying : {false, true}) {
+        SCOPED_TRACE(videoPlaying);
+        engine::AdMediation::callbackDelayFrames = 3;
+        harness->Open(kPage);
+        if (videoPlaying) {
+            TapOn(kPage, "btn_video");
+        }
+        TapOn(kPage, "close");
+        harness->Step(5);
+        engine::AdMediation::callbackDelayFrames = 1;
+        EXPECT_FALSE(views->IsViewOpen(kPage));
+        EXPECT_EQ(PropUtil::Get_Shield(), shields);
+        EXPECT_EQ(posted.Count(LocalMessageType::CC_ON_OPEN_START_WELFARE), 0);
+    }
+    ASSERT_FALSE(ADUtils::Fired().empty());
+    EXPECT_EQ(ADUtils::Fired().back(), "video 3 rewarded") << "the video paid out to a closed offer";
 
     struct Case {
         int32_t gift;
@@ -188,7 +202,8 @@ TEST_F(StartWelfareTest, ClosingWithoutTheVideoGivesNothingAndEvent64ChangesTheG
         Post(LocalMessageType::CC_RESULT_MYSTIC_GIFT, c.gift);
         harness->Open(kPage);
         const int32_t before = PropUtil::getPropCount(c.prop);
-        Post(LocalMessageType::CC_AD_VIDEO_SUCCESS, int32_t{StartWelfareViewModule::kVideoScene});
+        TapOn(kPage, "btn_video");
+        harness->Step(2);
         EXPECT_EQ(PropUtil::getPropCount(c.prop), before + c.count);
         EXPECT_FALSE(views->IsViewOpen(kPage));
         EXPECT_EQ(posted.Count(LocalMessageType::CC_ON_OPEN_START_WELFARE), 0) << "no shield to put on";
