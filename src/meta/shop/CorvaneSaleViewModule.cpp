@@ -95,29 +95,29 @@ void CorvaneSaleViewModule::RefreshTexts() {
     ShopPageParts::SetText(saleCaption_.Get(), ShopPageParts::Text(383));
 }
 
-// Owning every sale item already, the player pays nothing again: the levels are theirs.
+// Owning every sale item already, the player pays nothing again: the levels are theirs. The
+// spending service keeps a refused request, so its callbacks hold nothing of this call or of
+// this page: they find the page by its name when they run.
 void CorvaneSaleViewModule::OnBuyClick(engine::GameObject* /*clicked*/) {
     if (HasBoughtAllSaleItems()) {
         ShowLevel48();
         return;
     }
-    // The spending service stores the price and what its success callback grants together;
-    // the way to level 48 comes after.
-    bool bought = false;
     Singleton<DiamondSpendManager>::GetInstance().SpendDiamonds(
         kProduct, kPrice,
-        [this, &bought](int32_t productId) {
-            bought = productId == kProduct;
-            if (bought) {
-                GrantSaleItems();
+        [](int32_t productId) {
+            if (auto* page = Views().GetView<CorvaneSaleViewModule>("CorvaneSaleViewModule")) {
+                page->OnSpendSuccess(productId);
             }
         },
-        [this](int32_t productId) { OnSpendFailed(productId); });
-    if (bought) {
-        ShowLevel48();
-    }
+        [](int32_t productId) {
+            if (auto* page = Views().GetView<CorvaneSaleViewModule>("CorvaneSaleViewModule")) {
+                page->OnSpendFailed(productId);
+            }
+        });
 }
 
+// Called inside the spend's store write, so the price and the sale items are stored together.
 void CorvaneSaleViewModule::OnSpendSuccess(int32_t productId) {
     if (productId == kProduct) {
         engine::StoreTransaction transaction;

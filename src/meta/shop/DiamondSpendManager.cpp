@@ -49,6 +49,7 @@ void DiamondSpendManager::SpendDiamonds(int32_t productId, int32_t price, SpendC
     pendingPrice = price;
     onSuccess = std::move(success);
     onFailure = std::move(failure);
+    requestStored = true;
     ExecuteSpend();
 }
 
@@ -72,8 +73,11 @@ void DiamondSpendManager::SpendDiamondsForUnlimited(int32_t world, SpendCallback
 }
 
 // The price taken and what the success callback grants for it are stored together or not at
-// all. The callbacks are copied first: one may start a new spend that replaces the stored one.
+// all. The callback is taken out first: it may start a new spend that replaces the stored one.
 void DiamondSpendManager::ExecuteSpend() {
+    if (!requestStored) {
+        return;
+    }
     buyDiamondData = Singleton<DataModuleManager>::GetInstance().GetModule<BuyDiamondDataModule>("BuyDiamondDataModule");
     const int32_t held = PropUtil::Get_Diamond();
     const int32_t price = pendingPrice;
@@ -85,7 +89,10 @@ void DiamondSpendManager::ExecuteSpend() {
         engine::CallGuarded("DiamondSpendManager failure callback", nullptr, onFailure, productId);
         return;
     }
-    const SpendCallback callback = onSuccess;
+    const SpendCallback callback = std::move(onSuccess);
+    onSuccess = nullptr;
+    onFailure = nullptr;
+    requestStored = false;
     engine::StoreTransaction transaction;
     DeductDiamonds(engine::WrapSub(held, price), price, productId);
     engine::CallGuarded("DiamondSpendManager success callback", nullptr, callback, productId);

@@ -8,6 +8,7 @@
 #include "framework/AppState.h"
 #include "framework/AppStateMachine.h"
 #include "level/UnlockDataModule.h"
+#include "meta/shop/DiamondSpendManager.h"
 #include "persistence/EncodeConfig.h"
 #include "run/LevelLauncher.h"
 #include "run/RunExternals.h"
@@ -149,6 +150,43 @@ TEST_F(CorvaneSaleViewModuleTest, TooFewDiamondsSpendNothingAndOpenTheGetDiamond
     EXPECT_FALSE(CorvaneSaleViewModule::HasBoughtAllSaleItems());
     EXPECT_EQ(getDiamonds->opens, 1);
     EXPECT_TRUE(views->IsViewOpen(kSale));
+}
+
+// Once spent, the buy is gone from the spending service: running its request again takes
+// nothing and leads nowhere.
+TEST_F(CorvaneSaleViewModuleTest, ASpentBuyIsNotRunAgain) {
+    Machine().ChangeState("MenuState");
+    FirstShown(Now());
+    PropUtil::Set_Diamond(1080);
+    harness->Open(kSale);
+    Buy();
+    ASSERT_EQ(PropUtil::Get_Diamond(), 540);
+    Singleton<DiamondSpendManager>::GetInstance().ExecuteSpend();
+    EXPECT_EQ(PropUtil::Get_Diamond(), 540);
+    EXPECT_EQ(posted.Count(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE), 1);
+    EXPECT_EQ(getDiamonds->opens, 0);
+}
+
+// A buy refused for too few diamonds stays with the spending service; run once they are there,
+// after the page has closed, it buys the sale, once.
+TEST_F(CorvaneSaleViewModuleTest, ARefusedBuyRunAgainWithTheDiamondsBuysTheSaleOnce) {
+    Machine().ChangeState("MenuState");
+    FirstShown(Now());
+    PropUtil::Set_Diamond(539);
+    harness->Open(kSale);
+    Buy();
+    EXPECT_EQ(getDiamonds->opens, 1);
+    harness->Close(kSale);
+    DiamondSpendManager& spending = Singleton<DiamondSpendManager>::GetInstance();
+    PropUtil::Set_Diamond(540);
+    spending.ExecuteSpend();
+    EXPECT_EQ(PropUtil::Get_Diamond(), 0);
+    EXPECT_TRUE(LevelsUnlocked());
+    EXPECT_EQ(posted.Count(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE), 1);
+    PropUtil::Set_Diamond(540);
+    spending.ExecuteSpend();
+    EXPECT_EQ(PropUtil::Get_Diamond(), 540);
+    EXPECT_EQ(posted.Count(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE), 1);
 }
 
 TEST_F(CorvaneSaleViewModuleTest, BuyingASecondTimeSpendsNothing) {

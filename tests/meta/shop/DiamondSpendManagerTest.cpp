@@ -118,5 +118,35 @@ TEST_F(DiamondSpendManagerTest, ACallbackThatSpendsAgainReplacesTheRequest) {
     EXPECT_EQ(manager.pendingProductId, 2003);
 }
 
+// A spent request is dropped with its callbacks: run again it takes nothing and calls nothing,
+// though its callback held a local long gone. A refused one stays and is run again.
+TEST_F(DiamondSpendManagerTest, ARequestSpentIsNotSpentAgainButARefusedOneStays) {
+    PropUtil::Set_Diamond(500);
+    {
+        int32_t calls = 0;
+        manager.SpendDiamonds(15, 180, [&calls](int32_t) { ++calls; }, Record(failed));
+        EXPECT_EQ(calls, 1);
+    }
+    recorder.heard.clear();
+    manager.ExecuteSpend();
+    EXPECT_EQ(PropUtil::Get_Diamond(), 320);
+    EXPECT_EQ(Consumed(), 180);
+    EXPECT_TRUE(recorder.heard.empty());
+    EXPECT_TRUE(failed.empty());
+
+    PropUtil::Set_Diamond(100);
+    manager.SpendDiamonds(2004, 180, Record(succeeded), Record(failed));
+    manager.ExecuteSpend();
+    EXPECT_EQ(failed, (std::vector<int32_t>{2004, 2004}));
+    EXPECT_EQ(PropUtil::Get_Diamond(), 100);
+    PropUtil::Set_Diamond(200);
+    manager.ExecuteSpend();
+    manager.ExecuteSpend();
+    EXPECT_EQ(succeeded, std::vector<int32_t>{2004});
+    EXPECT_EQ(failed.size(), 2u);
+    EXPECT_EQ(PropUtil::Get_Diamond(), 20);
+    EXPECT_EQ(Consumed(), 360);
+}
+
 }  // namespace
 }  // namespace shoptest
