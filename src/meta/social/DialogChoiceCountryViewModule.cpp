@@ -50,11 +50,13 @@ void CountryCodeItem::OnClick() {
 
 engine::GameObject* DialogChoiceCountryViewModule::OnCreate() {
     m_root = InstantiateRequired(kTemplate);  // a page without its template does not open
-    const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
-    m_yesLabel = names.Get("yesLabel");
-    m_scrollView = names.Get("Scroll View");
-    engine::UIEventListener::Get(names.Get("yesButton"))->onClick = [this](engine::GameObject*) { OnClickConfirm(); };
-    engine::UIEventListener::Get(names.Get("All_close"))->onClick = [this](engine::GameObject*) { OnClickClose(); };
+    TakeParts(m_root, kTemplate, [this] {
+        const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
+        m_yesLabel = names.Get("yesLabel");
+        m_scrollView = names.Get("Scroll View");
+        engine::UIEventListener::Get(names.Get("yesButton"))->onClick = [this](engine::GameObject*) { OnClickConfirm(); };
+        engine::UIEventListener::Get(names.Get("All_close"))->onClick = [this](engine::GameObject*) { OnClickClose(); };
+    });
     return m_root.Get();
 }
 

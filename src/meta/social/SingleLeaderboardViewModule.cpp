@@ -27,22 +27,24 @@ using Key = EncodeConfig::Key;
 
 engine::GameObject* SingleLeaderboardViewModule::OnCreate() {
     m_root = InstantiateRequired(kTemplate);  // a page without its template does not open
-    const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
-    m_title = names.Get("Label_leaderboard_my");
-    m_subtitle = names.Get("Label_leaderboard_my_extend");
-    m_myPic = names.Get("my_pic");
-    m_ranking = names.Get("ranking");
-    m_name = names.Get("name");
-    m_code = names.Get("Label_country_code");
-    m_crowns = names.Get("crown_number");
-    m_diamonds = names.Get("diamond_number");
-    m_score = names.Get("scroe_number");
-    m_continuity = names.Get("continuity_number");
-    m_myItem = names.Get("MyItem");
-    m_scrollView = names.Get("Scroll View");
-    engine::UIEventListener::Get(m_myItem.Get())->onClick = [this](engine::GameObject*) { OnClickMyItem(); };
-    engine::UIEventListener::Get(names.Get("wenhao"))->onClick = [this](engine::GameObject*) { OnClickHelp(); };
-    engine::UIEventListener::Get(names.Get("close"))->onClick = [this](engine::GameObject*) { OnClickClose(); };
+    TakeParts(m_root, kTemplate, [this] {
+        const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
+        m_title = names.Get("Label_leaderboard_my");
+        m_subtitle = names.Get("Label_leaderboard_my_extend");
+        m_myPic = names.Get("my_pic");
+        m_ranking = names.Get("ranking");
+        m_name = names.Get("name");
+        m_code = names.Get("Label_country_code");
+        m_crowns = names.Get("crown_number");
+        m_diamonds = names.Get("diamond_number");
+        m_score = names.Get("scroe_number");
+        m_continuity = names.Get("continuity_number");
+        m_myItem = names.Get("MyItem");
+        m_scrollView = names.Get("Scroll View");
+        engine::UIEventListener::Get(m_myItem.Get())->onClick = [this](engine::GameObject*) { OnClickMyItem(); };
+        engine::UIEventListener::Get(names.Get("wenhao"))->onClick = [this](engine::GameObject*) { OnClickHelp(); };
+        engine::UIEventListener::Get(names.Get("close"))->onClick = [this](engine::GameObject*) { OnClickClose(); };
+    });
     return m_root.Get();
 }
 

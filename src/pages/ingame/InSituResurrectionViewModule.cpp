@@ -69,22 +69,24 @@ void InSituResurrectionViewModule::HandleEvent(const EventMessage& message) {
 engine::GameObject* InSituResurrectionViewModule::OnCreate() {
     UIHelper::NameMap names;
     m_root = InstantiateRequired(kTemplate, names);  // a page without its template does not open
-    m_close = names.Get("close");
-    m_progress = names.Get("progress");
-    m_explain1 = names.Get("explain_1");
-    m_explain2 = names.Get("explain_2");
-    m_labelAdd = names.Get("label_add");
-    m_labelSub = names.Get("label_sub");
-    m_btn = names.Get("btn");
-    m_btnLabel = names.Get("btn_label");
-    m_superHeartNum = names.Get("super_heart_num");
-    m_effect = names.Get("Effect_fuhuo_xin");
-    m_time = names.Get("time");
-    m_btnPrivilegeLabel = names.Get("btn_privilege_label");
-    m_btnPrivilege = names.Get("btn_privilege");
-    m_explainPrivilege = names.Get("explain_privilege");
-    m_privilege = names.Get("privalege");
-    m_nonePrivilege = names.Get("none_privilege");
+    TakeParts(m_root, kTemplate, [this, &names] {
+        m_close = names.Get("close");
+        m_progress = names.Get("progress");
+        m_explain1 = names.Get("explain_1");
+        m_explain2 = names.Get("explain_2");
+        m_labelAdd = names.Get("label_add");
+        m_labelSub = names.Get("label_sub");
+        m_btn = names.Get("btn");
+        m_btnLabel = names.Get("btn_label");
+        m_superHeartNum = names.Get("super_heart_num");
+        m_effect = names.Get("Effect_fuhuo_xin");
+        m_time = names.Get("time");
+        m_btnPrivilegeLabel = names.Get("btn_privilege_label");
+        m_btnPrivilege = names.Get("btn_privilege");
+        m_explainPrivilege = names.Get("explain_privilege");
+        m_privilege = names.Get("privalege");
+        m_nonePrivilege = names.Get("none_privilege");
+    });
     return m_root.Get();
 }
 

@@ -10,6 +10,7 @@
 #include "level/LevelExternals.h"
 #include "persistence/EncodeConfig.h"
 #include "run/RunClock.h"
+#include "support/pages/TemplateVariant.h"
 
 namespace {
 
@@ -178,6 +179,23 @@ TEST_F(InSituResurrectionViewModuleTest, GrantedSuperHeartsReviveAtOnceOnlyWhenT
     EXPECT_FALSE(views->IsViewOpen(kInSitu));
     EXPECT_EQ(Restart(), game::EArchivingType::InSitu);
     EXPECT_EQ(InSituResurrectionDataModule::m_reviveCount, 3);
+}
+
+// A template without one of the page's parts: the registry reports the part, the page opens
+// neither from the router nor for granted super hearts, and no half-made copy stays behind.
+TEST_F(InSituResurrectionViewModuleTest, ATemplateWithoutAPartIsReportedAndLeavesNothingBehind) {
+    engine::LogCapture log;
+    const game::pages::TemplateVariant variant(game::InSituResurrectionViewModule::kTemplate, "Effect_fuhuo_xin");
+    PropUtil::Set_SuperHeart(4);
+    Die(45, -1.0f);
+    harness->Open(kInSitu);
+    events().Dispatch(game::EventMessage(game::LocalMessageType::CC_CLOSE_PURCHASE_SUPER_HEART_UI, 2));
+    harness->Step();
+    EXPECT_FALSE(views->IsViewOpen(kInSitu));
+    EXPECT_EQ(log.CountContaining("InSituResurrectionViewModule.OnCreate: The given key 'Effect_fuhuo_xin' was not present"),
+              2);
+    EXPECT_EQ(game::pages::TemplateVariant::Instances("InSituResurrectionUI"), 0);
+    EXPECT_EQ(PropUtil::Super_Heart(), 4);
 }
 
 }  // namespace
