@@ -26,9 +26,11 @@ engine::GameObject* ReceiveUnlockLevelFragViewModule::OnCreate() {
     if (!m_root) {
         return nullptr;
     }
-    m_children = UIHelper::MapChildrenByName(m_root.Get());
-    ShopPageParts::OnClick(m_children.Get("btn_confirm"), [this] { OnConfirmClick(); });
-    ShopPageParts::OnClick(m_children.Get("btn_double"), [this] { OnDoubleClick(); });
+    TakeParts(m_root, kTemplate, [this] {
+        m_children = UIHelper::MapChildrenByName(m_root.Get());
+        ShopPageParts::OnClick(m_children.Get("btn_confirm"), [this] { OnConfirmClick(); });
+        ShopPageParts::OnClick(m_children.Get("btn_double"), [this] { OnDoubleClick(); });
+    });
     return m_root.Get();
 }
 

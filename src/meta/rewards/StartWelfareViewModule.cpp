@@ -66,9 +66,11 @@ engine::GameObject* StartWelfareViewModule::OnCreate() {
     if (!m_root) {
         return nullptr;
     }
-    m_children = UIHelper::MapChildrenByName(m_root.Get());
-    ShopPageParts::OnClick(m_children.Get("btn_video"), [this] { OnVideoClick(); });
-    ShopPageParts::OnClick(m_children.Get("close"), [this] { Close(); });
+    TakeParts(m_root, kTemplate, [this] {
+        m_children = UIHelper::MapChildrenByName(m_root.Get());
+        ShopPageParts::OnClick(m_children.Get("btn_video"), [this] { OnVideoClick(); });
+        ShopPageParts::OnClick(m_children.Get("close"), [this] { Close(); });
+    });
     return m_root.Get();
 }
 

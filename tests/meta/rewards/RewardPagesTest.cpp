@@ -8,7 +8,9 @@
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "meta/rewards/ReceiveUnlockLevelFragViewModule.h"
 #include "meta/rewards/RedeemPresentViewModule.h"
+#include "meta/rewards/StartWelfareViewModule.h"
 #include "platform/ADUtils.h"
+#include "support/pages/TemplateVariant.h"
 
 namespace game {
 namespace {
@@ -108,6 +110,32 @@ TEST_F(RewardPagesTest, TheRunsLevelFragmentsAreGrantedAtOpeningAndDoubledOnceBy
     harness->Open(kFragments);
     EXPECT_EQ(PropUtil::getPropCount(PropUtil::ID_LEVEL_FRAG), before + 6);
     EXPECT_FALSE(Shown(kFragments, "btn_double"));
+}
+
+// A template without one of a page's buttons: the registry reports it, the page does not open,
+// and no half-made copy stays in the scene, however often it is tried.
+TEST_F(RewardPagesTest, APageTemplateWithoutAButtonIsReportedAndLeavesNothingBehind) {
+    AddView<StartWelfareViewModule>();
+    struct Case {
+        const char* page;
+        const char* templatePath;
+        const char* templateName;
+        const char* part;
+    };
+    for (const Case& c : {Case{kFragments, ReceiveUnlockLevelFragViewModule::kTemplate, "ReceiveUnlockLevelFragUI",
+                               "btn_double"},
+                          Case{"StartWelfareViewModule", StartWelfareViewModule::kTemplate, "StartWelfareUI", "close"}}) {
+        SCOPED_TRACE(c.page);
+        log.Clear();
+        const pages::TemplateVariant variant(c.templatePath, c.part);
+        harness->Open(c.page);
+        harness->Open(c.page);
+        harness->Step();
+        EXPECT_FALSE(views->IsViewOpen(c.page));
+        EXPECT_EQ(log.CountContaining(std::string(c.page) + ".OnCreate: The given key '" + c.part + "' was not present"),
+                  2);
+        EXPECT_EQ(pages::TemplateVariant::Instances(c.templateName), 0);
+    }
 }
 
 }  // namespace
