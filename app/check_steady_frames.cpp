@@ -4,8 +4,17 @@
 // It counts allocations, not time, so it holds on a loaded machine. Each allocating frame is
 // named with its world, its play and its frame of play; exit code 1 then, or when a play does
 // not reach 100 %. Given level numbers, only those worlds are played.
+// The game plays on the store its start-up opens, the SQLite file in a data folder (a new
+// temporary one), and SQLite's own heap blocks are counted with the program's: a store read or
+// write in play that allocates is an allocating frame.
+#include <sqlite3.h>
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <vector>
 
 // The counting operator new pairs malloc with free; GCC cannot see that they are one family.
@@ -14,8 +23,9 @@
 #include "CountedAllocations.h"
 #include "WorldPlay.h"
 #include "engine/runtime/Parse.h"
+#include "engine/scene/Application.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/store/MemoryStore.h"
+#include "engine/store/SqliteStore.h"
 #include "persistence/CryptoUtils.h"
 #include "startup/HeadlessRun.h"
 
@@ -23,6 +33,46 @@ namespace {
 
 constexpr int32_t kWorlds = 53;
 constexpr int32_t kFramesNamed = 5;  // per play; the rest are counted
+
+sqlite3_mem_methods g_sqliteHeap{};
+
+void* CountedSqliteMalloc(int size) {
+    bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return g_sqliteHeap.xMalloc(size);
+}
+
+void* CountedSqliteRealloc(void* block, int size) {
+    bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return g_sqliteHeap.xRealloc(block, size);
+}
+
+// Before SQLite first starts: afterwards it refuses a new allocator.
+bool CountSqliteAllocations() {
+    if (sqlite3_config(SQLITE_CONFIG_GETMALLOC, &g_sqliteHeap) != SQLITE_OK) {
+        return false;
+    }
+    sqlite3_mem_methods counted = g_sqliteHeap;
+    counted.xMalloc = CountedSqliteMalloc;
+    counted.xRealloc = CountedSqliteRealloc;
+    return sqlite3_config(SQLITE_CONFIG_MALLOC, &counted) == SQLITE_OK;
+}
+
+// A new folder of its own under the system's temporary folder, removed when the check ends.
+struct TemporaryDataFolder {
+    std::filesystem::path path;
+    TemporaryDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "steady-frames-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path = pattern;
+        }
+    }
+    ~TemporaryDataFolder() {
+        std::error_code ec;
+        if (!path.empty()) {
+            std::filesystem::remove_all(path, ec);
+        }
+    }
+};
 
 }  // namespace
 
@@ -39,9 +89,23 @@ int main(int argc, char** argv) {
     for (int32_t world = 1; worlds.size() < kWorlds && argc == 1; ++world) {
         worlds.push_back(world);
     }
-    engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryStore>());
+    if (!CountSqliteAllocations()) {
+        std::printf("SQLite's allocations cannot be counted\n");
+        return 1;
+    }
+    const TemporaryDataFolder data;
+    if (data.path.empty()) {
+        std::printf("no temporary data folder could be made\n");
+        return 1;
+    }
+    engine::Application::SetPersistentDataPath(data.path.string());
     game::CryptoUtils::Initialize();
     game::HeadlessRun::PrepareProcess();
+    auto store = engine::SqliteStore::InstallInDataFolder(engine::Application::persistentDataPath());
+    if (!store->IsDurable()) {
+        std::printf("the store could not be opened in %s\n", data.path.c_str());
+        return 1;
+    }
     game::HeadlessRun run(game::HeadlessRun::Options{});
     if (!run.Boot()) {
         std::printf("the start-up never reached the menu\n");
@@ -82,5 +146,7 @@ int main(int argc, char** argv) {
     }
     std::printf("%zu worlds played twice: %s\n", worlds.size(),
                 failures == 0 ? "no steady frame allocated" : "steady frames allocated");
+    engine::PlayerPrefs::SetBackend(nullptr);
+    store.reset();
     return failures == 0 ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 
 #include "engine/scene/Application.h"
 #include "engine/scene/Debug.h"
+#include "engine/store/SqliteHeap.h"
 
 namespace engine {
 
@@ -86,6 +87,7 @@ void MoveIfPresent(const std::filesystem::path& from, const std::filesystem::pat
 
 SqliteStore::SqliteStore(std::filesystem::path path, Options options)
     : path_(std::move(path)), options_(options) {
+    SqliteHeap::Install();
     Open();
     if (durable_) {
         ReadKeptAside();
@@ -159,20 +161,32 @@ float SqliteStore::GetFloat(std::string_view key, float defaultValue) {
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) {
+    std::string value;
+    ReadString(key, defaultValue, value);
+    return value;
+}
+
+// Into the caller's text, so that a text read again and again in play reuses its storage.
+void SqliteStore::ReadString(std::string_view key, std::string_view defaultValue, std::string& out) {
     std::lock_guard lock(mutex_);
     if (const Value* kept = nullptr; FromWaiting(key, kept)) {
         const auto* value = kept != nullptr ? std::get_if<std::string>(kept) : nullptr;
-        return value != nullptr ? *value : std::string(defaultValue);
+        if (value != nullptr) {
+            out.assign(*value);
+        } else {
+            out.assign(defaultValue);
+        }
+        return;
     }
     sqlite3_stmt* row = Lookup(key, Kind::Text);
-    std::string value(defaultValue);
     if (row != nullptr) {
         const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 1));
         const int size = sqlite3_column_bytes(row, 1);
-        value.assign(text != nullptr ? text : "", static_cast<size_t>(size));
+        out.assign(text != nullptr ? text : "", static_cast<size_t>(size));
+    } else {
+        out.assign(defaultValue);
     }
     sqlite3_reset(get_);
-    return value;
 }
 
 bool SqliteStore::SetInt(std::string_view key, int32_t value) {

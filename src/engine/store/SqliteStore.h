@@ -62,6 +62,7 @@ public:
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) override;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) override;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") override;
+    void ReadString(std::string_view key, std::string_view defaultValue, std::string& out) override;
     bool SetInt(std::string_view key, int32_t value) override;
     bool SetFloat(std::string_view key, float value) override;
     bool SetString(std::string_view key, std::string_view value) override;

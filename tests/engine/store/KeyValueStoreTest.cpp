@@ -105,6 +105,12 @@ TEST_P(KeyValueStoreTest, ReadStringAnswersAsGetStringDoes) {
     std::string out;
     store_->ReadString("text", "", out);
     EXPECT_EQ(out, "short");
+    // A text with room enough is filled in place: a read in play makes no block.
+    out.reserve(64);
+    const char* const storage = out.data();
+    store_->ReadString("grown", "", out);
+    EXPECT_EQ(out, "a much longer text than the first one");
+    EXPECT_EQ(out.data(), storage);
 }
 
 TEST_P(KeyValueStoreTest, DeleteKeyAndDeleteAllRemoveValues) {
