@@ -140,5 +140,35 @@ TEST_F(PoolSetupTest, MissingOrMalformedListsFailTheirRead) {
     EXPECT_FALSE(BufferManager::HasPrefabs());
 }
 
+// Pack templates are looked for under the pack root by the path their list gives; the build mode
+// takes the built-in tables' paths instead, and a name in none of them has no template.
+TEST_F(PoolSetupTest, TemplatesLoadFromTheirRootByTheModesPaths) {
+    Write("PrefabInfo/prefabNameToPath.txt",
+          "101,Core/listedRoot\n14,Ground/15_O\n103,Core/02_ball\n17,Enemies/01_enemyRiser\n");
+    Write("PrefabInfo/prefabNameToPathNew.txt", "251,Level23/Enemies/173_Level23Poker1\n");
+    Write("Base/World/Core/listedRoot.prefab", R"({"type": "GameObject", "name": "Listed"})");
+    Write("Base/World/Core/00_root.prefab", R"({"type": "GameObject", "name": "BuiltIn"})");
+    Write("Pack/World/Level23/Enemies/173_Level23Poker1.prefab", R"({"type": "GameObject", "name": "Pack"})");
+    Write("Base/World/Level23/Enemies/173_Level23Poker1.prefab", R"({"type": "GameObject", "name": "Base"})");
+    Enable();
+    auto rootName = [](PrefabName name) {
+        const BufferManager::Template loaded = BufferManager::GetRrefabByEnum(name);
+        return loaded ? loaded.asset->root().name : std::string("none");
+    };
+    EXPECT_EQ("Listed", rootName(PrefabName::Root));
+    EXPECT_EQ("Pack", rootName(PrefabName::EnemyPoker1));
+    EXPECT_FALSE(BufferManager::GetRrefabByEnum(PrefabName::EnemyPoker1).sharedMaterials);  // not from a bundle
+    log.Clear();
+    EXPECT_EQ("none", rootName(PrefabName::EnemyPoker2Left));  // a pack name the lists do not hold
+    EXPECT_TRUE(log.Contains("bc === cannot find EnemyPoker2Left"));
+
+    BufferManager::IsBuildMode = true;
+    EXPECT_EQ("BuiltIn", rootName(PrefabName::Root));
+    EXPECT_EQ("Pack", rootName(PrefabName::EnemyPoker1));
+    log.Clear();
+    EXPECT_EQ("none", rootName(PrefabName::Wyrm));
+    EXPECT_TRUE(log.Contains("bc === cannot find Wyrm"));
+}
+
 }  // namespace
 }  // namespace game
