@@ -13,7 +13,10 @@
 #include "foundation/TransformUtils.h"
 #include "level/tiles/CrownBoxManager.h"
 #include "engine/scene/Animation.h"
+#include "engine/scene/AudioSource.h"
+#include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/ParticleSystem.h"
+#include "diagnostics/DeviceQualityChecker.h"
 #include "level/GameManagerState.h"
 #include "level/tiles/TileAnimatorSetup.h"
 #include "level/tiles/TileContact.h"
@@ -385,6 +388,275 @@ TEST_F(TileAnimatorSetupTest, PillarsPlaceTheirPartsAroundTheSafeGap) {
             }
         }
     }
+}
+
+// The classic set-ups, each on an addition whose named children all start away from their pose
+// (moved, turned and scaled): "path:Kind" gives a child a component.
+TEST_F(TileAnimatorSetupTest, ClassicSetUpsGiveTheirPartsTheirStartingPose) {
+    using A = TileAnimType;
+    auto turnedTo = [](engine::Transform* t, V3 euler) {
+        return t != nullptr && engine::Quaternion::Angle(t->rotation(), engine::Quaternion::Euler(euler)) < 0.01f;
+    };
+    auto localEuler = [](engine::Transform* t, V3 euler) {
+        return t != nullptr &&
+               engine::Quaternion::Angle(t->localRotation(), engine::Quaternion::Euler(euler)) < 0.01f;
+    };
+    auto hidden = [](engine::Transform* t) { return t != nullptr && t->localPosition().x < -50000.0f; };
+    // by path, inactive objects included
+    auto find = [](Tile& t, const char* path) { return t.m_AdditionTransform->Find(path); };
+    const V3 zero(0.0f, 0.0f, 0.0f);
+    struct Case {
+        const char* name;
+        A type;
+        std::vector<std::string> parts;
+        std::function<void(Tile&)> before;
+        std::function<void(Tile&)> check;
+    };
+    auto none = [](Tile&) {};
+    auto turnedGround = [](Tile& t) { t.geoRotations = 1; };  // the ground stands at -90 degrees
+    const std::vector<Case> cases = {
+        {"floater on High", A::Floater, {"anim", "shadow", "shadowAlt", "part0", "part1"}, none,
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.ShadowTransform.Get(), zero));
+             ASSERT_TRUE(t.ShadowAltTransform);
+             EXPECT_TRUE(turnedTo(t.ShadowAltTransform.Get(), zero));
+             EXPECT_EQ(t.ShadowAltTransform->localScale(), V3(0.46f, 0.46f, 0.46f));
+             ASSERT_EQ(t.AnimPartTransforms.size(), 2u);
+             for (auto& part : t.AnimPartTransforms) {
+                 EXPECT_TRUE(localEuler(part.Get(), V3(70.45f, 0.0f, 0.0f)));
+             }
+         }},
+        {"floater below High", A::Floater, {"anim", "shadowAlt"},
+         [](Tile&) { DeviceQualityChecker::SetDeviceQuality(DeviceQuality::Low); },
+         [&](Tile& t) {
+             EXPECT_TRUE(hidden(t.ShadowAltTransform.Get()));
+             EXPECT_EQ(t.ShadowAltTransform->localScale(), V3(2.0f, 2.0f, 2.0f));
+         }},
+        {"tower", A::Tower,
+         {"part12", "part3", "part0", "partTop", "part8", "part1", "part5", "part2", "part4", "part6", "part7",
+          "part9", "part10", "part11"},
+         none,
+         [&](Tile& t) {
+             ASSERT_EQ(t.AnimPartTransforms.size(), 14u);
+             EXPECT_EQ(t.AnimTransform->gameObject()->name, "part0");
+             for (size_t i = 0; i < 13; ++i) {
+                 EXPECT_EQ(t.AnimPartTransforms[i]->gameObject()->name, "part" + std::to_string(i));
+             }
+             EXPECT_EQ(t.AnimPartTransforms[13]->gameObject()->name, "partTop");  // no number: last
+             EXPECT_FLOAT_EQ(t.AnimPartTransforms[2]->localPosition().y, 0.01f);
+             EXPECT_FLOAT_EQ(t.AnimPartTransforms[3]->localPosition().y, 0.125f);
+             EXPECT_TRUE(localEuler(t.AnimPartTransforms[7].Get(), V3(0.0f, 0.0f, -35.0f)));
+             EXPECT_TRUE(localEuler(t.AnimPartTransforms[8].Get(), V3(0.0f, 0.0f, -20.0f)));
+             EXPECT_TRUE(localEuler(t.AnimPartTransforms[12].Get(), V3(0.0f, 0.0f, -30.0f)));
+         }},
+        {"building", A::BuildingSlider, {"part1", "part0"}, none,
+         [&](Tile& t) {
+             EXPECT_EQ(t.AnimTransform->gameObject()->name, "part0");
+             EXPECT_EQ(t.AnimPartTransforms[1]->localPosition(), zero);
+         }},
+        {"palm tree", A::PalmTree,
+         {"anim", "part0", "part1", "part2", "part3", "part4", "part5", "part6", "part7", "part8", "part9", "part10"},
+         none,
+         [&](Tile& t) {
+             ASSERT_EQ(t.AnimPartTransforms.size(), 11u);
+             EXPECT_EQ(t.AnimPartTransforms[9]->localPosition(), zero);
+             EXPECT_TRUE(localEuler(t.AnimPartTransforms[10].Get(), zero));
+             EXPECT_NE(t.AnimPartTransforms[10]->localPosition(), zero);
+         }},
+        {"pyramid", A::Pyramid, {"anim", "altAnim", "shadow", "part0"},
+         [](Tile& t) { t.alternateAnim = mathutils::Tri(true); },
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(270.0f, 0.0f, 0.0f)));
+             EXPECT_EQ(t.AltAnimTransform->localPosition(), V3(0.5f, 0.0f, 0.5f));
+             EXPECT_TRUE(localEuler(t.AltAnimTransform.Get(), zero));
+             EXPECT_TRUE(localEuler(t.AnimTransform.Get(), zero));
+             EXPECT_EQ(t.ShadowTransform->localPosition(), zero);
+             EXPECT_EQ(t.AnimPartTransforms[0]->localPosition(), zero);
+         }},
+        {"laser in theme 41", A::Laser, {"anim", "altAnim:Emitter", "part0"},
+         [this](Tile& t) {
+             theme = 41;
+             t.AudioPlayer = t.gameObject()->AddComponent<engine::AudioSource>();
+         },
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(270.0f, 0.0f, 0.0f)));
+             EXPECT_EQ(t.AnimPartTransforms[0]->localPosition(), zero);
+             EXPECT_TRUE(localEuler(t.AnimPartTransforms[0].Get(), zero));
+             EXPECT_FALSE(t.AltAnimTransform->gameObject()->GetComponent<engine::ParticleEmitter>()->emit);
+             EXPECT_EQ(t.AltAnimTransform->gameObject()->GetComponent<engine::ParticleAnimator>()->rndForce, zero);
+             EXPECT_FLOAT_EQ(t.AudioPlayer->volume, 0.3f);
+         }},
+        {"flood laser in theme 41", A::FloodLaser, {"anim", "altAnim", "part0"},
+         [this](Tile& t) {
+             theme = 41;
+             t.AudioPlayer = t.gameObject()->AddComponent<engine::AudioSource>();
+         },
+         [&](Tile& t) {
+             EXPECT_NE(t.AnimPartTransforms[0]->localPosition(), zero);
+             EXPECT_TRUE(localEuler(t.AnimPartTransforms[0].Get(), zero));
+             EXPECT_FLOAT_EQ(t.AudioPlayer->volume, 1.0f);
+         }},
+        {"pickup", A::Pickup, {"pickup"}, none,
+         [&](Tile& t) {
+             EXPECT_EQ(t.PickupTransform->localPosition(), zero);
+             EXPECT_TRUE(turnedTo(t.PickupTransform.Get(), V3(270.0f, 0.0f, 0.0f)));
+         }},
+        {"air pickup", A::PickupAirBig, {"pickup"}, none,
+         [&](Tile& t) { EXPECT_EQ(t.PickupTransform->localPosition(), V3(0.0f, 1.5f, 0.0f)); }},
+        {"air crown on a crown level", A::PickupAirBig, {"pickup", "pickup/crownpart", "pickup/boxpart"},
+         [](Tile& t) {
+             t.HasStar = true;
+             CrownBoxManager::LevelKindOf = [](int32_t) { return 2; };
+         },
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.PickupTransform.Get(), V3(90.0f, 180.0f, 0.0f)));
+             EXPECT_TRUE(find(t, "pickup/crownpart")->gameObject()->activeSelf());
+             EXPECT_FALSE(find(t, "pickup/boxpart")->gameObject()->activeSelf());
+         }},
+        {"turbine", A::TurbineSlider, {"anim", "part0"}, none,
+         [&](Tile& t) { EXPECT_EQ(t.AnimPartTransforms[0]->localPosition(), zero); }},
+        {"radio tower", A::RadioTower, {"RadioPulse0", "RadioPulse0/Particle System:Particles", "RadioPulse1"}, none,
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(270.0f, 0.0f, 0.0f)));
+             EXPECT_EQ(t.m_targets.size(), 2u);
+             EXPECT_NE(t.TileParticle, nullptr);
+         }},
+        {"turret to the right", A::Turret,
+         {"anim", "anim/laser:Renderer", "anim/particles:Particles", "anim/turret_body"},
+         [](Tile& t) {
+             t.direction = Direction::Right;
+             t.turret_laser_z_scale = 4.0f;
+         },
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.m_target.Get(), V3(0.0f, 0.0f, 90.0f)));
+             engine::Transform* laser = find(t, "anim/laser");
+             EXPECT_EQ(t.AltAnimTransform.Get(), laser);
+             EXPECT_EQ(laser->localScale(), V3(1.0f, 1.0f, 4.0f));
+             EXPECT_EQ(laser->localPosition(), V3(0.0f, 0.0f, -0.3f));
+             EXPECT_FALSE(laser->gameObject()->GetComponent<engine::Renderer>()->enabled());
+             ASSERT_NE(t.AnimParticleSystem, nullptr);
+             EXPECT_FALSE(t.AnimParticleSystem->gameObject()->activeSelf());
+             EXPECT_EQ(find(t, "anim/turret_body")->localPosition(), V3(0.0f, -0.03f, 0.3f));
+         }},
+        {"switcher", A::Switcher, {"x", "x/y", "x/y/anim"}, none,
+         [&](Tile& t) {
+             EXPECT_EQ(t.AnimTransform.Get(), find(t, "x/y/anim"));
+             EXPECT_EQ(t.RootTransform.Get(), t.m_AdditionTransform.Get());
+         }},
+        {"line drop", A::TetrisDownOneLine03, {"nani0", "nani0/part1:Animation", "nani0/Particle:Particles", "nani1"},
+         turnedGround,
+         [&](Tile& t) {
+             EXPECT_EQ(t.m_targets.size(), 2u);
+             EXPECT_TRUE(turnedTo(t.m_GeoTransform.Get(), zero));
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), find(t, "nani0/part1")->gameObject()->GetComponent<engine::Animation>());
+             EXPECT_NE(t.TileParticle, nullptr);
+         }},
+        {"one-block gate", A::OneBlockInToOff, {"nani0"},
+         turnedGround,
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.m_GeoTransform.Get(), V3(0.0f, 0.0f, -90.0f)));
+             EXPECT_TRUE(localEuler(t.m_AdditionTransform.Get(), V3(0.0f, 0.0f, 90.0f)));
+         }},
+        {"shrine", A::ShintoRise, {"anim0", "anim0/part1", "anim0/part1/part2", "anim0/side"}, none,
+         [&](Tile& t) {
+             EXPECT_EQ(t.AnimTransform.Get(), find(t, "anim0/part1"));
+             EXPECT_EQ(t.AltAnimTransform.Get(), find(t, "anim0/part1/part2"));
+             EXPECT_TRUE(turnedTo(find(t, "anim0/side"), V3(270.0f, 0.0f, 0.0f)));
+         }},
+        {"slasher", A::BinarySlasher, {"anim", "altAnim"}, none,
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(270.0f, 0.0f, 0.0f)));
+             EXPECT_TRUE(localEuler(find(t, "altAnim"), V3(180.0f, 0.0f, 0.0f)));
+         }},
+        {"alternate slasher", A::BinarySlasherMini, {"anim", "altAnim"},
+         [](Tile& t) { t.alternateAnim = mathutils::Tri(true); },
+         [&](Tile& t) { EXPECT_TRUE(localEuler(find(t, "altAnim"), zero)); }},
+        {"roller to the right", A::Roller, {"anim", "altAnim"},
+         [](Tile& t) { t.direction = Direction::Right; },
+         [&](Tile& t) {
+             EXPECT_EQ(t.SliderTransform.Get(), t.AnimTransform.Get());
+             EXPECT_TRUE(t.alternateAnim.IsTrue());
+         }},
+        {"wyrm", A::Wyrm, {"anim", "altAnim", "part0"}, none,
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(270.0f, 0.0f, 0.0f)));
+             EXPECT_TRUE(localEuler(t.AltAnimTransform.Get(), zero));
+             EXPECT_TRUE(localEuler(t.AnimPartTransforms[0].Get(), zero));
+         }},
+        {"laser block", A::EnemeyLaserBlock, {}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(-90.0f, 0.0f, 0.0f))); }},
+        {"big bean", A::BigBean, {}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(90.0f, 180.0f, 0.0f))); }},
+        {"reverse bean", A::BeanLv32EndReverse, {}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(0.0f, 0.0f, 180.0f))); }},
+        {"slope left", A::BackwardQueryLv26shangpoLeft, {}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(0.0f, 180.0f, 0.0f))); }},
+        {"slope right", A::BackwardQueryLv26shangpoRight, {}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(0.0f, 180.0f, 180.0f))); }},
+        {"jump ten, ball below High", A::BeanJump10Tile, {"state01", "state01/jiduan", "state01/jiduan/lizi"},
+         [](Tile&) { TileAnimatorSetup::BallQualityIsHigh = [] { return false; }; },
+         [&](Tile& t) { EXPECT_FALSE(find(t, "state01/jiduan/lizi")->gameObject()->activeSelf()); }},
+        {"jump ten, ball on High", A::BeanJump10Tile, {"state01", "state01/jiduan", "state01/jiduan/lizi"},
+         [](Tile&) { TileAnimatorSetup::BallQualityIsHigh = [] { return true; }; },
+         [&](Tile& t) { EXPECT_TRUE(find(t, "state01/jiduan/lizi")->gameObject()->activeSelf()); }},
+        {"back six, ball below High", A::BeanBack6Tile,
+         {"state01", "state01/level_30_fantanban", "state01/level_30_fantanban/tx_back",
+          "state01/level_30_fantanban/tx_back/lizi"},
+         [](Tile&) { TileAnimatorSetup::BallQualityIsHigh = [] { return false; }; },
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(-90.0f, 0.0f, 0.0f)));
+             EXPECT_FALSE(find(t, "state01/level_30_fantanban/tx_back/lizi")->gameObject()->activeSelf());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.clear();
+        log.Clear();
+        theme = 0;
+        DeviceQualityChecker::SetDeviceQuality(DeviceQuality::High);
+        CrownBoxManager::LevelKindOf = nullptr;
+        TileAnimatorSetup::BallQualityIsHigh = nullptr;
+        Tile* tile = SetUpWith(c.type, {});
+        templates[PrefabName::EnemyPlane] = [parts = c.parts] {
+            auto* addition = engine::GameObject::Create("addition");
+            addition->transform()->SetEulerAngles(V3(5.0f, 15.0f, 25.0f));
+            for (const std::string& entry : parts) {
+                const size_t colon = entry.find(':');
+                const std::string path = entry.substr(0, colon);
+                const std::string kind = colon == std::string::npos ? "" : entry.substr(colon + 1);
+                engine::Transform* parent = addition->transform();
+                const size_t slash = path.rfind('/');
+                if (slash != std::string::npos) {
+                    parent = addition->transform()->Find(path.substr(0, slash));
+                }
+                engine::Transform* child = Child(parent, path.substr(slash == std::string::npos ? 0 : slash + 1));
+                child->SetLocalPosition(V3(0.3f, 0.2f, 0.1f));
+                child->SetLocalEulerAngles(V3(10.0f, 20.0f, 30.0f));
+                child->SetLocalScale(V3(2.0f, 2.0f, 2.0f));
+                engine::GameObject* object = child->gameObject();
+                if (kind == "Emitter") {
+                    object->AddComponent<engine::ParticleEmitter>();
+                    object->AddComponent<engine::ParticleAnimator>()->rndForce = V3(1.0f, 1.0f, 1.0f);
+                } else if (kind == "Particles") {
+                    object->AddComponent<engine::ParticleSystem>();
+                } else if (kind == "Animation") {
+                    object->AddComponent<engine::Animation>()->AddClip("drop", 1.0f);
+                } else if (kind == "Renderer") {
+                    object->AddComponent<engine::MeshRenderer>();
+                }
+            }
+            return addition->transform();
+        };
+        c.before(*tile);
+        TileDisplay::Display(*tile);
+        EXPECT_FALSE(Logged("display = "));
+        EXPECT_TRUE(tile->IsAnimated);
+        ASSERT_TRUE(tile->m_AdditionTransform);
+        c.check(*tile);
+    }
+    DeviceQualityChecker::SetDeviceQuality(DeviceQuality::High);
+    CrownBoxManager::LevelKindOf = nullptr;
+    TileAnimatorSetup::BallQualityIsHigh = nullptr;
 }
 
 // A Tesla tower takes its tower and up to three rings of "altAnim"; a template short of them
