@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -740,6 +742,131 @@ TEST_F(TileAnimatorSetupTest, EnemiesMarkTheCellsTheyReach) {
                 }
             }
         }
+    }
+}
+
+// The reach of each marking enemy: the cells (row, column offsets) and the danger each gets, and
+// the second-floor danger that replaces them on the second floor.
+TEST_F(TileAnimatorSetupTest, MarkingEnemiesReachTheirCells) {
+    using A = TileAnimType;
+    using D = TileDangerType;
+    using S = TileSecondDangerType;
+    const D light = D::EnemyLv32LightLeft;
+    const D dici = D::EnemyLv26Dici;
+    struct Cell {
+        int32_t r;
+        int32_t c;
+        D type;
+    };
+    struct Case {
+        A type;
+        std::vector<Cell> cells;
+        std::optional<S> second = std::nullopt;
+        bool onlyCached = false;
+        Direction direction = Direction::Null;
+    };
+    const D X = D::Danger;
+    std::vector<Cell> coiled;
+    for (int32_t c = -2; c <= 2; ++c) {
+        coiled.push_back({-1, c, X});
+        coiled.push_back({3, c, X});
+    }
+    for (int32_t r = 0; r <= 2; ++r) {
+        coiled.push_back({r, -2, X});
+        coiled.push_back({r, 2, X});
+    }
+    const std::vector<Case> cases = {
+        {A::EnemyLv25Gyroscope, {{0, -1, X}, {-1, 0, X}}, std::nullopt, false, Direction::Right},
+        {A::EnemyLv25Gyroscope, {{0, 1, X}, {-1, 0, X}}, std::nullopt, false, Direction::Left},
+        {A::EnemyLv25Gyroscope, {{-1, 0, X}}},
+        {A::EnemyRetroSnaker02, {{0, -1, X}, {0, 1, X}}, std::nullopt, true},
+        {A::EnemySnakerWallRight, {{0, -1, X}}, std::nullopt, true},
+        {A::EnemySnakerWallLeft, {{0, 1, X}}, std::nullopt, true},
+        {A::EnemySnakerFrontMove, {{-1, 0, X}, {-2, 0, X}, {-3, 0, X}, {-4, 0, X}}, std::nullopt, true},
+        {A::EnemySnakerCoiled01, coiled, std::nullopt, true},
+        {A::EnemySkeletonR, {}},
+        {A::EnemyGhostFormation1, {{3, 0, X}, {4, -1, X}, {4, 1, X}, {5, 0, X}}},
+        {A::EnemyGhostFormation2, {{2, 0, X}, {4, -1, X}, {4, 1, X}, {6, 0, X}}},
+        {A::EnemyDoorClose, {{0, -2, light}, {0, 2, light}, {1, -1, light}, {1, 1, light}}},
+        {A::EnemyChrisCard_Tree, {}},
+        {A::EnemyChrisCard_Reindeer, {{0, -1, X}, {0, 1, X}}},
+        {A::EnemyChrisCard_Spirit, {{0, -1, X}, {0, 1, X}, {0, -2, X}, {0, 2, X}}},
+        {A::EnemyChrisCard_GingerbreadMan, {{0, -1, X}, {0, 1, X}, {0, -2, X}}},
+        {A::EnemyChrisCard_Environmental, {{0, 1, X}}},
+        {A::RotateChristmasTree, {{0, -1, X}, {0, 1, X}, {-1, 0, X}, {1, 0, X}}},
+        {A::EnemyLv25SoundLeft, {{0, -1, X}, {0, -2, X}, {0, 1, X}}},
+        {A::EnemyLv25SoundRight, {{0, 1, X}, {0, 2, X}, {0, -1, X}}},
+        {A::EnemyLv25AirEye, {{2, -2, X}, {2, 2, X}, {-2, -2, X}, {-2, 2, X}}},
+        {A::EnemyLv25Sound3, {{0, 0, X}, {0, -1, X}, {0, 1, X}}},
+        {A::Enemy_601_Level50_DoorDie, {{0, -1, X}, {0, 1, X}}},
+        {A::EnemyLv26God1, {{-1, -1, X}, {-1, 1, X}}},
+        {A::BeanLv28BasketballStandsLeft, {{0, -1, D::TallTree}}},
+        {A::BeanLv28BasketballStandsRight, {{0, 1, D::TallTree}}},
+        {A::EnemyLv28HatPlayer, {{0, 0, D::FloaterAir}}},
+        {A::EnemyLv28Tyre, {{4, 0, X}}},
+        {A::EnemyLv28NetDie, {{0, -1, D::TallTree}, {0, 1, D::TallTree}}},
+        {A::EnemyLv30Pumpkin2, {{-1, 0, X}}},
+        {A::EnemyLv30Door, {{0, -2, D::TallTree}, {0, 2, D::TallTree}}},
+        {A::EnemyLv40PyramidBack, {{2, 0, X}}},
+        {A::EnemyLv32VerticalLever, {{-1, 0, dici}, {1, 0, dici}}},
+        {A::EnemyLv32AirWheel, {{0, -1, D::FloaterAir}, {0, 1, D::FloaterAir}}},
+        {A::EnemyLv32HorizontalLever, {{0, -1, dici}, {0, 1, dici}}},
+        {A::EnemyLv32Cannon, {{-1, 0, dici}, {-2, 0, dici}, {-3, 0, dici}}},
+        {A::EnemyLv34FirePlace, {{0, -1, light}}},
+        {A::Enemy_600_Level50_Door, {{0, -1, light}, {0, 1, light}}},
+        {A::EnemyLv34FatherChristmas,
+         {{-1, -1, X}, {-1, 0, X}, {-1, 1, X}, {0, -1, X}, {0, 1, X}, {1, -1, X}, {1, 0, X}, {1, 1, X}}},
+        {A::EnemyLv34GiftBox2, {{0, 1, X}, {0, -1, light}}},
+        {A::EnemyLv42MonocycleRight, {{0, 2, dici}}},
+        {A::EnemyLv34LollipopLeft, {{0, -2, dici}}},
+        {A::Enemy_577_Level48zhuziRight, {{0, -1, X}}},
+        {A::Enemy_576_Level48zhuziLeft, {{0, 1, X}}},
+        {A::EnemyLv37Door, {{0, -1, D::TallTree}, {0, 1, D::TallTree}, {0, -2, D::TallTree}, {0, 2, D::TallTree}}},
+        {A::Enemy_570_Level48dunzi, {{0, 1, light}}},
+        {A::EnemyLv40Triangle,
+         {{0, -2, X}, {0, 2, X}, {-1, -2, X}, {-1, 2, X}, {1, -2, X}, {1, 2, X}, {-1, 0, light}, {1, 0, light}}},
+        {A::EnemyLv42ThreeGlass, {{0, -1, X}, {0, 1, X}, {2, 0, X}}},
+        {A::EnemyLv42FieryRings, {{1, -1, light}, {1, 1, light}}},
+        {A::EnemyLv42Door, {{0, -1, light}, {0, 1, light}, {0, -2, light}, {0, 2, light}}},
+        {A::EnemyLv44TriangularLeft, {{1, -1, X}}},
+        {A::EnemyLv44TriangularRight, {{1, 1, X}}},
+        {A::Enemy_555_Level48door,
+         {{1, -1, light}, {1, 1, light}, {-1, -1, light}, {-1, 1, light}, {1, 0, D::FloaterAir}}},
+        {A::Enemy_564_Level48Right, {{0, -1, light}}},
+        {A::Enemy_598_Level50_ShanziRight, {{0, -1, D::Enemy_598_Level50_ShanziRight}}, S::RollOnDeath},
+        {A::Enemy_599_Level50_ShanziLeft, {{0, 1, D::Enemy_598_Level50_ShanziRight}}, S::RollOnDeath},
+        {A::Enemy_611_Level50_3Years, {{0, -1, light}, {1, -1, light}, {1, 0, light}, {1, 1, X}, {0, 1, X}}},
+        {A::Enemy_612_Level50_star, {{0, -1, light}, {1, -1, light}, {1, 0, light}, {0, 0, light}, {1, 1, X}},
+         S::RollOnDeath},
+        {A::Enemy_635_Level52_Guiwawa_Left, {{1, 1, X}}, S::NotJumpToDeath},
+        {A::Enemy_653_Level52_Dianju_Left, {{0, -1, X}}, S::NotJumpToDeath},
+        {A::Enemy_651_Level52_Hand_Right, {{0, 1, X}}, S::NotJumpToDeath},
+        {A::Enemy_659_Level52_Door2, {{0, -1, X}, {0, 1, X}}, S::RollOnDeath},
+        {A::EnemyPlane, {}},
+    };
+    auto key = [](int32_t r, int32_t c, D type) { return std::make_tuple(r, c, static_cast<int32_t>(type)); };
+    std::vector<TileAnimatorSetup::Mark> marks;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::EnumToString(c.type));
+        Tile* tile = NewTile(mathutils::IntTrio(0, 3, 2));
+        tile->animType = c.type;
+        tile->direction = c.direction;
+        std::optional<S> second;
+        bool onlyCached = false;
+        TileAnimatorSetup::MarksOf(*tile, second, onlyCached, marks);
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> got;
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> expected;
+        for (const auto& m : marks) {
+            got.push_back(key(m.rows, m.columns, m.type));
+        }
+        for (const Cell& cell : c.cells) {
+            expected.push_back(key(cell.r, cell.c, cell.type));
+        }
+        std::sort(got.begin(), got.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(second, c.second);
+        EXPECT_EQ(onlyCached, c.onlyCached);
     }
 }
 
