@@ -661,6 +661,216 @@ TEST_F(TileAnimatorSetupTest, ClassicSetUpsGiveTheirPartsTheirStartingPose) {
     TileAnimatorSetup::BallQualityIsHigh = nullptr;
 }
 
+// The set-ups that take their parts from the pools' part cache, on an addition whose parts all
+// start away from their pose; without a cache the tile is still queued and takes nothing.
+TEST_F(TileAnimatorSetupTest, CachedEnemiesTakeTheirPartsFromThePartCache) {
+    using A = TileAnimType;
+    const V3 zero(0.0f, 0.0f, 0.0f);
+    auto turnedTo = [](engine::Transform* t, V3 euler) {
+        return t != nullptr && engine::Quaternion::Angle(t->rotation(), engine::Quaternion::Euler(euler)) < 0.01f;
+    };
+    struct Made {
+        engine::Transform* addition = nullptr;
+        AdditionPartCache cache;
+    };
+    Made made;
+    bool cached = true;
+    templates[PrefabName::TileX] = [] { return engine::GameObject::Create("ground")->transform(); };
+    templates[PrefabName::EnemyPlane] = [&made] {
+        auto* addition = engine::GameObject::Create("addition");
+        addition->transform()->SetEulerAngles(V3(5.0f, 15.0f, 25.0f));
+        addition->transform()->SetLocalScale(V3(2.0f, 2.0f, 2.0f));
+        made = Made{};
+        made.addition = addition->transform();
+        auto child = [addition](const char* name) {
+            engine::Transform* t = Child(addition->transform(), name);
+            t->SetLocalPosition(V3(0.3f, 0.2f, 0.1f));
+            t->SetLocalEulerAngles(V3(10.0f, 20.0f, 30.0f));
+            return t;
+        };
+        made.cache.anim = child("anim");
+        made.cache.altAnim = child("altAnim");
+        engine::Transform* part1 = child("part1");
+        made.cache.parts = {part1};
+        made.cache.partAnimation = part1->gameObject()->AddComponent<engine::Animation>();
+        made.cache.partAnimation->playAutomatically = false;
+        for (const char* clip : {"0", "center_s", "left1_s", "left2_s", "right1_s", "right2_s"}) {
+            made.cache.partAnimation->AddClip(clip, 1.0f);
+        }
+        made.cache.particles = child("particles")->gameObject()->AddComponent<engine::ParticleSystem>();
+        made.cache.particle = child("Particle")->gameObject()->AddComponent<engine::ParticleSystem>();
+        child("state01");
+        return addition->transform();
+    };
+    TileExternals::GetGeo = [this, &made, &cached](const PrefabID& id) -> engine::Transform* {
+        engine::Transform* t = templates[id.prefabName]();
+        if (id.prefabType == PrefabType::Enemy && cached) {
+            GameManagerState::additionDic[t] = made.cache;
+        }
+        return t;
+    };
+    struct Case {
+        const char* name;
+        A type;
+        int32_t typeVal;
+        std::function<void(Tile&, const AdditionPartCache&)> check;
+    };
+    auto off = [](engine::ParticleSystem* p) { return p != nullptr && !p->gameObject()->activeSelf(); };
+    const std::vector<Case> cases = {
+        {"laser", A::EnemyLaser, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), zero));
+             EXPECT_EQ(t.AnimParticleSystem.Get(), c.particles);
+             EXPECT_TRUE(off(c.particles));
+         }},
+        {"red laser", A::EnemyRedLaserH, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_EQ(t.m_target.Get(), c.anim);
+             EXPECT_TRUE(turnedTo(c.anim, V3(0.0f, 0.0f, 90.0f)));
+             EXPECT_EQ(t.AltAnimTransform.Get(), c.altAnim);
+             EXPECT_TRUE(off(c.particles));
+         }},
+        {"floater falling to the second floor", A::EnemyFloaterAirFallGround, 621,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_EQ(t.AnimTransform.Get(), c.anim);
+             EXPECT_EQ(t.m_AdditionTransform->localPosition(), V3(1.0f, 2.0f, 3.0f));
+         }},
+        {"floater falling to the ground", A::EnemyFloaterAirFallGround, 117,
+         [&](Tile& t, const AdditionPartCache&) {
+             EXPECT_NE(t.m_AdditionTransform->localPosition(), V3(1.0f, 2.0f, 3.0f));
+         }},
+        {"four blocks", A::EnemyRotateFourBlock, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(90.0f, 180.0f, 0.0f)));
+             EXPECT_EQ(t.m_AdditionTransform->localPosition(), zero);
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), c.partAnimation);
+         }},
+        {"take back", A::EnemyLv9TakeBack, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_EQ(t.m_AdditionTransform->localPosition(), V3(0.0f, 0.0f, -1.0f));
+             EXPECT_EQ(t.AnimTransform.Get(), c.anim);
+         }},
+        {"snaker moving left", A::EnemySnakerLeftMove, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(90.0f, 180.0f, 0.0f)));
+             EXPECT_EQ(t.m_AdditionTransform->localPosition(), zero);
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), c.partAnimation);
+         }},
+        {"retro snaker", A::EnemyRetroSnaker01, 0,
+         [&](Tile& t, const AdditionPartCache&) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(90.0f, 180.0f, 0.0f)));
+             EXPECT_EQ(t.m_AdditionTransform->localPosition(), V3(0.0f, 0.0f, 0.005f));
+         }},
+        {"coiled snaker", A::EnemySnakerCoiled01, 0,
+         [&](Tile& t, const AdditionPartCache&) {
+             EXPECT_EQ(t.m_AdditionTransform->localPosition(), V3(0.0f, 0.0f, 0.001f));
+         }},
+        {"vertical cannon", A::EnemyVerticalCannon, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(-90.0f, 0.0f, 0.0f)));
+             EXPECT_EQ(t.m_AdditionTransform->localPosition(), zero);
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), c.partAnimation);
+         }},
+        {"road up", A::RoadUp, 0,
+         [&](Tile& t, const AdditionPartCache& c) { EXPECT_EQ(t.AnimTransform.Get(), c.parts.front()); }},
+        {"panda", A::EnemyPanda, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(90.0f, 180.0f, 0.0f)));
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), c.partAnimation);
+         }},
+        {"bat swarm", A::EnemyBatSwarm, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), zero));
+             EXPECT_EQ(t.TileParticle.Get(), c.particle);
+         }},
+        {"turning tile", A::TurnTileLeft2, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), zero));
+             EXPECT_TRUE(c.partAnimation->IsPlaying("left2_s"));
+         }},
+        {"instant slope", A::BackwardQueryLv26shunyiEnd, 0,
+         [&](Tile& t, const AdditionPartCache&) {
+             EXPECT_EQ(t.m_AdditionTransform->localPosition(), V3(0.0f, 0.0f, -0.6f));
+             EXPECT_EQ(t.m_AdditionTransform->Find("state01")->localPosition(), zero);
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(90.0f, 0.0f, 0.0f)));
+         }},
+        {"clown", A::BeanLv42ClownDown, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_EQ(t.AnimTransform.Get(), c.anim);
+             EXPECT_EQ(t.AltAnimTransform.Get(), c.altAnim);
+         }},
+        {"circle", A::EnemyLv42Circle, 0,
+         [&](Tile& t, const AdditionPartCache& c) { EXPECT_EQ(t.AnimTransform.Get(), c.anim); }},
+        {"goal corner", A::EnemyLv44_LeftTop, 0,
+         [&](Tile& t, const AdditionPartCache& c) { EXPECT_EQ(t.AltAnimTransform.Get(), c.altAnim); }},
+        {"fireworks of 44", A::ParticlesLv44Lihua, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), zero));
+             EXPECT_EQ(t.AnimParticleSystem.Get(), c.particles);
+             EXPECT_TRUE(c.particles->gameObject()->activeSelf());
+         }},
+        {"double jump", A::BeanDouableJumpTile, 0,
+         [&](Tile& t, const AdditionPartCache&) {
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), nullptr);
+             EXPECT_EQ(t.AnimTransform.Get(), nullptr);
+         }},
+        {"pipe in", A::Bean_603_Level50_PipeIn, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), zero));
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), c.partAnimation);
+             EXPECT_TRUE(off(c.particles));
+         }},
+        {"mirrored smoker", A::Enemy_645_Level52_YanjinrenLeft, 645,
+         [&](Tile& t, const AdditionPartCache&) {
+             EXPECT_EQ(t.m_AdditionTransform->localScale(), V3(-1.0f, 1.0f, 1.0f));
+         }},
+        {"smoker", A::Enemy_645_Level52_YanjinrenLeft, 646,
+         [&](Tile& t, const AdditionPartCache&) {
+             EXPECT_EQ(t.m_AdditionTransform->localScale(), V3(1.0f, 1.0f, 1.0f));
+         }},
+        {"door of 42", A::EnemyLv42Door, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), c.partAnimation);
+             EXPECT_EQ(t.AnimParticleSystem.Get(), c.particles);
+             EXPECT_TRUE(off(c.particles));
+         }},
+        {"plain clip enemy", A::EnemyUFO, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), zero));
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), c.partAnimation);
+         }},
+    };
+    for (bool withCache : {true, false}) {
+        cached = withCache;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (withCache ? " cached" : " not cached"));
+            grid.clear();
+            log.Clear();
+            GameManagerState::additionDic.clear();
+            Tile* tile = NewTile(mathutils::IntTrio(0, 3, 2));
+            tile->animType = c.type;
+            tile->TypeVal = c.typeVal;
+            tile->SecondFloorVector3 = V3(1.0f, 2.0f, 3.0f);
+            tile->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+            tile->AddToTile(PrefabType::Enemy, PrefabName::EnemyPlane);
+            TileDisplay::Display(*tile);
+            EXPECT_FALSE(Logged("display = "));
+            EXPECT_TRUE(tile->IsAnimated);
+            EXPECT_TRUE(Queued(*tile));
+            if (withCache) {
+                ASSERT_NE(tile->m_tilePool, nullptr);
+                c.check(*tile, *tile->m_tilePool);
+            } else {
+                EXPECT_EQ(tile->m_tilePool, nullptr);
+                EXPECT_EQ(tile->newAnimTrasFromAnimation.Get(), nullptr);
+                EXPECT_EQ(tile->AnimParticleSystem.Get(), nullptr);
+                EXPECT_EQ(tile->TileParticle.Get(), nullptr);
+            }
+        }
+    }
+    GameManagerState::additionDic.clear();
+}
+
 // A Tesla tower takes its tower and up to three rings of "altAnim"; a template short of them
 // still shows, and its routine later reports the segments it lacks.
 TEST_F(TileAnimatorSetupTest, ATeslaTowerWithoutItsRingsShowsWithTheSegmentsItHas) {
