@@ -232,6 +232,32 @@ TEST_F(PortalTest, ProceduralPartsLieOnRingsAndShowThePortalsLook) {
     EXPECT_FLOAT_EQ(portal->animTimer, 1.5f);
     EXPECT_TRUE(shows(1));
 
+    // Activating: a ring rises a little until the activation passes its offset, then waves with the
+    // activation's weight and shows the first look.
+    portal->TryActivate();
+    for (int i = 0; i < 8; ++i) {
+        engine::Engine::Step(0.025f);
+        portal->UpdatePortal();
+    }
+    const float early = 1.0f - portal->animTimer / portal->animTime;
+    EXPECT_NEAR(portal->portalParts[1].Transform->localPosition().y,
+                0.1f * Easing::SineWave01(early / 0.5f * 0.5f), 1e-5f);
+    EXPECT_GT(portal->portalParts[1].Transform->localPosition().y, 0.01f);
+    EXPECT_TRUE(Hidden(portal->portalParts[1].Transform->GetChild(0)));
+    for (int i = 0; i < 16; ++i) {
+        engine::Engine::Step(0.025f);
+        portal->UpdatePortal();
+    }
+    ASSERT_EQ(portal->state, PortalAnimator::State::Activating);
+    const float t = 1.0f - portal->animTimer / portal->animTime;
+    EXPECT_NEAR(t, 0.8f, 1e-4f);
+    const float a = (t - 0.5f) / 0.5f;
+    EXPECT_NEAR(portal->portalParts[1].Transform->localPosition().y,
+                a * 0.125f * Easing::SineWave01(0.5f + t * 0.5f), 1e-5f);
+    EXPECT_FALSE(Hidden(portal->portalParts[1].Transform->GetChild(0)));
+    EXPECT_NEAR(portal->portalParts[33].Transform->localPosition().y, 0.1f * Easing::SineWave01(1.0f), 1e-5f);
+    EXPECT_FALSE(Hidden(portal->portalParts[33].Transform->GetChild(1)));  // not yet reached
+
     // As an ending portal the parts wave with the full animation; ring 0 rests at its depth.
     portal->Initialize(true, true);
     for (int i = 0; i < 10; ++i) {
