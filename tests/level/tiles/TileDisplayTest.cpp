@@ -585,6 +585,53 @@ TEST_F(TileAnimatorSetupTest, ClassicSetUpsGiveTheirPartsTheirStartingPose) {
              EXPECT_TRUE(localEuler(t.AltAnimTransform.Get(), zero));
              EXPECT_TRUE(localEuler(t.AnimPartTransforms[0].Get(), zero));
          }},
+        {"super jumper", A::SuperJumper, {}, turnedGround,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), zero)); }},
+        {"crusher turns its switch on", A::Crusher, {"anim"}, [](Tile& t) { t.IsAdditionSwitchable = true; },
+         [&](Tile& t) {
+             ASSERT_TRUE(t.tileAdditionSwitch);
+             EXPECT_EQ(static_cast<CountingSwitch&>(*t.tileAdditionSwitch).nexts, 1);
+         }},
+        {"alternate crusher", A::Crusher, {"anim"},
+         [](Tile& t) {
+             t.IsAdditionSwitchable = true;
+             t.alternateAnim = mathutils::Tri(true);
+         },
+         [&](Tile& t) { EXPECT_EQ(static_cast<CountingSwitch&>(*t.tileAdditionSwitch).nexts, 0); }},
+        {"roller to the left turns its switch on", A::ChristmasManRoller, {"anim", "altAnim"},
+         [](Tile& t) {
+             t.IsAdditionSwitchable = true;
+             t.direction = Direction::Left;
+         },
+         [&](Tile& t) {
+             EXPECT_EQ(static_cast<CountingSwitch&>(*t.tileAdditionSwitch).nexts, 1);
+             EXPECT_FALSE(t.alternateAnim.IsTrue());
+         }},
+        {"hammer", A::BinaryHammer, {"anim"}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(270.0f, 0.0f, 0.0f))); }},
+        {"spotlight", A::SpotlightSlider, {"anim"}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(270.0f, 0.0f, 0.0f))); }},
+        {"tesla with its pulse", A::TeslaSlider,
+         {"anim", "anim/tesla_tower", "anim/radio_pulse", "anim/radio_pulse/p:Particles", "altAnim", "altAnim/r0",
+          "altAnim/r1", "altAnim/r2"},
+         none,
+         [&](Tile& t) {
+             ASSERT_NE(t.AnimParticleSystem, nullptr);
+             EXPECT_FALSE(t.AnimParticleSystem->gameObject()->activeSelf());
+             ASSERT_EQ(t.AnimPartTransforms.size(), 4u);
+             EXPECT_EQ(t.AnimPartTransforms[0]->localPosition(), V3(0.0f, -1.1f, 0.0f));
+             EXPECT_EQ(t.AnimPartTransforms[3]->localPosition(), V3(0.0f, -0.9f, 0.0f));
+         }},
+        {"turret to the left", A::Turret, {"anim"}, [](Tile& t) { t.direction = Direction::Left; },
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_target.Get(), V3(0.0f, 0.0f, -90.0f))); }},
+        {"gyroscope", A::EnemyLv25Gyroscope, {"anim"}, none,
+         [&](Tile& t) { EXPECT_EQ(t.AnimTransform.Get(), find(t, "anim")); }},
+        {"net of 28", A::EnemyLv28NetDie, {}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(90.0f, -180.0f, 0.0f))); }},
+        {"vertical lever", A::EnemyLv32VerticalLever, {}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(0.0f, -90.0f, 90.0f))); }},
+        {"horizontal lever", A::EnemyLv32HorizontalLever, {}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(90.0f, 180.0f, 0.0f))); }},
         {"laser block", A::EnemeyLaserBlock, {}, none,
          [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(-90.0f, 0.0f, 0.0f))); }},
         {"big bean", A::BigBean, {}, none,
@@ -851,7 +898,7 @@ TEST_F(TileAnimatorSetupTest, CachedEnemiesTakeTheirPartsFromThePartCache) {
             tile->animType = c.type;
             tile->TypeVal = c.typeVal;
             tile->SecondFloorVector3 = V3(1.0f, 2.0f, 3.0f);
-            tile->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+            tile->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 1.0f);  // turned with its ground
             tile->AddToTile(PrefabType::Enemy, PrefabName::EnemyPlane);
             TileDisplay::Display(*tile);
             EXPECT_FALSE(Logged("display = "));
