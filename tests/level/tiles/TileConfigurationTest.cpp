@@ -452,6 +452,21 @@ TEST_F(TileConfigurationTest, GeometryChoiceAndChildLinks) {
     EXPECT_EQ(tile->PrefabID, PrefabID(PT::Jump, PN::MoveJumpLeft));
     EXPECT_EQ(tile->animType, AT::MoveJumpLeft);
     EXPECT_EQ(tile->geoRotations, 2.0f);
+    // The jump and turning ground pieces set their own kind of animation; other pieces keep it.
+    for (const auto& [piece, anim] : std::vector<std::pair<PN, AT>>{{PN::MoveJumpRight, AT::MoveJumpRight},
+                                                                     {PN::GroundTileLeft, AT::GroundTileLeft},
+                                                                     {PN::GroundTileRight, AT::GroundTileRight},
+                                                                     {PN::GroundTileBefore, AT::GroundTileBefore},
+                                                                     {PN::GroundTileAfter, AT::GroundTileAfter}}) {
+        Tile* other = Make(Cell{});
+        other->animType = AT::Riser;
+        other->CreateTile(PT::Ground, piece, MaterialName::General, 0.0f);
+        EXPECT_EQ(other->animType, anim) << engine::EnumToString(piece);
+    }
+    Tile* plain = Make(Cell{});
+    plain->animType = AT::Riser;
+    plain->CreateTile(PT::Ground, PN::TileX, MaterialName::General, 0.0f);
+    EXPECT_EQ(plain->animType, AT::Riser);
     tile->ChangePrefabTypeTo(PT::Ground, MaterialName::Mover);
     EXPECT_EQ(tile->PrefabID, PrefabID(PT::Ground, PN::MoveJumpLeft));
     EXPECT_EQ(tile->MaterialName, MaterialName::Mover);
