@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "TrackTileFixture.h"
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/Time.h"
+#include "foundation/Easing.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -162,6 +164,42 @@ TEST_F(TrackObjectsTest, FinishWallWaitsShowsBreaksAndClears) {
     FinishManager::ShowFinishAt(70);
     FinishManager::ShowFinishAt(80);
     EXPECT_TRUE(Logged("FGGW: WARNING: Asked to show finish goal twice, once at 70 and again at 80"));
+}
+
+// A highscore wall's block turns over and hops by how far the shatter has passed its distance
+// from the ball; it shows its highlight frame when hit and rolls back when the ball jumps.
+TEST_F(TrackObjectsTest, HighscoreBlocksTurnAndHopByTheirDistanceFromTheBall) {
+    std::vector<int> shown;
+    FinishManager::MakeBlockFrames = [&shown](engine::Transform*) {
+        return std::make_unique<RecordingFrames>(&shown);
+    };
+    engine::Transform* block = engine::GameObject::Create("block1")->transform();
+    block->SetLocalPosition(engine::Vector3(-1.5f, 0.0f, 0.0f));  // x fraction 0.2
+    FinishManager::WallTile tile(block, 1, true);
+    EXPECT_FALSE(tile.fullAnim);
+    EXPECT_EQ(shown, std::vector<int>({3}));
+    for (bool jumping : {false, true}) {
+        SCOPED_TRACE(jumping);
+        tile.Reset();
+        tile.SetHitPoint(-1.5f, jumping);  // the ball right at the block
+        EXPECT_FLOAT_EQ(tile.proximityAbs, 0.0f);
+        EXPECT_EQ(shown.back(), 2);
+        tile.Shatter(0.02f, 0.1f, 0.125f);
+        const engine::Vector3 forward = block->localRotation() * engine::Vector3(0.0f, 0.0f, 1.0f);
+        const engine::Vector3 expected =
+            engine::Quaternion::Euler(engine::Vector3(jumping ? -90.0f : 90.0f, 0.0f, 0.0f)) *
+            engine::Vector3(0.0f, 0.0f, 1.0f);
+        EXPECT_NEAR((forward - expected).magnitude(), 0.0f, 1e-4f);
+        EXPECT_NEAR(block->localPosition().y, 0.125f * Easing::SineWave01(0.5f), 1e-5f);
+        EXPECT_GT(block->localPosition().y, 0.1f);  // the top of the hop
+        EXPECT_FLOAT_EQ(block->localPosition().x, -1.5f);
+    }
+    // A block farther from the ball has not started yet.
+    tile.Reset();
+    tile.SetHitPoint(1.0f, false);  // proximity 0.2 - 0.7 = -0.5
+    tile.Shatter(0.02f, 0.1f, 0.125f);
+    EXPECT_FLOAT_EQ(block->localPosition().y, 0.0f);
+    FinishManager::MakeBlockFrames = nullptr;
 }
 
 TEST_F(TrackObjectsTest, BallDeadOnTheWallsRowDoesNotBreakIt) {
