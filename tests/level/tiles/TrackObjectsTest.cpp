@@ -3,11 +3,14 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "TrackTileFixture.h"
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/AudioSource.h"
 #include "foundation/Easing.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
@@ -280,7 +283,13 @@ TEST_F(TrackObjectsTest, FragmentWallsStandAtTheirFractionsAndPostOncePassed) {
         LevelFragWalls::Clear();
         for (int i = 0; i < 3; ++i) {
             auto* wall = engine::GameObject::Create("suipian");
-            Child(wall->transform(), "lizi");
+            Child(wall->transform(), "tx_chenkpoint_after");
+            auto* sparks = Child(wall->transform(), "lizi")->gameObject()->AddComponent<engine::ParticleSystem>();
+            sparks->main().playOnAwake = false;
+            sparks->Stop();
+            Child(wall->transform(), "sound")->gameObject()->AddComponent<engine::AudioSource>();
+            Child(wall->transform(), "line (1)");
+            Child(wall->transform(), "line (2)");
             pool->In(wall);
         }
         LevelFragWalls::WallSetOf = [&c](int32_t) { return c.set; };
@@ -295,17 +304,33 @@ TEST_F(TrackObjectsTest, FragmentWallsStandAtTheirFractionsAndPostOncePassed) {
         EXPECT_EQ(Logged("LFWL: WARNING: level 7 names wall set 9"), c.logged);
     }
 
-    // Crossing the walls of the last case, the run not started: events but no sound.
+    // Crossing the walls of the last case, the run not started: events and sparks but no sound.
+    auto part = [](size_t wall, const char* name) {
+        return LevelFragWalls::s_wallObjects[wall]->transform()->Find(name)->gameObject();
+    };
     TileExternals::GameStarted = [] { return false; };
+    ball.position.x = 3.7f;
     LevelFragWalls walls(7);
     EXPECT_FALSE(walls.IsCrossingNextWall(engine::Vector3(2.5f, 39.9f, 0.0f)));
     EXPECT_TRUE(walls.IsCrossingNextWall(engine::Vector3(2.5f, 40.0f, 0.0f)));
     walls.OnWallPassed();
     EXPECT_EQ(events.counts[72], 1);
     EXPECT_TRUE(LevelFragWalls::s_entries[0].m_passed);
+    EXPECT_FLOAT_EQ(part(0, "tx_chenkpoint_after")->transform()->localPosition().x, 1.0f);  // whole x - 2
+    EXPECT_TRUE(part(0, "lizi")->GetComponent<engine::ParticleSystem>()->isPlaying());
+    EXPECT_EQ(part(0, "sound")->GetComponent<engine::AudioSource>()->playCount(), 0);
     EXPECT_TRUE(walls.IsCrossingNextWall(engine::Vector3(2.5f, 80.4f, 0.0f)));
+    TileExternals::GameStarted = [] { return true; };
+    std::vector<std::string> tweened;
+    LevelFragWalls::ScaleTween = [&tweened](engine::Transform* line, bool play) {
+        tweened.push_back(line->gameObject()->name + (play ? "+" : "-"));
+    };
+    walls.PlayApproachEffect();  // the next wall's lines play forward
+    EXPECT_EQ(tweened, std::vector<std::string>({"line (1)+", "line (2)+"}));
     walls.OnWallPassed();
     EXPECT_EQ(events.counts[72], 2);
+    EXPECT_EQ(part(1, "sound")->GetComponent<engine::AudioSource>()->playCount(), 1);
+    LevelFragWalls::ScaleTween = nullptr;
     EXPECT_FALSE(walls.IsCrossingNextWall(engine::Vector3(2.5f, 80.4f, 0.0f)));  // the last stays passed
     LevelFragWalls::HidePassedWalls();
     EXPECT_FALSE(LevelFragWalls::s_wallObjects[0]->activeSelf());
