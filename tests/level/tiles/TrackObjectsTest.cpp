@@ -205,6 +205,54 @@ TEST_F(TrackObjectsTest, HighscoreBlocksTurnAndHopByTheirDistanceFromTheBall) {
     FinishManager::MakeBlockFrames = nullptr;
 }
 
+// The highscore wall stands two rows beyond the row asked, scores a gem instead of ending the
+// world when reached, and shatters in one second.
+TEST_F(TrackObjectsTest, HighscoreWallScoresAGemAndShattersInASecond) {
+    auto* wallObject = engine::GameObject::Create("FinishLine");
+    engine::Transform* anim = Child(wallObject->transform(), "anim");
+    for (int i = 0; i < 2; ++i) {
+        Child(anim, "block" + std::to_string(i))->SetLocalPosition(engine::Vector3(-0.5f - i, 0.0f, 0.0f));
+    }
+    TileExternals::GetGeo = [wallObject](const PrefabID&) { return wallObject->transform(); };
+    FinishManager::ReturnWall = [](engine::Transform*) {};
+    std::vector<int> shown;
+    FinishManager::MakeBlockFrames = [&shown](engine::Transform*) {
+        return std::make_unique<RecordingFrames>(&shown);
+    };
+    std::vector<std::pair<int32_t, int32_t>> scored;
+    FinishManager::ApplyScoreFor = [&scored](int32_t type, int32_t crown) { scored.emplace_back(type, crown); };
+    int ended = 0;
+    FinishManager::StartEndingWorld = [&ended] { ended += 1; };
+    ball.position.y = 2.0f;
+    FinishManager::Initialize(2.5f);
+    FinishManager::ShowHighscoreAt(30);
+    const auto& wall = FinishManager::Highscore();
+    EXPECT_EQ(wall.Distance, 32);
+    EXPECT_NEAR(wallObject->transform()->position().y, 31.5f, 1e-5f);
+    EXPECT_EQ(shown, std::vector<int>({3, 3}));
+    using S = FinishManager::GoalWall::State;
+    for (float y : {20.0f, 21.0f, 30.0f, 31.0f}) {
+        ball.position.y = y;
+        FinishManager::UpdateGoals();
+    }
+    EXPECT_EQ(wall.state, S::Shattering);
+    EXPECT_EQ(scored, (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(TilePickupType::Big), 0}}));
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(events.counts[65], 0);
+    EXPECT_EQ(shown.back(), 2);
+    int frames = 0;
+    for (; frames < 100 && wall.state == S::Shattering; ++frames) {
+        engine::Engine::Step(0.05f);
+        FinishManager::UpdateGoals();
+    }
+    EXPECT_EQ(wall.state, S::Offscreen);
+    EXPECT_NEAR(frames, 20, 1);
+    FinishManager::ShowHighscoreAt(40);
+    FinishManager::ShowHighscoreAt(45);
+    EXPECT_TRUE(Logged("FGGW: WARNING: Asked to show highscore goal twice, once at 42 and again at 45"));
+    FinishManager::ApplyScoreFor = nullptr;
+}
+
 TEST_F(TrackObjectsTest, BallDeadOnTheWallsRowDoesNotBreakIt) {
     auto* wallObject = engine::GameObject::Create("FinishLine");
     Child(wallObject->transform(), "anim");
