@@ -269,6 +269,24 @@ TEST_F(PortalTest, ProceduralPartsLieOnRingsAndShowThePortalsLook) {
     EXPECT_NEAR(portal->portalParts[0].Transform->localPosition().y, -1.0f, 1e-5f);
     EXPECT_NEAR(portal->portalParts[33].Transform->localPosition().y,
                 0.125f * Easing::SineWave01((0.0f + b + 1.0f) * 2.0f), 1e-5f);
+
+    // Winding down, the outer rings settle first: a ring whose offset the fading activation no
+    // longer passes waves with its weight and takes the last look; ring 0 only rises.
+    EXPECT_TRUE(shows(0));
+    portal->Deactivate();
+    for (int i = 0; i < 10; ++i) {
+        engine::Engine::Step(0.025f);
+        portal->UpdatePortal();
+    }
+    const float fade = portal->animTimer / portal->animTime;  // 1 - the phase's progress
+    EXPECT_NEAR(fade, 2.0f / 3.0f, 1e-4f);
+    const float weight = (fade - 0.5f) / 0.5f;
+    EXPECT_NEAR(portal->portalParts[33].Transform->localPosition().y,
+                weight * 0.125f * Easing::SineWave01(1.0f + fade * 0.5f), 1e-5f);
+    EXPECT_FALSE(Hidden(portal->portalParts[33].Transform->GetChild(1)));
+    EXPECT_TRUE(Hidden(portal->portalParts[33].Transform->GetChild(0)));
+    EXPECT_NEAR(portal->portalParts[0].Transform->localPosition().y, 0.1f * Easing::SineWave01(0.0f), 1e-5f);
+    EXPECT_FALSE(Hidden(portal->portalParts[0].Transform->GetChild(0)));  // still the first look
 }
 
 // Deactivating winds the passive version back and returns to waiting; a dial eases to its angle.
