@@ -53,35 +53,55 @@ TEST_F(GrowthRoutinesTest, FloaterMovesTurnsFoldsAndEnds) {
         float z;
         float angle;  // the body's world x angle, 0..360
         bool removed;
-        float shadow;
+        float shadow;  // on High quality
+        float fold;    // the parts' local x angle
     };
     const std::vector<Frame> frames = {
-        {10.5f, 9.0f, 0.0f, false, 0.46f},  // untouched
-        {10.0f, 0.0f, 270.0f, false, 0.46f}, {6.5f, -1.0f, 0.0f, false, 0.46f},
-        {3.0f, -2.0f, 90.0f, false, 0.46f},   {2.5f, -2.0f, 90.0f, false, 0.46f},
-        {1.5f, -2.0f, 90.0f + 7.5f, false, 0.73f}, {0.9f, -2.0f, 90.0f, true, 1.0f},
+        {10.5f, 9.0f, 0.0f, false, 0.46f, 70.45f},  // untouched
+        {10.0f, 0.0f, 270.0f, false, 0.46f, 70.45f},
+        {6.5f, -1.0f, 0.0f, false, 0.46f, 70.45f},
+        {3.0f, -2.0f, 90.0f, false, 0.46f, 70.45f},
+        {2.5f, -2.0f, 90.0f, false, 0.46f, 70.45f},
+        {1.5f, -2.0f, 90.0f + 7.5f, false, 0.73f, 35.225f},
+        {1.2f, -2.0f, 94.408f, false, 0.892f, 6.0907f},  // late in the wobble's ease-in
+        {0.9f, -2.0f, 90.0f, true, 1.0f, 6.0907f},       // the parts keep their last fold
     };
-    Tile* tile = Hazard();
-    tile->AnimTransform = Child(tile->RootTransform.Get(), "body");
-    tile->AnimTransform->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 9.0f));
-    tile->ShadowAltTransform = Child(tile->RootTransform.Get(), "shadow");
-    tile->ShadowAltTransform->SetLocalScale(engine::Vector3(0.46f, 0.46f, 0.46f));
-    Parts(*tile, 2);
-    int32_t row = Queue(*tile, TileAnimType::Floater);
-    for (const Frame& f : frames) {
-        StepAt(RollerRoutines::AnimateFloater, row, *tile, f.d);
-        EXPECT_NEAR(tile->AnimTransform->localPosition().z, f.z, 1e-3f) << f.d;
-        if (f.d <= 10.0f && f.d != 6.5f) {
-            float x = tile->AnimTransform->rotation().eulerAngles().x;
-            engine::Vector3 forward = tile->AnimTransform->rotation() * engine::Vector3(0.0f, 0.0f, 1.0f);
-            engine::Vector3 expected = engine::Quaternion::Euler(engine::Vector3(f.angle, 0.0f, 0.0f)) *
-                                       engine::Vector3(0.0f, 0.0f, 1.0f);
-            EXPECT_NEAR((forward - expected).magnitude(), 0.0f, 1e-3f) << f.d << " angle " << x;
+    // Below High quality the shadow is never touched.
+    for (DeviceQuality quality : {DeviceQuality::High, DeviceQuality::Low}) {
+        SCOPED_TRACE(static_cast<int>(quality));
+        TileAnimator::ResetForTests();
+        DeviceQualityChecker::SetDeviceQuality(quality);
+        bool high = quality == DeviceQuality::High;
+        Tile* tile = Hazard();
+        tile->AnimTransform = Child(tile->RootTransform.Get(), "body");
+        tile->AnimTransform->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 9.0f));
+        tile->ShadowAltTransform = Child(tile->RootTransform.Get(), "shadow");
+        float startShadow = high ? 0.46f : 0.3f;
+        tile->ShadowAltTransform->SetLocalScale(engine::Vector3(startShadow, startShadow, startShadow));
+        Parts(*tile, 2);
+        for (auto& part : tile->AnimPartTransforms) {
+            part->SetLocalEulerAngles(engine::Vector3(70.45f, 0.0f, 0.0f));
         }
-        EXPECT_EQ(Removing(row), f.removed) << f.d;
-        EXPECT_NEAR(tile->ShadowAltTransform->localScale().x, f.shadow, 1e-3f) << f.d;
+        int32_t row = Queue(*tile, TileAnimType::Floater);
+        for (const Frame& f : frames) {
+            StepAt(RollerRoutines::AnimateFloater, row, *tile, f.d);
+            EXPECT_NEAR(tile->AnimTransform->localPosition().z, f.z, 1e-3f) << f.d;
+            if (f.d <= 10.0f && f.d != 6.5f) {
+                float x = tile->AnimTransform->rotation().eulerAngles().x;
+                engine::Vector3 forward = tile->AnimTransform->rotation() * engine::Vector3(0.0f, 0.0f, 1.0f);
+                engine::Vector3 expected = engine::Quaternion::Euler(engine::Vector3(f.angle, 0.0f, 0.0f)) *
+                                           engine::Vector3(0.0f, 0.0f, 1.0f);
+                EXPECT_NEAR((forward - expected).magnitude(), 0.0f, 1e-3f) << f.d << " angle " << x;
+            }
+            EXPECT_EQ(Removing(row), f.removed) << f.d;
+            EXPECT_NEAR(tile->ShadowAltTransform->localScale().x, high ? f.shadow : startShadow, 1e-3f) << f.d;
+            for (size_t i = 0; i < 2; ++i) {
+                EXPECT_NEAR(tile->AnimPartTransforms[i]->localEulerAngles().x, f.fold, 1e-2f)
+                    << f.d << " part " << i;
+            }
+        }
+        EXPECT_EQ(Sounds(*tile), 1);
     }
-    EXPECT_EQ(Sounds(*tile), 1);
 }
 
 TEST_F(GrowthRoutinesTest, TowerPartsRiseInStagesAndTheHeadFollowsTheBall) {

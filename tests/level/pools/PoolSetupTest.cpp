@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "diagnostics/DeviceQualityChecker.h"
+#include "engine/scene/Material.h"
+#include "engine/scene/Renderer.h"
+#include "render/materials/MaterialManager.h"
 #include "level/pools/PoolLists.h"
 #include "level/pools/PoolsFixture.h"
 
@@ -138,6 +143,74 @@ TEST_F(PoolSetupTest, MissingOrMalformedListsFailTheirRead) {
     Enable();  // the engine logs the failure of the callback; the set-up stops before the templates
     EXPECT_TRUE(log.Contains("An item with the same key has already been added: '101,Core/again'"));
     EXPECT_FALSE(BufferManager::HasPrefabs());
+}
+
+// Pack templates are looked for under the pack root by the path their list gives; the build mode
+// takes the built-in tables' paths instead, and a name in none of them has no template.
+TEST_F(PoolSetupTest, TemplatesLoadFromTheirRootByTheModesPaths) {
+    Write("PrefabInfo/prefabNameToPath.txt",
+          "101,Core/listedRoot\n14,Ground/15_O\n103,Core/02_ball\n17,Enemies/01_enemyRiser\n");
+    Write("PrefabInfo/prefabNameToPathNew.txt", "251,Level23/Enemies/173_Level23Poker1\n");
+    Write("Base/World/Core/listedRoot.prefab", R"({"type": "GameObject", "name": "Listed"})");
+    Write("Base/World/Core/00_root.prefab", R"({"type": "GameObject", "name": "BuiltIn"})");
+    Write("Pack/World/Level23/Enemies/173_Level23Poker1.prefab", R"({"type": "GameObject", "name": "Pack"})");
+    Write("Base/World/Level23/Enemies/173_Level23Poker1.prefab", R"({"type": "GameObject", "name": "Base"})");
+    Enable();
+    auto rootName = [](PrefabName name) {
+        const BufferManager::Template loaded = BufferManager::GetRrefabByEnum(name);
+        return loaded ? loaded.asset->root().name : std::string("none");
+    };
+    EXPECT_EQ("Listed", rootName(PrefabName::Root));
+    EXPECT_EQ("Pack", rootName(PrefabName::EnemyPoker1));
+    EXPECT_FALSE(BufferManager::GetRrefabByEnum(PrefabName::EnemyPoker1).sharedMaterials);  // not from a bundle
+    log.Clear();
+    EXPECT_EQ("none", rootName(PrefabName::EnemyPoker2Left));  // a pack name the lists do not hold
+    EXPECT_TRUE(log.Contains("bc === cannot find EnemyPoker2Left"));
+
+    BufferManager::IsBuildMode = true;
+    EXPECT_EQ("BuiltIn", rootName(PrefabName::Root));
+    EXPECT_EQ("Pack", rootName(PrefabName::EnemyPoker1));
+    log.Clear();
+    EXPECT_EQ("none", rootName(PrefabName::Wyrm));
+    EXPECT_TRUE(log.Contains("bc === cannot find Wyrm"));
+}
+
+// Bundle templates draw with the game's shared materials: exact names only, and among objects of
+// one name only the one visited last.
+TEST_F(PoolSetupTest, BundleMaterialsAreSwappedForTheSharedOnesByExactName) {
+    std::map<MaterialName, std::shared_ptr<engine::Material>> shared;
+    for (MaterialName name : {MaterialName::Enemy, MaterialName::General, MaterialName::Props}) {
+        shared[name] = std::make_shared<engine::Material>("shared " + engine::EnumToString(name), nullptr);
+        MaterialManager::Materials().Add(name, shared[name]);
+    }
+    auto* root = engine::GameObject::Create("root");
+    auto part = [](engine::Transform* parent, const char* name, const char* material) {
+        auto* object = engine::GameObject::Create(name);
+        object->transform()->SetParent(parent, false);
+        auto* renderer = object->AddComponent<engine::MeshRenderer>();
+        if (material != nullptr) {
+            renderer->SetSharedMaterial(std::make_shared<engine::Material>(material, nullptr));
+        }
+        return renderer;
+    };
+    engine::Renderer* enemy = part(root->transform(), "body", "5_Enemy");
+    engine::Renderer* general = part(enemy->gameObject()->transform(), "trim", "1A_General");
+    engine::Renderer* props = part(root->transform(), "cap", "15_mogu");
+    engine::Renderer* otherCase = part(root->transform(), "eye", "5_enemy");
+    engine::Renderer* bare = part(root->transform(), "bare", nullptr);
+    engine::Renderer* firstTwin = part(root->transform(), "twin", "5_Enemy");
+    engine::Renderer* lastTwin = part(root->transform(), "twin", "5_Enemy");
+
+    BufferManager::ApplyPrefabMaterials(root);
+    EXPECT_EQ(enemy->sharedMaterial(), shared[MaterialName::Enemy]);
+    EXPECT_EQ(general->sharedMaterial(), shared[MaterialName::General]);
+    EXPECT_EQ(props->sharedMaterial(), shared[MaterialName::Props]);
+    EXPECT_EQ(otherCase->sharedMaterial()->name, "5_enemy");
+    EXPECT_EQ(bare->sharedMaterial(), nullptr);
+    EXPECT_EQ(firstTwin->sharedMaterial()->name, "5_Enemy");
+    EXPECT_EQ(lastTwin->sharedMaterial(), shared[MaterialName::Enemy]);
+    BufferManager::ApplyPrefabMaterials(nullptr);
+    MaterialManager::Materials().Clear();
 }
 
 }  // namespace

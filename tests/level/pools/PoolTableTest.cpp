@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -103,6 +104,22 @@ TEST_F(PoolTableTest, PathTablesHoldTheirMembersAndTheFixedPaths) {
                            Fixed{PrefabName::LV9_Floater, "Enemies/69_enemyStar"}}) {
         EXPECT_EQ(f.path, base.Get(f.name));
     }
+    // Every name lies in its folder: the members per folder.
+    std::map<std::string, int> perFolder;
+    for (const PrefabPaths::Table* table : {&base, &pack}) {
+        for (const auto& [name, path] : *table) {
+            perFolder[path.substr(0, path.rfind('/'))] += 1;
+        }
+    }
+    const std::map<std::string, int> expectedFolders = {
+        {"Core", 11},           {"Pickups", 4},         {"Arrows", 4},          {"Midground", 22},
+        {"Explosions", 10},     {"Ground", 17},         {"Enemies", 176},       {"Level23/Enemies", 19},
+        {"Level25/Enemies", 24}, {"Level26/Enemies", 15}, {"Level28/Enemies", 18}, {"Level30/Enemies", 19},
+        {"Level32/Enemies", 13}, {"Level34/Enemies", 24}, {"Level37/Enemies", 15}, {"Level40/Enemies", 29},
+        {"Level42/Enemies", 15}, {"Level44/Enemies", 22}, {"Level46/Enemies", 19}, {"Level48/Enemies", 32},
+        {"Level50/Enemies", 19}, {"Level52/Enemies", 23},
+    };
+    EXPECT_EQ(expectedFolders, perFolder);
     EXPECT_EQ("Level23/Enemies/173_Level23Poker1", pack.Get(PrefabName::EnemyPoker1));
     EXPECT_EQ("Level32/Enemies/277_Level32_Lever", pack.Get(PrefabName::EnemyLv32VerticalLever));
     EXPECT_EQ("Level37/Enemies/306_Level37_Forward", pack.Get(PrefabName::EnemyLv37Forward5Tile));

@@ -452,6 +452,21 @@ TEST_F(TileConfigurationTest, GeometryChoiceAndChildLinks) {
     EXPECT_EQ(tile->PrefabID, PrefabID(PT::Jump, PN::MoveJumpLeft));
     EXPECT_EQ(tile->animType, AT::MoveJumpLeft);
     EXPECT_EQ(tile->geoRotations, 2.0f);
+    // The jump and turning ground pieces set their own kind of animation; other pieces keep it.
+    for (const auto& [piece, anim] : std::vector<std::pair<PN, AT>>{{PN::MoveJumpRight, AT::MoveJumpRight},
+                                                                     {PN::GroundTileLeft, AT::GroundTileLeft},
+                                                                     {PN::GroundTileRight, AT::GroundTileRight},
+                                                                     {PN::GroundTileBefore, AT::GroundTileBefore},
+                                                                     {PN::GroundTileAfter, AT::GroundTileAfter}}) {
+        Tile* other = Make(Cell{});
+        other->animType = AT::Riser;
+        other->CreateTile(PT::Ground, piece, MaterialName::General, 0.0f);
+        EXPECT_EQ(other->animType, anim) << engine::EnumToString(piece);
+    }
+    Tile* plain = Make(Cell{});
+    plain->animType = AT::Riser;
+    plain->CreateTile(PT::Ground, PN::TileX, MaterialName::General, 0.0f);
+    EXPECT_EQ(plain->animType, AT::Riser);
     tile->ChangePrefabTypeTo(PT::Ground, MaterialName::Mover);
     EXPECT_EQ(tile->PrefabID, PrefabID(PT::Ground, PN::MoveJumpLeft));
     EXPECT_EQ(tile->MaterialName, MaterialName::Mover);
@@ -461,12 +476,28 @@ TEST_F(TileConfigurationTest, GeometryChoiceAndChildLinks) {
     tile->AddToTile(PT::Midground, PN::Block1);
     EXPECT_TRUE(log.Contains("TILE: ERROR: Attempt to add unexpected addition of Midground.Block1 to Tile"));
 
-    Cell slider;
-    slider.anim = AT::PickupSlider;
-    Tile* child = Make(slider);
-    child->ConfigureAnimChild(2);
-    EXPECT_EQ(child->animType, AT::Pickup);
-    EXPECT_TRUE(child->IsAnimChild);
+    // A child of a sliding group takes the plain kind; a few kinds keep theirs; a roller child
+    // rolls the other way.
+    const std::vector<std::pair<AT, AT>> children = {
+        {AT::RiserSlider, AT::Riser},         {AT::TowerSlider, AT::Tower},
+        {AT::TreeSlider, AT::Tree},           {AT::PalmTreeSlider, AT::PalmTree},
+        {AT::PyramidSlider, AT::Pyramid},     {AT::PillarSlider, AT::Pillar},
+        {AT::LaserSlider, AT::Laser},         {AT::SpotlightSlider, AT::Spotlight},
+        {AT::PickupSlider, AT::Pickup},       {AT::StarSlider, AT::Star},
+        {AT::EnemyPokerTreeSlider, AT::EnemyPokerTree}, {AT::Rotation, AT::Rotation},
+        {AT::EnemyLeaningTower, AT::EnemyLeaningTower}, {AT::ChristmasManRoller, AT::ChristmasManRoller},
+    };
+    for (const auto& [from, to] : children) {
+        Cell slider;
+        slider.anim = from;
+        Tile* child = Make(slider);
+        child->ConfigureAnimChild(2);
+        EXPECT_EQ(child->animType, to) << engine::EnumToString(from);
+        EXPECT_TRUE(child->IsAnimChild);
+        EXPECT_EQ(child->AnimParentTileNum, 2);
+        EXPECT_FALSE(child->IsAnimSkipped) << engine::EnumToString(from);
+        EXPECT_EQ(child->alternateAnim.IsTrue(), from == AT::ChristmasManRoller) << engine::EnumToString(from);
+    }
     Cell jump;
     jump.anim = AT::Jump;
     Tile* skipped = Make(jump);
@@ -485,6 +516,9 @@ TEST_F(TileConfigurationTest, GeometryChoiceAndChildLinks) {
     EXPECT_EQ(limited->rightAnimLimit, 3);
     EXPECT_EQ(limited->leftAnimQueue, 5);
     EXPECT_FALSE(limited->rightAnimQueue.has_value());
+    limited->ConfigureMovementLimits(2, std::nullopt, std::nullopt, std::nullopt);  // the left limit grows
+    EXPECT_EQ(limited->leftAnimLimit, 2);
+    EXPECT_EQ(limited->rightAnimLimit, 3);
     limited->IsRoller = true;
     limited->ConfigureMovementLimits(std::nullopt, std::nullopt, 7, 8);
     EXPECT_EQ(limited->leftAnimQueue, 8);

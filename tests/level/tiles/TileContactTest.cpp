@@ -200,6 +200,21 @@ TEST_F(TileContactTest, KillRuleDetails) {
              t.secondDangerType = TileSecondDangerType::JumpToDeath;
          },
          false, true, nothing},
+        {"upper floor: not-jump to death kills a rolling ball", D::EnemyUFO,
+         [](Tile& t, FakeBall& b) {
+             b.position.z = -6.6f;
+             t.secondDangerType = TileSecondDangerType::NotJumpToDeath;
+         },
+         false, true, nothing},
+        {"upper floor: not-jump to death spares a second jump", D::EnemyUFO,
+         [](Tile& t, FakeBall& b) {
+             b.position.z = -6.6f;
+             b.state = TileBallState::SecondJumping;
+             t.secondDangerType = TileSecondDangerType::NotJumpToDeath;
+         },
+         false, false, nothing},
+        {"upper floor: no second danger spares", D::EnemyUFO, [](Tile&, FakeBall& b) { b.position.z = -6.6f; },
+         false, false, nothing},
         {"a rolling ball under a second-floor tile makes it fall", D::EnemyBatSwarm,
          [](Tile& t, FakeBall&) { t.IsSecondFloor = true; }, false, false,
          [](const Tile& t) { EXPECT_TRUE(t.IsFallen); }},
@@ -257,6 +272,10 @@ TEST_F(TileContactTest, SafetyAnswers) {
     tile->IsDangerous = true;
     tile->dangerType = D::CrusherSafe;
     EXPECT_TRUE(TileContact::IsMaybeSafe(*tile));
+    tile->dangerType = D::FloaterGround;
+    EXPECT_TRUE(TileContact::IsMaybeSafe(*tile));
+    tile->dangerType = D::Crusher;
+    EXPECT_FALSE(TileContact::IsMaybeSafe(*tile));
     tile->IsDangerous = false;
     tile->IsFragile = true;
     tile->groundType = TileGroundType::FragileRow;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,10 @@
 #include "foundation/TransformUtils.h"
 #include "level/tiles/CrownBoxManager.h"
 #include "engine/scene/Animation.h"
+#include "engine/scene/AudioSource.h"
+#include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/ParticleSystem.h"
+#include "diagnostics/DeviceQualityChecker.h"
 #include "level/GameManagerState.h"
 #include "level/tiles/TileAnimatorSetup.h"
 #include "level/tiles/TileContact.h"
@@ -387,6 +392,532 @@ TEST_F(TileAnimatorSetupTest, PillarsPlaceTheirPartsAroundTheSafeGap) {
     }
 }
 
+// The classic set-ups, each on an addition whose named children all start away from their pose
+// (moved, turned and scaled): "path:Kind" gives a child a component.
+TEST_F(TileAnimatorSetupTest, ClassicSetUpsGiveTheirPartsTheirStartingPose) {
+    using A = TileAnimType;
+    auto turnedTo = [](engine::Transform* t, V3 euler) {
+        return t != nullptr && engine::Quaternion::Angle(t->rotation(), engine::Quaternion::Euler(euler)) < 0.01f;
+    };
+    auto localEuler = [](engine::Transform* t, V3 euler) {
+        return t != nullptr &&
+               engine::Quaternion::Angle(t->localRotation(), engine::Quaternion::Euler(euler)) < 0.01f;
+    };
+    auto hidden = [](engine::Transform* t) { return t != nullptr && t->localPosition().x < -50000.0f; };
+    // by path, inactive objects included
+    auto find = [](Tile& t, const char* path) { return t.m_AdditionTransform->Find(path); };
+    const V3 zero(0.0f, 0.0f, 0.0f);
+    struct Case {
+        const char* name;
+        A type;
+        std::vector<std::string> parts;
+        std::function<void(Tile&)> before;
+        std::function<void(Tile&)> check;
+    };
+    auto none = [](Tile&) {};
+    auto turnedGround = [](Tile& t) { t.geoRotations = 1; };  // the ground stands at -90 degrees
+    const std::vector<Case> cases = {
+        {"floater on High", A::Floater, {"anim", "shadow", "shadowAlt", "part0", "part1"}, none,
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.ShadowTransform.Get(), zero));
+             ASSERT_TRUE(t.ShadowAltTransform);
+             EXPECT_TRUE(turnedTo(t.ShadowAltTransform.Get(), zero));
+             EXPECT_EQ(t.ShadowAltTransform->localScale(), V3(0.46f, 0.46f, 0.46f));
+             ASSERT_EQ(t.AnimPartTransforms.size(), 2u);
+             for (auto& part : t.AnimPartTransforms) {
+                 EXPECT_TRUE(localEuler(part.Get(), V3(70.45f, 0.0f, 0.0f)));
+             }
+         }},
+        {"floater below High", A::Floater, {"anim", "shadowAlt"},
+         [](Tile&) { DeviceQualityChecker::SetDeviceQuality(DeviceQuality::Low); },
+         [&](Tile& t) {
+             EXPECT_TRUE(hidden(t.ShadowAltTransform.Get()));
+             EXPECT_EQ(t.ShadowAltTransform->localScale(), V3(2.0f, 2.0f, 2.0f));
+         }},
+        {"tower", A::Tower,
+         {"part12", "part3", "part0", "partTop", "part8", "part1", "part5", "part2", "part4", "part6", "part7",
+          "part9", "part10", "part11"},
+         none,
+         [&](Tile& t) {
+             ASSERT_EQ(t.AnimPartTransforms.size(), 14u);
+             EXPECT_EQ(t.AnimTransform->gameObject()->name, "part0");
+             for (size_t i = 0; i < 13; ++i) {
+                 EXPECT_EQ(t.AnimPartTransforms[i]->gameObject()->name, "part" + std::to_string(i));
+             }
+             EXPECT_EQ(t.AnimPartTransforms[13]->gameObject()->name, "partTop");  // no number: last
+             EXPECT_FLOAT_EQ(t.AnimPartTransforms[2]->localPosition().y, 0.01f);
+             EXPECT_FLOAT_EQ(t.AnimPartTransforms[3]->localPosition().y, 0.125f);
+             EXPECT_TRUE(localEuler(t.AnimPartTransforms[7].Get(), V3(0.0f, 0.0f, -35.0f)));
+             EXPECT_TRUE(localEuler(t.AnimPartTransforms[8].Get(), V3(0.0f, 0.0f, -20.0f)));
+             EXPECT_TRUE(localEuler(t.AnimPartTransforms[12].Get(), V3(0.0f, 0.0f, -30.0f)));
+         }},
+        {"building", A::BuildingSlider, {"part1", "part0"}, none,
+         [&](Tile& t) {
+             EXPECT_EQ(t.AnimTransform->gameObject()->name, "part0");
+             EXPECT_EQ(t.AnimPartTransforms[1]->localPosition(), zero);
+         }},
+        {"palm tree", A::PalmTree,
+         {"anim", "part0", "part1", "part2", "part3", "part4", "part5", "part6", "part7", "part8", "part9", "part10"},
+         none,
+         [&](Tile& t) {
+             ASSERT_EQ(t.AnimPartTransforms.size(), 11u);
+             EXPECT_EQ(t.AnimPartTransforms[9]->localPosition(), zero);
+             EXPECT_TRUE(localEuler(t.AnimPartTransforms[10].Get(), zero));
+             EXPECT_NE(t.AnimPartTransforms[10]->localPosition(), zero);
+         }},
+        {"pyramid", A::Pyramid, {"anim", "altAnim", "shadow", "part0"},
+         [](Tile& t) { t.alternateAnim = mathutils::Tri(true); },
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(270.0f, 0.0f, 0.0f)));
+             EXPECT_EQ(t.AltAnimTransform->localPosition(), V3(0.5f, 0.0f, 0.5f));
+             EXPECT_TRUE(localEuler(t.AltAnimTransform.Get(), zero));
+             EXPECT_TRUE(localEuler(t.AnimTransform.Get(), zero));
+             EXPECT_EQ(t.ShadowTransform->localPosition(), zero);
+             EXPECT_EQ(t.AnimPartTransforms[0]->localPosition(), zero);
+         }},
+        {"laser in theme 41", A::Laser, {"anim", "altAnim:Emitter", "part0"},
+         [this](Tile& t) {
+             theme = 41;
+             t.AudioPlayer = t.gameObject()->AddComponent<engine::AudioSource>();
+         },
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(270.0f, 0.0f, 0.0f)));
+             EXPECT_EQ(t.AnimPartTransforms[0]->localPosition(), zero);
+             EXPECT_TRUE(localEuler(t.AnimPartTransforms[0].Get(), zero));
+             EXPECT_FALSE(t.AltAnimTransform->gameObject()->GetComponent<engine::ParticleEmitter>()->emit);
+             EXPECT_EQ(t.AltAnimTransform->gameObject()->GetComponent<engine::ParticleAnimator>()->rndForce, zero);
+             EXPECT_FLOAT_EQ(t.AudioPlayer->volume, 0.3f);
+         }},
+        {"flood laser in theme 41", A::FloodLaser, {"anim", "altAnim", "part0"},
+         [this](Tile& t) {
+             theme = 41;
+             t.AudioPlayer = t.gameObject()->AddComponent<engine::AudioSource>();
+         },
+         [&](Tile& t) {
+             EXPECT_NE(t.AnimPartTransforms[0]->localPosition(), zero);
+             EXPECT_TRUE(localEuler(t.AnimPartTransforms[0].Get(), zero));
+             EXPECT_FLOAT_EQ(t.AudioPlayer->volume, 1.0f);
+         }},
+        {"pickup", A::Pickup, {"pickup"}, none,
+         [&](Tile& t) {
+             EXPECT_EQ(t.PickupTransform->localPosition(), zero);
+             EXPECT_TRUE(turnedTo(t.PickupTransform.Get(), V3(270.0f, 0.0f, 0.0f)));
+         }},
+        {"air pickup", A::PickupAirBig, {"pickup"}, none,
+         [&](Tile& t) { EXPECT_EQ(t.PickupTransform->localPosition(), V3(0.0f, 1.5f, 0.0f)); }},
+        {"air crown on a crown level", A::PickupAirBig, {"pickup", "pickup/crownpart", "pickup/boxpart"},
+         [](Tile& t) {
+             t.HasStar = true;
+             CrownBoxManager::LevelKindOf = [](int32_t) { return 2; };
+         },
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.PickupTransform.Get(), V3(90.0f, 180.0f, 0.0f)));
+             EXPECT_TRUE(find(t, "pickup/crownpart")->gameObject()->activeSelf());
+             EXPECT_FALSE(find(t, "pickup/boxpart")->gameObject()->activeSelf());
+         }},
+        {"turbine", A::TurbineSlider, {"anim", "part0"}, none,
+         [&](Tile& t) { EXPECT_EQ(t.AnimPartTransforms[0]->localPosition(), zero); }},
+        {"radio tower", A::RadioTower, {"RadioPulse0", "RadioPulse0/Particle System:Particles", "RadioPulse1"}, none,
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(270.0f, 0.0f, 0.0f)));
+             EXPECT_EQ(t.m_targets.size(), 2u);
+             EXPECT_NE(t.TileParticle, nullptr);
+         }},
+        {"turret to the right", A::Turret,
+         {"anim", "anim/laser:Renderer", "anim/particles:Particles", "anim/turret_body"},
+         [](Tile& t) {
+             t.direction = Direction::Right;
+             t.turret_laser_z_scale = 4.0f;
+         },
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.m_target.Get(), V3(0.0f, 0.0f, 90.0f)));
+             engine::Transform* laser = find(t, "anim/laser");
+             EXPECT_EQ(t.AltAnimTransform.Get(), laser);
+             EXPECT_EQ(laser->localScale(), V3(1.0f, 1.0f, 4.0f));
+             EXPECT_EQ(laser->localPosition(), V3(0.0f, 0.0f, -0.3f));
+             EXPECT_FALSE(laser->gameObject()->GetComponent<engine::Renderer>()->enabled());
+             ASSERT_NE(t.AnimParticleSystem, nullptr);
+             EXPECT_FALSE(t.AnimParticleSystem->gameObject()->activeSelf());
+             EXPECT_EQ(find(t, "anim/turret_body")->localPosition(), V3(0.0f, -0.03f, 0.3f));
+         }},
+        {"switcher", A::Switcher, {"x", "x/y", "x/y/anim"}, none,
+         [&](Tile& t) {
+             EXPECT_EQ(t.AnimTransform.Get(), find(t, "x/y/anim"));
+             EXPECT_EQ(t.RootTransform.Get(), t.m_AdditionTransform.Get());
+         }},
+        {"line drop", A::TetrisDownOneLine03, {"nani0", "nani0/part1:Animation", "nani0/Particle:Particles", "nani1"},
+         turnedGround,
+         [&](Tile& t) {
+             EXPECT_EQ(t.m_targets.size(), 2u);
+             EXPECT_TRUE(turnedTo(t.m_GeoTransform.Get(), zero));
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), find(t, "nani0/part1")->gameObject()->GetComponent<engine::Animation>());
+             EXPECT_NE(t.TileParticle, nullptr);
+         }},
+        {"one-block gate", A::OneBlockInToOff, {"nani0"},
+         turnedGround,
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.m_GeoTransform.Get(), V3(0.0f, 0.0f, -90.0f)));
+             EXPECT_TRUE(localEuler(t.m_AdditionTransform.Get(), V3(0.0f, 0.0f, 90.0f)));
+         }},
+        {"shrine", A::ShintoRise, {"anim0", "anim0/part1", "anim0/part1/part2", "anim0/side"}, none,
+         [&](Tile& t) {
+             EXPECT_EQ(t.AnimTransform.Get(), find(t, "anim0/part1"));
+             EXPECT_EQ(t.AltAnimTransform.Get(), find(t, "anim0/part1/part2"));
+             EXPECT_TRUE(turnedTo(find(t, "anim0/side"), V3(270.0f, 0.0f, 0.0f)));
+         }},
+        {"slasher", A::BinarySlasher, {"anim", "altAnim"}, none,
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(270.0f, 0.0f, 0.0f)));
+             EXPECT_TRUE(localEuler(find(t, "altAnim"), V3(180.0f, 0.0f, 0.0f)));
+         }},
+        {"alternate slasher", A::BinarySlasherMini, {"anim", "altAnim"},
+         [](Tile& t) { t.alternateAnim = mathutils::Tri(true); },
+         [&](Tile& t) { EXPECT_TRUE(localEuler(find(t, "altAnim"), zero)); }},
+        {"roller to the right", A::Roller, {"anim", "altAnim"},
+         [](Tile& t) { t.direction = Direction::Right; },
+         [&](Tile& t) {
+             EXPECT_EQ(t.SliderTransform.Get(), t.AnimTransform.Get());
+             EXPECT_TRUE(t.alternateAnim.IsTrue());
+         }},
+        {"wyrm", A::Wyrm, {"anim", "altAnim", "part0"}, none,
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(270.0f, 0.0f, 0.0f)));
+             EXPECT_TRUE(localEuler(t.AltAnimTransform.Get(), zero));
+             EXPECT_TRUE(localEuler(t.AnimPartTransforms[0].Get(), zero));
+         }},
+        {"super jumper", A::SuperJumper, {}, turnedGround,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), zero)); }},
+        {"crusher turns its switch on", A::Crusher, {"anim"}, [](Tile& t) { t.IsAdditionSwitchable = true; },
+         [&](Tile& t) {
+             ASSERT_TRUE(t.tileAdditionSwitch);
+             EXPECT_EQ(static_cast<CountingSwitch&>(*t.tileAdditionSwitch).nexts, 1);
+         }},
+        {"alternate crusher", A::Crusher, {"anim"},
+         [](Tile& t) {
+             t.IsAdditionSwitchable = true;
+             t.alternateAnim = mathutils::Tri(true);
+         },
+         [&](Tile& t) { EXPECT_EQ(static_cast<CountingSwitch&>(*t.tileAdditionSwitch).nexts, 0); }},
+        {"roller to the left turns its switch on", A::ChristmasManRoller, {"anim", "altAnim"},
+         [](Tile& t) {
+             t.IsAdditionSwitchable = true;
+             t.direction = Direction::Left;
+         },
+         [&](Tile& t) {
+             EXPECT_EQ(static_cast<CountingSwitch&>(*t.tileAdditionSwitch).nexts, 1);
+             EXPECT_FALSE(t.alternateAnim.IsTrue());
+         }},
+        {"hammer", A::BinaryHammer, {"anim"}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(270.0f, 0.0f, 0.0f))); }},
+        {"spotlight", A::SpotlightSlider, {"anim"}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(270.0f, 0.0f, 0.0f))); }},
+        {"tesla with its pulse", A::TeslaSlider,
+         {"anim", "anim/tesla_tower", "anim/radio_pulse", "anim/radio_pulse/p:Particles", "altAnim", "altAnim/r0",
+          "altAnim/r1", "altAnim/r2"},
+         none,
+         [&](Tile& t) {
+             ASSERT_NE(t.AnimParticleSystem, nullptr);
+             EXPECT_FALSE(t.AnimParticleSystem->gameObject()->activeSelf());
+             ASSERT_EQ(t.AnimPartTransforms.size(), 4u);
+             EXPECT_EQ(t.AnimPartTransforms[0]->localPosition(), V3(0.0f, -1.1f, 0.0f));
+             EXPECT_EQ(t.AnimPartTransforms[3]->localPosition(), V3(0.0f, -0.9f, 0.0f));
+         }},
+        {"turret to the left", A::Turret, {"anim"}, [](Tile& t) { t.direction = Direction::Left; },
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_target.Get(), V3(0.0f, 0.0f, -90.0f))); }},
+        {"gyroscope", A::EnemyLv25Gyroscope, {"anim"}, none,
+         [&](Tile& t) { EXPECT_EQ(t.AnimTransform.Get(), find(t, "anim")); }},
+        {"net of 28", A::EnemyLv28NetDie, {}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(90.0f, -180.0f, 0.0f))); }},
+        {"vertical lever", A::EnemyLv32VerticalLever, {}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(0.0f, -90.0f, 90.0f))); }},
+        {"horizontal lever", A::EnemyLv32HorizontalLever, {}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(90.0f, 180.0f, 0.0f))); }},
+        {"laser block", A::EnemeyLaserBlock, {}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(-90.0f, 0.0f, 0.0f))); }},
+        {"big bean", A::BigBean, {}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(90.0f, 180.0f, 0.0f))); }},
+        {"reverse bean", A::BeanLv32EndReverse, {}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(0.0f, 0.0f, 180.0f))); }},
+        {"slope left", A::BackwardQueryLv26shangpoLeft, {}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(0.0f, 180.0f, 0.0f))); }},
+        {"slope right", A::BackwardQueryLv26shangpoRight, {}, none,
+         [&](Tile& t) { EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(0.0f, 180.0f, 180.0f))); }},
+        {"jump ten, ball below High", A::BeanJump10Tile, {"state01", "state01/jiduan", "state01/jiduan/lizi"},
+         [](Tile&) { TileAnimatorSetup::BallQualityIsHigh = [] { return false; }; },
+         [&](Tile& t) { EXPECT_FALSE(find(t, "state01/jiduan/lizi")->gameObject()->activeSelf()); }},
+        {"jump ten, ball on High", A::BeanJump10Tile, {"state01", "state01/jiduan", "state01/jiduan/lizi"},
+         [](Tile&) { TileAnimatorSetup::BallQualityIsHigh = [] { return true; }; },
+         [&](Tile& t) { EXPECT_TRUE(find(t, "state01/jiduan/lizi")->gameObject()->activeSelf()); }},
+        {"back six, ball below High", A::BeanBack6Tile,
+         {"state01", "state01/level_30_fantanban", "state01/level_30_fantanban/tx_back",
+          "state01/level_30_fantanban/tx_back/lizi"},
+         [](Tile&) { TileAnimatorSetup::BallQualityIsHigh = [] { return false; }; },
+         [&](Tile& t) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(-90.0f, 0.0f, 0.0f)));
+             EXPECT_FALSE(find(t, "state01/level_30_fantanban/tx_back/lizi")->gameObject()->activeSelf());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.clear();
+        log.Clear();
+        theme = 0;
+        DeviceQualityChecker::SetDeviceQuality(DeviceQuality::High);
+        CrownBoxManager::LevelKindOf = nullptr;
+        TileAnimatorSetup::BallQualityIsHigh = nullptr;
+        Tile* tile = SetUpWith(c.type, {});
+        templates[PrefabName::EnemyPlane] = [parts = c.parts] {
+            auto* addition = engine::GameObject::Create("addition");
+            addition->transform()->SetEulerAngles(V3(5.0f, 15.0f, 25.0f));
+            for (const std::string& entry : parts) {
+                const size_t colon = entry.find(':');
+                const std::string path = entry.substr(0, colon);
+                const std::string kind = colon == std::string::npos ? "" : entry.substr(colon + 1);
+                engine::Transform* parent = addition->transform();
+                const size_t slash = path.rfind('/');
+                if (slash != std::string::npos) {
+                    parent = addition->transform()->Find(path.substr(0, slash));
+                }
+                engine::Transform* child = Child(parent, path.substr(slash == std::string::npos ? 0 : slash + 1));
+                child->SetLocalPosition(V3(0.3f, 0.2f, 0.1f));
+                child->SetLocalEulerAngles(V3(10.0f, 20.0f, 30.0f));
+                child->SetLocalScale(V3(2.0f, 2.0f, 2.0f));
+                engine::GameObject* object = child->gameObject();
+                if (kind == "Emitter") {
+                    object->AddComponent<engine::ParticleEmitter>();
+                    object->AddComponent<engine::ParticleAnimator>()->rndForce = V3(1.0f, 1.0f, 1.0f);
+                } else if (kind == "Particles") {
+                    object->AddComponent<engine::ParticleSystem>();
+                } else if (kind == "Animation") {
+                    object->AddComponent<engine::Animation>()->AddClip("drop", 1.0f);
+                } else if (kind == "Renderer") {
+                    object->AddComponent<engine::MeshRenderer>();
+                }
+            }
+            return addition->transform();
+        };
+        c.before(*tile);
+        TileDisplay::Display(*tile);
+        EXPECT_FALSE(Logged("display = "));
+        EXPECT_TRUE(tile->IsAnimated);
+        ASSERT_TRUE(tile->m_AdditionTransform);
+        c.check(*tile);
+    }
+    DeviceQualityChecker::SetDeviceQuality(DeviceQuality::High);
+    CrownBoxManager::LevelKindOf = nullptr;
+    TileAnimatorSetup::BallQualityIsHigh = nullptr;
+}
+
+// The set-ups that take their parts from the pools' part cache, on an addition whose parts all
+// start away from their pose; without a cache the tile is still queued and takes nothing.
+TEST_F(TileAnimatorSetupTest, CachedEnemiesTakeTheirPartsFromThePartCache) {
+    using A = TileAnimType;
+    const V3 zero(0.0f, 0.0f, 0.0f);
+    auto turnedTo = [](engine::Transform* t, V3 euler) {
+        return t != nullptr && engine::Quaternion::Angle(t->rotation(), engine::Quaternion::Euler(euler)) < 0.01f;
+    };
+    struct Made {
+        engine::Transform* addition = nullptr;
+        AdditionPartCache cache;
+    };
+    Made made;
+    bool cached = true;
+    templates[PrefabName::TileX] = [] { return engine::GameObject::Create("ground")->transform(); };
+    templates[PrefabName::EnemyPlane] = [&made] {
+        auto* addition = engine::GameObject::Create("addition");
+        addition->transform()->SetEulerAngles(V3(5.0f, 15.0f, 25.0f));
+        addition->transform()->SetLocalScale(V3(2.0f, 2.0f, 2.0f));
+        made = Made{};
+        made.addition = addition->transform();
+        auto child = [addition](const char* name) {
+            engine::Transform* t = Child(addition->transform(), name);
+            t->SetLocalPosition(V3(0.3f, 0.2f, 0.1f));
+            t->SetLocalEulerAngles(V3(10.0f, 20.0f, 30.0f));
+            return t;
+        };
+        made.cache.anim = child("anim");
+        made.cache.altAnim = child("altAnim");
+        engine::Transform* part1 = child("part1");
+        made.cache.parts = {part1};
+        made.cache.partAnimation = part1->gameObject()->AddComponent<engine::Animation>();
+        made.cache.partAnimation->playAutomatically = false;
+        for (const char* clip : {"0", "center_s", "left1_s", "left2_s", "right1_s", "right2_s"}) {
+            made.cache.partAnimation->AddClip(clip, 1.0f);
+        }
+        made.cache.particles = child("particles")->gameObject()->AddComponent<engine::ParticleSystem>();
+        made.cache.particle = child("Particle")->gameObject()->AddComponent<engine::ParticleSystem>();
+        child("state01");
+        return addition->transform();
+    };
+    TileExternals::GetGeo = [this, &made, &cached](const PrefabID& id) -> engine::Transform* {
+        engine::Transform* t = templates[id.prefabName]();
+        if (id.prefabType == PrefabType::Enemy && cached) {
+            GameManagerState::additionDic[t] = made.cache;
+        }
+        return t;
+    };
+    struct Case {
+        const char* name;
+        A type;
+        int32_t typeVal;
+        std::function<void(Tile&, const AdditionPartCache&)> check;
+    };
+    auto off = [](engine::ParticleSystem* p) { return p != nullptr && !p->gameObject()->activeSelf(); };
+    const std::vector<Case> cases = {
+        {"laser", A::EnemyLaser, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), zero));
+             EXPECT_EQ(t.AnimParticleSystem.Get(), c.particles);
+             EXPECT_TRUE(off(c.particles));
+         }},
+        {"red laser", A::EnemyRedLaserH, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_EQ(t.m_target.Get(), c.anim);
+             EXPECT_TRUE(turnedTo(c.anim, V3(0.0f, 0.0f, 90.0f)));
+             EXPECT_EQ(t.AltAnimTransform.Get(), c.altAnim);
+             EXPECT_TRUE(off(c.particles));
+         }},
+        {"floater falling to the second floor", A::EnemyFloaterAirFallGround, 621,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_EQ(t.AnimTransform.Get(), c.anim);
+             EXPECT_EQ(t.m_AdditionTransform->localPosition(), V3(1.0f, 2.0f, 3.0f));
+         }},
+        {"floater falling to the ground", A::EnemyFloaterAirFallGround, 117,
+         [&](Tile& t, const AdditionPartCache&) {
+             EXPECT_NE(t.m_AdditionTransform->localPosition(), V3(1.0f, 2.0f, 3.0f));
+         }},
+        {"four blocks", A::EnemyRotateFourBlock, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(90.0f, 180.0f, 0.0f)));
+             EXPECT_EQ(t.m_AdditionTransform->localPosition(), zero);
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), c.partAnimation);
+         }},
+        {"take back", A::EnemyLv9TakeBack, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_EQ(t.m_AdditionTransform->localPosition(), V3(0.0f, 0.0f, -1.0f));
+             EXPECT_EQ(t.AnimTransform.Get(), c.anim);
+         }},
+        {"snaker moving left", A::EnemySnakerLeftMove, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(90.0f, 180.0f, 0.0f)));
+             EXPECT_EQ(t.m_AdditionTransform->localPosition(), zero);
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), c.partAnimation);
+         }},
+        {"retro snaker", A::EnemyRetroSnaker01, 0,
+         [&](Tile& t, const AdditionPartCache&) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(90.0f, 180.0f, 0.0f)));
+             EXPECT_EQ(t.m_AdditionTransform->localPosition(), V3(0.0f, 0.0f, 0.005f));
+         }},
+        {"coiled snaker", A::EnemySnakerCoiled01, 0,
+         [&](Tile& t, const AdditionPartCache&) {
+             EXPECT_EQ(t.m_AdditionTransform->localPosition(), V3(0.0f, 0.0f, 0.001f));
+         }},
+        {"vertical cannon", A::EnemyVerticalCannon, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(-90.0f, 0.0f, 0.0f)));
+             EXPECT_EQ(t.m_AdditionTransform->localPosition(), zero);
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), c.partAnimation);
+         }},
+        {"road up", A::RoadUp, 0,
+         [&](Tile& t, const AdditionPartCache& c) { EXPECT_EQ(t.AnimTransform.Get(), c.parts.front()); }},
+        {"panda", A::EnemyPanda, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(90.0f, 180.0f, 0.0f)));
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), c.partAnimation);
+         }},
+        {"bat swarm", A::EnemyBatSwarm, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), zero));
+             EXPECT_EQ(t.TileParticle.Get(), c.particle);
+         }},
+        {"turning tile", A::TurnTileLeft2, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), zero));
+             EXPECT_TRUE(c.partAnimation->IsPlaying("left2_s"));
+         }},
+        {"instant slope", A::BackwardQueryLv26shunyiEnd, 0,
+         [&](Tile& t, const AdditionPartCache&) {
+             EXPECT_EQ(t.m_AdditionTransform->localPosition(), V3(0.0f, 0.0f, -0.6f));
+             EXPECT_EQ(t.m_AdditionTransform->Find("state01")->localPosition(), zero);
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), V3(90.0f, 0.0f, 0.0f)));
+         }},
+        {"clown", A::BeanLv42ClownDown, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_EQ(t.AnimTransform.Get(), c.anim);
+             EXPECT_EQ(t.AltAnimTransform.Get(), c.altAnim);
+         }},
+        {"circle", A::EnemyLv42Circle, 0,
+         [&](Tile& t, const AdditionPartCache& c) { EXPECT_EQ(t.AnimTransform.Get(), c.anim); }},
+        {"goal corner", A::EnemyLv44_LeftTop, 0,
+         [&](Tile& t, const AdditionPartCache& c) { EXPECT_EQ(t.AltAnimTransform.Get(), c.altAnim); }},
+        {"fireworks of 44", A::ParticlesLv44Lihua, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), zero));
+             EXPECT_EQ(t.AnimParticleSystem.Get(), c.particles);
+             EXPECT_TRUE(c.particles->gameObject()->activeSelf());
+         }},
+        {"double jump", A::BeanDouableJumpTile, 0,
+         [&](Tile& t, const AdditionPartCache&) {
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), nullptr);
+             EXPECT_EQ(t.AnimTransform.Get(), nullptr);
+         }},
+        {"pipe in", A::Bean_603_Level50_PipeIn, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), zero));
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), c.partAnimation);
+             EXPECT_TRUE(off(c.particles));
+         }},
+        {"mirrored smoker", A::Enemy_645_Level52_YanjinrenLeft, 645,
+         [&](Tile& t, const AdditionPartCache&) {
+             EXPECT_EQ(t.m_AdditionTransform->localScale(), V3(-1.0f, 1.0f, 1.0f));
+         }},
+        {"smoker", A::Enemy_645_Level52_YanjinrenLeft, 646,
+         [&](Tile& t, const AdditionPartCache&) {
+             EXPECT_EQ(t.m_AdditionTransform->localScale(), V3(1.0f, 1.0f, 1.0f));
+         }},
+        {"door of 42", A::EnemyLv42Door, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), c.partAnimation);
+             EXPECT_EQ(t.AnimParticleSystem.Get(), c.particles);
+             EXPECT_TRUE(off(c.particles));
+         }},
+        {"plain clip enemy", A::EnemyUFO, 0,
+         [&](Tile& t, const AdditionPartCache& c) {
+             EXPECT_TRUE(turnedTo(t.m_AdditionTransform.Get(), zero));
+             EXPECT_EQ(t.newAnimTrasFromAnimation.Get(), c.partAnimation);
+         }},
+    };
+    for (bool withCache : {true, false}) {
+        cached = withCache;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (withCache ? " cached" : " not cached"));
+            grid.clear();
+            log.Clear();
+            GameManagerState::additionDic.clear();
+            Tile* tile = NewTile(mathutils::IntTrio(0, 3, 2));
+            tile->animType = c.type;
+            tile->TypeVal = c.typeVal;
+            tile->SecondFloorVector3 = V3(1.0f, 2.0f, 3.0f);
+            tile->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 1.0f);  // turned with its ground
+            tile->AddToTile(PrefabType::Enemy, PrefabName::EnemyPlane);
+            TileDisplay::Display(*tile);
+            EXPECT_FALSE(Logged("display = "));
+            EXPECT_TRUE(tile->IsAnimated);
+            EXPECT_TRUE(Queued(*tile));
+            if (withCache) {
+                ASSERT_NE(tile->m_tilePool, nullptr);
+                c.check(*tile, *tile->m_tilePool);
+            } else {
+                EXPECT_EQ(tile->m_tilePool, nullptr);
+                EXPECT_EQ(tile->newAnimTrasFromAnimation.Get(), nullptr);
+                EXPECT_EQ(tile->AnimParticleSystem.Get(), nullptr);
+                EXPECT_EQ(tile->TileParticle.Get(), nullptr);
+            }
+        }
+    }
+    GameManagerState::additionDic.clear();
+}
+
 // A Tesla tower takes its tower and up to three rings of "altAnim"; a template short of them
 // still shows, and its routine later reports the segments it lacks.
 TEST_F(TileAnimatorSetupTest, ATeslaTowerWithoutItsRingsShowsWithTheSegmentsItHas) {
@@ -468,6 +999,131 @@ TEST_F(TileAnimatorSetupTest, EnemiesMarkTheCellsTheyReach) {
                 }
             }
         }
+    }
+}
+
+// The reach of each marking enemy: the cells (row, column offsets) and the danger each gets, and
+// the second-floor danger that replaces them on the second floor.
+TEST_F(TileAnimatorSetupTest, MarkingEnemiesReachTheirCells) {
+    using A = TileAnimType;
+    using D = TileDangerType;
+    using S = TileSecondDangerType;
+    const D light = D::EnemyLv32LightLeft;
+    const D dici = D::EnemyLv26Dici;
+    struct Cell {
+        int32_t r;
+        int32_t c;
+        D type;
+    };
+    struct Case {
+        A type;
+        std::vector<Cell> cells;
+        std::optional<S> second = std::nullopt;
+        bool onlyCached = false;
+        Direction direction = Direction::Null;
+    };
+    const D X = D::Danger;
+    std::vector<Cell> coiled;
+    for (int32_t c = -2; c <= 2; ++c) {
+        coiled.push_back({-1, c, X});
+        coiled.push_back({3, c, X});
+    }
+    for (int32_t r = 0; r <= 2; ++r) {
+        coiled.push_back({r, -2, X});
+        coiled.push_back({r, 2, X});
+    }
+    const std::vector<Case> cases = {
+        {A::EnemyLv25Gyroscope, {{0, -1, X}, {-1, 0, X}}, std::nullopt, false, Direction::Right},
+        {A::EnemyLv25Gyroscope, {{0, 1, X}, {-1, 0, X}}, std::nullopt, false, Direction::Left},
+        {A::EnemyLv25Gyroscope, {{-1, 0, X}}},
+        {A::EnemyRetroSnaker02, {{0, -1, X}, {0, 1, X}}, std::nullopt, true},
+        {A::EnemySnakerWallRight, {{0, -1, X}}, std::nullopt, true},
+        {A::EnemySnakerWallLeft, {{0, 1, X}}, std::nullopt, true},
+        {A::EnemySnakerFrontMove, {{-1, 0, X}, {-2, 0, X}, {-3, 0, X}, {-4, 0, X}}, std::nullopt, true},
+        {A::EnemySnakerCoiled01, coiled, std::nullopt, true},
+        {A::EnemySkeletonR, {}},
+        {A::EnemyGhostFormation1, {{3, 0, X}, {4, -1, X}, {4, 1, X}, {5, 0, X}}},
+        {A::EnemyGhostFormation2, {{2, 0, X}, {4, -1, X}, {4, 1, X}, {6, 0, X}}},
+        {A::EnemyDoorClose, {{0, -2, light}, {0, 2, light}, {1, -1, light}, {1, 1, light}}},
+        {A::EnemyChrisCard_Tree, {}},
+        {A::EnemyChrisCard_Reindeer, {{0, -1, X}, {0, 1, X}}},
+        {A::EnemyChrisCard_Spirit, {{0, -1, X}, {0, 1, X}, {0, -2, X}, {0, 2, X}}},
+        {A::EnemyChrisCard_GingerbreadMan, {{0, -1, X}, {0, 1, X}, {0, -2, X}}},
+        {A::EnemyChrisCard_Environmental, {{0, 1, X}}},
+        {A::RotateChristmasTree, {{0, -1, X}, {0, 1, X}, {-1, 0, X}, {1, 0, X}}},
+        {A::EnemyLv25SoundLeft, {{0, -1, X}, {0, -2, X}, {0, 1, X}}},
+        {A::EnemyLv25SoundRight, {{0, 1, X}, {0, 2, X}, {0, -1, X}}},
+        {A::EnemyLv25AirEye, {{2, -2, X}, {2, 2, X}, {-2, -2, X}, {-2, 2, X}}},
+        {A::EnemyLv25Sound3, {{0, 0, X}, {0, -1, X}, {0, 1, X}}},
+        {A::Enemy_601_Level50_DoorDie, {{0, -1, X}, {0, 1, X}}},
+        {A::EnemyLv26God1, {{-1, -1, X}, {-1, 1, X}}},
+        {A::BeanLv28BasketballStandsLeft, {{0, -1, D::TallTree}}},
+        {A::BeanLv28BasketballStandsRight, {{0, 1, D::TallTree}}},
+        {A::EnemyLv28HatPlayer, {{0, 0, D::FloaterAir}}},
+        {A::EnemyLv28Tyre, {{4, 0, X}}},
+        {A::EnemyLv28NetDie, {{0, -1, D::TallTree}, {0, 1, D::TallTree}}},
+        {A::EnemyLv30Pumpkin2, {{-1, 0, X}}},
+        {A::EnemyLv30Door, {{0, -2, D::TallTree}, {0, 2, D::TallTree}}},
+        {A::EnemyLv40PyramidBack, {{2, 0, X}}},
+        {A::EnemyLv32VerticalLever, {{-1, 0, dici}, {1, 0, dici}}},
+        {A::EnemyLv32AirWheel, {{0, -1, D::FloaterAir}, {0, 1, D::FloaterAir}}},
+        {A::EnemyLv32HorizontalLever, {{0, -1, dici}, {0, 1, dici}}},
+        {A::EnemyLv32Cannon, {{-1, 0, dici}, {-2, 0, dici}, {-3, 0, dici}}},
+        {A::EnemyLv34FirePlace, {{0, -1, light}}},
+        {A::Enemy_600_Level50_Door, {{0, -1, light}, {0, 1, light}}},
+        {A::EnemyLv34FatherChristmas,
+         {{-1, -1, X}, {-1, 0, X}, {-1, 1, X}, {0, -1, X}, {0, 1, X}, {1, -1, X}, {1, 0, X}, {1, 1, X}}},
+        {A::EnemyLv34GiftBox2, {{0, 1, X}, {0, -1, light}}},
+        {A::EnemyLv42MonocycleRight, {{0, 2, dici}}},
+        {A::EnemyLv34LollipopLeft, {{0, -2, dici}}},
+        {A::Enemy_577_Level48zhuziRight, {{0, -1, X}}},
+        {A::Enemy_576_Level48zhuziLeft, {{0, 1, X}}},
+        {A::EnemyLv37Door, {{0, -1, D::TallTree}, {0, 1, D::TallTree}, {0, -2, D::TallTree}, {0, 2, D::TallTree}}},
+        {A::Enemy_570_Level48dunzi, {{0, 1, light}}},
+        {A::EnemyLv40Triangle,
+         {{0, -2, X}, {0, 2, X}, {-1, -2, X}, {-1, 2, X}, {1, -2, X}, {1, 2, X}, {-1, 0, light}, {1, 0, light}}},
+        {A::EnemyLv42ThreeGlass, {{0, -1, X}, {0, 1, X}, {2, 0, X}}},
+        {A::EnemyLv42FieryRings, {{1, -1, light}, {1, 1, light}}},
+        {A::EnemyLv42Door, {{0, -1, light}, {0, 1, light}, {0, -2, light}, {0, 2, light}}},
+        {A::EnemyLv44TriangularLeft, {{1, -1, X}}},
+        {A::EnemyLv44TriangularRight, {{1, 1, X}}},
+        {A::Enemy_555_Level48door,
+         {{1, -1, light}, {1, 1, light}, {-1, -1, light}, {-1, 1, light}, {1, 0, D::FloaterAir}}},
+        {A::Enemy_564_Level48Right, {{0, -1, light}}},
+        {A::Enemy_598_Level50_ShanziRight, {{0, -1, D::Enemy_598_Level50_ShanziRight}}, S::RollOnDeath},
+        {A::Enemy_599_Level50_ShanziLeft, {{0, 1, D::Enemy_598_Level50_ShanziRight}}, S::RollOnDeath},
+        {A::Enemy_611_Level50_3Years, {{0, -1, light}, {1, -1, light}, {1, 0, light}, {1, 1, X}, {0, 1, X}}},
+        {A::Enemy_612_Level50_star, {{0, -1, light}, {1, -1, light}, {1, 0, light}, {0, 0, light}, {1, 1, X}},
+         S::RollOnDeath},
+        {A::Enemy_635_Level52_Guiwawa_Left, {{1, 1, X}}, S::NotJumpToDeath},
+        {A::Enemy_653_Level52_Dianju_Left, {{0, -1, X}}, S::NotJumpToDeath},
+        {A::Enemy_651_Level52_Hand_Right, {{0, 1, X}}, S::NotJumpToDeath},
+        {A::Enemy_659_Level52_Door2, {{0, -1, X}, {0, 1, X}}, S::RollOnDeath},
+        {A::EnemyPlane, {}},
+    };
+    auto key = [](int32_t r, int32_t c, D type) { return std::make_tuple(r, c, static_cast<int32_t>(type)); };
+    std::vector<TileAnimatorSetup::Mark> marks;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::EnumToString(c.type));
+        Tile* tile = NewTile(mathutils::IntTrio(0, 3, 2));
+        tile->animType = c.type;
+        tile->direction = c.direction;
+        std::optional<S> second;
+        bool onlyCached = false;
+        TileAnimatorSetup::MarksOf(*tile, second, onlyCached, marks);
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> got;
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> expected;
+        for (const auto& m : marks) {
+            got.push_back(key(m.rows, m.columns, m.type));
+        }
+        for (const Cell& cell : c.cells) {
+            expected.push_back(key(cell.r, cell.c, cell.type));
+        }
+        std::sort(got.begin(), got.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(second, c.second);
+        EXPECT_EQ(onlyCached, c.onlyCached);
     }
 }
 

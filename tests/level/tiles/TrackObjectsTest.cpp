@@ -2,11 +2,16 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "TrackTileFixture.h"
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/AudioSource.h"
+#include "foundation/Easing.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -164,6 +169,90 @@ TEST_F(TrackObjectsTest, FinishWallWaitsShowsBreaksAndClears) {
     EXPECT_TRUE(Logged("FGGW: WARNING: Asked to show finish goal twice, once at 70 and again at 80"));
 }
 
+// A highscore wall's block turns over and hops by how far the shatter has passed its distance
+// from the ball; it shows its highlight frame when hit and rolls back when the ball jumps.
+TEST_F(TrackObjectsTest, HighscoreBlocksTurnAndHopByTheirDistanceFromTheBall) {
+    std::vector<int> shown;
+    FinishManager::MakeBlockFrames = [&shown](engine::Transform*) {
+        return std::make_unique<RecordingFrames>(&shown);
+    };
+    engine::Transform* block = engine::GameObject::Create("block1")->transform();
+    block->SetLocalPosition(engine::Vector3(-1.5f, 0.0f, 0.0f));  // x fraction 0.2
+    FinishManager::WallTile tile(block, 1, true);
+    EXPECT_FALSE(tile.fullAnim);
+    EXPECT_EQ(shown, std::vector<int>({3}));
+    for (bool jumping : {false, true}) {
+        SCOPED_TRACE(jumping);
+        tile.Reset();
+        tile.SetHitPoint(-1.5f, jumping);  // the ball right at the block
+        EXPECT_FLOAT_EQ(tile.proximityAbs, 0.0f);
+        EXPECT_EQ(shown.back(), 2);
+        tile.Shatter(0.02f, 0.1f, 0.125f);
+        const engine::Vector3 forward = block->localRotation() * engine::Vector3(0.0f, 0.0f, 1.0f);
+        const engine::Vector3 expected =
+            engine::Quaternion::Euler(engine::Vector3(jumping ? -90.0f : 90.0f, 0.0f, 0.0f)) *
+            engine::Vector3(0.0f, 0.0f, 1.0f);
+        EXPECT_NEAR((forward - expected).magnitude(), 0.0f, 1e-4f);
+        EXPECT_NEAR(block->localPosition().y, 0.125f * Easing::SineWave01(0.5f), 1e-5f);
+        EXPECT_GT(block->localPosition().y, 0.1f);  // the top of the hop
+        EXPECT_FLOAT_EQ(block->localPosition().x, -1.5f);
+    }
+    // A block farther from the ball has not started yet.
+    tile.Reset();
+    tile.SetHitPoint(1.0f, false);  // proximity 0.2 - 0.7 = -0.5
+    tile.Shatter(0.02f, 0.1f, 0.125f);
+    EXPECT_FLOAT_EQ(block->localPosition().y, 0.0f);
+    FinishManager::MakeBlockFrames = nullptr;
+}
+
+// The highscore wall stands two rows beyond the row asked, scores a gem instead of ending the
+// world when reached, and shatters in one second.
+TEST_F(TrackObjectsTest, HighscoreWallScoresAGemAndShattersInASecond) {
+    auto* wallObject = engine::GameObject::Create("FinishLine");
+    engine::Transform* anim = Child(wallObject->transform(), "anim");
+    for (int i = 0; i < 2; ++i) {
+        Child(anim, "block" + std::to_string(i))->SetLocalPosition(engine::Vector3(-0.5f - i, 0.0f, 0.0f));
+    }
+    TileExternals::GetGeo = [wallObject](const PrefabID&) { return wallObject->transform(); };
+    FinishManager::ReturnWall = [](engine::Transform*) {};
+    std::vector<int> shown;
+    FinishManager::MakeBlockFrames = [&shown](engine::Transform*) {
+        return std::make_unique<RecordingFrames>(&shown);
+    };
+    std::vector<std::pair<int32_t, int32_t>> scored;
+    FinishManager::ApplyScoreFor = [&scored](int32_t type, int32_t crown) { scored.emplace_back(type, crown); };
+    int ended = 0;
+    FinishManager::StartEndingWorld = [&ended] { ended += 1; };
+    ball.position.y = 2.0f;
+    FinishManager::Initialize(2.5f);
+    FinishManager::ShowHighscoreAt(30);
+    const auto& wall = FinishManager::Highscore();
+    EXPECT_EQ(wall.Distance, 32);
+    EXPECT_NEAR(wallObject->transform()->position().y, 31.5f, 1e-5f);
+    EXPECT_EQ(shown, std::vector<int>({3, 3}));
+    using S = FinishManager::GoalWall::State;
+    for (float y : {20.0f, 21.0f, 30.0f, 31.0f}) {
+        ball.position.y = y;
+        FinishManager::UpdateGoals();
+    }
+    EXPECT_EQ(wall.state, S::Shattering);
+    EXPECT_EQ(scored, (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(TilePickupType::Big), 0}}));
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(events.counts[65], 0);
+    EXPECT_EQ(shown.back(), 2);
+    int frames = 0;
+    for (; frames < 100 && wall.state == S::Shattering; ++frames) {
+        engine::Engine::Step(0.05f);
+        FinishManager::UpdateGoals();
+    }
+    EXPECT_EQ(wall.state, S::Offscreen);
+    EXPECT_NEAR(frames, 20, 1);
+    FinishManager::ShowHighscoreAt(40);
+    FinishManager::ShowHighscoreAt(45);
+    EXPECT_TRUE(Logged("FGGW: WARNING: Asked to show highscore goal twice, once at 42 and again at 45"));
+    FinishManager::ApplyScoreFor = nullptr;
+}
+
 TEST_F(TrackObjectsTest, BallDeadOnTheWallsRowDoesNotBreakIt) {
     auto* wallObject = engine::GameObject::Create("FinishLine");
     Child(wallObject->transform(), "anim");
@@ -242,7 +331,13 @@ TEST_F(TrackObjectsTest, FragmentWallsStandAtTheirFractionsAndPostOncePassed) {
         LevelFragWalls::Clear();
         for (int i = 0; i < 3; ++i) {
             auto* wall = engine::GameObject::Create("suipian");
-            Child(wall->transform(), "lizi");
+            Child(wall->transform(), "tx_chenkpoint_after");
+            auto* sparks = Child(wall->transform(), "lizi")->gameObject()->AddComponent<engine::ParticleSystem>();
+            sparks->main().playOnAwake = false;
+            sparks->Stop();
+            Child(wall->transform(), "sound")->gameObject()->AddComponent<engine::AudioSource>();
+            Child(wall->transform(), "line (1)");
+            Child(wall->transform(), "line (2)");
             pool->In(wall);
         }
         LevelFragWalls::WallSetOf = [&c](int32_t) { return c.set; };
@@ -257,17 +352,33 @@ TEST_F(TrackObjectsTest, FragmentWallsStandAtTheirFractionsAndPostOncePassed) {
         EXPECT_EQ(Logged("LFWL: WARNING: level 7 names wall set 9"), c.logged);
     }
 
-    // Crossing the walls of the last case, the run not started: events but no sound.
+    // Crossing the walls of the last case, the run not started: events and sparks but no sound.
+    auto part = [](size_t wall, const char* name) {
+        return LevelFragWalls::s_wallObjects[wall]->transform()->Find(name)->gameObject();
+    };
     TileExternals::GameStarted = [] { return false; };
+    ball.position.x = 3.7f;
     LevelFragWalls walls(7);
     EXPECT_FALSE(walls.IsCrossingNextWall(engine::Vector3(2.5f, 39.9f, 0.0f)));
     EXPECT_TRUE(walls.IsCrossingNextWall(engine::Vector3(2.5f, 40.0f, 0.0f)));
     walls.OnWallPassed();
     EXPECT_EQ(events.counts[72], 1);
     EXPECT_TRUE(LevelFragWalls::s_entries[0].m_passed);
+    EXPECT_FLOAT_EQ(part(0, "tx_chenkpoint_after")->transform()->localPosition().x, 1.0f);  // whole x - 2
+    EXPECT_TRUE(part(0, "lizi")->GetComponent<engine::ParticleSystem>()->isPlaying());
+    EXPECT_EQ(part(0, "sound")->GetComponent<engine::AudioSource>()->playCount(), 0);
     EXPECT_TRUE(walls.IsCrossingNextWall(engine::Vector3(2.5f, 80.4f, 0.0f)));
+    TileExternals::GameStarted = [] { return true; };
+    std::vector<std::string> tweened;
+    LevelFragWalls::ScaleTween = [&tweened](engine::Transform* line, bool play) {
+        tweened.push_back(line->gameObject()->name + (play ? "+" : "-"));
+    };
+    walls.PlayApproachEffect();  // the next wall's lines play forward
+    EXPECT_EQ(tweened, std::vector<std::string>({"line (1)+", "line (2)+"}));
     walls.OnWallPassed();
     EXPECT_EQ(events.counts[72], 2);
+    EXPECT_EQ(part(1, "sound")->GetComponent<engine::AudioSource>()->playCount(), 1);
+    LevelFragWalls::ScaleTween = nullptr;
     EXPECT_FALSE(walls.IsCrossingNextWall(engine::Vector3(2.5f, 80.4f, 0.0f)));  // the last stays passed
     LevelFragWalls::HidePassedWalls();
     EXPECT_FALSE(LevelFragWalls::s_wallObjects[0]->activeSelf());

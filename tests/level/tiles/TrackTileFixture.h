@@ -61,6 +61,11 @@ struct FakeBall {
     std::vector<PrefabName> detonated;
     bool soundOn = true;
     bool reverse = false;
+    int endJumps = 0;
+    int snowMan = 0;
+    std::vector<int32_t> cameraStates;
+    std::vector<bool> archivedReverse;  // added (true) or removed
+    std::vector<bool> mouseMoves;       // ChangeMouseXPos calls
 };
 
 // A fresh engine and animation engine; tiles made here form the grid (two segments of 30 rows
@@ -109,6 +114,11 @@ protected:
         TileBallLink::IsSoundOn = [this] { return ball.soundOn; };
         TileBallLink::ToggleReverse = [this] { ball.reverse = !ball.reverse; };
         TileBallLink::IsReverse = [this] { return ball.reverse; };
+        TileBallLink::EndJump = [this] { ball.endJumps += 1; };
+        TileBallLink::EnterSnowManMode = [this] { ball.snowMan += 1; };
+        TileBallLink::SwitchCameraState = [this](int32_t s) { ball.cameraStates.push_back(s); };
+        TileBallLink::ArchiveReverseState = [this](bool add) { ball.archivedReverse.push_back(add); };
+        TileBallLink::ChangeMouseXPos = [this](bool on) { ball.mouseMoves.push_back(on); };
     }
 
     void TearDown() override {

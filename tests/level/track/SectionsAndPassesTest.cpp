@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "level/track/ConstructionFixture.h"
 
 namespace game {
@@ -53,6 +55,10 @@ TEST_F(SectionsAndPassesTest, JoinsFollowEdgesFragilityRowsColumnsAndFloors) {
         {"right edge", TileVal::GroundEdgedRight, G, true, false},
         {"left edge of the neighbour", G, TileVal::GroundEdgedLeft, true, false},
         {"top edge side by side", TileVal::GroundEdgedTop, G, true, true},
+        {"plain ground ahead", G, G, false, true},
+        {"top edge before the row ahead", TileVal::GroundEdgedTop, G, false, false},
+        {"bottom edge of the tile ahead", G, TileVal::GroundEdgedBottom, false, false},
+        {"right edge ahead", TileVal::GroundEdgedRight, G, false, true},
         {"fragile kinds apart", TileVal::GroundFragile0, TileVal::GroundFragile1, true, false},
         {"one fragile kind", TileVal::GroundFragile0, TileVal::GroundFragile0, true, true},
         {"fragile beside ground", TileVal::GroundFragile0, G, true, false},
@@ -183,6 +189,69 @@ TEST_F(SectionsAndPassesTest, SpreadersMarkTheirPatterns) {
     Spreader(0, 1, Spread::BothSides, 1);
     LevelConstructor::TrySpreadDangers();
     EXPECT_TRUE(log.Contains("which has a spread type of BothSides, which has not yet been set up!"));
+}
+
+// The fixed patterns, each from one spreader on plain ground: every dangerous cell and its type.
+TEST_F(SectionsAndPassesTest, FixedPatternsMarkTheirCells) {
+    struct Cell {
+        int32_t r;
+        int32_t c;
+        D type;
+    };
+    struct Case {
+        const char* what;
+        Spread type;
+        int32_t row;
+        int32_t column;
+        Direction facing;
+        std::vector<Cell> cells;
+    };
+    const std::vector<Case> cases = {
+        {"top left right", Spread::TopLeftRight, 2, 2, Direction::Null,
+         {{2, 2, D::FloaterAir}, {2, 1, D::TallTree}, {2, 3, D::TallTree}}},
+        {"bottom left right", Spread::BottomLeftRight, 2, 2, Direction::Null,
+         {{2, 2, D::Danger}, {2, 1, D::Danger}, {2, 3, D::Danger}}},
+        {"triangle", Spread::Triangle, 2, 2, Direction::Null,
+         {{2, 2, D::FloaterAir}, {2, 1, D::Riser}, {2, 3, D::Riser}}},
+        {"cube of six", Spread::Cube6, 2, 2, Direction::Null,
+         {{2, 2, D::FloaterAir}, {2, 1, D::Riser}, {2, 3, D::Riser}, {1, 2, D::FloaterAir}, {0, 2, D::Riser}}},
+        {"cube of six near the start", Spread::Cube6, 1, 2, Direction::Null,
+         {{1, 2, D::FloaterAir}, {1, 1, D::Riser}, {1, 3, D::Riser}}},
+        {"cube of nine", Spread::Cube9, 2, 2, Direction::Null,
+         {{2, 2, D::TallTree}, {2, 1, D::FloaterAir}, {2, 3, D::FloaterAir}, {2, 0, D::TallTree},
+          {2, 4, D::TallTree}}},
+        {"cube of nine at the edge", Spread::Cube9, 2, 0, Direction::Null,
+         {{2, 0, D::TallTree}, {2, 1, D::FloaterAir}, {2, 2, D::TallTree}}},
+        {"half round", Spread::Halfround, 2, 2, Direction::Null,
+         {{2, 2, D::TallTree}, {2, 1, D::TallTree}, {2, 3, D::TallTree}, {2, 0, D::Riser}, {2, 4, D::Riser}}},
+        {"cube of four", Spread::Cube4, 2, 2, Direction::Null,
+         {{2, 2, D::TallTree}, {2, 1, D::Riser}, {3, 1, D::Riser}}},
+        {"cube of four in the last row", Spread::Cube4, 3, 2, Direction::Null,
+         {{3, 2, D::TallTree}, {3, 1, D::Riser}}},
+        {"roller to the right", Spread::Roller, 2, 2, Direction::Right,
+         {{2, 2, D::Riser}, {2, 1, D::Riser}, {2, 4, D::Riser}}},
+        {"roller to the left", Spread::Roller, 2, 2, Direction::Left,
+         {{2, 2, D::Riser}, {2, 0, D::Riser}, {2, 3, D::Riser}}},
+        {"offset facing ahead", Spread::Offset, 2, 2, Direction::Top, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Decided({{G, G, G, G, G}, {G, G, G, G, G}, {G, G, G, G, G}, {G, G, G, G, G}});
+        Spreader(c.row, c.column, c.type, 1, c.facing);
+        LevelConstructor::TrySpreadDangers();
+        for (int32_t r = 0; r < 4; ++r) {
+            for (int32_t col = 0; col < 5; ++col) {
+                const Cell* listed = nullptr;
+                for (const Cell& cell : c.cells) {
+                    listed = cell.r == r && cell.c == col ? &cell : listed;
+                }
+                EXPECT_EQ(listed != nullptr, At(r, col)->IsDangerous) << r << "," << col;
+                if (listed != nullptr) {
+                    EXPECT_EQ(listed->type, At(r, col)->dangerType) << r << "," << col;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

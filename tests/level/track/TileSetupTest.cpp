@@ -140,6 +140,18 @@ TEST_F(TileSetupTest, GeometryKindsAndSegmentFlags) {
     Build({{G, TileVal::EnemyRiser, G}});
     EXPECT_TRUE(LevelConstructor::segmentHasRisers);
     EXPECT_FALSE(LevelConstructor::segmentHasMobiles);
+
+    // Beans the generated worlds never place: three stand without ground, the others on it; the
+    // one-tile jump bean and the right move-jump take their own jump pieces.
+    TileSegment& beans = Build({{TileVal::BeanBack6Tile, TileVal::BeanDouableJumpTile, TileVal::BeanLv42ClownDown,
+                                 TileVal::BeanLv30Cobweb, G}});
+    for (int32_t column = 0; column < 3; ++column) {
+        EXPECT_TRUE(beans.Get(0, column)->PrefabID.IsNull) << column;
+    }
+    EXPECT_EQ(PrefabType::Ground, beans.Get(0, 3)->PrefabID.prefabType);
+    TileSegment& jumps = Build({{TileVal::BeanLv34Jump1Tile, TileVal::MoveJumpRight, G}});
+    EXPECT_EQ(PrefabID(PrefabType::Jump, PrefabName::BeanLv34Jump1Tile), jumps.Get(0, 0)->PrefabID);
+    EXPECT_EQ(PrefabID(PrefabType::Jump, PrefabName::MoveJumpRight), jumps.Get(0, 1)->PrefabID);
 }
 
 TEST_F(TileSetupTest, AltGroundTurnsEveryNonFragileGroundAtRandom) {

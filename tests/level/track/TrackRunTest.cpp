@@ -3,12 +3,17 @@
 #include <map>
 #include <set>
 #include <string>
+#include <cstdlib>
+#include <algorithm>
+#include <vector>
+#include <tuple>
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Randomizer.h"
 #include "level/GameManagerState.h"
+#include "level/TileVal.h"
 #include "level/LevelLoader.h"
 #include "level/pools/BufferManager.h"
 #include "level/pools/GeoBuffer.h"
@@ -256,6 +261,32 @@ TEST_F(TrackRunTest, TheTrackLinksAnswerFromTheRunsGrid) {
     for (const mathutils::IntTrio& member : section) {
         EXPECT_EQ(member.y, at.y);  // its row only: the ground before and after is not fragile
     }
+    EXPECT_EQ(LevelConstructor::GetTileSection(at), section);
+    LevelConstructor::Section byNumbers;
+    LevelConstructor::ConnectTiles(byNumbers, at.x, at.y, at.z);
+    EXPECT_EQ(byNumbers, section);
+    const mathutils::IntTrio nowhere(at.x, at.y, 7);  // no tile there: only the index itself
+    EXPECT_EQ(LevelConstructor::GetTileSection(nowhere), LevelConstructor::Section{nowhere});
+
+    // The side neighbours of the row: first those ahead in column order, then the members
+    // beside each other, then those behind; each once and every one held.
+    std::vector<Tile*> rowTiles;
+    for (const mathutils::IntTrio& member : section) {
+        rowTiles.push_back(grid.Get(member));
+    }
+    const LevelConstructor::Section adjacents = LevelConstructor::GetSectionAdjacents(rowTiles);
+    std::set<std::tuple<int32_t, int32_t, int32_t>> seen;
+    for (const mathutils::IntTrio& index : adjacents) {
+        EXPECT_TRUE(grid.Has(index));
+        EXPECT_TRUE(seen.insert({index.x, index.y, index.z}).second) << "listed twice";
+        EXPECT_LE(std::abs(index.y - at.y), 1);
+    }
+    ASSERT_FALSE(adjacents.empty());
+    EXPECT_EQ(adjacents.front().y, at.y + 1);
+    for (const mathutils::IntTrio& member : section) {
+        EXPECT_EQ(seen.count({member.x, member.y, member.z}), 1u);  // each member lies beside another
+    }
+
     const mathutils::IntTrio ahead(at.x, at.y + 1, at.z);
     ASSERT_NE(grid.Get(ahead), nullptr);
     TileTrackLink::SectionOf(ahead, section);
@@ -279,6 +310,19 @@ TEST_F(TrackRunTest, TheTrackLinksAnswerFromTheRunsGrid) {
     TileTrackLink::SetTile(mathutils::IntTrio(at.x, at.y, 2), copy);
     EXPECT_EQ(grid.Get(mathutils::IntTrio(at.x, at.y, 2)), copy);
     EXPECT_EQ(copy->TypeVal, grid.Get(ahead)->TypeVal);
+    EXPECT_EQ(copy->PrefabID, grid.Get(ahead)->PrefabID);
+    EXPECT_EQ(copy->MaterialName, grid.Get(ahead)->MaterialName);
+    EXPECT_EQ(copy->geoRotations, 0.0f);
+    EXPECT_EQ(copy->Index, mathutils::IntTrio(at.x, at.y, 2));
+
+    // A plain ground copy, as the heat routines make, whatever the old tile was.
+    Tile* ground = LevelConstructor::CreateFakeGroundTile(at, mathutils::IntTrio(at.x, at.y, 3));
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->TypeVal, static_cast<int32_t>(TileVal::Ground));
+    EXPECT_EQ(ground->PrefabID, PrefabID(PrefabType::Ground, PrefabName::TileX));
+    EXPECT_EQ(ground->MaterialName, MaterialName::General);
+    EXPECT_NE(grid.Get(mathutils::IntTrio(at.x, at.y, 3)), ground);  // not stored by itself
+    EXPECT_EQ(LevelConstructor::CreateFakeGroundTile(nowhere, mathutils::IntTrio(at.x, at.y, 3)), nullptr);
 }
 
 }  // namespace
