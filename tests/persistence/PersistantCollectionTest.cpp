@@ -235,5 +235,38 @@ TEST_F(PersistantCollectionTest, RunningValueAverages) {
     EXPECT_EQ(PlayerPrefs::GetInt("PlayTimeCount"), 4);
 }
 
+TEST_F(PersistantCollectionTest, RunningValueSetsBothPartsAndShowsThemAsText) {
+    {
+        RunningValue value("Sgements", "Sgement Counts Running Value");
+        value.SetSumAndCount(7, 2);
+        EXPECT_EQ(PlayerPrefs::GetInt("SgementsSum"), 7);
+        EXPECT_EQ(PlayerPrefs::GetInt("SgementsCount"), 2);
+        EXPECT_EQ(value.GetAverageAsString("0.00"), "3.50");
+        EXPECT_EQ(value.GetSumAsString(), "7");
+        EXPECT_EQ(value.GetCountAsString(), "2");
+        EXPECT_FALSE(PlayerPrefs::HasKey("Sgements"));  // nothing under its own key
+    }
+    RunningValue restarted("Sgements", "Sgement Counts Running Value");
+    bool requiredLoading = true;
+    EXPECT_FLOAT_EQ(restarted.GetAverage(requiredLoading), 3.5f);
+    EXPECT_FALSE(requiredLoading);  // both parts were read by this call
+    restarted.Add(2);
+    EXPECT_FLOAT_EQ(restarted.GetAverage(requiredLoading), 3.0f);
+    EXPECT_TRUE(requiredLoading);
+}
+
+TEST_F(PersistantCollectionTest, DictionaryTryAddInsertsOnlyAnAbsentKey) {
+    IntDictionary dictionary("D", true);
+    EXPECT_TRUE(dictionary.TryAdd(4, 40));
+    EXPECT_FALSE(dictionary.TryAddNot(1, 10));  // inserted as well
+    EXPECT_TRUE(dictionary.TryAddNot(4, 99));
+    EXPECT_EQ(dictionary.ToString(), "1:10, 4:40");
+    EXPECT_EQ(dictionary.GetKeyAt(1), 4);
+    EXPECT_EQ(dictionary.GetKeyAt(2), 0);
+    EXPECT_EQ(dictionary.GetKeyAt(-1), 0);
+    EXPECT_EQ(Stored("DValues"), (std::vector<int32_t>{10, 40}));
+    EXPECT_FALSE(log.Contains("PSID"));
+}
+
 }  // namespace
 }  // namespace game
