@@ -281,6 +281,36 @@ TEST_F(SynchronizeDataManagerTest, TheResumeEntryAsksForAnIdFirstAndEndsWithADia
     EXPECT_EQ(sent.size(), 1u);
 }
 
+TEST_F(SynchronizeDataManagerTest, AStoredIdGoesStraightToTheUploadAndQuietFailuresOnlyReport) {
+    StoreIds();
+    sync().SyncUserData(true);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].headers[0].second, "100003");
+    EXPECT_EQ(sent[0].headers[7].second, "u-7");
+    EXPECT_EQ(Json::parse(Form(sent[0].body))["needresponse"], true);
+
+    // Without a response wanted, a failed upload reports and shows nothing.
+    sent.clear();
+    sync().PostDataForService(false);
+    ASSERT_EQ(sent.size(), 1u);
+    sent[0].onFailure("https://x");
+    EXPECT_EQ(sync().lastOutcome, Sync::Outcome::Failed);
+    EXPECT_EQ(reports, std::vector<std::string>{
+                           "vostrel_games_backupdata scenes=1&action=4&reason=0&reason1=PostDataForService--https://x"});
+    EXPECT_TRUE(dialogs.empty());
+
+    // Nor does a refused id request of a quiet sync.
+    sent.clear();
+    reports.clear();
+    EncodeConfig::setConfig("KEY_USER_NET_ID", "");
+    sync().SyncUserData(false);
+    ASSERT_EQ(sent.size(), 1u);
+    sent[0].onAnswer(R"({"res_code":"1"})");
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sync().lastOutcome, Sync::Outcome::Failed);
+    EXPECT_TRUE(dialogs.empty());
+}
+
 // The server reads the body byte for byte: one field "data", every byte but the unreserved ones
 // percent-encoded with capital hex digits.
 TEST_F(SynchronizeDataManagerTest, TheRequestBodyIsOneFieldPercentEncoded) {
