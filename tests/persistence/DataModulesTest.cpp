@@ -122,8 +122,15 @@ TEST_F(DataModulesTest, SameDayComparesLocalCalendarDates) {
 TEST_F(DataModulesTest, RefreshTimeEventRunsTheDailyPair) {
     SetNow(DateTime(2024, 5, 1, 9, 0, 0));
     PlayerDataModule player;
-    player.HandleEvent(EventMessage(LocalMessageType::CC_REFRESH_TIME));
+    EventDispatcher dispatcher;
+    player.SubscribeEvents(dispatcher);
+    dispatcher.Dispatch(EventMessage(LocalMessageType::CC_REFRESH_LOADWORLDSBYLEVELNUMBER));
+    EXPECT_FALSE(PlayerPrefs::HasKey("GetLastLoginTime"));  // not subscribed to any other event
+    player.HandleEvent(EventMessage(LocalMessageType::CC_REFRESH_LOADWORLDSBYLEVELNUMBER));
+    EXPECT_FALSE(PlayerPrefs::HasKey("GetLastLoginTime"));  // nor handling one
+    dispatcher.Dispatch(EventMessage(LocalMessageType::CC_REFRESH_TIME));
     EXPECT_FALSE(player.GetFlag());
+    EXPECT_EQ(PlayerPrefs::GetString("GetLastLoginTime"), "2024-05-01 09:00:00");
     EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ARCHIVE_RECURRECTION_VIDEO_INTERVAL, ""),
               "1");
 }
@@ -144,6 +151,8 @@ TEST_F(DataModulesTest, PerWorldValuesAndCounters) {
     player.SetLoginTimes(player.ReadCounter() + 1);
     EXPECT_EQ(player.ReadCounter(), 1);
     EXPECT_EQ(player.GetAppVersion(), "");
+    player.SetAppVersion("1.8.0");
+    EXPECT_EQ(PlayerPrefs::GetString("AppVersion"), "1.8.0");
     PlayerPrefs::SetInt("MMIFSESSPLAY", 1);
     EXPECT_FALSE(player.IsFirstSessionPlay());
 }
