@@ -34,6 +34,7 @@ namespace fs = std::filesystem;
 const std::vector<FileSpec> kBaseTheme = {{"1", "Theme/w1.png", "world one"}};
 const std::vector<FileSpec> kLevel5Theme = {{"1", "Theme/w1.png", "world one"}, {"2", "Theme/w5.png", "world five"}};
 const std::vector<FileSpec> kLevel5Pack = {{"10", "Level5/music.ab", "music five"}};
+const std::string kMissing = "<not served>";
 
 struct Recorder : IEventHandler {
     void HandleEvent(const EventMessage& message) override { ids.push_back(message.id); }
@@ -340,6 +341,10 @@ TEST_F(LevelDataUpdaterTest, EveryFailingDownloadEndsInOneFailureAndInstallsNoth
         {"a version list that does not read", {{"/cdn/versionBase.maggic", kBom + "{]"}}, ""},
         {"a manifest that does not decipher", {{repository, kBom + "{}"}}, ""},
         {"no version for the build", {{"/cdn/versionBase.maggic", kBom + R"({"androidversions":[{"version":"2.0.0"}],"iosversions":null})"}}, ""},
+        {"an empty version list", {{"/cdn/versionBase.maggic", ""}}, ""},
+        {"an empty manifest", {{repository, ""}}, ""},
+        {"no manifest at all", {{repository, kMissing}}, ""},
+        {"no version list at all", {{"/cdn/versionBase.maggic", kMissing}}, ""},
         {"an entry without a digest", {{repository, withoutDigest()}}, "Theme/w5.png"},
         {"the store's write-ahead log", {{repository, planting("prefs.db-wal")}}, "prefs.db-wal"},
         {"the store itself", {{repository, planting("prefs.db")}}, "prefs.db"},
@@ -354,6 +359,11 @@ TEST_F(LevelDataUpdaterTest, EveryFailingDownloadEndsInOneFailureAndInstallsNoth
             files["/cdn/1_80_4/" + c.planted] = "planted";
         }
         Serve("1.80.4", kLevel5Theme, kLevel5Pack, c.overrides);
+        for (const auto& [path, body] : c.overrides) {
+            if (body == kMissing) {
+                files.erase(path);  // the server answers 404
+            }
+        }
         Outcome outcome;
         Download(5, outcome);
         ASSERT_TRUE(StepFramesUntil([&] { return outcome.total() > 0; }));
@@ -388,6 +398,17 @@ TEST_F(LevelDataUpdaterTest, DownloadsWithoutALocalRepositoryOrFromAServerTooNew
     ASSERT_EQ(dialogs, (std::vector<std::string>{"132"}));
     dialogButton();
     EXPECT_EQ(recorder.ids, (std::vector<int32_t>{25, 40}));
+
+    // The fetched manifest is kept: the next download is refused at once, without asking the server.
+    const int asked = requests["/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic"];
+    Outcome again;
+    Download(5, again);
+    EXPECT_EQ(again.failures, 1);
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"132", "132"}));
+    Updater().LoadThumbnails();  // nor are thumbnails fetched from it
+    Settle(5, 2);
+    EXPECT_EQ(requests["/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic"], asked);
+    EXPECT_EQ(requests.size(), 2u);  // the version list and the manifest, once each
     Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_REFRESHSHOWWORLDNODE_STATE, &recorder);
     Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_REFRESHDOWNLOADVIEW_STATE, &recorder);
 }
