@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Exceptions.h"
+#include "engine/store/MemoryStore.h"
 #include "persistence/PersistantDictionary.h"
 #include "support/StoreFixture.h"
 
@@ -15,6 +16,16 @@ using IntDictionary = PersistantCollection::IntDictionary;
 using RunningValue = PersistantCollection::RunningValue;
 
 class PersistantCollectionTest : public StoreFixture {};
+
+// Notes the key of every integer written, in order.
+class WriteOrderStore : public engine::MemoryStore {
+public:
+    bool SetInt(std::string_view key, int32_t value) override {
+        written.emplace_back(key);
+        return MemoryStore::SetInt(key, value);
+    }
+    std::vector<std::string> written;
+};
 
 std::vector<int32_t> Stored(const std::string& key) {
     std::vector<int32_t> values;
@@ -34,6 +45,13 @@ TEST_F(PersistantCollectionTest, FreshArrayIsNullAndFirstPushStoresElementThenCo
     array.Push(4);
     EXPECT_EQ(PlayerPrefs::GetInt("K[0]"), 4);
     EXPECT_EQ(PlayerPrefs::GetInt("K"), 1);
+
+    // A count never names elements not yet written: a write cut short leaves the old count.
+    auto recording = std::make_shared<WriteOrderStore>();
+    PlayerPrefs::SetBackend(recording);
+    IntArray ordered("O");
+    ordered.Set({7, 8, 9});
+    EXPECT_EQ(recording->written, (std::vector<std::string>{"O[0]", "O[1]", "O[2]", "O"}));
 }
 
 TEST_F(PersistantCollectionTest, MaximumLengthKeepsTheNewestAcrossRestarts) {
