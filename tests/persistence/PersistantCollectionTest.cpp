@@ -111,6 +111,10 @@ TEST_F(PersistantCollectionTest, SetAppendSortAndTextForms) {
     EXPECT_TRUE(log.Contains("!4: 7"));
     EXPECT_EQ(array.ToString(), "2, 8");
     EXPECT_EQ(array.ToString(5), "Invalid");
+    EXPECT_EQ(array.ToString(1), "8");
+    EXPECT_EQ(array.ToString(-1), "Invalid");  // unlike the other operations, no counting from the end
+    EXPECT_EQ(array.Get(-1), 8);
+    EXPECT_EQ(IntArray("never stored").ToString(0), "Null");
     array.Set(std::vector<int32_t>{});
     EXPECT_EQ(array.ToString(), "Empty");
 
