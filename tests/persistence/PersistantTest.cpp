@@ -238,7 +238,8 @@ TEST_F(PersistantTest, UserSettingsStartOnAndToggleThroughTheStore) {
     EXPECT_EQ(PlayerPrefs::GetInt("Music"), 1);
 }
 
-TEST_F(PersistantTest, EachSwitchSetsAndTogglesItsOwnKey) {
+// The music and sound switches have their own tests, which rely on making their first read.
+TEST_F(PersistantTest, EachOtherSwitchSetsAndTogglesItsOwnKey) {
     struct Row {
         const char* key;
         bool (*isOn)();
@@ -247,10 +248,6 @@ TEST_F(PersistantTest, EachSwitchSetsAndTogglesItsOwnKey) {
         void (*toggle)();
     };
     const std::vector<Row> rows = {
-        {"Music", UserSettings::IsMusicOn, UserSettings::IsMusicOff, UserSettings::SetMusicTo,
-         UserSettings::ToggleMusic},
-        {"Sound Effects", UserSettings::IsSoundOn, UserSettings::IsSoundOff, UserSettings::SetSoundTo,
-         UserSettings::ToggleSound},
         {"Alerts", UserSettings::AreAlertsOn, UserSettings::AreAlertsOff, UserSettings::SetAlertsTo,
          UserSettings::ToggleAlerts},
         {"Auto-Pause", UserSettings::IsAutoPauseOn, UserSettings::IsAutoPauseOff, UserSettings::SetAutoPauseTo,
