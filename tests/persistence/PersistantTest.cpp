@@ -236,6 +236,11 @@ TEST_F(PersistantTest, UserSettingsStartOnAndToggleThroughTheStore) {
     EXPECT_EQ(PlayerPrefs::GetInt("Music"), 0);
     UserSettings::ToggleMusic();
     EXPECT_EQ(PlayerPrefs::GetInt("Music"), 1);
+    UserSettings::SetMusicTo(false);
+    EXPECT_EQ(PlayerPrefs::GetInt("Music"), 0);
+    UserSettings::SetMusicTo(true);
+    EXPECT_EQ(PlayerPrefs::GetInt("Music"), 1);
+    EXPECT_FALSE(UserSettings::IsSoundOff());
 }
 
 // The music and sound switches have their own tests, which rely on making their first read.
