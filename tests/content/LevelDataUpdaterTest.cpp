@@ -290,6 +290,13 @@ TEST_F(LevelDataUpdaterTest, LevelChecksAnswerWhetherEveryFileIsPresent) {
     EXPECT_EQ(check(42), true);  // not listed
     WriteFile(Data("Theme/w5.png"), "anything: only presence counts");
     EXPECT_EQ(check(5), true);
+
+    // A local repository of an older generation than the build cannot vouch for any level.
+    WriteFile(Data("Repositorys/ANDROID/Repository.maggic"),
+              Enciphered(Manifest("1.79.9", kLevel5Theme, {{1, {"1"}}, {5, {"1", "2"}}})));
+    Updater().LoadLocalRepository();
+    EXPECT_EQ(check(5), false);
+    EXPECT_EQ(check(42), false);
 }
 
 TEST_F(LevelDataUpdaterTest, ALevelDownloadFetchesWhatTheLevelLacksAndRewritesTheRepository) {
@@ -565,6 +572,42 @@ TEST_F(LevelDataUpdaterTest, APreUpdateThatCannotGoAheadFetchesNothing) {
         EXPECT_FALSE(log.Contains("Pre-update -> data modification"));
         EXPECT_EQ(ReadFile(Data("Theme/w5.png")), "old five");
         EXPECT_EQ(Updater().m_localData->version, "1.80.0");
+    }
+}
+
+TEST_F(LevelDataUpdaterTest, AThumbnailLoadThatCannotGoAheadFetchesNothing) {
+    const std::string repository = "/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic";
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> overrides;
+        std::string log;
+    };
+    const std::vector<Case> cases = {
+        {"an empty version list", {{"/cdn/versionBase.maggic", ""}},
+         "LoadThumbnails www The downloaded data is empty -----> Path : "},
+        {"a version list that does not read", {{"/cdn/versionBase.maggic", kBom + "{]"}},
+         "VersionBase.maggic Parsing error! ! ! Download level file Cancel"},
+        {"no version for the build",
+         {{"/cdn/versionBase.maggic", kBom + R"({"androidversions":[{"version":"2.0.0"}],"iosversions":null})"}},
+         "LoadThumbnails new versionData == null ---->"},
+        {"an empty repository file", {{repository, ""}}, "LoadThumbnails www The downloaded data is empty -----> Path : "},
+        {"a server too new", {{repository, kBom + Enciphered(Manifest("1.81.0", kLevel5Theme, {{5, {"1", "2"}}}))}},
+         "Downloading the default level file -> the local version is too low"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        Serve("1.80.4", kLevel5Theme, kLevel5Pack, c.overrides);
+        GameLog::m_enabled = true;
+        engine::LogCapture log;
+        Updater().LoadThumbnails();
+        ASSERT_TRUE(StepFramesUntil([&] { return log.Contains(c.log); }));
+        Settle(10, 2);
+        std::lock_guard<std::mutex> lock(requestsMutex);
+        for (const std::string& path : order) {
+            EXPECT_TRUE(path == "/cdn/versionBase.maggic" || path == repository) << path;
+        }
+        EXPECT_FALSE(fs::exists(Data("Theme/w5.png")));
     }
 }
 
