@@ -208,6 +208,9 @@ TEST_F(LevelDataUpdaterTest, TheStorageFullDialogsButtonRetriesTheInstall) {
     freeBytes = 49ll * 1024 * 1024;
     EXPECT_EQ(Verify(), std::nullopt);
     ASSERT_EQ(dialogs, (std::vector<std::string>{"need 1 MB"}));
+    freeBytes = -3ll * 1024 * 1024;  // a size the device could not tell counts as nothing free
+    EXPECT_EQ(Verify(), std::nullopt);
+    EXPECT_EQ(dialogs.back(), "need 50 MB");
     freeBytes = 0;
     std::optional<bool> result;
     Updater().VerifyAtLaunch([&](bool ok) { result = ok; });
