@@ -201,6 +201,10 @@ TEST_F(SynchronizeDataManagerTest, AReplyWithAnyWorldOutOfRangeIsRefusedWhole) {
         {"four crowns", {good, {{"id", 5}, {"score", 50}, {"diamonds", 0}, {"crown", 4}}}},
         {"gems past the level's", {good, {{"id", 4}, {"score", 50}, {"diamonds", 31}, {"crown", 0}}}},
         {"negative gems", {good, {{"id", 4}, {"score", 50}, {"diamonds", -1}, {"crown", 0}}}},
+        {"a fractional percent", {good, {{"id", 3}, {"score", 1.5}, {"diamonds", 0}, {"crown", 0}}}},
+        {"a percent with trailing text", {good, {{"id", 3}, {"score", "12x"}, {"diamonds", 0}, {"crown", 0}}}},
+        {"a world beyond 32 bits", {good, {{"id", 4294967298u}, {"score", 1}, {"diamonds", 0}, {"crown", 0}}}},
+        {"gems below the 32-bit range", {good, {{"id", 4}, {"score", 1}, {"diamonds", -3000000000ll}, {"crown", 0}}}},
         {"a 54th entry", fiftyFour},
         {"no list", Json::object()},
     };
