@@ -213,6 +213,30 @@ TEST_F(PersistantSecuredTest, TextFormsShowTheNumberWithoutTheCheck) {
     EXPECT_EQ(log.CountContaining("PRST"), 0);  // the text forms read without the check
 }
 
+TEST_F(PersistantSecuredTest, StepsAreOneAndAValueWithoutAStartStartsAtMinusOne) {
+    PersistantSecured::Int count("c", 10);
+    count.Append();
+    count.Append();
+    count.Descend();
+    EXPECT_EQ(count.Get(), 11);
+    EXPECT_EQ(PersistantSecured::Int("c", 10).Get(), 11);  // secured anew by each step
+
+    PersistantSecured::Int bare("bare");
+    EXPECT_EQ(bare.Get(), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("bare", 0), -1);  // written with its check
+    EXPECT_FALSE(bare.HasValue());                  // still at its start
+    EXPECT_EQ(PersistantSecured::Int("bare").Get(), -1);
+    EXPECT_EQ(log.CountContaining("PRST"), 0);
+
+    PersistantSecured::Float amount("a", 2.5f);
+    amount.Append();
+    amount.Descend(0.25f);
+    EXPECT_FLOAT_EQ(amount.Get(), 3.25f);
+    PersistantSecured::Float bareFloat("bf");
+    EXPECT_FLOAT_EQ(bareFloat.Get(), -1.0f);
+    EXPECT_EQ(log.CountContaining("PRST"), 0);
+}
+
 TEST_F(PersistantSecuredTest, CheckTextsRoundTripIncludingPowersOfTheBase) {
     const int32_t values[] = {0, 1, 25, 26, 27, 675, 676, 2147483647, -1, -2147483647 - 1};
     for (int32_t v : values) {

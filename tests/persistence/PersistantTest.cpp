@@ -88,6 +88,16 @@ TEST_F(PersistantTest, AppendReadsTheStoreFirstAndWraps) {
     EXPECT_EQ(n.Append(), -2147483647 - 1);
 }
 
+TEST_F(PersistantTest, FloatsAppendAndDescendFromTheStoredValue) {
+    PlayerPrefs::SetFloat("f", 1.5f);
+    Persistant::Float f("f");
+    EXPECT_FLOAT_EQ(f.Append(0.25f), 1.75f);
+    EXPECT_FLOAT_EQ(f.Desend(), 0.75f);
+    EXPECT_FLOAT_EQ(f.Descend(2.0f), -1.25f);
+    EXPECT_FLOAT_EQ(f.Append(), -0.25f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("f"), -0.25f);
+}
+
 TEST_F(PersistantTest, BoolReadsTrueOnlyForOne) {
     PlayerPrefs::SetInt("b", 2);
     Persistant::Bool b("b", true);
