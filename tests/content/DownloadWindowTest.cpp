@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "content/ContentFixture.h"
 #include "framework/EventMessage.h"
 #include "framework/LocalMessageType.h"
@@ -88,6 +91,40 @@ TEST_F(DownloadWindowTest, AFailureShowsRetryAndRetryingDownloadsAgain) {
     EXPECT_FLOAT_EQ(window.progressFill(), 0.07f);
     window.SetPausesLoadProgress(42.5f);
     EXPECT_EQ(window.progressText(), "42.50%");
+
+    // The open page shows each step; a closed one is left alone.
+    std::vector<std::pair<float, std::string>> bars;
+    window.view.ShowProgress = [&](float fill, const std::string& text) { bars.emplace_back(fill, text); };
+    window.SetPausesLoadProgress(12.5f);
+    open = false;
+    window.SetPausesLoadProgress(50.0f);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_FLOAT_EQ(bars[0].first, 0.125f);
+    EXPECT_EQ(bars[0].second, "12.50%");
+}
+
+TEST_F(DownloadWindowTest, CancellingFromTheConfirmationStopsTheLevelsDownloadAndCloses) {
+    Serve("seven");
+    window.OnClickLoadButton();
+    window.OnClickPausesloadbutton();
+    window.OnClickPausesLoadConfirmCancelButton();
+    EXPECT_FALSE(open);
+    for (int i = 0; i < 30; ++i) {
+        engine::Engine::Step(0.02f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(entered.empty());
+    EXPECT_TRUE(flags.empty());
+    EXPECT_FALSE(std::filesystem::exists(Data("Theme/w7.png")));
+
+    // Without a node at the current page the buttons do nothing.
+    open = true;
+    level = std::nullopt;
+    shown.clear();
+    window.OnClickPausesWaitButton();
+    window.OnClickPausesLoadConfirmCancelButton();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(open);
 }
 
 // Retry, file damage and continue each start the whole download again, as the load button does.

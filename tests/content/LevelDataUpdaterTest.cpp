@@ -34,6 +34,7 @@ namespace fs = std::filesystem;
 const std::vector<FileSpec> kBaseTheme = {{"1", "Theme/w1.png", "world one"}};
 const std::vector<FileSpec> kLevel5Theme = {{"1", "Theme/w1.png", "world one"}, {"2", "Theme/w5.png", "world five"}};
 const std::vector<FileSpec> kLevel5Pack = {{"10", "Level5/music.ab", "music five"}};
+const std::string kMissing = "<not served>";
 
 struct Recorder : IEventHandler {
     void HandleEvent(const EventMessage& message) override { ids.push_back(message.id); }
@@ -207,6 +208,9 @@ TEST_F(LevelDataUpdaterTest, TheStorageFullDialogsButtonRetriesTheInstall) {
     freeBytes = 49ll * 1024 * 1024;
     EXPECT_EQ(Verify(), std::nullopt);
     ASSERT_EQ(dialogs, (std::vector<std::string>{"need 1 MB"}));
+    freeBytes = -3ll * 1024 * 1024;  // a size the device could not tell counts as nothing free
+    EXPECT_EQ(Verify(), std::nullopt);
+    EXPECT_EQ(dialogs.back(), "need 50 MB");
     freeBytes = 0;
     std::optional<bool> result;
     Updater().VerifyAtLaunch([&](bool ok) { result = ok; });
@@ -289,6 +293,13 @@ TEST_F(LevelDataUpdaterTest, LevelChecksAnswerWhetherEveryFileIsPresent) {
     EXPECT_EQ(check(42), true);  // not listed
     WriteFile(Data("Theme/w5.png"), "anything: only presence counts");
     EXPECT_EQ(check(5), true);
+
+    // A local repository of an older generation than the build cannot vouch for any level.
+    WriteFile(Data("Repositorys/ANDROID/Repository.maggic"),
+              Enciphered(Manifest("1.79.9", kLevel5Theme, {{1, {"1"}}, {5, {"1", "2"}}})));
+    Updater().LoadLocalRepository();
+    EXPECT_EQ(check(5), false);
+    EXPECT_EQ(check(42), false);
 }
 
 TEST_F(LevelDataUpdaterTest, ALevelDownloadFetchesWhatTheLevelLacksAndRewritesTheRepository) {
@@ -340,6 +351,10 @@ TEST_F(LevelDataUpdaterTest, EveryFailingDownloadEndsInOneFailureAndInstallsNoth
         {"a version list that does not read", {{"/cdn/versionBase.maggic", kBom + "{]"}}, ""},
         {"a manifest that does not decipher", {{repository, kBom + "{}"}}, ""},
         {"no version for the build", {{"/cdn/versionBase.maggic", kBom + R"({"androidversions":[{"version":"2.0.0"}],"iosversions":null})"}}, ""},
+        {"an empty version list", {{"/cdn/versionBase.maggic", ""}}, ""},
+        {"an empty manifest", {{repository, ""}}, ""},
+        {"no manifest at all", {{repository, kMissing}}, ""},
+        {"no version list at all", {{"/cdn/versionBase.maggic", kMissing}}, ""},
         {"an entry without a digest", {{repository, withoutDigest()}}, "Theme/w5.png"},
         {"the store's write-ahead log", {{repository, planting("prefs.db-wal")}}, "prefs.db-wal"},
         {"the store itself", {{repository, planting("prefs.db")}}, "prefs.db"},
@@ -354,6 +369,11 @@ TEST_F(LevelDataUpdaterTest, EveryFailingDownloadEndsInOneFailureAndInstallsNoth
             files["/cdn/1_80_4/" + c.planted] = "planted";
         }
         Serve("1.80.4", kLevel5Theme, kLevel5Pack, c.overrides);
+        for (const auto& [path, body] : c.overrides) {
+            if (body == kMissing) {
+                files.erase(path);  // the server answers 404
+            }
+        }
         Outcome outcome;
         Download(5, outcome);
         ASSERT_TRUE(StepFramesUntil([&] { return outcome.total() > 0; }));
@@ -388,6 +408,17 @@ TEST_F(LevelDataUpdaterTest, DownloadsWithoutALocalRepositoryOrFromAServerTooNew
     ASSERT_EQ(dialogs, (std::vector<std::string>{"132"}));
     dialogButton();
     EXPECT_EQ(recorder.ids, (std::vector<int32_t>{25, 40}));
+
+    // The fetched manifest is kept: the next download is refused at once, without asking the server.
+    const int asked = requests["/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic"];
+    Outcome again;
+    Download(5, again);
+    EXPECT_EQ(again.failures, 1);
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"132", "132"}));
+    Updater().LoadThumbnails();  // nor are thumbnails fetched from it
+    Settle(5, 2);
+    EXPECT_EQ(requests["/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic"], asked);
+    EXPECT_EQ(requests.size(), 2u);  // the version list and the manifest, once each
     Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_REFRESHSHOWWORLDNODE_STATE, &recorder);
     Singleton<EventDispatcher>::GetInstance().RemoveListener(LocalMessageType::CC_REFRESHDOWNLOADVIEW_STATE, &recorder);
 }
@@ -544,6 +575,42 @@ TEST_F(LevelDataUpdaterTest, APreUpdateThatCannotGoAheadFetchesNothing) {
         EXPECT_FALSE(log.Contains("Pre-update -> data modification"));
         EXPECT_EQ(ReadFile(Data("Theme/w5.png")), "old five");
         EXPECT_EQ(Updater().m_localData->version, "1.80.0");
+    }
+}
+
+TEST_F(LevelDataUpdaterTest, AThumbnailLoadThatCannotGoAheadFetchesNothing) {
+    const std::string repository = "/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic";
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> overrides;
+        std::string log;
+    };
+    const std::vector<Case> cases = {
+        {"an empty version list", {{"/cdn/versionBase.maggic", ""}},
+         "LoadThumbnails www The downloaded data is empty -----> Path : "},
+        {"a version list that does not read", {{"/cdn/versionBase.maggic", kBom + "{]"}},
+         "VersionBase.maggic Parsing error! ! ! Download level file Cancel"},
+        {"no version for the build",
+         {{"/cdn/versionBase.maggic", kBom + R"({"androidversions":[{"version":"2.0.0"}],"iosversions":null})"}},
+         "LoadThumbnails new versionData == null ---->"},
+        {"an empty repository file", {{repository, ""}}, "LoadThumbnails www The downloaded data is empty -----> Path : "},
+        {"a server too new", {{repository, kBom + Enciphered(Manifest("1.81.0", kLevel5Theme, {{5, {"1", "2"}}}))}},
+         "Downloading the default level file -> the local version is too low"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        Serve("1.80.4", kLevel5Theme, kLevel5Pack, c.overrides);
+        GameLog::m_enabled = true;
+        engine::LogCapture log;
+        Updater().LoadThumbnails();
+        ASSERT_TRUE(StepFramesUntil([&] { return log.Contains(c.log); }));
+        Settle(10, 2);
+        std::lock_guard<std::mutex> lock(requestsMutex);
+        for (const std::string& path : order) {
+            EXPECT_TRUE(path == "/cdn/versionBase.maggic" || path == repository) << path;
+        }
+        EXPECT_FALSE(fs::exists(Data("Theme/w5.png")));
     }
 }
 

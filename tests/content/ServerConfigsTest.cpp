@@ -97,6 +97,20 @@ TEST_F(ServerConfigsTest, GettersAnswerStoredValuesThatParseAndLieInTheirRange) 
     ServerConfigs::GetBoolFromStore(false, "VideoSharing_Enabled");
     EXPECT_TRUE(log.Contains("couldn't be parsed into a BOOLEAN - please use one of the following values: true, false, 0, "
                              "1.\nDefaulting to existing value of 'False'"));
+    EXPECT_FLOAT_EQ(ServerConfigs::GetFloatFromStore(0.25f, "NoSuchFloat"), 0.25f);
+    EXPECT_TRUE(log.Contains("Server Configs: Warning: 'NoSuchFloat' couldn't be found in Valstore. "
+                             "Defaulting to existing value of '0.25'"));
+    EXPECT_TRUE(ServerConfigs::GetBoolFromStore(true, "NoSuchBool"));
+    EXPECT_TRUE(log.Contains("Server Configs: Warning: 'NoSuchBool' couldn't be found in Valstore. "
+                             "Defaulting to existing value of True"));
+    SafePrefs::SetString("SC_gameoverdelay", "x");
+    ServerConfigs::GetFloatFromStore(1.5f, "GameOverDelay");
+    EXPECT_TRUE(log.Contains("Server Configs: Error: problem parsing 'GameOverDelay's stored string-value of 'x' "
+                             "couldn't be parsed into a FLOAT. Defaulting to existing value of '1.5'"));
+    SafePrefs::SetString("SC_videosharing_enabled", "yes");
+    EXPECT_FALSE(ServerConfigs::GetBoolFromStore(false, "VideoSharing_Enabled"));
+    EXPECT_TRUE(log.Contains("couldn't be parsed into a BOOLEAN (or even an INTEGER) - please use one of the following "
+                             "values: true, false, 0, 1.\nDefaulting to existing value of 'False'"));
     EXPECT_EQ(ServerConfigs::GetStringFromStore("", "Missing"), "");
     EXPECT_TRUE(log.Contains("Defaulting to existing value of 'null'"));
 }

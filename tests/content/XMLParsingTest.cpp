@@ -68,6 +68,16 @@ TEST_F(XMLParsingTest, TheLastLinksElementWinsAndOnlyHttpsLinksAreTaken) {
     EXPECT_EQ(constants->UseNewURI, "False");
 }
 
+// An element's text includes the text of elements nested in it.
+TEST_F(XMLParsingTest, NestedTextCountsAndAPlainDataAddressIsKept) {
+    StartWith(200, "<DATA>" + Links("https://a/rate", "https://a/data/", "10", "true", "false") +
+                       Links("https://c/<i>ra<b>t</b></i>e", "http://c/data/", "<x>2</x>5", "false", "true") + "</DATA>");
+    EXPECT_EQ(constants->RateGame, "https://c/rate");
+    EXPECT_EQ(constants->dataURL, "https://a/data/");  // the later address is not https
+    EXPECT_FLOAT_EQ(constants->AdsInterval, 25.0f);
+    EXPECT_EQ(constants->UseNewURI, "true");
+}
+
 TEST_F(XMLParsingTest, BadAnswersFallBackToTheBuiltInDocument) {
     struct Case {
         int status;

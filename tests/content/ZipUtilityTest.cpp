@@ -130,6 +130,7 @@ TEST_F(ZipUtilityTest, RefusesUnsafeArchivesBeforeWritingAnything) {
         {"duplicate after normalising", {{"Repositorys/d", "file"}, {"Repositorys/d/", ""}}, {}},
         {"too many entries", many, {}},
         {"too large", {{"Repositorys/big", std::string(200, 'b')}}, {}},
+        {"the staging folder's own name", {{std::string(ZipUtility::kStagingName) + "/x", "x"}}, {}},
     };
     ZipUtility::MaxEntries = 10;
     ZipUtility::MaxTotalBytes = 100;

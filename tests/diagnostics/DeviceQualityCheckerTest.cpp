@@ -114,6 +114,11 @@ TEST_F(DeviceQualityCheckerTest, ScreenWidthAndTabletTest) {
     EXPECT_FALSE(DeviceQualityChecker::IsPad(false));
     EXPECT_FALSE(DeviceQualityChecker::IsPad(true)) << "the first answer holds";
 
+    // Exactly three inches is not yet a tablet.
+    DeviceQualityChecker::ResetForTests();
+    engine::Screen::SetDpi(240.0f);
+    EXPECT_FALSE(DeviceQualityChecker::IsPad());
+
     engine::Screen::SetDpi(0.0f);
     EXPECT_FALSE(DeviceQualityChecker::CanGetPhysicalScreenWidth(physical, pixels));
     EXPECT_FLOAT_EQ(-1.0f, physical);

@@ -113,6 +113,18 @@ TEST_F(AssetBundleCacheTest, UnloadClosesEveryNameContainingTheText) {
     EXPECT_TRUE(kept->IsAlive());  // objects taken from a closed bundle stay
 }
 
+TEST_F(AssetBundleCacheTest, UnloadOfAListClosesEachNameInTurn) {
+    for (const char* name : {"Loose/A", "Loose/B", "Loose/C"}) {
+        WriteBundle(name, "Clip");
+        ASSERT_NE(nullptr, AssetBundleCache::Load<engine::AudioClip>(name));
+    }
+    AssetBundleCache::Unload(std::vector<std::string>{"Loose/A", "Loose/C"});
+    EXPECT_FALSE(AssetBundleCache::IsCached("Loose/A"));
+    EXPECT_TRUE(AssetBundleCache::IsCached("Loose/B"));
+    EXPECT_FALSE(AssetBundleCache::IsCached("Loose/C"));
+    EXPECT_NE(nullptr, AssetBundleCache::Load<engine::AudioClip>("Loose/A"));  // opened again
+}
+
 struct BundleResult {
     int calls = 0;
     std::shared_ptr<engine::Asset> asset;

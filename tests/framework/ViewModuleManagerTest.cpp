@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Debug.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UICamera.h"
@@ -115,6 +117,53 @@ TEST_F(ViewModuleManagerTest, UnregisteredNamesDoNothing) {
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(manager.IsViewOpen("Nope"));
     EXPECT_EQ(nullptr, manager.GetView<PanelView>("Nope"));
+}
+
+// A page whose create or open step fails.
+class FailingView : public game::IViewModule {
+public:
+    FailingView(std::string name, bool failOnCreate) : name_(std::move(name)), failOnCreate_(failOnCreate) {}
+    std::string GetName() const override { return name_; }
+    void SubscribeEvents(game::EventDispatcher&) override {}
+    void HandleEvent(const game::EventMessage&) override {}
+    GameObject* OnCreate() override {
+        if (failOnCreate_) {
+            throw std::runtime_error("no template");
+        }
+        return GameObject::Create(name_ + "Page");
+    }
+    void OnOpen() override {
+        if (!failOnCreate_) {
+            throw 42;  // not even an exception type
+        }
+    }
+    void OnClose() override {}
+
+private:
+    std::string name_;
+    bool failOnCreate_;
+};
+
+TEST_F(ViewModuleManagerTest, AFailingPageCallbackIsLoggedAndTheRegistryGoesOn) {
+    engine::LogCapture capture;
+    manager.RegisterView(std::make_shared<FailingView>("NoCreate", true), ViewLayer::VL_NORMAL,
+                         MutexType::NONE_MUTEX);
+    manager.RegisterView(std::make_shared<FailingView>("NoOpen", false), ViewLayer::VL_NORMAL,
+                         MutexType::NONE_MUTEX);
+    Register("A", {0});
+
+    manager.OpenView("NoCreate");
+    EXPECT_FALSE(manager.IsViewOpen("NoCreate"));
+    EXPECT_EQ(nullptr, manager.GetViewObject("NoCreate"));
+    EXPECT_TRUE(capture.Contains("VWMG: ERROR: NoCreate.OnCreate: no template"));
+
+    manager.OpenView("NoOpen");
+    EXPECT_TRUE(manager.IsViewOpen("NoOpen"));  // its object is shown; only the open step failed
+    EXPECT_TRUE(capture.Contains("VWMG: ERROR: NoOpen.OnOpen failed"));
+
+    manager.OpenView("A");
+    EXPECT_TRUE(manager.IsViewOpen("A"));
+    EXPECT_EQ(log, (std::vector<std::string>{"A.OnCreate", "A.OnOpen"}));
 }
 
 TEST_F(ViewModuleManagerTest, PanelDepthsFollowTheLayerCounter) {

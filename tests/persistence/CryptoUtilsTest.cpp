@@ -32,6 +32,11 @@ TEST_F(CryptoUtilsTest, DesMatchesKnownAnswersAndRoundTrips) {
         EXPECT_EQ(CryptoUtils::DesDecrypt(answer.cipher, "61873940", "90817263"), answer.clear);
     }
     EXPECT_EQ(CryptoUtils::Md5OfBytes({}), "1B2M2Y8AsgTpgAmY7PhCfg==");
+    EXPECT_EQ(CryptoUtils::Md5OfText("abc"), "kAFQmDzST7DWlj99KOF/cg==");
+    const std::vector<uint8_t> digest = CryptoUtils::Md5BytesOfBytes({'a', 'b', 'c'});
+    ASSERT_EQ(digest.size(), 16u);
+    EXPECT_EQ(digest.front(), 0x90);
+    EXPECT_EQ(digest.back(), 0x72);
 }
 
 // Short values and long ones take different room for their bytes; both round-trip whole.

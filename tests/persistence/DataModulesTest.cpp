@@ -76,11 +76,22 @@ TEST_F(DataModulesTest, DailyResetRunsOncePerNewDay) {
     player.RefreshSameDay();
     EXPECT_FALSE(player.GetFlag());
     EXPECT_EQ(PlayerPrefs::GetString("GetLastLoginTime"), "2024-05-01 09:00:00");
+    using Key = EncodeConfig::Key;
+    const std::pair<Key, const char*> daily[] = {
+        {Key::KEY_SHOWED_PURCHASE_NORMAL_HEART_GUIDANCE, "0"}, {Key::KEY_SHOWED_RECOMMEND_LEVEL_UI, "0"},
+        {Key::KEY_CURRENT_RECOMMEND_LEVEL, "0"},               {Key::KEY_CURRENT_RECOMMEND_LEVEL_NUM, "0"},
+        {Key::KEY_GETED_RECOMMEND_LEVEL_GIFT, "0"},            {Key::KEY_LEVEL_INFORMATION_UP, "0"},
+        {Key::KEY_ARCHIVE_RECURRECTION_COUNTS_ONE_DAY, "4"},   {Key::KEY_ARCHIVE_RECURRECTION_VIDEO_INTERVAL, "1"},
+        {Key::KEY_ENTER_LEVEL_NUM_PER_DAY, "0"},               {Key::KEY_PLAY_PACKAGE_SHOW_ONCE, "0"},
+        {Key::KEY_SHOW_SHOP_RED_POINT_PER_DAY, "1"},
+    };
+    for (const auto& [key, value] : daily) {
+        EncodeConfig::SetConfigUnecode(key, "7");
+    }
     player.ResetDailyValues();
-    EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ARCHIVE_RECURRECTION_COUNTS_ONE_DAY, ""),
-              "4");
-    EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_SHOP_RED_POINT_PER_DAY, ""), "1");
-    EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, ""), "0");
+    for (const auto& [key, value] : daily) {
+        EXPECT_EQ(EncodeConfig::GetConfigUnecode(key, ""), value) << EncodeConfig::NameOf(key);
+    }
 
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, "5");
     player.ResetDailyValues();  // the flag is still false: written again
@@ -122,8 +133,15 @@ TEST_F(DataModulesTest, SameDayComparesLocalCalendarDates) {
 TEST_F(DataModulesTest, RefreshTimeEventRunsTheDailyPair) {
     SetNow(DateTime(2024, 5, 1, 9, 0, 0));
     PlayerDataModule player;
-    player.HandleEvent(EventMessage(LocalMessageType::CC_REFRESH_TIME));
+    EventDispatcher dispatcher;
+    player.SubscribeEvents(dispatcher);
+    dispatcher.Dispatch(EventMessage(LocalMessageType::CC_REFRESH_LOADWORLDSBYLEVELNUMBER));
+    EXPECT_FALSE(PlayerPrefs::HasKey("GetLastLoginTime"));  // not subscribed to any other event
+    player.HandleEvent(EventMessage(LocalMessageType::CC_REFRESH_LOADWORLDSBYLEVELNUMBER));
+    EXPECT_FALSE(PlayerPrefs::HasKey("GetLastLoginTime"));  // nor handling one
+    dispatcher.Dispatch(EventMessage(LocalMessageType::CC_REFRESH_TIME));
     EXPECT_FALSE(player.GetFlag());
+    EXPECT_EQ(PlayerPrefs::GetString("GetLastLoginTime"), "2024-05-01 09:00:00");
     EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ARCHIVE_RECURRECTION_VIDEO_INTERVAL, ""),
               "1");
 }
@@ -144,6 +162,8 @@ TEST_F(DataModulesTest, PerWorldValuesAndCounters) {
     player.SetLoginTimes(player.ReadCounter() + 1);
     EXPECT_EQ(player.ReadCounter(), 1);
     EXPECT_EQ(player.GetAppVersion(), "");
+    player.SetAppVersion("1.8.0");
+    EXPECT_EQ(PlayerPrefs::GetString("AppVersion"), "1.8.0");
     PlayerPrefs::SetInt("MMIFSESSPLAY", 1);
     EXPECT_FALSE(player.IsFirstSessionPlay());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Exceptions.h"
+#include "engine/store/MemoryStore.h"
 #include "persistence/PersistantDictionary.h"
 #include "support/StoreFixture.h"
 
@@ -15,6 +16,16 @@ using IntDictionary = PersistantCollection::IntDictionary;
 using RunningValue = PersistantCollection::RunningValue;
 
 class PersistantCollectionTest : public StoreFixture {};
+
+// Notes the key of every integer written, in order.
+class WriteOrderStore : public engine::MemoryStore {
+public:
+    bool SetInt(std::string_view key, int32_t value) override {
+        written.emplace_back(key);
+        return MemoryStore::SetInt(key, value);
+    }
+    std::vector<std::string> written;
+};
 
 std::vector<int32_t> Stored(const std::string& key) {
     std::vector<int32_t> values;
@@ -34,6 +45,13 @@ TEST_F(PersistantCollectionTest, FreshArrayIsNullAndFirstPushStoresElementThenCo
     array.Push(4);
     EXPECT_EQ(PlayerPrefs::GetInt("K[0]"), 4);
     EXPECT_EQ(PlayerPrefs::GetInt("K"), 1);
+
+    // A count never names elements not yet written: a write cut short leaves the old count.
+    auto recording = std::make_shared<WriteOrderStore>();
+    PlayerPrefs::SetBackend(recording);
+    IntArray ordered("O");
+    ordered.Set({7, 8, 9});
+    EXPECT_EQ(recording->written, (std::vector<std::string>{"O[0]", "O[1]", "O[2]", "O"}));
 }
 
 TEST_F(PersistantCollectionTest, MaximumLengthKeepsTheNewestAcrossRestarts) {
@@ -93,6 +111,10 @@ TEST_F(PersistantCollectionTest, SetAppendSortAndTextForms) {
     EXPECT_TRUE(log.Contains("!4: 7"));
     EXPECT_EQ(array.ToString(), "2, 8");
     EXPECT_EQ(array.ToString(5), "Invalid");
+    EXPECT_EQ(array.ToString(1), "8");
+    EXPECT_EQ(array.ToString(-1), "Invalid");  // unlike the other operations, no counting from the end
+    EXPECT_EQ(array.Get(-1), 8);
+    EXPECT_EQ(IntArray("never stored").ToString(0), "Null");
     array.Set(std::vector<int32_t>{});
     EXPECT_EQ(array.ToString(), "Empty");
 
@@ -233,6 +255,39 @@ TEST_F(PersistantCollectionTest, RunningValueAverages) {
     EXPECT_FLOAT_EQ(started.GetAverage(), 2.5f);
     EXPECT_EQ(PlayerPrefs::GetInt("PlayTimeSum"), 10);
     EXPECT_EQ(PlayerPrefs::GetInt("PlayTimeCount"), 4);
+}
+
+TEST_F(PersistantCollectionTest, RunningValueSetsBothPartsAndShowsThemAsText) {
+    {
+        RunningValue value("Sgements", "Sgement Counts Running Value");
+        value.SetSumAndCount(7, 2);
+        EXPECT_EQ(PlayerPrefs::GetInt("SgementsSum"), 7);
+        EXPECT_EQ(PlayerPrefs::GetInt("SgementsCount"), 2);
+        EXPECT_EQ(value.GetAverageAsString("0.00"), "3.50");
+        EXPECT_EQ(value.GetSumAsString(), "7");
+        EXPECT_EQ(value.GetCountAsString(), "2");
+        EXPECT_FALSE(PlayerPrefs::HasKey("Sgements"));  // nothing under its own key
+    }
+    RunningValue restarted("Sgements", "Sgement Counts Running Value");
+    bool requiredLoading = true;
+    EXPECT_FLOAT_EQ(restarted.GetAverage(requiredLoading), 3.5f);
+    EXPECT_FALSE(requiredLoading);  // both parts were read by this call
+    restarted.Add(2);
+    EXPECT_FLOAT_EQ(restarted.GetAverage(requiredLoading), 3.0f);
+    EXPECT_TRUE(requiredLoading);
+}
+
+TEST_F(PersistantCollectionTest, DictionaryTryAddInsertsOnlyAnAbsentKey) {
+    IntDictionary dictionary("D", true);
+    EXPECT_TRUE(dictionary.TryAdd(4, 40));
+    EXPECT_FALSE(dictionary.TryAddNot(1, 10));  // inserted as well
+    EXPECT_TRUE(dictionary.TryAddNot(4, 99));
+    EXPECT_EQ(dictionary.ToString(), "1:10, 4:40");
+    EXPECT_EQ(dictionary.GetKeyAt(1), 4);
+    EXPECT_EQ(dictionary.GetKeyAt(2), 0);
+    EXPECT_EQ(dictionary.GetKeyAt(-1), 0);
+    EXPECT_EQ(Stored("DValues"), (std::vector<int32_t>{10, 40}));
+    EXPECT_FALSE(log.Contains("PSID"));
 }
 
 }  // namespace

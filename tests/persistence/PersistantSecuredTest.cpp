@@ -128,6 +128,115 @@ TEST_F(PersistantSecuredTest, RangedValuesClampAndAnswerPercents) {
     EXPECT_EQ(percent.GetAsPercentageInt(), 37);
 }
 
+// Every ranged value here sits at half of its range: 0.5 and 50 are the boundaries.
+template <class Ranged>
+void ExpectHalfwayComparisons(Ranged& value) {
+    EXPECT_FLOAT_EQ(value.GetAsPercent(), 0.5f);
+    EXPECT_EQ(value.GetAsPercentageInt(), 50);
+    EXPECT_FALSE(value.IsBelowPercent(0.5f));
+    EXPECT_FALSE(value.IsBelowPercent(0.5f, true));
+    EXPECT_TRUE(value.IsBelowPercent(0.5f, false));
+    EXPECT_TRUE(value.IsBelowPercent(0.6f));
+    EXPECT_FALSE(value.IsBelowPercent(0.4f, false));
+    EXPECT_FALSE(value.IsAbovePercent(0.5f));
+    EXPECT_TRUE(value.IsAbovePercent(0.5f, false));
+    EXPECT_TRUE(value.IsAbovePercent(0.4f));
+    EXPECT_FALSE(value.IsAbovePercent(0.6f, false));
+    EXPECT_FALSE(value.IsBelowPercentageInt(50));
+    EXPECT_TRUE(value.IsBelowPercentageInt(50, false));
+    EXPECT_TRUE(value.IsBelowPercentageInt(51));
+    EXPECT_FALSE(value.IsBelowPercentageInt(49, false));
+    EXPECT_FALSE(value.IsAbovePercentageInt(50));
+    EXPECT_TRUE(value.IsAbovePercentageInt(50, false));
+    EXPECT_TRUE(value.IsAbovePercentageInt(49));
+    EXPECT_FALSE(value.IsAbovePercentageInt(51, false));
+    EXPECT_FALSE(value.IsMinimum());
+    EXPECT_FALSE(value.IsMaximum());
+}
+
+TEST_F(PersistantSecuredTest, RangedPercentComparisonsHonourExclusiveness) {
+    {
+        SCOPED_TRACE("int");
+        PersistantSecured::IntRanged value("i", 0, 4, "Half", 2);
+        ExpectHalfwayComparisons(value);
+        EXPECT_TRUE(value.IsNotMinimum());
+        EXPECT_TRUE(value.IsNotMaximum());
+        value.SetToMin();
+        EXPECT_TRUE(value.IsMinimum());
+        EXPECT_FALSE(value.IsNotMinimum());
+        EXPECT_EQ(PlayerPrefs::GetInt("i"), 0);
+    }
+    {
+        SCOPED_TRACE("float");
+        PersistantSecured::FloatRanged value("f", -2.0f, 2.0f, 0.0f);
+        ExpectHalfwayComparisons(value);
+        value.Set(5.0f);
+        EXPECT_EQ(PlayerPrefs::GetFloat("f"), 2.0f);
+        EXPECT_TRUE(value.IsMaximum());
+        value.Set(-5.0f);
+        EXPECT_TRUE(value.IsMinimum());
+        EXPECT_EQ(value.GetAsPercentageInt(), 0);
+    }
+    {
+        SCOPED_TRACE("fraction");
+        PersistantSecured::Float01 value("f01", 0.5);
+        ExpectHalfwayComparisons(value);
+        value.Set(0.3f);
+        EXPECT_FLOAT_EQ(value.GetAsPercent(), 0.3f);  // the fraction is its own percent
+        value.Append();
+        EXPECT_FLOAT_EQ(value.Get(), 0.31f);  // the step of a fraction is a hundredth
+    }
+    {
+        SCOPED_TRACE("signed fraction");
+        PersistantSecured::Float11 value("f11", 0.0f);
+        ExpectHalfwayComparisons(value);
+        value.Descend();
+        EXPECT_FLOAT_EQ(value.Get(), -0.01f);
+        value.Set(-3.0f);
+        EXPECT_TRUE(value.IsMinimum());
+        EXPECT_FLOAT_EQ(value.GetAsPercent(), 0.0f);
+    }
+}
+
+TEST_F(PersistantSecuredTest, TextFormsShowTheNumberWithoutTheCheck) {
+    Store("n", 7, 7);
+    PersistantSecured::Int number("n", 0);
+    EXPECT_EQ(number.ToString("D3"), "007");
+    EXPECT_EQ(number.ToString(), "7");
+    PlayerPrefs::SetFloat("x", 0.25f);
+    PersistantSecured::Float fraction("x", 0.0f);
+    bool requiredLoading = true;
+    EXPECT_EQ(fraction.ToString("0.0", requiredLoading), "0.3");
+    EXPECT_FALSE(requiredLoading);
+    EXPECT_EQ(fraction.ToString(), "0.25");
+    EXPECT_FLOAT_EQ(fraction.ToFloat(), 0.25f);
+    EXPECT_EQ(log.CountContaining("PRST"), 0);  // the text forms read without the check
+}
+
+TEST_F(PersistantSecuredTest, StepsAreOneAndAValueWithoutAStartStartsAtMinusOne) {
+    PersistantSecured::Int count("c", 10);
+    count.Append();
+    count.Append();
+    count.Descend();
+    EXPECT_EQ(count.Get(), 11);
+    EXPECT_EQ(PersistantSecured::Int("c", 10).Get(), 11);  // secured anew by each step
+
+    PersistantSecured::Int bare("bare");
+    EXPECT_EQ(bare.Get(), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("bare", 0), -1);  // written with its check
+    EXPECT_FALSE(bare.HasValue());                  // still at its start
+    EXPECT_EQ(PersistantSecured::Int("bare").Get(), -1);
+    EXPECT_EQ(log.CountContaining("PRST"), 0);
+
+    PersistantSecured::Float amount("a", 2.5f);
+    amount.Append();
+    amount.Descend(0.25f);
+    EXPECT_FLOAT_EQ(amount.Get(), 3.25f);
+    PersistantSecured::Float bareFloat("bf");
+    EXPECT_FLOAT_EQ(bareFloat.Get(), -1.0f);
+    EXPECT_EQ(log.CountContaining("PRST"), 0);
+}
+
 TEST_F(PersistantSecuredTest, CheckTextsRoundTripIncludingPowersOfTheBase) {
     const int32_t values[] = {0, 1, 25, 26, 27, 675, 676, 2147483647, -1, -2147483647 - 1};
     for (int32_t v : values) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Format.h"
 #include "persistence/PersistantDateTime.h"
 #include "persistence/UserSettings.h"
 #include "support/StoreFixture.h"
@@ -83,6 +88,16 @@ TEST_F(PersistantTest, AppendReadsTheStoreFirstAndWraps) {
     EXPECT_EQ(n.Append(), -2147483647 - 1);
 }
 
+TEST_F(PersistantTest, FloatsAppendAndDescendFromTheStoredValue) {
+    PlayerPrefs::SetFloat("f", 1.5f);
+    Persistant::Float f("f");
+    EXPECT_FLOAT_EQ(f.Append(0.25f), 1.75f);
+    EXPECT_FLOAT_EQ(f.Desend(), 0.75f);
+    EXPECT_FLOAT_EQ(f.Descend(2.0f), -1.25f);
+    EXPECT_FLOAT_EQ(f.Append(), -0.25f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("f"), -0.25f);
+}
+
 TEST_F(PersistantTest, BoolReadsTrueOnlyForOne) {
     PlayerPrefs::SetInt("b", 2);
     Persistant::Bool b("b", true);
@@ -98,6 +113,65 @@ TEST_F(PersistantTest, RequiredLoadingIsFalseOnlyForTheReadingCall) {
     EXPECT_FALSE(requiredLoading);
     value.Get(requiredLoading);
     EXPECT_TRUE(requiredLoading);
+}
+
+TEST_F(PersistantTest, ConversionsReadTheStoredValueAndPassTheLoadingFlagOn) {
+    PlayerPrefs::SetInt("i", -42);
+    PlayerPrefs::SetFloat("f", -2.75f);
+    struct Row {
+        const char* name;
+        std::function<std::string(bool&)> convert;  // a flag form on a value not read yet
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"int text", [](bool& f) { return Persistant::Int("i").ToString(f); }, "-42"},
+        {"int format", [](bool& f) { return Persistant::Int("i").ToString("D5", f); }, "-00042"},
+        {"int float", [](bool& f) { return engine::ToString(Persistant::Int("i").ToFloat(f)); }, "-42"},
+        {"float int", [](bool& f) { return engine::ToString(Persistant::Float("f").GetAsInt(f)); }, "-2"},
+        {"float text", [](bool& f) { return Persistant::Float("f").GetAsString(f); }, "-2.75"},
+        {"float format", [](bool& f) { return Persistant::Float("f").GetAsString("0.0", f); }, "-2.8"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool requiredLoading = true;
+        EXPECT_EQ(row.convert(requiredLoading), row.expected);
+        EXPECT_FALSE(requiredLoading);
+    }
+
+    Persistant::Int i("i");
+    EXPECT_EQ(i.ToString(), "-42");
+    EXPECT_EQ(i.ToString("D5"), "-00042");
+    bool requiredLoading = false;
+    EXPECT_EQ(i.ToString(requiredLoading), "-42");
+    EXPECT_TRUE(requiredLoading);
+    Persistant::Float f("f");
+    EXPECT_EQ(f.GetAsInt(), -2);
+    EXPECT_EQ(f.GetAsString(), "-2.75");
+    EXPECT_EQ(f.GetAsString("0.0"), "-2.8");
+
+    Persistant::Bool yes("yes", true);
+    Persistant::Bool no("no", false);
+    EXPECT_EQ(yes.ToInt(), 1.0f);
+    EXPECT_EQ(no.ToInt(), 0.0f);
+    EXPECT_EQ(yes.ToIntSign(), 1.0f);
+    EXPECT_EQ(no.ToIntSign(), -1.0f);
+    EXPECT_EQ(yes.ToFloat(), 1.0f);
+    EXPECT_EQ(no.ToFloat(), 0.0f);
+    EXPECT_EQ(yes.ToFloatSign(), 1.0f);
+    EXPECT_EQ(no.ToFloatSign(), -1.0f);
+    EXPECT_EQ(yes.ToString(), "True");
+}
+
+TEST_F(PersistantTest, AStartingValueHolderWithoutAValueLogsAndAnswersTheDefault) {
+    PersistantNullable<int32_t> none;
+    EXPECT_EQ(none.ToString(), "Null");
+    EXPECT_EQ(none.Value(), 0);
+    EXPECT_TRUE(log.Contains("PSNL: Attempt to get Nullable<Int32>'s value before any value was defined!  "
+                             "Returning 0 instead"));
+    EXPECT_EQ(PersistantNullable<float>(2.5f).ToString(), "2.5");
+    EXPECT_EQ(PersistantNullable<bool>(true).Value(), true);
+    EXPECT_EQ(PersistantNullable<bool>().Value(), false);
+    EXPECT_TRUE(log.Contains("Nullable<Boolean>'s value before any value was defined!  Returning False instead"));
 }
 
 TEST_F(PersistantTest, DisplayNamesCarryTheOwner) {
@@ -172,6 +246,49 @@ TEST_F(PersistantTest, UserSettingsStartOnAndToggleThroughTheStore) {
     EXPECT_EQ(PlayerPrefs::GetInt("Music"), 0);
     UserSettings::ToggleMusic();
     EXPECT_EQ(PlayerPrefs::GetInt("Music"), 1);
+    UserSettings::SetMusicTo(false);
+    EXPECT_EQ(PlayerPrefs::GetInt("Music"), 0);
+    UserSettings::SetMusicTo(true);
+    EXPECT_EQ(PlayerPrefs::GetInt("Music"), 1);
+    EXPECT_FALSE(UserSettings::IsSoundOff());
+}
+
+// The music and sound switches have their own tests, which rely on making their first read.
+TEST_F(PersistantTest, EachOtherSwitchSetsAndTogglesItsOwnKey) {
+    struct Row {
+        const char* key;
+        bool (*isOn)();
+        bool (*isOff)();
+        void (*setTo)(bool);
+        void (*toggle)();
+    };
+    const std::vector<Row> rows = {
+        {"Alerts", UserSettings::AreAlertsOn, UserSettings::AreAlertsOff, UserSettings::SetAlertsTo,
+         UserSettings::ToggleAlerts},
+        {"Auto-Pause", UserSettings::IsAutoPauseOn, UserSettings::IsAutoPauseOff, UserSettings::SetAutoPauseTo,
+         UserSettings::ToggleAutoPause},
+        {"Recording", UserSettings::IsRecordingOn, UserSettings::IsRecordingOff, UserSettings::SetRecordingTo,
+         UserSettings::ToggleRecording},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_TRUE(row.isOn());  // the switches start on and every test leaves them on
+        row.setTo(false);
+        EXPECT_EQ(PlayerPrefs::GetInt(row.key, 9), 0);
+        EXPECT_TRUE(row.isOff());
+        EXPECT_FALSE(row.isOn());
+        for (const Row& other : rows) {
+            if (other.key != row.key) {
+                EXPECT_TRUE(other.isOn()) << other.key;
+            }
+        }
+        row.toggle();
+        EXPECT_EQ(PlayerPrefs::GetInt(row.key, 9), 1);
+        EXPECT_TRUE(row.isOn());
+        PlayerPrefs::SetInt(row.key, 7);  // a marker: a write would replace it
+        row.setTo(true);
+        EXPECT_EQ(PlayerPrefs::GetInt(row.key), 7);
+    }
 }
 
 }  // namespace

@@ -48,9 +48,13 @@ TEST_F(SafePrefsTest, SwitchedOffReadsAnswerFixedValuesAndWritesDoNothing) {
     EXPECT_EQ(read, "");
     EXPECT_FALSE(SafePrefs::HasKey("s"));
     SafePrefs::SetInt("n", 1);
+    SafePrefs::SetFloat("f", 1.0f);
+    SafePrefs::SetString("s", "replaced");
     SafePrefs::DeleteKey("s");
+    EXPECT_FALSE(SafePrefs::Save());
     SafePrefs::m_enabled = true;
     EXPECT_FALSE(SafePrefs::HasKey("n"));
+    EXPECT_FALSE(SafePrefs::HasKey("f"));
     EXPECT_EQ(SafePrefs::GetString("s"), "kept");
     SafePrefs::ReadString("s", "d", read);
     EXPECT_EQ(read, "kept");

@@ -201,6 +201,10 @@ TEST_F(SynchronizeDataManagerTest, AReplyWithAnyWorldOutOfRangeIsRefusedWhole) {
         {"four crowns", {good, {{"id", 5}, {"score", 50}, {"diamonds", 0}, {"crown", 4}}}},
         {"gems past the level's", {good, {{"id", 4}, {"score", 50}, {"diamonds", 31}, {"crown", 0}}}},
         {"negative gems", {good, {{"id", 4}, {"score", 50}, {"diamonds", -1}, {"crown", 0}}}},
+        {"a fractional percent", {good, {{"id", 3}, {"score", 1.5}, {"diamonds", 0}, {"crown", 0}}}},
+        {"a percent with trailing text", {good, {{"id", 3}, {"score", "12x"}, {"diamonds", 0}, {"crown", 0}}}},
+        {"a world beyond 32 bits", {good, {{"id", 4294967298u}, {"score", 1}, {"diamonds", 0}, {"crown", 0}}}},
+        {"gems below the 32-bit range", {good, {{"id", 4}, {"score", 1}, {"diamonds", -3000000000ll}, {"crown", 0}}}},
         {"a 54th entry", fiftyFour},
         {"no list", Json::object()},
     };
@@ -279,6 +283,36 @@ TEST_F(SynchronizeDataManagerTest, TheResumeEntryAsksForAnIdFirstAndEndsWithADia
     sent[0].onAnswer(R"({"res_code":"1"})");
     EXPECT_EQ(dialogs, std::vector<std::string>{"text 169"});
     EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(SynchronizeDataManagerTest, AStoredIdGoesStraightToTheUploadAndQuietFailuresOnlyReport) {
+    StoreIds();
+    sync().SyncUserData(true);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].headers[0].second, "100003");
+    EXPECT_EQ(sent[0].headers[7].second, "u-7");
+    EXPECT_EQ(Json::parse(Form(sent[0].body))["needresponse"], true);
+
+    // Without a response wanted, a failed upload reports and shows nothing.
+    sent.clear();
+    sync().PostDataForService(false);
+    ASSERT_EQ(sent.size(), 1u);
+    sent[0].onFailure("https://x");
+    EXPECT_EQ(sync().lastOutcome, Sync::Outcome::Failed);
+    EXPECT_EQ(reports, std::vector<std::string>{
+                           "vostrel_games_backupdata scenes=1&action=4&reason=0&reason1=PostDataForService--https://x"});
+    EXPECT_TRUE(dialogs.empty());
+
+    // Nor does a refused id request of a quiet sync.
+    sent.clear();
+    reports.clear();
+    EncodeConfig::setConfig("KEY_USER_NET_ID", "");
+    sync().SyncUserData(false);
+    ASSERT_EQ(sent.size(), 1u);
+    sent[0].onAnswer(R"({"res_code":"1"})");
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sync().lastOutcome, Sync::Outcome::Failed);
+    EXPECT_TRUE(dialogs.empty());
 }
 
 // The server reads the body byte for byte: one field "data", every byte but the unreserved ones

@@ -7,6 +7,7 @@
 #include "engine/scene/Debug.h"
 #include "engine/scene/Screen.h"
 #include "foundation/Singleton.h"
+#include "framework/ViewModuleManager.h"
 #include "platform/HalvexSDKScript.h"
 #include "platform/PlatformFixture.h"
 #include "tables/ConfigTables.h"
@@ -158,6 +159,35 @@ TEST_F(NativeUtilsTest, AJumpCodeOpensTheLotteryNativelyAndMovesTheHomePageToALe
         EXPECT_EQ(engine::NativeSdk::CallsOf("jumpToLevel").size(), c.nativeCalls) << c.code;
         EXPECT_EQ(log.Count(engine::LogType::Warning), c.warnings) << c.code;
     }
+}
+
+// The shop page as the registry holds it: it notes its opens.
+class ShopPage final : public IViewModule {
+public:
+    std::string GetName() const override { return "ShoppingViewModule"; }
+    void SubscribeEvents(EventDispatcher&) override {}
+    void HandleEvent(const EventMessage&) override {}
+    engine::GameObject* OnCreate() override { return engine::GameObject::Create("ShopPage"); }
+    void OnOpen() override { ++opens; }
+    void OnClose() override {}
+    int opens = 0;
+};
+
+TEST_F(NativeUtilsTest, TheShopCodeOpensTheShopPage) {
+    auto shop = std::make_shared<ShopPage>();
+    auto& views = Singleton<ViewModuleManager>::GetInstance();
+    views.RegisterView(shop, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+    std::vector<int32_t> moved;
+    NativeUtils::MoveHomeToLevel = [&](int32_t level) {
+        moved.push_back(level);
+        return true;
+    };
+    NativeUtils::Instance().jumpToLevel(std::to_string(NativeUtils::kShopCode));
+    EXPECT_EQ(shop->opens, 1);
+    EXPECT_TRUE(views.IsViewOpen("ShoppingViewModule"));
+    EXPECT_TRUE(moved.empty());
+    EXPECT_TRUE(engine::NativeSdk::CallsOf("jumpToLevel").empty());
+    views.CloseView("ShoppingViewModule");
 }
 
 TEST_F(NativeUtilsTest, WithoutTheLotteryModuleNothingIsApplied) {
