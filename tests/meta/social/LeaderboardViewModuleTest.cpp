@@ -10,12 +10,14 @@
 #include "engine/runtime/Format.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/UIControls.h"
 #include "engine/ui/UIPanel.h"
 #include "meta/social/SocialFixture.h"
 #include "meta/social/DialogChoiceCountryViewModule.h"
 #include "meta/social/SingleLeaderboardViewModule.h"
 #include "support/pages/TemplateVariant.h"
 #include "platform/NativeUtils.h"
+#include "run/MenuViewOptions.h"
 
 namespace game {
 namespace {
@@ -86,6 +88,39 @@ TEST_F(LeaderboardViewModuleTest, RefreshesAreRefusedOfflineAndWithinTenSeconds)
     EXPECT_EQ(RequestCount(), 3u);
 }
 
+// A refresh the service does not answer shows the last good list; with none kept, the failure
+// dialog, whose button takes the home page back to its home tab.
+TEST_F(LeaderboardViewModuleTest, AFailedRefreshShowsTheKeptListElseTheFailureDialog) {
+    struct TabLog : IEventHandler {
+        void HandleEvent(const EventMessage& message) override { tabs.push_back(message.PayloadAs<TabNames>()); }
+        std::vector<TabNames> tabs;
+    } tabLog;
+    auto& events = Singleton<EventDispatcher>::GetInstance();
+    events.AddListener(LocalMessageType::CC_REFRESH_TABNAME, &tabLog);
+    const Json kept = Json::array({Entry("p1", 1), Entry("me", 2)});
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_DATA,
+                                   Json{{"res_code", "0"}, {"protocol_ver", "100006"},
+                                        {"data", {{"rankcode", "0"}, {"rankList", kept}}}}.dump());
+    answers.clear();  // the service fails every request from here on
+    TapOn("LeaderboardViewModule", "tips/refresh");
+    ASSERT_TRUE(Served(2));
+    ASSERT_EQ(page->Rows().size(), 2u);
+    EXPECT_EQ(page->OwnRow(), page->Rows()[1].get());
+    EXPECT_FALSE(DialogOpen());
+    EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule"));
+
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_DATA, "");
+    engine::Clock::SetNowForTests(engine::DateTime(2026, 12, 31, 1, 1, 0, engine::DateTimeKind::Utc));
+    TapOn("LeaderboardViewModule", "tips/refresh");
+    ASSERT_TRUE(Served(3));
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_EQ(DialogText(), Text(201));
+    EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule"));
+    TapOn("DialogYesViewModule", "yesButton");
+    events.RemoveListener(LocalMessageType::CC_REFRESH_TABNAME, &tabLog);
+    EXPECT_EQ(tabLog.tabs, std::vector<TabNames>{TabNames::Home});
+}
+
 TEST_F(LeaderboardViewModuleTest, HelpShowsBothTextsInTheTallDialog) {
     TapOn("LeaderboardViewModule", "tips/wenhao");
     EXPECT_EQ(DialogText(), std::string(13, ' ') + Text(203) + " \n\n" + Text(204));
@@ -148,6 +183,23 @@ TEST_F(SocialPagesTest, APageWhoseTemplateCannotBeMadeIsReportedAndDoesNotOpen) 
         EXPECT_TRUE(views->IsViewOpen(c.page));
         views->CloseView(c.page);
     }
+}
+
+// Without a service user id the dialog still keeps the name as pending and closes; nothing is
+// sent until an id exists.
+TEST_F(SocialPagesTest, ANameConfirmedWithoutAUserIdIsKeptPendingAndNotSent) {
+    harness->Open("DialogChangeNameViewModule");
+    Part<engine::UIInput>("DialogChangeNameViewModule", "Input")->SetValue("Zed");
+    TapOn("DialogChangeNameViewModule", "yesButton");
+    EXPECT_FALSE(views->IsViewOpen("DialogChangeNameViewModule"));
+    // The next request the service sees is the board's own.
+    StoreUserId("me");
+    harness->Open("LeaderboardViewModule");
+    ASSERT_TRUE(Served(1));
+    EXPECT_EQ(RequestAt(0).headers["pv"], "100006");
+    EXPECT_EQ(Plain(EncodeConfig::Key::KEY_LEADERBOARD_NAME), "Zed");
+    EXPECT_EQ(Plain(EncodeConfig::Key::KEY_LEADERBOARD_COUNTRY_CODE), "Default");
+    EXPECT_EQ(Plain(EncodeConfig::Key::KEY_CHANGE_USERNAME_SUCCESS), "0");
 }
 
 }  // namespace
