@@ -290,6 +290,18 @@ TEST_F(ClimbingTowerViewModuleTest, TheCountdownRefillsTheHealthWhenItsTimeHasPa
     EXPECT_TRUE(Widget()->IsHandShown());
 }
 
+TEST_F(ClimbingTowerViewModuleTest, WithNoRestoreTimeStoredTheCountdownRunsAnHourFromTheOpening) {
+    PropUtil::Set_health(0);
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_RESTORE_HEALTH_TIME, "");
+    SetNow(kStart.AddMinutes(30.0));
+    harness->Open(kPage);
+    EXPECT_EQ(LabelText(kPage, "time"), "01:00:00");
+    SetNow(kStart.AddMinutes(31.0));
+    harness->Step();
+    EXPECT_EQ(LabelText(kPage, "time"), "00:59:00");
+    EXPECT_EQ(PropUtil::health(), 0);
+}
+
 TEST_F(ClimbingTowerViewModuleTest, ARestoreTimeThatDoesNotReadRefillsAtOnceWithALogLine) {
     PropUtil::Set_health(0);
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_RESTORE_HEALTH_TIME, "31/12/2026 7:00 PM");
