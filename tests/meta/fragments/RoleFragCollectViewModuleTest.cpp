@@ -192,5 +192,34 @@ TEST_F(RoleFragCollectViewModuleTest, ALanguageChangeRewritesTheWordsOfTheShownB
     EXPECT_EQ(LabelText(kView, "label_unlock_text"), Text(105));
 }
 
+TEST_F(RoleFragCollectViewModuleTest, TheFreeFragmentThenTheVideoPacksGrantOnTheirRewards) {
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::AdMediation::Initialize();
+    engine::AdMediation::SetRewardedVideoReady(true);
+    OpenFor(RoleFragCollectDataModule::EOpenType::MainUI, BallType::DefaultBall);
+    EXPECT_EQ(LabelText(kView, "label_frag_num_1"), "x1");
+    TapOn(kView, "btn_item_ad");  // the day's free fragment
+    EXPECT_EQ(store->GetRoleFragCount(), 1);
+    EXPECT_EQ(LabelText(kView, "label_frag_num_1"), "x5");
+    EXPECT_EQ(LabelText(kView, "label_red_dot_num"), "2");
+
+    engine::AdMediation::ScriptNextVideo(engine::AdMediation::VideoOutcome::Closed);
+    TapOn(kView, "btn_item_ad");
+    harness->Step(3);
+    EXPECT_EQ(store->GetRoleFragCount(), 1);  // a video closed early gives nothing
+    EXPECT_EQ(LabelText(kView, "label_red_dot_num"), "2");
+
+    engine::AdMediation::ScriptNextVideo(engine::AdMediation::VideoOutcome::Rewarded);
+    for (int i = 0; i < 2; ++i) {
+        harness->Seconds(3.1f);  // the button refreshes every 3 seconds
+        TapOn(kView, "btn_item_ad");
+        harness->Step(3);
+    }
+    EXPECT_EQ(store->GetRoleFragCount(), 11);
+    harness->Seconds(3.1f);
+    EXPECT_FALSE(Enabled("btn_item_ad"));
+    EXPECT_EQ(LabelText(kView, "label_free"), Text(89));  // both videos taken today
+}
+
 }  // namespace
 }  // namespace uitest
