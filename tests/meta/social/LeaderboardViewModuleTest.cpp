@@ -69,6 +69,19 @@ TEST_F(LeaderboardViewModuleTest, TheListIsFittedBetweenTheHeaderAndTheFooter) {
     EXPECT_FLOAT_EQ(panel->baseClipRegion.w, static_cast<float>(engine::Screen::height()) - 320.0f - 130.0f);
 }
 
+TEST_F(LeaderboardViewModuleTest, OnATallScreenTheHeaderGrowsAndTheContentMovesDown) {
+    harness->Close("LeaderboardViewModule");
+    engine::Screen::SetResolution(1080, 2160);
+    harness->Open("LeaderboardViewModule");
+    ASSERT_TRUE(Served(2));
+    EXPECT_EQ(Part<engine::UIWidget>("LeaderboardViewModule", "title_bg")->height(), 310);
+    for (auto [part, y] : {std::pair{"title_content", -90.0f}, {"tips", -370.0f}, {"content", -90.0f}}) {
+        const engine::Vector3 at = Object("LeaderboardViewModule", part)->transform()->localPosition();
+        EXPECT_FLOAT_EQ(at.x, 0.0f) << part;
+        EXPECT_FLOAT_EQ(at.y, y) << part;
+    }
+}
+
 TEST_F(LeaderboardViewModuleTest, RefreshesAreRefusedOfflineAndWithinTenSeconds) {
     ASSERT_EQ(page->Rows().size(), 5u);
     TapOn("LeaderboardViewModule", "tips/refresh");  // the first one is always allowed
