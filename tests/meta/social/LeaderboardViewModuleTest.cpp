@@ -163,6 +163,35 @@ TEST_F(LeaderboardViewModuleTest, SharingSendsTheFirstTheOwnAndTheLastRowToTheNa
     EXPECT_EQ(sent["data"][2]["user_id"], "p9");
 }
 
+TEST_F(LeaderboardViewModuleTest, SharingWithTheOwnRowFirstSendsTheFirstThreeAndWithoutAnOwnRowNothing) {
+    const auto answer = [](const Json& list) {
+        return Json{{"res_code", "0"}, {"protocol_ver", "100006"}, {"data", {{"rankcode", "0"}, {"rankList", list}}}}.dump();
+    };
+    Answer(100006, answer(Json::array({Entry("me", 1), Entry("p2", 2), Entry("p3", 3), Entry("p4", 4)})));
+    TapOn("LeaderboardViewModule", "tips/refresh");
+    ASSERT_TRUE(Served(2));
+    TapOn("LeaderboardViewModule", "share");
+    harness->Step(2);
+    auto calls = engine::NativeSdk::CallsOf("clickShareBtn");
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(calls[0].args.size(), 6u);
+    const Json sent = Json::parse(calls[0].args[5]);
+    ASSERT_EQ(sent["data"].size(), 3u);
+    EXPECT_EQ(sent["data"][0]["user_id"], "me");
+    EXPECT_EQ(sent["data"][1]["user_id"], "p2");
+    EXPECT_EQ(sent["data"][2]["user_id"], "p3");
+
+    Answer(100006, answer(Json::array({Entry("p1", 1), Entry("p2", 2), Entry("p3", 3)})));
+    engine::Clock::SetNowForTests(engine::DateTime(2026, 12, 31, 1, 1, 0, engine::DateTimeKind::Utc));
+    TapOn("LeaderboardViewModule", "tips/refresh");
+    ASSERT_TRUE(Served(3));
+    ASSERT_EQ(page->OwnRow(), nullptr);
+    TapOn("LeaderboardViewModule", "share");
+    harness->Step(2);
+    EXPECT_EQ(engine::NativeSdk::CallsOf("clickShareBtn").size(), 1u);
+    EXPECT_TRUE(Object("LeaderboardViewModule", "share")->activeSelf());
+}
+
 TEST_F(LeaderboardViewModuleTest, ACaptureThatEndsAfterThePageClosedSendsNothing) {
     page->OnClickShare();
     harness->Close("LeaderboardViewModule");
