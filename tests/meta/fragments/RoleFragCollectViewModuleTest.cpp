@@ -17,6 +17,7 @@
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/ADUtils.h"
+#include "run/RunExternals.h"
 #include "ui/framework/CommonPagesFixture.h"
 
 namespace uitest {
@@ -164,10 +165,15 @@ TEST_F(RoleFragCollectViewModuleTest, FromTheFragmentPopupTheCheapestBallNotOwne
 
 TEST_F(RoleFragCollectViewModuleTest, ClosingEndsAnOutOfTestRequestAndARunStartClosesThePage) {
     OpenFor(RoleFragCollectDataModule::EOpenType::OutOfTest, BallType::ShieldBall);
+    using Open = RoleFragCollectDataModule::EOpenType;
+    EXPECT_EQ(game::RunExternals::RoleFragPendingOpenType(), static_cast<int32_t>(Open::OutOfTest)) << "as the run reads it";
     TapOn(kView, "close");
     EXPECT_FALSE(views->IsViewOpen(kView));
     EXPECT_EQ(views->GetViewObject(kView), nullptr);
-    EXPECT_EQ(store->mOpenType, RoleFragCollectDataModule::EOpenType::None) << "served: the next prompt asks no more";
+    EXPECT_EQ(store->mOpenType, Open::None) << "served: the next prompt asks no more";
+    EXPECT_EQ(game::RunExternals::RoleFragPendingOpenType(), static_cast<int32_t>(Open::None));
+    game::RunExternals::SetRoleFragPendingOpenType(static_cast<int32_t>(Open::MainUI));  // the run closing the page
+    EXPECT_EQ(store->mOpenType, Open::MainUI);
 
     OpenFor(RoleFragCollectDataModule::EOpenType::ResultUI, BallType::ShieldBall);
     game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
