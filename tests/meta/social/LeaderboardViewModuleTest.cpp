@@ -227,6 +227,22 @@ TEST_F(SocialPagesTest, APageWhoseTemplateCannotBeMadeIsReportedAndDoesNotOpen) 
     }
 }
 
+// A level's board the service refuses, with nothing kept: the failure dialog, whose button closes
+// that board.
+TEST_F(SocialPagesTest, TheFailureDialogOfALevelsBoardClosesThatBoard) {
+    StoreUserId("me");
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_NAME, "Ann");
+    SingleLeaderboardViewModule::CurrentLevel = [] { return 2; };
+    Answer(100008, R"({"res_code":"7","protocol_ver":"100008","data":{"rankList":[]}})");
+    harness->Open("SingleLeaderboardViewModule");
+    ASSERT_TRUE(Served(1));
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_EQ(DialogText(), Text(201));
+    ASSERT_TRUE(views->IsViewOpen("SingleLeaderboardViewModule"));
+    TapOn("DialogYesViewModule", "yesButton");
+    EXPECT_FALSE(views->IsViewOpen("SingleLeaderboardViewModule"));
+}
+
 // Without a service user id the dialog still keeps the name as pending and closes; nothing is
 // sent until an id exists.
 TEST_F(SocialPagesTest, ANameConfirmedWithoutAUserIdIsKeptPendingAndNotSent) {
