@@ -202,31 +202,6 @@ TEST_F(LeaderboardViewModuleTest, ACaptureThatEndsAfterThePageClosedSendsNothing
 
 using SocialPagesTest = testing::SocialFixture;
 
-// A board or country list whose template cannot be made is reported by the registry and does not
-// open, where it would open without its list and fail at the first row.
-TEST_F(SocialPagesTest, APageWhoseTemplateCannotBeMadeIsReportedAndDoesNotOpen) {
-    struct Case {
-        const char* page;
-        const char* templatePath;
-    };
-    for (const Case& c : {Case{"DialogChoiceCountryViewModule", DialogChoiceCountryViewModule::kTemplate},
-                          Case{"SingleLeaderboardViewModule", SingleLeaderboardViewModule::kTemplate}}) {
-        SCOPED_TRACE(c.page);
-        engine::LogCapture log;
-        {
-            const pages::UnreadableTemplate unreadable(c.templatePath);
-            harness->Open(c.page);
-            EXPECT_FALSE(views->IsViewOpen(c.page));
-            EXPECT_EQ(log.CountContaining(std::string("VWMG: ERROR: ") + c.page + ".OnCreate: no template at \"" +
-                                          c.templatePath + "\""),
-                      1);
-        }
-        harness->Open(c.page);  // made again, it opens
-        EXPECT_TRUE(views->IsViewOpen(c.page));
-        views->CloseView(c.page);
-    }
-}
-
 // A level's board the service refuses, with nothing kept: the failure dialog, whose button closes
 // that board.
 TEST_F(SocialPagesTest, TheFailureDialogOfALevelsBoardClosesThatBoard) {
@@ -258,6 +233,31 @@ TEST_F(SocialPagesTest, ANameConfirmedWithoutAUserIdIsKeptPendingAndNotSent) {
     EXPECT_EQ(Plain(EncodeConfig::Key::KEY_LEADERBOARD_NAME), "Zed");
     EXPECT_EQ(Plain(EncodeConfig::Key::KEY_LEADERBOARD_COUNTRY_CODE), "Default");
     EXPECT_EQ(Plain(EncodeConfig::Key::KEY_CHANGE_USERNAME_SUCCESS), "0");
+}
+
+// A board or country list whose template cannot be made is reported by the registry and does not
+// open, where it would open without its list and fail at the first row.
+TEST_F(SocialPagesTest, APageWhoseTemplateCannotBeMadeIsReportedAndDoesNotOpen) {
+    struct Case {
+        const char* page;
+        const char* templatePath;
+    };
+    for (const Case& c : {Case{"DialogChoiceCountryViewModule", DialogChoiceCountryViewModule::kTemplate},
+                          Case{"SingleLeaderboardViewModule", SingleLeaderboardViewModule::kTemplate}}) {
+        SCOPED_TRACE(c.page);
+        engine::LogCapture log;
+        {
+            const pages::UnreadableTemplate unreadable(c.templatePath);
+            harness->Open(c.page);
+            EXPECT_FALSE(views->IsViewOpen(c.page));
+            EXPECT_EQ(log.CountContaining(std::string("VWMG: ERROR: ") + c.page + ".OnCreate: no template at \"" +
+                                          c.templatePath + "\""),
+                      1);
+        }
+        harness->Open(c.page);  // made again, it opens
+        EXPECT_TRUE(views->IsViewOpen(c.page));
+        views->CloseView(c.page);
+    }
 }
 
 }  // namespace
