@@ -10,6 +10,7 @@
 #include "meta/shop/ShopPagesFixture.h"
 #include "support/pages/StandInPage.h"
 #include "run/GameManager.h"
+#include "run/LevelLauncher.h"
 #include "run/RunExternals.h"
 
 namespace game {
@@ -289,6 +290,18 @@ TEST_F(ClimbingTowerViewModuleTest, TheCountdownRefillsTheHealthWhenItsTimeHasPa
     EXPECT_TRUE(Widget()->IsHandShown());
 }
 
+TEST_F(ClimbingTowerViewModuleTest, WithNoRestoreTimeStoredTheCountdownRunsAnHourFromTheOpening) {
+    PropUtil::Set_health(0);
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_RESTORE_HEALTH_TIME, "");
+    SetNow(kStart.AddMinutes(30.0));
+    harness->Open(kPage);
+    EXPECT_EQ(LabelText(kPage, "time"), "01:00:00");
+    SetNow(kStart.AddMinutes(31.0));
+    harness->Step();
+    EXPECT_EQ(LabelText(kPage, "time"), "00:59:00");
+    EXPECT_EQ(PropUtil::health(), 0);
+}
+
 TEST_F(ClimbingTowerViewModuleTest, ARestoreTimeThatDoesNotReadRefillsAtOnceWithALogLine) {
     PropUtil::Set_health(0);
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_RESTORE_HEALTH_TIME, "31/12/2026 7:00 PM");
@@ -336,6 +349,24 @@ TEST_F(ClimbingTowerViewModuleTest, OnlyTheCurrentFloorStartsATowerRunWhileItCan
     EXPECT_TRUE(ClimbingTowerDataModule::isTowerRun);
     EXPECT_FALSE(views->IsViewOpen(kPage));
     EXPECT_EQ(posted.Count(LocalMessageType::CC_REFRESH_COMEONWORLD), 1) << "the menu starts floor 2's level";
+}
+
+// In a run the floor closes every page and hands its level to the launcher, which switches to it
+// (here, with no content for it, by the way home to that level).
+TEST_F(ClimbingTowerViewModuleTest, InARunTheCurrentFloorClosesEveryPageAndSwitchesToItsLevel) {
+    std::vector<int32_t> shownHome;
+    LevelLauncher::services.SetHomeLevelToShow = [&](int32_t level) { shownHome.push_back(level); };
+    states.ChangeState("GameState");
+    Stand(2, EPhase::Play, 0);
+    views->OpenView("FillHealthViewModule");
+    harness->Open(kPage);
+    TapOn(kPage, "texture_level_2");
+    LevelLauncher::services.SetHomeLevelToShow = nullptr;
+    EXPECT_TRUE(ClimbingTowerDataModule::isTowerRun);
+    EXPECT_FALSE(views->IsViewOpen(kPage));
+    EXPECT_FALSE(views->IsViewOpen("FillHealthViewModule"));
+    EXPECT_EQ(posted.Count(LocalMessageType::CC_REFRESH_COMEONWORLD), 0) << "not started as from the menu";
+    EXPECT_EQ(shownHome, std::vector<int32_t>{tower->GetCurrentFloorLevel()});
 }
 
 TEST_F(ClimbingTowerViewModuleTest, InTheMenuTheCloseTweensPlayThenThePageCloses) {

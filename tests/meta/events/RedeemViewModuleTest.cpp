@@ -87,6 +87,16 @@ TEST_F(RedeemViewModuleTest, TheCodeTravelsAsTheQueryTheServiceExpects) {
     EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule"));
 }
 
+TEST_F(RedeemViewModuleTest, ThePopupShowsItsWordsAndItsCloseControlClosesItUnsent) {
+    EXPECT_EQ(LabelText("RedeemViewModule", "Label_Title"), Text(119));
+    EXPECT_EQ(LabelText("RedeemViewModule", "Label_click"), Text(118));
+    Part<engine::UIInput>("RedeemViewModule", "Input")->SetValue("ABC123");
+    TapOn("RedeemViewModule", "close");
+    EXPECT_FALSE(views->IsViewOpen("RedeemViewModule"));
+    harness->Step(5);
+    EXPECT_EQ(QueryCount(), 0u);
+}
+
 TEST_F(RedeemViewModuleTest, AnswersGrantOnlyWhatAnAcceptedWellFormedAnswerLists) {
     const std::string a = std::to_string(propA);
     struct Case {

@@ -17,6 +17,7 @@
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/ADUtils.h"
+#include "run/RunExternals.h"
 #include "ui/framework/CommonPagesFixture.h"
 
 namespace uitest {
@@ -118,17 +119,83 @@ TEST_F(RoleFragCollectViewModuleTest, UnlockingSpendsTheFragmentsOnceAndOwnsTheB
 }
 
 TEST_F(RoleFragCollectViewModuleTest, AnOwnedBallIsEquippedFromItsCell) {
-    game::PropUtil::AddBall(101);  // the shield ball owned, the default ball in use
+    game::PropUtil::AddBall(101);  // the shield ball owned
+    // The shop switches the ball through the ball store, the result pages store it themselves.
+    for (auto type : {RoleFragCollectDataModule::EOpenType::ShoppingUI, RoleFragCollectDataModule::EOpenType::ResultUI}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_USER_BALL, "1");
+        OpenFor(type, BallType::ShieldBall);
+        EXPECT_EQ(LabelText(kView, "label_unlock_text"), Text(258));
+        EXPECT_EQ(Shown("ShieldBall", "unequip"), "shown");
+        TapOn(kView, "btn_unlock");
+        EXPECT_EQ(RoleFragCollectDataModule::GetCurrentUserBall(), static_cast<int32_t>(BallType::ShieldBall));
+        EXPECT_EQ(LabelText(kView, "label_unlock_text"), Text(259));
+        EXPECT_FALSE(Enabled("btn_unlock"));
+        EXPECT_EQ(Shown("ShieldBall", "equip"), "shown");
+        EXPECT_EQ(Shown("DefaultBall", "unequip"), "shown");
+        TapOn(kView, "close");
+        ASSERT_FALSE(views->IsViewOpen(kView));
+    }
+}
+
+TEST_F(RoleFragCollectViewModuleTest, FromTheFragmentPopupTheCheapestBallNotOwnedStandsInTheMiddle) {
+    struct Case {
+        std::vector<int32_t> owned;  // prop ids
+        int32_t title;
+        BallType centred;
+    };
+    const std::vector<Case> cases = {
+        {{}, 602, BallType::ShieldBall},
+        {{101}, 603, BallType::Basketball},
+        {{101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112}, 601, BallType::DefaultBall},
+    };
     EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_USER_BALL, "1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        for (int32_t prop : c.owned) {
+            game::PropUtil::AddBall(prop);
+        }
+        OpenFor(RoleFragCollectDataModule::EOpenType::FragPopupUI, BallType::DefaultBall);
+        EXPECT_EQ(store->GetTargetBallType(), c.centred);
+        EXPECT_EQ(LabelText(kView, "label_title"), Text(c.title));
+        TapOn(kView, "close");
+        ASSERT_FALSE(views->IsViewOpen(kView));
+    }
+}
+
+TEST_F(RoleFragCollectViewModuleTest, ClosingEndsAnOutOfTestRequestAndARunStartClosesThePage) {
+    OpenFor(RoleFragCollectDataModule::EOpenType::OutOfTest, BallType::ShieldBall);
+    using Open = RoleFragCollectDataModule::EOpenType;
+    EXPECT_EQ(game::RunExternals::RoleFragPendingOpenType(), static_cast<int32_t>(Open::OutOfTest)) << "as the run reads it";
+    TapOn(kView, "close");
+    EXPECT_FALSE(views->IsViewOpen(kView));
+    EXPECT_EQ(views->GetViewObject(kView), nullptr);
+    EXPECT_EQ(store->mOpenType, Open::None) << "served: the next prompt asks no more";
+    EXPECT_EQ(game::RunExternals::RoleFragPendingOpenType(), static_cast<int32_t>(Open::None));
+    game::RunExternals::SetRoleFragPendingOpenType(static_cast<int32_t>(Open::MainUI));  // the run closing the page
+    EXPECT_EQ(store->mOpenType, Open::MainUI);
+
+    OpenFor(RoleFragCollectDataModule::EOpenType::ResultUI, BallType::ShieldBall);
+    game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
+        game::EventMessage(game::LocalMessageType::CC_ON_GAMEPLAY_START));
+    EXPECT_FALSE(views->IsViewOpen(kView));
+    EXPECT_EQ(store->mOpenType, RoleFragCollectDataModule::EOpenType::ResultUI);
+    OpenFor(RoleFragCollectDataModule::EOpenType::ResultUI, BallType::ShieldBall);
+    EXPECT_EQ(LabelText(kView, "label_title"), Text(602)) << "opened afresh";
+}
+
+TEST_F(RoleFragCollectViewModuleTest, ALanguageChangeRewritesTheWordsOfTheShownBall) {
     OpenFor(RoleFragCollectDataModule::EOpenType::ShoppingUI, BallType::ShieldBall);
-    EXPECT_EQ(LabelText(kView, "label_unlock_text"), Text(258));
-    EXPECT_EQ(Shown("ShieldBall", "unequip"), "shown");
-    TapOn(kView, "btn_unlock");
-    EXPECT_EQ(RoleFragCollectDataModule::GetCurrentUserBall(), static_cast<int32_t>(BallType::ShieldBall));
-    EXPECT_EQ(LabelText(kView, "label_unlock_text"), Text(259));
-    EXPECT_FALSE(Enabled("btn_unlock"));
-    EXPECT_EQ(Shown("ShieldBall", "equip"), "shown");
-    EXPECT_EQ(Shown("DefaultBall", "unequip"), "shown");
+    for (const char* label : {"label_title", "label_sub_title", "label_middle_explain", "label_tips", "label_unlock_text"}) {
+        Part<engine::UILabel>(kView, label)->text = "stale";
+    }
+    game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
+        game::EventMessage(game::LocalMessageType::CC_REFRESH_LANGUAGE));
+    EXPECT_EQ(LabelText(kView, "label_title"), Text(602));
+    EXPECT_NE(LabelText(kView, "label_sub_title"), "stale");
+    EXPECT_EQ(LabelText(kView, "label_middle_explain"), Text(312));
+    EXPECT_EQ(LabelText(kView, "label_tips"), Text(313));
+    EXPECT_EQ(LabelText(kView, "label_unlock_text"), Text(105));
 }
 
 TEST_F(RoleFragCollectViewModuleTest, TheFreeFragmentThenTheVideoPacksGrantOnTheirRewards) {

@@ -169,6 +169,9 @@ TEST_F(RoleFragmentsTest, EventsKeepTheOpenRequestTheRunCountAndTheShownCount) {
                                    Store::RoleFragOpenRequest(Store::EOpenType::ShoppingUI, BallType::Basketball)));
     EXPECT_EQ(store->mOpenType, Store::EOpenType::ShoppingUI);
     EXPECT_EQ(store->GetRequestedBallType(), BallType::Basketball);
+    events().Dispatch(EventMessage(LocalMessageType::CC_ON_RESULT_RESTART, BallType::SnowBall));
+    EXPECT_EQ(store->GetRequestedBallType(), BallType::SnowBall);
+    EXPECT_EQ(store->mOpenType, Store::EOpenType::ShoppingUI) << "the restart names a ball only";
     // Without a stored ball in use, a request carries the newest owned ball: the default one.
     EXPECT_EQ(Store::RoleFragOpenRequest(Store::EOpenType::MainUI).mBallType, BallType::DefaultBall);
 

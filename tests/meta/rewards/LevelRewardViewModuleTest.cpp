@@ -119,6 +119,41 @@ TEST_F(LevelRewardViewModuleTest, ADrawOfOneToHundredMapsOntoTheGiftTable) {
     }
 }
 
+// From the fourth gift on, a drawn ball or fragment pack shows its own icon with the amount.
+TEST_F(LevelRewardViewModuleTest, DrawnBallsAndFragmentsShowTheirIcons) {
+    SetGiftCounter(4);
+    struct Want {
+        Kind kind;
+        const char* icon;
+        const char* sprite;
+    };
+    for (const Want& want : {Want{Kind::ball, "bg_front/sprite_shop", "ball_1"}, Want{Kind::frag, "bg_front/sprite_frag", ""}}) {
+        SCOPED_TRACE(static_cast<int>(want.kind));
+        uint32_t seed = 1;  // the first seed whose first draw is of the kind
+        for (rewards->SeedForTests(seed); rewards->DrawLevelReward().kind != want.kind; rewards->SeedForTests(++seed)) {
+            ASSERT_LT(seed, 200u);
+        }
+        rewards->SeedForTests(seed);
+        const int32_t prop = LevelRewardDataModule::PropOf(want.kind);
+        const int32_t before = PropUtil::getPropCount(prop);
+        OpenAs(LevelRewardOpenParams(LevelRewardOpenParams::EOpenType::Level));
+        EXPECT_EQ(PropUtil::getPropCount(prop), before + 5);
+        Seconds(3.0f);
+        EXPECT_TRUE(Shown(want.icon));
+        EXPECT_EQ(LabelText(kPopup, "label_num"), "x5");
+        if (*want.sprite != '\0') {
+            EXPECT_EQ(harness->Sprite(PathOf(kPopup, want.icon)), want.sprite);
+        }
+        for (const char* other : {"bg_front/sprite_shop", "bg_front/sprite_frag", "bg_front/sprite_super_heart"}) {
+            if (std::string(other) != want.icon) {
+                EXPECT_FALSE(Shown(other)) << other;
+            }
+        }
+        harness->Close(kPopup);
+        harness->Step();
+    }
+}
+
 // From the fourth gift on the module's own generator draws: one seed gives one sequence, every
 // kind comes up about as often as its share of the table, and each draw is what is granted.
 TEST_F(LevelRewardViewModuleTest, ASeededDrawRepeatsSpreadsOverEveryKindAndGrantsWhatItDrew) {

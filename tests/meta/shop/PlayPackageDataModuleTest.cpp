@@ -44,6 +44,13 @@ TEST_F(PlayPackageDataModuleTest, TheWindowRunsTwentyFourHoursFromThePurchase) {
     for (const Case& c : cases) {
         Buy(Now() - c.ago);
         const std::string before = Stored();
+        // The revive page counts down to the window's end while it runs.
+        const auto end = PlayPackageDataModule::WindowEnd();
+        ASSERT_EQ(end.has_value(), c.active) << c.ago.TotalHours();
+        if (end) {
+            EXPECT_EQ(*end, Now() - c.ago + engine::TimeSpan::FromHours(24));
+        }
+        Buy(Now() - c.ago);
         EXPECT_EQ(PlayPackageDataModule::IsPackageActive(), c.active) << c.ago.TotalHours();
         const auto after = PlayPackageDataModule::Read();
         ASSERT_TRUE(after.has_value());

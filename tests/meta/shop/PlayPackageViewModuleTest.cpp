@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ShopPagesFixture.h"
+#include "engine/scene/Input.h"
+#include "meta/events/ClimbTowerViewModule.h"
 #include "persistence/EncodeConfig.h"
+#include "run/BackKey.h"
+#include "run/GameManager.h"
 
 namespace game {
 namespace {
@@ -47,6 +51,24 @@ TEST_F(PlayPackageViewModuleTest, BuyingChangesNothingAndQuitClosesThePageForThe
     TapOn(kPage, "btn_quit");
     EXPECT_FALSE(views->IsViewOpen(kPage)) << "the back key no longer finds it open";
     EXPECT_EQ(views->GetViewObject(kPage), nullptr);
+}
+
+TEST_F(PlayPackageViewModuleTest, TheBackKeyKeepsThePageAndAsksToStayInThePackageMode) {
+    AddView<ClimbTowerViewModule>();
+    GameManager::backKeyEnabled = true;
+    harness->Open(kPage);
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    harness->Step();
+    BackKey::HandleBackKey();  // the game manager's step in that frame
+    engine::Input::SetKey(engine::KeyCode::Escape, false);
+    harness->Step();
+    GameManager::ResetForTests();
+    engine::Input::ResetForTests();
+    EXPECT_TRUE(views->IsViewOpen(kPage));
+    EXPECT_EQ(LabelText(kPage, "title"), Text(393));
+    ASSERT_TRUE(views->IsViewOpen("ClimbTowerViewModule"));
+    EXPECT_EQ(LabelText("ClimbTowerViewModule", "title"), Text(396));
+    EXPECT_FALSE(Object("ClimbTowerViewModule", "health_row")->activeSelf()) << "no tower health after the package";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "support/pages/StandInPage.h"
 #include "engine/assets/Localization.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
@@ -74,6 +75,10 @@ TEST_F(ShoppingViewModuleTest, ShowsTheSixCountsWithDiamondsCappedAt999) {
 
     PropUtil::Set_Shield(9);  // a count that changes while the page is open shows at once
     EXPECT_EQ(Shown("move/my_dun/my_dun_num"), "X 9");
+    // The premium prize's announcement rewrites the counts too.
+    Part("my_ball_num")->GetComponent<engine::UILabel>()->text = "stale";
+    Post(LocalMessageType::CC_LIVE_PURCHASE);
+    EXPECT_EQ(Shown("move/my_ball/my_ball_num"), "X 7");
 }
 
 TEST_F(ShoppingViewModuleTest, ShowsItsTextsAndThoseOfANewLanguage) {

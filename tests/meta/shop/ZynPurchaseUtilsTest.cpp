@@ -220,6 +220,12 @@ TEST_F(ZynPurchaseUtilsTest, TheStoresOwnProductListReachesSubscribers) {
 }
 
 TEST_F(ZynPurchaseUtilsTest, RestoreTextsPassUnchangedAndTheirSignedPurchasesComeAsRestored) {
+    std::vector<std::string> statuses;
+    ZynPurchaseUtils::requestNonConsumableProductStatusCompleteEvent.Add(
+        [&](const std::string& text) { statuses.push_back(text); });
+    Store("onRequestNonConsumableProductStatusWithResult", "{\"owned\":[1]}");
+    Store("onNoSuchMethod", "{\"owned\":[2]}");  // a method the bridge does not have raises nothing
+    EXPECT_EQ(statuses, std::vector<std::string>{"{\"owned\":[1]}"});
     Store("onRestoreProductsWithResult", "");
     Store("onRestoreProductsWithResult", "anything at all");
     const auto payment = nlohmann::json::parse(SignedPayment(100, "o9", "com.pelmarin.basketball"));

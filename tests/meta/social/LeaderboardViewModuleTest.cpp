@@ -10,12 +10,14 @@
 #include "engine/runtime/Format.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/UIControls.h"
 #include "engine/ui/UIPanel.h"
 #include "meta/social/SocialFixture.h"
 #include "meta/social/DialogChoiceCountryViewModule.h"
 #include "meta/social/SingleLeaderboardViewModule.h"
 #include "support/pages/TemplateVariant.h"
 #include "platform/NativeUtils.h"
+#include "run/MenuViewOptions.h"
 
 namespace game {
 namespace {
@@ -67,6 +69,19 @@ TEST_F(LeaderboardViewModuleTest, TheListIsFittedBetweenTheHeaderAndTheFooter) {
     EXPECT_FLOAT_EQ(panel->baseClipRegion.w, static_cast<float>(engine::Screen::height()) - 320.0f - 130.0f);
 }
 
+TEST_F(LeaderboardViewModuleTest, OnATallScreenTheHeaderGrowsAndTheContentMovesDown) {
+    harness->Close("LeaderboardViewModule");
+    engine::Screen::SetResolution(1080, 2160);
+    harness->Open("LeaderboardViewModule");
+    ASSERT_TRUE(Served(2));
+    EXPECT_EQ(Part<engine::UIWidget>("LeaderboardViewModule", "title_bg")->height(), 310);
+    for (auto [part, y] : {std::pair{"title_content", -90.0f}, {"tips", -370.0f}, {"content", -90.0f}}) {
+        const engine::Vector3 at = Object("LeaderboardViewModule", part)->transform()->localPosition();
+        EXPECT_FLOAT_EQ(at.x, 0.0f) << part;
+        EXPECT_FLOAT_EQ(at.y, y) << part;
+    }
+}
+
 TEST_F(LeaderboardViewModuleTest, RefreshesAreRefusedOfflineAndWithinTenSeconds) {
     ASSERT_EQ(page->Rows().size(), 5u);
     TapOn("LeaderboardViewModule", "tips/refresh");  // the first one is always allowed
@@ -84,6 +99,39 @@ TEST_F(LeaderboardViewModuleTest, RefreshesAreRefusedOfflineAndWithinTenSeconds)
     TapOn("LeaderboardViewModule", "tips/refresh");
     ASSERT_TRUE(Served(3));
     EXPECT_EQ(RequestCount(), 3u);
+}
+
+// A refresh the service does not answer shows the last good list; with none kept, the failure
+// dialog, whose button takes the home page back to its home tab.
+TEST_F(LeaderboardViewModuleTest, AFailedRefreshShowsTheKeptListElseTheFailureDialog) {
+    struct TabLog : IEventHandler {
+        void HandleEvent(const EventMessage& message) override { tabs.push_back(message.PayloadAs<TabNames>()); }
+        std::vector<TabNames> tabs;
+    } tabLog;
+    auto& events = Singleton<EventDispatcher>::GetInstance();
+    events.AddListener(LocalMessageType::CC_REFRESH_TABNAME, &tabLog);
+    const Json kept = Json::array({Entry("p1", 1), Entry("me", 2)});
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_DATA,
+                                   Json{{"res_code", "0"}, {"protocol_ver", "100006"},
+                                        {"data", {{"rankcode", "0"}, {"rankList", kept}}}}.dump());
+    answers.clear();  // the service fails every request from here on
+    TapOn("LeaderboardViewModule", "tips/refresh");
+    ASSERT_TRUE(Served(2));
+    ASSERT_EQ(page->Rows().size(), 2u);
+    EXPECT_EQ(page->OwnRow(), page->Rows()[1].get());
+    EXPECT_FALSE(DialogOpen());
+    EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule"));
+
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_DATA, "");
+    engine::Clock::SetNowForTests(engine::DateTime(2026, 12, 31, 1, 1, 0, engine::DateTimeKind::Utc));
+    TapOn("LeaderboardViewModule", "tips/refresh");
+    ASSERT_TRUE(Served(3));
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_EQ(DialogText(), Text(201));
+    EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule"));
+    TapOn("DialogYesViewModule", "yesButton");
+    events.RemoveListener(LocalMessageType::CC_REFRESH_TABNAME, &tabLog);
+    EXPECT_EQ(tabLog.tabs, std::vector<TabNames>{TabNames::Home});
 }
 
 TEST_F(LeaderboardViewModuleTest, HelpShowsBothTextsInTheTallDialog) {
@@ -115,6 +163,35 @@ TEST_F(LeaderboardViewModuleTest, SharingSendsTheFirstTheOwnAndTheLastRowToTheNa
     EXPECT_EQ(sent["data"][2]["user_id"], "p9");
 }
 
+TEST_F(LeaderboardViewModuleTest, SharingWithTheOwnRowFirstSendsTheFirstThreeAndWithoutAnOwnRowNothing) {
+    const auto answer = [](const Json& list) {
+        return Json{{"res_code", "0"}, {"protocol_ver", "100006"}, {"data", {{"rankcode", "0"}, {"rankList", list}}}}.dump();
+    };
+    Answer(100006, answer(Json::array({Entry("me", 1), Entry("p2", 2), Entry("p3", 3), Entry("p4", 4)})));
+    TapOn("LeaderboardViewModule", "tips/refresh");
+    ASSERT_TRUE(Served(2));
+    TapOn("LeaderboardViewModule", "share");
+    harness->Step(2);
+    auto calls = engine::NativeSdk::CallsOf("clickShareBtn");
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(calls[0].args.size(), 6u);
+    const Json sent = Json::parse(calls[0].args[5]);
+    ASSERT_EQ(sent["data"].size(), 3u);
+    EXPECT_EQ(sent["data"][0]["user_id"], "me");
+    EXPECT_EQ(sent["data"][1]["user_id"], "p2");
+    EXPECT_EQ(sent["data"][2]["user_id"], "p3");
+
+    Answer(100006, answer(Json::array({Entry("p1", 1), Entry("p2", 2), Entry("p3", 3)})));
+    engine::Clock::SetNowForTests(engine::DateTime(2026, 12, 31, 1, 1, 0, engine::DateTimeKind::Utc));
+    TapOn("LeaderboardViewModule", "tips/refresh");
+    ASSERT_TRUE(Served(3));
+    ASSERT_EQ(page->OwnRow(), nullptr);
+    TapOn("LeaderboardViewModule", "share");
+    harness->Step(2);
+    EXPECT_EQ(engine::NativeSdk::CallsOf("clickShareBtn").size(), 1u);
+    EXPECT_TRUE(Object("LeaderboardViewModule", "share")->activeSelf());
+}
+
 TEST_F(LeaderboardViewModuleTest, ACaptureThatEndsAfterThePageClosedSendsNothing) {
     page->OnClickShare();
     harness->Close("LeaderboardViewModule");
@@ -124,6 +201,39 @@ TEST_F(LeaderboardViewModuleTest, ACaptureThatEndsAfterThePageClosedSendsNothing
 }
 
 using SocialPagesTest = testing::SocialFixture;
+
+// A level's board the service refuses, with nothing kept: the failure dialog, whose button closes
+// that board.
+TEST_F(SocialPagesTest, TheFailureDialogOfALevelsBoardClosesThatBoard) {
+    StoreUserId("me");
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_NAME, "Ann");
+    SingleLeaderboardViewModule::CurrentLevel = [] { return 2; };
+    Answer(100008, R"({"res_code":"7","protocol_ver":"100008","data":{"rankList":[]}})");
+    harness->Open("SingleLeaderboardViewModule");
+    ASSERT_TRUE(Served(1));
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_EQ(DialogText(), Text(201));
+    ASSERT_TRUE(views->IsViewOpen("SingleLeaderboardViewModule"));
+    TapOn("DialogYesViewModule", "yesButton");
+    EXPECT_FALSE(views->IsViewOpen("SingleLeaderboardViewModule"));
+}
+
+// Without a service user id the dialog still keeps the name as pending and closes; nothing is
+// sent until an id exists.
+TEST_F(SocialPagesTest, ANameConfirmedWithoutAUserIdIsKeptPendingAndNotSent) {
+    harness->Open("DialogChangeNameViewModule");
+    Part<engine::UIInput>("DialogChangeNameViewModule", "Input")->SetValue("Zed");
+    TapOn("DialogChangeNameViewModule", "yesButton");
+    EXPECT_FALSE(views->IsViewOpen("DialogChangeNameViewModule"));
+    // The next request the service sees is the board's own.
+    StoreUserId("me");
+    harness->Open("LeaderboardViewModule");
+    ASSERT_TRUE(Served(1));
+    EXPECT_EQ(RequestAt(0).headers["pv"], "100006");
+    EXPECT_EQ(Plain(EncodeConfig::Key::KEY_LEADERBOARD_NAME), "Zed");
+    EXPECT_EQ(Plain(EncodeConfig::Key::KEY_LEADERBOARD_COUNTRY_CODE), "Default");
+    EXPECT_EQ(Plain(EncodeConfig::Key::KEY_CHANGE_USERNAME_SUCCESS), "0");
+}
 
 // A board or country list whose template cannot be made is reported by the registry and does not
 // open, where it would open without its list and fail at the first row.

@@ -13,6 +13,7 @@
 #include "engine/device/ScreenCapture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "framework/WorldNode.h"
 #include "content/RepositoryPaths.h"
 #include "foundation/FoundationHooks.h"
 #include "level/LevelInfo.h"
@@ -75,7 +76,22 @@ TEST_F(ShareViewModuleTest, ALaterCrownLevelShowsTheCrownsOfTheLastRun) {
     ASSERT_NE(level, 0);
     GameManager::chosenWorldNum = level;
     WorldProgressStore::RecordRun(level - 1, 90, 12, 2, false);
+    // The level's name line in its world's own words, size and colours.
+    WorldNode world;
+    world.m_levelNumber = level;
+    world.m_skinFonts.m_levelNameLanguageID = 10000 + level;
+    world.m_skinFonts.m_levelNameFontSize = 54;
+    world.m_skinColors.m_levelName = engine::Color(0.2f, 0.4f, 0.6f, 1.0f);
+    world.m_skinColors.m_levelNameEffect = engine::Color(0.9f, 0.1f, 0.0f, 1.0f);
+    pool->m_worlds = {world};
     harness->Open("ShareViewModule");
+    EXPECT_TRUE(Shown("name"));
+    EXPECT_FALSE(Shown("levelname"));
+    const auto* name = Part<engine::UILabel>("ShareViewModule", "name");
+    EXPECT_EQ(name->text, Text(10000 + level));
+    EXPECT_EQ(name->fontSize, 54);
+    EXPECT_EQ(name->color(), world.m_skinColors.m_levelName);
+    EXPECT_EQ(name->effectColor, world.m_skinColors.m_levelNameEffect);
     EXPECT_TRUE(Shown("CrownContainer"));
     EXPECT_TRUE(Shown("CrownFront1"));
     EXPECT_TRUE(Shown("CrownFront2"));
