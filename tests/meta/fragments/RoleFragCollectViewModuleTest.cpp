@@ -104,6 +104,18 @@ TEST_F(RoleFragCollectViewModuleTest, TheRequestedBallStandsInTheMiddleWithItsCo
     EXPECT_EQ(LabelText(kView, "label_middle_explain"), Text(312));
 }
 
+// The player swipes the strip by the ball cells themselves: another ball comes to the middle.
+TEST_F(RoleFragCollectViewModuleTest, SwipingTheStripByABallCellBringsAnotherBallToTheMiddle) {
+    OpenFor(RoleFragCollectDataModule::EOpenType::ShoppingUI, BallType::ShieldBall);
+    const std::string before = LabelText(kView, "label_title");
+    const auto reached = harness->Drag(PathOf(kView, "role_scroll/grid/ShieldBall"), {-400.0f, 0.0f}, 12);
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(reached->name, "ShieldBall");
+    harness->Seconds(2.0f);
+    EXPECT_NE(store->GetTargetBallType(), BallType::ShieldBall);
+    EXPECT_NE(LabelText(kView, "label_title"), before);
+}
+
 TEST_F(RoleFragCollectViewModuleTest, UnlockingSpendsTheFragmentsOnceAndOwnsTheBall) {
     store->SetRoleFragCount(45);
     OpenFor(RoleFragCollectDataModule::EOpenType::ShoppingUI, BallType::ShieldBall);
