@@ -43,6 +43,27 @@ TEST_F(LifeBallsTest, MummyLifeTakesOneContactAndTurnsTheLookDead) {
     EXPECT_EQ(BallPart<engine::ParticleSystem>("tx_dead")->playCount(), 1);
     run->Frames(5);
     EXPECT_EQ(BallPart<engine::ParticleSystem>("tx_dead")->playCount(), 1);
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode("KEY_BALL_TRIAL_4", "0"), "1");
+}
+
+TEST_F(LifeBallsTest, MummyDrawsOnceAfterATrialAndForgetsTheOutcomeAtThePress) {
+    constexpr auto pending = EncodeConfig::Key::KEY_MUMMYBALL_PROBABILITY;
+    EncodeConfig::SetConfigUnecode("KEY_BALL_TRIAL_4", "1");
+    variant::BallRandom::ForceNext({31});  // the row gives 30 percent
+    EXPECT_FALSE(Play<MummyBall>(BallType::MummyBall).m_hasLife);
+    EXPECT_EQ(Stored(pending), "1");
+    variant::BallRandom::ForceNext({0});  // a second draw would give the life
+    ball->ChangeBall();
+    auto* again = dynamic_cast<MummyBall*>(ball->Behaviour());
+    EXPECT_FALSE(again->m_hasLife);
+    run->Frames(70);
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_start_fail")->playCount(), 1);
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_start_success")->playCount(), 0);
+    run->Press();
+    EXPECT_EQ(Stored(pending), "0");
+    EXPECT_TRUE(Aside(again->m_roleLife.Get()));
+    EXPECT_FALSE(Aside(again->m_roleDie.Get()));
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_run")->playCount(), 0);
 }
 
 TEST_F(LifeBallsTest, MummyWithoutLivesLeftWaitsWithoutItsStartEffect) {
