@@ -76,6 +76,24 @@ TEST_F(LifeBallsTest, MummyWithoutLivesLeftWaitsWithoutItsStartEffect) {
     EXPECT_FALSE(Aside(mummy.m_roleLife.Get()));
 }
 
+TEST_F(LifeBallsTest, MummyCloneWearsTheLookOfTheLifeAndLosesItAtTheHit) {
+    MummyBall& mummy = Play<MummyBall>(BallType::MummyBall);
+    run->Press();
+    ball->ShowCloneBall();
+    ASSERT_TRUE(mummy.m_cloneRoleLife);
+    EXPECT_FALSE(Aside(mummy.m_cloneRoleLife.Get()));
+    EXPECT_TRUE(Aside(mummy.m_cloneRoleDie.Get()));
+    mummy.HandleProp(PropPassiveShield::kName, PropState::TriggerEnter);
+    EXPECT_TRUE(Aside(mummy.m_cloneRoleLife.Get()));
+    EXPECT_FALSE(Aside(mummy.m_cloneRoleDie.Get()));
+    EXPECT_TRUE(Aside(mummy.m_cloneRunObject.Get()));
+    ball->DestroyCloneBall();
+    EXPECT_FALSE(mummy.m_cloneRoleLife);
+    ball->ShowCloneBall();  // a clone made after the hit shows the dead look
+    EXPECT_TRUE(Aside(mummy.m_cloneRoleLife.Get()));
+    EXPECT_FALSE(Aside(mummy.m_cloneRoleDie.Get()));
+}
+
 TEST_F(LifeBallsTest, PumpkinShellBreaksOnceAndAFallStillKills) {
     Hazard(9);
     Hazard(11);
@@ -95,6 +113,38 @@ TEST_F(LifeBallsTest, PumpkinShellBreaksOnceAndAFallStillKills) {
     track.Clear(20);
     RollTo(21);
     EXPECT_EQ(ball->state, State::Falling);
+}
+
+TEST_F(LifeBallsTest, PumpkinCloneBreaksWithTheShellUntilClosed) {
+    NanguaBall& pumpkin = Play<NanguaBall>(BallType::NanguaBall);
+    run->Press();
+    ball->ShowCloneBall();
+    ASSERT_TRUE(pumpkin.m_cloneAnimation);
+    EXPECT_NE(pumpkin.m_cloneAnimation->lastPlayed(), "NanguaBall_Death");
+    pumpkin.HandleProp(PropPassiveShield::kName, PropState::TriggerStay);
+    EXPECT_TRUE(pumpkin.m_hasShield);
+    pumpkin.HandleProp(PropPassiveShield::kName, PropState::TriggerEnter);
+    EXPECT_EQ(pumpkin.m_cloneAnimation->lastPlayed(), "NanguaBall_Death");
+    EXPECT_EQ(pumpkin.m_cloneHitParticles->playCount(), 1);
+    EXPECT_TRUE(Aside(pumpkin.m_cloneRunParticles->gameObject()));
+    ball->DestroyCloneBall();
+    EXPECT_FALSE(pumpkin.m_cloneAnimation);
+}
+
+TEST_F(LifeBallsTest, PumpkinCollisionAfterTheBreakShowsItsDeathWhereItHit) {
+    Hazard(9);
+    Hazard(30);
+    Play<NanguaBall>(BallType::NanguaBall);
+    run->Press();
+    RollTo(31);
+    EXPECT_TRUE(run->over);
+    EXPECT_EQ(ball->RowNum(), 30);
+    const engine::Vector3 at = Ball::Position;
+    run->Frames(5);
+    EXPECT_TRUE(Aside(ball->Behaviour()->Poly()));
+    EXPECT_EQ(BallPart<engine::ParticleSystem>("tx_dead")->playCount(), 1);
+    EXPECT_EQ(Ball::Position, at);
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode("KEY_BALL_TRIAL_13", "0"), "1");
 }
 
 TEST_F(LifeBallsTest, PumpkinLowQualityLeavesTheRunEffectAlone) {
@@ -123,6 +173,56 @@ TEST_F(LifeBallsTest, FloatLiftCatchesTheFirstFallOnly) {
     EXPECT_TRUE(run->over);
     EXPECT_EQ(ball->RowNum(), 30);
     EXPECT_EQ(EncodeConfig::GetConfigUnecode("KEY_BALL_TRIAL_9", "0"), "1");
+}
+
+TEST_F(LifeBallsTest, FloatRefusedShowsItsMissAndACollisionBurstsTheModel) {
+    EncodeConfig::SetConfigUnecode("KEY_BALL_TRIAL_9", "1");
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_FLOATBALL_PROBABILITY, "1");
+    Hazard(9);
+    FloatBall& lift = Play<FloatBall>(BallType::FloatBall);
+    EXPECT_FALSE(lift.m_canFloat);
+    run->Frames(3);
+    EXPECT_EQ(Part<engine::ParticleSystem>("lv40_glow_14")->playCount(), 1);
+    EXPECT_EQ(Part<engine::AudioSource>("Fail_Sound")->playCount(), 1);
+    EXPECT_EQ(Part<engine::ParticleSystem>("lv40_glow_05")->playCount(), 0);
+    EXPECT_EQ(Part<engine::AudioSource>("xing_Sound")->playCount(), 0);
+    run->Press();
+    RollTo(10);
+    EXPECT_TRUE(run->over);
+    EXPECT_TRUE(Aside(ball->Behaviour()->Poly()));
+    EXPECT_EQ(BallPart<engine::ParticleSystem>("lv40_glow_02_1")->playCount(), 1);
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode("KEY_BALL_TRIAL_9", "0"), "2");
+}
+
+TEST_F(LifeBallsTest, FloatJumpClipsAndTheCloneFollowTheCreature) {
+    FloatBall& lift = Play<FloatBall>(BallType::FloatBall);
+    run->Press();
+    engine::Animation* creature = Part<engine::Animation>("level40_shengjiachong");
+    auto* smoke = Part<engine::ParticleSystem>("lv40_smoke_04");
+    ball->ShowCloneBall();
+    ASSERT_TRUE(lift.m_cloneAnimation);
+    lift.OnJumpEnter(nullptr, false);
+    lift.OnJumpEnter(nullptr, false);
+    EXPECT_EQ(creature->PlayCount("FloatBall03"), 1);
+    EXPECT_EQ(lift.m_cloneAnimation->lastPlayed(), "FloatBall03");
+    EXPECT_EQ(lift.m_cloneAnimation->wrapMode(), engine::WrapMode::Once);
+    EXPECT_FALSE(smoke->isPlaying());
+    lift.OnJumpEnter(nullptr, true);
+    lift.OnJumpEnter(nullptr, true);
+    EXPECT_EQ(creature->PlayCount("FloatBall06"), 2);
+    lift.OnRollingUpdate({}, static_cast<int32_t>(State::Rolling), nullptr);
+    EXPECT_EQ(creature->lastPlayed(), "FloatBall01");
+    EXPECT_EQ(lift.m_cloneAnimation->lastPlayed(), "FloatBall01");
+    EXPECT_EQ(lift.m_cloneAnimation->wrapMode(), engine::WrapMode::Loop);
+    EXPECT_TRUE(smoke->isPlaying());
+    lift.HandleProp(PropPassiveFloating::kName, PropState::TriggerEnter);
+    EXPECT_EQ(creature->wrapMode(), engine::WrapMode::Once);
+    EXPECT_EQ(lift.m_cloneAnimation->lastPlayed(), "FloatBall02");
+    EXPECT_EQ(lift.m_cloneAnimation->wrapMode(), engine::WrapMode::Loop);  // the clone loops the lift
+    lift.OnRollingUpdate({}, static_cast<int32_t>(State::Rolling), nullptr);
+    EXPECT_EQ(creature->lastPlayed(), "FloatBall02");  // the lift clip stays while lifting
+    ball->DestroyCloneBall();
+    EXPECT_FALSE(lift.m_cloneAnimation);
 }
 
 TEST_F(LifeBallsTest, FloatDebugSwitchCatchesEveryFallAndContact) {
