@@ -208,7 +208,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PoseCase{"Snow", BallType::SnowBall, DeviceQuality::Low, false, Posed(35, 0, 180)},
                       PoseCase{"MechanicsPour", BallType::MechanicsBall, DeviceQuality::Pour, true, Posed(-5, 0, 0)},
                       PoseCase{"MechanicsHigh", BallType::MechanicsBall, DeviceQuality::High, true, Posed(-5, 0, 0)},
-                      PoseCase{"EyeLow", BallType::EyeBall, DeviceQuality::Low, true, Posed(90, 0, 0)}),
+                      PoseCase{"EyeLow", BallType::EyeBall, DeviceQuality::Low, true, Posed(90, 0, 0)},
+                      PoseCase{"SoundPour", BallType::SoundBall, DeviceQuality::Pour, true, Posed(-5, 0, 0)},
+                      PoseCase{"MummyLow", BallType::MummyBall, DeviceQuality::Low, true, Posed(90, 0, 0)},
+                      PoseCase{"Float", BallType::FloatBall, DeviceQuality::High, false, Posed(15, 0, 0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ClipCase {
