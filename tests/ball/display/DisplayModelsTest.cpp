@@ -13,6 +13,7 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/Material.h"
 #include "framework/ResourceCache.h"
+#include "persistence/UserSettings.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/ParticleSystem.h"
 
@@ -271,6 +272,15 @@ TEST_F(DisplayModelsTest, ShieldIntroCoversThenBurstsOnceAtHalfSpeedIdle) {
     EXPECT_EQ(InActive("tx_weiqi")->transform()->parent(), InActive("juese001_qiche")->transform());
 }
 
+TEST_F(DisplayModelsTest, ShieldBurstIsSilentWithTheSoundSwitchedOff) {
+    UserSettings::SetSoundTo(false);
+    Show(BallType::ShieldBall, DeviceQuality::High);
+    Frames(160);
+    EXPECT_EQ(InActive("tx_xing")->GetComponent<engine::ParticleSystem>()->playCount(), 1);
+    EXPECT_EQ(InActive("tx_xing")->GetComponent<engine::AudioSource>()->playCount(), 0);
+    UserSettings::SetSoundTo(true);
+}
+
 TEST_F(DisplayModelsTest, MummyLooksTurnOverAfterTheScroll) {
     Show(BallType::MummyBall, DeviceQuality::High);
     EXPECT_FALSE(InPlace(InActive("RoleDieGuangzhao")));
@@ -288,7 +298,10 @@ TEST_F(DisplayModelsTest, MummyLooksTurnOverAfterTheScroll) {
     Frames(10);
     EXPECT_EQ(InActive("tx_start_success")->GetComponent<engine::ParticleSystem>()->playCount(), 1);
     EXPECT_EQ(looks(), dead);  // the bandage scrolls
-    Frames(65);
+    InActive("RoleDie")->transform()->SetLocalPosition({1.0f, 2.0f, 3.0f});  // as a clip might leave it
+    Frames(1);
+    EXPECT_EQ(InActive("RoleDie")->transform()->localPosition(), engine::Vector3::zero());
+    Frames(64);
     EXPECT_EQ(looks(), (std::vector<bool>{false, true, true}));
 }
 

@@ -8,6 +8,7 @@
 #include "ball/variants/SnowBall.h"
 #include "engine/scene/Material.h"
 #include "engine/scene/Renderer.h"
+#include "persistence/UserSettings.h"
 
 // The balls that survive one mishap of their own (mummy, pumpkin, float), the snow ball's death
 // and the plain balls' trial count.
@@ -24,6 +25,8 @@ TEST_F(LifeBallsTest, MummyLifeTakesOneContactAndTurnsTheLookDead) {
     MummyBall& mummy = Play<MummyBall>(BallType::MummyBall);
     EXPECT_TRUE(mummy.m_hasLife);
     EXPECT_TRUE(Aside(mummy.m_roleLife.Get()));  // dead look until the draw is revealed
+    EXPECT_TRUE(Aside(PartObject("tx_hit")));
+    EXPECT_TRUE(Aside(PartObject("tx_run")));
     run->Frames(70);
     EXPECT_FALSE(Aside(mummy.m_roleLife.Get()));
     EXPECT_TRUE(Aside(mummy.m_roleDie.Get()));
@@ -35,6 +38,8 @@ TEST_F(LifeBallsTest, MummyLifeTakesOneContactAndTurnsTheLookDead) {
     EXPECT_FALSE(run->over);
     EXPECT_FALSE(mummy.m_hasLife);
     EXPECT_EQ(vibrations, 1);
+    EXPECT_FALSE(Aside(PartObject("tx_hit")));
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_hit")->playCount(), 1);
     EXPECT_TRUE(Aside(mummy.m_roleLife.Get()));
     RollTo(41);
     EXPECT_TRUE(run->over);
@@ -59,6 +64,8 @@ TEST_F(LifeBallsTest, MummyDrawsOnceAfterATrialAndForgetsTheOutcomeAtThePress) {
     run->Frames(70);
     EXPECT_EQ(Part<engine::ParticleSystem>("tx_start_fail")->playCount(), 1);
     EXPECT_EQ(Part<engine::ParticleSystem>("tx_start_success")->playCount(), 0);
+    EXPECT_NEAR(again->m_bandageFailMaterial->mainTextureOffset().x, 1.0f, 0.05f);  // the failed bandage scrolls
+    EXPECT_FLOAT_EQ(again->m_bandageMaterial->mainTextureOffset().x, 0.0f);
     run->Press();
     EXPECT_EQ(Stored(pending), "0");
     EXPECT_TRUE(Aside(again->m_roleLife.Get()));
@@ -121,6 +128,8 @@ TEST_F(LifeBallsTest, PumpkinCloneBreaksWithTheShellUntilClosed) {
     ball->ShowCloneBall();
     ASSERT_TRUE(pumpkin.m_cloneAnimation);
     EXPECT_NE(pumpkin.m_cloneAnimation->lastPlayed(), "NanguaBall_Death");
+    const engine::Quaternion turned = ball->Behaviour()->m_CloneBall->transform()->rotation();
+    EXPECT_LT(engine::Quaternion::Angle(turned, engine::Quaternion::Euler(40.0f, 180.0f, 0.0f)), 0.01f);
     pumpkin.HandleProp(PropPassiveShield::kName, PropState::TriggerStay);
     EXPECT_TRUE(pumpkin.m_hasShield);
     pumpkin.HandleProp(PropPassiveShield::kName, PropState::TriggerEnter);
@@ -163,6 +172,7 @@ TEST_F(LifeBallsTest, FloatLiftCatchesTheFirstFallOnly) {
     EXPECT_EQ(Part<engine::ParticleSystem>("lv40_glow_05")->playCount(), 1);
     run->Frames(5);
     EXPECT_EQ(Part<engine::ParticleSystem>("lv40_glow_05")->playCount(), 1);
+    EXPECT_EQ(Part<engine::AudioSource>("xing_Sound")->playCount(), 1);
     run->Press();
     RollTo(12);
     EXPECT_FALSE(run->over);  // lifted over the gap
@@ -187,6 +197,7 @@ TEST_F(LifeBallsTest, FloatRefusedShowsItsMissAndACollisionBurstsTheModel) {
     EXPECT_EQ(Part<engine::ParticleSystem>("lv40_glow_05")->playCount(), 0);
     EXPECT_EQ(Part<engine::AudioSource>("xing_Sound")->playCount(), 0);
     run->Press();
+    EXPECT_EQ(Stored(EncodeConfig::Key::KEY_FLOATBALL_PROBABILITY), "0");
     RollTo(10);
     EXPECT_TRUE(run->over);
     EXPECT_TRUE(Aside(ball->Behaviour()->Poly()));
@@ -223,6 +234,28 @@ TEST_F(LifeBallsTest, FloatJumpClipsAndTheCloneFollowTheCreature) {
     EXPECT_EQ(creature->lastPlayed(), "FloatBall02");  // the lift clip stays while lifting
     ball->DestroyCloneBall();
     EXPECT_FALSE(lift.m_cloneAnimation);
+}
+
+TEST_F(LifeBallsTest, FloatSoundsStaySilentWhileSwitchedOffOrMutedByTheRun) {
+    for (const bool switchedOff : {true, false}) {
+        SetUp();
+        if (switchedOff) {
+            UserSettings::SetSoundTo(false);
+        } else {
+            BallExternals::DisableSounds = [] { return true; };
+        }
+        track.Clear(10);
+        FloatBall& lift = Play<FloatBall>(BallType::FloatBall);
+        run->Frame();
+        EXPECT_EQ(Part<engine::ParticleSystem>("lv40_glow_05")->playCount(), 1);
+        EXPECT_EQ(Part<engine::AudioSource>("xing_Sound")->playCount(), 0);
+        run->Press();
+        RollTo(12);
+        EXPECT_FALSE(lift.m_canFloat);  // lifted all the same
+        EXPECT_EQ(Part<engine::AudioSource>("Broken_Sound")->playCount(), 0);
+        UserSettings::SetSoundTo(true);
+        TearDown();
+    }
 }
 
 TEST_F(LifeBallsTest, FloatDebugSwitchCatchesEveryFallAndContact) {
@@ -274,6 +307,7 @@ TEST_F(LifeBallsTest, SnowBallSwapsItsModelForTheBurstOnCollisionOnly) {
         run->Frames(3);
         auto* burst = BallPart<engine::ParticleSystem>("Tx_Dead");
         EXPECT_EQ(burst->playCount(), collide ? 1 : 0);
+        EXPECT_EQ(Aside(burst->gameObject()), !collide);  // hidden from set-up until it plays
         EXPECT_EQ(Aside(ball->Behaviour()->Poly()), collide);
         if (collide) {
             EXPECT_FLOAT_EQ(Ball::Position.y, y);  // stays where it died
