@@ -123,6 +123,11 @@ TEST_F(BallBaseTest, AQualityChangeShowsTheGeometryOfTheNewQuality) {
     EXPECT_FALSE(aside("BallGeo_LowPoly"));
     EXPECT_TRUE(aside("BallGeo_HighPoly"));
     EXPECT_TRUE(aside("QuadGroup"));
+    DeviceQualityChecker::SetDeviceQuality(DeviceQuality::Pour);
+    b.ResetByQuality();
+    EXPECT_EQ(b.Behaviour()->Poly()->name, "BallQuad");
+    EXPECT_EQ(b.Behaviour()->PolyParent()->name, "QuadGroup");  // the lean moves to the flat ball's parent
+    EXPECT_FALSE(aside("QuadGroup"));
 }
 
 TEST_F(BallBaseTest, RollsByTheForwardTravelUnlessRotationIsOff) {
