@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "BallFixture.h"
+#include "ball/BallChildMap.h"
 #include "ball/BallComponents.h"
+#include "ball/display/AnimationCurveForBall.h"
+#include "engine/scene/ParticleSystem.h"
 #include "ball/BallLevelHooks.h"
 #include "engine/scene/ComponentFactory.h"
 #include "level/tiles/TileExternals.h"
@@ -58,6 +61,73 @@ TEST_F(BallBaseTest, TheShieldIsMovedAsideWhileHidden) {
     b.ShowShield();
     b.Initialize(2.5f, 2.0f, 0.0f);
     EXPECT_TRUE(hidden());
+}
+
+TEST_F(BallBaseTest, EffectsSwitchOnAndOffAndTheShockWaveSkipsThePoorestQuality) {
+    track.Ground(0, 10);
+    Ball& b = MakeBall();
+    const auto part = [&b](const char* name) { return b.transform()->Find(name)->gameObject(); };
+    const struct {
+        const char* name;
+        void (*show)(Ball&, bool);
+    } effects[] = {
+        {"GiftObject", [](Ball& ball, bool on) { ball.ShowGift(on); }},
+        {"XunYunEffect", [](Ball& ball, bool on) { ball.ShowXunYunEffects(on); }},
+        {"ReviveEffect", [](Ball& ball, bool on) { ball.ShowReviveEffect(on); }},
+        {"InvincibleEffect", [](Ball& ball, bool on) { ball.ShowInvincibleEffect(on); }},
+    };
+    for (const auto& effect : effects) {
+        EXPECT_FALSE(part(effect.name)->activeSelf()) << effect.name;
+        effect.show(b, true);
+        EXPECT_TRUE(part(effect.name)->activeSelf()) << effect.name;
+        effect.show(b, false);
+        EXPECT_FALSE(part(effect.name)->activeSelf()) << effect.name;
+    }
+    b.ShowCollapsingForce();
+    EXPECT_TRUE(part("CollapsingForce")->activeSelf());
+    auto* wave = part("ShockWave")->GetComponent<engine::ParticleSystem>();
+    const int32_t before = wave->playCount();
+    b.ShowShockWave();
+    EXPECT_EQ(wave->playCount(), before + 1);
+    DeviceQualityChecker::SetDeviceQuality(DeviceQuality::Pour);
+    b.ResetByQuality();
+    b.ShowShockWave();
+    EXPECT_EQ(wave->playCount(), before + 1);
+}
+
+TEST_F(BallBaseTest, TheInvincibilityGlowFollowsItsCurve) {
+    track.Ground(0, 10);
+    Ball& b = MakeBall();
+    engine::GameObject* effect = b.transform()->Find("InvincibleEffect")->gameObject();
+    auto* curve = effect->AddComponent<AnimationCurveForBall>();
+    curve->mAnimationCurve.AddKey(engine::Keyframe{0.0f, 0.0f});
+    curve->mAnimationCurve.AddKey(engine::Keyframe{1.0f, 2.0f});
+    auto* glow = engine::GameObject::Create("Glow");
+    glow->transform()->SetParent(effect->transform());
+    auto* renderer = glow->AddComponent<engine::MeshRenderer>();
+    b.ShowInvincibleBreathe(1.0f);
+    EXPECT_NEAR(renderer->propertyBlock().GetFloat("_AllPower"), curve->mAnimationCurve.Evaluate(1.0f), 1e-5f);
+    EXPECT_NEAR(renderer->propertyBlock().GetFloat("_AllPower"), 2.0f, 1e-5f);
+}
+
+TEST_F(BallBaseTest, AQualityChangeShowsTheGeometryOfTheNewQuality) {
+    track.Ground(0, 10);
+    Ball& b = MakeBall();
+    EXPECT_EQ(b.Behaviour()->Poly()->name, "BallGeo_HighPoly");
+    DeviceQualityChecker::SetDeviceQuality(DeviceQuality::Low);
+    b.ResetByQuality();
+    EXPECT_EQ(b.Behaviour()->Poly()->name, "BallGeo_LowPoly");
+    const auto aside = [&b](const char* name) {
+        return BallChildMap(b.Behaviour()->m_ballObject.Get()).Get(name)->transform()->localPosition().x < -50000.0f;
+    };
+    EXPECT_FALSE(aside("BallGeo_LowPoly"));
+    EXPECT_TRUE(aside("BallGeo_HighPoly"));
+    EXPECT_TRUE(aside("QuadGroup"));
+    DeviceQualityChecker::SetDeviceQuality(DeviceQuality::Pour);
+    b.ResetByQuality();
+    EXPECT_EQ(b.Behaviour()->Poly()->name, "BallQuad");
+    EXPECT_EQ(b.Behaviour()->PolyParent()->name, "QuadGroup");  // the lean moves to the flat ball's parent
+    EXPECT_FALSE(aside("QuadGroup"));
 }
 
 TEST_F(BallBaseTest, RollsByTheForwardTravelUnlessRotationIsOff) {

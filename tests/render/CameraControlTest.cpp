@@ -8,7 +8,9 @@
 #include "engine/scene/Debug.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/RenderSettings.h"
+#include "diagnostics/DeviceQualityChecker.h"
 #include "render/CameraPostEffectManager.h"
+#include "render/ScreenEffects.h"
 #include "render/DisplayExternals.h"
 
 namespace {
@@ -240,14 +242,37 @@ TEST_F(CameraControlTest, AMissingRigIsLoggedAndTheCameraMovesNothing) {
     EXPECT_TRUE(engine::RenderSettings::fog);
 }
 
-TEST_F(CameraControlTest, PostEffectSwitchesTurnFogOffAndTheOffSwitchTurnsItOn) {
+TEST_F(CameraControlTest, PostEffectSwitchesTurnFogOffAndTheirThemesEffectsOn) {
+    game::DeviceQualityChecker::SetDeviceQuality(game::DeviceQuality::High);
     auto* manager = cameraObject->AddComponent<game::CameraPostEffectManager>();
-    (void)manager;
-    CameraControl::Initialize(false);
-    CameraControl::TurnOffPostEffects();
-    EXPECT_TRUE(engine::RenderSettings::fog);
-    CameraControl::TurnOnFilmGrainPostEffects();
-    EXPECT_FALSE(engine::RenderSettings::fog);
+    auto* film = cameraObject->AddComponent<game::GreenMonitor>();
+    auto* green = cameraObject->AddComponent<game::GreenMonitor>();
+    auto* monitor = cameraObject->AddComponent<game::ColorMonitor>();
+    manager->LowEndPostEffectFilmGrainComponents.emplace_back(film);
+    manager->LowEndPostEffectGreenMonitorComponents.emplace_back(green);
+    manager->HighEndPostEffectColorMonitorComponents.emplace_back(monitor);
+    const struct {
+        const char* name;
+        void (*turnOn)();
+        engine::ImageEffect* on;  // nullptr: none
+    } cases[] = {
+        {"film grain", &CameraControl::TurnOnFilmGrainPostEffects, film},
+        {"retro", &CameraControl::TurnOnRetroPostEffects, nullptr},
+        {"green monitor", &CameraControl::TurnOnGreenMonitorPostEffects, green},
+        {"colour monitor", &CameraControl::TurnOnColorMonitorPostEffects, monitor},
+    };
+    // Not initialised: the switches find the manager on the main camera themselves.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CameraControl::TurnOffPostEffects();
+        EXPECT_TRUE(engine::RenderSettings::fog);
+        EXPECT_FALSE(film->enabled() || green->enabled() || monitor->enabled());
+        c.turnOn();
+        EXPECT_FALSE(engine::RenderSettings::fog);
+        for (engine::ImageEffect* effect : std::initializer_list<engine::ImageEffect*>{film, green, monitor}) {
+            EXPECT_EQ(effect->enabled(), effect == c.on);
+        }
+    }
 }
 
 }  // namespace

@@ -30,10 +30,19 @@ TEST(Color255Test, ConstructorsDivideWholeNumbersAndKeepFloats) {
         {"floats, int alpha", Color255(0.1f, 0.2f, 0.3f, 51), {0.1f, 0.2f, 0.3f, 0.2f}},
         {"int grey", Color255(51), {0.2f, 0.2f, 0.2f, 1}},
         {"int grey, int alpha", Color255(51, 0), {0.2f, 0.2f, 0.2f, 0}},
+        {"int grey, float alpha", Color255(51, 0.5f), {0.2f, 0.2f, 0.2f, 0.5f}},
+        {"float grey", Color255(0.5f), {0.5f, 0.5f, 0.5f, 1}},
+        {"float grey, float alpha", Color255(0.5f, 0.25f), {0.5f, 0.5f, 0.5f, 0.25f}},
         {"float grey, int alpha", Color255(0.5f, 255), {0.5f, 0.5f, 0.5f, 1}},
         {"engine colour", Color255(Color(0.1f, 0.2f, 0.3f, 0.4f)), {0.1f, 0.2f, 0.3f, 0.4f}},
         {"half way", Color255(*Color255::Red(), *Color255::Blue()), {0.5f, 0, 0.5f, 1}},
         {"at t", Color255(Color::black(), *Color255::White(), 0.25f), {0.25f, 0.25f, 0.25f, 1}},
+        {"half way, engine colours", Color255(Color::black(), Color::white()), {0.5f, 0.5f, 0.5f, 1}},
+        {"half way, engine then ours", Color255(Color::black(), *Color255::White()), {0.5f, 0.5f, 0.5f, 1}},
+        {"half way, ours then engine", Color255(*Color255::Red(), Color::black()), {0.5f, 0, 0, 1}},
+        {"at t, engine colours", Color255(Color::black(), Color::white(), 0.75f), {0.75f, 0.75f, 0.75f, 1}},
+        {"at t, ours then engine", Color255(*Color255::Green(), Color::black(), 0.25f), {0, 0.75f, 0, 1}},
+        {"at t, ours", Color255(*Color255::Cyan(), *Color255::Yellow(), 1.5f), {1, 1, 0, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,6 +61,8 @@ TEST(Color255Test, BlendsClampTAndMakeNewObjects) {
     ExpectEq(red.LerpColor(blue, -1.0f), {1, 0, 0, 1});
     const auto white65 = Color255(0, 0, 0).Lerp(Color::white(), 0.65f);
     ExpectEq(white65->color, {0.65f, 0.65f, 0.65f, 1});
+    ExpectEq(red.LerpColor(Color::black(), 0.25f), {0.75f, 0, 0, 1});
+    ExpectEq(red.Lerp(blue, 0.25f)->color, {0.75f, 0, 0.25f, 1});
     const auto made = Color255::Lerp(red, blue, 0.5f);
     ExpectEq(red.color, {1, 0, 0, 1});
     ExpectEq(blue.color, {0, 0, 1, 1});
@@ -69,6 +80,7 @@ TEST(Color255Test, SetClonesAndText) {
     ExpectEq(c.color, {0.5f, 1, 1.5f, 2});
     EXPECT_EQ(Color255(255, 0, 0).ToString(), "255.0, 0.0, 0.0");
     EXPECT_EQ(Color255(0, 0, 0, 128).ToString(), "0.0, 0.0, 0.0, 128.0");
+    EXPECT_EQ(Color255(0.5f, 0.25f, 1.0f, 0.5f).ToString(), "127.5, 63.8, 255.0, 127.5");
 }
 
 TEST(Color255Test, AdjustmentsFollowTheirRules) {
@@ -100,6 +112,11 @@ TEST(Color255Test, AdjustmentsFollowTheirRules) {
     EXPECT_FLOAT_EQ(Color255::BlendChannel(0.2f, 0.8f, 2.0f), 1.4f);
     EXPECT_FLOAT_EQ(Color255::SaturateChannel(0.9f, 0.4f, 1.0f, true), 1.0f);
     EXPECT_FLOAT_EQ(c.Brightness(), 1.2f);
+    EXPECT_FLOAT_EQ(Color255::Brightness(c), 1.2f);
+    ExpectEq(c.Desaturate255(1.0f)->color, {0.4f, 0.4f, 0.4f, 1});
+    ExpectEq(c.Saturate255(1.0f)->color, {0.0f, 0.4f, 0.8f, 1});
+    ExpectEq(c.Saturate255(2.0f, false)->color, {-0.2f, 0.4f, 1.0f, 1});
+    ExpectEq(Color255(0.1f, 0.4f, 1.0f).Saturate(false), {-0.3f, 0.3f, 1.5f, 1});
     ExpectEq(c.Halved(false)->color, {0.1f, 0.2f, 0.3f, 0.5f});
     ExpectEq(c.Halved(true)->color, {0.1f, 0.2f, 0.3f, 0.25f});
     EXPECT_FALSE(c.IsOpaque());

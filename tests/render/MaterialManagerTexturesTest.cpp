@@ -185,6 +185,43 @@ TEST_F(MaterialManagerTexturesTest, ATextureByLevelNumberComesFromItsFileOrTheBu
     EXPECT_EQ(MaterialManager::GetTextureByLevelNumber(1, M::Background)->name, "Background2");
 }
 
+TEST_F(MaterialManagerTexturesTest, ATextureByLevelNumberTakesTheFileListOfItsMaterial) {
+    MaterialExternals::GetStartingThemeNumberFor = [](int32_t world) { return world + 2; };
+    WriteThemeFiles(2);
+    const struct {
+        M material;
+        const char* kind;
+    } cases[] = {
+        {M::General, "General"},     {M::Fragile, "Fragile"},         {M::Midground, "Fragile"},
+        {M::FragileActive, "FragileActive"}, {M::Finish, "FragileActive"}, {M::Mover, "Mover"},
+        {M::MoverAuto, "MoverAuto"}, {M::Enemy, "Enemy"},             {M::Pickup, "Enemy"},
+        {M::BallTrail, "Enemy"},     {M::Particle, "Enemy"},          {M::Ball, "BallQuad"},
+        {M::Background, "Background"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(engine::EnumToString(c.material));
+        const auto texture = MaterialManager::GetTextureByLevelNumber(1, c.material);
+        engine::RenderThread::Run();
+        EXPECT_EQ(ThemeIn(texture), 2);
+        EXPECT_EQ(texture, NativeTextureLoader::LoadTexture(QtxPathData(std::string(c.kind) + "/2.png|4|4")));
+    }
+}
+
+TEST_F(MaterialManagerTexturesTest, AGateStartShowsTheWorldsFirstThemeFromBufferOne) {
+    MaterialExternals::GetStartingThemeIndexFor = [](int32_t world) { return world * 2; };
+    WriteThemeFiles(6);
+    MaterialManager::texSwitch = 0;
+    MaterialManager::LoadGateStart(3);
+    engine::RenderThread::Run();
+    for (const M name : {M::General, M::Background, M::Midground}) {
+        EXPECT_EQ(InBuffer(1, name), 6) << engine::EnumToString(name);
+        EXPECT_EQ(Shown(name), 6) << engine::EnumToString(name);
+    }
+    EXPECT_EQ(InBuffer(0, M::General), -1);
+    EXPECT_EQ(MaterialManager::texSwitch, 1);
+    EXPECT_EQ(MaterialManager::curText, 6);
+}
+
 TEST_F(MaterialManagerTexturesTest, TheMenusReturnSkipsTheNextRunStartLoadOnce) {
     WriteThemeFiles(0);
     MaterialManager::bIgnoreApplyTexture = true;

@@ -116,6 +116,9 @@ TEST_F(NativeTextureLoaderTest, PathsThePlugInCannotCarryAreRefused) {
         {"beyond Latin-1", "/data/\xE4\xB8\x96.png", false},
         {"a zero inside", std::string("/data/a\0b.png", 13), false},
         {"malformed UTF-8", "/data/\xC3.png", false},
+        {"four bytes", "/data/\xF0\x9F\x98\x80.png", false},
+        {"a stray continuation byte", "/data/\x80.png", false},
+        {"cut short at the end", "/data/a\xC3", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -53,6 +53,11 @@ protected:
                 emitter->maxEnergy = 1.5f;
                 child->AddComponent<engine::ParticleAnimator>();
             }
+            if (withFirework) {
+                auto* burst = engine::GameObject::Create("burst");
+                burst->transform()->SetParent(instance->transform());
+                burst->AddComponent<game::Firework>();
+            }
             ++made;
             return instance->transform();
         };
@@ -80,6 +85,7 @@ protected:
     engine::GameObject* ball = nullptr;
     std::vector<engine::Transform*> waiting;
     bool withEmitter = true;
+    bool withFirework = false;
     int made = 0;
     engine::LogCapture log;
 };
@@ -136,6 +142,20 @@ TEST_F(ParticleManagerTest, AnEffectCanBeSetOffAtASceneObject) {
     ParticleManager::Detonate(Kind::Heat, gate);
     EXPECT_TRUE(log.Contains("Error DTN_UFE - attempt to detonate undefined explosion type: Heat at Gate"));
     EXPECT_EQ(1, made);
+}
+
+TEST_F(ParticleManagerTest, AFireworkEffectStartsItsBurstAndGoesBackWhenItHasFaded) {
+    withEmitter = false;
+    withFirework = true;
+    ParticleManager::Initialize(ball->transform());
+    ParticleManager::Detonate(Kind::PortalEnd);
+    engine::Transform* effect = ParticleManager::ExplosionsParent()->GetChild(0);
+    auto* firework = effect->GetChild(0)->gameObject()->GetComponent<game::Firework>();
+    EXPECT_TRUE(firework->emit());
+    Seconds(3.9f);
+    EXPECT_TRUE(waiting.empty());
+    Seconds(0.2f);
+    EXPECT_EQ(1u, waiting.size());  // one explosion and one fade: 4 s
 }
 
 TEST_F(ParticleManagerTest, AnEffectWithoutEmittersGoesBackAfterThreeSeconds) {

@@ -72,6 +72,7 @@ TEST_F(ParticleRecyclerTest, TheLifetimeIsTheLongestEmitterElseFireworkElseThree
         float lifetime;
     } cases[] = {
         {"emitters", {1.2f, 2.5f}, 1, 2.5f},
+        {"longest first", {2.5f, 0.5f, 1.2f}, 0, 2.5f},
         {"fireworks", {}, 2, 5.0f},
         {"nothing", {}, 0, 3.0f},
     };

@@ -46,6 +46,8 @@ TEST_F(RendererUtilitiesTest, ABlockValueLeavesTheSharedMaterialAndTheOtherOverr
     EXPECT_FLOAT_EQ(0.0f, renderer->propertyBlock().GetFloat("_AlPha"));
     EXPECT_EQ(engine::Color::red(), renderer->propertyBlock().GetColor("_Tint"));
     EXPECT_FLOAT_EQ(0.7f, MaterialBlockUtils::GetFloat(*renderer, "_AlPha"));  // read from the material
+    material->SetColor("_Tint", engine::Color::blue());
+    EXPECT_EQ(engine::Color::blue(), MaterialBlockUtils::GetColor(*renderer, "_Tint"));
     EXPECT_EQ(0, renderer->instanceCount());
 }
 
@@ -62,6 +64,13 @@ TEST_F(RendererUtilitiesTest, TextureOffsetsChangeAsEachOperationSays) {
          {1.25f, 1.5f}},
         {[](engine::Renderer*, engine::Transform* t) { SmartRenderer::ShiftU(t, 1.0f, "_MainTex"); }, {1.25f, 0.5f}},
         {[](engine::Renderer* r, engine::Transform*) { SmartRenderer::ShiftV(r, 1.0f, "_MainTex"); }, {0.25f, 1.5f}},
+        {[](engine::Renderer*, engine::Transform* t) { SmartRenderer::SetUV(t, 1.0f, 2.0f, "_MainTex"); }, {1.0f, 2.0f}},
+        {[](engine::Renderer*, engine::Transform* t) { SmartRenderer::SetU(t, 1.0f, "_MainTex"); }, {1.0f, 0.5f}},
+        {[](engine::Renderer* r, engine::Transform*) { SmartRenderer::SetV(r, 1.0f, "_MainTex"); }, {0.25f, 1.0f}},
+        {[](engine::Renderer*, engine::Transform* t) { SmartRenderer::ShiftUV(t, 1.0f, 1.0f, "_MainTex"); },
+         {1.25f, 1.5f}},
+        {[](engine::Renderer* r, engine::Transform*) { SmartRenderer::ShiftU(r, 1.0f, "_MainTex"); }, {1.25f, 0.5f}},
+        {[](engine::Renderer*, engine::Transform* t) { SmartRenderer::ShiftV(t, 1.0f, "_MainTex"); }, {0.25f, 1.5f}},
         {[](engine::Renderer* r, engine::Transform*) { SmartRenderer::SetVShiftU(r, 1.0f, 3.0f, "_MainTex"); },
          {1.25f, 3.0f}},
         {[](engine::Renderer* r, engine::Transform*) { SmartRenderer::SetUShiftV(r, 3.0f, 1.0f, "_MainTex"); },

@@ -65,10 +65,14 @@ protected:
 // before; no file and no fallback is looked at.
 TEST_F(WorldTextureLoaderTest, BuiltInPicturesFollowTheContentMark) {
     MaterialManager* m = MakeManager(false);
-    m->WorldThumbnailTextures.push_back(std::make_shared<engine::Texture2D>("Thumb1", 8, 8));
+    for (int32_t level = 1; level <= 36; ++level) {
+        m->WorldThumbnailTextures.push_back(std::make_shared<engine::Texture2D>("Thumb" + std::to_string(level), 8, 8));
+    }
     Enable(m);
     ASSERT_FALSE(m->IsReadQtx());
     EXPECT_EQ(WorldTextureLoader::GetWorldTexture(1, "Base/Texture/halloween_world")->name, "Thumb1");
+    EXPECT_EQ(WorldTextureLoader::GetWorldTexture(0, "Base/Texture/halloween_world")->name, "Thumb36");
+    EXPECT_EQ(WorldTextureLoader::GetWorldTexture(-3, "Base/Texture/halloween_world")->name, "Thumb36");
     present = {1};
     EXPECT_EQ(WorldTextureLoader::GetWorldTexture(1, "Base/Texture/halloween_world")->name, "Show1");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/Material.h"
 #include "framework/ResourceCache.h"
+#include "persistence/UserSettings.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/ParticleSystem.h"
 
@@ -111,6 +113,108 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{BallType::AloneBall, {0, -0.04f, 1.6f}, false, true},
                       PlaceCase{BallType::NanguaBall, {0, -0.04f, 1.6f}, false, false}));
 
+// Local x of the four geometry objects once shown, against their template place (0): frame 0 of the
+// quality list is "QuadGroup" for the placed members (moved a further 100000 towards -x when another
+// quality shows), "BallQuad" for the default and clown balls.
+struct GeometryCase {
+    const char* name;
+    BallType type;
+    DeviceQuality quality;
+    float quadGroupX;
+    float ballQuadX;
+    float lowX;
+    float highX;
+    const char* turning;  // the geometry that turns; nullptr: none
+};
+void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
+
+class ModelGeometryTest : public DisplayModelsTest, public ::testing::WithParamInterface<GeometryCase> {};
+
+TEST_P(ModelGeometryTest, ShowsTheGeometryOfTheQualityAndTurnsOnlyItsOwn) {
+    const GeometryCase& c = GetParam();
+    Show(c.type, c.quality);
+    constexpr float aside = -100000.0f;
+    const auto at = [this](const char* name) { return InModel(name)->transform()->localPosition(); };
+    EXPECT_FLOAT_EQ(at("QuadGroup").x, c.quadGroupX);
+    EXPECT_FLOAT_EQ(at("BallQuad").x, c.ballQuadX);
+    EXPECT_FLOAT_EQ(at("BallGeo_LowPoly").x, c.lowX);
+    EXPECT_FLOAT_EQ(at("BallGeo_HighPoly").x, c.highX);
+    for (const char* name : {"BallQuad", "BallGeo_LowPoly", "BallGeo_HighPoly"}) {
+        if (at(name).x == aside) {
+            EXPECT_EQ(at(name), (engine::Vector3{aside, 0.0f, 0.0f})) << name;
+        }
+    }
+    std::vector<engine::Quaternion> before;
+    const std::vector<const char*> geometry{"BallQuad", "BallGeo_LowPoly", "BallGeo_HighPoly"};
+    for (const char* name : geometry) {
+        before.push_back(InModel(name)->transform()->localRotation());
+    }
+    Frames(10);
+    for (size_t i = 0; i < geometry.size(); ++i) {
+        const bool turned = engine::Quaternion::Angle(before[i], InModel(geometry[i])->transform()->localRotation()) > 1.0f;
+        EXPECT_EQ(turned, c.turning != nullptr && std::string(c.turning) == geometry[i]) << geometry[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Qualities, ModelGeometryTest,
+    ::testing::Values(
+        GeometryCase{"BasketballLow", BallType::Basketball, DeviceQuality::Low, -100000, -100000, 0, -100000, "BallGeo_LowPoly"},
+        GeometryCase{"FootballPour", BallType::FootBall, DeviceQuality::Pour, 0, 0, -100000, -100000, "BallQuad"},
+        GeometryCase{"AloneHigh", BallType::AloneBall, DeviceQuality::High, -100000, -100000, -100000, 0, nullptr},
+        GeometryCase{"DefaultPour", BallType::DefaultBall, DeviceQuality::Pour, 0, -100000, -100000, -100000, nullptr},
+        GeometryCase{"DefaultLow", BallType::DefaultBall, DeviceQuality::Low, 0, -100000, -100000, -100000, nullptr},
+        GeometryCase{"MechanicsLow", BallType::MechanicsBall, DeviceQuality::Low, -100000, -100000, 0, -100000, nullptr},
+        GeometryCase{"SnowPour", BallType::SnowBall, DeviceQuality::Pour, 0, 0, -100000, -100000, nullptr},
+        GeometryCase{"ClownLow", BallType::ClownBall, DeviceQuality::Low, 0, -100000, 0, -100000, nullptr},
+        GeometryCase{"ClownHigh", BallType::ClownBall, DeviceQuality::High, 0, -100000, -100000, 0, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DisplayModelsTest, BasketballOnLowStandsAtItsPlaceBeforeItsFirstFrame) {
+    Show(BallType::Basketball, DeviceQuality::Low);
+    EXPECT_EQ(Model()->transform()->localPosition(), (engine::Vector3{0.0f, 0.0f, 1.4f}));
+}
+
+// Rotations compose z, then x, then y about the parent's axes.
+engine::Quaternion Posed(float x, float y, float z) {
+    return engine::Quaternion::AngleAxis(y, engine::Vector3::up()) * engine::Quaternion::AngleAxis(x, engine::Vector3::right()) *
+           engine::Quaternion::AngleAxis(z, engine::Vector3::forward());
+}
+
+struct PoseCase {
+    const char* name;
+    BallType type;
+    DeviceQuality quality;
+    bool onGroupParent;  // else on the model
+    engine::Quaternion pose;
+};
+void PrintTo(const PoseCase& c, std::ostream* os) { *os << c.name; }
+
+class ModelPoseTest : public DisplayModelsTest, public ::testing::WithParamInterface<PoseCase> {};
+
+TEST_P(ModelPoseTest, ShowPosesItsTargetOnceAndForAll) {
+    const PoseCase& c = GetParam();
+    Show(c.type, c.quality);
+    engine::GameObject* parent = host->mDisplayBall->GetActiveGroupParent();
+    engine::GameObject* target = c.onGroupParent ? parent : Model();
+    engine::GameObject* other = c.onGroupParent ? Model() : parent;
+    Frames(30);
+    EXPECT_LT(engine::Quaternion::Angle(target->transform()->localRotation(), c.pose), 0.01f);
+    EXPECT_LT(engine::Quaternion::Angle(other->transform()->localRotation(), engine::Quaternion::identity()), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, ModelPoseTest,
+    ::testing::Values(PoseCase{"Clown", BallType::ClownBall, DeviceQuality::High, false, Posed(0, 180, 0)},
+                      PoseCase{"Snow", BallType::SnowBall, DeviceQuality::Low, false, Posed(35, 0, 180)},
+                      PoseCase{"MechanicsPour", BallType::MechanicsBall, DeviceQuality::Pour, true, Posed(-5, 0, 0)},
+                      PoseCase{"MechanicsHigh", BallType::MechanicsBall, DeviceQuality::High, true, Posed(-5, 0, 0)},
+                      PoseCase{"EyeLow", BallType::EyeBall, DeviceQuality::Low, true, Posed(90, 0, 0)},
+                      PoseCase{"SoundPour", BallType::SoundBall, DeviceQuality::Pour, true, Posed(-5, 0, 0)},
+                      PoseCase{"MummyLow", BallType::MummyBall, DeviceQuality::Low, true, Posed(90, 0, 0)},
+                      PoseCase{"Float", BallType::FloatBall, DeviceQuality::High, false, Posed(15, 0, 0)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ClipCase {
     const char* name;
     BallType type;
@@ -168,6 +272,15 @@ TEST_F(DisplayModelsTest, ShieldIntroCoversThenBurstsOnceAtHalfSpeedIdle) {
     EXPECT_EQ(InActive("tx_weiqi")->transform()->parent(), InActive("juese001_qiche")->transform());
 }
 
+TEST_F(DisplayModelsTest, ShieldBurstIsSilentWithTheSoundSwitchedOff) {
+    UserSettings::SetSoundTo(false);
+    Show(BallType::ShieldBall, DeviceQuality::High);
+    Frames(160);
+    EXPECT_EQ(InActive("tx_xing")->GetComponent<engine::ParticleSystem>()->playCount(), 1);
+    EXPECT_EQ(InActive("tx_xing")->GetComponent<engine::AudioSource>()->playCount(), 0);
+    UserSettings::SetSoundTo(true);
+}
+
 TEST_F(DisplayModelsTest, MummyLooksTurnOverAfterTheScroll) {
     Show(BallType::MummyBall, DeviceQuality::High);
     EXPECT_FALSE(InPlace(InActive("RoleDieGuangzhao")));
@@ -185,7 +298,10 @@ TEST_F(DisplayModelsTest, MummyLooksTurnOverAfterTheScroll) {
     Frames(10);
     EXPECT_EQ(InActive("tx_start_success")->GetComponent<engine::ParticleSystem>()->playCount(), 1);
     EXPECT_EQ(looks(), dead);  // the bandage scrolls
-    Frames(65);
+    InActive("RoleDie")->transform()->SetLocalPosition({1.0f, 2.0f, 3.0f});  // as a clip might leave it
+    Frames(1);
+    EXPECT_EQ(InActive("RoleDie")->transform()->localPosition(), engine::Vector3::zero());
+    Frames(64);
     EXPECT_EQ(looks(), (std::vector<bool>{false, true, true}));
 }
 

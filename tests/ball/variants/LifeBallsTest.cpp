@@ -8,6 +8,7 @@
 #include "ball/variants/SnowBall.h"
 #include "engine/scene/Material.h"
 #include "engine/scene/Renderer.h"
+#include "persistence/UserSettings.h"
 
 // The balls that survive one mishap of their own (mummy, pumpkin, float), the snow ball's death
 // and the plain balls' trial count.
@@ -24,6 +25,8 @@ TEST_F(LifeBallsTest, MummyLifeTakesOneContactAndTurnsTheLookDead) {
     MummyBall& mummy = Play<MummyBall>(BallType::MummyBall);
     EXPECT_TRUE(mummy.m_hasLife);
     EXPECT_TRUE(Aside(mummy.m_roleLife.Get()));  // dead look until the draw is revealed
+    EXPECT_TRUE(Aside(PartObject("tx_hit")));
+    EXPECT_TRUE(Aside(PartObject("tx_run")));
     run->Frames(70);
     EXPECT_FALSE(Aside(mummy.m_roleLife.Get()));
     EXPECT_TRUE(Aside(mummy.m_roleDie.Get()));
@@ -35,6 +38,8 @@ TEST_F(LifeBallsTest, MummyLifeTakesOneContactAndTurnsTheLookDead) {
     EXPECT_FALSE(run->over);
     EXPECT_FALSE(mummy.m_hasLife);
     EXPECT_EQ(vibrations, 1);
+    EXPECT_FALSE(Aside(PartObject("tx_hit")));
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_hit")->playCount(), 1);
     EXPECT_TRUE(Aside(mummy.m_roleLife.Get()));
     RollTo(41);
     EXPECT_TRUE(run->over);
@@ -43,6 +48,29 @@ TEST_F(LifeBallsTest, MummyLifeTakesOneContactAndTurnsTheLookDead) {
     EXPECT_EQ(BallPart<engine::ParticleSystem>("tx_dead")->playCount(), 1);
     run->Frames(5);
     EXPECT_EQ(BallPart<engine::ParticleSystem>("tx_dead")->playCount(), 1);
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode("KEY_BALL_TRIAL_4", "0"), "1");
+}
+
+TEST_F(LifeBallsTest, MummyDrawsOnceAfterATrialAndForgetsTheOutcomeAtThePress) {
+    constexpr auto pending = EncodeConfig::Key::KEY_MUMMYBALL_PROBABILITY;
+    EncodeConfig::SetConfigUnecode("KEY_BALL_TRIAL_4", "1");
+    variant::BallRandom::ForceNext({31});  // the row gives 30 percent
+    EXPECT_FALSE(Play<MummyBall>(BallType::MummyBall).m_hasLife);
+    EXPECT_EQ(Stored(pending), "1");
+    variant::BallRandom::ForceNext({0});  // a second draw would give the life
+    ball->ChangeBall();
+    auto* again = dynamic_cast<MummyBall*>(ball->Behaviour());
+    EXPECT_FALSE(again->m_hasLife);
+    run->Frames(70);
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_start_fail")->playCount(), 1);
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_start_success")->playCount(), 0);
+    EXPECT_NEAR(again->m_bandageFailMaterial->mainTextureOffset().x, 1.0f, 0.05f);  // the failed bandage scrolls
+    EXPECT_FLOAT_EQ(again->m_bandageMaterial->mainTextureOffset().x, 0.0f);
+    run->Press();
+    EXPECT_EQ(Stored(pending), "0");
+    EXPECT_TRUE(Aside(again->m_roleLife.Get()));
+    EXPECT_FALSE(Aside(again->m_roleDie.Get()));
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_run")->playCount(), 0);
 }
 
 TEST_F(LifeBallsTest, MummyWithoutLivesLeftWaitsWithoutItsStartEffect) {
@@ -53,6 +81,24 @@ TEST_F(LifeBallsTest, MummyWithoutLivesLeftWaitsWithoutItsStartEffect) {
     EXPECT_EQ(Part<engine::ParticleSystem>("tx_start_success")->playCount(), 0);
     run->Press();
     EXPECT_FALSE(Aside(mummy.m_roleLife.Get()));
+}
+
+TEST_F(LifeBallsTest, MummyCloneWearsTheLookOfTheLifeAndLosesItAtTheHit) {
+    MummyBall& mummy = Play<MummyBall>(BallType::MummyBall);
+    run->Press();
+    ball->ShowCloneBall();
+    ASSERT_TRUE(mummy.m_cloneRoleLife);
+    EXPECT_FALSE(Aside(mummy.m_cloneRoleLife.Get()));
+    EXPECT_TRUE(Aside(mummy.m_cloneRoleDie.Get()));
+    mummy.HandleProp(PropPassiveShield::kName, PropState::TriggerEnter);
+    EXPECT_TRUE(Aside(mummy.m_cloneRoleLife.Get()));
+    EXPECT_FALSE(Aside(mummy.m_cloneRoleDie.Get()));
+    EXPECT_TRUE(Aside(mummy.m_cloneRunObject.Get()));
+    ball->DestroyCloneBall();
+    EXPECT_FALSE(mummy.m_cloneRoleLife);
+    ball->ShowCloneBall();  // a clone made after the hit shows the dead look
+    EXPECT_TRUE(Aside(mummy.m_cloneRoleLife.Get()));
+    EXPECT_FALSE(Aside(mummy.m_cloneRoleDie.Get()));
 }
 
 TEST_F(LifeBallsTest, PumpkinShellBreaksOnceAndAFallStillKills) {
@@ -76,6 +122,40 @@ TEST_F(LifeBallsTest, PumpkinShellBreaksOnceAndAFallStillKills) {
     EXPECT_EQ(ball->state, State::Falling);
 }
 
+TEST_F(LifeBallsTest, PumpkinCloneBreaksWithTheShellUntilClosed) {
+    NanguaBall& pumpkin = Play<NanguaBall>(BallType::NanguaBall);
+    run->Press();
+    ball->ShowCloneBall();
+    ASSERT_TRUE(pumpkin.m_cloneAnimation);
+    EXPECT_NE(pumpkin.m_cloneAnimation->lastPlayed(), "NanguaBall_Death");
+    const engine::Quaternion turned = ball->Behaviour()->m_CloneBall->transform()->rotation();
+    EXPECT_LT(engine::Quaternion::Angle(turned, engine::Quaternion::Euler(40.0f, 180.0f, 0.0f)), 0.01f);
+    pumpkin.HandleProp(PropPassiveShield::kName, PropState::TriggerStay);
+    EXPECT_TRUE(pumpkin.m_hasShield);
+    pumpkin.HandleProp(PropPassiveShield::kName, PropState::TriggerEnter);
+    EXPECT_EQ(pumpkin.m_cloneAnimation->lastPlayed(), "NanguaBall_Death");
+    EXPECT_EQ(pumpkin.m_cloneHitParticles->playCount(), 1);
+    EXPECT_TRUE(Aside(pumpkin.m_cloneRunParticles->gameObject()));
+    ball->DestroyCloneBall();
+    EXPECT_FALSE(pumpkin.m_cloneAnimation);
+}
+
+TEST_F(LifeBallsTest, PumpkinCollisionAfterTheBreakShowsItsDeathWhereItHit) {
+    Hazard(9);
+    Hazard(30);
+    Play<NanguaBall>(BallType::NanguaBall);
+    run->Press();
+    RollTo(31);
+    EXPECT_TRUE(run->over);
+    EXPECT_EQ(ball->RowNum(), 30);
+    const engine::Vector3 at = Ball::Position;
+    run->Frames(5);
+    EXPECT_TRUE(Aside(ball->Behaviour()->Poly()));
+    EXPECT_EQ(BallPart<engine::ParticleSystem>("tx_dead")->playCount(), 1);
+    EXPECT_EQ(Ball::Position, at);
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode("KEY_BALL_TRIAL_13", "0"), "1");
+}
+
 TEST_F(LifeBallsTest, PumpkinLowQualityLeavesTheRunEffectAlone) {
     DeviceQualityChecker::SetDeviceQuality(DeviceQuality::Low);
     Play<NanguaBall>(BallType::NanguaBall);
@@ -92,6 +172,7 @@ TEST_F(LifeBallsTest, FloatLiftCatchesTheFirstFallOnly) {
     EXPECT_EQ(Part<engine::ParticleSystem>("lv40_glow_05")->playCount(), 1);
     run->Frames(5);
     EXPECT_EQ(Part<engine::ParticleSystem>("lv40_glow_05")->playCount(), 1);
+    EXPECT_EQ(Part<engine::AudioSource>("xing_Sound")->playCount(), 1);
     run->Press();
     RollTo(12);
     EXPECT_FALSE(run->over);  // lifted over the gap
@@ -102,6 +183,79 @@ TEST_F(LifeBallsTest, FloatLiftCatchesTheFirstFallOnly) {
     EXPECT_TRUE(run->over);
     EXPECT_EQ(ball->RowNum(), 30);
     EXPECT_EQ(EncodeConfig::GetConfigUnecode("KEY_BALL_TRIAL_9", "0"), "1");
+}
+
+TEST_F(LifeBallsTest, FloatRefusedShowsItsMissAndACollisionBurstsTheModel) {
+    EncodeConfig::SetConfigUnecode("KEY_BALL_TRIAL_9", "1");
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_FLOATBALL_PROBABILITY, "1");
+    Hazard(9);
+    FloatBall& lift = Play<FloatBall>(BallType::FloatBall);
+    EXPECT_FALSE(lift.m_canFloat);
+    run->Frames(3);
+    EXPECT_EQ(Part<engine::ParticleSystem>("lv40_glow_14")->playCount(), 1);
+    EXPECT_EQ(Part<engine::AudioSource>("Fail_Sound")->playCount(), 1);
+    EXPECT_EQ(Part<engine::ParticleSystem>("lv40_glow_05")->playCount(), 0);
+    EXPECT_EQ(Part<engine::AudioSource>("xing_Sound")->playCount(), 0);
+    run->Press();
+    EXPECT_EQ(Stored(EncodeConfig::Key::KEY_FLOATBALL_PROBABILITY), "0");
+    RollTo(10);
+    EXPECT_TRUE(run->over);
+    EXPECT_TRUE(Aside(ball->Behaviour()->Poly()));
+    EXPECT_EQ(BallPart<engine::ParticleSystem>("lv40_glow_02_1")->playCount(), 1);
+    EXPECT_EQ(EncodeConfig::GetConfigUnecode("KEY_BALL_TRIAL_9", "0"), "2");
+}
+
+TEST_F(LifeBallsTest, FloatJumpClipsAndTheCloneFollowTheCreature) {
+    FloatBall& lift = Play<FloatBall>(BallType::FloatBall);
+    run->Press();
+    engine::Animation* creature = Part<engine::Animation>("level40_shengjiachong");
+    auto* smoke = Part<engine::ParticleSystem>("lv40_smoke_04");
+    ball->ShowCloneBall();
+    ASSERT_TRUE(lift.m_cloneAnimation);
+    lift.OnJumpEnter(nullptr, false);
+    lift.OnJumpEnter(nullptr, false);
+    EXPECT_EQ(creature->PlayCount("FloatBall03"), 1);
+    EXPECT_EQ(lift.m_cloneAnimation->lastPlayed(), "FloatBall03");
+    EXPECT_EQ(lift.m_cloneAnimation->wrapMode(), engine::WrapMode::Once);
+    EXPECT_FALSE(smoke->isPlaying());
+    lift.OnJumpEnter(nullptr, true);
+    lift.OnJumpEnter(nullptr, true);
+    EXPECT_EQ(creature->PlayCount("FloatBall06"), 2);
+    lift.OnRollingUpdate({}, static_cast<int32_t>(State::Rolling), nullptr);
+    EXPECT_EQ(creature->lastPlayed(), "FloatBall01");
+    EXPECT_EQ(lift.m_cloneAnimation->lastPlayed(), "FloatBall01");
+    EXPECT_EQ(lift.m_cloneAnimation->wrapMode(), engine::WrapMode::Loop);
+    EXPECT_TRUE(smoke->isPlaying());
+    lift.HandleProp(PropPassiveFloating::kName, PropState::TriggerEnter);
+    EXPECT_EQ(creature->wrapMode(), engine::WrapMode::Once);
+    EXPECT_EQ(lift.m_cloneAnimation->lastPlayed(), "FloatBall02");
+    EXPECT_EQ(lift.m_cloneAnimation->wrapMode(), engine::WrapMode::Loop);  // the clone loops the lift
+    lift.OnRollingUpdate({}, static_cast<int32_t>(State::Rolling), nullptr);
+    EXPECT_EQ(creature->lastPlayed(), "FloatBall02");  // the lift clip stays while lifting
+    ball->DestroyCloneBall();
+    EXPECT_FALSE(lift.m_cloneAnimation);
+}
+
+TEST_F(LifeBallsTest, FloatSoundsStaySilentWhileSwitchedOffOrMutedByTheRun) {
+    for (const bool switchedOff : {true, false}) {
+        SetUp();
+        if (switchedOff) {
+            UserSettings::SetSoundTo(false);
+        } else {
+            BallExternals::DisableSounds = [] { return true; };
+        }
+        track.Clear(10);
+        FloatBall& lift = Play<FloatBall>(BallType::FloatBall);
+        run->Frame();
+        EXPECT_EQ(Part<engine::ParticleSystem>("lv40_glow_05")->playCount(), 1);
+        EXPECT_EQ(Part<engine::AudioSource>("xing_Sound")->playCount(), 0);
+        run->Press();
+        RollTo(12);
+        EXPECT_FALSE(lift.m_canFloat);  // lifted all the same
+        EXPECT_EQ(Part<engine::AudioSource>("Broken_Sound")->playCount(), 0);
+        UserSettings::SetSoundTo(true);
+        TearDown();
+    }
 }
 
 TEST_F(LifeBallsTest, FloatDebugSwitchCatchesEveryFallAndContact) {
@@ -153,6 +307,7 @@ TEST_F(LifeBallsTest, SnowBallSwapsItsModelForTheBurstOnCollisionOnly) {
         run->Frames(3);
         auto* burst = BallPart<engine::ParticleSystem>("Tx_Dead");
         EXPECT_EQ(burst->playCount(), collide ? 1 : 0);
+        EXPECT_EQ(Aside(burst->gameObject()), !collide);  // hidden from set-up until it plays
         EXPECT_EQ(Aside(ball->Behaviour()->Poly()), collide);
         if (collide) {
             EXPECT_FLOAT_EQ(Ball::Position.y, y);  // stays where it died

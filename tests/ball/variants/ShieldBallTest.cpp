@@ -124,6 +124,9 @@ TEST_F(ShieldBallTest, CloneShowsTheShieldWhileItIsUp) {
     EXPECT_TRUE(Aside(shield.m_cloneShieldObject.Get()));
     ball->DestroyCloneBall();
     EXPECT_FALSE(shield.m_cloneShieldObject);
+    ball->ShowCloneBall();  // a clone made after the break shows no shield
+    ASSERT_TRUE(shield.m_cloneShieldObject);
+    EXPECT_TRUE(Aside(shield.m_cloneShieldObject.Get()));
 }
 
 class AloneBallTest : public VariantFixture {};
@@ -141,6 +144,47 @@ TEST_F(AloneBallTest, BubbleTakesOneContactAndEveryDeathCountsATrial) {
     EXPECT_EQ(vibrations, 1);
     EXPECT_EQ(Part<engine::Animation>("level_47_juese")->lastPlayed(), "Aloneballd2");
     EXPECT_EQ(EncodeConfig::GetConfigUnecode("KEY_BALL_TRIAL_12", "0"), "1");
+}
+
+TEST_F(AloneBallTest, OutOfLivesHidesTheBubbleAndHoldsItsPhases) {
+    bool outOfLives = true;
+    BallExternals::OutOfLives = [&] { return outOfLives; };
+    AloneBall& alone = Play<AloneBall>(BallType::AloneBall);
+    run->Frames(80);
+    EXPECT_TRUE(Aside(PartObject("HuDunBall")));
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_xing")->playCount(), 0);
+    outOfLives = false;
+    run->Frames(40);  // the one-second growth had not begun
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_xing")->playCount(), 0);
+    run->Frames(30);
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_xing")->playCount(), 1);
+    EXPECT_TRUE(Aside(PartObject("HuDunBall")));  // nothing shows it again before the press
+    run->Press();
+    EXPECT_FALSE(Aside(PartObject("HuDunBall")));
+    EXPECT_FLOAT_EQ(alone.m_shieldScale.x, 1.0f);
+}
+
+TEST_F(AloneBallTest, JumpClipsRestartOnlyForSuperJumpsAndTheCloneFollows) {
+    AloneBall& alone = Play<AloneBall>(BallType::AloneBall);
+    run->Press();
+    ball->ShowCloneBall();
+    engine::Animation* creature = Part<engine::Animation>("level_47_juese");
+    alone.OnJumpEnter(nullptr, false);
+    alone.OnJumpEnter(nullptr, false);
+    EXPECT_EQ(creature->PlayCount("Aloneballd4"), 1);
+    alone.OnJumpEnter(nullptr, true);
+    alone.OnJumpEnter(nullptr, true);
+    EXPECT_EQ(creature->PlayCount("Aloneballd3"), 2);
+    EXPECT_EQ(alone.m_cloneAnimation->lastPlayed(), "Aloneballd3");
+    alone.OnRollingUpdate({}, static_cast<int32_t>(State::Rolling), nullptr);
+    EXPECT_EQ(alone.m_cloneAnimation->lastPlayed(), "Aloneballd1");
+    EXPECT_EQ(alone.m_cloneAnimation->wrapMode(), engine::WrapMode::Loop);
+    EXPECT_FALSE(Aside(alone.m_cloneShieldObject.Get()));
+    alone.HandleProp(PropPassiveShield::kName, PropState::TriggerEnter);
+    EXPECT_TRUE(Aside(alone.m_cloneShieldObject.Get()));
+    ball->DestroyCloneBall();
+    ball->ShowCloneBall();  // made after the break: no bubble
+    EXPECT_TRUE(Aside(alone.m_cloneShieldObject.Get()));
 }
 
 TEST_F(AloneBallTest, FlyStartPlaysTheSuperJumpClipOnTheBallOnly) {
