@@ -237,6 +237,49 @@ TEST_F(RoutineTest, AThrowingRoutineIsLoggedAndEndsWhileTheFrameGoesOn) {
     EXPECT_EQ(2, freed);
 }
 
+TEST_F(RoutineTest, AThrowingConditionOrAnOddThrowEndsOnlyItsRoutine) {
+    struct Bad {
+        static Routine Condition(std::vector<std::string>* log, bool* thrown) {
+            co_await WaitUntil([thrown]() -> bool {
+                *thrown = true;
+                throw std::runtime_error("condition broke");
+            });
+            log->push_back("past the condition");
+        }
+        static Routine Odd() {
+            co_yield nullptr;
+            throw 42;  // not a standard exception
+        }
+    };
+    LogCapture capture;
+    bool thrown = false;
+    RoutineHandle condition = host->StartRoutine(Bad::Condition(&log, &thrown));
+    RoutineHandle odd = host->StartRoutine(Bad::Odd());
+    host->StartRoutine(Steps(&log, "ok", 2, &freed));
+    StepFrames(3);
+    EXPECT_TRUE(thrown);
+    EXPECT_FALSE(condition.IsRunning());
+    EXPECT_FALSE(odd.IsRunning());
+    EXPECT_EQ(0, host->RoutineCount());
+    EXPECT_EQ(2, capture.Count(LogType::Error));
+    EXPECT_TRUE(capture.Contains("condition broke"));
+    EXPECT_TRUE(capture.Contains("unknown exception"));
+    EXPECT_EQ((std::vector<std::string>{"ok0", "ok1", "ok done"}), log);
+}
+
+TEST_F(RoutineTest, ManyRoutinesResumeInTheOrderTheyStarted) {
+    for (int i = 0; i < 20; ++i) {
+        host->StartRoutine(Steps(&log, std::string(1, static_cast<char>('a' + i)), 1, &freed));
+    }
+    log.clear();
+    StepFrames(1);
+    ASSERT_EQ(20u, log.size());
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(std::string(1, static_cast<char>('a' + i)) + " done", log[static_cast<size_t>(i)]);
+    }
+    EXPECT_EQ(20, freed);
+}
+
 TEST_F(RoutineTest, AnInactiveObjectCannotStartARoutine) {
     LogCapture capture;
     go->SetActive(false);
