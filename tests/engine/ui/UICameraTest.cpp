@@ -201,6 +201,42 @@ TEST_F(UICameraTest, AReceiverThatThrowsDoesNotStopTheOthersOnItsObject) {
     EXPECT_EQ(1, capture.CountContaining("receiver failed"));
 }
 
+TEST_F(UICameraTest, EqualDepthsGoToTheNearerColliderAndADisabledReceiverHearsNothing) {
+    UIPanel* panel = Panel(root, "Panel", 0);
+    Widget(panel->gameObject(), "Far", {0.0f, 0.0f, 5.0f}, 200, 200, 1);
+    UIWidget* nearWidget = Widget(panel->gameObject(), "Near", {0.0f, 0.0f, -5.0f}, 200, 200, 1);
+    EXPECT_EQ("Near", uiCamera->Raycast({kCentreX, kCentreY})->name);
+
+    auto* muted = nearWidget->gameObject()->AddComponent<EventLog>();
+    auto* heard = nearWidget->gameObject()->AddComponent<EventLog>();
+    muted->SetEnabled(false);
+    Tap(0.0f, 0.0f);
+    EXPECT_TRUE(muted->events.empty());
+    EXPECT_EQ((std::vector<std::string>{"press", "release", "click"}), heard->events);
+
+    // a drag that began on empty space moves nothing
+    heard->events.clear();
+    Touch(TouchPhase::Began, 300.0f, 0.0f);
+    EXPECT_EQ(nullptr, UICamera::currentPressed());
+    Touch(TouchPhase::Moved, 0.0f, 0.0f);
+    Touch(TouchPhase::Ended, 0.0f, 0.0f);
+    Lift();
+    EXPECT_TRUE(heard->events.empty());
+}
+
+TEST_F(UICameraTest, ACameraIsFoundForTheLayersItReceives) {
+    uiCamera->eventReceiverMask = 1 << 5;
+    EXPECT_EQ(uiCamera, UICamera::FindForLayer(5));
+    EXPECT_EQ(uiCamera, UICamera::FindForLayer(37));  // layers wrap at 32
+    EXPECT_EQ(nullptr, UICamera::FindForLayer(4));
+    uiCamera->SetEnabled(false);
+    EXPECT_EQ(nullptr, UICamera::FindForLayer(5));
+    EXPECT_EQ(nullptr, UICamera::first());
+
+    GameObject* blind = GameObject::Create("Blind");  // a UI camera without a camera sees nothing
+    EXPECT_EQ(nullptr, blind->AddComponent<UICamera>()->Raycast({kCentreX, kCentreY}));
+}
+
 TEST_F(UICameraTest, NothingIsRoutedWhileTheToolkitIsOffOrTheCameraIsDisabled) {
     auto* log = Widget(Panel(root, "Panel", 0)->gameObject(), "Button", {}, 100, 100)
                     ->gameObject()
