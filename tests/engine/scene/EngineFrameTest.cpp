@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/Exceptions.h"
+
 #include <functional>
 
 #include "engine/scene/Debug.h"
@@ -204,6 +206,29 @@ TEST_F(EngineFrameTest, ScriptedInputReportsDownAndUpForOneFrame) {
     Engine::Step(0.02f);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_EQ(0, Input::touchCount());
+    EXPECT_THROW(Input::GetTouch(0), ArgumentOutOfRangeException);
+    EXPECT_FALSE(Input::anyKey());
+
+    // keys, and the mouse buttons as keys, report held, down and up the same way
+    Input::SetKey(KeyCode::Escape, true);
+    Engine::Step(0.02f);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::anyKey());
+    Input::SetKey(KeyCode::Escape, false);
+    Input::SetKey(KeyCode::Mouse0, true);
+    Engine::Step(0.02f);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::anyKey());
+    Input::SetMouseButton(0, false);
+    Engine::Step(0.02f);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Mouse0));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape)) << "up for one frame only";
+    Input::SetMouseButton(7, true);  // no such button: ignored
+    EXPECT_FALSE(Input::GetMouseButton(7));
+    EXPECT_FALSE(Input::GetMouseButtonDown(-1));
 }
 
 // The one-touch forms script the same frames as a list would, and keep doing so when reused.
