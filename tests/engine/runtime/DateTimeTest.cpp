@@ -1,6 +1,9 @@
 #include "engine/runtime/DateTime.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -382,6 +385,27 @@ TEST_F(DateTimeTest, ClockFollowsItsSourceUnderAFixedNow) {
     Clock::SetSource(nullptr);
     EXPECT_GT(Clock::UtcNow(), DateTime(2020, 1, 1));
     EXPECT_LT(Clock::UtcNow(), DateTime(2200, 1, 1));
+}
+
+// Without a test offset, local time is the machine's time zone at that instant.
+TEST_F(DateTimeTest, LocalTimeFollowsTheMachinesTimeZone) {
+    const char* before = std::getenv("TZ");
+    const std::string saved = before != nullptr ? before : "";
+    Clock::SetLocalOffsetForTests(std::nullopt);
+    setenv("TZ", "XST-03:30", 1);  // three and a half hours east of UTC, no summer time
+    tzset();
+    EXPECT_EQ(Clock::UtcOffset(DateTime(2030, 6, 15, 10, 0, 0, DateTimeKind::Utc)), TimeSpan(3, 30, 0));
+    EXPECT_EQ(Clock::Now(), DateTime(2030, 6, 15, 13, 30, 0));
+    EXPECT_EQ(DateTime(2030, 1, 1, 0, 0, 0, DateTimeKind::Local).ToUniversalTime(), DateTime(2029, 12, 31, 20, 30, 0));
+    setenv("TZ", "XST+05", 1);  // five hours west
+    tzset();
+    EXPECT_EQ(Clock::UtcOffset(DateTime(2030, 6, 15, 10, 0, 0, DateTimeKind::Utc)), TimeSpan::FromHours(-5));
+    if (before != nullptr) {
+        setenv("TZ", saved.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }
 
 }  // namespace
