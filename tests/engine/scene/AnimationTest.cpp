@@ -105,6 +105,53 @@ TEST_F(AnimationTest, DefaultClipPlaysWhenEnabledAndNormalisedTimeSets) {
     EXPECT_EQ(nullptr, player->GetState("none"));
 }
 
+TEST_F(AnimationTest, ClipsAreAddedReplacedRemovedStoppedAndRewoundByName) {
+    Animation* player = MakePlayer();
+    EXPECT_EQ("open", player->GetStateAt(0)->name());
+    EXPECT_EQ(nullptr, player->GetStateAt(2));
+    EXPECT_EQ(nullptr, player->GetStateAt(-1));
+    EXPECT_TRUE(player->Play());  // no default clip: the first one
+    EXPECT_TRUE(player->IsPlaying("open"));
+
+    AnimationState* replaced = player->AddClip("open", 3.0f, WrapMode::Loop);
+    EXPECT_EQ(replaced, player->GetState("open"));
+    EXPECT_FLOAT_EQ(3.0f, replaced->length());
+    EXPECT_EQ(WrapMode::Loop, replaced->wrapMode);
+    EXPECT_EQ(1, player->PlayCount("open")) << "replacing a clip keeps its play count";
+
+    player->Play("idle");
+    StepFrames(2, 0.5f);
+    player->Rewind("idle");
+    EXPECT_FLOAT_EQ(0.0f, player->GetState("idle")->time);
+    EXPECT_TRUE(player->IsPlaying("idle"));
+    StepFrames(1, 0.5f);
+    player->Rewind();
+    EXPECT_FLOAT_EQ(0.0f, player->GetState("idle")->time);
+    player->Stop("open");  // not playing: nothing changes
+    EXPECT_TRUE(player->IsPlaying("idle"));
+    player->Stop("idle");
+    EXPECT_FALSE(player->isPlaying());
+    player->Stop("none");
+
+    player->RemoveClip("open");
+    EXPECT_EQ(nullptr, player->GetState("open"));
+    EXPECT_EQ("idle", player->GetStateAt(0)->name());
+    EXPECT_EQ(0, player->PlayCount("open"));
+    EXPECT_EQ(1, player->PlayCount("idle"));
+    player->RemoveClip("none");
+    EXPECT_EQ(1, player->GetClipCount());
+
+    // a clip played backwards ends at its start
+    AnimationState* idle = player->GetState("idle");
+    player->Play("idle");
+    idle->time = 0.5f;
+    idle->speed = -1.0f;
+    StepFrames(1, 0.25f);
+    EXPECT_FLOAT_EQ(0.25f, idle->time);
+    StepFrames(1, 0.25f);
+    EXPECT_FALSE(player->isPlaying());
+}
+
 TEST(AnimationCurveTest, EvaluatesHermiteSegmentsAndClampsOutsideTheKeys) {
     EXPECT_FLOAT_EQ(0.0f, AnimationCurve().Evaluate(1.0f));
 
