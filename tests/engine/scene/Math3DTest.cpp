@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/Bounds.h"
 #include "engine/scene/Math3D.h"
 
 namespace engine {
@@ -164,6 +165,26 @@ TEST(Math3DTest, VectorOperations) {
     EXPECT_EQ(Vector2(2, 4), Vector2::Lerp({0, 0}, {2, 4}, 9));
     EXPECT_EQ(Vector2(-2, -4), Vector2::LerpUnclamped({0, 0}, {2, 4}, -1));
     EXPECT_EQ(Vector3(4, 0, 0), Vector3::LerpUnclamped({0, 0, 0}, {2, 0, 0}, 2));
+}
+
+TEST(Math3DTest, BoundsGrowToHoldPointsAndBoxesAndTellWhatTheyContain) {
+    Bounds box({0, 0, 0}, {2, 2, 2});
+    box.Encapsulate(Bounds({3, 0, 0}, {2, 4, 2}));
+    EXPECT_EQ(Vector3(-1, -2, -1), box.min());
+    EXPECT_EQ(Vector3(4, 2, 1), box.max());
+    box.Encapsulate(Vector3(0, 0, 5));
+    EXPECT_EQ(Vector3(4, 2, 5), box.max());
+    EXPECT_EQ(Vector3(-1, -2, -1), box.min());
+    EXPECT_TRUE(box.Contains({4, 2, 5}));  // the faces belong to the box
+    EXPECT_TRUE(box.Contains({0, 0, 0}));
+    EXPECT_FALSE(box.Contains({4.01f, 0, 0}));
+    EXPECT_FALSE(box.Contains({0, -2.5f, 0}));
+    EXPECT_FALSE(box.Contains({0, 0, -1.5f}));
+    EXPECT_TRUE(box.Intersects(Bounds({5, 0, 0}, {2, 2, 2})));  // touching at x = 4
+    EXPECT_FALSE(box.Intersects(Bounds({6, 0, 0}, {2, 2, 2})));
+    EXPECT_EQ(Vector2(0.6f, 0.8f), Vector2(3, 4).normalized());
+    EXPECT_EQ(Vector2(0, 0), Vector2(0, 0).normalized());
+    EXPECT_FLOAT_EQ(5.0f, Vector2(3, 4).magnitude());
 }
 
 TEST(Math3DTest, MatrixInverseUndoesTRS) {
