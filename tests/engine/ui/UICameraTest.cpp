@@ -237,6 +237,28 @@ TEST_F(UICameraTest, ACameraIsFoundForTheLayersItReceives) {
     EXPECT_EQ(nullptr, blind->AddComponent<UICamera>()->Raycast({kCentreX, kCentreY}));
 }
 
+TEST_F(UICameraTest, AnUnclippedPanelSpansTheScreenSeenThroughTheCameraOfItsLayer) {
+    UIPanel* full = Panel(root, "Full", 0);
+    auto corners = full->worldCorners();
+    const Vector3 low = camera->ScreenToWorldPoint({0.0f, 0.0f, 0.0f});
+    const Vector3 high = camera->ScreenToWorldPoint({720.0f, 1280.0f, 0.0f});
+    EXPECT_EQ(low, corners[0]);
+    EXPECT_EQ(high, corners[2]);
+    EXPECT_EQ(Vector3(low.x, high.y, low.z), corners[1]);
+
+    uiCamera->SetEnabled(false);  // no routing camera: a camera that draws the layer
+    camera->cullingMask = 1 << full->gameObject()->layer;
+    EXPECT_EQ(camera, UIPanel::FindCameraForLayer(full->gameObject()->layer));
+    EXPECT_EQ(high, full->worldCorners()[2]);
+    camera->cullingMask = 0;  // none at all: the screen's pixels
+    EXPECT_EQ(nullptr, UIPanel::FindCameraForLayer(full->gameObject()->layer));
+    corners = full->worldCorners();
+    EXPECT_EQ(Vector3(0.0f, 0.0f, 0.0f), corners[0]);
+    EXPECT_EQ(Vector3(720.0f, 1280.0f, 0.0f), corners[2]);
+    EXPECT_EQ(Vector3(720.0f, 0.0f, 0.0f), corners[3]);
+    EXPECT_EQ(nullptr, UIPanel::Find(root->transform()));
+}
+
 TEST_F(UICameraTest, NothingIsRoutedWhileTheToolkitIsOffOrTheCameraIsDisabled) {
     auto* log = Widget(Panel(root, "Panel", 0)->gameObject(), "Button", {}, 100, 100)
                     ->gameObject()
