@@ -4,6 +4,7 @@
 
 #include "UIScene.h"
 #include "engine/assets/GameObjectTemplate.h"
+#include "engine/runtime/EnumNames.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Debug.h"
 #include "engine/ui/UIControls.h"
@@ -257,6 +258,43 @@ TEST_F(UICameraTest, AnUnclippedPanelSpansTheScreenSeenThroughTheCameraOfItsLaye
     EXPECT_EQ(Vector3(720.0f, 1280.0f, 0.0f), corners[2]);
     EXPECT_EQ(Vector3(720.0f, 0.0f, 0.0f), corners[3]);
     EXPECT_EQ(nullptr, UIPanel::Find(root->transform()));
+}
+
+TEST_F(UICameraTest, APivotPlacesTheWidgetsRectangleAndItsColliderAroundItsPosition) {
+    const struct {
+        UIPivot pivot;
+        Vector3 centre;  // of a 100 x 40 widget, in its own space
+    } cases[] = {
+        {UIPivot::TopLeft, {50, -20, 0}},   {UIPivot::Top, {0, -20, 0}},     {UIPivot::TopRight, {-50, -20, 0}},
+        {UIPivot::Left, {50, 0, 0}},        {UIPivot::Center, {0, 0, 0}},    {UIPivot::Right, {-50, 0, 0}},
+        {UIPivot::BottomLeft, {50, 20, 0}}, {UIPivot::Bottom, {0, 20, 0}},   {UIPivot::BottomRight, {-50, 20, 0}},
+    };
+    UIPanel* panel = Panel(root, "Panel", 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumToString(c.pivot));
+        UIWidget* widget = Widget(panel->gameObject(), "W", {}, 100, 40);
+        widget->pivot = c.pivot;
+        widget->ResizeCollider();
+        EXPECT_EQ(c.centre, widget->localCenter());
+        EXPECT_EQ(c.centre, widget->GetComponent<BoxCollider>()->center);
+        GameObject* hit = uiCamera->Raycast({kCentreX + c.centre.x, kCentreY + c.centre.y});
+        EXPECT_EQ(widget->gameObject(), hit);
+        DestroyImmediate(widget->gameObject());
+    }
+}
+
+TEST_F(UICameraTest, AWidgetFadesWithTheWidgetsAndPanelsAboveItAndItsOwnPanel) {
+    UIPanel* panel = Panel(root, "Panel", 0);
+    panel->alpha = 0.5f;
+    UIWidget* frame = Widget(panel->gameObject(), "Frame", {}, 100, 100);
+    frame->SetAlpha(0.5f);
+    UIWidget* icon = Widget(frame->gameObject(), "Icon", {}, 10, 10);
+    EXPECT_FLOAT_EQ(0.25f, icon->finalAlpha());
+    icon->gameObject()->AddComponent<UIPanel>()->alpha = 0.5f;
+    EXPECT_FLOAT_EQ(0.125f, icon->finalAlpha());
+    EXPECT_TRUE(icon->isVisible());
+    frame->SetAlpha(0.0f);
+    EXPECT_FALSE(icon->isVisible());
 }
 
 TEST_F(UICameraTest, NothingIsRoutedWhileTheToolkitIsOffOrTheCameraIsDisabled) {
