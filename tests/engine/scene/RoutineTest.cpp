@@ -316,6 +316,40 @@ TEST_F(RoutineTest, ScheduledOperationsAdvanceEachFrameUntilDone) {
     EXPECT_EQ(0, AsyncOperation::ScheduledCount());
 }
 
+TEST_F(RoutineTest, AnOperationWhoseStepThrowsIsLoggedAndDroppedWhileOthersGoOn) {
+    class Broken : public AsyncOperation {
+    protected:
+        void Advance() override { throw std::runtime_error("step broke"); }
+    };
+    class Quick : public AsyncOperation {
+    protected:
+        void Advance() override {
+            SetProgress(0.5f);
+            Complete();
+            SetProgress(0.25f);  // a finished operation keeps its full progress
+            Complete();          // and completes once
+        }
+    };
+    auto broken = std::make_shared<Broken>();
+    auto quick = std::make_shared<Quick>();
+    int completions = 0;
+    quick->completed.Add([&completions](AsyncOperation&) { ++completions; });
+    AsyncOperation::Schedule(broken);
+    AsyncOperation::Schedule(quick);
+    LogCapture capture;
+    StepFrames(1);
+    EXPECT_EQ(1, capture.CountContaining("step broke"));
+    EXPECT_FALSE(broken->isDone());
+    EXPECT_TRUE(quick->isDone());
+    EXPECT_EQ(1.0f, quick->progress());
+    EXPECT_EQ(1, completions);
+    EXPECT_EQ(0, AsyncOperation::ScheduledCount());
+    StepFrames(2);
+    EXPECT_EQ(1, capture.CountContaining("step broke")) << "a dropped operation is not stepped again";
+    AsyncOperation::Schedule(quick);  // done already: not scheduled
+    EXPECT_EQ(0, AsyncOperation::ScheduledCount());
+}
+
 Routine FrameThenEndOfFrame(std::vector<std::string>* log, std::string name) {
     co_yield nullptr;
     co_yield WaitForEndOfFrame();
