@@ -78,6 +78,20 @@ TEST_F(ResourcesTest, SoundsAndTexturesComeFromHeadersOrStubs) {
     auto sky = Resources::Load<Texture2D>("Tex/Sky");
     ASSERT_NE(sky, nullptr);
     EXPECT_EQ(sky->width(), 64);
+    EXPECT_EQ(click->frequency(), 44100);
+    EXPECT_EQ(click->samples(), 22050);
+    EXPECT_EQ(theme->samples(), 2056162);  // 93.25 s at 22050 Hz, truncated
+    EXPECT_EQ(theme->channels(), 1);
+
+    // a data chunk before its format, or a file that is no RIFF wave, is no clip
+    std::string early = WavBytes(100, 8000, 1);
+    const size_t fmt = early.find("fmt ");
+    const size_t data = early.find("data");
+    std::string reordered = early.substr(0, fmt) + early.substr(data) + early.substr(fmt, data - fmt);
+    Write("Sound/Early.wav", reordered);
+    Write("Sound/Noise.wav", "RIFX....WAVEfmt ");
+    EXPECT_EQ(Resources::Load<AudioClip>("Sound/Early"), nullptr);
+    EXPECT_EQ(Resources::Load<AudioClip>("Sound/Noise"), nullptr);
 }
 
 TEST_F(ResourcesTest, MissingUnsafeOrMistypedPathsAnswerNone) {
