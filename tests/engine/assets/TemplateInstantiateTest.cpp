@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <vector>
-
 #include <memory>
 #include <string>
 #include <vector>
