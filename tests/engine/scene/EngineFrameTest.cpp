@@ -167,6 +167,38 @@ TEST_F(EngineFrameTest, FixedStepsRunAtTheFixedRateBeforeUpdate) {
     }
 }
 
+class StepsInside : public ComponentOf<StepsInside> {
+public:
+    void Update() override {
+        sawFrame = Engine::inFrame();
+        Engine::Step(0.02f);  // a nested frame is refused
+    }
+    static inline bool sawFrame = false;
+};
+
+TEST_F(EngineFrameTest, AThrowingInputHookOrANestedStepIsLoggedAndTheFrameGoesOn) {
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<StepsInside>();
+    int hookRuns = 0;
+    Engine::SetInputHook([&hookRuns] {
+        ++hookRuns;
+        throw std::runtime_error("hook broke");
+    });
+    LogCapture log;
+    EXPECT_FALSE(Engine::inFrame());
+    Engine::Step(0.02f);
+    EXPECT_TRUE(StepsInside::sawFrame);
+    EXPECT_FALSE(Engine::inFrame());
+    EXPECT_EQ(1, hookRuns);
+    EXPECT_EQ(1, Time::frameCount()) << "the nested step ran no frame";
+    EXPECT_EQ(1, log.CountContaining("hook broke"));
+    EXPECT_EQ(1, log.CountContaining("called from inside a frame"));
+    Engine::SetInputHook(nullptr);
+    Engine::Step(0.02f);
+    EXPECT_EQ(1, hookRuns);
+    EXPECT_EQ(2, Time::frameCount());
+}
+
 TEST_F(EngineFrameTest, PauseFocusAndQuitReachActiveComponents) {
     GameObject* go = GameObject::Create("go");
     go->AddComponent<Recorder>();
@@ -184,6 +216,8 @@ TEST_F(EngineFrameTest, PauseFocusAndQuitReachActiveComponents) {
     EXPECT_TRUE(Engine::quitting());
     EXPECT_EQ("r.Quit r.OnDisable r.OnDestroy off.OnDestroy", JournalText());
     EXPECT_FALSE(ref);
+    Engine::Quit();  // once only
+    EXPECT_EQ("", JournalText());
 }
 
 TEST_F(EngineFrameTest, ScriptedInputReportsDownAndUpForOneFrame) {
