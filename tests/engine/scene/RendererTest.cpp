@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scene/EngineTest.h"
+#include "engine/scene/LineRenderer.h"
 #include "engine/scene/Shader.h"
 
 namespace engine {
@@ -150,6 +154,35 @@ TEST_F(RendererTest, BoundsFollowTheTransform) {
     const Bounds world = renderer->bounds();
     EXPECT_EQ(Vector3(10.0f, 0.0f, 0.0f), world.center);
     EXPECT_EQ(Vector3(1.0f, 1.0f, 2.0f), world.size());
+}
+
+TEST_F(RendererTest, ALineKeepsItsPointsAndIgnoresIndexesOutsideThem) {
+    auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetPositionCount(3);
+    EXPECT_EQ(3, line->positionCount());
+    line->SetPosition(1, {1, 2, 3});
+    line->SetPosition(3, {9, 9, 9});
+    line->SetPosition(-1, {9, 9, 9});
+    EXPECT_EQ(Vector3(1, 2, 3), line->GetPosition(1));
+    EXPECT_EQ(Vector3::zero(), line->GetPosition(0));
+    EXPECT_EQ(Vector3::zero(), line->GetPosition(3));
+    EXPECT_EQ(Vector3::zero(), line->GetPosition(-1));
+    line->SetPositionCount(-2);
+    EXPECT_EQ(0, line->positionCount());
+}
+
+TEST_F(RendererTest, ShadersAreRegisteredOnceByNameAndListedInOrder) {
+    Shader* first = Shader::Register("Test/Zeta", 3000);
+    EXPECT_EQ(first, Shader::Register("Test/Zeta", 3100, false));  // the same shader, updated
+    EXPECT_EQ(3100, first->renderQueue());
+    EXPECT_FALSE(first->isSupported());
+    Shader::Register("Test/Alpha");
+    const std::vector<std::string> names = Shader::RegisteredNames();
+    const auto alpha = std::find(names.begin(), names.end(), "Test/Alpha");
+    const auto zeta = std::find(names.begin(), names.end(), "Test/Zeta");
+    ASSERT_NE(names.end(), alpha);
+    ASSERT_NE(names.end(), zeta);
+    EXPECT_LT(alpha, zeta);
 }
 
 }  // namespace
