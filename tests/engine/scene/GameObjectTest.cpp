@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/ComponentFactory.h"
@@ -256,8 +259,14 @@ TEST_F(GameObjectTest, ComponentTypesAreMadeByRegisteredName) {
     EXPECT_NE(nullptr, dynamic_cast<Counter*>(made));
     EXPECT_EQ(made, go->GetComponent<Counter>());
     EXPECT_EQ(nullptr, AddComponentByName(go, "NoSuchType"));
+    EXPECT_EQ(nullptr, AddComponentByName(nullptr, "CounterForTest"));
+    EXPECT_FALSE(ComponentFactory::Register("EmptyMaker", nullptr));
+    const std::vector<std::string> names = ComponentFactory::RegisteredNames();
+    EXPECT_NE(names.end(), std::find(names.begin(), names.end(), "CounterForTest"));
+    EXPECT_EQ(names.end(), std::find(names.begin(), names.end(), "EmptyMaker"));
     ComponentFactory::Unregister("CounterForTest");
     EXPECT_FALSE(ComponentFactory::IsRegistered("CounterForTest"));
+    ComponentFactory::Unregister("CounterForTest");  // gone already: nothing happens
 }
 
 // Runs its action once, from its first OnEnable.
