@@ -156,6 +156,23 @@ TEST_F(RendererTest, BoundsFollowTheTransform) {
     EXPECT_EQ(Vector3(1.0f, 1.0f, 2.0f), world.size());
 }
 
+TEST_F(RendererTest, EverySlotGetsItsOwnCopyWhenTheMaterialsAreAskedFor) {
+    auto other = std::make_shared<Material>("Edge", shared_->shader);
+    MeshRenderer* renderer = MakeRenderer(shared_);
+    renderer->SetSharedMaterials({shared_, other, nullptr});
+    const auto& own = renderer->materials();
+    ASSERT_EQ(3u, own.size());
+    EXPECT_EQ("Tile (Instance)", own[0]->name);
+    EXPECT_EQ("Edge (Instance)", own[1]->name);
+    EXPECT_EQ(nullptr, own[2]) << "an empty slot stays empty";
+    EXPECT_EQ(2, renderer->instanceCount());
+    EXPECT_EQ(own[1], renderer->materials()[1]) << "asked again: the same copies";
+    EXPECT_EQ(2, renderer->instanceCount());
+    renderer->SetSharedMaterials({other});
+    EXPECT_EQ(other, renderer->sharedMaterial());
+    EXPECT_EQ(nullptr, MakeRenderer(nullptr)->material());
+}
+
 TEST_F(RendererTest, ALineKeepsItsPointsAndIgnoresIndexesOutsideThem) {
     auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
     line->SetPositionCount(3);
