@@ -280,6 +280,25 @@ TEST_F(RoutineTest, ManyRoutinesResumeInTheOrderTheyStarted) {
     EXPECT_EQ(20, freed);
 }
 
+// A routine that never starts has run none of its body; its frame is freed with its handle (the
+// leak check of the sanitizer build finds one that is not).
+TEST_F(RoutineTest, ARoutineAssignedOverAnotherReplacesItAndOnlyTheStartedOneRuns) {
+    Routine kept = Steps(&log, "a", 1, &freed);
+    kept = Steps(&log, "b", 1, &freed);
+    Routine& same = kept;
+    kept = std::move(same);  // onto itself: nothing is lost
+    EXPECT_TRUE(kept.valid());
+    host->StartRoutine(std::move(kept));
+    EXPECT_FALSE(kept.valid());
+    StepFrames(1);
+    EXPECT_EQ((std::vector<std::string>{"b0", "b done"}), log);
+    EXPECT_EQ(1, freed);
+    {
+        Routine dropped = Steps(&log, "c", 1, &freed);
+    }
+    EXPECT_EQ(2u, log.size()) << "a dropped routine never runs";
+}
+
 TEST_F(RoutineTest, AnInactiveObjectCannotStartARoutine) {
     LogCapture capture;
     go->SetActive(false);
