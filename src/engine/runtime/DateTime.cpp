@@ -569,20 +569,17 @@ bool BuildDateTime(ParsedParts parts, DateTime& result) {
     if (parts.day < 0) {
         parts.day = 1;
     }
-    if (parts.designator >= 0) {
-        if (parts.hour12 || parts.hour <= 12) {
-            if (parts.hour > 12) {
-                return false;
-            }
-            if (parts.hour == 12) {
-                parts.hour = 0;
-            }
-            parts.hour += parts.designator == 1 ? 12 : 0;
-        } else if (parts.designator == 0) {
+    if (parts.hour12) {
+        // A 12-hour clock without a designator reads as morning.
+        if (parts.hour > 12) {
             return false;
         }
-    } else if (parts.hour12 && parts.hour > 12) {
-        return false;
+        if (parts.hour == 12) {
+            parts.hour = 0;
+        }
+        parts.hour += parts.designator == 1 ? 12 : 0;
+    } else if ((parts.designator == 0 && parts.hour >= 12) || (parts.designator == 1 && parts.hour < 12)) {
+        return false;  // a 24-hour value that contradicts its designator
     }
     if (parts.year < 1 || parts.year > 9999 || parts.month < 1 || parts.month > 12 || parts.day < 1 ||
         parts.day > DateTime::DaysInMonth(parts.year, parts.month) || parts.hour > 23 || parts.minute > 59 ||

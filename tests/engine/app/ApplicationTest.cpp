@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Debug.h"
 #include "engine/scene/Screen.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SqliteStore.h"
@@ -94,6 +96,24 @@ TEST_F(ApplicationTest, DefaultFolderFollowsXdgThenHome) {
     ScopedEnv xdg("XDG_DATA_HOME", nullptr);
     EXPECT_EQ(Application::persistentDataPath(), (folder_ / ".local/share/floating-track").string());
     EXPECT_TRUE(fs::is_directory(folder_ / ".local/share/floating-track"));
+    {
+        ScopedEnv noHome("HOME", nullptr);  // the account's home folder then
+        const std::string fallback = Application::DefaultDataPath();
+        EXPECT_NE(fallback.find("/.local/share/floating-track"), std::string::npos) << fallback;
+        EXPECT_NE(fallback, (folder_ / ".local/share/floating-track").string());
+    }
+}
+
+TEST_F(ApplicationTest, AnUnusableDataFolderIsLoggedAndTheGameGoesOn) {
+    std::ofstream(folder_ / "file") << "a file, not a folder";
+    Application::SetPersistentDataPath((folder_ / "file" / "data").string());
+    LogCapture log;
+    EXPECT_EQ(Application::persistentDataPath(), (folder_ / "file" / "data").string());
+    EXPECT_EQ(log.CountContaining("cannot create the data folder"), 1);
+    Application::playerDataPath();
+    EXPECT_EQ(log.CountContaining("cannot create the player's folder"), 1);
+    Application::persistentDataPath();
+    EXPECT_EQ(log.Count(LogType::Error), 2) << "told once, not at every read";
 }
 
 TEST_F(ApplicationTest, QuitRunsTheHookOnce) {
@@ -115,8 +135,16 @@ TEST_F(ApplicationTest, StartUpValuesAndSettersForTests) {
     EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
     EXPECT_EQ(Application::version(), "2.3.1");
     EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+    Application::SetSystemLanguage("French");
+    EXPECT_EQ(Application::systemLanguage(), "French");
+    Application::SetIsPlaying(false);
+    EXPECT_FALSE(Application::isPlaying());
+    Application::OpenURL("https://example.test/a");
+    Application::OpenURL("https://example.test/b");
+    EXPECT_EQ(Application::OpenedURLs(), (std::vector<std::string>{"https://example.test/a", "https://example.test/b"}));
     Application::ResetForTests();
     EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
+    EXPECT_TRUE(Application::OpenedURLs().empty());
 }
 
 TEST_F(ApplicationTest, TheDurableStoreLivesInThePlayersFolderOfTheDataFolder) {

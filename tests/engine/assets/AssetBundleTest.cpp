@@ -70,6 +70,12 @@ TEST_F(AssetBundleTest, AssetsAreFoundByPathOrNameAndType) {
     EXPECT_EQ(bundle->LoadAsset<Texture2D>("Music13"), nullptr);
     EXPECT_EQ(bundle->LoadAsset<TextAsset>("Missing"), nullptr);
     EXPECT_EQ(bundle->LoadAllAssets<AudioClip>().size(), 2u);
+    for (const char* name : {"Music/Music13.json", "Music/Music13", "Music13", "Notes"}) {
+        EXPECT_TRUE(bundle->Contains(name)) << name;
+    }
+    for (const char* name : {"Missing", "Music", "bundle.json"}) {
+        EXPECT_FALSE(bundle->Contains(name)) << name;
+    }
 }
 
 TEST_F(AssetBundleTest, UnloadKeepsOrDestroysWhatWasLoaded) {
@@ -81,6 +87,9 @@ TEST_F(AssetBundleTest, UnloadKeepsOrDestroysWhatWasLoaded) {
         EXPECT_FALSE(bundle->IsLoaded());
         EXPECT_EQ(clip->IsAlive(), !unloadAll);
         EXPECT_EQ(bundle->LoadAsset<AudioClip>("Music13"), nullptr) << "a closed bundle loads nothing new";
+        if (!unloadAll) {
+            EXPECT_EQ(bundle->LoadAsset<AudioClip>("Music12"), clip) << "what it loaded before is still answered";
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/scene/Debug.h"
+#include "engine/scene/Material.h"
 #include "engine/store/TempFolder.h"
 
 namespace engine {
@@ -77,6 +78,20 @@ TEST_F(ResourcesTest, SoundsAndTexturesComeFromHeadersOrStubs) {
     auto sky = Resources::Load<Texture2D>("Tex/Sky");
     ASSERT_NE(sky, nullptr);
     EXPECT_EQ(sky->width(), 64);
+    EXPECT_EQ(click->frequency(), 44100);
+    EXPECT_EQ(click->samples(), 22050);
+    EXPECT_EQ(theme->samples(), 2056162);  // 93.25 s at 22050 Hz, truncated
+    EXPECT_EQ(theme->channels(), 1);
+
+    // a data chunk before its format, or a file that is no RIFF wave, is no clip
+    std::string early = WavBytes(100, 8000, 1);
+    const size_t fmt = early.find("fmt ");
+    const size_t data = early.find("data");
+    std::string reordered = early.substr(0, fmt) + early.substr(data) + early.substr(fmt, data - fmt);
+    Write("Sound/Early.wav", reordered);
+    Write("Sound/Noise.wav", "RIFX....WAVEfmt ");
+    EXPECT_EQ(Resources::Load<AudioClip>("Sound/Early"), nullptr);
+    EXPECT_EQ(Resources::Load<AudioClip>("Sound/Noise"), nullptr);
 }
 
 TEST_F(ResourcesTest, MissingUnsafeOrMistypedPathsAnswerNone) {
@@ -151,6 +166,46 @@ TEST_F(ResourcesTest, UntypedLoadsAnswerWhatTheFileHolds) {
     EXPECT_NE(std::dynamic_pointer_cast<TextAsset>(Resources::Load("Any/Notes")), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<Texture2D>(Resources::Load("Any/Logo")), nullptr);
     EXPECT_EQ(Resources::Load("Any/Missing"), nullptr);
+}
+
+TEST_F(ResourcesTest, MaterialsReadTheirValuesAndSkipWhatIsMalformed) {
+    Write("Tex/Tile.json", R"({"type": "Texture2D", "width": 8, "height": 4})");
+    Write("Mat/Tile.json", R"({"type": "Material", "shader": "Test/FromJson", "renderQueue": 3100,
+        "color": [1, 0.5, 0.25],
+        "floats": {"_Alpha": 0.5, "_Bad": "x"},
+        "colors": {"_ColorD": [0, 0, 0, 0.5], "_Short": [1], "_Long": [1, 2, 3, 4, 5]},
+        "vectors": {"_Dir": [0, 1, 0], "_Odd": [0, "y", 0, 0], "_Flat": 2},
+        "textures": {"_MainTex": "Tex/Tile", "_Missing": "Tex/None", "_NotText": 3},
+        "keywords": ["_ALPHAANIM_ON", 7]})");
+    Write("Mat/Plain.json", R"({"type": "Material", "color": "white"})");
+    Write("Mat/Clip.json", R"({"type": "AudioClip", "length": 2})");
+    LogCapture log;
+
+    auto tile = Resources::Load<Material>("Mat/Tile");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->name, "Tile");
+    ASSERT_NE(tile->shader, nullptr);
+    EXPECT_EQ(tile->shader, Shader::Find("Test/FromJson"));  // registered by the material that names it
+    EXPECT_EQ(tile->renderQueue(), 3100);
+    EXPECT_EQ(tile->color(), Color(1, 0.5f, 0.25f, 1));  // alpha left out: opaque
+    EXPECT_FLOAT_EQ(tile->GetFloat("_Alpha"), 0.5f);
+    EXPECT_EQ(tile->GetColor("_ColorD"), Color(0, 0, 0, 0.5f));
+    EXPECT_EQ(tile->GetVector("_Dir"), Vector4(0, 1, 0, 0));
+    ASSERT_NE(tile->mainTexture(), nullptr);
+    EXPECT_EQ(tile->mainTexture()->width(), 8);
+    for (const char* skipped : {"_Bad", "_Short", "_Long", "_Odd", "_Flat", "_Missing", "_NotText"}) {
+        EXPECT_FALSE(tile->HasProperty(skipped)) << skipped;
+        EXPECT_TRUE(log.Contains(std::string("\"") + skipped + "\" skipped")) << skipped;
+    }
+    EXPECT_EQ(tile->shaderKeywords(), std::vector<std::string>{"_ALPHAANIM_ON"});
+
+    auto plain = Resources::Load<Material>("Mat/Plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->shader, nullptr);
+    EXPECT_EQ(plain->renderQueue(), 2000);
+    EXPECT_TRUE(plain->isEmpty());
+    EXPECT_TRUE(log.Contains("\"color\" skipped"));
+    EXPECT_EQ(Resources::Load<Material>("Mat/Clip"), nullptr);
 }
 
 TEST(ResourcesDefaultRootsTest, TheShippedSamplesAreFound) {

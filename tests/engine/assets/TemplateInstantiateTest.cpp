@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,12 +166,34 @@ TEST_F(TemplateInstantiateTest, MalformedTemplatesAnswerNoneAndSayWhy) {
          ".json"},
         {R"({"type": "GameObject", "name": "T", "children": [{"name": 3}]})", "has no name", ".json"},
         {R"({"name": "T", )", "not JSON", ".prefab"},
+        {R"({"type": "GameObject", "name": "T", "components": {"type": "Probe"}})", "\"components\" of \"T\"",
+         ".json"},
+        {R"({"type": "GameObject", "name": "T", "children": [3]})", "not a JSON object", ".json"},
     };
-    for (const Case& c : cases) {
+    std::string deep = R"({"type": "GameObject", "name": "T")";
+    for (int i = 0; i < 70; ++i) {
+        deep += R"(, "children": [{"name": "c")";
+    }
+    for (int i = 0; i < 70; ++i) {
+        deep += "}]";
+    }
+    deep += "}";
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({deep.c_str(), "too deep", ".json"});
+    for (const Case& c : all) {
         LogCapture log;
         EXPECT_EQ(Write(c.json, c.extension), nullptr) << c.json;
         EXPECT_TRUE(log.Contains(c.reason)) << c.json;
+        std::filesystem::remove(folder_ / "Prefabs/T.json");
+        std::filesystem::remove(folder_ / "Prefabs/T.prefab");
     }
+
+    // a template without a name takes its file's; a file of another kind is no template
+    auto unnamed = Write(R"({"type": "GameObject", "children": [{"name": "a"}, {"name": "b"}]})");
+    ASSERT_NE(unnamed, nullptr);
+    EXPECT_EQ(unnamed->root().name, "T");
+    EXPECT_EQ(unnamed->NodeCount(), 3);
+    EXPECT_EQ(Write(R"({"type": "AudioClip", "length": 1})"), nullptr);
 }
 
 }  // namespace

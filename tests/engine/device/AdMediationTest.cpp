@@ -71,6 +71,27 @@ TEST_F(AdMediationTest, InterstitialClosesAfterTheDelayAndReloads) {
     EXPECT_EQ(std::vector<std::string>{"interstitial"}, AdMediation::Shown());
 }
 
+TEST_F(AdMediationTest, InitializeKeepsItsSettingsAndConsentIsUnknownUntilGiven) {
+    EXPECT_FALSE(AdMediation::initialized());
+    EXPECT_FALSE(AdMediation::consent().has_value());
+    AdMediation::Initialize();
+    EXPECT_TRUE(AdMediation::initialized());
+    EXPECT_TRUE(AdMediation::settings().appKey.empty());
+    AdMediation::Initialize({"key-1", {"rewarded", "interstitial"}, true, "EU"});
+    EXPECT_EQ("key-1", AdMediation::settings().appKey);
+    EXPECT_EQ(2u, AdMediation::settings().placements.size());
+    EXPECT_TRUE(AdMediation::settings().testMode);
+    EXPECT_EQ("EU", AdMediation::settings().region);
+    AdMediation::SetConsent(false);
+    ASSERT_TRUE(AdMediation::consent().has_value());
+    EXPECT_FALSE(*AdMediation::consent());
+    AdMediation::SetConsent(true);
+    EXPECT_TRUE(*AdMediation::consent());
+    AdMediation::ResetForTests();
+    EXPECT_FALSE(AdMediation::initialized());
+    EXPECT_FALSE(AdMediation::consent().has_value());
+}
+
 TEST_F(AdMediationTest, AResetDropsReportsStillOnTheirWay) {
     AdMediation::SetRewardedVideoReady(true);
     ASSERT_TRUE(AdMediation::ShowRewardedVideo(Recording()));

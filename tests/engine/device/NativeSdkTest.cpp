@@ -36,6 +36,11 @@ TEST_F(NativeSdkTest, PathMemoryAnswersTheFreeBytesOfTheFolder) {
     const auto answer = NativeSdk::Invoke("getPathMemory", {std::filesystem::temp_directory_path().string()});
     ASSERT_TRUE(std::holds_alternative<int64_t>(answer));
     EXPECT_GT(std::get<int64_t>(answer), 1);
+    EXPECT_EQ(NativeSdk::Value(int64_t{0}), NativeSdk::Invoke("getPathMemory", {}));
+    EXPECT_EQ(NativeSdk::Value(int64_t{0}), NativeSdk::Invoke("getPathMemory", {"/no/such/folder/anywhere"}));
+    SystemInfo::deviceModel = "Phone 9";
+    EXPECT_EQ(NativeSdk::Value(std::string("Phone 9")), NativeSdk::Invoke("getDevice", {}));  // built in
+    SystemInfo::ResetForTests();
 }
 
 TEST_F(NativeSdkTest, TheShareButtonReachesTheShareSheet) {
@@ -55,6 +60,13 @@ TEST_F(NativeSdkTest, InboundCallsNeverThrowBackAcrossTheBridge) {
     EXPECT_FALSE(NativeSdk::Deliver("throws", "x"));
     EXPECT_FALSE(NativeSdk::Deliver("missing", "x"));
     EXPECT_TRUE(log.Contains("failed: bad"));
+
+    NativeSdk::SetInboundText("echo", [](std::string_view text) { return std::string(text); });
+    NativeSdk::SetInboundText("odd", [](std::string_view) -> std::string { throw 7; });
+    EXPECT_EQ(std::optional<std::string>("hi"), NativeSdk::Ask("echo", "hi"));
+    EXPECT_EQ(std::nullopt, NativeSdk::Ask("odd"));
+    EXPECT_EQ(std::nullopt, NativeSdk::Ask("missing"));
+    EXPECT_EQ(1, log.CountContaining("the inbound call odd failed"));
 }
 
 }  // namespace

@@ -137,6 +137,57 @@ TEST_F(PurchaseServiceTest, ARestoreListsTheSignedPurchasesNotConsumed) {
     EXPECT_EQ(PurchaseService::Requests(), (std::vector<std::string>{"ball", "shields"}));
 }
 
+TEST_F(PurchaseServiceTest, ProductInfosListTheKnownProductsInTheOrderAsked) {
+    PurchaseService::Product ball;
+    ball.productId = "ball";
+    ball.title = "Ball";
+    PurchaseService::Product keys;
+    keys.productId = "keys";
+    keys.price = "$1.99";
+    keys.priceAmountMicros = "1990000";
+    PurchaseService::SetProducts({ball, keys});
+    ASSERT_TRUE(PurchaseService::RequestProducts({"keys", "unknown", "ball"}));
+    EXPECT_TRUE(received.empty());
+    Engine::Step(0.02f);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].method, "onGetProductInfos");
+    const auto list = Last();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]["productId"], "keys");
+    EXPECT_EQ(list[0]["price"], "$1.99");
+    EXPECT_EQ(list[0]["price_amount_micros"], "1990000");
+    EXPECT_EQ(list[1]["title"], "Ball");
+    EXPECT_EQ(list[1]["type"], "inapp");
+    EXPECT_EQ(list[1]["price_currency_code"], "USD");
+
+    PurchaseService::SetAvailable(false);
+    EXPECT_FALSE(PurchaseService::RequestProducts({"ball"}));
+    EXPECT_FALSE(PurchaseService::Restore());
+    EXPECT_EQ(PurchaseService::Flush(), 0);
+}
+
+TEST_F(PurchaseServiceTest, ARestoredAnswerForAProductNeverBoughtOwnsItAndAnyMessageCanBeSent) {
+    PurchaseService::ScriptNext(PurchaseService::Answer::Restored);
+    PurchaseService::Buy("ball", "r1");
+    PurchaseService::Flush();
+    EXPECT_EQ(Last()["status"], 101);
+    EXPECT_TRUE(Verifies(keys.publicPem, Last()["receipt"], Last()["signature"]));
+    PurchaseService::Restore();
+    PurchaseService::Flush();
+    EXPECT_EQ(Last()["purchases"].size(), 1u);
+
+    PurchaseService::Send("onCustom", "{\"a\":1}");
+    Engine::Step(0.02f);
+    EXPECT_EQ(received.back().method, "onCustom");
+    EXPECT_EQ(received.back().text, "{\"a\":1}");
+    EXPECT_EQ(PurchaseService::Sent().size(), received.size());
+    EXPECT_FALSE(PurchaseService::Sign("", "text"));
+    EXPECT_FALSE(PurchaseService::Sign("not a key", "text"));
+    const auto signature = PurchaseService::Sign(keys.privatePem, "text");
+    ASSERT_TRUE(signature);
+    EXPECT_TRUE(Verifies(keys.publicPem, "text", *signature));
+}
+
 TEST_F(PurchaseServiceTest, AResetDropsTheAnswersOnTheirWay) {
     PurchaseService::Buy("p", "r");
     PurchaseService::ResetForTests();

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <string>
 
+#include "engine/net/HttpForm.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/Engine.h"
 #include "engine/net/TestHttps.h"
@@ -197,6 +198,56 @@ TEST_F(HttpClientTest, AbortedRequestNeverCompletesAndStreamsAndPostsWork) {
     EXPECT_EQ(post->text(), "game:a=1");
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(slow->isDone());
+}
+
+TEST_F(HttpClientTest, FormsArriveUrlEncodedInOrderAndARefusingSinkOrACapFailsTheRequest) {
+    TestHttpsServer server;
+    server.server().Post("/form", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
+    });
+    server.server().Get("/stream", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+            if (offset >= 2000) {
+                sink.done();
+                return true;
+            }
+            return sink.write(std::string(500, 's').data(), 500);
+        });
+    });
+    server.Start();
+
+    HttpForm form;
+    form.AddField("level", "3");
+    form.AddField("name", "a b&c=d");
+    form.AddField("note", "caf\xC3\xA9~-_.");
+    EXPECT_EQ(form.fields().size(), 3u);
+    auto post = HttpRequest::Post(server.Url("/form"), form);
+    post->Send();
+    ASSERT_TRUE(StepFramesUntil([&] { return post->isDone(); }));
+    EXPECT_TRUE(post->ok()) << post->error();
+    EXPECT_EQ(post->text(), "application/x-www-form-urlencoded|level=3&name=a%20b%26c%3Dd&note=caf%C3%A9~-_.");
+    EXPECT_TRUE(HttpForm().Encode().empty());
+
+    int calls = 0;
+    auto refused = HttpRequest::Get(server.Url("/stream"));
+    refused->onData = [](const uint8_t*, size_t) { return false; };
+    refused->onDone = [&](HttpRequest&) { ++calls; };
+    refused->Send();
+    ASSERT_TRUE(StepFramesUntil([&] { return refused->isDone(); }));
+    EXPECT_FALSE(refused->ok());
+    EXPECT_EQ(refused->error(), "the answer could not be stored");
+    EXPECT_EQ(calls, 1);
+
+    auto capped = HttpRequest::Get(server.Url("/stream"));
+    capped->maxBytes = 1200;  // no length is announced: the cap is met on the way
+    capped->Send();
+    ASSERT_TRUE(StepFramesUntil([&] { return capped->isDone(); }));
+    EXPECT_FALSE(capped->ok());
+    EXPECT_EQ(capped->error(), "the answer is larger than 1200 bytes");
+
+    EXPECT_TRUE(HttpClient::IsHttps("HTTPS://example.test/a"));
+    EXPECT_FALSE(HttpClient::IsHttps("https:/"));
+    EXPECT_FALSE(HttpClient::IsHttps("http://example.test"));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "engine/runtime/DateTime.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Clock.h"
@@ -41,6 +46,9 @@ TEST_F(DateTimeTest, ComponentsReadBack) {
         {1900, 12, 31, 12, 0, 0, 0, DayOfWeek::Monday, 365},
         {1, 1, 1, 0, 0, 0, 0, DayOfWeek::Monday, 1},
         {9999, 12, 31, 23, 59, 59, 999, DayOfWeek::Friday, 365},
+        {2024, 12, 31, 6, 0, 0, 0, DayOfWeek::Tuesday, 366},  // last day of a leap year
+        {2000, 12, 31, 6, 0, 0, 0, DayOfWeek::Sunday, 366},   // last day of a 400-year cycle
+        {2000, 1, 1, 0, 0, 0, 0, DayOfWeek::Saturday, 1},
     };
     for (const auto& c : cases) {
         DateTime t(c.y, c.mo, c.d, c.h, c.mi, c.s, c.ms, DateTimeKind::Utc);
@@ -77,6 +85,8 @@ TEST_F(DateTimeTest, OutOfRangeConstructionThrows) {
     EXPECT_THROW(DateTime::DaysInMonth(2000, 0), ArgumentOutOfRangeException);
     EXPECT_TRUE(DateTime::IsLeapYear(2400));
     EXPECT_FALSE(DateTime::IsLeapYear(2100));
+    EXPECT_THROW(DateTime::IsLeapYear(0), ArgumentOutOfRangeException);
+    EXPECT_THROW(DateTime::IsLeapYear(10000), ArgumentOutOfRangeException);
 }
 
 TEST_F(DateTimeTest, ArithmeticIgnoresKindAndChecksRange) {
@@ -100,6 +110,15 @@ TEST_F(DateTimeTest, ArithmeticIgnoresKindAndChecksRange) {
     EXPECT_THROW(DateTime::MinValue.AddDays(-1), ArgumentOutOfRangeException);
     EXPECT_THROW(DateTime::MaxValue - TimeSpan::MinValue, ArgumentOutOfRangeException);
     EXPECT_THROW(a.AddDays(1e10), ArgumentOutOfRangeException);
+    EXPECT_THROW(a.AddSeconds(std::nan("")), ArgumentOutOfRangeException);
+    EXPECT_EQ(DateTime(2024, 11, 30).AddMonths(3), DateTime(2025, 2, 28));
+    EXPECT_EQ(DateTime(2024, 1, 15, 6, 30, 0).AddMonths(-13), DateTime(2022, 12, 15, 6, 30, 0));
+    EXPECT_EQ(DateTime(2024, 5, 1).AddYears(-24), DateTime(2000, 5, 1));
+    EXPECT_THROW(DateTime(9999, 12, 1).AddMonths(1), ArgumentOutOfRangeException);
+    EXPECT_THROW(DateTime(1, 1, 1).AddMonths(-1), ArgumentOutOfRangeException);
+    EXPECT_THROW(a.AddMonths(120001), ArgumentOutOfRangeException);
+    EXPECT_THROW(a.AddYears(-10001), ArgumentOutOfRangeException);
+    EXPECT_THROW(a.AddYears(8000), ArgumentOutOfRangeException);
 }
 
 TEST_F(DateTimeTest, FormatsWithCustomAndStandardLetters) {
@@ -131,12 +150,35 @@ TEST_F(DateTimeTest, FormatsWithCustomAndStandardLetters) {
         {DateTime(2024, 3, 5, 0, 0, 0), "h t", "12 A"},
         {DateTime(2024, 3, 5, 12, 0, 0), "h tt", "12 PM"},
         {DateTime(5, 1, 1), "yyyy yy y", "0005 05 5"},
+        {t, "D", "Tuesday, 05 March 2024"},
+        {t, "f", "Tuesday, 05 March 2024 07:08"},
+        {t, "F", "Tuesday, 05 March 2024 07:08:09"},
+        {DateTime(2024, 3, 5, 7, 8, 9, DateTimeKind::Local), "U", "Tuesday, 05 March 2024 05:08:09"},
+        {t, "g", "03/05/2024 07:08"},
+        {t, "G", "03/05/2024 07:08:09"},
+        {t, "M", "March 05"},
+        {t, "m", "March 05"},
+        {t, "Y", "2024 March"},
+        {t, "t", "07:08"},
+        {t, "yyyy-MM-ddTHH:mm:ss", "2024-03-05T07:08:09"},
+        {t, "yyyyMMdd:HH", "20240305:07"},
+        {t, "H:m:s", "7:8:9"},
+        {DateTime(2024, 3, 5, 7, 8, 9).AddTicks(1234560), "fffffff FFFFFFF", "1234560 123456"},
+        {t, "HH:mm:ss.FFFF", "07:08:09.045"},
+        {t, "yyyy gg", "2024 A.D."},
+        {t, "\\d d", "d 5"},
+        {t, "\"at\" HH", "at 07"},
+        {t, "zzz", "+00:00"},  // a UTC value has no offset
+        {DateTime(2024, 3, 5, 7, 8, 9), "zz", "+02"},  // unspecified reads as local
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.value.ToString(c.format), c.expected) << c.format;
     }
     EXPECT_EQ(t.ToString(), "03/05/2024 07:08:09");
     EXPECT_THROW(t.ToString("Q"), FormatException);
+    for (const char* bad : {"yyyy 'open", "HH\\", "d%", "%%", "ss.ffffffff"}) {
+        EXPECT_THROW(t.ToString(bad), FormatException) << bad;
+    }
 }
 
 TEST_F(DateTimeTest, ExactFormatsRoundTrip) {
@@ -175,6 +217,30 @@ TEST_F(DateTimeTest, ExactParseRejectsTextThatDoesNotMatch) {
         {"", "yyyy"},
         {"2024-03-05", ""},
         {"Foo 5", "MMM d"},
+        {"Foo 5", "ddd d"},
+        {"x", "dd"},
+        {"07:x", "HH:mm"},
+        {"07:08:x", "HH:mm:ss"},
+        {"07:08:09.12345678", "HH:mm:ss.ffffffff"},
+        {"07:08:09x123", "HH:mm:ss.fff"},
+        {"7 x", "h t"},
+        {"7 XM", "h tt"},
+        {"13", "hh"},
+        {"13 AM", "HH tt"},
+        {"03 PM", "HH tt"},
+        {"12 AM", "HH tt"},
+        {"10:00 05:00", "HH:mm zzz"},
+        {"10:00 +15:00", "HH:mm zzz"},
+        {"10:00 +05:7", "HH:mm zzz"},
+        {"10:00 +05:60", "HH:mm zzz"},
+        {"10:00+15:00", "HH:mmK"},
+        {"2024 BC", "yyyy g"},
+        {"07 h", "HH 'h"},
+        {"at 07", "'on' HH"},
+        {"x 5", "\\d d"},
+        {"2024-03-05", "Q"},
+        {"0001-01-01 00:00 +01:00", "yyyy-MM-dd HH:mm zzz"},  // before the first instant
+        {"9999-12-31 23:00 +00:00", "yyyy-MM-dd HH:mm zzz"},  // local time past the last one
     };
     for (const auto& c : cases) {
         DateTime result(2020, 1, 1);
@@ -200,6 +266,42 @@ TEST_F(DateTimeTest, ExactParseFillsWhatTheFormatLeavesOut) {
     EXPECT_EQ(zoned.Kind(), DateTimeKind::Local);
     EXPECT_EQ(DateTime::ParseExact("2024-03-05 10:00 -05:00", "yyyy-MM-dd HH:mm zzz"),
               DateTime(2024, 3, 5, 17, 0, 0));
+    EXPECT_EQ(DateTime::ParseExact("2024-03-05T10:00:00+01:00", "yyyy-MM-dd'T'HH:mm:ssK"),
+              DateTime(2024, 3, 5, 11, 0, 0));
+    EXPECT_EQ(DateTime::ParseExact("2024-03-05 10:00 +0530", "yyyy-MM-dd HH:mm zzz"),
+              DateTime(2024, 3, 5, 6, 30, 0));
+    EXPECT_EQ(DateTime::ParseExact("2024-03-05 10:00 -3", "yyyy-MM-dd HH:mm z"), DateTime(2024, 3, 5, 15, 0, 0));
+}
+
+TEST_F(DateTimeTest, ExactParseReadsEveryFieldKind) {
+    const struct {
+        const char* text;
+        const char* format;
+        DateTime expected;
+    } cases[] = {
+        {"2024-03-05T07:08:09", "s", DateTime(2024, 3, 5, 7, 8, 9)},
+        {"2024-03-05T07:08:09", "yyyy-MM-ddTHH:mm:ss", DateTime(2024, 3, 5, 7, 8, 9)},
+        {"20240305:07", "yyyyMMdd:HH", DateTime(2024, 3, 5, 7, 0, 0)},
+        {"Tue 05 Mar 2024", "ddd dd MMM yyyy", DateTime(2024, 3, 5)},
+        {"7 p", "h t", DateTime(2030, 6, 15, 19, 0, 0)},
+        {"7 A", "h t", DateTime(2030, 6, 15, 7, 0, 0)},
+        {"12:30", "hh:mm", DateTime(2030, 6, 15, 0, 30, 0)},  // no designator: morning
+        {"11:30", "hh:mm", DateTime(2030, 6, 15, 11, 30, 0)},
+        {"13 PM", "HH tt", DateTime(2030, 6, 15, 13, 0, 0)},
+        {"09 AM", "HH tt", DateTime(2030, 6, 15, 9, 0, 0)},
+        {"2024 A.D.", "yyyy g", DateTime(2024, 1, 1)},
+        {"2024 ad", "yyyy g", DateTime(2024, 1, 1)},
+        {"d 5 2024-03", "\\d d yyyy-MM", DateTime(2024, 3, 5)},
+        {"at 07 2024-03-05", "\"at\" HH yyyy-MM-dd", DateTime(2024, 3, 5, 7, 0, 0)},
+        {"5 2024-03", "%d yyyy-MM", DateTime(2024, 3, 5)},
+        {"07:08:09.5", "HH:mm:ss.F", DateTime(2030, 6, 15, 7, 8, 9).AddMilliseconds(500)},
+    };
+    for (const auto& c : cases) {
+        DateTime result;
+        bool parsed = DateTime::TryParseExact(c.text, c.format, result);
+        EXPECT_EQ(parsed, c.expected != DateTime()) << c.text << " / " << c.format;
+        EXPECT_EQ(result, c.expected) << c.text << " / " << c.format;
+    }
 }
 
 TEST_F(DateTimeTest, GeneralParseReadsTheInvariantForms) {
@@ -242,6 +344,14 @@ TEST_F(DateTimeTest, ClockIsInjectable) {
     EXPECT_EQ(Clock::Now().ToUniversalTime(), Clock::UtcNow());
     EXPECT_EQ(Clock::UtcNow().ToLocalTime(), Clock::Now());
     EXPECT_EQ(DateTime(2030, 1, 1).ToLocalTime(), DateTime(2030, 1, 1, 2, 0, 0));  // unspecified reads as UTC
+    EXPECT_EQ(DateTime(2030, 1, 1).ToUniversalTime(), DateTime(2029, 12, 31, 22, 0, 0));  // and as local here
+    const DateTime utc(2030, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+    const DateTime local(2030, 1, 1, 0, 0, 0, DateTimeKind::Local);
+    EXPECT_EQ(utc.ToUniversalTime(), utc);
+    EXPECT_EQ(local.ToLocalTime(), local);
+    EXPECT_EQ(local.ToLocalTime().Kind(), DateTimeKind::Local);
+    EXPECT_EQ(DateTime::MinValue.ToUniversalTime(), DateTime::MinValue);  // clamped, not thrown
+    EXPECT_EQ(DateTime::MaxValue.ToLocalTime(), DateTime::MaxValue);
 
     Clock::SetNowForTests(std::nullopt);
     DateTime real = Clock::UtcNow();
@@ -275,6 +385,27 @@ TEST_F(DateTimeTest, ClockFollowsItsSourceUnderAFixedNow) {
     Clock::SetSource(nullptr);
     EXPECT_GT(Clock::UtcNow(), DateTime(2020, 1, 1));
     EXPECT_LT(Clock::UtcNow(), DateTime(2200, 1, 1));
+}
+
+// Without a test offset, local time is the machine's time zone at that instant.
+TEST_F(DateTimeTest, LocalTimeFollowsTheMachinesTimeZone) {
+    const char* before = std::getenv("TZ");
+    const std::string saved = before != nullptr ? before : "";
+    Clock::SetLocalOffsetForTests(std::nullopt);
+    setenv("TZ", "XST-03:30", 1);  // three and a half hours east of UTC, no summer time
+    tzset();
+    EXPECT_EQ(Clock::UtcOffset(DateTime(2030, 6, 15, 10, 0, 0, DateTimeKind::Utc)), TimeSpan(3, 30, 0));
+    EXPECT_EQ(Clock::Now(), DateTime(2030, 6, 15, 13, 30, 0));
+    EXPECT_EQ(DateTime(2030, 1, 1, 0, 0, 0, DateTimeKind::Local).ToUniversalTime(), DateTime(2029, 12, 31, 20, 30, 0));
+    setenv("TZ", "XST+05", 1);  // five hours west
+    tzset();
+    EXPECT_EQ(Clock::UtcOffset(DateTime(2030, 6, 15, 10, 0, 0, DateTimeKind::Utc)), TimeSpan::FromHours(-5));
+    if (before != nullptr) {
+        setenv("TZ", saved.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }
 
 }  // namespace

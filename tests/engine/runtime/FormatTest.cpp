@@ -78,6 +78,8 @@ TEST(FormatTest, IntegersAndBoolsPrintPlainly) {
     EXPECT_EQ(ToString(false), "False");
     EXPECT_EQ(ToString('x'), "x");
     EXPECT_EQ(ToString("text"), "text");
+    EXPECT_EQ(ToString(std::string("text")), "text");
+    EXPECT_EQ(ToString(std::string_view("view")), "view");
 }
 
 struct PatternCase {
@@ -119,6 +121,13 @@ TEST(FormatTest, PatternsOnDoublesRoundHalvesAwayFromZeroOnTheDecimalValue) {
         {1234, "00-00", "12-34"},
         {1.5, ".00", "1.50"},
         {0.5, ".00", ".50"},
+        {9.96, "0.0", "10.0"},  // the carry adds a digit
+        {99.5, "0", "100"},
+        {0.999, "#.##", "1"},
+        {0.0125, "0.0\xE2\x80\xB0", "12.5\xE2\x80\xB0"},  // per mille
+        {1234567, "#,#,##0", "1,234,567"},
+        {1234.5678, "0.0E+00 pts", "1.2E+03 pts"},
+        {7, "x#", "x7"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToString(c.value, c.format), c.expected) << c.value << " with " << c.format;
@@ -147,13 +156,16 @@ TEST(FormatTest, StandardFormatsOnIntegers) {
         {5, "F2", "5.00"},     {255, "X", "FF"},           {255, "x4", "00ff"},
         {-1, "X", "FFFFFFFF"}, {12345, "G", "12345"},      {12345, "G2", "1.2E+04"},
         {5, "0.0", "5.0"},     {12345, "E2", "1.23E+004"}, {0, "N0", "0"},
-        {7, "P0", "700 %"},
+        {7, "P0", "700 %"},     {5, "", "5"},               {5, "C0", "\xC2\xA4" "5"},
+        {-1234, "C", "(\xC2\xA4" "1,234.00)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToString(c.value, c.format), c.expected) << c.value << " with " << c.format;
     }
     EXPECT_EQ(ToString(int64_t{-1}, "X"), "FFFFFFFFFFFFFFFF");
     EXPECT_EQ(ToString(uint64_t{1000000}, "N0"), "1,000,000");
+    EXPECT_EQ(ToString(uint32_t{4000000000u}, "N0"), "4,000,000,000");
+    EXPECT_EQ(ToString(uint32_t{255}, "x"), "ff");
 }
 
 TEST(FormatTest, StandardFormatsOnDoubles) {
@@ -171,11 +183,15 @@ TEST(FormatTest, StandardFormatsOnDoubles) {
         {1.0 / 3.0, "R", "0.33333333333333331"},
         {1234.5678, "G6", "1234.57"},
         {0.1, "G17", "0.10000000000000001"},
+        {1234.5, "C", "\xC2\xA4" "1,234.50"},
+        {-2.5, "C1", "(\xC2\xA4" "2.5)"},
+        {1.0 / 3.0, "E16", "3.3333333333333331E-001"},  // past 15 digits: the exact ones
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToString(c.value, c.format), c.expected) << c.value << " with " << c.format;
     }
     EXPECT_EQ(ToString(std::nan(""), "0.00"), "NaN");
+    EXPECT_EQ(ToString(1.0f / 3.0f, "E8"), "3.33333343E-001");
 }
 
 TEST(FormatTest, UnknownStandardFormatThrows) {
@@ -200,10 +216,13 @@ TEST(FormatTest, CompositeFormatPlacesFormatsAndAlignsItems) {
     EXPECT_EQ(Format("{0:yyyy-MM-dd}", DateTime(2024, 3, 5)), "2024-03-05");
     const char* none = nullptr;
     EXPECT_EQ(Format("[{0}]", none), "[]");
+    EXPECT_EQ(Format("{0 , 3 :0}|{1 }", 5, 6), "  5|6");
+    EXPECT_EQ(Format("{0:0}}}", 5), "5}");  // a doubled brace inside the format is one brace
+    EXPECT_EQ(Format("{0:{{0}", 5), "{5");
 }
 
 TEST(FormatTest, MalformedCompositeFormatThrows) {
-    const char* cases[] = {"{1}", "{0", "}", "{x}", "{0,}", "{0:0", "a { b"};
+    const char* cases[] = {"{1}", "{0", "}", "{x}", "{0,}", "{0:0", "a { b", "{1000000}", "{0,1000000}", "{0:a{b}"};
     for (const char* c : cases) {
         EXPECT_THROW(Format(c, 1), FormatException) << c;
     }

@@ -91,6 +91,15 @@ TEST(ParseTest, DoubleKeepsItsOwnRangeAndThrowingFormsThrow) {
     EXPECT_TRUE(TryParseDouble("0.1", value));
     EXPECT_EQ(value, 0.1);
     EXPECT_FALSE(TryParseDouble("1e400", value));
+    EXPECT_TRUE(TryParseDouble("1e-400", value));  // too small rounds to zero
+    EXPECT_EQ(value, 0.0);
+    EXPECT_TRUE(TryParseDouble("-1e-400", value));
+    EXPECT_EQ(value, 0.0);
+    EXPECT_TRUE(std::signbit(value));
+    EXPECT_TRUE(TryParseDouble(" Infinity", value));
+    EXPECT_EQ(value, std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(TryParseDouble("+Infinity", value));
+    EXPECT_EQ(value, std::numeric_limits<double>::infinity());
     EXPECT_EQ(ParseFloat("0.25"), 0.25f);
     EXPECT_THROW(ParseFloat("1e39"), OverflowException);
     EXPECT_THROW(ParseFloat("x"), FormatException);

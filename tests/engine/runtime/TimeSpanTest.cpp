@@ -28,6 +28,12 @@ TEST(TimeSpanTest, ComponentsTruncateTowardZeroWithTheSpansSign) {
     }
     EXPECT_EQ(TimeSpan::FromSeconds(-0.5).Seconds(), 0);
     EXPECT_EQ(TimeSpan::FromSeconds(-0.5).Milliseconds(), -500);
+
+    const TimeSpan dayAndHalf = TimeSpan::FromHours(-36);
+    EXPECT_DOUBLE_EQ(dayAndHalf.TotalDays(), -1.5);
+    EXPECT_DOUBLE_EQ(dayAndHalf.TotalMinutes(), -2160.0);
+    EXPECT_DOUBLE_EQ(dayAndHalf.TotalSeconds(), -129600.0);
+    EXPECT_DOUBLE_EQ(TimeSpan::FromTicks(5).TotalSeconds(), 5e-7);  // fractions are not dropped
 }
 
 TEST(TimeSpanTest, FactoriesRoundToTheMillisecond) {
@@ -35,6 +41,8 @@ TEST(TimeSpanTest, FactoriesRoundToTheMillisecond) {
     EXPECT_EQ(TimeSpan::FromMilliseconds(-0.5).Ticks(), -1 * TimeSpan::TicksPerMillisecond);
     EXPECT_EQ(TimeSpan::FromDays(1.5), TimeSpan(1, 12, 0, 0));
     EXPECT_EQ(TimeSpan(25, 0, 0), TimeSpan(1, 1, 0, 0));
+    EXPECT_EQ(TimeSpan(0, -1, 30, 0, 0), TimeSpan::FromMinutes(-30));  // parts of either sign add up
+    EXPECT_THROW(TimeSpan(2147483647, 0, 0, 0, 0), ArgumentOutOfRangeException);
     EXPECT_THROW(TimeSpan::FromSeconds(std::nan("")), ArgumentException);
     EXPECT_THROW(TimeSpan::FromDays(1e20), OverflowException);
 }
@@ -80,9 +88,17 @@ TEST(TimeSpanTest, TextFormsAndParseRoundTrip) {
         }
     }
     EXPECT_THROW(TimeSpan::FromSeconds(1).ToString("mm:ss"), FormatException);  // ':' must be escaped
+    EXPECT_EQ(TimeSpan(1, 2, 3, 4, 0).ToString(), "1.02:03:04");
+    EXPECT_EQ(TimeSpan::FromSeconds(65).ToString("%m"), "1");
+    EXPECT_EQ(TimeSpan(123, 0, 0, 0, 0).ToString("dddddddd"), "00000123");
+    for (const char* format : {"ddddddddd", "hhh", "mmm", "sss", "ffffffff", "'open", "ss\\", "x"}) {
+        EXPECT_THROW(TimeSpan::FromSeconds(1).ToString(format), FormatException) << format;
+    }
     EXPECT_EQ(TimeSpan::Parse(" 2 "), TimeSpan::FromDays(2));
     EXPECT_EQ(TimeSpan::Parse("-00:00:01.5"), TimeSpan::FromSeconds(-1.5));
-    const char* bad[] = {"", "1:", "24:00:00", "00:60", "1.2.3", "x", "00:00:00.12345678"};
+    EXPECT_EQ(TimeSpan::Parse("10675198"), TimeSpan::FromDays(10675198));
+    const char* bad[] = {"",     "1:",       "24:00:00", "00:60",          "1.2.3",   "x", "00:00:00.12345678",
+                         "1.",   "1:2:",     "1:2:3.",   "10675199",       "1:2 x",   "-", "123456789012345:00"};
     for (const char* text : bad) {
         TimeSpan result;
         EXPECT_FALSE(TimeSpan::TryParse(text, result)) << text;

@@ -65,6 +65,28 @@ TEST_F(AudioSourceTest, OneShotsAndClipLessPlaysAreCounted) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_F(AudioSourceTest, ADelayedPlayStartsAfterItsDelayAndTheTimeStaysInTheClip) {
+    AudioSource* source = MakeSource();
+    source->PlayDelayed(0.3f);
+    EXPECT_EQ(1, source->playCount());
+    StepFrames(1, 0.2f);
+    EXPECT_FLOAT_EQ(0.0f, source->time());  // still waiting
+    StepFrames(1, 0.2f);
+    EXPECT_NEAR(0.1f, source->time(), 1e-5f);  // the part of the step past the delay counts
+    source->SetTime(0.75f);
+    EXPECT_FLOAT_EQ(0.75f, source->time());
+    source->SetTime(5.0f);
+    EXPECT_FLOAT_EQ(1.0f, source->time());
+    source->SetTime(-1.0f);
+    EXPECT_FLOAT_EQ(0.0f, source->time());
+    source->Pause();
+    StepFrames(2, 0.2f);
+    EXPECT_FLOAT_EQ(0.0f, source->time()) << "a paused source stays where it is";
+    source->clip = nullptr;
+    source->SetTime(3.0f);
+    EXPECT_FLOAT_EQ(0.0f, source->time());
+}
+
 TEST_F(AudioSourceTest, PlayOnAwakePlaysOnEveryActivation) {
     AudioSource* source = MakeSource(true);
     EXPECT_EQ(1, source->playCount());

@@ -14,8 +14,10 @@
 #include "engine/scene/EngineTest.h"
 #include "engine/scene/Light.h"
 #include "engine/scene/LineRenderer.h"
+#include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/TextMesh.h"
 #include "engine/store/TempFolder.h"
 
 namespace engine {
@@ -129,6 +131,68 @@ TEST_F(BuiltinComponentsTest, MalformedOrMissingValuesAreLoggedAndSkipped) {
     TemplateFields::Apply(*sound, "AudioSource", nlohmann::json::parse(R"({"clip": "Sounds/none"})"));
     EXPECT_EQ(nullptr, sound->clip);
     EXPECT_TRUE(log.Contains("Sounds/none"));
+}
+
+TEST_F(BuiltinComponentsTest, EveryFieldOfTheSimplerComponentsIsRead) {
+    LogCapture log;
+    GameObject* go = GameObject::Create("all");
+    auto* system = go->AddComponent<ParticleSystem>();
+    EXPECT_EQ(10, TemplateFields::Apply(*system, "ParticleSystem", nlohmann::json::parse(R"({
+        "startLifetime": 2, "startSpeed": [1, 3], "startSize": 0.5, "maxParticles": 40, "simulationSpeed": 2,
+        "emission": false, "rateOverTime": 25, "duration": 4, "loop": true, "playOnAwake": false})")));
+    EXPECT_FLOAT_EQ(2.0f, system->main().startLifetime.Max());
+    EXPECT_FLOAT_EQ(3.0f, system->main().startSpeed.Max());
+    EXPECT_FLOAT_EQ(1.0f, system->main().startSpeed.constantMin);
+    EXPECT_FLOAT_EQ(0.5f, system->main().startSize.Max());
+    EXPECT_EQ(40, system->main().maxParticles);
+    EXPECT_FLOAT_EQ(2.0f, system->main().simulationSpeed);
+    EXPECT_FALSE(system->emission().enabled);
+    EXPECT_FLOAT_EQ(25.0f, system->emission().rateOverTime.Max());
+
+    auto* animator = go->AddComponent<ParticleAnimator>();
+    TemplateFields::Apply(*animator, "ParticleAnimator",
+                          nlohmann::json::parse(R"({"force": [0, -9, 0], "rndForce": [1, 1, 1], "damping": 0.5})"));
+    EXPECT_EQ(Vector3(0, -9, 0), animator->force);
+    EXPECT_EQ(Vector3(1, 1, 1), animator->rndForce);
+    EXPECT_FLOAT_EQ(0.5f, animator->damping);
+
+    auto* light = go->AddComponent<Light>();
+    TemplateFields::Apply(*light, "Light", nlohmann::json::parse(R"({"color": [0, 0, 1, 1], "range": 12})"));
+    EXPECT_EQ(Color::blue(), light->color);
+    EXPECT_FLOAT_EQ(12.0f, light->range);
+
+    auto* camera = go->AddComponent<Camera>();
+    TemplateFields::Apply(*camera, "Camera", nlohmann::json::parse(R"({"backgroundColor": [0, 0, 0, 1]})"));
+    EXPECT_EQ(Color::black(), camera->backgroundColor);
+
+    auto* text = go->AddComponent<TextMesh>();
+    TemplateFields::Apply(*text, "TextMesh",
+                          nlohmann::json::parse(R"({"text": "x3", "color": [1, 0, 0, 1], "characterSize": 0.1})"));
+    EXPECT_EQ("x3", text->text);
+    EXPECT_EQ(Color::red(), text->color);
+    EXPECT_FLOAT_EQ(0.1f, text->characterSize);
+
+    auto* box = go->AddComponent<BoxCollider>();
+    TemplateFields::Apply(*box, "BoxCollider", nlohmann::json::parse(R"({"center": [0, 1, 0], "size": [2, 2, 2]})"));
+    EXPECT_EQ(Vector3(0, 1, 0), box->center);
+    EXPECT_EQ(Vector3(2, 2, 2), box->size);
+
+    auto* renderer = go->AddComponent<MeshRenderer>();
+    TemplateFields::Apply(*renderer, "MeshRenderer",
+                          nlohmann::json::parse(R"({"material": "Materials/Tile", "sortingOrder": 4,
+                                                    "bounds": {"center": [1, 0, 0], "size": [2, 2, 2]}})"));
+    ASSERT_NE(nullptr, renderer->sharedMaterial());
+    EXPECT_EQ("Tile", renderer->sharedMaterial()->name);
+    EXPECT_EQ(4, renderer->sortingOrder);
+    EXPECT_EQ(Vector3(1, 0, 0), renderer->localBounds.center);
+    EXPECT_EQ(0, log.Count(LogType::Warning));
+
+    TemplateFields::Apply(*renderer, "MeshRenderer", nlohmann::json::parse(R"({"material": "Materials/None"})"));
+    EXPECT_EQ(nullptr, renderer->sharedMaterial());
+    EXPECT_TRUE(log.Contains("Materials/None"));
+    auto* anim = go->AddComponent<Animation>();
+    EXPECT_EQ(0, TemplateFields::Apply(*anim, "Animation", nlohmann::json::parse(R"({"clips": {"name": "a"}})")));
+    EXPECT_EQ(0, anim->GetClipCount());
 }
 
 }  // namespace

@@ -67,5 +67,35 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(other, Camera::allCameras().front());
 }
 
+TEST_F(CameraTest, ACopiedCameraKeepsItsSettings) {
+    GameObject* go = GameObject::Create("cam");
+    auto* camera = go->AddComponent<Camera>();
+    camera->fieldOfView = 45.0f;
+    camera->nearClipPlane = 0.5f;
+    camera->farClipPlane = 250.0f;
+    camera->orthographic = true;
+    camera->orthographicSize = 7.0f;
+    camera->depth = 3.0f;
+    camera->cullingMask = 0x0F;
+    camera->backgroundColor = Color(0.1f, 0.2f, 0.3f, 1.0f);
+    camera->SetAspect(1.5f);
+    const auto* copy = Instantiate(go)->GetComponent<Camera>();
+    ASSERT_NE(nullptr, copy);
+    EXPECT_NE(camera, copy);
+    EXPECT_FLOAT_EQ(45.0f, copy->fieldOfView);
+    EXPECT_FLOAT_EQ(0.5f, copy->nearClipPlane);
+    EXPECT_FLOAT_EQ(250.0f, copy->farClipPlane);
+    EXPECT_TRUE(copy->orthographic);
+    EXPECT_FLOAT_EQ(7.0f, copy->orthographicSize);
+    EXPECT_FLOAT_EQ(3.0f, copy->depth);
+    EXPECT_EQ(0x0F, copy->cullingMask);
+    EXPECT_EQ(Color(0.1f, 0.2f, 0.3f, 1.0f), copy->backgroundColor);
+    EXPECT_FLOAT_EQ(1.5f, copy->aspect());
+    camera->ResetAspect();
+    EXPECT_FLOAT_EQ(2.0f, camera->aspect());  // the screen's again
+    EXPECT_EQ(800, camera->pixelWidth());
+    EXPECT_EQ(400, camera->pixelHeight());
+}
+
 }  // namespace
 }  // namespace engine

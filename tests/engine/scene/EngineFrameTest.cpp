@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/Exceptions.h"
+
 #include <functional>
 
 #include "engine/scene/Debug.h"
@@ -165,6 +167,38 @@ TEST_F(EngineFrameTest, FixedStepsRunAtTheFixedRateBeforeUpdate) {
     }
 }
 
+class StepsInside : public ComponentOf<StepsInside> {
+public:
+    void Update() override {
+        sawFrame = Engine::inFrame();
+        Engine::Step(0.02f);  // a nested frame is refused
+    }
+    static inline bool sawFrame = false;
+};
+
+TEST_F(EngineFrameTest, AThrowingInputHookOrANestedStepIsLoggedAndTheFrameGoesOn) {
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<StepsInside>();
+    int hookRuns = 0;
+    Engine::SetInputHook([&hookRuns] {
+        ++hookRuns;
+        throw std::runtime_error("hook broke");
+    });
+    LogCapture log;
+    EXPECT_FALSE(Engine::inFrame());
+    Engine::Step(0.02f);
+    EXPECT_TRUE(StepsInside::sawFrame);
+    EXPECT_FALSE(Engine::inFrame());
+    EXPECT_EQ(1, hookRuns);
+    EXPECT_EQ(1, Time::frameCount()) << "the nested step ran no frame";
+    EXPECT_EQ(1, log.CountContaining("hook broke"));
+    EXPECT_EQ(1, log.CountContaining("called from inside a frame"));
+    Engine::SetInputHook(nullptr);
+    Engine::Step(0.02f);
+    EXPECT_EQ(1, hookRuns);
+    EXPECT_EQ(2, Time::frameCount());
+}
+
 TEST_F(EngineFrameTest, PauseFocusAndQuitReachActiveComponents) {
     GameObject* go = GameObject::Create("go");
     go->AddComponent<Recorder>();
@@ -182,6 +216,8 @@ TEST_F(EngineFrameTest, PauseFocusAndQuitReachActiveComponents) {
     EXPECT_TRUE(Engine::quitting());
     EXPECT_EQ("r.Quit r.OnDisable r.OnDestroy off.OnDestroy", JournalText());
     EXPECT_FALSE(ref);
+    Engine::Quit();  // once only
+    EXPECT_EQ("", JournalText());
 }
 
 TEST_F(EngineFrameTest, ScriptedInputReportsDownAndUpForOneFrame) {
@@ -204,6 +240,29 @@ TEST_F(EngineFrameTest, ScriptedInputReportsDownAndUpForOneFrame) {
     Engine::Step(0.02f);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_EQ(0, Input::touchCount());
+    EXPECT_THROW(Input::GetTouch(0), ArgumentOutOfRangeException);
+    EXPECT_FALSE(Input::anyKey());
+
+    // keys, and the mouse buttons as keys, report held, down and up the same way
+    Input::SetKey(KeyCode::Escape, true);
+    Engine::Step(0.02f);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::anyKey());
+    Input::SetKey(KeyCode::Escape, false);
+    Input::SetKey(KeyCode::Mouse0, true);
+    Engine::Step(0.02f);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::anyKey());
+    Input::SetMouseButton(0, false);
+    Engine::Step(0.02f);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Mouse0));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape)) << "up for one frame only";
+    Input::SetMouseButton(7, true);  // no such button: ignored
+    EXPECT_FALSE(Input::GetMouseButton(7));
+    EXPECT_FALSE(Input::GetMouseButtonDown(-1));
 }
 
 // The one-touch forms script the same frames as a list would, and keep doing so when reused.

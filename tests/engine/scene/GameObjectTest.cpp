@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/EngineTest.h"
 #include "engine/scene/Recorder.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -149,6 +153,58 @@ TEST_F(GameObjectTest, InstantiateMakesADeepCopyNamedAsACloneWithCopiedComponent
     EXPECT_THROW(Instantiate(static_cast<GameObject*>(nullptr)), ArgumentException);
 }
 
+TEST_F(GameObjectTest, InstantiateAtAPoseOrUnderNoParentPlacesTheCopyInTheWorld) {
+    GameObject* original = GameObject::Create("Gem");
+    original->transform()->SetPosition({1, 2, 3});
+    original->transform()->SetLocalScale({2, 2, 2});
+    original->AddComponent<Counter>()->value = 7;
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform()->SetPosition({10, 0, 0});
+    holder->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+
+    GameObject* placed = Instantiate(original, {5, 0, 0}, Quaternion::Euler(0, 0, 45));
+    EXPECT_EQ(nullptr, placed->transform()->parent());
+    EXPECT_EQ(Vector3(5, 0, 0), placed->transform()->position());
+    EXPECT_EQ(Quaternion::Euler(0, 0, 45), placed->transform()->rotation());
+    EXPECT_EQ(7, placed->GetComponent<Counter>()->value);
+
+    GameObject* under = Instantiate(original, {5, 0, 0}, Quaternion::Euler(0, 0, 45), holder->transform());
+    EXPECT_EQ(holder->transform(), under->transform()->parent());
+    EXPECT_EQ(Vector3(5, 0, 0), under->transform()->position()) << "the pose given is in the world";
+    EXPECT_EQ(Quaternion::Euler(0, 0, 45), under->transform()->rotation());
+    EXPECT_EQ(Vector3(2, 2, 2), under->transform()->localScale());
+
+    GameObject* root = Instantiate(original, nullptr);
+    EXPECT_EQ(nullptr, root->transform()->parent());
+    EXPECT_EQ(Vector3(1, 2, 3), root->transform()->position());
+    EXPECT_EQ(Vector3(2, 2, 2), root->transform()->localScale());
+
+    Transform* kept = Instantiate(original->transform(), holder->transform());
+    EXPECT_EQ("Gem(Clone)", kept->gameObject()->name);
+    EXPECT_EQ(Vector3(1, 2, 3), kept->localPosition());
+    EXPECT_EQ(7, Instantiate(original->GetComponent<Counter>(), nullptr)->value);
+    EXPECT_EQ(nullptr, original->AddComponent(std::unique_ptr<Component>()));
+}
+
+TEST_F(GameObjectTest, DontDestroyOnLoadKeepsTheObjectOfAComponentButNoTemplate) {
+    SceneManager::RegisterScene("Next", nullptr);
+    GameObject* keeper = GameObject::Create("Keeper");
+    Counter* counter = keeper->AddComponent<Counter>();
+    DontDestroyOnLoad(counter);
+    DontDestroyOnLoad(keeper);  // again: nothing changes
+    GameObject* prefab = GameObject::CreateTemplate("Prefab");
+    DontDestroyOnLoad(prefab);
+    DontDestroyOnLoad(static_cast<Object*>(nullptr));
+    GameObject* other = GameObject::Create("Other");
+    Ref<GameObject> otherRef = other;
+    SceneManager::LoadScene("Next");
+    EXPECT_EQ(keeper, GameObject::Find("Keeper"));
+    EXPECT_EQ(1, keeper->scene()->rootCount());
+    EXPECT_FALSE(otherRef);
+    EXPECT_TRUE(prefab->isTemplate());
+    EXPECT_NE(keeper->scene(), prefab->scene());
+}
+
 TEST_F(GameObjectTest, TemplatesStayOutOfPlayButTheirCopiesPlay) {
     GameObject* prefab = GameObject::CreateTemplate("Wall");
     prefab->AddComponent<Recorder>();
@@ -203,8 +259,14 @@ TEST_F(GameObjectTest, ComponentTypesAreMadeByRegisteredName) {
     EXPECT_NE(nullptr, dynamic_cast<Counter*>(made));
     EXPECT_EQ(made, go->GetComponent<Counter>());
     EXPECT_EQ(nullptr, AddComponentByName(go, "NoSuchType"));
+    EXPECT_EQ(nullptr, AddComponentByName(nullptr, "CounterForTest"));
+    EXPECT_FALSE(ComponentFactory::Register("EmptyMaker", nullptr));
+    const std::vector<std::string> names = ComponentFactory::RegisteredNames();
+    EXPECT_NE(names.end(), std::find(names.begin(), names.end(), "CounterForTest"));
+    EXPECT_EQ(names.end(), std::find(names.begin(), names.end(), "EmptyMaker"));
     ComponentFactory::Unregister("CounterForTest");
     EXPECT_FALSE(ComponentFactory::IsRegistered("CounterForTest"));
+    ComponentFactory::Unregister("CounterForTest");  // gone already: nothing happens
 }
 
 // Runs its action once, from its first OnEnable.

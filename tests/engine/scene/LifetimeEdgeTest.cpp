@@ -97,5 +97,55 @@ TEST_F(LifetimeEdgeTest, ResetEndsRoutinesThatStillWait) {
     EXPECT_EQ((std::vector<std::string>{"step 1"}), log);
 }
 
+class CountsDestroys : public ComponentOf<CountsDestroys> {
+public:
+    void Update() override {
+        Destroy(gameObject());
+        Destroy(gameObject());  // twice in one frame
+        Destroy(other);
+        Destroy(other);
+    }
+    void OnDestroy() override { ++destroyed; }
+    Ref<Component> other;
+    static inline int destroyed = 0;
+};
+
+class Plain : public ComponentOf<Plain> {
+public:
+    void OnDestroy() override { ++CountsDestroys::destroyed; }
+};
+
+TEST_F(LifetimeEdgeTest, AnObjectOrComponentDestroyedTwiceInAFrameIsDestroyedOnce) {
+    CountsDestroys::destroyed = 0;
+    GameObject* go = GameObject::Create("twice");
+    auto* counter = go->AddComponent<CountsDestroys>();
+    GameObject* holder = GameObject::Create("holder");
+    counter->other = holder->AddComponent<Plain>();
+    Ref<GameObject> goRef = go;
+    StepFrames(1);
+    EXPECT_FALSE(goRef);
+    EXPECT_EQ(2, CountsDestroys::destroyed);
+    EXPECT_EQ(nullptr, holder->GetComponent<Plain>());
+    Destroy(static_cast<Object*>(nullptr));
+    LogCapture log;
+    Destroy(holder->transform());  // a transform goes only with its object
+    EXPECT_EQ(1, log.Count(LogType::Error));
+    StepFrames(1);
+    EXPECT_EQ(holder, GameObject::Find("holder"));
+}
+
+TEST_F(LifetimeEdgeTest, ASceneWhoseBuilderThrowsIsLoggedAndStillLoads) {
+    SceneManager::RegisterScene("Broken", [](Scene&) {
+        GameObject::Create("BuiltFirst");
+        throw std::runtime_error("builder broke");
+    });
+    LogCapture log;
+    SceneManager::LoadScene("Broken");
+    EXPECT_EQ(1, log.CountContaining("builder broke"));
+    EXPECT_EQ("Broken", SceneManager::GetActiveScene().name);
+    EXPECT_NE(nullptr, GameObject::Find("BuiltFirst"));
+    StepFrames(1);  // the frame goes on
+}
+
 }  // namespace
 }  // namespace engine

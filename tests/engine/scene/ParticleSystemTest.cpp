@@ -96,5 +96,29 @@ TEST_F(ParticleSystemTest, OlderEmitterFollowsItsSwitch) {
     EXPECT_EQ(0, emitter->particleCount());
 }
 
+TEST_F(ParticleSystemTest, SimulatingAdvancesAPausedSystemAndPlayResumesIt) {
+    ParticleSystem* system = MakeSystem();
+    system->main().loop = true;
+    system->Simulate(0.25f, true, true);  // from the start: 20 a second for a quarter second
+    EXPECT_EQ(5, system->particleCount());
+    EXPECT_TRUE(system->isPaused());
+    StepFrames(2, 0.25f);
+    EXPECT_EQ(5, system->particleCount()) << "paused after simulating";
+    system->Simulate(0.25f, true, false);  // on from where it was
+    EXPECT_EQ(10, system->particleCount());  // the first five live half a second
+    system->Play();
+    EXPECT_FALSE(system->isPaused());
+    EXPECT_TRUE(system->isPlaying());
+    StepFrames(1, 0.25f);
+    EXPECT_EQ(10, system->particleCount());  // five died, five were born
+    system->Emit(0);
+    system->Emit(-3);
+    EXPECT_EQ(0, system->emitCount());
+    system->main().startLifetime = 0.0f;
+    system->Emit(4);
+    EXPECT_EQ(4, system->emitCount());
+    EXPECT_EQ(10, system->particleCount()) << "particles with no life are never seen";
+}
+
 }  // namespace
 }  // namespace engine

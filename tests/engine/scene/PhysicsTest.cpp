@@ -80,6 +80,33 @@ TEST_F(PhysicsTest, OnlyEnabledCollidersOfActiveObjectsInTheMaskAreHit) {
     EXPECT_EQ(front, hit.collider);
 }
 
+TEST_F(PhysicsTest, ACopiedBoxIsHitWhereItsCentreAndSizePutItAndAllHitsAreListed) {
+    BoxCollider* original = Box("Original", {0.0f, 0.0f, 5.0f});
+    original->center = {0.0f, 0.0f, -1.0f};
+    original->size = {2.0f, 2.0f, 2.0f};
+    GameObject* copy = Instantiate(original->gameObject());
+    copy->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    const auto* copied = copy->GetComponent<BoxCollider>();
+    ASSERT_NE(nullptr, copied);
+    EXPECT_EQ(original->center, copied->center);
+    EXPECT_EQ(original->size, copied->size);
+    EXPECT_EQ(2u, BoxCollider::enabledColliders().size());
+
+    const Ray ray = camera->ScreenPointToRay({360.0f, 640.0f, 0.0f});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_EQ(copied, hit.collider);
+    std::vector<RaycastHit> hits;
+    Physics::RaycastAll(ray, hits);
+    ASSERT_EQ(2u, hits.size());
+    copy->layer = 3;
+    Physics::RaycastAll(ray, hits, 1e30f, ~(1 << 3));
+    ASSERT_EQ(1u, hits.size());
+    EXPECT_EQ(original, hits[0].collider);
+    DestroyImmediate(copy);
+    EXPECT_EQ(1u, BoxCollider::enabledColliders().size());
+}
+
 TEST_F(PhysicsTest, RotatedScaledBoxesAndOnesBehindTheCamera) {
     BoxCollider* turned = Box("Turned", {0.0f, 0.0f, 0.0f}, {4.0f, 0.2f, 0.2f});
     turned->transform()->SetEulerAngles({0.0f, 0.0f, 90.0f});  // now tall and thin

@@ -237,6 +237,68 @@ TEST_F(RoutineTest, AThrowingRoutineIsLoggedAndEndsWhileTheFrameGoesOn) {
     EXPECT_EQ(2, freed);
 }
 
+TEST_F(RoutineTest, AThrowingConditionOrAnOddThrowEndsOnlyItsRoutine) {
+    struct Bad {
+        static Routine Condition(std::vector<std::string>* log, bool* thrown) {
+            co_await WaitUntil([thrown]() -> bool {
+                *thrown = true;
+                throw std::runtime_error("condition broke");
+            });
+            log->push_back("past the condition");
+        }
+        static Routine Odd() {
+            co_yield nullptr;
+            throw 42;  // not a standard exception
+        }
+    };
+    LogCapture capture;
+    bool thrown = false;
+    RoutineHandle condition = host->StartRoutine(Bad::Condition(&log, &thrown));
+    RoutineHandle odd = host->StartRoutine(Bad::Odd());
+    host->StartRoutine(Steps(&log, "ok", 2, &freed));
+    StepFrames(3);
+    EXPECT_TRUE(thrown);
+    EXPECT_FALSE(condition.IsRunning());
+    EXPECT_FALSE(odd.IsRunning());
+    EXPECT_EQ(0, host->RoutineCount());
+    EXPECT_EQ(2, capture.Count(LogType::Error));
+    EXPECT_TRUE(capture.Contains("condition broke"));
+    EXPECT_TRUE(capture.Contains("unknown exception"));
+    EXPECT_EQ((std::vector<std::string>{"ok0", "ok1", "ok done"}), log);
+}
+
+TEST_F(RoutineTest, ManyRoutinesResumeInTheOrderTheyStarted) {
+    for (int i = 0; i < 20; ++i) {
+        host->StartRoutine(Steps(&log, std::string(1, static_cast<char>('a' + i)), 1, &freed));
+    }
+    log.clear();
+    StepFrames(1);
+    ASSERT_EQ(20u, log.size());
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(std::string(1, static_cast<char>('a' + i)) + " done", log[static_cast<size_t>(i)]);
+    }
+    EXPECT_EQ(20, freed);
+}
+
+// A routine that never starts has run none of its body; its frame is freed with its handle (the
+// leak check of the sanitizer build finds one that is not).
+TEST_F(RoutineTest, ARoutineAssignedOverAnotherReplacesItAndOnlyTheStartedOneRuns) {
+    Routine kept = Steps(&log, "a", 1, &freed);
+    kept = Steps(&log, "b", 1, &freed);
+    Routine& same = kept;
+    kept = std::move(same);  // onto itself: nothing is lost
+    EXPECT_TRUE(kept.valid());
+    host->StartRoutine(std::move(kept));
+    EXPECT_FALSE(kept.valid());
+    StepFrames(1);
+    EXPECT_EQ((std::vector<std::string>{"b0", "b done"}), log);
+    EXPECT_EQ(1, freed);
+    {
+        Routine dropped = Steps(&log, "c", 1, &freed);
+    }
+    EXPECT_EQ(2u, log.size()) << "a dropped routine never runs";
+}
+
 TEST_F(RoutineTest, AnInactiveObjectCannotStartARoutine) {
     LogCapture capture;
     go->SetActive(false);
@@ -270,6 +332,40 @@ TEST_F(RoutineTest, ScheduledOperationsAdvanceEachFrameUntilDone) {
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(1.0f, op->progress());
     EXPECT_EQ(1, completions);
+    EXPECT_EQ(0, AsyncOperation::ScheduledCount());
+}
+
+TEST_F(RoutineTest, AnOperationWhoseStepThrowsIsLoggedAndDroppedWhileOthersGoOn) {
+    class Broken : public AsyncOperation {
+    protected:
+        void Advance() override { throw std::runtime_error("step broke"); }
+    };
+    class Quick : public AsyncOperation {
+    protected:
+        void Advance() override {
+            SetProgress(0.5f);
+            Complete();
+            SetProgress(0.25f);  // a finished operation keeps its full progress
+            Complete();          // and completes once
+        }
+    };
+    auto broken = std::make_shared<Broken>();
+    auto quick = std::make_shared<Quick>();
+    int completions = 0;
+    quick->completed.Add([&completions](AsyncOperation&) { ++completions; });
+    AsyncOperation::Schedule(broken);
+    AsyncOperation::Schedule(quick);
+    LogCapture capture;
+    StepFrames(1);
+    EXPECT_EQ(1, capture.CountContaining("step broke"));
+    EXPECT_FALSE(broken->isDone());
+    EXPECT_TRUE(quick->isDone());
+    EXPECT_EQ(1.0f, quick->progress());
+    EXPECT_EQ(1, completions);
+    EXPECT_EQ(0, AsyncOperation::ScheduledCount());
+    StepFrames(2);
+    EXPECT_EQ(1, capture.CountContaining("step broke")) << "a dropped operation is not stepped again";
+    AsyncOperation::Schedule(quick);  // done already: not scheduled
     EXPECT_EQ(0, AsyncOperation::ScheduledCount());
 }
 

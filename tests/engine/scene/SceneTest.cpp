@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Exceptions.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/EngineTest.h"
 #include "engine/scene/GameObject.h"
@@ -89,6 +90,51 @@ TEST_F(SceneTest, AdditiveScenesLoadAndUnloadBesideTheActiveOne) {
     EXPECT_FALSE(SceneManager::UnloadScene("Menu")) << "the last loaded scene stays";
     EXPECT_EQ(1, log.Count(LogType::Warning));
     EXPECT_NE(nullptr, GameObject::Find("MenuRoot"));
+}
+
+TEST_F(SceneTest, ScenesAreFoundByNameAndIndexAndNewObjectsGoToTheActiveOne) {
+    EXPECT_TRUE(SceneManager::HasScene("Menu"));
+    EXPECT_FALSE(SceneManager::HasScene("menu"));
+    SceneManager::LoadScene("Menu");
+    SceneManager::LoadScene("Game", LoadSceneMode::Additive);
+    ASSERT_EQ(2, SceneManager::sceneCount());
+    EXPECT_EQ("Menu", SceneManager::GetSceneAt(0).name);
+    EXPECT_EQ("Game", SceneManager::GetSceneAt(1).name);
+    EXPECT_THROW(SceneManager::GetSceneAt(2), ArgumentException);
+    EXPECT_THROW(SceneManager::GetSceneAt(-1), ArgumentException);
+    Scene* game = SceneManager::GetSceneByName("Game");
+    ASSERT_NE(nullptr, game);
+    EXPECT_EQ(nullptr, SceneManager::GetSceneByName("Nowhere"));
+    EXPECT_FALSE(SceneManager::UnloadScene("Nowhere"));
+
+    EXPECT_TRUE(SceneManager::SetActiveScene(*game));
+    EXPECT_EQ(game, &SceneManager::GetActiveScene());
+    EXPECT_EQ(game, GameObject::Create("Spawned")->scene());
+    Scene stray;
+    EXPECT_FALSE(SceneManager::SetActiveScene(stray));  // not a loaded scene
+    EXPECT_EQ(game, &SceneManager::GetActiveScene());
+}
+
+class Unloader : public ComponentOf<Unloader> {
+public:
+    void Update() override {
+        answered = SceneManager::UnloadScene("Game");
+        stillThere = GameObject::Find("GameRoot") != nullptr;
+    }
+    static inline bool answered = false;
+    static inline bool stillThere = false;
+};
+
+TEST_F(SceneTest, AnUnloadRequestedDuringAFrameHappensAtItsEnd) {
+    SceneManager::LoadScene("Menu");
+    SceneManager::LoadScene("Game", LoadSceneMode::Additive);
+    GameObject::Create("Unloader")->AddComponent<Unloader>();
+    Unloader::answered = false;
+    Engine::Step(0.02f);
+    EXPECT_TRUE(Unloader::answered);
+    EXPECT_TRUE(Unloader::stillThere);
+    EXPECT_EQ(nullptr, GameObject::Find("GameRoot"));
+    EXPECT_EQ(1, SceneManager::sceneCount());
 }
 
 TEST_F(SceneTest, AnUnknownSceneIsLoggedAndNothingChanges) {

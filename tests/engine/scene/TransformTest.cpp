@@ -5,6 +5,7 @@
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/EngineTest.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -107,6 +108,86 @@ TEST_F(TransformTest, ChildrenKeepTheirOrderAndFindFollowsExactNames) {
     };
     EXPECT_EQ("root b a c ", names(root->transform()->Walk(true)));
     EXPECT_EQ("root a c ", names(root->transform()->Walk(false)));
+}
+
+TEST_F(TransformTest, RootsKeepTheirSceneOrderAndSiblingsMoveWithinIt) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject* c = GameObject::Create("c");
+    auto rootNames = [] {
+        std::string out;
+        for (GameObject* go : SceneManager::GetActiveScene().GetRootGameObjects()) {
+            out += go->name + " ";
+        }
+        return out;
+    };
+    EXPECT_EQ("a b c ", rootNames());
+    EXPECT_EQ(2, c->transform()->GetSiblingIndex());
+    c->transform()->SetSiblingIndex(0);
+    EXPECT_EQ("c a b ", rootNames());
+    EXPECT_EQ(1, a->transform()->GetSiblingIndex());
+    c->transform()->SetAsLastSibling();
+    EXPECT_EQ("a b c ", rootNames());
+    a->transform()->SetSiblingIndex(99);  // clamped to the end
+    EXPECT_EQ("b c a ", rootNames());
+
+    GameObject* x = GameObject::Create("x");
+    GameObject* y = GameObject::Create("y");
+    x->transform()->SetParent(a->transform());
+    y->transform()->SetParent(a->transform());
+    x->transform()->SetAsLastSibling();
+    EXPECT_EQ(y->transform(), a->transform()->GetChild(0));
+    EXPECT_EQ(1, x->transform()->GetSiblingIndex());
+    x->transform()->SetSiblingIndex(-5);
+    EXPECT_EQ(0, x->transform()->GetSiblingIndex());
+    EXPECT_EQ(a->transform(), y->transform()->root());
+    EXPECT_EQ(b->transform(), b->transform()->root());
+
+    // empty segments are skipped; an empty path names no child
+    GameObject* z = GameObject::Create("z");
+    z->transform()->SetParent(x->transform());
+    EXPECT_EQ(z->transform(), a->transform()->Find("x//z"));
+    EXPECT_EQ(z->transform(), a->transform()->Find("/x/z/"));
+    EXPECT_EQ(nullptr, a->transform()->Find(""));
+    EXPECT_EQ(nullptr, a->transform()->Find("//"));
+}
+
+TEST_F(TransformTest, WorldSpaceTurnsAndConversionsUnderARotatedParent) {
+    Transform* parent = GameObject::Create("parent")->transform();
+    parent->SetRotation(Quaternion::Euler(0, 90, 0));
+    parent->SetLocalScale({2, 2, 2});
+    Transform* child = GameObject::Create("child")->transform();
+    child->SetParent(parent, false);
+
+    child->SetPositionAndRotation({1, 2, 3}, Quaternion::Euler(0, 0, 30));
+    ExpectNear({1, 2, 3}, child->position());
+    EXPECT_LT(Quaternion::Angle(Quaternion::Euler(0, 0, 30), child->rotation()), 0.01f);
+
+    // a world turn about y composes on the left, a local one on the right
+    child->SetRotation(Quaternion::Euler(0, 0, 30));
+    child->Rotate({0, 45, 0}, Space::World);
+    EXPECT_LT(Quaternion::Angle(Quaternion::Euler(0, 45, 0) * Quaternion::Euler(0, 0, 30), child->rotation()), 0.01f);
+    child->SetRotation(Quaternion::Euler(0, 0, 30));
+    child->Rotate(Vector3::up(), 45, Space::World);
+    EXPECT_LT(Quaternion::Angle(Quaternion::Euler(0, 45, 0) * Quaternion::Euler(0, 0, 30), child->rotation()), 0.01f);
+    child->SetRotation(Quaternion::Euler(0, 0, 30));
+    child->Rotate(Vector3::up(), 45, Space::Self);
+    EXPECT_LT(Quaternion::Angle(Quaternion::Euler(0, 0, 30) * Quaternion::Euler(0, 45, 0), child->rotation()), 0.01f);
+
+    child->SetRotation(Quaternion::identity());
+    ExpectNear({0, 0, 1}, child->InverseTransformDirection({0, 0, 1}));
+    ExpectNear({-1, 0, 0}, parent->InverseTransformDirection({0, 0, 1}));
+    ExpectNear({0, 0, -2}, parent->TransformVector({1, 0, 0}));  // scaled, not moved
+    ExpectNear({0, 0, -1}, parent->TransformDirection({1, 0, 0}));
+
+    Transform* target = GameObject::Create("target")->transform();
+    target->SetPosition({1, 2, 10});
+    child->LookAt(target);
+    ExpectNear({0, 0, 1}, child->forward());
+    child->LookAt(child->position());  // no direction: the rotation stays
+    ExpectNear({0, 0, 1}, child->forward());
+    child->LookAt(static_cast<const Transform*>(nullptr));
+    ExpectNear({0, 0, 1}, child->forward());
 }
 
 TEST_F(TransformTest, DeactivatingAParentDeactivatesTheHierarchyBelow) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/store/KeyValueStore.h"
 
@@ -27,8 +28,17 @@ TEST_F(PlayerPrefsTest, ForwardsToTheInstalledBackend) {
     EXPECT_TRUE(PlayerPrefs::HasKey("Lives"));
     PlayerPrefs::DeleteKey("Lives");
     EXPECT_FALSE(store->HasKey("Lives"));
+    EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Missing", 2.5f), 2.5f);
+    std::string text = "old";
+    PlayerPrefs::ReadString("Name", "none", text);
+    EXPECT_EQ(text, "ball");
+    PlayerPrefs::ReadString("Missing", "none", text);
+    EXPECT_EQ(text, "none");
+    EXPECT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::DeleteAll();
     EXPECT_FALSE(store->HasKey("Name"));
+    EXPECT_EQ(store.get(), &PlayerPrefs::Backend());
 }
 
 TEST_F(PlayerPrefsTest, AnEmptyBackendInstallsAFreshMemoryStore) {

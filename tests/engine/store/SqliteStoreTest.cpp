@@ -78,6 +78,7 @@ TEST(SqliteStoreTest, ValuesSurviveReopening) {
     EXPECT_EQ(store.GetFloat("Volume"), 0.3f);
     EXPECT_EQ(store.GetString("Name"), "ball");
     EXPECT_FALSE(store.HasKey("Gone"));
+    EXPECT_TRUE(store.Save()) << "nothing waits to be stored";
 }
 
 // A child performs sets and reports each one that returned; it is killed at a random moment.
@@ -209,6 +210,12 @@ TEST_P(SqliteStoreLockTest, WritesThatCannotTakeTheLockAreKeptAndStoredLater) {
         EXPECT_EQ(store->GetInt("Lives"), 3);
         EXPECT_EQ(store->GetString("Name"), "new");
         EXPECT_FALSE(store->HasKey("Gone"));
+        // a kept value read as another type, or a kept removal, answers the default
+        EXPECT_EQ(store->GetString("Lives", "none"), "none");
+        EXPECT_EQ(store->GetFloat("Lives", 2.5f), 2.5f);
+        EXPECT_EQ(store->GetInt("Name", 9), 9);
+        EXPECT_EQ(store->GetString("Gone", "none"), "none");
+        EXPECT_EQ(store->GetInt("Gone", 4), 4);
         EXPECT_FALSE(store->Save()) << "still locked";
         holder.Release();
         GetParam().write(store);
@@ -377,6 +384,50 @@ TEST(SqliteStoreTest, ALockHeldPastTheCloseKeepsEveryChangeForTheNextStart) {
     EXPECT_EQ(after.Count("Gone") + after.Count("Other"), 0);
 }
 
+// Removing everything while the lock is held elsewhere: the removal goes first when the kept
+// writes are stored, whether at the next transaction or, past the close, at the next start.
+TEST(SqliteStoreTest, ADeleteAllKeptUnderTheLockRemovesOnlyWhatCameBeforeIt) {
+    TempFolder folder;
+    const fs::path path = folder / "prefs.db";
+    SqliteStore::Options options;
+    options.closeWait = std::chrono::milliseconds(50);
+    auto store = std::make_unique<SqliteStore>(path, options);
+    store->SetInt("Lives", 1);
+    store->SetString("Name", "old");
+    SecondConnection holder(path);
+    ASSERT_TRUE(holder.HoldWriteLock());
+    LogCapture warned;
+    EXPECT_FALSE(store->DeleteAll());
+    EXPECT_FALSE(store->SetInt("Fresh", 1));
+    EXPECT_FALSE(store->HasKey("Lives"));
+    EXPECT_EQ(warned.CountContaining("is locked by another program"), 1);
+    holder.Release();
+    {
+        StoreTransaction transaction(*store);
+        EXPECT_TRUE(store->SetInt("Inside", 2));
+        EXPECT_TRUE(transaction.Commit());
+    }
+    EXPECT_EQ(holder.Count("Lives") + holder.Count("Name"), 0);
+    EXPECT_EQ(holder.Text("Fresh"), "1");
+    EXPECT_EQ(holder.Text("Inside"), "2");
+
+    ASSERT_TRUE(holder.HoldWriteLock());
+    {
+        LogCapture log;
+        store->DeleteAll();
+        store->SetString("Late", "x");
+        store.reset();
+        EXPECT_EQ(log.Count(LogType::Error), 0);
+    }
+    EXPECT_EQ(KeptAside(folder.Path()).size(), 1u);
+    holder.Release();
+    SqliteStore reopened(path);
+    EXPECT_FALSE(reopened.HasKey("Fresh"));
+    EXPECT_FALSE(reopened.HasKey("Inside"));
+    EXPECT_EQ(reopened.GetString("Late"), "x");
+    EXPECT_TRUE(KeptAside(folder.Path()).empty());
+}
+
 // A kept file that cannot be read is left where it is, with an error, and the store opens.
 TEST(SqliteStoreTest, AKeptFileThatCannotBeReadIsLeftInPlace) {
     TempFolder folder;
@@ -497,6 +548,7 @@ TEST(SqliteStoreTest, ValuesAndKeysOverTheLimitAreRefusedAndThePreviousValueStay
         EXPECT_FALSE(store.SetInt(longKey, 1));
         EXPECT_FALSE(store.HasKey(longKey));
         EXPECT_EQ(store.GetInt(longKey, 7), 7);
+        EXPECT_TRUE(store.DeleteKey(longKey)) << "no row holds such a key";
         EXPECT_EQ(log.CountContaining("refused"), 2);
         EXPECT_EQ(log.Count(LogType::Error), 2);
 
@@ -598,10 +650,25 @@ TEST_P(SqliteStoreDamageTest, ADamagedFileIsMovedAsideAndANewStoreStarts) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(ReadAll(aside[0]) == damaged) << "the damaged file is kept as it was";
 
-    LogCapture log;
-    SqliteStore store(path);
-    EXPECT_EQ(log.Count(LogType::Error), 0);
-    EXPECT_EQ(store.GetInt("Lives"), 5);
+    {
+        LogCapture log;
+        SqliteStore store(path);
+        EXPECT_EQ(log.Count(LogType::Error), 0);
+        EXPECT_EQ(store.GetInt("Lives"), 5);
+    }
+
+    // damaged again at once: the first file moved aside is not overwritten
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::remove(path.string() + suffix);
+    }
+    GetParam().apply(path);
+    {
+        LogCapture log;
+        SqliteStore store(path);
+        EXPECT_EQ(log.Count(LogType::Error), 1);
+    }
+    EXPECT_EQ(MovedAside(folder.Path()).size(), 2u);
+    EXPECT_TRUE(ReadAll(aside[0]) == damaged);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 
 #include "UIScene.h"
 #include "engine/assets/GameObjectTemplate.h"
+#include "engine/runtime/EnumNames.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Debug.h"
 #include "engine/ui/UIControls.h"
@@ -199,6 +200,101 @@ TEST_F(UICameraTest, AReceiverThatThrowsDoesNotStopTheOthersOnItsObject) {
     Tap(0.0f, 0.0f);
     EXPECT_EQ(1, log->Count("click"));
     EXPECT_EQ(1, capture.CountContaining("receiver failed"));
+}
+
+TEST_F(UICameraTest, EqualDepthsGoToTheNearerColliderAndADisabledReceiverHearsNothing) {
+    UIPanel* panel = Panel(root, "Panel", 0);
+    Widget(panel->gameObject(), "Far", {0.0f, 0.0f, 5.0f}, 200, 200, 1);
+    UIWidget* nearWidget = Widget(panel->gameObject(), "Near", {0.0f, 0.0f, -5.0f}, 200, 200, 1);
+    EXPECT_EQ("Near", uiCamera->Raycast({kCentreX, kCentreY})->name);
+
+    auto* muted = nearWidget->gameObject()->AddComponent<EventLog>();
+    auto* heard = nearWidget->gameObject()->AddComponent<EventLog>();
+    muted->SetEnabled(false);
+    Tap(0.0f, 0.0f);
+    EXPECT_TRUE(muted->events.empty());
+    EXPECT_EQ((std::vector<std::string>{"press", "release", "click"}), heard->events);
+
+    // a drag that began on empty space moves nothing
+    heard->events.clear();
+    Touch(TouchPhase::Began, 300.0f, 0.0f);
+    EXPECT_EQ(nullptr, UICamera::currentPressed());
+    Touch(TouchPhase::Moved, 0.0f, 0.0f);
+    Touch(TouchPhase::Ended, 0.0f, 0.0f);
+    Lift();
+    EXPECT_TRUE(heard->events.empty());
+}
+
+TEST_F(UICameraTest, ACameraIsFoundForTheLayersItReceives) {
+    uiCamera->eventReceiverMask = 1 << 5;
+    EXPECT_EQ(uiCamera, UICamera::FindForLayer(5));
+    EXPECT_EQ(uiCamera, UICamera::FindForLayer(37));  // layers wrap at 32
+    EXPECT_EQ(nullptr, UICamera::FindForLayer(4));
+    uiCamera->SetEnabled(false);
+    EXPECT_EQ(nullptr, UICamera::FindForLayer(5));
+    EXPECT_EQ(nullptr, UICamera::first());
+
+    GameObject* blind = GameObject::Create("Blind");  // a UI camera without a camera sees nothing
+    EXPECT_EQ(nullptr, blind->AddComponent<UICamera>()->Raycast({kCentreX, kCentreY}));
+}
+
+TEST_F(UICameraTest, AnUnclippedPanelSpansTheScreenSeenThroughTheCameraOfItsLayer) {
+    UIPanel* full = Panel(root, "Full", 0);
+    auto corners = full->worldCorners();
+    const Vector3 low = camera->ScreenToWorldPoint({0.0f, 0.0f, 0.0f});
+    const Vector3 high = camera->ScreenToWorldPoint({720.0f, 1280.0f, 0.0f});
+    EXPECT_EQ(low, corners[0]);
+    EXPECT_EQ(high, corners[2]);
+    EXPECT_EQ(Vector3(low.x, high.y, low.z), corners[1]);
+
+    uiCamera->SetEnabled(false);  // no routing camera: a camera that draws the layer
+    camera->cullingMask = 1 << full->gameObject()->layer;
+    EXPECT_EQ(camera, UIPanel::FindCameraForLayer(full->gameObject()->layer));
+    EXPECT_EQ(high, full->worldCorners()[2]);
+    camera->cullingMask = 0;  // none at all: the screen's pixels
+    EXPECT_EQ(nullptr, UIPanel::FindCameraForLayer(full->gameObject()->layer));
+    corners = full->worldCorners();
+    EXPECT_EQ(Vector3(0.0f, 0.0f, 0.0f), corners[0]);
+    EXPECT_EQ(Vector3(720.0f, 1280.0f, 0.0f), corners[2]);
+    EXPECT_EQ(Vector3(720.0f, 0.0f, 0.0f), corners[3]);
+    EXPECT_EQ(nullptr, UIPanel::Find(root->transform()));
+}
+
+TEST_F(UICameraTest, APivotPlacesTheWidgetsRectangleAndItsColliderAroundItsPosition) {
+    const struct {
+        UIPivot pivot;
+        Vector3 centre;  // of a 100 x 40 widget, in its own space
+    } cases[] = {
+        {UIPivot::TopLeft, {50, -20, 0}},   {UIPivot::Top, {0, -20, 0}},     {UIPivot::TopRight, {-50, -20, 0}},
+        {UIPivot::Left, {50, 0, 0}},        {UIPivot::Center, {0, 0, 0}},    {UIPivot::Right, {-50, 0, 0}},
+        {UIPivot::BottomLeft, {50, 20, 0}}, {UIPivot::Bottom, {0, 20, 0}},   {UIPivot::BottomRight, {-50, 20, 0}},
+    };
+    UIPanel* panel = Panel(root, "Panel", 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumToString(c.pivot));
+        UIWidget* widget = Widget(panel->gameObject(), "W", {}, 100, 40);
+        widget->pivot = c.pivot;
+        widget->ResizeCollider();
+        EXPECT_EQ(c.centre, widget->localCenter());
+        EXPECT_EQ(c.centre, widget->GetComponent<BoxCollider>()->center);
+        GameObject* hit = uiCamera->Raycast({kCentreX + c.centre.x, kCentreY + c.centre.y});
+        EXPECT_EQ(widget->gameObject(), hit);
+        DestroyImmediate(widget->gameObject());
+    }
+}
+
+TEST_F(UICameraTest, AWidgetFadesWithTheWidgetsAndPanelsAboveItAndItsOwnPanel) {
+    UIPanel* panel = Panel(root, "Panel", 0);
+    panel->alpha = 0.5f;
+    UIWidget* frame = Widget(panel->gameObject(), "Frame", {}, 100, 100);
+    frame->SetAlpha(0.5f);
+    UIWidget* icon = Widget(frame->gameObject(), "Icon", {}, 10, 10);
+    EXPECT_FLOAT_EQ(0.25f, icon->finalAlpha());
+    icon->gameObject()->AddComponent<UIPanel>()->alpha = 0.5f;
+    EXPECT_FLOAT_EQ(0.125f, icon->finalAlpha());
+    EXPECT_TRUE(icon->isVisible());
+    frame->SetAlpha(0.0f);
+    EXPECT_FALSE(icon->isVisible());
 }
 
 TEST_F(UICameraTest, NothingIsRoutedWhileTheToolkitIsOffOrTheCameraIsDisabled) {

@@ -53,6 +53,9 @@ TEST_F(UIControlsTest, AListenerHasOneCallbackOfEachKindAndAssigningReplacesIt) 
     listener->OnClick();
     listener->OnDragStart();  // not set: nothing
     EXPECT_EQ((std::vector<std::string>{"down", "drag 12", "up", "click Item"}), seen);
+    listener->onDragEnd = [&](GameObject*) { seen.push_back("dragend"); };
+    listener->OnDragEnd();
+    EXPECT_EQ("dragend", seen.back());
 
     listener->onClick = [](GameObject*) { throw std::runtime_error("listener failed"); };
     LogCapture log;
@@ -89,6 +92,43 @@ TEST_F(UIControlsTest, TogglesOfAGroupAreOneChoice) {
     EXPECT_FLOAT_EQ(1.0f, mark->alpha());
     single->OnClick();
     EXPECT_FALSE(single->value());
+}
+
+TEST_F(UIControlsTest, AToggleSetBeforeItStartsTakesThatValueAndACopyKeepsItsGroup) {
+    EXPECT_EQ(nullptr, UIToggle::GetActiveToggle(3));
+    auto* first = GameObject::Create("First")->AddComponent<UIToggle>();
+    first->group = 3;
+    int changes = 0;
+    first->onChange.push_back([&] { ++changes; });
+    first->Set(true);  // before its start: that is the value it starts with
+    StepFrames(1);
+    EXPECT_TRUE(first->value());
+    EXPECT_EQ(first, UIToggle::GetActiveToggle(3));
+    const int afterStart = changes;
+    first->Set(true);
+    EXPECT_EQ(afterStart, changes) << "no change, no handler";
+
+    UIToggle* copy = Instantiate(first, nullptr);
+    ASSERT_NE(nullptr, copy);
+    EXPECT_EQ(3, copy->group);
+    EXPECT_TRUE(copy->startsActive);
+    StepFrames(1);
+    EXPECT_EQ(copy, UIToggle::GetActiveToggle(3)) << "the copy starts on and takes the group's choice";
+    EXPECT_FALSE(first->value());
+    EXPECT_GT(changes, afterStart + 1) << "the copy runs the same change handlers";
+}
+
+TEST_F(UIControlsTest, SubmittingAnInputRunsItsSubmitHandlers) {
+    auto* input = GameObject::Create("Input")->AddComponent<UIInput>();
+    std::vector<std::string> submitted;
+    input->onSubmit.push_back([&] {
+        EXPECT_EQ(input, UIInput::current);
+        submitted.push_back(input->value());
+    });
+    input->SetValue("name");
+    input->Submit();
+    EXPECT_EQ((std::vector<std::string>{"name"}), submitted);
+    EXPECT_EQ(nullptr, UIInput::current);
 }
 
 struct ValidationCase {

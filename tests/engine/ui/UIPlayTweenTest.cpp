@@ -128,5 +128,27 @@ TEST_F(UIPlayTweenTest, ALoopingTweenKeepsTheGroupPlayingAndAnotherTargetCanBeNa
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(UIPlayTweenTest, ACopyKeepsItsSettingsAndPlaysItsOwnTweensOnlyWhenAsked) {
+    player->includeChildren = true;
+    player->resetOnPlay = true;
+    GameObject* copy = Instantiate(group);
+    auto* copied = copy->GetComponent<UIPlayTween>();
+    ASSERT_NE(nullptr, copied);
+    EXPECT_EQ(1, copied->tweenGroup);
+    EXPECT_TRUE(copied->includeChildren);
+    EXPECT_TRUE(copied->resetOnPlay);
+    EXPECT_FALSE(copied->isPlaying());
+    Frames(2);
+    EXPECT_TRUE(finished.empty());
+    copied->Play(true);
+    EXPECT_EQ(3u, copied->Tweens().size());
+    EXPECT_NE(fade, copied->Tweens()[0]) << "the copy's own tweens";
+    Frames(5);
+    EXPECT_EQ(1u, finished.size()) << "the copied handler runs for the copy";
+    EXPECT_FLOAT_EQ(0.0f, fade->tweenFactor()) << "the original's tween never moved";
+    EXPECT_FALSE(fade->enabled());
+    EXPECT_FLOAT_EQ(1.0f, copied->Tweens()[0]->tweenFactor());
+}
+
 }  // namespace
 }  // namespace engine

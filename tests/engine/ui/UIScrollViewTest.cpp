@@ -132,6 +132,42 @@ TEST_F(UIScrollViewTest, DragAmountPlacesTheWindowAlongTheContent) {
     EXPECT_NEAR(0.0f, panel->clipOffset.x, 1e-3f);
 }
 
+TEST_F(UIScrollViewTest, AVerticalListMovesOnlyUpAndDownAndLeavesHiddenItemsOut) {
+    scroll->movement = UIScrollView::Movement::Vertical;
+    std::vector<UIWidget*> items;
+    for (int i = 0; i < 5; ++i) {  // a column from y = 50 down to -450
+        items.push_back(Widget(panel->gameObject(), "Row" + std::to_string(i),
+                               {0.0f, -100.0f * static_cast<float>(i), 0.0f}, 100, 100));
+        items.back()->gameObject()->AddComponent<UIDragScrollView>();
+    }
+    scroll->SetDragAmount(0.0f, 1.0f);
+    EXPECT_NEAR(350.0f, panel->transform()->localPosition().y, 1e-3f);  // the last row's bottom at the window's
+    EXPECT_NEAR(0.0f, PanelX(), 1e-3f);
+    scroll->ResetPosition();
+    EXPECT_NEAR(50.0f, panel->transform()->localPosition().y, 1e-3f);  // the first row's top at the window's
+    EXPECT_NEAR(-50.0f, panel->clipOffset.y, 1e-3f);
+
+    items[4]->gameObject()->SetActive(false);
+    scroll->SetDragAmount(0.0f, 1.0f);
+    EXPECT_NEAR(250.0f, panel->transform()->localPosition().y, 1e-3f) << "a hidden row is not content";
+
+    scroll->ResetPosition();
+    Touch(TouchPhase::Began, 0.0f, 0.0f);
+    Touch(TouchPhase::Moved, 20.0f, 30.0f);
+    Touch(TouchPhase::Moved, 40.0f, 60.0f);
+    EXPECT_NEAR(0.0f, PanelX(), 1e-3f) << "a sideways part of the drag moves nothing";
+    EXPECT_GT(panel->transform()->localPosition().y, 50.0f + 20.0f);
+    Touch(TouchPhase::Ended, 40.0f, 60.0f);
+    Input::ClearTouches();
+    EXPECT_EQ(1, dragStarts);
+
+    const float y = panel->transform()->localPosition().y;
+    const float clip = panel->clipOffset.y;
+    scroll->MoveAbsolute(panel->transform()->TransformVector({0.0f, 10.0f, 0.0f}));  // a world offset
+    EXPECT_NEAR(y + 10.0f, panel->transform()->localPosition().y, 1e-3f);
+    EXPECT_NEAR(clip - 10.0f, panel->clipOffset.y, 1e-3f);
+}
+
 TEST_F(UIScrollViewTest, CentreOnChildTellsWhichChildItCentresAndSpringsItToTheMiddle) {
     GameObject* grid = Child(panel->gameObject(), "Grid", {-200.0f, 0.0f, 0.0f});
     Items(grid, 0.0f);  // centres at -200 .. 200 in the panel

@@ -2,14 +2,20 @@
 
 #include <memory>
 
+#include "engine/assets/AssetFiles.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/EngineTest.h"
 #include "engine/scene/GameObject.h"
+#include "engine/store/TempFolder.h"
 #include "engine/ui/UISprite.h"
 
 namespace engine {
 namespace {
+
+using engine::testing::TempFolder;
+using engine::testing::WriteBytes;
 
 // Reads the atlas the content generator builds.
 class UISpriteTest : public EngineTest {
@@ -45,6 +51,43 @@ TEST_F(UISpriteTest, ASpriteOfTheGeneratedAtlasIsSizedToItsOwnPixels) {
     sprite->atlas = "UI/Atlas/Missing";
     sprite->spriteName = "WorldTitle7";
     EXPECT_EQ(nullptr, sprite->GetAtlasSprite());
+    sprite->spriteName.clear();
+    EXPECT_EQ(nullptr, sprite->GetAtlasSprite());
+}
+
+TEST_F(UISpriteTest, AnAtlasFileReadsItsSpritesAndAMalformedOneIsNone) {
+    TempFolder folder;
+    WriteBytes(folder / "Atlas/Small.json", R"({"type": "SpriteAtlas", "texture": "Atlas/SmallTexture",
+        "sprites": [{"name": "dot", "x": 4, "y": 8, "width": 16, "height": 12}, {"name": "bare"}]})");
+    WriteBytes(folder / "Atlas/Broken.json", R"({"type": "SpriteAtlas", "sprites": [{"x": 1}]})");
+    WriteBytes(folder / "Atlas/Other.json", R"({"type": "AudioClip", "length": 1})");
+    Resources::SetRoots({folder.Path()});
+    auto atlas = Resources::Load<UIAtlas>("Atlas/Small");
+    ASSERT_NE(nullptr, atlas);
+    EXPECT_EQ("Atlas/SmallTexture", atlas->texturePath());
+    EXPECT_EQ(2u, atlas->sprites().size());
+    const UIAtlas::Sprite* dot = atlas->GetSprite("dot");
+    ASSERT_NE(nullptr, dot);
+    EXPECT_EQ(4, dot->x);
+    EXPECT_EQ(8, dot->y);
+    EXPECT_EQ(16, dot->width);
+    EXPECT_EQ(12, dot->height);
+    ASSERT_NE(nullptr, atlas->GetSprite("bare"));
+    EXPECT_EQ(0, atlas->GetSprite("bare")->width);
+    LogCapture log;
+    EXPECT_EQ(nullptr, Resources::Load<UIAtlas>("Atlas/Broken"));
+    EXPECT_EQ(1, log.CountContaining("malformed"));
+    EXPECT_EQ(nullptr, Resources::Load<UIAtlas>("Atlas/Other"));
+
+    auto* sprite = GameObject::Create("Dot")->AddComponent<UISprite>();
+    sprite->atlas = "Atlas/Small";
+    sprite->spriteName = "dot";
+    sprite->MakePixelPerfect();
+    EXPECT_EQ(16, sprite->width());
+    EXPECT_EQ(12, sprite->height());
+    auto* picture = GameObject::Create("Picture")->AddComponent<UITexture>();
+    picture->texturePath = "Atlas/SmallTexture";
+    EXPECT_EQ("texture:Atlas/SmallTexture", picture->materialKey());
 }
 
 TEST_F(UISpriteTest, ATextureIsSizedToItsPictureAndFillAmountsStayInRange) {

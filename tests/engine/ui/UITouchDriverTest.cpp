@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "UIScene.h"
 #include "engine/ui/UITouchDriver.h"
 
@@ -41,6 +43,49 @@ TEST_F(UITouchDriverTest, AMoveBeyondTheThresholdDragsAndDoesNotClick) {
     EXPECT_EQ(0, log->Count("click"));
     EXPECT_EQ(1, log->Count("dragend"));
     EXPECT_FLOAT_EQ(60.0f, log->dragged.x);
+}
+
+TEST_F(UITouchDriverTest, ThePointOfAnObjectIsItsWidgetsCentreOrElseItsPosition) {
+    auto* panel = Panel(root, "Panel", 0);
+    GameObject* label = Child(panel->gameObject(), "Label", {50.0f, 0.0f, 0.0f});
+    auto* widget = label->AddComponent<UIPlainWidget>();  // no collider
+    widget->SetDimensions(100, 40);
+    widget->pivot = UIPivot::Left;
+    Vector2 point = UITouchDriver::ScreenPointOf(*label, *uiCamera);
+    EXPECT_FLOAT_EQ(kCentreX + 100.0f, point.x);
+    EXPECT_FLOAT_EQ(kCentreY, point.y);
+    GameObject* marker = Child(panel->gameObject(), "Marker", {-30.0f, 20.0f, 0.0f});
+    point = UITouchDriver::ScreenPointOf(*marker, *uiCamera);
+    EXPECT_FLOAT_EQ(kCentreX - 30.0f, point.x);
+    EXPECT_FLOAT_EQ(kCentreY + 20.0f, point.y);
+
+    auto* blind = GameObject::Create("Blind")->AddComponent<UICamera>();
+    EXPECT_THROW(UITouchDriver::ScreenPointOf(*marker, *blind), std::runtime_error);
+}
+
+TEST_F(UITouchDriverTest, ANewTouchWhileHeldLiftsTheFirstAndAGoneDriverLeavesNoTouch) {
+    auto* panel = Panel(root, "Panel", 0);
+    auto* first = Widget(panel->gameObject(), "First", {-100.0f, 0.0f, 0.0f}, 80, 80)
+                      ->gameObject()
+                      ->AddComponent<EventLog>();
+    auto* second = Widget(panel->gameObject(), "Second", {100.0f, 0.0f, 0.0f}, 80, 80)
+                       ->gameObject()
+                       ->AddComponent<EventLog>();
+    driver.Touch({kCentreX - 100.0f, kCentreY}, {kCentreX - 100.0f, kCentreY}, 0, false);
+    EXPECT_TRUE(driver.held());
+    driver.Tap({kCentreX + 100.0f, kCentreY});
+    EXPECT_EQ((std::vector<std::string>{"press", "release", "click"}), first->events);
+    EXPECT_EQ((std::vector<std::string>{"press", "release", "click"}), second->events);
+    driver.Release();  // nothing held: nothing happens
+    EXPECT_EQ(3u, first->events.size());
+
+    {
+        UITouchDriver brief{[] { Engine::Step(kDt); }, kDt};
+        brief.Touch({kCentreX + 100.0f, kCentreY}, {kCentreX + 100.0f, kCentreY}, 0, false);
+        EXPECT_EQ(1, Input::touchCount());
+    }
+    Engine::Step(kDt);
+    EXPECT_EQ(0, Input::touchCount()) << "the finger lifts with the driver";
 }
 
 TEST_F(UITouchDriverTest, ATapOnNothingReachesNothing) {

@@ -10,6 +10,7 @@
 #include "engine/scene/EngineTest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToolkit.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
@@ -232,9 +233,66 @@ TEST_F(UITweenerTest, BeginHelpersStartFromTheCurrentValueAndReuseTheTween) {
     EXPECT_EQ(width, TweenWidth::Begin(target, 0.0f, 64));
     EXPECT_EQ(64, plain->width());
     EXPECT_FALSE(width->enabled());
-    (void)position;
-    (void)scale;
-    (void)rotation;
+    EXPECT_EQ(alpha, TweenAlpha::Begin(target, 0.0f, 0.75f));
+    EXPECT_EQ(position, TweenPosition::Begin(target, 0.0f, {-5.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(scale, TweenScale::Begin(target, 0.0f, {4.0f, 4.0f, 4.0f}));
+    EXPECT_EQ(rotation, TweenRotation::Begin(target, 0.0f, {0.0f, 0.0f, 30.0f}));
+    EXPECT_FLOAT_EQ(0.75f, plain->alpha());
+    EXPECT_FLOAT_EQ(-5.0f, target->transform()->localPosition().x);
+    EXPECT_FLOAT_EQ(4.0f, target->transform()->localScale().x);
+    EXPECT_NEAR(30.0f, target->transform()->localEulerAngles().z, 1e-3f);
+    for (UITweener* done : std::vector<UITweener*>{alpha, position, scale, rotation}) {
+        EXPECT_FALSE(done->enabled());
+    }
+}
+
+TEST_F(UITweenerTest, AWorldSpacePositionTweenMovesThroughTheWorldUnderAMovedParent) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform()->SetPosition({100.0f, 0.0f, 0.0f});
+    GameObject* target = GameObject::Create("Target");
+    target->transform()->SetParent(parent->transform(), false);
+    auto* move = target->AddComponent<TweenPosition>();
+    move->worldSpace = true;
+    move->from = {0.0f, 0.0f, 0.0f};
+    move->to = {40.0f, 0.0f, 0.0f};
+    move->duration = 1.0f;
+    Run(2);
+    EXPECT_FLOAT_EQ(20.0f, target->transform()->position().x);
+    EXPECT_FLOAT_EQ(-80.0f, target->transform()->localPosition().x);
+    EXPECT_EQ(move, TweenPosition::Begin(target, 1.0f, {60.0f, 0.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(20.0f, move->from.x) << "a world-space tween starts from the world position";
+}
+
+TEST_F(UITweenerTest, AnAlphaTweenOnAPanelFadesThePanel) {
+    GameObject* holder = GameObject::Create("Holder");
+    auto* panel = holder->AddComponent<UIPanel>();
+    panel->alpha = 0.8f;
+    TweenAlpha* fade = TweenAlpha::Begin(holder, 1.0f, 0.0f);
+    EXPECT_FLOAT_EQ(0.8f, fade->from);
+    Run(2);
+    EXPECT_FLOAT_EQ(0.4f, panel->alpha);
+    GameObject* bare = GameObject::Create("Bare");
+    EXPECT_FLOAT_EQ(1.0f, TweenAlpha::Begin(bare, 1.0f, 0.0f)->from);  // nothing to fade: opaque
+}
+
+TEST_F(UITweenerTest, TheFactorCanBeSetAndToggleTurnsTheDirection) {
+    tween->SetTweenFactor(0.75f);
+    EXPECT_FLOAT_EQ(0.75f, widget->alpha());
+    tween->SetTweenFactor(3.0f);
+    EXPECT_FLOAT_EQ(1.0f, tween->tweenFactor());
+    tween->SetTweenFactor(0.5f);
+    tween->Toggle();
+    EXPECT_FALSE(tween->isForward());
+    EXPECT_EQ((std::vector<float>{0.25f}), Run(1));
+    tween->Toggle();
+    EXPECT_TRUE(tween->isForward());
+    EXPECT_EQ((std::vector<float>{0.5f}), Run(1));
+
+    // a loop played backwards wraps from the start to the end
+    tween->style = UITweener::Style::Loop;
+    tween->SetTweenFactor(0.25f);
+    tween->PlayReverse();
+    EXPECT_EQ((std::vector<float>{0.0f, 0.75f, 0.5f}), Run(3));
 }
 
 }  // namespace
