@@ -5,11 +5,13 @@
 #include "engine/ui/UIWidget.h"
 #include "framework/EventDispatcher.h"
 #include "level/LevelInfo.h"
+#include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
 #include "persistence/UserSettings.h"
 #include "run/LevelLauncher.h"
 #include "pages/home/HomeFixture.h"
+#include "pages/home/LoginViewModule.h"
 
 namespace resulttest {
 namespace {
@@ -124,6 +126,81 @@ TEST_F(RunSummaryPanelTest, APlayableNextLevelSlidesToTheLevelResultPageWhichClo
     EXPECT_LT(moves[0], -100.0f);
     EXPECT_NEAR(moves[1], moves[0], -0.1f * moves[0]);
     EXPECT_NEAR(moves[2], moves[1], 0.5f);
+}
+
+// Next is playable unless the next level is locked by keys, tickets or a video, or by
+// accumulated plays while fewer than six levels were entered today; else home shows that level.
+TEST_F(RunSummaryPanelTest, TheNextLevelsLockDecidesBetweenTheLevelResultPageAndHome) {
+    auto login = std::make_shared<game::LoginDataModule>();
+    game::Singleton<game::DataModuleManager>::GetInstance().RegisterModule(login);
+    game::Singleton<game::EventDispatcher>::GetInstance().AddListener(10, &posts);
+    game::Singleton<game::EventDispatcher>::GetInstance().AddListener(61, &posts);
+    int32_t shown = -1;
+    game::LevelLauncher::services.SetHomeLevelToShow = [&shown](int32_t level) { shown = level; };
+    std::vector<game::WorldNodeInfo> worlds(53);  // the main worlds in their order, levels 1 to 53
+    for (int32_t level = 1; level <= 53; ++level) {
+        worlds[level - 1].m_levelNumber = level;
+    }
+    game::LevelExternals::GetWorldNodes = [&worlds] { return &worlds; };
+    struct Case {
+        int32_t level;  // its next: 3 keys, 47 tickets, 49 accumulated plays, 50 video or diamonds
+        int32_t enteredToday;
+        bool playable;
+    };
+    const Case cases[] = {{2, 0, false}, {46, 0, false}, {48, 5, false}, {48, 6, true}, {49, 0, false}};
+    for (const Case& c : cases) {
+        SetLevel(c.level);
+        const int32_t next = game::GameManager::GetNextWorldNum();
+        ASSERT_EQ(next, c.level + 1);
+        login->SetLevelFlag(next, 1);
+        engine::PlayerPrefs::SetInt("Pass_Level" + std::to_string(c.level), 1);
+        game::GameManager::SetEnterLevelNum(c.enteredToday);
+        posts.posts.clear();
+        shown = -1;
+        EndRun(100);
+        harness->Open("ResultNormalViewModule");
+        TapOn("ResultNormalViewModule", "container_bottom_btn/btn_next");
+        ASSERT_EQ(posts.posts.size(), 1u) << c.level;
+        EXPECT_EQ(posts.posts[0].id, c.playable ? 61 : 10) << c.level << " next " << next;
+        EXPECT_EQ(shown, c.playable ? -1 : next) << c.level;
+        Seconds(0.6f);  // a slide ends
+        views->CloseAllViews();
+    }
+    game::GameManager::SetEnterLevelNum(0);
+}
+
+TEST_F(RunSummaryPanelTest, NextAfterALevelSetEntryGoesBackToTheLevelSet) {
+    auto home = std::make_shared<game::LoginViewModule>();
+    Register(home);
+    struct Unregister {
+        game::LoginViewModule* home;
+        ~Unregister() {
+            for (int32_t id : game::LoginViewModule::kEvents) {
+                game::Singleton<game::EventDispatcher>::GetInstance().RemoveListener(id, home);
+            }
+            game::Singleton<game::ViewModuleManager>::GetInstance().Remove("LoginViewModule");
+            game::LevelSetDataModule::SetOpenRequested(false);
+            game::LevelSetDataModule::SetOpenType(game::ELevelSetOpenType::First);
+        }
+    } unregister{home.get()};
+    game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
+        game::EventMessage(game::LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, game::SelectType::LevelSetIn));
+    ASSERT_EQ(home->GetSelectType(), game::SelectType::LevelSetIn);
+    game::LevelSetDataModule::SetOpenRequested(false);
+    game::LevelSetDataModule::SetOpenType(game::ELevelSetOpenType::First);
+    game::Singleton<game::EventDispatcher>::GetInstance().AddListener(10, &posts);
+    game::Singleton<game::EventDispatcher>::GetInstance().AddListener(61, &posts);
+    engine::PlayerPrefs::SetInt("Pass_Level1", 1);
+    EndRun(100);
+    harness->Open("ResultNormalViewModule");
+    TapOn("ResultNormalViewModule", "container_bottom_btn/btn_next");
+    // The home page is told it is entered the usual way, then the run is left for the menu.
+    EXPECT_EQ(home->GetSelectType(), game::SelectType::DefaultIn);
+    ASSERT_EQ(posts.posts.size(), 1u);
+    EXPECT_EQ(posts.posts[0].id, 10);
+    EXPECT_TRUE(game::LevelSetDataModule::GetOpenRequested());
+    EXPECT_EQ(game::LevelSetDataModule::GetOpenType(), game::ELevelSetOpenType::Next);
+    EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
 }
 
 }  // namespace
