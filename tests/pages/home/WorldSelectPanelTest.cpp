@@ -158,6 +158,7 @@ protected:
 TEST_F(WorldSelectPlayTest, ABuiltInLevelStartsAtOnceFromTheLevelButton) {
     GoTo(1);
     ASSERT_TRUE(login->IsBaseLevel(home->GetLevelNumberAtPage(1)));
+    login->SetLevelFlag(1, 0);  // built in, it needs no download flag
     TapSelector("LevelButton");
     ASSERT_EQ(starts.posts.size(), 1u);
     EXPECT_EQ(starts.posts[0].value, home->GetLevelNumberAtPage(1));
