@@ -12,6 +12,7 @@
 #include "run/LevelLauncher.h"
 #include "pages/home/HomeFixture.h"
 #include "pages/home/LoginViewModule.h"
+#include "support/pages/StandInPage.h"
 
 namespace resulttest {
 namespace {
@@ -26,6 +27,7 @@ protected:
         ResultFixture::TearDown();
     }
     engine::GameObject* Part(const std::string& path) const { return Object("ResultNormalViewModule", path); }
+    std::string P(const std::string& path) const { return PathOf("ResultNormalViewModule", path); }
     static int32_t LevelWithCrowns(bool crowns) {
         for (int32_t level = 1; level <= 53; ++level) {
             if (game::LevelInfo::HasCrowns(level) == crowns) {
@@ -201,6 +203,76 @@ TEST_F(RunSummaryPanelTest, NextAfterALevelSetEntryGoesBackToTheLevelSet) {
     EXPECT_TRUE(game::LevelSetDataModule::GetOpenRequested());
     EXPECT_EQ(game::LevelSetDataModule::GetOpenType(), game::ELevelSetOpenType::Next);
     EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
+}
+
+// With the collection event on, the mark shows the run's pickups on level 35 (the gift box once
+// 15 are collected), a bare mark on other levels for the first 20 result pages, and nothing
+// once those are past or with the event off.
+TEST_F(RunSummaryPanelTest, TheCollectionMarkFollowsTheEventTheLevelAndTheCount) {
+    struct Case {
+        bool on;
+        int32_t level;
+        int32_t opened;  // result pages opened before this one
+        int32_t count;
+        int32_t collected;
+        bool mark;
+        const char* number;  // "label_frag_num" when shown, nullptr when hidden
+        bool box;
+    };
+    const Case cases[] = {
+        {false, 35, 0, 3, 2, false, nullptr, false}, {true, 35, 0, 3, 2, true, "x2", false},
+        {true, 35, 0, 3, 0, true, "", false},        {true, 35, 30, 15, 2, true, nullptr, true},
+        {true, 1, 19, 3, 2, true, "", false},        {true, 1, 20, 3, 2, false, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.on << " level " << c.level << " opened " << c.opened);
+        game::ResultNeighbours::CollectionActivityOn = [on = c.on] { return on; };
+        game::ResultNeighbours::CollectCount = [count = c.count] { return count; };
+        game::ResultNeighbours::RunCollected = [collected = c.collected] { return collected; };
+        SetLevel(c.level);
+        data->m_resultPagesOpened = c.opened;
+        EndRun(40);
+        harness->Open("ResultNormalViewModule");
+        EXPECT_EQ(harness->IsShown(P("sprite_frag")), c.mark);
+        EXPECT_EQ(harness->IsShown(P("sprite_frag/label_frag_num")), c.mark && c.number != nullptr);
+        if (c.mark && c.number != nullptr) {
+            EXPECT_EQ(LabelText("ResultNormalViewModule", "sprite_frag/label_frag_num"), c.number);
+        }
+        EXPECT_EQ(harness->IsShown(P("sprite_frag/sprite_gift_box")), c.box);
+        harness->Close("ResultNormalViewModule");
+    }
+}
+
+// A tap on the mark opens the present-gift page from a result page (open type 2), starting the
+// activity first when its reward waits; on level 53 a pending reward with pickups opens the first
+// collection popup at once.
+TEST_F(RunSummaryPanelTest, TheCollectionMarkLeadsToThePresentGiftPage) {
+    auto gifts = std::make_shared<game::StandInPage>("PresentGiftViewModule");
+    auto first = std::make_shared<game::StandInPage>("FirstCollectFragUI");
+    Register(gifts);
+    Register(first);
+    int32_t openType = -1;
+    int32_t starts = 0;
+    game::ResultNeighbours::CollectionActivityOn = [] { return true; };
+    game::ResultNeighbours::CollectionRewardPending = [] { return true; };
+    game::ResultNeighbours::RunCollected = [] { return 2; };
+    game::ResultNeighbours::SetPresentGiftOpenType = [&openType](int32_t type) { openType = type; };
+    game::ResultNeighbours::StartCollectionActivity = [&starts] { ++starts; };
+    SetLevel(35);
+    EndRun(40);
+    harness->Open("ResultNormalViewModule");
+    EXPECT_EQ(first->opens, 0);
+    TapOn("ResultNormalViewModule", "sprite_frag");
+    EXPECT_EQ(gifts->opens, 1);
+    EXPECT_EQ(openType, 2);
+    EXPECT_EQ(starts, 1);
+    harness->Close("PresentGiftViewModule");
+    harness->Close("ResultNormalViewModule");
+    SetLevel(53);
+    EndRun(40);
+    harness->Open("ResultNormalViewModule");
+    EXPECT_EQ(first->opens, 1);
+    EXPECT_EQ(starts, 2);
 }
 
 }  // namespace
