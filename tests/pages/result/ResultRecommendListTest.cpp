@@ -384,6 +384,42 @@ TEST_F(ResultRecommendListTest, EachCardsTapLeadsToItsPage) {
     game::LevelSetDataModule::SetOpenType(game::ELevelSetOpenType::First);
 }
 
+// A run on a trial ball whose trials are used up asks the role-fragment page for that ball (open
+// type OutOfTest) at the page's opening and again at the play button; an owned ball asks nothing.
+TEST_F(ResultRecommendListTest, AUsedUpTrialBallAsksForItsFragmentPageAtOpeningAndAtPlay) {
+    auto fragments = std::make_shared<game::RoleFragCollectDataModule>();
+    auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
+    modules.RegisterModule(fragments);
+    FragmentRequests requests;
+    auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
+    events.AddListener(62, &requests);
+    game::BallType tried{};
+    ASSERT_TRUE(balls->CanAnyRoleBeTried(tried));
+    for (int32_t run = 0; run < 100 && balls->IsCanTestBall(tried) == game::BallTestType::CAN_TEST; ++run) {
+        balls->RecordTestBallNumber(static_cast<int32_t>(tried));  // one trial run played
+    }
+    ASSERT_EQ(balls->IsCanTestBall(tried), game::BallTestType::NOT_TEST);
+    balls->m_currentBallType = tried;
+    Open();
+    ASSERT_EQ(requests.requests.size(), 1u);
+    EXPECT_EQ(requests.requests[0].mOpenType, game::RoleFragOpenType::OutOfTest);
+    EXPECT_EQ(requests.requests[0].mBallType, tried);
+    TapOn("ResultNormalViewModule", "container_bottom_btn/btn_play");
+    EXPECT_EQ(requests.requests.size(), 2u);
+    views->CloseAllViews();
+    balls->m_currentBallType = game::BallType::DefaultBall;
+    requests.requests.clear();
+    Open();
+    EXPECT_TRUE(requests.requests.empty());
+    events.RemoveListener(62, &requests);
+    for (auto id : {game::LocalMessageType::CC_LAST_MAX_ROLE_FRAG, game::LocalMessageType::CC_ON_RESULT_RESTART,
+                    game::LocalMessageType::CC_ON_GAMEPLAY_START, game::LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE}) {
+        events.RemoveListener(id, fragments.get());
+    }
+    modules.Remove(fragments->GetName());
+    game::GameManager::pendingEndGame = false;
+}
+
 // A video card built online keeps its tap when the network is gone by the time of the tap; the
 // shield card's tap online shows the shield video once.
 TEST_F(ResultRecommendListTest, AVideoCardsTapWithoutANetworkDoesNothingAndKeepsTheCardTappable) {
