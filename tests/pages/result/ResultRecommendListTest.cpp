@@ -90,6 +90,11 @@ protected:
         game::Singleton<game::DataModuleManager>::GetInstance().RegisterModule(balls);
     }
     void TearDown() override {
+        // The ball manager leaves the dispatcher with the module: a later test's ball switch
+        // must not reach it.
+        for (auto id : {game::LocalMessageType::CC_CHANGE_BALL, game::LocalMessageType::CC_RECORD_TEST_BALL}) {
+            game::Singleton<game::EventDispatcher>::GetInstance().RemoveListener(id, balls.get());
+        }
         game::Singleton<game::DataModuleManager>::GetInstance().Remove("BallDataModule");
         LivesManager::ResetForTests();
         ResultFixture::TearDown();
