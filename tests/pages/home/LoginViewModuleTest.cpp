@@ -135,6 +135,26 @@ TEST_F(LoginViewModuleTest, ASmoothMoveHoldsTheNewPageAtOnceAndSlidesTheStripThe
     EXPECT_FLOAT_EQ(StripX(), -3000.0f);
 }
 
+// The back key's move to the start page puts the card in view beside the start page before the
+// strip slides back: the strip shows page 1 at once, the shown card takes page 1's place and
+// page 1's card the shown card's.
+TEST_F(LoginViewModuleTest, AnEscapeMoveToTheStartPageSlidesBackFromBesideIt) {
+    Open(10);
+    GoTo(2);
+    Seconds(0.5f);
+    Post(LocalMessageType::CC_REFRESH_LOGINKEY, ViewOpenOptions{0, true, 0.3f, true});
+    EXPECT_FLOAT_EQ(StripX(), -1000.0f);
+    const auto x = [this](int32_t level) {
+        engine::Transform* card = home->Strip()->transform()->Find("Worlds")->Find("worldNode" + std::to_string(level));
+        return card == nullptr ? -1.0f : card->localPosition().x;
+    };
+    EXPECT_FLOAT_EQ(x(2), 1000.0f);
+    EXPECT_FLOAT_EQ(x(1), 2000.0f);
+    Seconds(0.5f);
+    EXPECT_EQ(home->CurrentPage(), 0);
+    EXPECT_FLOAT_EQ(StripX(), 0.0f);
+}
+
 TEST_F(LoginViewModuleTest, CollidersAndTheBackKeyWaitWhileThePageOpens) {
     Worlds(5);
     home = std::make_shared<LoginViewModule>();

@@ -132,6 +132,49 @@ TEST_F(WorldSelectPanelTest, AFirstTapOnALevelWithoutItsFlagSetsItAndRedraws) {
     Singleton<DataModuleManager>::GetInstance().Remove("LoginDataModule");
 }
 
+// A built-in level starts at once from the level button; event 20 starts the current page's
+// level without the lock routing (level 4 is locked by keys) and notes it as entered.
+class WorldSelectPlayTest : public WorldSelectPanelTest {
+protected:
+    void SetUp() override {
+        WorldSelectPanelTest::SetUp();
+        sheets["Levels_levelTable"] = std::string(kLevelHeader) + "1\t1\t1\t1\t15\t3\t1\t1\n";  // built in
+        sheets["Prop_unlock"] = std::string(kUnlockHeader) + "4\tL4\tLock4\t1\t3\t3\t-1\t0\t0\t-1\n";
+        Tables();
+        login = std::make_shared<LoginDataModule>();
+        Singleton<DataModuleManager>::GetInstance().RegisterModule(login);
+        events().AddListener(LMT::CC_REFRESH_COMEONWORLD, &starts);
+        Open(10);
+    }
+    void TearDown() override {
+        events().RemoveListener(LMT::CC_REFRESH_COMEONWORLD, &starts);
+        Singleton<DataModuleManager>::GetInstance().Remove("LoginDataModule");
+        WorldSelectPanelTest::TearDown();
+    }
+    std::shared_ptr<LoginDataModule> login;
+    PostRecorder starts;
+};
+
+TEST_F(WorldSelectPlayTest, ABuiltInLevelStartsAtOnceFromTheLevelButton) {
+    GoTo(1);
+    ASSERT_TRUE(login->IsBaseLevel(home->GetLevelNumberAtPage(1)));
+    login->SetLevelFlag(1, 0);  // built in, it needs no download flag
+    TapSelector("LevelButton");
+    ASSERT_EQ(starts.posts.size(), 1u);
+    EXPECT_EQ(starts.posts[0].value, home->GetLevelNumberAtPage(1));
+}
+
+TEST_F(WorldSelectPlayTest, EventTwentyStartsThePagesLevelPastItsLockAndNotesItEntered) {
+    GoTo(4);
+    const int32_t level = home->GetLevelNumberAtPage(4);
+    ASSERT_EQ(UnlockDataModule::GetLockState(level), State::LOCK);
+    ASSERT_FALSE(WorldSelectPanel::HasEnteredLevel(level));
+    events().Dispatch(EventMessage(LMT::CC_UNLOCK_LEVEL));
+    ASSERT_EQ(starts.posts.size(), 1u);
+    EXPECT_EQ(starts.posts[0].value, level);
+    EXPECT_TRUE(WorldSelectPanel::HasEnteredLevel(level));
+}
+
 // The wrap goes to page N, N the number of visible levels, whatever the last level's number.
 TEST_F(WorldSelectPanelTest, LeftWrapPostsTheLastPageNotALevelNumber) {
     Worlds(6);

@@ -13,6 +13,7 @@
 #include "meta/shop/IAPManager.h"
 #include "tables/PropTables.h"
 #include "persistence/EncodeConfig.h"
+#include "run/LivesManager.h"
 #include "run/RunClock.h"
 
 namespace {
@@ -223,6 +224,38 @@ TEST_F(ArchivePointResurrectionViewModuleTest, FreeContinuesRestartAtOnceAndSpen
     EXPECT_FALSE(views->IsViewOpen(kCheckpoint));
     EXPECT_EQ(PropUtil::Get_Fuhuo(), 4);
     EXPECT_EQ(game::ArchivePointResurrectionDataModule::m_reviveCount, 0);
+}
+
+// Revives held or a free continue: a player out of balls gets one ball with the revive, the
+// others none; held revives pay the cost and count the use, a free continue neither.
+TEST_F(ArchivePointResurrectionViewModuleTest, AReviveGivesAPlayerOutOfBallsOneBall) {
+    struct Case {
+        const char* name;
+        bool boughtOff;
+        int32_t balls;
+    };
+    const Case cases[] = {{"held, out of balls", false, 0}, {"held, balls left", false, 2},
+                          {"bought off, out of balls", true, 0}, {"bought off, balls left", true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PropUtil::Set_Fuhuo(2);
+        PropUtil::Set_Ball(c.balls);
+        game::ArchivePointResurrectionDataModule::m_reviveCount = 0;
+        game::PlayerDataModule().SetWorldBoughtOff(3, c.boughtOff ? 1 : 0);
+        ASSERT_EQ(game::LivesManager::OutOfLives(), c.balls == 0);
+        Die(45, 0.4f);
+        harness->Open(kCheckpoint);
+        TapOn(kCheckpoint, "play");
+        EXPECT_EQ(PropUtil::Get_Ball(), c.balls == 0 ? 1 : c.balls);
+        EXPECT_EQ(PropUtil::Get_Fuhuo(), c.boughtOff ? 2 : 1);
+        EXPECT_EQ(game::ArchivePointResurrectionDataModule::m_reviveCount, c.boughtOff ? 0 : 1);
+        if (!c.boughtOff) {
+            EXPECT_EQ(Shown(kCheckpoint, "label_sub"), "-1");
+            harness->Seconds(2.5f);
+        }
+        EXPECT_EQ(Restart(), game::EArchivingType::ArchivingPoint);
+        harness->Close(kCheckpoint);
+    }
 }
 
 // The back key gives the offer up to the normal result, saving once: the death's save stays the

@@ -5,6 +5,8 @@
 #include "foundation/TransformUtils.h"
 
 #include "engine/runtime/Format.h"
+#include "engine/scene/Material.h"
+#include "engine/scene/Renderer.h"
 #include "pages/ingame/IngameFixture.h"
 
 namespace {
@@ -148,6 +150,38 @@ TEST_F(ClockUtilsTest, TheThreeDimensionalClockWritesItsHandsAndNumbers) {
     At(76);
     three->UpdateClock();
     EXPECT_EQ(done, 1);
+}
+
+// The 3D clock's face fills by its material: a seconds clock by the seconds hand, the others by
+// the minutes hand with the seconds hand as the second value; the face takes its own copy of
+// the shared material.
+TEST_F(ClockUtilsTest, TheThreeDimensionalClockFillsItsFaceByItsHands) {
+    for (const auto type : {game::Clock::ClockType::Countdown, game::Clock::ClockType::CountdownSeconds}) {
+        SCOPED_TRACE(static_cast<int32_t>(type));
+        engine::GameObject* object = Make("clock3d", nullptr);
+        auto* three = object->AddComponent<game::Clock>();
+        three->Type = type;
+        three->secondsHand = Make("seconds", object)->transform();
+        three->minutesHand = Make("minutes", object)->transform();
+        engine::GameObject* face = Make("face", object);
+        auto shared = std::make_shared<engine::Material>();
+        auto* renderer = face->AddComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterial(shared);
+        three->clockFace = face->transform();
+        At(0);
+        three->Initialize(75.0f);
+        const auto material = renderer->material();
+        ASSERT_NE(material, shared);
+        const std::array<float, 3> angles = three->GetAngles(75.0f);
+        if (type == game::Clock::ClockType::CountdownSeconds) {
+            EXPECT_FLOAT_EQ(material->GetFloat("_Ammount"), angles[2] / 360.0f);
+        } else {
+            EXPECT_FLOAT_EQ(material->GetFloat("_Ammount"), angles[1] / 360.0f);
+            EXPECT_FLOAT_EQ(material->GetFloat("_AmmountAlt"), angles[2] / 360.0f);
+        }
+        EXPECT_NE(material->GetFloat("_Ammount"), 0.0f);
+        EXPECT_EQ(shared->GetFloat("_Ammount"), 0.0f);
+    }
 }
 
 // A seconds-only clock moves its minutes and hours hands aside; they stay active.

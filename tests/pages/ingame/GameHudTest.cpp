@@ -106,6 +106,10 @@ TEST_F(GameHudTest, CrownLevelCountersFlyIconsAndThePanelHidesOnItsOwnClock) {
     Frames(120);  // 2 s
     GameHud::DisplayShields(1);
     EXPECT_EQ(HudText(achieve->transform()->Find("Shields/ShieldsNum")->gameObject()), "1");
+    EXPECT_TRUE(GameHud::MoveIcons[2]->activeSelf());
+    GameHud::DisplayBalls(3);
+    EXPECT_EQ(HudText(achieve->transform()->Find("Balls/BallsNum")->gameObject()), "3");
+    EXPECT_TRUE(GameHud::MoveIcons[1]->activeSelf());
     Frames(66);  // 3.1 s since the panel became active
     EXPECT_TRUE(achieve->activeSelf());
     Frames(30);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/AdMediation.h"
 #include "engine/runtime/Clock.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Physics.h"
@@ -100,6 +101,7 @@ protected:
         game::GameHud::ResetForTests();
         game::RunExternals::ResetForTests();
         game::MainViewModule::DailyShieldOfferOpen = nullptr;
+        engine::AdMediation::ResetForTests();  // a video left ready would shorten the next test's lives clock
         engine::Clock::SetNowForTests(std::nullopt);
         CommonPagesFixture::TearDown();
     }

@@ -165,6 +165,98 @@ TEST_F(MainViewModuleTest, AShieldTapWithoutShieldsOffersTheVideoOrTheShop) {
     game::MainViewModule::DailyShieldOfferOpen = nullptr;
 }
 
+// The free-shield dialog's yes shows the video when it can, else a one-button dialog says why
+// (offline: text 94, no video: text 72); its no opens the shop.
+TEST_F(MainViewModuleTest, TheFreeShieldDialogsAnswersShowTheVideoSayWhyNotOrOpenTheShop) {
+    game::PropsShield::resetShield();
+    game::PropUtil::Set_Shield(0);
+    auto shop = std::make_shared<game::StandInPage>("ShoppingViewModule");
+    Register(shop);
+    engine::AdMediation::Initialize();
+    game::MainViewModule::DailyShieldOfferOpen = [] { return true; };
+    bool online = true;
+    game::RunExternals::NetworkReachable = [&online] { return online; };
+    game::DialogYesViewModule::OnHomePageOpened();  // notices show at once, as during a run
+    struct Case {
+        const char* answer;
+        bool online;
+        bool videoAtAnswer;
+        const char* video;  // what the ad stand-in showed
+        int32_t dialogText;   // the one-button dialog's text, 0 for none
+        int32_t shopOpens;
+    };
+    const Case cases[] = {
+        {"yesButton", true, true, "video", 0, 0},
+        {"yesButton", true, false, nullptr, 72, 0},
+        {"yesButton", false, true, nullptr, 94, 0},
+        {"noButton", true, true, nullptr, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + (c.online ? " online" : " offline") + (c.videoAtAnswer ? " video" : ""));
+        engine::AdMediation::ResetForTests();
+        engine::AdMediation::Initialize();
+        engine::AdMediation::SetRewardedVideoReady(true);
+        online = true;
+        shop->opens = 0;
+        views->CloseAllViews();
+        views->OpenView(kMain);
+        Tap("ShieldButton");
+        ASSERT_TRUE(views->IsViewOpen("DialogViewModule"));
+        EXPECT_EQ(LabelText("DialogViewModule", "getfreeleabel"), Text(91));
+        online = c.online;
+        engine::AdMediation::SetRewardedVideoReady(c.videoAtAnswer);
+        TapOn("DialogViewModule", c.answer);
+        harness->Step(3);
+        EXPECT_EQ(engine::AdMediation::Shown(),
+                  c.video == nullptr ? std::vector<std::string>{} : std::vector<std::string>{c.video});
+        EXPECT_EQ(views->IsViewOpen("DialogYesViewModule"), c.dialogText != 0);
+        if (c.dialogText != 0) {
+            EXPECT_EQ(LabelText("DialogYesViewModule", "getfreeleabel"), Text(c.dialogText));
+        }
+        EXPECT_EQ(shop->opens, c.shopOpens);
+    }
+    game::RunExternals::NetworkReachable = nullptr;
+}
+
+// Before the first touch the return button leaves the run: every page closes and event 10 goes.
+TEST_F(MainViewModuleTest, TheReturnButtonClosesEveryPageAndLeavesTheRun) {
+    views->OpenView(kMain);
+    Tap("ReturnSprite");
+    EXPECT_FALSE(views->IsViewOpen(kMain));
+    ASSERT_FALSE(recorder.ids.empty());
+    EXPECT_EQ(recorder.ids.back(), static_cast<int32_t>(LMT::CC_GAME_ESC));
+}
+
+// Shield and prop changes rewrite the count and take the free mark away, a switched ball shows
+// its icon, and the start-welfare page's event arms a shield; all only while the page is open.
+TEST_F(MainViewModuleTest, PropBallAndWelfareEventsActOnlyWhileThePageIsOpen) {
+    game::PropsShield::resetShield();
+    game::PropUtil::Set_Shield(0);
+    engine::AdMediation::Initialize();
+    engine::AdMediation::SetRewardedVideoReady(true);
+    game::MainViewModule::DailyShieldOfferOpen = [] { return true; };
+    views->OpenView(kMain);
+    ASSERT_TRUE(Shown("ShieldFree"));
+    auto* icon = Object(kMain, FindPath("Icon_ball"))->GetComponent<engine::UISprite>();
+    game::PropUtil::Set_Shield(4);  // posts 19
+    EXPECT_EQ(LabelText(kMain, FindPath("ShieldNum")), "4");
+    EXPECT_FALSE(Shown("ShieldFree"));
+    events().Dispatch(game::EventMessage(LMT::CC_CHANGE_BALL, 7));
+    EXPECT_EQ(icon->spriteName, "ball_7");
+    Post(LMT::CC_ON_OPEN_START_WELFARE);
+    EXPECT_TRUE(game::PropsShield::IsUseingShield());
+    EXPECT_EQ(LabelText(kMain, FindPath("ShieldNum")), "3");
+    game::PropsShield::resetShield();
+
+    views->CloseView(kMain);
+    game::PropUtil::Set_Shield(9);
+    events().Dispatch(game::EventMessage(LMT::CC_CHANGE_BALL, 8));
+    Post(LMT::CC_ON_OPEN_START_WELFARE);
+    EXPECT_EQ(LabelText(kMain, FindPath("ShieldNum")), "3");
+    EXPECT_EQ(icon->spriteName, "ball_7");
+    EXPECT_FALSE(game::PropsShield::IsUseingShield());
+}
+
 // With video sharing on, the record button switches gameplay recording and shows its state.
 TEST_F(MainViewModuleTest, TheRecordButtonSwitchesRecording) {
     game::VideoSharingManager::IsEnabled = true;

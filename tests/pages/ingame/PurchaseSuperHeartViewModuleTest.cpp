@@ -145,6 +145,11 @@ TEST_F(PurchaseSuperHeartViewModuleTest, TheInstallWindowShowsItsSaleAndCountdow
         EXPECT_EQ(Shown(kOffer, "explain_3"), engine::Format(Text(399), 1, 1));
         EXPECT_TRUE(Visible(kOffer, "sale_tag_1"));
         EXPECT_FLOAT_EQ(ItemY(), 0.0f);
+        // The hourly refresh counts the countdown on.
+        At(engine::TimeSpan::FromHours(2));
+        game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
+            game::EventMessage(game::LocalMessageType::CC_REFRESH_TIME));
+        EXPECT_EQ(Shown(kOffer, "explain_3"), engine::Format(Text(399), 0, 23));
         At(engine::TimeSpan::FromDays(1) - engine::TimeSpan::FromSeconds(1));
         harness->Step(2);
         EXPECT_TRUE(Visible(kOffer, "sale_tag_1")) << "kept in its last second";

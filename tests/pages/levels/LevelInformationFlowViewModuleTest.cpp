@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LevelsPageFixture.h"
+#include "run/LevelLauncher.h"
 #include "ball/props/PropUtil.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Transform.h"
@@ -214,6 +215,33 @@ TEST_F(LevelInformationFlowViewModuleTest, WithoutThePresentPageTheUnlockedLevel
     EXPECT_EQ(StartedLevels(), std::vector<int32_t>{46});
     EXPECT_FALSE(harness->IsOpen(kView));
     EXPECT_FALSE(game::RedeemPresentViewModule::ShowLevelUnlock);
+}
+
+// During a run the level unlocked here is not started from the menu: the run's pages hear event
+// 74 (a double reward is not lost), every page closes, and the player goes home to that level,
+// whose content is not marked present.
+TEST_F(LevelInformationFlowViewModuleTest, InARunTheUnlockedLevelLeavesTheRunForHomeWithThatLevel) {
+    views->Remove(kPresent);
+    machine().ChangeState("GameState");
+    EventLog leaving;
+    auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
+    for (int32_t id : {74, 10}) {
+        events.AddListener(id, &leaving);
+    }
+    int32_t homeLevel = -1;
+    game::LevelLauncher::services.SetHomeLevelToShow = [&homeLevel](int32_t level) { homeLevel = level; };
+    PropUtil::Set_Level_Fragment(40);
+    OpenFor(46);
+    Tap("container/item_unlock/btn_item_unlock");
+    for (int32_t id : {74, 10}) {
+        events.RemoveListener(id, &leaving);
+    }
+    game::LevelLauncher::services.SetHomeLevelToShow = nullptr;
+    EXPECT_EQ(UnlockDataModule::GetLockState(46), State::UNLOCK);
+    EXPECT_EQ(leaving.ids, (std::vector<int32_t>{74, 10}));
+    EXPECT_EQ(homeLevel, 46);
+    EXPECT_TRUE(StartedLevels().empty());
+    EXPECT_FALSE(harness->IsOpen(kView));
 }
 
 TEST_F(LevelInformationFlowViewModuleTest, ALevelWithoutAnUnlockRowKeepsTheFragments) {

@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "level/UnlockDataModule.h"
 #include "meta/shop/BuyDiamondDataModule.h"
+#include "meta/shop/DiamondSpendManager.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/SafePrefs.h"
 #include "run/LevelLauncher.h"
@@ -268,6 +269,28 @@ TEST_F(UnlockViewModuleTest, TheTokenButtonBuysOnlyTheLevelsOwnProduct) {
     EXPECT_TRUE(harness->IsOpen(kView));
     EXPECT_EQ(standIns["BuyDiamondViewModule"]->opens, 0);
     EXPECT_EQ(standIns["BuyDiamondSuccessViewModule"]->opens, 0);
+}
+
+// Level 31's token product costs 150 diamonds: too few open the get-diamonds popup; enough
+// close the page, show the success popup, and the level starts once that popup has closed.
+TEST_F(UnlockViewModuleTest, TheTokenButtonSpendsTheProductsDiamondsAndStartsTheLevelAfterTheSuccessPopup) {
+    game::Singleton<game::DiamondSpendManager>::GetInstance().Init();
+    game::PropUtil::Set_Diamond(149);
+    OpenFor(31);
+    TapOn(kView, "btn_unlock_tokens");
+    EXPECT_TRUE(harness->IsOpen(kView));
+    EXPECT_EQ(standIns["BuyDiamondViewModule"]->opens, 1);
+    EXPECT_EQ(game::PropUtil::Get_Diamond(), 149);
+
+    game::PropUtil::Set_Diamond(150);
+    TapOn(kView, "btn_unlock_tokens");
+    EXPECT_FALSE(harness->IsOpen(kView));
+    EXPECT_EQ(game::PropUtil::Get_Diamond(), 0);
+    EXPECT_EQ(standIns["BuyDiamondSuccessViewModule"]->opens, 1);
+    EXPECT_TRUE(StartedLevels().empty());
+    ASSERT_TRUE(buyData->onSuccessPopupClosed);
+    buyData->onSuccessPopupClosed();  // as the success popup does when the player closes it
+    EXPECT_EQ(StartedLevels(), std::vector<int32_t>{31});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "framework/EventMessage.h"
 #include "level/LoginDataModule.h"
 #include "persistence/EncodeConfig.h"
+#include "persistence/SafePrefs.h"
 #include "support/pages/StandInPage.h"
 #include "support/pages/TemplateVariant.h"
 #include "ui/framework/CommonPagesFixture.h"
@@ -65,6 +66,14 @@ TEST_F(RecommendLevelViewModuleTest, ThePopupShowsTheLevelInItsCardStyleAndMarks
     ASSERT_NE(picture->mainTexture, nullptr);
     EXPECT_EQ(picture->mainTexture->name, "default_world");
     EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_SHOWED_RECOMMEND_LEVEL_UI, "0"), "1");
+
+    // A language change while it shows the level writes its words again in the new language.
+    game::SafePrefs::SetInt("Chosen Language", static_cast<int32_t>(game::LanguageType::Spanish));
+    game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
+        game::EventMessage(game::LocalMessageType::CC_REFRESH_LANGUAGE));
+    EXPECT_EQ(LabelText(kView, "label_title"), Text(326));
+    EXPECT_NE(LabelText(kView, "label_title"), game::LanguageManager::GetText(game::LanguageType::English, 326));
+    EXPECT_EQ(LabelText(kView, "label_go"), Text(149));
 }
 
 TEST_F(RecommendLevelViewModuleTest, WithoutAStoredLevelThePopupClosesItselfButCountsAsShown) {

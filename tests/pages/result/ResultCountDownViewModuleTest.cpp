@@ -7,6 +7,7 @@
 #include "engine/ui/UITweener.h"
 #include "persistence/EncodeConfig.h"
 #include "run/RunTuning.h"
+#include "support/pages/StandInPage.h"
 
 namespace resulttest {
 namespace {
@@ -55,6 +56,22 @@ TEST_F(ResultCountDownViewModuleTest, ItShowsItsTextsAndTheVideoButtonByTheVideo
     engine::AdMediation::SetRewardedVideoReady(false);
     harness->Open(kView);
     EXPECT_FALSE(harness->IsShown(P(kView, "btn_video_free")));
+}
+
+// The charge button offers unlimited balls; the video button with a video ready shows it.
+TEST_F(ResultCountDownViewModuleTest, ChargeOpensTheUnlimitedBallsOfferAndAReadyVideoShows) {
+    auto offer = std::make_shared<game::StandInPage>("PurchaseInfiniteBallViewModule");
+    Register(offer);
+    engine::AdMediation::SetRewardedVideoReady(true);
+    harness->Open(kView);
+    TapOn(kView, "btn_charge");
+    EXPECT_EQ(offer->opens, 1);
+    EXPECT_TRUE(harness->IsOpen(kView));
+    harness->Close("PurchaseInfiniteBallViewModule");
+    TapOn(kView, "btn_video_free");
+    harness->Step(3);
+    EXPECT_EQ(engine::AdMediation::Shown(), std::vector<std::string>{"video"});
+    EXPECT_FALSE(harness->IsOpen("DialogYesViewModule"));
 }
 
 // The HUD's lives clock is the page's own, found before the page ever opened; once set going

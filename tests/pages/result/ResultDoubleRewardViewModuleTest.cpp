@@ -4,6 +4,8 @@
 #include "engine/scene/Physics.h"
 #include "engine/store/KeyValueStore.h"
 #include "persistence/SafePrefs.h"
+#include "engine/runtime/Format.h"
+#include "engine/ui/UILabel.h"
 #include "run/RunTuning.h"
 
 namespace resulttest {
@@ -206,6 +208,47 @@ TEST_F(ResultDoubleRewardViewModuleTest, TheRatingIsOfferedAfterTheFirstFlyOfThe
     harness->Seconds(2.0f);
     EXPECT_FALSE(harness->IsOpen(kDialog));
     EXPECT_FALSE(harness->IsOpen(kView));
+}
+
+// A shield video watched to its end pays the second half with the shield's fly; one that comes
+// after the page closed pays it without.
+TEST_F(ResultDoubleRewardViewModuleTest, AWatchedShieldVideoFliesTheShieldAndALateOneStillPays) {
+    engine::AdMediation::callbackDelayFrames = 30;
+    OpenWith(kShields, true);
+    const Counts before = Now();
+    TapOn(kView, "btn_double_prize");
+    EXPECT_FALSE(Shown("sprite_fly_shield"));
+    harness->Step(30);
+    EXPECT_EQ(Now().shields, before.shields + 2);
+    EXPECT_TRUE(Shown("sprite_fly_shield"));
+    EXPECT_FALSE(Shown("sprite_fly_ball"));
+    harness->Seconds(2.0f);
+    views->CloseAllViews();
+    harness->Step();
+
+    engine::AdMediation::callbackDelayFrames = 1000000;
+    OpenWith(kShields, true);
+    TapOn(kView, "btn_double_prize");
+    views->CloseAllViews();
+    doubleReward->OnVideoRewarded(6);
+    EXPECT_EQ(Now().shields, before.shields + 4);
+    EXPECT_EQ(Now().keys, before.keys + 4);
+    doubleReward->OnVideoFailed(6);  // a second report changes nothing
+    EXPECT_EQ(Now().shields, before.shields + 4);
+}
+
+// While open, a prop change rewrites the balls left and a language change the page's words.
+TEST_F(ResultDoubleRewardViewModuleTest, PropAndLanguageEventsRewriteTheOpenPage) {
+    OpenWith(kBalls, true);
+    game::LivesManager::TakeLife();
+    Post(19);
+    EXPECT_EQ(harness->Text(W("label_remain_balls")), engine::Format(Text(11), game::LivesManager::LivesLeft()));
+    for (const char* path : {"btn_double_prize/label_double_prize", "btn_quit/label_quit"}) {
+        Object(kView, path)->GetComponent<engine::UILabel>()->text = "stale";
+    }
+    Post(static_cast<int32_t>(game::LocalMessageType::CC_REFRESH_LANGUAGE));
+    EXPECT_EQ(harness->Text(W("btn_double_prize/label_double_prize")), Text(109));
+    EXPECT_EQ(harness->Text(W("btn_quit/label_quit")), Text(110));
 }
 
 }  // namespace

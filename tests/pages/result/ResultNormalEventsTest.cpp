@@ -1,4 +1,5 @@
 #include "ResultFixture.h"
+#include "run/RunTuning.h"
 
 #include "engine/runtime/Format.h"
 #include "engine/scene/Transform.h"
@@ -60,6 +61,28 @@ protected:
 
     game::PostRecorder posts;
 };
+
+// Out of balls the page offers only the balls video; balls from that video (event 12) or from
+// the welfare gift (event 53) bring back the play button and the balls left on the open page.
+TEST_F(ResultNormalEventsTest, BallsFromTheVideoOrTheWelfareGiftBringBackThePlayButton) {
+    for (const int32_t id : {12, 53}) {
+        SCOPED_TRACE(id);
+        while (LivesManager::LivesLeft() > 0) {
+            LivesManager::TakeLife();
+        }
+        EndRun(40);
+        harness->Open("ResultNormalViewModule");
+        ASSERT_TRUE(harness->IsShown(PathOf("ResultNormalViewModule", "container_bottom_btn/btn_video_free")));
+        ASSERT_FALSE(harness->IsShown(PathOf("ResultNormalViewModule", "container_bottom_btn/btn_play")));
+        LivesManager::RechargeLives(game::RunTuning::LivesPerVideo);
+        Post(id);
+        EXPECT_TRUE(harness->IsShown(PathOf("ResultNormalViewModule", "container_bottom_btn/btn_play")));
+        EXPECT_FALSE(harness->IsShown(PathOf("ResultNormalViewModule", "container_bottom_btn/btn_video_free")));
+        EXPECT_EQ(LabelText("ResultNormalViewModule", "label_remain_balls"),
+                  engine::Format(Text(11), LivesManager::LivesLeft()));
+        harness->Close("ResultNormalViewModule");
+    }
+}
 
 TEST_F(ResultNormalEventsTest, ThePropEventRefreshesTheBallsLabelAndTheCorvaneTicketMovesIt) {
     EndRun(40);

@@ -3,6 +3,10 @@
 #include "engine/runtime/Format.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
+#include "level/LevelInformationDataModule.h"
+#include "level/tiles/CrownBoxManager.h"
+#include "run/MusicPlayer.h"
+#include "support/pages/StandInPage.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "persistence/SafePrefs.h"
@@ -147,6 +151,91 @@ TEST_F(ResultNormalViewModuleTest, PlayClosesThePageAndSetsTheLevelUpAgain) {
     EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
     EXPECT_TRUE(game::GameManager::pendingEndGame);
     EXPECT_FALSE(data->m_background);
+}
+
+TEST_F(ResultNormalViewModuleTest, RestartAfterACompletionStopsTheMusicClosesThePageAndSetsTheLevelUpAgain) {
+    engine::PlayerPrefs::SetInt("Pass_Level1", 1);
+    OpenAfter(100);
+    game::MusicPlayer::mInstance().PlayScencGameMusic(1, 0.0f);
+    TapOn("ResultNormalViewModule", "container_bottom_btn/btn_restart");
+    EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
+    EXPECT_TRUE(game::GameManager::pendingEndGame);
+    EXPECT_FALSE(game::MusicPlayer::mInstance().IsPlaying());
+    game::MusicPlayer::ResetForTests();
+}
+
+TEST_F(ResultNormalViewModuleTest, ShareOpensTheSharePageOnTop) {
+    auto share = std::make_shared<game::StandInPage>("ShareViewModule");
+    Register(share);
+    OpenAfter(40);
+    TapOn("ResultNormalViewModule", "container_bottom_btn/btn_share");
+    EXPECT_EQ(share->opens, 1);
+    EXPECT_TRUE(views->IsViewOpen("ResultNormalViewModule"));
+}
+
+// Level 46 has a level-information record (pass at 80 %), level 49 only the unlock table's pass
+// fraction (62 %); both are locked in a fresh store. The popup's state: 0 used up, 1 used up and
+// passed, 2 passed; -1 no popup.
+TEST_F(ResultNormalViewModuleTest, ALockedLevelsRunOpensTheTicketsPopupByItsPassMarkAndFreePlays) {
+    game::LevelInformationDataModule information;  // the records of the fragment levels
+    auto tickets = std::make_shared<game::StandInPage>("TicketsUseUpViewModule");
+    Register(tickets);
+    int32_t state = -1;
+    game::ResultNeighbours::SetTicketsOpenState = [&state](int32_t s) { state = s; };
+    struct Case {
+        int32_t level;
+        int32_t percent;
+        int32_t freePlays;
+        bool towerRun;
+        int32_t state;
+    };
+    const Case cases[] = {
+        {46, 80, 1, false, 2}, {46, 80, 0, false, 1}, {46, 79, 0, false, 0}, {46, 79, 2, false, -1},
+        {49, 62, 0, false, 2}, {49, 61, 0, false, -1}, {1, 100, 0, false, -1}, {46, 80, 1, true, -1},
+    };
+    for (const Case& c : cases) {
+        SetLevel(c.level);
+        state = -1;
+        tickets->opens = 0;
+        game::LevelInformationDataModule::m_freePlaysLeft = c.freePlays;
+        game::LevelExternals::IsTowerRun = [tower = c.towerRun] { return tower; };
+        OpenAfter(c.percent);
+        EXPECT_EQ(state, c.state) << c.level << " " << c.percent << " " << c.freePlays;
+        EXPECT_EQ(tickets->opens, c.state < 0 ? 0 : 1) << c.level << " " << c.percent << " " << c.freePlays;
+        // A locked information level shows its free plays left above the balls.
+        EXPECT_EQ(Shown("container_tickets"), c.level == 46 && !c.towerRun) << c.level;
+        if (c.level == 46 && !c.towerRun) {
+            EXPECT_EQ(Label("container_tickets/ticket_num"), std::to_string(c.freePlays) + "/3");
+            EXPECT_EQ(LocalY("label_remain_balls"), -140.0f);
+        }
+        views->CloseAllViews();
+    }
+    game::LevelInformationDataModule::m_freePlaysLeft = 0;
+    game::LevelInformationDataModule::m_records.clear();
+}
+
+TEST_F(ResultNormalViewModuleTest, ACrownLevelsSurpriseBoxShowsTheRunsPickupsUnlessNoneOrAFirstCompletion) {
+    game::CrownBoxManager::LevelKindOf = [](int32_t) { return 2; };
+    struct Case {
+        int32_t balls;
+        int32_t shields;
+        int32_t percent;
+        bool shown;
+    };
+    const Case cases[] = {{2, 0, 40, true}, {0, 1, 40, true}, {0, 0, 40, false}, {2, 1, 100, false}};
+    for (const Case& c : cases) {
+        game::ResultNormalViewModule::OnRunHandedOver();
+        game::GameManager::BallThisGame = c.balls;
+        game::GameManager::ShieldThisGame = c.shields;
+        OpenAfter(c.percent);
+        EXPECT_EQ(Shown("SuperiseBox"), c.shown) << c.balls << " " << c.shields << " " << c.percent;
+        if (c.shown) {
+            EXPECT_EQ(Label("SuperiseBox/group_box_ball/box_ball_label"), "+ " + std::to_string(c.balls));
+            EXPECT_EQ(Label("SuperiseBox/group_box_dun/box_dun_label"), "+ " + std::to_string(c.shields));
+        }
+        harness->Close("ResultNormalViewModule");
+    }
+    game::CrownBoxManager::LevelKindOf = nullptr;
 }
 
 TEST_F(ResultNormalViewModuleTest, TheMenuSpriteClosesEveryPageAndLeavesTheRun) {

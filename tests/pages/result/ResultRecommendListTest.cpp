@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "ball/BallManager.h"
+#include "ball/props/PropsShield.h"
+#include "level/LevelSetDataModule.h"
+#include "pages/home/HomeFixture.h"
+#include "run/LevelLauncher.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Transform.h"
@@ -67,6 +71,17 @@ private:
     int32_t serial_ = 0;
 };
 
+// Notes the role-fragment page requests posted (event 62).
+class FragmentRequests final : public game::IEventHandler {
+public:
+    void HandleEvent(const game::EventMessage& message) override {
+        if (const auto* request = message.PayloadIf<game::RoleFragCollectDataModule::RoleFragOpenRequest>()) {
+            requests.push_back(*request);
+        }
+    }
+    std::vector<game::RoleFragCollectDataModule::RoleFragOpenRequest> requests;
+};
+
 class ResultRecommendListTest : public ResultFixture {
 protected:
     void SetUp() override {
@@ -75,6 +90,11 @@ protected:
         game::Singleton<game::DataModuleManager>::GetInstance().RegisterModule(balls);
     }
     void TearDown() override {
+        // The ball manager leaves the dispatcher with the module: a later test's ball switch
+        // must not reach it.
+        for (auto id : {game::LocalMessageType::CC_CHANGE_BALL, game::LocalMessageType::CC_RECORD_TEST_BALL}) {
+            game::Singleton<game::EventDispatcher>::GetInstance().RemoveListener(id, balls.get());
+        }
         game::Singleton<game::DataModuleManager>::GetInstance().Remove("BallDataModule");
         LivesManager::ResetForTests();
         ResultFixture::TearDown();
@@ -272,6 +292,161 @@ TEST_F(ResultRecommendListTest, TheCardsShowTheirTexts) {
     ASSERT_TRUE(TapInList(Button(Item::RecommendLevel)));
     EXPECT_TRUE(game::GameManager::pendingEndGame);
     game::GameManager::pendingEndGame = false;
+}
+
+// Each card's tap, as a player makes it on the open page, leads to the card's own place.
+TEST_F(ResultRecommendListTest, EachCardsTapLeadsToItsPage) {
+    game::PostRecorder posts;
+    auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
+    const int32_t kPosted[] = {10, 38, 62};
+    std::map<std::string, std::shared_ptr<game::StandInPage>> pages;
+    for (const char* name : {"RoleFragCollectViewModule", "ClimbingTowerViewModule", "CorvaneSaleViewModule"}) {
+        pages[name] = std::make_shared<game::StandInPage>(name);
+    }
+    int32_t homeLevel = -1;
+    FragmentRequests requests;
+    struct Case {
+        Item kind;
+        const char* opens;           // the page the tap opens, or none
+        std::vector<int32_t> posts;  // the events it posts, in order
+        bool pageStays;
+    };
+    const Case cases[] = {
+        {Item::Role, "RoleFragCollectViewModule", {62}, true},
+        {Item::ClimbTower, "ClimbingTowerViewModule", {}, true},
+        {Item::SaleLevels, "CorvaneSaleViewModule", {}, true},
+        {Item::Level, nullptr, {38, 10}, false},
+        {Item::RecommendLevel, nullptr, {10}, false},  // the recommended level 2 is not the one played
+        {Item::RoleTry, nullptr, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(c.kind));
+        TearDown();
+        SetUp();
+        for (auto& [name, standIn] : pages) {
+            standIn->opens = 0;
+            Register(standIn);
+        }
+        for (int32_t id : kPosted) {
+            events.AddListener(id, &posts);
+        }
+        events.AddListener(62, &requests);
+        requests.requests.clear();
+        posts.posts.clear();
+        homeLevel = -1;
+        game::LevelLauncher::services.SetHomeLevelToShow = [&homeLevel](int32_t level) { homeLevel = level; };
+        game::LevelSetDataModule::SetOpenRequested(false);
+        game::LevelSetDataModule::SetOpenType(game::ELevelSetOpenType::Next);
+        EveryCheckPasses();
+        Open();
+        game::BallType tried{};
+        ASSERT_TRUE(balls->CanAnyRoleBeTried(tried));
+        ASSERT_NE(Card(c.kind), nullptr);
+        ASSERT_TRUE(TapInList(Button(c.kind)));
+        std::vector<int32_t> ids;
+        for (const auto& post : posts.posts) {
+            ids.push_back(post.id);
+        }
+        EXPECT_EQ(ids, c.posts);
+        for (auto& [name, standIn] : pages) {
+            EXPECT_EQ(standIn->opens, c.opens != nullptr && name == c.opens ? 1 : 0) << name;
+        }
+        EXPECT_EQ(views->IsViewOpen("ResultNormalViewModule"), c.pageStays);
+        switch (c.kind) {
+            case Item::Role:  // the fragment page from a result page, on the football
+                ASSERT_EQ(requests.requests.size(), 1u);
+                EXPECT_EQ(requests.requests[0].mOpenType, game::RoleFragOpenType::ResultUI);
+                EXPECT_EQ(static_cast<int32_t>(requests.requests[0].mBallType), 11);
+                break;
+            case Item::Level:
+                EXPECT_TRUE(game::LevelSetDataModule::GetOpenRequested());
+                EXPECT_EQ(game::LevelSetDataModule::GetOpenType(), game::ELevelSetOpenType::First);
+                EXPECT_EQ(posts.posts[0].value, static_cast<int32_t>(game::SelectType::DefaultIn));
+                break;
+            case Item::RecommendLevel:
+                EXPECT_EQ(homeLevel, 2);
+                break;
+            case Item::RoleTry:
+                EXPECT_TRUE(game::GameManager::pendingEndGame);
+                EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_CURRENT_USER_BALL, ""),
+                          std::to_string(static_cast<int32_t>(tried)));
+                EXPECT_NE(static_cast<int32_t>(tried), 1);
+                break;
+            default:
+                break;
+        }
+        for (int32_t id : kPosted) {
+            events.RemoveListener(id, &posts);
+        }
+        events.RemoveListener(62, &requests);
+        for (auto& [name, standIn] : pages) {
+            views->Remove(name);
+        }
+    }
+    game::GameManager::pendingEndGame = false;
+    game::LevelLauncher::services.SetHomeLevelToShow = nullptr;
+    game::LevelSetDataModule::SetOpenRequested(false);
+    game::LevelSetDataModule::SetOpenType(game::ELevelSetOpenType::First);
+}
+
+// A run on a trial ball whose trials are used up asks the role-fragment page for that ball (open
+// type OutOfTest) at the page's opening and again at the play button; an owned ball asks nothing.
+TEST_F(ResultRecommendListTest, AUsedUpTrialBallAsksForItsFragmentPageAtOpeningAndAtPlay) {
+    auto fragments = std::make_shared<game::RoleFragCollectDataModule>();
+    auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
+    modules.RegisterModule(fragments);
+    FragmentRequests requests;
+    auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
+    events.AddListener(62, &requests);
+    game::BallType tried{};
+    ASSERT_TRUE(balls->CanAnyRoleBeTried(tried));
+    for (int32_t run = 0; run < 100 && balls->IsCanTestBall(tried) == game::BallTestType::CAN_TEST; ++run) {
+        balls->RecordTestBallNumber(static_cast<int32_t>(tried));  // one trial run played
+    }
+    ASSERT_EQ(balls->IsCanTestBall(tried), game::BallTestType::NOT_TEST);
+    balls->m_currentBallType = tried;
+    Open();
+    ASSERT_EQ(requests.requests.size(), 1u);
+    EXPECT_EQ(requests.requests[0].mOpenType, game::RoleFragOpenType::OutOfTest);
+    EXPECT_EQ(requests.requests[0].mBallType, tried);
+    TapOn("ResultNormalViewModule", "container_bottom_btn/btn_play");
+    EXPECT_EQ(requests.requests.size(), 2u);
+    views->CloseAllViews();
+    balls->m_currentBallType = game::BallType::DefaultBall;
+    requests.requests.clear();
+    Open();
+    EXPECT_TRUE(requests.requests.empty());
+    events.RemoveListener(62, &requests);
+    for (auto id : {game::LocalMessageType::CC_LAST_MAX_ROLE_FRAG, game::LocalMessageType::CC_ON_RESULT_RESTART,
+                    game::LocalMessageType::CC_ON_GAMEPLAY_START, game::LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE}) {
+        events.RemoveListener(id, fragments.get());
+    }
+    modules.Remove(fragments->GetName());
+    game::GameManager::pendingEndGame = false;
+}
+
+// A video card built online keeps its tap when the network is gone by the time of the tap; the
+// shield card's tap online shows the shield video once.
+TEST_F(ResultRecommendListTest, AVideoCardsTapWithoutANetworkDoesNothingAndKeepsTheCardTappable) {
+    EveryCheckPasses();
+    bool online = true;
+    game::RunExternals::NetworkReachable = [&online] { return online; };
+    Open();
+    ASSERT_NE(Card(Item::ShieldAd), nullptr);
+    online = false;
+    ASSERT_TRUE(TapInList(Button(Item::ShieldAd)));
+    harness->Step(3);
+    EXPECT_TRUE(engine::AdMediation::Shown().empty());
+    online = true;
+    const int32_t shields = game::PropsShield::ShieldLeft();
+    ASSERT_TRUE(TapInList(Button(Item::ShieldAd)));
+    harness->Step(3);
+    EXPECT_EQ(engine::AdMediation::Shown(), std::vector<std::string>{"video"});
+    EXPECT_EQ(game::PropsShield::ShieldLeft(), shields + 1);
+    ASSERT_TRUE(TapInList(Button(Item::ShieldAd)));
+    harness->Step(3);
+    EXPECT_EQ(engine::AdMediation::Shown(), std::vector<std::string>{"video"});
+    game::RunExternals::NetworkReachable = nullptr;
 }
 
 TEST_F(ResultRecommendListTest, TheTenthPlayOpensTheGiftWhichLeavesTheList) {

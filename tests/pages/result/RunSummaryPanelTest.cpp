@@ -5,11 +5,14 @@
 #include "engine/ui/UIWidget.h"
 #include "framework/EventDispatcher.h"
 #include "level/LevelInfo.h"
+#include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
 #include "persistence/UserSettings.h"
 #include "run/LevelLauncher.h"
 #include "pages/home/HomeFixture.h"
+#include "pages/home/LoginViewModule.h"
+#include "support/pages/StandInPage.h"
 
 namespace resulttest {
 namespace {
@@ -24,6 +27,7 @@ protected:
         ResultFixture::TearDown();
     }
     engine::GameObject* Part(const std::string& path) const { return Object("ResultNormalViewModule", path); }
+    std::string P(const std::string& path) const { return PathOf("ResultNormalViewModule", path); }
     static int32_t LevelWithCrowns(bool crowns) {
         for (int32_t level = 1; level <= 53; ++level) {
             if (game::LevelInfo::HasCrowns(level) == crowns) {
@@ -124,6 +128,151 @@ TEST_F(RunSummaryPanelTest, APlayableNextLevelSlidesToTheLevelResultPageWhichClo
     EXPECT_LT(moves[0], -100.0f);
     EXPECT_NEAR(moves[1], moves[0], -0.1f * moves[0]);
     EXPECT_NEAR(moves[2], moves[1], 0.5f);
+}
+
+// Next is playable unless the next level is locked by keys, tickets or a video, or by
+// accumulated plays while fewer than six levels were entered today; else home shows that level.
+TEST_F(RunSummaryPanelTest, TheNextLevelsLockDecidesBetweenTheLevelResultPageAndHome) {
+    auto login = std::make_shared<game::LoginDataModule>();
+    game::Singleton<game::DataModuleManager>::GetInstance().RegisterModule(login);
+    game::Singleton<game::EventDispatcher>::GetInstance().AddListener(10, &posts);
+    game::Singleton<game::EventDispatcher>::GetInstance().AddListener(61, &posts);
+    int32_t shown = -1;
+    game::LevelLauncher::services.SetHomeLevelToShow = [&shown](int32_t level) { shown = level; };
+    std::vector<game::WorldNodeInfo> worlds(53);  // the main worlds in their order, levels 1 to 53
+    for (int32_t level = 1; level <= 53; ++level) {
+        worlds[level - 1].m_levelNumber = level;
+    }
+    game::LevelExternals::GetWorldNodes = [&worlds] { return &worlds; };
+    struct Case {
+        int32_t level;  // its next: 3 keys, 47 tickets, 49 accumulated plays, 50 video or diamonds
+        int32_t enteredToday;
+        bool playable;
+    };
+    const Case cases[] = {{2, 0, false}, {46, 0, false}, {48, 5, false}, {48, 6, true}, {49, 0, false}};
+    for (const Case& c : cases) {
+        SetLevel(c.level);
+        const int32_t next = game::GameManager::GetNextWorldNum();
+        ASSERT_EQ(next, c.level + 1);
+        login->SetLevelFlag(next, 1);
+        engine::PlayerPrefs::SetInt("Pass_Level" + std::to_string(c.level), 1);
+        game::GameManager::SetEnterLevelNum(c.enteredToday);
+        posts.posts.clear();
+        shown = -1;
+        EndRun(100);
+        harness->Open("ResultNormalViewModule");
+        TapOn("ResultNormalViewModule", "container_bottom_btn/btn_next");
+        ASSERT_EQ(posts.posts.size(), 1u) << c.level;
+        EXPECT_EQ(posts.posts[0].id, c.playable ? 61 : 10) << c.level << " next " << next;
+        EXPECT_EQ(shown, c.playable ? -1 : next) << c.level;
+        Seconds(0.6f);  // a slide ends
+        views->CloseAllViews();
+    }
+    game::GameManager::SetEnterLevelNum(0);
+}
+
+TEST_F(RunSummaryPanelTest, NextAfterALevelSetEntryGoesBackToTheLevelSet) {
+    auto home = std::make_shared<game::LoginViewModule>();
+    Register(home);
+    struct Unregister {
+        game::LoginViewModule* home;
+        ~Unregister() {
+            for (int32_t id : game::LoginViewModule::kEvents) {
+                game::Singleton<game::EventDispatcher>::GetInstance().RemoveListener(id, home);
+            }
+            game::Singleton<game::ViewModuleManager>::GetInstance().Remove("LoginViewModule");
+            game::LevelSetDataModule::SetOpenRequested(false);
+            game::LevelSetDataModule::SetOpenType(game::ELevelSetOpenType::First);
+        }
+    } unregister{home.get()};
+    game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
+        game::EventMessage(game::LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, game::SelectType::LevelSetIn));
+    ASSERT_EQ(home->GetSelectType(), game::SelectType::LevelSetIn);
+    game::LevelSetDataModule::SetOpenRequested(false);
+    game::LevelSetDataModule::SetOpenType(game::ELevelSetOpenType::First);
+    game::Singleton<game::EventDispatcher>::GetInstance().AddListener(10, &posts);
+    game::Singleton<game::EventDispatcher>::GetInstance().AddListener(61, &posts);
+    engine::PlayerPrefs::SetInt("Pass_Level1", 1);
+    EndRun(100);
+    harness->Open("ResultNormalViewModule");
+    TapOn("ResultNormalViewModule", "container_bottom_btn/btn_next");
+    // The home page is told it is entered the usual way, then the run is left for the menu.
+    EXPECT_EQ(home->GetSelectType(), game::SelectType::DefaultIn);
+    ASSERT_EQ(posts.posts.size(), 1u);
+    EXPECT_EQ(posts.posts[0].id, 10);
+    EXPECT_TRUE(game::LevelSetDataModule::GetOpenRequested());
+    EXPECT_EQ(game::LevelSetDataModule::GetOpenType(), game::ELevelSetOpenType::Next);
+    EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
+}
+
+// With the collection event on, the mark shows the run's pickups on level 35 (the gift box once
+// 15 are collected), a bare mark on other levels for the first 20 result pages, and nothing
+// once those are past or with the event off.
+TEST_F(RunSummaryPanelTest, TheCollectionMarkFollowsTheEventTheLevelAndTheCount) {
+    struct Case {
+        bool on;
+        int32_t level;
+        int32_t opened;  // result pages opened before this one
+        int32_t count;
+        int32_t collected;
+        bool mark;
+        const char* number;  // "label_frag_num" when shown, nullptr when hidden
+        bool box;
+    };
+    const Case cases[] = {
+        {false, 35, 0, 3, 2, false, nullptr, false}, {true, 35, 0, 3, 2, true, "x2", false},
+        {true, 35, 0, 3, 0, true, "", false},        {true, 35, 30, 15, 2, true, nullptr, true},
+        {true, 1, 19, 3, 2, true, "", false},        {true, 1, 20, 3, 2, false, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.on << " level " << c.level << " opened " << c.opened);
+        game::ResultNeighbours::CollectionActivityOn = [on = c.on] { return on; };
+        game::ResultNeighbours::CollectCount = [count = c.count] { return count; };
+        game::ResultNeighbours::RunCollected = [collected = c.collected] { return collected; };
+        SetLevel(c.level);
+        data->m_resultPagesOpened = c.opened;
+        EndRun(40);
+        harness->Open("ResultNormalViewModule");
+        EXPECT_EQ(harness->IsShown(P("sprite_frag")), c.mark);
+        EXPECT_EQ(harness->IsShown(P("sprite_frag/label_frag_num")), c.mark && c.number != nullptr);
+        if (c.mark && c.number != nullptr) {
+            EXPECT_EQ(LabelText("ResultNormalViewModule", "sprite_frag/label_frag_num"), c.number);
+        }
+        EXPECT_EQ(harness->IsShown(P("sprite_frag/sprite_gift_box")), c.box);
+        harness->Close("ResultNormalViewModule");
+    }
+}
+
+// A tap on the mark opens the present-gift page from a result page (open type 2), starting the
+// activity first when its reward waits; on level 53 a pending reward with pickups opens the first
+// collection popup at once.
+TEST_F(RunSummaryPanelTest, TheCollectionMarkLeadsToThePresentGiftPage) {
+    auto gifts = std::make_shared<game::StandInPage>("PresentGiftViewModule");
+    auto first = std::make_shared<game::StandInPage>("FirstCollectFragUI");
+    Register(gifts);
+    Register(first);
+    int32_t openType = -1;
+    int32_t starts = 0;
+    game::ResultNeighbours::CollectionActivityOn = [] { return true; };
+    game::ResultNeighbours::CollectionRewardPending = [] { return true; };
+    game::ResultNeighbours::RunCollected = [] { return 2; };
+    game::ResultNeighbours::SetPresentGiftOpenType = [&openType](int32_t type) { openType = type; };
+    game::ResultNeighbours::StartCollectionActivity = [&starts] { ++starts; };
+    SetLevel(35);
+    EndRun(40);
+    harness->Open("ResultNormalViewModule");
+    EXPECT_EQ(first->opens, 0);
+    TapOn("ResultNormalViewModule", "sprite_frag");
+    EXPECT_EQ(gifts->opens, 1);
+    EXPECT_EQ(openType, 2);
+    EXPECT_EQ(starts, 1);
+    harness->Close("PresentGiftViewModule");
+    harness->Close("ResultNormalViewModule");
+    SetLevel(53);
+    EndRun(40);
+    harness->Open("ResultNormalViewModule");
+    EXPECT_EQ(first->opens, 1);
+    EXPECT_EQ(starts, 2);
 }
 
 }  // namespace

@@ -44,6 +44,13 @@ TEST_F(DownLoadViewModuleTest, EachStateShowsItsPanelTextsAndIcons) {
     harness->Open("DownLoadViewModule");
     EXPECT_FALSE(Shown("load") || Shown("Pausesload") || Shown("Retry"));  // the opener chooses
 
+    // Waiting for another download: the progress panel with the waiting texts.
+    DownLoadViewModule::SetWindowActive(WindowState::WAITLOAD);
+    EXPECT_TRUE(Shown("Pausesload"));
+    EXPECT_FALSE(Shown("load") || Shown("Retry"));
+    EXPECT_EQ(Text(126), LabelText("DownLoadViewModule", "Pausesload/Pausesloadbutton/PausesloadbuttonLabel"));
+    EXPECT_EQ(Text(157), LabelText("DownLoadViewModule", "Pausesload/PausesloadLoadTipLabel"));
+
     DownLoadViewModule::SetWindowActive(WindowState::PAUSESLOAD);
     EXPECT_TRUE(Shown("Pausesload/Pausesloadbutton"));
     EXPECT_FALSE(Shown("Pausesload/pauseCancelButton") || Shown("Pausesload/pauseWaitButton"));

@@ -41,6 +41,11 @@ TEST_P(NGUIMatchToolScreens, BothStretchesACentredSpriteOverTheScreen) {
     NGUIMatchTool::SetArrangement(wide, Arrangement::Horizontal, 30);
     EXPECT_EQ(w + 30, wide->width());
     EXPECT_EQ(100, wide->height());
+
+    engine::UISprite* tall = CentredSprite(100, 100);
+    NGUIMatchTool::SetArrangement(tall, Arrangement::Vertical, -20);
+    EXPECT_EQ(100, tall->width());
+    EXPECT_EQ(h - 20, tall->height());
 }
 
 TEST_P(NGUIMatchToolScreens, InsetsMakeARectangleBetweenTheBars) {
@@ -88,6 +93,10 @@ TEST_F(NGUIMatchToolTest, EqualRatioKeepsTheAspectOfTheWidget) {
     NGUIMatchTool::SetArrangement(texture, Arrangement::EqualRatioVertical, 150 - 1280);
     EXPECT_EQ(150, texture->height());
     EXPECT_EQ(300, texture->width());
+    // Across the screen's width, the height follows: 720 wide from 300 by 150.
+    NGUIMatchTool::SetArrangement(texture, Arrangement::EqualRatioHorizontal, 0);
+    EXPECT_EQ(720, texture->width());
+    EXPECT_EQ(360, texture->height());
 }
 
 TEST_F(NGUIMatchToolTest, ClipRegionsKeepFractionsWhileWidgetSizesRoundHalvesToEven) {
