@@ -630,6 +630,110 @@ TEST_F(TransformUtilsTest, LookAtAnglesStayInTheFrontHalf) {
     EXPECT_FLOAT_EQ(TransformUtils::GetLookAtAngle(1, -1), -45.0f);
 }
 
+TEST_F(TransformUtilsTest, PlacementInFrontUsesTheTargetsOrTheFacersAngles) {
+    Transform* target = Make("target", nullptr, {1, 0, 0})->transform();
+    target->SetEulerAngles({0, 90, 0});
+    Transform* facer = Make("facer")->transform();
+    ExpectNear(TransformUtils::GetPositionBefore(target, 2.0f), {3, 0, 0});
+    ExpectNear(TransformUtils::GetPositionBefore(target), {2, 0, 0});
+    ExpectNear(TransformUtils::GetPositionBefore(target, facer, 2.0f), {1, 0, 2});
+
+    GameObject* subject = Make("subject", nullptr, {9, 9, 9});
+    Marker* subjectMarker = subject->AddComponent<Marker>();
+    Marker* targetMarker = target->gameObject()->AddComponent<Marker>();
+    TransformUtils::PositionBefore(subject->transform(), target, 2.0f);
+    ExpectNear(subject->transform()->position(), {3, 0, 0});
+    TransformUtils::PositionBefore(subjectMarker, targetMarker);
+    ExpectNear(subject->transform()->position(), {2, 0, 0});
+    TransformUtils::PositionBefore(subjectMarker, nullptr, 5.0f);
+    TransformUtils::PositionBefore(nullptr, targetMarker, 5.0f);
+    ExpectNear(subject->transform()->position(), {2, 0, 0});
+}
+
+TEST_F(TransformUtilsTest, LookingTurnsTheLookerTowardTheBlendedPoint) {
+    Transform* looker = Make("eye")->transform();
+    Transform* target = Make("target", nullptr, {1, 0, 1})->transform();
+    TransformUtils::LookAt(looker, target);
+    ExpectNear(looker->eulerAngles(), {0, 45, 0}, 1e-3f);
+    EXPECT_EQ(looker->parent(), nullptr);  // full weight needs no parent
+    ExpectNear(TransformUtils::GetLookAt(looker, target), {0, 45, 0}, 1e-3f);
+
+    Transform* from = Make("from", nullptr, {0, 0, 10})->transform();
+    Transform* to = Make("to", nullptr, {10, 0, 10})->transform();
+    const float halfway = TransformUtils::GetLookAt(Vector3::zero(), {}, {5, 0, 10}, 1.0f).y;
+    TransformUtils::LookFromTo(looker, from, to, 0.5f);
+    EXPECT_NEAR(looker->eulerAngles().y, halfway, 1e-3f);
+    TransformUtils::LookFromTo(looker, from, Vector3(0, 10, 10), 0.0f);  // weight 0: the from point
+    EXPECT_NEAR(looker->eulerAngles().y, 0.0f, 1e-3f);
+    TransformUtils::LookFromTo(looker, Vector3(0, 0, 10), to, 1.0f);
+    EXPECT_NEAR(looker->eulerAngles().y, 45.0f, 1e-3f);
+
+    // An absent end leaves the looker as it is.
+    TransformUtils::LookFromTo(looker, nullptr, to, 0.5f);
+    TransformUtils::LookFromTo(looker, from, static_cast<Transform*>(nullptr), 0.5f);
+    TransformUtils::LookFromTo(looker, nullptr, Vector3(0, 0, 10), 0.5f);
+    TransformUtils::LookFromTo(looker, Vector3(0, 0, 10), static_cast<Transform*>(nullptr), 0.5f);
+    TransformUtils::LookAt(looker, nullptr, 0.5f);
+    EXPECT_NEAR(looker->eulerAngles().y, 45.0f, 1e-3f);
+    EXPECT_EQ(looker->parent(), nullptr);
+}
+
+TEST_F(TransformUtilsTest, TurnAwayFromATargetIsTheAngleDifference) {
+    Transform* looker = Make("eye")->transform();
+    looker->SetEulerAngles({0, 30, 0});
+    Transform* target = Make("target", nullptr, {1, 0, 1})->transform();
+    const Vector2 away = TransformUtils::GetLookAtXY(looker, target);
+    EXPECT_NEAR(away.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(away.y, -15.0f, 1e-3f);
+    EXPECT_NEAR(TransformUtils::GetLookAtDegrees(looker, target), 15.0f, 1e-3f);
+    EXPECT_EQ(TransformUtils::GetLookAtXY(looker, nullptr).y, 0.0f);
+    EXPECT_EQ(TransformUtils::GetLookAtDegrees(nullptr, target), -1.0f);
+}
+
+TEST_F(TransformUtilsTest, RotationAboutACentreObjectAndEveryDistanceForm) {
+    Transform* centre = Make("centre", nullptr, {1, 1, 0})->transform();
+    Transform* a = Make("a", nullptr, {2, 1, 5})->transform();
+    TransformUtils::RotateAroundXY(a, centre, 90.0f);
+    ExpectNear(a->position(), {1, 2, 5});
+    TransformUtils::RotateAroundXY(a, nullptr, 90.0f);
+    TransformUtils::RotateAroundXY(nullptr, 0.0f, 0.0f, 90.0f);
+    ExpectNear(a->position(), {1, 2, 5});
+
+    Transform* first = Make("first", nullptr, {1, 2, 3})->transform();
+    Transform* second = Make("second", nullptr, {4, 6, 15})->transform();
+    EXPECT_FLOAT_EQ(TransformUtils::DistanceY(first, second), 4.0f);
+    EXPECT_FLOAT_EQ(TransformUtils::DistanceY(first, second, false), -4.0f);
+    EXPECT_FLOAT_EQ(TransformUtils::DistanceY(first, nullptr), -1.0f);
+    EXPECT_FLOAT_EQ(TransformUtils::DistanceZ(first, second), 12.0f);
+    EXPECT_FLOAT_EQ(TransformUtils::DistanceZ(first, second, false, true), -12.0f);
+    EXPECT_FLOAT_EQ(TransformUtils::DistanceZ(nullptr, second, false), -1.0f);
+    EXPECT_FLOAT_EQ(TransformUtils::DistanceX(first, second, false, true), -3.0f);
+    EXPECT_FLOAT_EQ(TransformUtils::DistanceXZ(first, second), std::sqrt(153.0f));
+    EXPECT_FLOAT_EQ(TransformUtils::DistanceYZ(first, second), std::sqrt(160.0f));
+    EXPECT_FLOAT_EQ(TransformUtils::DistanceYZ(nullptr, second), 0.0f);
+    ExpectNear(TransformUtils::DistanceXandY(first, second), {3, 4, 0});
+    ExpectNear(TransformUtils::DistanceYandZ(first, second), {0, 4, 12});
+    ExpectNear(TransformUtils::DistanceXYandZ(second, first), {3, 4, 12});
+    ExpectNear(TransformUtils::DistanceXYandZ(first, nullptr), {0, 0, 0});
+    ExpectNear(TransformUtils::GetDistances(first, second, false, false, true, true), {0, 0, 12});
+}
+
+TEST_F(TransformUtilsTest, RelativeToCornerThroughAComponent) {
+    engine::Screen::SetResolution(1080, 1920);
+    GameObject* button = Make("button", nullptr, {2, 1, 0});
+    Marker* marker = button->AddComponent<Marker>();
+    TransformUtils::SetRelativeToCorner(marker, 0.28125f);
+    EXPECT_FLOAT_EQ(button->transform()->localPosition().x, 4.0f);
+    TransformUtils::SetRelativeToCorner(marker, 0.28125f, false);
+    EXPECT_FLOAT_EQ(button->transform()->localPosition().x, 8.0f);
+    TransformUtils::SetRelativeToCorner(marker, 1.125f, true);
+    EXPECT_FLOAT_EQ(button->transform()->localPosition().x, 4.0f);
+    TransformUtils::SetRelativeToCorner(static_cast<engine::Component*>(nullptr), 0.28125f);
+    TransformUtils::SetRelativeToCorner(static_cast<engine::Component*>(nullptr), 0.28125f, false);
+    EXPECT_FLOAT_EQ(button->transform()->localPosition().x, 4.0f);
+    engine::Screen::ResetForTests();
+}
+
 TEST_F(TransformUtilsTest, PartialLookAtMakesOneParentAtTheLookersPlace) {
     GameObject* looker = Make("eye", nullptr, {1, 2, 3});
     GameObject* target = Make("target", nullptr, {5, 2, 9});
