@@ -505,6 +505,86 @@ TEST_F(TransformUtilsTest, TransferChildrenFlattensAndKeepsWorldPositions) {
     EXPECT_TRUE(log.Contains("Error NUL - recieved null Transform-type variable named 'newParent'"));
 }
 
+TEST_F(TransformUtilsTest, SwitchParentsSwapsPlacesAndMayTakeTheChildren) {
+    GameObject* p1 = Make("P1");
+    GameObject* p2 = Make("P2");
+    GameObject* x = Make("X", p1);
+    GameObject* c1 = Make("c1", x);
+    GameObject* y = Make("Y", p2);
+    TransformUtils::SwitchParents(x, y);
+    EXPECT_EQ(x->transform()->parent(), p2->transform());
+    EXPECT_EQ(y->transform()->parent(), p1->transform());
+    EXPECT_EQ(c1->transform()->parent(), y->transform());  // the children went over
+
+    TransformUtils::SwitchParents(x, y, false);
+    EXPECT_EQ(x->transform()->parent(), p1->transform());
+    EXPECT_EQ(y->transform()->parent(), p2->transform());
+    EXPECT_EQ(c1->transform()->parent(), y->transform());
+
+    GameObject* sibling = Make("sibling", p2);
+    TransformUtils::SwitchParents(y, sibling);  // same parent: nothing happens
+    EXPECT_EQ(c1->transform()->parent(), y->transform());
+    EXPECT_TRUE(log.Entries().empty());
+    TransformUtils::SwitchParents(nullptr, y);
+    EXPECT_TRUE(log.Contains("Error NUL - recieved null Transform-type variable named 'oldParent'"));
+    TransformUtils::TransferChildren(y, y);
+    EXPECT_EQ(c1->transform()->parent(), y->transform());
+}
+
+TEST_F(TransformUtilsTest, ChildAndTagSearchesBelowAParent) {
+    GameObject* root = Make("root");
+    GameObject* group = Make("group", root);
+    GameObject* gem = Make("Gem", group);
+    gem->tag = "Pickup";
+    EXPECT_EQ(TransformUtils::FindChild(root, "Gem"), gem->transform());
+    EXPECT_EQ(TransformUtils::FindChild(root, "gem"), nullptr);
+    EXPECT_EQ(TransformUtils::FindChild(nullptr, "Gem"), nullptr);
+    EXPECT_FALSE(TransformUtils::GetChildren(nullptr).has_value());
+
+    Transform* found = nullptr;
+    EXPECT_TRUE(TransformUtils::TryFind(found, "gEM", root));
+    EXPECT_EQ(found, gem->transform());
+    EXPECT_EQ(TransformUtils::FindChildWithTag("gem", "pickup", root), gem->transform());  // below a parent: any case
+    EXPECT_TRUE(TransformUtils::TryFindChildWithTag(found, "GEM", "PICKUP", root));
+    EXPECT_EQ(found, gem->transform());
+    EXPECT_FALSE(TransformUtils::TryFindChildWithTag(found, "gem", "Pickup", root, true));
+    EXPECT_EQ(found, nullptr);
+    EXPECT_TRUE(TransformUtils::TryFindChildWithTag(found, "Gem", "Pickup", root, true));
+    EXPECT_FALSE(TransformUtils::TryFindChildWithTag(found, "Ge", "Pickup", root));
+
+    GameObject* loud = Make("LOUD");
+    loud->tag = "BELL";
+    EXPECT_TRUE(TransformUtils::TryFindWithTag(found, "loud", "bell"));  // the upper-case variants
+    EXPECT_EQ(found, loud->transform());
+    EXPECT_EQ(TransformUtils::FindAllTagged("Pickup"), (std::vector<Transform*>{gem->transform()}));
+    EXPECT_TRUE(TransformUtils::FindAllTagged("none").empty());
+}
+
+TEST_F(TransformUtilsTest, ConversionsPrefabsAndNumberedEntries) {
+    GameObject* object = Make("thing");
+    Marker* marker = object->AddComponent<Marker>();
+    EXPECT_EQ(TransformUtils::ToTransform(marker), object->transform());
+    EXPECT_EQ(TransformUtils::ToTransform(nullptr), nullptr);
+    const std::vector<Marker*> markers{marker, nullptr};
+    const auto transforms = TransformUtils::ToTransforms(&markers);
+    ASSERT_TRUE(transforms.has_value());
+    EXPECT_EQ(*transforms, (std::vector<Transform*>{object->transform(), nullptr}));
+    EXPECT_FALSE(TransformUtils::ToTransforms<Marker*>(nullptr).has_value());
+    const std::vector<Transform*> list{object->transform()};
+    EXPECT_EQ(TransformUtils::ToArray(&list), list);
+    EXPECT_FALSE(TransformUtils::ToArray(nullptr).has_value());
+    EXPECT_TRUE(TransformUtils::StartsNotWith("Spoke", "Spike"));
+    EXPECT_FALSE(TransformUtils::StartsNotWith("Spike2", "Spike"));
+
+    GameObject* prefab = Make("prefab");
+    Make("part", prefab);
+    Transform* instance = TransformUtils::InstantiatePrefab(prefab);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_NE(instance, prefab->transform());
+    EXPECT_EQ(instance->childCount(), 1);
+    EXPECT_EQ(game::NumberedTransform(object->transform(), 7).ToString(), "7. thing");
+}
+
 TEST_F(TransformUtilsTest, HideAndShowMoveAlongLocalXOnlyOnce) {
     Transform* t = Make("ball", nullptr, {3.5f, 0, 0})->transform();
     TransformUtils::Hide(t);
