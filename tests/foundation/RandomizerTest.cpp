@@ -130,4 +130,22 @@ TEST_F(RandomizerTest, EntriesAndEnums) {
                          "Start instead"));
 }
 
+TEST_F(RandomizerTest, ScaledSignedAndVectorDrawsFromForcedValues) {
+    engine::Random::ForceNext({0.25f, 0.25f, 0.75f, 0.75f, 0.5f, 0.25f, 0.5f, 0.75f, 0.5f});
+    EXPECT_EQ(2.0f, Randomizer::GetRandom(8.0f));
+    EXPECT_EQ(-0.5f, Randomizer::GetRandomSigned());
+    EXPECT_EQ(2.0f, Randomizer::GetRandomSigned(4.0f));  // 0.75 × 4 × 2 − 4
+    const float sign = Randomizer::GetRandomIntSign();
+    EXPECT_TRUE(sign == 1.0f || sign == -1.0f);
+    EXPECT_EQ(10.0f, Randomizer::GetRandomWeight(2.0f, 10.0f));  // 0.5 of 8..12
+    EXPECT_EQ(2, Randomizer::GetRandomInt(8.0f));                // 0.25 × 8
+    const engine::Vector3 v = Randomizer::GetRandomVector3(engine::Vector3(0, -4, 10), engine::Vector3(4, 4, 20));
+    EXPECT_EQ(engine::Vector3(2, 2, 15), v);  // 0.5 of 0..4, 0.75 of -4..4, 0.5 of 10..20
+    engine::Random::ForceNext({0.0f, 1.0f, 0.5f});
+    const engine::Vector3 signed3 = Randomizer::GetRandomVector3(2.0f, 4.0f, 6.0f, true);
+    EXPECT_EQ(engine::Vector3(-2, 4, 0), signed3);
+    engine::Random::ForceNext({1.0f, 0.5f, 0.0f});
+    EXPECT_EQ(engine::Vector3(2, 2, 0), Randomizer::GetRandomVector3(2.0f, 4.0f, 6.0f));
+}
+
 }  // namespace
