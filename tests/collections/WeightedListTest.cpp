@@ -44,6 +44,21 @@ TEST(GeniList, EqualValuesShareOneStoredEntry) {
     EXPECT_EQ("c, b", list.ToString(true));
 }
 
+TEST(GeniList, StartingValuesAreStoredWithoutLogicalEntries) {
+    ArrayUtils::GeniList<float> list(std::optional<std::vector<float>>(std::vector<float>{1.5f, 2.25f}));
+    EXPECT_EQ(0, list.Length());
+    EXPECT_EQ(2, list.LengthReal());
+    EXPECT_EQ(1, list.Add(2.25f));  // found stored: one entry, the root's last index
+    EXPECT_EQ(1, list.Length());
+    EXPECT_EQ(2.25f, list[0].Value());
+    EXPECT_EQ("2.25", list.ToString(std::string_view("0.0")));  // the logical view; a format changes nothing
+    EXPECT_EQ(2, list.Add(4.0f));
+    EXPECT_EQ("2.25, 4", list.ToString());
+    ArrayUtils::GeniList<int> sized(4);
+    EXPECT_EQ(0, sized.Length());
+    EXPECT_EQ("Null", sized.ToString());
+}
+
 TEST(GeniList, BadLogicalIndexIsLoggedByTheIndexList) {
     LogOn on;
     ArrayUtils::GeniList<std::string> list;
