@@ -172,4 +172,27 @@ TEST(BufferTest, RunningMaximumAndFloatMinimum) {
     EXPECT_EQ(2, maximum.result);
 }
 
+TEST(BufferTest, SetNewReplacesTheStorageAndMinimumScansEverySlot) {
+    MathUtils::Buffer buffer(3);
+    for (float v : {4.0f, 1.0f, 3.0f}) {
+        buffer.Add(v);
+    }
+    EXPECT_EQ(1.0f, buffer.GetMinimum());
+    buffer.SetNew(2, true);
+    EXPECT_TRUE(buffer.IsEmpty);
+    EXPECT_EQ((std::vector<float>{0, 0}), buffer.array);
+    buffer.Add(5.0f);
+    buffer.Add(-2.0f);
+    buffer.Add(7.0f);
+    EXPECT_EQ((std::vector<float>{-2, 7}), buffer.array);
+    EXPECT_EQ(-2.0f, buffer.GetMinimum());
+}
+
+TEST(BufferTest, AStepLongerThanTheRangeIsWrappedIntoIt) {
+    MathUtils::SteppedFloat stepped(2.5f, 0.0f, 1.0f);  // 2.5 wraps to 0.5
+    EXPECT_EQ(0.5f, stepped.step);
+    EXPECT_EQ(0.5f, stepped.GetNext());
+    EXPECT_EQ(1.0f, stepped.GetNext());
+}
+
 }  // namespace

@@ -134,6 +134,8 @@ TEST(EasingTest, RemainingCurveFormsMatchTheirKnownPoints) {
         {"late split blended fall", [](float t) { return Easing::EaseSplit(t, 0.75f, 1.0f); }, 0.875f, 0.75f},
         {"late split unblended fall", [](float t) { return Easing::EaseSplit(t, 0.75f, 0.0f); }, 0.875f, 0.5f},
         {"late split default blend", [](float t) { return Easing::EaseSplit(t, 0.75f); }, 0.8125f, 0.9330127f},
+        {"scaled split rising", [](float t) { return Easing::EaseScaledSplit(t, 1.2f); }, 0.25f, 0.6f},
+        {"dwell early hump", [](float t) { return Easing::DwellWave(t); }, 0.25f, 0.5f},
         {"wave phase has no effect", [](float t) { return Easing::SineWave(t, 0.0f, 1.0f, 0.7f); }, 0.25f, 0.5f},
         {"wave01 duration", [](float t) { return Easing::SineWave01(t, 2.0f); }, 1.0f, 1.0f},
         {"cycle", [](float t) { return Easing::SineCycle(t); }, 0.25f, 1.0f},

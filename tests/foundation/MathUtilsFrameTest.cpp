@@ -149,6 +149,11 @@ TEST(MathUtilsFrameTest, NullableTextsAndEveryGridForm) {
     EXPECT_EQ("NULL", MathUtils::StringFromNullableInt(std::nullopt));
     EXPECT_EQ("none", MathUtils::StringFromNullableInt(std::nullopt, "none"));
 
+    int32_t intRow = 0;
+    int32_t intCol = 0;
+    MathUtils::ToGrid(6, 3, intRow, intCol);
+    EXPECT_EQ(3, intRow);
+    EXPECT_EQ(2, intCol);
     float row = 0.0f;
     float col = 0.0f;
     MathUtils::ToGrid(7, 3, row, col);

@@ -255,6 +255,11 @@ TEST(MathUtilsIntervalsTest, EveryIntBoundFormFollowsItsRow) {
             EXPECT_EQ(betweenBy, by);
             EXPECT_EQ(!closedBetween, MathUtils::IsNotBetween(v, mn, mx, by));
             EXPECT_EQ(betweenBy, by);
+            by = -99;
+            below = !betweenBelow;
+            EXPECT_EQ(!closedBetween, MathUtils::IsNotBetween(v, mn, mx, below, by));
+            EXPECT_EQ(betweenBelow, below);
+            EXPECT_EQ(betweenBy, by);
             EXPECT_EQ(closedBetween, range.HasBetween(v, by));
             EXPECT_EQ(!closedBetween, range.HasNotBetween(v, by));
             EXPECT_EQ(betweenBy, by);

@@ -32,6 +32,11 @@ TEST(MathUtilsPercentTest, ClampedFloatFractionReportsBeforeInversion) {
         EXPECT_EQ(c.above, above) << c.value;
     }
     EXPECT_TRUE(std::isnan(MathUtils::ToPercent01(5, 5, 5)));
+    bool below = true;
+    bool above = true;
+    EXPECT_EQ(0.0f, MathUtils::ToPercent01(5, 10, 20, below, above));
+    EXPECT_TRUE(below);
+    EXPECT_FALSE(above);
 }
 
 TEST(MathUtilsPercentTest, ClampedIntFractionReportsAfterInversion) {

@@ -90,6 +90,9 @@ TEST(RangeTest, RandomDrawsOneValueFromTheSharedSource) {
     EXPECT_FLOAT_EQ(12.5f, range.Random());
     EXPECT_EQ(4, MathUtils::RangeInt(0, 4).Random());
     EXPECT_EQ(before + 2, engine::Random::DrawCount());
+    engine::Random::ForceNext({0.0f});
+    EXPECT_EQ(2, MathUtils::RangeInt(2, 9).GetRandomWithin());
+    EXPECT_EQ(before + 3, engine::Random::DrawCount());
 }
 
 TEST(RangeTest, FloatChangesMoveTheirBoundsAndRecomputeLength) {

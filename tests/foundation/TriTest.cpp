@@ -114,6 +114,8 @@ TEST_F(TriTest, EveryTriAndQuadGetterAndSetter) {
     EXPECT_EQ("False", MathUtils::Quad(0).ToString());
     EXPECT_EQ("True", MathUtils::Quad(-4).ToString());
     EXPECT_EQ("Special False", MathUtils::Quad(false, true).ToString());
+    EXPECT_EQ("True", MathUtils::Quad(true).ToString());
+    EXPECT_EQ("False", MathUtils::Tri(false).ToString());
 
     struct TriSet {
         const char* name;
