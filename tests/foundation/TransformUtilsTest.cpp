@@ -451,6 +451,59 @@ TEST_F(TransformUtilsTest, AxisAlignmentAddsTheOffsetAndOtherMasksAreReported) {
         log.Contains("Error EXV - recieved unexpected value for 'alignOnly Vector' of '(1.0, 1.0, 0.0)'"));
 }
 
+TEST_F(TransformUtilsTest, AxisAlignmentOnXAndZAndEveryFreezeForm) {
+    GameObject* subject = Make("subject", nullptr, {1, 2, 3});
+    GameObject* target = Make("target", nullptr, {9, 5, 7});
+    TransformUtils::Align(subject, target, Vector3(1, 0, 0), 1.0f);
+    ExpectNear(subject->transform()->position(), {10, 2, 3});
+    TransformUtils::Align(subject, target, Vector3(0, 0, -1));
+    ExpectNear(subject->transform()->position(), {10, 2, 7});
+
+    struct Case {
+        const char* name;
+        void (*apply)(GameObject*);
+        Vector3 local, angles, scale;
+    };
+    const Case cases[] = {
+        {"object", [](GameObject* o) { TransformUtils::Freeze(o); }, {0, 0, 0}, {0, 0, 0}, {3, 3, 3}},
+        {"object translation only",
+         [](GameObject* o) { TransformUtils::Freeze(o, true, false, false); },
+         {0, 0, 0},
+         {10, 20, 30},
+         {3, 3, 3}},
+        {"transform scale only",
+         [](GameObject* o) { TransformUtils::Freeze(o->transform(), false, false, true); },
+         {1, 2, 3},
+         {10, 20, 30},
+         {1, 1, 1}},
+        {"transform rotation only",
+         [](GameObject* o) { TransformUtils::Freeze(o->transform(), false, true, false); },
+         {1, 2, 3},
+         {0, 0, 0},
+         {3, 3, 3}},
+        {"core preverified",
+         [](GameObject* o) { TransformUtils::FreezeTransform(o->transform(), true); },
+         {0, 0, 0},
+         {0, 0, 0},
+         {3, 3, 3}},
+    };
+    GameObject* frozen = Make("frozen");
+    for (const Case& c : cases) {
+        frozen->transform()->SetLocalPosition({1, 2, 3});
+        frozen->transform()->SetLocalEulerAngles({10, 20, 30});
+        frozen->transform()->SetLocalScale({3, 3, 3});
+        c.apply(frozen);
+        SCOPED_TRACE(c.name);
+        ExpectNear(frozen->transform()->localPosition(), c.local);
+        ExpectNear(frozen->transform()->localEulerAngles(), c.angles, 1e-3f);
+        ExpectNear(frozen->transform()->localScale(), c.scale);
+    }
+    TransformUtils::Freeze(static_cast<GameObject*>(nullptr));
+    TransformUtils::FreezeTransform(nullptr, false);
+    TransformUtils::Freeze(static_cast<Transform*>(nullptr), true, true, true);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
 TEST_F(TransformUtilsTest, FreezeResetsLocalPoseAndScaleOnRequest) {
     GameObject* object = Make("frozen", nullptr, {1, 2, 3});
     object->transform()->SetLocalEulerAngles({10, 20, 30});
