@@ -101,3 +101,30 @@ TEST(TypeInterfaceTest, AnUnknownTypeIsReportedAndAnswersDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TypeUtilsTest, ConvertFollowsTheConversionTable) {
+    EXPECT_EQ(3.0f, TypeUtils::Convert<float>(int32_t{3}));
+    EXPECT_TRUE(TypeUtils::Convert<bool>(int32_t{-2}));
+    EXPECT_FALSE(TypeUtils::Convert<bool>(int32_t{0}));
+    EXPECT_EQ("-12", TypeUtils::Convert<std::string>(int32_t{-12}));
+    EXPECT_EQ(2, TypeUtils::Convert<int32_t>(2.5f));  // halves to the even neighbour
+    EXPECT_EQ(4, TypeUtils::Convert<int32_t>(3.5f));
+    EXPECT_EQ(-2, TypeUtils::Convert<int32_t>(-2.5f));
+    EXPECT_THROW(TypeUtils::Convert<int32_t>(3e10f), engine::OverflowException);
+    EXPECT_TRUE(TypeUtils::Convert<bool>(0.5f));
+    EXPECT_EQ("0.25", TypeUtils::Convert<std::string>(0.25f));
+    EXPECT_EQ(1, TypeUtils::Convert<int32_t>(true));
+    EXPECT_EQ(0.0f, TypeUtils::Convert<float>(false));
+    EXPECT_EQ("True", TypeUtils::Convert<std::string>(true));
+    EXPECT_EQ(-7, TypeUtils::Convert<int32_t>(std::string(" -7 ")));
+    EXPECT_EQ(1.5f, TypeUtils::Convert<float>(std::string("1.5")));
+    EXPECT_TRUE(TypeUtils::Convert<bool>(std::string(" tRuE ")));
+    EXPECT_THROW(TypeUtils::Convert<bool>(std::string("yes")), engine::FormatException);
+    EXPECT_THROW(TypeUtils::Convert<int32_t>(IntPair(1, 2)), engine::InvalidCastException);
+    EXPECT_THROW(TypeUtils::Convert<IntPair>(int32_t{1}), engine::InvalidCastException);
+    EXPECT_EQ(IntPair(1, 2), TypeUtils::Convert<IntPair>(IntPair(1, 2)));
+}
+
+}  // namespace
