@@ -732,6 +732,11 @@ TEST_F(TransformUtilsTest, DuplicateCopiesBesideTheSource) {
     ExpectNear(copy->transform()->position(), source->transform()->position());
     ExpectNear(copy->transform()->localScale(), {2, 2, 2});
     EXPECT_EQ(copy->transform()->childCount(), 1);
+    Transform* second = TransformUtils::Duplicate(source->transform(), "second");
+    EXPECT_EQ(second->gameObject()->name, "second");
+    EXPECT_EQ(second->parent(), parent->transform());
+    ExpectNear(second->position(), source->transform()->position());
+    EXPECT_THROW(TransformUtils::Duplicate(static_cast<GameObject*>(nullptr), "none"), engine::NullReferenceException);
 }
 
 // ---- look-at, placement and distances ----
