@@ -158,6 +158,14 @@ TEST(MathUtilsRoundingTest, IndexTestsAndArrayHelpers) {
     EXPECT_FALSE(MathUtils::ArrayContains(pairs, 3, j));
     EXPECT_EQ(-1, j);
     EXPECT_TRUE(MathUtils::ArrayContains(std::vector<int>{4, 5}, 5));
+    EXPECT_FALSE(MathUtils::ArrayContains(std::vector<int>{4, 5}, 6));
+    EXPECT_TRUE(MathUtils::ArrayContainsNot(std::vector<int>{4, 5}, 6));
+    const std::vector<int> three{7, 8, 9};
+    EXPECT_TRUE(MathUtils::IndexIsWithin(2, &three));
+    EXPECT_FALSE(MathUtils::IndexIsWithin(3, &three));
+    EXPECT_FALSE(MathUtils::IndexIsWithin(-1, &three));
+    EXPECT_TRUE(MathUtils::IndexIsNotWithin(3, &three));
+    EXPECT_FALSE(MathUtils::IndexIsNotWithin(0, &three));
 }
 
 TEST(MathUtilsRoundingTest, ToWithinWrapsAndLogsAnEmptyLength) {
