@@ -116,6 +116,7 @@ TEST(MathUtilsRoundingTest, ModulusKeepsOrDropsTheSign) {
 
 TEST(MathUtilsRoundingTest, PowersWrapInIntegers) {
     EXPECT_EQ(1024.0f, MathUtils::PowerInt(2, 10));
+    EXPECT_EQ(-7.0f, MathUtils::PowerInt(-7, 1));
     EXPECT_EQ(0.25f, MathUtils::PowerInt(2, -2));
     EXPECT_EQ(1.0f, MathUtils::PowerInt(5, 0));
     EXPECT_EQ(0.125f, MathUtils::Power(0.5f, 3));
@@ -211,13 +212,16 @@ TEST(MathUtilsRoundingTest, ReboundedReflectsAtTheBounds) {
         int32_t value, min, max, result;
     };
     for (Case c : {Case{13, 0, 10, 7}, Case{-4, 0, 10, 4}, Case{20, 0, 10, 0}, Case{9, 3, 3, 3},
-                   Case{25, 0, 10, 5}, Case{-14, 0, 10, 6}, Case{35, 0, 10, 5}}) {
+                   Case{25, 0, 10, 5}, Case{-14, 0, 10, 6}, Case{35, 0, 10, 5},
+                   Case{5, 0, 10, 0}, Case{5, 10, 0, 10}}) {  // inside: the first bound as given
         int32_t result = MathUtils::Rebounded(c.value, c.min, c.max);
         EXPECT_EQ(c.result, result) << c.value;
     }
     EXPECT_FLOAT_EQ(9.5f, MathUtils::ReboundedFloat(10.5f, 0.0f, 10.0f));
     EXPECT_FLOAT_EQ(0.5f, MathUtils::ReboundedFloat(-0.5f, 0.0f, 10.0f));
     EXPECT_FLOAT_EQ(5.0f, MathUtils::ReboundedFloat(25.0f, 0.0f, 10.0f));
+    EXPECT_EQ(10.0f, MathUtils::ReboundedFloat(5.0f, 10.0f, 0.0f));  // inside: the first bound as given
+    EXPECT_EQ(2.0f, MathUtils::ReboundedFloat(7.0f, 2.0f, 2.0000001f));
 }
 
 TEST(MathUtilsRoundingTest, BoolsBecomeNumbers) {
