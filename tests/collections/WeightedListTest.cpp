@@ -253,4 +253,30 @@ TEST(WeightedListRandom, GetRandomLeavesTheWindowAndClearPreviousEmptiesIt) {
     }
 }
 
+// The draw spans the logical indexes, one per weight: (L - 0.6) × r truncated.
+TEST(WeightedListRandom, DrawsSpanEveryWeightNotEveryStoredValue) {
+    ArrayUtils::WeightedListRandom<std::string> list;
+    list.Add("a", 3);
+    list.Add("b", 1);
+    struct Case {
+        float r;
+        int index;
+        const char* value;
+    };
+    for (Case c : {Case{0.9f, 3, "b"}, Case{0.8f, 2, "a"}, Case{0.0f, 0, "a"}, Case{1.0f, 3, "b"}}) {
+        Forced forced({c.r});
+        int index = -1;
+        EXPECT_EQ(c.value, list.GetRandom(index)) << c.r;
+        EXPECT_EQ(c.index, index) << c.r;
+    }
+    ArrayUtils::WeightedListRandom<int> pair;
+    pair.Add(1);
+    pair.Add(2);
+    {
+        Forced forced({0.7f, 0.72f});
+        EXPECT_EQ(0, pair.GetRandomIndex());  // 1.4 × 0.7 = 0.98
+        EXPECT_EQ(1, pair.GetRandomIndex());
+    }
+}
+
 }  // namespace
