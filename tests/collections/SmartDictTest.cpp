@@ -158,4 +158,17 @@ TEST(SmartDict, PositionalReadsWritesAndRemovalsOnValidIndices) {
     EXPECT_EQ("20", text);  // the storage moved down with the removal
 }
 
+TEST(SmartDict, KeyWritesOutsideTheRangeAreRefusedAndTheIndexerConverts) {
+    LogOn on;
+    engine::LogCapture capture;
+    Dict dict;
+    AddThreePairs(dict);
+    EXPECT_FALSE(dict.TrySetKeyByIndex(9, "k"));
+    ASSERT_EQ(1u, capture.Entries().size());
+    EXPECT_NE(std::string::npos, capture.Entries()[0].message.find("invalid index: 9"));
+    EXPECT_EQ("a:1, b:2, c:3", dict.ToString());
+    const std::string read = dict["b"];  // the indexer reads as the value itself
+    EXPECT_EQ("2", read);
+}
+
 }  // namespace
