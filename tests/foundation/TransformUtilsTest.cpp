@@ -661,6 +661,13 @@ TEST_F(TransformUtilsTest, PrefixSearchSortsByTheNumberAfterThePrefix) {
     EXPECT_EQ(Names(TransformUtils::FindAll("Spike", parent)),
               (std::vector<std::string>{"Spike2", "Spike10", "Spike", "Spike1", "Spike 7", "Spike-3"}));
     EXPECT_EQ(Names(TransformUtils::FindAll("Hold", parent)), (std::vector<std::string>{"Holder"}));
+    GameObject* tiles = Make("Tiles");
+    for (const char* name : {"Tile1", "Tile01", "Tile0", "Tile+1", "Tile 1"}) {
+        Make(name, tiles);
+    }
+    // Equal numbers keep their search order.
+    EXPECT_EQ(Names(TransformUtils::FindAll("Tile", tiles, true)),
+              (std::vector<std::string>{"Tile0", "Tile1", "Tile01", "Tile+1", "Tile 1", "Tiles"}));
     EXPECT_FALSE(TransformUtils::FindAll("Spike", nullptr).has_value());
     EXPECT_TRUE(log.Contains("TFUT: ERROR: Null transform passed to FindAll"));
 }
@@ -683,6 +690,12 @@ TEST_F(TransformUtilsTest, SearchIntoKeptStorageFindsWhatFindAllFinds) {
             EXPECT_EQ(Names(expected), Names(found)) << prefix << (sorted ? " sorted" : "");
         }
     }
+    GameObject* tiles = Make("Tiles");
+    for (const char* name : {"Tile1", "Tile01", "Tile0", "Tile+1", "Tile 1"}) {
+        Make(name, tiles);
+    }
+    TransformUtils::FindAllInto("Tile", tiles->transform(), true, found);
+    EXPECT_EQ(Names(TransformUtils::FindAll("Tile", tiles, true)), Names(found));  // ties in search order
     TransformUtils::FindAllInto("part", nullptr, false, found);
     EXPECT_TRUE(found.empty());
 }
