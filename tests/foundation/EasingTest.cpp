@@ -53,6 +53,7 @@ TEST(EasingTest, CurvesMatchTheirKnownPoints) {
         {"steps first step", [](float t) { return Easing::EaseSteps(t, 4); }, 0.25f, 0.25f},
         {"steps half", [](float t) { return Easing::EaseSteps(t, 4); }, 0.5f, 0.5f},
         {"steps between", [](float t) { return Easing::EaseSteps(t, 4); }, 0.375f, 0.375f},
+        {"steps rise eased", [](float t) { return Easing::EaseSteps(t, 4); }, 0.3125f, 0.28661165f},
         {"steps end", [](float t) { return Easing::EaseSteps(t, 4); }, 1.0f, 1.0f},
         {"one step is a sine ease", [](float t) { return Easing::EaseSteps(t, 1); }, 0.5f, 0.5f},
         {"split peak", [](float t) { return Easing::EaseSplit(t, 0.25f); }, 0.25f, 1.0f},

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Exceptions.h"
+#include "FrameFixture.h"
 #include "engine/scene/Time.h"
 #include "foundation/MathUtils.h"
 
@@ -176,6 +177,20 @@ TEST(MathUtilsFrameTest, NullableTextsAndEveryGridForm) {
     EXPECT_FLOAT_EQ(MathUtils::ToZollyDistance(120.0f, 90.0f) * 3.0f,
                     MathUtils::ToZollyDistance(120.0f, 90.0f, 2.0f, 3.0f));
     EXPECT_THROW(MathUtils::Lerp(std::vector<float>{1.0f}, 0, 1, 0.5f), engine::IndexOutOfRangeException);
+}
+
+class SmoothedFrameTest : public FrameFixture {};
+
+TEST_F(SmoothedFrameTest, TheSmoothedFrameTimeIsCappedAtTheMinimumFrameRate) {
+    Frame(0.01f);
+    EXPECT_FLOAT_EQ(0.01f, MathUtils::SmoothedDeltaTime());  // below the cap: as the engine reports it
+    engine::Engine::Reset();
+    engine::Time::maximumDeltaTime = 100.0f;
+    Frame(0.1f);
+    EXPECT_EQ(0.033333335f, MathUtils::SmoothedDeltaTime());
+    MathUtils::SetFrameRateMin(60.0f);
+    EXPECT_EQ(1.0f / 60.0f, MathUtils::SmoothedDeltaTime());
+    MathUtils::SetFrameRateMin(30.0f);
 }
 
 }  // namespace
