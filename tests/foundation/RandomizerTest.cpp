@@ -47,6 +47,9 @@ TEST_F(RandomizerTest, IntDrawsUseTheSpacerAndTruncateTowardZero) {
     engine::Random::ForceNext({0.99f, 1.0f});
     EXPECT_EQ(4, Randomizer::GetRandomInt(2.0f, 5.0f));
     EXPECT_EQ(5, Randomizer::GetRandomInt(2.0f, 5.0f));
+    engine::Random::ForceNext({0.0f, 0.999f});
+    EXPECT_EQ(2, Randomizer::GetRandomIndex(5, 2));  // minIndex is the lowest index drawn
+    EXPECT_EQ(4, Randomizer::GetRandomIndex(5, 2));
     engine::Random::ForceNext({0.9f, 0.9f});
     EXPECT_EQ(0, Randomizer::GetRandomIndex(1));
     EXPECT_EQ(0, Randomizer::GetRandomIndex(0));

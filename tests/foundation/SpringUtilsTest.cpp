@@ -158,3 +158,13 @@ TEST_F(SpringTest, AdvancedSpringTemporaryTargetsAndTheirText) {
     EXPECT_FALSE(spring.HasTemporaryTension());
     EXPECT_EQ(spring.CurrentTension().baseTension, 5.0f);
 }
+
+TEST_F(SpringTest, ADistanceOfExactlyTheMarginSnaps) {
+    Frame(0.1f);
+    Spring spring(1.0f, 0.0f, 0.0f, 0.5f);
+    spring.SetTarget(0.5f);
+    EXPECT_TRUE(spring.IsMoving());
+    spring.Advance();
+    EXPECT_EQ(spring.GetValue(), 0.5f);
+    EXPECT_TRUE(spring.IsSettled);
+}
