@@ -119,6 +119,10 @@ TEST(QuadedMultiArray, ShapesAddressTheSameEntry) {
     EXPECT_TRUE(a.IsSpecialTrue(MakePair(2, 1)));
     a.FlagNormalTrue(std::vector<int>{4});
     EXPECT_TRUE(a.IsNormalTrue(4));
+    a[MakePair(1, 1)] = 9;
+    EXPECT_EQ(9, a[4].Value());
+    EXPECT_EQ(9, (a[std::vector<int>{1, 1}].Value()));
+    EXPECT_EQ(9, a[MakePair(1, 1)].Value());
 }
 
 TEST(FlagMultiArrays, RefusedIndicesByTable) {

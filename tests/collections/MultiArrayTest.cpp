@@ -28,6 +28,17 @@ TEST(MultiIndexer, FlatIndexAndTupleRoundTrip) {
     EXPECT_EQ((std::vector<int>{1, 2}), indexer.ToIndices(7));
 }
 
+TEST(MultiIndexer, PairAndTrioDimensionsMatchTheListForm) {
+    const ArrayUtils::MultiIndexer pair(game::mathutils::IntPair(3, 2));
+    EXPECT_EQ((std::vector<int>{3, 2}), pair.Dimensions());
+    EXPECT_EQ(6, pair.Size());
+    EXPECT_EQ(5, pair.ToIndex({2, 1}));
+    const ArrayUtils::MultiIndexer trio(game::mathutils::IntTrio(3, 2, 2));
+    EXPECT_EQ(3, trio.Dimension());
+    EXPECT_EQ(12, trio.Size());
+    EXPECT_EQ((std::vector<int>{1, 1, 1}), trio.ToIndices(trio.ToIndex({1, 1, 1})));
+}
+
 TEST(MultiIndexer, SeparatorsFollowTheWrappingDimensions) {
     ArrayUtils::MultiIndexer flat(std::vector<int>{3, 2});
     EXPECT_EQ(0, flat.GetIndexResetsFor(0));

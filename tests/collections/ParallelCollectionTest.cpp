@@ -164,6 +164,10 @@ TEST(BooleanedMultiArray, FlagsByTupleAndGridText) {
 
     array[std::vector<int>{2, 1}] = "z";  // writing through the tuple indexer unflags
     EXPECT_FALSE(array.IsTrue(5));
+    EXPECT_EQ("z", (array[std::vector<int>{2, 1}].Value()));
+    EXPECT_EQ("z", array[game::mathutils::IntPair(2, 1)].Value());
+    EXPECT_EQ("b", (array[std::vector<int>{1, 0}].Value()));
+    EXPECT_EQ("", array[wrong].Value());  // refused: the default value
 }
 
 }  // namespace

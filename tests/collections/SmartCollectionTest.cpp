@@ -436,6 +436,8 @@ TEST(SmartCollectionRemove, RemovalsByTable) {
         {"RemoveFirst(2)", {1, 2, 3}, [](ArrayUtils::List<int>& l) { l.RemoveFirst(2); }, {3}, false},
         {"RemoveFirst()", {1, 2, 3}, [](ArrayUtils::List<int>& l) { l.RemoveFirst(); }, {2, 3}, false},
         {"RemoveLast() on empty", {}, [](ArrayUtils::List<int>& l) { l.RemoveLast(); }, {}, true},
+        {"RemoveFirst(3)", {1, 2, 3}, [](ArrayUtils::List<int>& l) { l.RemoveFirst(3); }, {}, true},
+        {"RemoveFirst(9)", {1, 2, 3}, [](ArrayUtils::List<int>& l) { l.RemoveFirst(9); }, {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

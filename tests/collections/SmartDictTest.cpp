@@ -138,4 +138,37 @@ TEST(SmartDict, SharesTheListsItWasGiven) {
     EXPECT_EQ(4, static_cast<int>((*values)[0]));
 }
 
+TEST(SmartDict, PositionalReadsWritesAndRemovalsOnValidIndices) {
+    Dict dict;
+    AddThreePairs(dict);
+    EXPECT_EQ(3, dict.AddNew("d", "4"));  // a new key is added
+    EXPECT_EQ("4", dict.Last());
+    std::string value;
+    EXPECT_TRUE(dict.TryGetValueByIndex(1, value));
+    EXPECT_EQ("2", value);
+    EXPECT_TRUE(dict.TrySetValueByIndex(1, "20"));
+    EXPECT_EQ("20", dict["b"].Value());
+    EXPECT_TRUE(dict.TrySetKeyByIndex(2, "x"));
+    EXPECT_EQ("3", dict["x"].Value());
+    EXPECT_FALSE(dict.ContainsKey("c"));
+    dict.RemoveAt(0);
+    EXPECT_EQ("b:20, x:3, d:4", dict.ToString());
+    EXPECT_EQ(2, dict.LastIndex());
+    const std::string text = (*dict.Values())[0];
+    EXPECT_EQ("20", text);  // the storage moved down with the removal
+}
+
+TEST(SmartDict, KeyWritesOutsideTheRangeAreRefusedAndTheIndexerConverts) {
+    LogOn on;
+    engine::LogCapture capture;
+    Dict dict;
+    AddThreePairs(dict);
+    EXPECT_FALSE(dict.TrySetKeyByIndex(9, "k"));
+    ASSERT_EQ(1u, capture.Entries().size());
+    EXPECT_NE(std::string::npos, capture.Entries()[0].message.find("invalid index: 9"));
+    EXPECT_EQ("a:1, b:2, c:3", dict.ToString());
+    const std::string read = dict["b"];  // the indexer reads as the value itself
+    EXPECT_EQ("2", read);
+}
+
 }  // namespace

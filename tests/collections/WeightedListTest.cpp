@@ -44,6 +44,21 @@ TEST(GeniList, EqualValuesShareOneStoredEntry) {
     EXPECT_EQ("c, b", list.ToString(true));
 }
 
+TEST(GeniList, StartingValuesAreStoredWithoutLogicalEntries) {
+    ArrayUtils::GeniList<float> list(std::optional<std::vector<float>>(std::vector<float>{1.5f, 2.25f}));
+    EXPECT_EQ(0, list.Length());
+    EXPECT_EQ(2, list.LengthReal());
+    EXPECT_EQ(1, list.Add(2.25f));  // found stored: one entry, the root's last index
+    EXPECT_EQ(1, list.Length());
+    EXPECT_EQ(2.25f, list[0].Value());
+    EXPECT_EQ("2.25", list.ToString(std::string_view("0.0")));  // the logical view; a format changes nothing
+    EXPECT_EQ(2, list.Add(4.0f));
+    EXPECT_EQ("2.25, 4", list.ToString());
+    ArrayUtils::GeniList<int> sized(4);
+    EXPECT_EQ(0, sized.Length());
+    EXPECT_EQ("Null", sized.ToString());
+}
+
 TEST(GeniList, BadLogicalIndexIsLoggedByTheIndexList) {
     LogOn on;
     ArrayUtils::GeniList<std::string> list;
@@ -235,6 +250,32 @@ TEST(WeightedListRandom, GetRandomLeavesTheWindowAndClearPreviousEmptiesIt) {
     {
         Forced forced({1.0f});
         EXPECT_EQ(2, list.GetRandomNext());  // the window was emptied
+    }
+}
+
+// The draw spans the logical indexes, one per weight: (L - 0.6) × r truncated.
+TEST(WeightedListRandom, DrawsSpanEveryWeightNotEveryStoredValue) {
+    ArrayUtils::WeightedListRandom<std::string> list;
+    list.Add("a", 3);
+    list.Add("b", 1);
+    struct Case {
+        float r;
+        int index;
+        const char* value;
+    };
+    for (Case c : {Case{0.9f, 3, "b"}, Case{0.8f, 2, "a"}, Case{0.0f, 0, "a"}, Case{1.0f, 3, "b"}}) {
+        Forced forced({c.r});
+        int index = -1;
+        EXPECT_EQ(c.value, list.GetRandom(index)) << c.r;
+        EXPECT_EQ(c.index, index) << c.r;
+    }
+    ArrayUtils::WeightedListRandom<int> pair;
+    pair.Add(1);
+    pair.Add(2);
+    {
+        Forced forced({0.7f, 0.72f});
+        EXPECT_EQ(0, pair.GetRandomIndex());  // 1.4 × 0.7 = 0.98
+        EXPECT_EQ(1, pair.GetRandomIndex());
     }
 }
 

@@ -109,4 +109,90 @@ TEST(BufferTest, SteppedFloatWrapsOrRebounds) {
     EXPECT_EQ(0.5f, bouncing.GetNext());
 }
 
+TEST(BufferTest, FloatQueriesAndAddAndGetForms) {
+    MathUtils::Buffer buffer(4);
+    EXPECT_EQ(-1.0f, buffer.GetMinimum());
+    EXPECT_EQ(-1.0f, buffer.GetLast());
+    EXPECT_FALSE(buffer.Contains(0));
+    EXPECT_EQ(-3.0f, buffer.AddAndGetMinimum(-3.0f));  // one value: slot 0 as stored
+    EXPECT_EQ(-3.0f, buffer.AddAndGetMaximum(-5.0f));
+    EXPECT_EQ(-3.0f, buffer.AddAndGetSmallest(4.0f));
+    EXPECT_EQ(-5.0f, buffer.AddAndGetLargest(2.0f));
+    EXPECT_EQ(1.5f, buffer.AddAndGetAverage(5.0f));  // slides: -5, 4, 2, 5
+    EXPECT_EQ(-5.0f, buffer.GetMinimum());
+    EXPECT_EQ(5.0f, buffer.GetMaximum());
+    EXPECT_EQ(2.0f, buffer.GetSmallest());
+    EXPECT_EQ(-5.0f, buffer.GetLargest());  // tie of magnitudes keeps the earlier slot
+    EXPECT_EQ(-5.0f, buffer.Get(static_cast<MathUtils::Buffer::Operation>(9)));  // unknown goal: slot 0
+    EXPECT_TRUE(buffer.Contains(-5));
+    buffer.Clear();
+    EXPECT_TRUE(buffer.IsEmpty);
+    EXPECT_EQ(-1.0f, buffer.GetAverage());
+    EXPECT_EQ(0, buffer.TotalStored);
+}
+
+TEST(BufferTest, IntQueriesAndAddAndGetForms) {
+    MathUtils::BufferInt buffer(3);
+    EXPECT_EQ(-1, buffer.GetMaximum());
+    EXPECT_EQ(-1.0f, buffer.GetAverage());
+    EXPECT_EQ(-1, buffer.GetLast());
+    EXPECT_FALSE(buffer.Contains(-1));
+    EXPECT_EQ("IntBuffer: [empty]", buffer.ToString());
+    EXPECT_EQ(7, buffer.AddAndGetMinimum(7));
+    EXPECT_EQ(7.0f, buffer.GetAverage());  // one value
+    EXPECT_EQ(7, buffer.AddAndGetMaximum(-2));
+    EXPECT_EQ(-2, buffer.AddAndGetSmallest(4));
+    EXPECT_EQ(-6, buffer.AddAndGetLargest(-6));  // slides: -2, 4, -6
+    EXPECT_EQ(2.0f, buffer.AddAndGetAverage(8));  // 4, -6, 8
+    EXPECT_EQ(8, buffer.GetLast());
+    EXPECT_TRUE(buffer.Contains(-6));
+    EXPECT_FALSE(buffer.Contains(7));
+    EXPECT_EQ(4, buffer.Get(static_cast<MathUtils::BufferInt::Operation>(7)));
+    buffer.SetNewLength(2, true);
+    EXPECT_TRUE(buffer.IsEmpty);
+    EXPECT_EQ("IntBuffer: [empty]", buffer.ToString());
+    buffer.Add(1);
+    EXPECT_EQ("IntBuffer: [1, 0]", buffer.ToString());
+}
+
+TEST(BufferTest, RunningMaximumAndFloatMinimum) {
+    MathUtils::RunningFloat minimum(true);
+    EXPECT_EQ(-1.0f, minimum.result);
+    minimum.Add(2.5f);
+    minimum.Add(3.0f);
+    EXPECT_EQ(2.5f, minimum.result);
+    EXPECT_TRUE(minimum.CheckAgainst(-1.0f));
+    EXPECT_EQ(-1.0f, minimum.result);
+    MathUtils::RunningInt maximum(false);
+    maximum.Add(-4);
+    EXPECT_EQ(-4, maximum.result);
+    EXPECT_FALSE(maximum.CheckAgainst(-5));
+    EXPECT_TRUE(maximum.CheckAgainst(2));
+    maximum.Add(1);
+    EXPECT_EQ(2, maximum.result);
+}
+
+TEST(BufferTest, SetNewReplacesTheStorageAndMinimumScansEverySlot) {
+    MathUtils::Buffer buffer(3);
+    for (float v : {4.0f, 1.0f, 3.0f}) {
+        buffer.Add(v);
+    }
+    EXPECT_EQ(1.0f, buffer.GetMinimum());
+    buffer.SetNew(2, true);
+    EXPECT_TRUE(buffer.IsEmpty);
+    EXPECT_EQ((std::vector<float>{0, 0}), buffer.array);
+    buffer.Add(5.0f);
+    buffer.Add(-2.0f);
+    buffer.Add(7.0f);
+    EXPECT_EQ((std::vector<float>{-2, 7}), buffer.array);
+    EXPECT_EQ(-2.0f, buffer.GetMinimum());
+}
+
+TEST(BufferTest, AStepLongerThanTheRangeIsWrappedIntoIt) {
+    MathUtils::SteppedFloat stepped(2.5f, 0.0f, 1.0f);  // 2.5 wraps to 0.5
+    EXPECT_EQ(0.5f, stepped.step);
+    EXPECT_EQ(0.5f, stepped.GetNext());
+    EXPECT_EQ(1.0f, stepped.GetNext());
+}
+
 }  // namespace

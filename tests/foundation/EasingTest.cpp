@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ TEST(EasingTest, CurvesMatchTheirKnownPoints) {
         {"steps first step", [](float t) { return Easing::EaseSteps(t, 4); }, 0.25f, 0.25f},
         {"steps half", [](float t) { return Easing::EaseSteps(t, 4); }, 0.5f, 0.5f},
         {"steps between", [](float t) { return Easing::EaseSteps(t, 4); }, 0.375f, 0.375f},
+        {"steps rise eased", [](float t) { return Easing::EaseSteps(t, 4); }, 0.3125f, 0.28661165f},
         {"steps end", [](float t) { return Easing::EaseSteps(t, 4); }, 1.0f, 1.0f},
         {"one step is a sine ease", [](float t) { return Easing::EaseSteps(t, 1); }, 0.5f, 0.5f},
         {"split peak", [](float t) { return Easing::EaseSplit(t, 0.25f); }, 0.25f, 1.0f},
@@ -114,6 +116,87 @@ TEST(EasingTest, InPlaceFormsWriteTheCurveBack) {
     EXPECT_NEAR(u, 1.0f, 1e-6f);
 }
 
+TEST(EasingTest, RemainingCurveFormsMatchTheirKnownPoints) {
+    const std::vector<CurveCase> cases = {
+        {"power in only", [](float t) { return Easing::EasePower(t, true, false, 3); }, 0.5f, 0.125f},
+        {"power out only", [](float t) { return Easing::EasePower(t, false, true, 3); }, 0.5f, 0.875f},
+        {"power no flags", [](float t) { return Easing::EasePower(t, false, false, 3); }, 0.3f, 0.3f},
+        {"sine in only", [](float t) { return Easing::EaseSine(t, true, false); }, 0.5f, 0.29289323f},
+        {"sine of power out", [](float t) { return Easing::EaseSine(t, false, true, 2); }, 0.5f, 0.9238795f},
+        {"sine of power in-out", [](float t) { return Easing::EaseSine(t, true, true, 2); }, 0.25f, 0.03806023f},
+        {"wobble default dip", [](float t) { return Easing::EaseWobble(t); }, 0.75f, 0.75f},
+        {"wobble rise", [](float t) { return Easing::EaseWobble(t); }, 0.25f, 0.29289323f},
+        {"wobble early default dip", [](float t) { return Easing::EaseWobbleEarly(t); }, 0.625f, 0.75f},
+        {"wobble late dip", [](float t) { return Easing::EaseWobbleLate(t, 0.2f); }, 0.875f, 0.8f},
+        {"split absent is the arch", [](float t) { return Easing::SplitCurve(t, std::nullopt, std::nullopt); },
+         0.25f, 0.5f},
+        {"early split blended rise", [](float t) { return Easing::EaseSplit(t, 0.25f, 1.0f); }, 0.125f, 0.75f},
+        {"early split unblended rise", [](float t) { return Easing::EaseSplit(t, 0.25f, 0.0f); }, 0.125f, 0.5f},
+        {"late split blended fall", [](float t) { return Easing::EaseSplit(t, 0.75f, 1.0f); }, 0.875f, 0.75f},
+        {"late split unblended fall", [](float t) { return Easing::EaseSplit(t, 0.75f, 0.0f); }, 0.875f, 0.5f},
+        {"late split default blend", [](float t) { return Easing::EaseSplit(t, 0.75f); }, 0.8125f, 0.9330127f},
+        {"scaled split rising", [](float t) { return Easing::EaseScaledSplit(t, 1.2f); }, 0.25f, 0.6f},
+        {"dwell early hump", [](float t) { return Easing::DwellWave(t); }, 0.25f, 0.5f},
+        {"wave phase has no effect", [](float t) { return Easing::SineWave(t, 0.0f, 1.0f, 0.7f); }, 0.25f, 0.5f},
+        {"wave01 duration", [](float t) { return Easing::SineWave01(t, 2.0f); }, 1.0f, 1.0f},
+        {"cycle", [](float t) { return Easing::SineCycle(t); }, 0.25f, 1.0f},
+        {"cycle duration", [](float t) { return Easing::SineCycle(t, 2.0f); }, 0.5f, 1.0f},
+        {"phase of 1", [](float t) { return Easing::SinePhaseFor(t); }, 1.0f, 0.25f},
+        {"phase with offset", [](float t) { return Easing::SinePhaseFor(t, -0.5f); }, 0.5f, 0.25f},
+        {"phase with divisor", [](float t) { return Easing::SinePhaseFor(t, 0.0f, 2.0f); }, 0.25f, 1.0f / 12.0f},
+        {"phase with frequency", [](float t) { return Easing::SinePhaseFor(t, 0.0f, 1.0f, 2.0f); }, 0.5f,
+         1.0f / 24.0f},
+        {"from coefficients", [](float t) { return Easing::SineFromCoefficients(t, 1.0f, 2.0f, 0.0f); }, 0.25f,
+         1.0f},
+        {"from coefficients frequency",
+         [](float t) { return Easing::SineFromCoefficients(t, 1.0f, 2.0f, 0.0f, 2.0f); }, 0.125f, 1.0f},
+    };
+    for (const CurveCase& c : cases) {
+        EXPECT_NEAR(c.curve(c.t), c.expected, 2e-6f) << c.name;
+    }
+
+    float offset = -1.0f;
+    float divisor = -1.0f;
+    float shift = -1.0f;
+    EXPECT_TRUE(Easing::SineWaveCoefficients(1.0f, 0.0f, 0.0f, offset, divisor, shift));  // ordered first
+    EXPECT_EQ(1.0f, offset);
+    EXPECT_EQ(2.0f, divisor);
+    EXPECT_NEAR(-0.25f, shift, 1e-6f);
+    EXPECT_FALSE(Easing::SineWaveCoefficients(3.0f, 3.0f, 0.0f, offset, divisor, shift));
+    EXPECT_EQ(0.0f, offset);
+    EXPECT_EQ(0.0f, divisor);
+    EXPECT_EQ(0.0f, shift);
+}
+
+TEST(EasingTest, EveryInPlaceFormWritesItsCurveBack) {
+    struct InPlace {
+        const char* name;
+        void (*apply)(float&);
+        float t;
+        float expected;
+    };
+    const InPlace cases[] = {
+        {"EasePower flags", [](float& t) { Easing::EasePower(std::ref(t), true, false, 3); }, 0.5f, 0.125f},
+        {"EasePower n", [](float& t) { Easing::EasePower(std::ref(t), 2); }, 0.5f, 0.75f},
+        {"EaseSine flags n", [](float& t) { Easing::EaseSine(std::ref(t), false, true, 2); }, 0.5f, 0.9238795f},
+        {"EaseSine flags", [](float& t) { Easing::EaseSine(std::ref(t), true, false); }, 0.5f, 0.29289323f},
+        {"EaseArch", [](float& t) { Easing::EaseArch(std::ref(t)); }, 0.5f, 1.0f},
+        {"SineWave", [](float& t) { Easing::SineWave(std::ref(t), -1.0f, 1.0f); }, 0.25f, 1.0f},
+        {"SineWave phase", [](float& t) { Easing::SineWave(std::ref(t), 0.0f, 1.0f, 0.3f); }, 0.5f, 1.0f},
+        {"SineWave01", [](float& t) { Easing::SineWave01(std::ref(t)); }, 0.5f, 1.0f},
+        {"SineWave01 duration", [](float& t) { Easing::SineWave01(std::ref(t), 2.0f); }, 0.5f, 0.5f},
+        {"SineWave01 power", [](float& t) { Easing::SineWave01(std::ref(t), 1.0f, 2); }, 0.25f, 0.75f},
+        {"SineWave11", [](float& t) { Easing::SineWave11(std::ref(t)); }, 0.75f, -1.0f},
+        {"SineCycle", [](float& t) { Easing::SineCycle(std::ref(t)); }, 0.25f, 1.0f},
+        {"SineCycle duration", [](float& t) { Easing::SineCycle(std::ref(t), 4.0f); }, 1.0f, 1.0f},
+    };
+    for (const InPlace& c : cases) {
+        float t = c.t;
+        c.apply(t);
+        EXPECT_NEAR(t, c.expected, 2e-6f) << c.name;
+    }
+}
+
 class StepCountdownTest : public FrameFixture {};
 
 TEST_F(StepCountdownTest, CountsDownByTheFrameTimeAndEndsAtZero) {
@@ -147,4 +230,11 @@ TEST_F(StepCountdownTest, EasedProgressFollowsTheSineEase) {
     float f = 0.5f;
     EXPECT_NEAR(progress, 1.0f - (std::sin((f - 1.0f) * Easing::HalfPi) + 1.0f), 1e-6f);
     EXPECT_NEAR(progress, std::cos(f * Easing::HalfPi), 1e-6f);
+
+    timeLeft = 0.75f;
+    EXPECT_FALSE(Easing::StepCountdown(timeLeft, 1.0f, progress));  // no ease: the fraction done
+    EXPECT_NEAR(progress, 0.5f, 1e-6f);
+    timeLeft = 0.75f;
+    Easing::StepCountdown(timeLeft, 1.0f, progress, true, false);  // flag4: ease-out of the fraction left
+    EXPECT_NEAR(progress, 1.0f - std::sin(f * Easing::HalfPi), 1e-6f);
 }

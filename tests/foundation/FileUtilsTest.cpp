@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -76,6 +77,45 @@ TEST_F(FileUtilsTest, TextsRoundTripInTheirEncodings) {
     FileUtils::WriteAllBytes(folder.PathOf("data.bin"), {1, 2, 3});
     EXPECT_EQ(FileUtils::ReadAllBytes(folder.PathOf("data.bin")), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_THROW(FileUtils::GetFileLength(folder.PathOf("none")), engine::FileNotFoundException);
+}
+
+TEST_F(FileUtilsTest, EveryEncodingOfTheEncodedWrites) {
+    struct Case {
+        FileUtils::Encoding encoding;
+        std::vector<uint8_t> bytes;
+        const char* readBack;
+    };
+    const Case cases[] = {
+        {FileUtils::Encoding::UTF8WithoutMark, {'h', 0xC3, 0xA9}, "hé"},
+        {FileUtils::Encoding::ASCII, {'h', '?'}, "h?"},  // outside ASCII becomes '?'
+        {FileUtils::Encoding::Unicode, {0xFF, 0xFE, 'h', 0, 0xE9, 0}, "hé"},
+    };
+    for (const Case& c : cases) {
+        FileUtils::WriteAllText(folder.PathOf("enc.txt"), "hé", c.encoding);
+        EXPECT_EQ(FileUtils::ReadAllBytes(folder.PathOf("enc.txt")), c.bytes);
+        EXPECT_EQ(FileUtils::ReadAllText(folder.PathOf("enc.txt")), c.readBack);
+    }
+    FileUtils::WriteAllBytes(folder.PathOf("big.txt"), {0xFE, 0xFF, 0, 'h', 0, 0xE9});  // big-endian mark
+    EXPECT_EQ(FileUtils::ReadAllText(folder.PathOf("big.txt")), "hé");
+}
+
+TEST_F(FileUtilsTest, PatternsMatchWildcardsOverTheWholeName) {
+    for (const char* name : {"a.txt", "ab.txt", "abc.log", "b.txt"}) {
+        FileUtils::WriteAllText(folder.PathOf(name), "x");
+    }
+    auto names = [&](std::vector<std::string> patterns) {
+        std::vector<std::string> found;
+        for (const std::string& path : FileUtils::GetFiles(folder.PathOf(""), patterns)) {
+            found.push_back(fs::path(path).filename().string());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(names({"a?.txt"}), (std::vector<std::string>{"ab.txt"}));
+    EXPECT_EQ(names({"a*"}), (std::vector<std::string>{"a.txt", "ab.txt", "abc.log"}));
+    EXPECT_EQ(names({"*.t*"}), (std::vector<std::string>{"a.txt", "ab.txt", "b.txt"}));
+    EXPECT_EQ(names({"*b*.log**"}), (std::vector<std::string>{"abc.log"}));
+    EXPECT_TRUE(names({"c*"}).empty());
 }
 
 // Malformed UTF-8 reads as U+FFFD, with or without the byte-order mark, and from bytes alike.

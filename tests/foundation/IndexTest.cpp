@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/runtime/Exceptions.h"
 #include "foundation/MathUtils.h"
 
@@ -40,6 +42,39 @@ TEST(IndexTest, SetWrapsTargetsOutsideAndReportsIt) {
     restart.Reset();
     EXPECT_EQ(4, restart.Value);  // 7 wrapped into 2..4
     EXPECT_EQ("4", restart.ToString());
+}
+
+TEST(IndexTest, EveryMoverAndTheArrayAndIndexForms) {
+    MathUtils::Index index(0, 4, 2);
+    EXPECT_TRUE(index.Descend());
+    EXPECT_EQ(1, index.Value);
+    EXPECT_TRUE(index.Descend(3));  // 1 - 3 wraps to 3
+    EXPECT_EQ(3, index.Value);
+    EXPECT_TRUE(index.ShiftIndex(4));  // 7 wraps to 2
+    EXPECT_EQ(2, index.Value);
+    EXPECT_EQ(3, index.GetAppended());
+    EXPECT_EQ(0, index.GetAppended(2));
+    EXPECT_EQ(2, index.ShiftedIndex(7));
+    EXPECT_EQ(1, index.GetDescended());
+
+    const MathUtils::Index other(0, 9, 7);
+    EXPECT_FALSE(index.Set(other));  // 7 lies outside 0..4
+    EXPECT_EQ(2, index.Value);
+    EXPECT_TRUE(index.Set(std::optional<int32_t>(4)));
+    EXPECT_EQ(4, index.Value);
+    EXPECT_TRUE(index.Set(MathUtils::Index(0, 9, 3)));
+    EXPECT_EQ(3, index.Value);
+
+    const std::vector<int> three{1, 2, 3};
+    const MathUtils::Index overArray(&three, 5);
+    EXPECT_EQ(2, overArray.Max);
+    EXPECT_EQ(2, overArray.Value);  // 5 wrapped into 0..2
+    const MathUtils::Index overNothing(static_cast<const std::vector<int>*>(nullptr));
+    EXPECT_TRUE(overNothing.IsntValid());
+    MathUtils::Index invalid(1);
+    EXPECT_FALSE(invalid.Descend(2));
+    EXPECT_EQ(-1, invalid.GetDescended(1));
+    EXPECT_EQ(-1, invalid.ShiftedIndex(1));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Exceptions.h"
+#include "FrameFixture.h"
 #include "engine/scene/Time.h"
 #include "foundation/MathUtils.h"
 
@@ -111,6 +113,84 @@ TEST(MathUtilsFrameTest, ParamsIndicesNeverPointPastTheList) {
 TEST(MathUtilsFrameTest, ArrayLerpReadsTwoElements) {
     EXPECT_EQ(15.0f, MathUtils::Lerp(std::vector<float>{10.0f, 20.0f}, 0, 1, 0.5f));
     EXPECT_EQ(1, MathUtils::Lerp(std::vector<int32_t>{0, 3}, 0, 1, 0.5f));
+}
+
+TEST(MathUtilsFrameTest, TimeSinceReportsThePartsOfTheSpan) {
+    const auto now = engine::DateTime::ParseExact("2024-05-01 12:00:00", "yyyy-MM-dd HH:mm:ss");
+    engine::Clock::SetNowForTests(now);
+    const auto earlier = engine::DateTime::ParseExact("2024-05-01 09:54:30", "yyyy-MM-dd HH:mm:ss");
+    EXPECT_EQ(5, MathUtils::MinutesSince(earlier));  // 2 h 5 min 30 s
+    EXPECT_EQ(30, MathUtils::SecondsSince(earlier));
+    EXPECT_EQ(5, MathUtils::MinutesSince(std::optional<engine::DateTime>(earlier)));
+    EXPECT_EQ(30, MathUtils::SecondsSince(std::optional<engine::DateTime>(earlier)));
+    EXPECT_EQ(-1, MathUtils::MinutesSince(std::optional<engine::DateTime>()));
+    EXPECT_EQ(-1, MathUtils::SecondsSince(std::optional<engine::DateTime>()));
+    int32_t since = 0;
+    EXPECT_TRUE(MathUtils::TryGetSecondsSince(std::optional<engine::DateTime>(earlier), since));
+    EXPECT_EQ(30, since);
+    EXPECT_FALSE(MathUtils::TryGetSecondsSince(std::optional<engine::DateTime>(), since));
+    EXPECT_EQ(-1, since);
+    EXPECT_TRUE(MathUtils::TryGetSecondsSince("2024-05-01T11:59:15", since));
+    EXPECT_EQ(45, since);
+    EXPECT_EQ(-30, MathUtils::SecondsSince("2024-05-01T12:00:30"));  // a later date-time: negative parts
+    engine::Clock::SetNowForTests(std::nullopt);
+
+    std::string text = "old";
+    EXPECT_FALSE(MathUtils::CannotParseToTime(90.0f, text));
+    std::string direct;
+    MathUtils::CanParseToTime(90.0f, direct);
+    EXPECT_EQ(direct, text);
+}
+
+TEST(MathUtilsFrameTest, NullableTextsAndEveryGridForm) {
+    EXPECT_EQ(2.5f, MathUtils::FromNullable(2.5f));
+    EXPECT_EQ(0.0f, MathUtils::FromNullable(std::nullopt));
+    EXPECT_EQ(4.0f, MathUtils::FromNullable(std::nullopt, 4.0f));
+    EXPECT_EQ("-3", MathUtils::StringFromNullableInt(-3));
+    EXPECT_EQ("NULL", MathUtils::StringFromNullableInt(std::nullopt));
+    EXPECT_EQ("none", MathUtils::StringFromNullableInt(std::nullopt, "none"));
+
+    int32_t intRow = 0;
+    int32_t intCol = 0;
+    MathUtils::ToGrid(6, 3, intRow, intCol);
+    EXPECT_EQ(3, intRow);
+    EXPECT_EQ(2, intCol);
+    float row = 0.0f;
+    float col = 0.0f;
+    MathUtils::ToGrid(7, 3, row, col);
+    EXPECT_EQ(1.0f, row);
+    EXPECT_EQ(3.0f, col);
+    MathUtils::ToGrid(6, 3, true, row, col);
+    EXPECT_EQ(2.0f, row);
+    EXPECT_EQ(1.0f, col);
+    engine::Vector2 grid;
+    MathUtils::ToGrid(6, 3, grid);
+    EXPECT_EQ(engine::Vector2(3, 2), grid);
+    MathUtils::ToGrid(7, 3, true, grid);
+    EXPECT_EQ(engine::Vector2(0, 2), grid);
+    EXPECT_EQ(engine::Vector2(2, 4), MathUtils::ToGridVector(11, 3, false));
+    EXPECT_EQ(MathUtils::IntPair(1, 3), MathUtils::ToGridPair(11, 3, true));
+
+    const float closer = MathUtils::ToZollyDistance(60.0f, 90.0f);
+    EXPECT_GT(closer, 0.0f);
+    EXPECT_FLOAT_EQ(closer * 2.0f, MathUtils::ToZollyDistance(60.0f, 90.0f, 2.0f, 3.0f));
+    EXPECT_FLOAT_EQ(MathUtils::ToZollyDistance(120.0f, 90.0f) * 3.0f,
+                    MathUtils::ToZollyDistance(120.0f, 90.0f, 2.0f, 3.0f));
+    EXPECT_THROW(MathUtils::Lerp(std::vector<float>{1.0f}, 0, 1, 0.5f), engine::IndexOutOfRangeException);
+}
+
+class SmoothedFrameTest : public FrameFixture {};
+
+TEST_F(SmoothedFrameTest, TheSmoothedFrameTimeIsCappedAtTheMinimumFrameRate) {
+    Frame(0.01f);
+    EXPECT_FLOAT_EQ(0.01f, MathUtils::SmoothedDeltaTime());  // below the cap: as the engine reports it
+    engine::Engine::Reset();
+    engine::Time::maximumDeltaTime = 100.0f;
+    Frame(0.1f);
+    EXPECT_EQ(0.033333335f, MathUtils::SmoothedDeltaTime());
+    MathUtils::SetFrameRateMin(60.0f);
+    EXPECT_EQ(1.0f / 60.0f, MathUtils::SmoothedDeltaTime());
+    MathUtils::SetFrameRateMin(30.0f);
 }
 
 }  // namespace

@@ -116,6 +116,7 @@ TEST(MathUtilsRoundingTest, ModulusKeepsOrDropsTheSign) {
 
 TEST(MathUtilsRoundingTest, PowersWrapInIntegers) {
     EXPECT_EQ(1024.0f, MathUtils::PowerInt(2, 10));
+    EXPECT_EQ(-7.0f, MathUtils::PowerInt(-7, 1));
     EXPECT_EQ(0.25f, MathUtils::PowerInt(2, -2));
     EXPECT_EQ(1.0f, MathUtils::PowerInt(5, 0));
     EXPECT_EQ(0.125f, MathUtils::Power(0.5f, 3));
@@ -158,6 +159,14 @@ TEST(MathUtilsRoundingTest, IndexTestsAndArrayHelpers) {
     EXPECT_FALSE(MathUtils::ArrayContains(pairs, 3, j));
     EXPECT_EQ(-1, j);
     EXPECT_TRUE(MathUtils::ArrayContains(std::vector<int>{4, 5}, 5));
+    EXPECT_FALSE(MathUtils::ArrayContains(std::vector<int>{4, 5}, 6));
+    EXPECT_TRUE(MathUtils::ArrayContainsNot(std::vector<int>{4, 5}, 6));
+    const std::vector<int> three{7, 8, 9};
+    EXPECT_TRUE(MathUtils::IndexIsWithin(2, &three));
+    EXPECT_FALSE(MathUtils::IndexIsWithin(3, &three));
+    EXPECT_FALSE(MathUtils::IndexIsWithin(-1, &three));
+    EXPECT_TRUE(MathUtils::IndexIsNotWithin(3, &three));
+    EXPECT_FALSE(MathUtils::IndexIsNotWithin(0, &three));
 }
 
 TEST(MathUtilsRoundingTest, ToWithinWrapsAndLogsAnEmptyLength) {
@@ -203,13 +212,173 @@ TEST(MathUtilsRoundingTest, ReboundedReflectsAtTheBounds) {
         int32_t value, min, max, result;
     };
     for (Case c : {Case{13, 0, 10, 7}, Case{-4, 0, 10, 4}, Case{20, 0, 10, 0}, Case{9, 3, 3, 3},
-                   Case{25, 0, 10, 5}, Case{-14, 0, 10, 6}, Case{35, 0, 10, 5}}) {
+                   Case{25, 0, 10, 5}, Case{-14, 0, 10, 6}, Case{35, 0, 10, 5},
+                   Case{5, 0, 10, 0}, Case{5, 10, 0, 10}}) {  // inside: the first bound as given
         int32_t result = MathUtils::Rebounded(c.value, c.min, c.max);
         EXPECT_EQ(c.result, result) << c.value;
     }
     EXPECT_FLOAT_EQ(9.5f, MathUtils::ReboundedFloat(10.5f, 0.0f, 10.0f));
     EXPECT_FLOAT_EQ(0.5f, MathUtils::ReboundedFloat(-0.5f, 0.0f, 10.0f));
     EXPECT_FLOAT_EQ(5.0f, MathUtils::ReboundedFloat(25.0f, 0.0f, 10.0f));
+    EXPECT_EQ(10.0f, MathUtils::ReboundedFloat(5.0f, 10.0f, 0.0f));  // inside: the first bound as given
+    EXPECT_EQ(2.0f, MathUtils::ReboundedFloat(7.0f, 2.0f, 2.0000001f));
+}
+
+TEST(MathUtilsRoundingTest, BoolsBecomeNumbers) {
+    EXPECT_EQ(1, MathUtils::BoolTo01Int(true));
+    EXPECT_EQ(0, MathUtils::BoolTo01Int(false));
+    EXPECT_EQ(1, MathUtils::BoolTo11Int(true));
+    EXPECT_EQ(-1, MathUtils::BoolTo11Int(false));
+    EXPECT_EQ(1.0f, MathUtils::BoolTo01(true));
+    EXPECT_EQ(0.0f, MathUtils::BoolTo01(false));
+    EXPECT_EQ(1.0f, MathUtils::BoolTo11(true));
+    EXPECT_EQ(-1.0f, MathUtils::BoolTo11(false));
+}
+
+TEST(MathUtilsRoundingTest, EveryHalvingAndRoundedArithmeticForm) {
+    struct Case {
+        const char* name;
+        float actual, expected;
+    };
+    float remainder = -1.0f;
+    float difference = -1.0f;
+    float differenceDown = -1.0f;
+    const Case cases[] = {
+        {"CeiledAsFloat", MathUtils::CeiledAsFloat(2.5f), 3.0f},
+        {"CeiledAsFloat whole", MathUtils::CeiledAsFloat(2.0f), 3.0f},
+        {"CeiledAsFloat negative whole", MathUtils::CeiledAsFloat(-2.0f), -2.0f},
+        {"HalfRounded down", static_cast<float>(MathUtils::HalfRounded(5.0f, true)), 2.0f},
+        {"HalfRounded up", static_cast<float>(MathUtils::HalfRounded(5.0f, false)), 3.0f},
+        {"HalfFloored remainder", static_cast<float>(MathUtils::HalfFloored(-5.0f, remainder)), -3.0f},
+        {"HalfCeiled difference", static_cast<float>(MathUtils::HalfCeiled(5.0f, difference)), 3.0f},
+        {"HalfCeiled roundDown", static_cast<float>(MathUtils::HalfCeiled(5.0f, true, differenceDown)), 2.0f},
+        {"HalfFlooredAsFloat", MathUtils::HalfFlooredAsFloat(5.0f), 2.0f},
+        {"HalfCeiledAsFloat", MathUtils::HalfCeiledAsFloat(5.0f), 3.0f},
+        {"HalfCeiledAsFloat whole", MathUtils::HalfCeiledAsFloat(4.0f), 3.0f},
+        {"HalfCeiledAsFloat roundDown", MathUtils::HalfCeiledAsFloat(5.0f, true), 2.0f},
+        {"HalfIntFloored even", static_cast<float>(MathUtils::HalfIntFloored(4)), 2.0f},
+        {"HalfIntFloored odd", static_cast<float>(MathUtils::HalfIntFloored(-5)), -3.0f},
+        {"CeiledMultiplication", static_cast<float>(MathUtils::CeiledMultiplication(2.5f, 3.0f)), 8.0f},
+        {"CeiledMultiplication whole", static_cast<float>(MathUtils::CeiledMultiplication(2.0f, 3.0f)), 7.0f},
+        {"RoundedIntDivision down", static_cast<float>(MathUtils::RoundedIntDivision(7, 2, true)), 3.0f},
+        {"RoundedIntDivision up", static_cast<float>(MathUtils::RoundedIntDivision(7, 2, false)), 4.0f},
+        {"FlooredIntDivision", static_cast<float>(MathUtils::FlooredIntDivision(7, 2)), 3.0f},
+        {"FlooredIntDivision negative", static_cast<float>(MathUtils::FlooredIntDivision(-7, 2)), -4.0f},
+        {"CeiledIntDivision", static_cast<float>(MathUtils::CeiledIntDivision(7, 2)), 4.0f},
+        {"CeiledIntDivision whole", static_cast<float>(MathUtils::CeiledIntDivision(6, 2)), 4.0f},
+        {"CeiledIntDivision by zero", static_cast<float>(MathUtils::CeiledIntDivision(5, 0)), 0.0f},
+        {"Squared", MathUtils::Squared(-1.5f), 2.25f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.expected, c.actual) << c.name;
+    }
+    EXPECT_EQ(0.5f, remainder);
+    EXPECT_EQ(0.5f, difference);
+    EXPECT_EQ(0.5f, differenceDown);
+}
+
+TEST(MathUtilsRoundingTest, EveryMultiplesForm) {
+    int32_t intRemainder = -1;
+    float floatRemainder = -1.0f;
+    EXPECT_EQ(3.0f, MathUtils::MultiplesIntAsFloat(7, 23));
+    EXPECT_EQ(-3.0f, MathUtils::MultiplesIntAsFloat(-7, 23, intRemainder));
+    EXPECT_EQ(2, intRemainder);
+    EXPECT_EQ(3.0f, MathUtils::MultiplesIntAsFloat(-7, -23, floatRemainder));
+    EXPECT_EQ(2.0f, floatRemainder);
+    EXPECT_EQ(2, MathUtils::Multiples(2.5f, 7.0f));
+    EXPECT_EQ(-2, MathUtils::Multiples(-2.5f, 7.0f));
+    intRemainder = -1;
+    EXPECT_EQ(2, MathUtils::Multiples(3.0f, 8.5f, intRemainder));
+    EXPECT_EQ(2, intRemainder);  // 2.5 truncated
+    EXPECT_TRUE(MathUtils::HasEvenMultiples(2.0f, 9.0f, floatRemainder));
+    EXPECT_EQ(1.0f, floatRemainder);
+    EXPECT_FALSE(MathUtils::HasEvenMultiples(3.0f, 9.0f));
+    EXPECT_TRUE(MathUtils::HasOddMultiples(3.0f, 10.0f, floatRemainder));
+    EXPECT_EQ(1.0f, floatRemainder);
+    EXPECT_FALSE(MathUtils::HasOddMultiples(2.0f, 9.0f));
+}
+
+// The four forms of each modulus name (value, in place, each with or without the sign report)
+// answer alike.
+TEST(MathUtilsRoundingTest, EveryModulusFormAgrees) {
+    struct Family {
+        const char* name;
+        float (*value)(float);
+        void (*inPlace)(float&);
+        float (*valueSigned)(float, bool&);
+        void (*inPlaceSigned)(float&, bool&);
+        float input, expected;
+    };
+    const Family families[] = {
+        {"CalculateModulus", [](float v) { return MathUtils::CalculateModulus(v, 2.0f); },
+         [](float& v) { MathUtils::CalculateModulus(std::ref(v), 2.0f); },
+         [](float v, bool& n) { return MathUtils::CalculateModulus(v, 2.0f, n); },
+         [](float& v, bool& n) { MathUtils::CalculateModulus(std::ref(v), 2.0f, n); }, -7.5f, -1.5f},
+        {"CalculateModulusAbs", [](float v) { return MathUtils::CalculateModulusAbs(v, 2.0f); },
+         [](float& v) { MathUtils::CalculateModulusAbs(std::ref(v), 2.0f); },
+         [](float v, bool& n) { return MathUtils::CalculateModulusAbs(v, 2.0f, n); },
+         [](float& v, bool& n) { MathUtils::CalculateModulusAbs(std::ref(v), 2.0f, n); }, -7.5f, 1.5f},
+        {"Modulus", [](float v) { return MathUtils::Modulus(v, 2.0f); },
+         [](float& v) { MathUtils::Modulus(std::ref(v), 2.0f); },
+         [](float v, bool& n) { return MathUtils::Modulus(v, 2.0f, n); },
+         [](float& v, bool& n) { MathUtils::Modulus(std::ref(v), 2.0f, n); }, -7.5f, -1.5f},
+        {"ModulusAbs", [](float v) { return MathUtils::ModulusAbs(v, 2.0f); },
+         [](float& v) { MathUtils::ModulusAbs(std::ref(v), 2.0f); },
+         [](float v, bool& n) { return MathUtils::ModulusAbs(v, 2.0f, n); },
+         [](float& v, bool& n) { MathUtils::ModulusAbs(std::ref(v), 2.0f, n); }, -7.5f, 1.5f},
+        {"Modulus1", [](float v) { return MathUtils::Modulus1(v); },
+         [](float& v) { MathUtils::Modulus1(std::ref(v)); },
+         [](float v, bool& n) { return MathUtils::Modulus1(v, n); },
+         [](float& v, bool& n) { MathUtils::Modulus1(std::ref(v), n); }, -3.25f, -0.25f},
+        {"Modulus1Abs", [](float v) { return MathUtils::Modulus1Abs(v); },
+         [](float& v) { MathUtils::Modulus1Abs(std::ref(v)); },
+         [](float v, bool& n) { return MathUtils::Modulus1Abs(v, n); },
+         [](float& v, bool& n) { MathUtils::Modulus1Abs(std::ref(v), n); }, -3.25f, 0.25f},
+    };
+    for (const Family& f : families) {
+        for (float sign : {1.0f, -1.0f}) {
+            const float input = sign * f.input;
+            const float expected = (f.expected < 0.0f ? sign : 1.0f) * f.expected;
+            SCOPED_TRACE(::testing::Message() << f.name << " " << input);
+            EXPECT_EQ(expected, f.value(input));
+            float v = input;
+            f.inPlace(v);
+            EXPECT_EQ(expected, v);
+            bool negative = input >= 0.0f;
+            EXPECT_EQ(expected, f.valueSigned(input, negative));
+            EXPECT_EQ(input < 0.0f, negative);
+            v = input;
+            negative = input >= 0.0f;
+            f.inPlaceSigned(v, negative);
+            EXPECT_EQ(expected, v);
+            EXPECT_EQ(input < 0.0f, negative);
+        }
+    }
+}
+
+TEST(MathUtilsRoundingTest, RangeFormsOfTheWrapsAndPairSearches) {
+    EXPECT_EQ(2, MathUtils::Indexed(6, MathUtils::RangeInt(2, 5)));
+    EXPECT_EQ(5, MathUtils::Indexed(1, MathUtils::RangeInt(5, 2)));
+    EXPECT_FLOAT_EQ(7.0f, MathUtils::IndexedFloat(12.0f, MathUtils::Range(5.0f, 10.0f)));
+    EXPECT_EQ(2, MathUtils::Rebounded(6, 5));  // 0..4, overshoot 2 from the top
+    EXPECT_EQ(1, MathUtils::Rebounded(-1, 5));
+    EXPECT_EQ(7, MathUtils::Rebounded(13, MathUtils::RangeInt(0, 10)));
+    EXPECT_FLOAT_EQ(9.5f, MathUtils::ReboundedFloat(10.5f, MathUtils::Range(0.0f, 10.0f)));
+
+    EXPECT_TRUE(MathUtils::IndexIsNotWithin(3, 3));
+    EXPECT_TRUE(MathUtils::IndexIsNotWithin(-1, 3));
+    EXPECT_FALSE(MathUtils::IndexIsNotWithin(0, 3));
+
+    const std::vector<MathUtils::IntPair> pairs{{1, 5}, {2, 6}, {1, 7}};
+    EXPECT_TRUE(MathUtils::ArrayContains(pairs, 2));
+    EXPECT_FALSE(MathUtils::ArrayContains(pairs, 6));  // only x is searched
+    EXPECT_TRUE(MathUtils::ArrayContainsNot(pairs, 3));
+    EXPECT_FALSE(MathUtils::ArrayContainsNot(pairs, 1));
+    int32_t j = 0;
+    EXPECT_FALSE(MathUtils::ArrayContainsNot(pairs, 2, j));
+    EXPECT_EQ(6, j);
+    EXPECT_TRUE(MathUtils::ArrayContainsNot(pairs, 9, j));
+    EXPECT_EQ(-1, j);
 }
 
 }  // namespace

@@ -87,4 +87,83 @@ TEST(MathUtilsScalarTest, NanFailsOrderedComparisons) {
     EXPECT_TRUE(std::isnan(MathUtils::Min(2.0f, nan)));
 }
 
+TEST(MathUtilsScalarTest, EveryMinMaxDistanceAndMagnitudeForm) {
+    struct Case {
+        const char* name;
+        float actual, expected;
+    };
+    const Case cases[] = {
+        {"Max", MathUtils::Max(2.0f, 5.0f), 5.0f},
+        {"Max first", MathUtils::Max(7.0f, 5.0f), 7.0f},
+        {"MinInt", static_cast<float>(MathUtils::MinInt(-2, 5)), -2.0f},
+        {"MinInt second", static_cast<float>(MathUtils::MinInt(9, 5)), 5.0f},
+        {"MaxInt", static_cast<float>(MathUtils::MaxInt(-2, 5)), 5.0f},
+        {"MaxInt first", static_cast<float>(MathUtils::MaxInt(9, 5)), 9.0f},
+        {"DistanceAsInt", static_cast<float>(MathUtils::DistanceAsInt(1.0f, 3.9f)), 2.0f},
+        {"DistanceAsInt planar", static_cast<float>(MathUtils::DistanceAsInt(0.0f, 1.0f, 0.0f, 1.0f)), 1.0f},
+        {"DistanceAsInt pair", static_cast<float>(MathUtils::DistanceAsInt(engine::Vector2(-1.0f, 1.5f))), 2.0f},
+        {"Distance point and vector", MathUtils::Distance(0.0f, 0.0f, 0.0f, engine::Vector3(2, 3, 6)), 7.0f},
+        {"Distance vector and point", MathUtils::Distance(engine::Vector3(2, 3, 6), 0.0f, 0.0f, 0.0f), 7.0f},
+        {"Hypotenuse vector", MathUtils::Hypotenuse(engine::Vector2(3, 4)), 5.0f},
+        {"SmallestInt", static_cast<float>(MathUtils::SmallestInt(-2, 3)), -2.0f},
+        {"SmallestInt tie", static_cast<float>(MathUtils::SmallestInt(-2, 2)), 2.0f},
+        {"LargestInt", static_cast<float>(MathUtils::LargestInt(-5, 4)), -5.0f},
+        {"LargestInt tie", static_cast<float>(MathUtils::LargestInt(4, -4)), -4.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(c.expected, c.actual) << c.name;
+    }
+    EXPECT_TRUE(MathUtils::IsSmallerInt(-2, 3));
+    EXPECT_FALSE(MathUtils::IsSmallerInt(-3, 3));
+    EXPECT_TRUE(MathUtils::IsLargerInt(-4, 3));
+    EXPECT_FALSE(MathUtils::IsLargerInt(3, -3));
+}
+
+TEST(MathUtilsScalarTest, EverySignFractionAndComplementForm) {
+    EXPECT_TRUE(MathUtils::IsPositive(1));
+    EXPECT_FALSE(MathUtils::IsPositive(0));
+    EXPECT_TRUE(MathUtils::IsNegative(-1));
+    EXPECT_FALSE(MathUtils::IsNegative(0));
+    EXPECT_TRUE(MathUtils::IsNotPositive(0.0f));
+    EXPECT_FALSE(MathUtils::IsNotPositive(0.5f));
+    EXPECT_TRUE(MathUtils::IsNotNegative(0));
+    EXPECT_FALSE(MathUtils::IsNotNegative(-1));
+    EXPECT_TRUE(MathUtils::IsntFractionOf1(-1.0f));
+    EXPECT_FALSE(MathUtils::IsntFractionOf1(0.99f));
+    float v = 1.5f;
+    MathUtils::InverseClamped(std::ref(v));
+    EXPECT_EQ(0.0f, v);
+    v = 0.25f;
+    MathUtils::InverseClamped(std::ref(v));
+    EXPECT_EQ(0.75f, v);
+}
+
+TEST(MathUtilsScalarTest, EveryInverseTrigAndCurveForm) {
+    EXPECT_FLOAT_EQ(MathUtils::HalfPi / 3.0f, MathUtils::ArcSin(1.0f, 2.0f));
+    EXPECT_FLOAT_EQ(30.0f, MathUtils::ArcSinInDegrees(1.0f, 2.0f));
+    EXPECT_FLOAT_EQ(MathUtils::HalfPi * 2.0f / 3.0f, MathUtils::ArcCos(0.5f));
+    EXPECT_FLOAT_EQ(MathUtils::HalfPi * 2.0f / 3.0f, MathUtils::ArcCos(1.0f, 2.0f));
+    EXPECT_FLOAT_EQ(60.0f, MathUtils::ArcCosInDegrees(0.5f));
+    EXPECT_FLOAT_EQ(60.0f, MathUtils::ArcCosInDegrees(1.0f, 2.0f));
+    EXPECT_FLOAT_EQ(MathUtils::HalfPi / 2.0f, MathUtils::ArcTan(2.0f, 2.0f));
+    EXPECT_FLOAT_EQ(-45.0f, MathUtils::ArcTanInDegrees(-2.0f, 2.0f));
+    EXPECT_FLOAT_EQ(-45.0f, MathUtils::ArcTanInDegrees(2.0f, -2.0f));  // no quadrant
+
+    const float r = MathUtils::HalfPi;
+    auto near = [](engine::Vector2 actual, engine::Vector2 expected) {
+        EXPECT_NEAR(expected.x, actual.x, 1e-5f);
+        EXPECT_NEAR(expected.y, actual.y, 1e-5f);
+    };
+    near(MathUtils::FromPollar(0.0f, 3.0f), {3, 0});
+    near(MathUtils::FromPollar(r, 3.0f), {0, 3});
+    near(MathUtils::FromEliptical(0.0f, 3.0f, 5.0f), {3, 0});
+    near(MathUtils::FromEliptical(r, 3.0f, 5.0f), {0, 5});
+    near(MathUtils::FromEliptical(r, engine::Vector2(3, 5)), {0, 5});
+    near(MathUtils::FromCurvedX(r, 3.0f, 5.0f), {-3, 5});
+    near(MathUtils::FromCurvedX(0.0f, 3.0f, 5.0f), {0, 0});
+    near(MathUtils::FromCircular(r, 2.0f), {0, 2});
+    near(MathUtils::FromCircular(0.0f, 3.0f, 5.0f), {3, 0});
+    near(MathUtils::FromCircular(r, engine::Vector2(3, 5)), {0, 5});
+}
+
 }  // namespace

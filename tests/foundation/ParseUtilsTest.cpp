@@ -38,3 +38,21 @@ TEST(ParseUtilsTest, FloatAndOptionalForms) {
     EXPECT_EQ(ParseUtils::ParseToNullableInt(" 8 "), 8);
     EXPECT_FALSE(ParseUtils::ParseToNullableInt("").has_value());
 }
+
+TEST(ParseUtilsTest, ShortAndNegatedFormsTrimByDefault) {
+    int32_t number = 0;
+    EXPECT_TRUE(ParseUtils::CanParseToInt(" 6 ", number));
+    EXPECT_EQ(number, 6);
+    EXPECT_TRUE(ParseUtils::CannotParseToInt("six", number));
+    EXPECT_FALSE(ParseUtils::CannotParseToInt(" -2", number));
+    EXPECT_EQ(number, -2);
+    float value = 0.0f;
+    EXPECT_TRUE(ParseUtils::CannotParseToFloat("x", value));
+    EXPECT_FALSE(ParseUtils::CannotParseToFloat(" 2.5 ", value));
+    EXPECT_EQ(value, 2.5f);
+    EXPECT_TRUE(ParseUtils::CannotParseToFloat("   ", true, value));
+    EXPECT_EQ(value, -1.0f);
+    EXPECT_FALSE(ParseUtils::CannotParseToFloat("0.25", false, value));
+    EXPECT_EQ(value, 0.25f);
+    EXPECT_FALSE(ParseUtils::ParseToNullableFloat("nope").has_value());
+}

@@ -101,4 +101,54 @@ TEST_F(RandomNextTest, RollerRejectsChancesOutsideUnitRange) {
     EXPECT_TRUE(roller.Roll());
 }
 
+TEST_F(RandomNextTest, EveryConstructorAndReconfigureForm) {
+    Randomizer::RandomNext upTo(5);
+    EXPECT_EQ(0, upTo.range->Min);
+    EXPECT_EQ(5, upTo.range->Max);
+    Randomizer::RandomNext started(2, 6, 5);
+    EXPECT_EQ(5, started.GetValue());  // the starting value is recorded
+    Randomizer::RandomIndex indices(1, 4);
+    EXPECT_EQ(1, indices.range->Min);
+    EXPECT_EQ(3, indices.range->Max);
+    Randomizer::RandomIndex startedIndex(0, 4, 2);
+    EXPECT_EQ(2, startedIndex.GetValue());
+
+    // Into single mode and back: the range is made anew when none was kept.
+    Randomizer::RandomNext chooser(4, 4);
+    EXPECT_TRUE(chooser.singleMode);
+    EXPECT_EQ(nullptr, chooser.range);
+    EXPECT_TRUE(chooser.Contains(4));
+    EXPECT_FALSE(chooser.Contains(5));
+    chooser.Reconfigure(1, 3, 2, true);
+    EXPECT_FALSE(chooser.singleMode);
+    ASSERT_NE(nullptr, chooser.range);
+    EXPECT_EQ(1, chooser.range->Min);
+    EXPECT_EQ(3, chooser.range->Max);
+    EXPECT_EQ(2, chooser.previous->LengthMax);  // HalfCeiled(2): a whole half steps up
+    EXPECT_EQ(2, chooser.GetValue());
+    chooser.Reconfigure(7, 7, true);
+    EXPECT_TRUE(chooser.singleMode);
+    EXPECT_EQ(7, chooser.GetValue());
+    EXPECT_EQ(7, chooser.GetNext());
+    ASSERT_NE(nullptr, chooser.range);  // kept while single
+    chooser.Reconfigure(9, false);
+    EXPECT_FALSE(chooser.singleMode);
+    EXPECT_EQ(0, chooser.range->Min);
+    EXPECT_EQ(9, chooser.range->Max);
+    EXPECT_EQ(5, chooser.previous->LengthMax);  // HalfCeiled(9)
+    EXPECT_TRUE(chooser.Contains(9));
+
+    Randomizer::RandomIndex index(4);
+    index.Reconfigure(2, 6, false);
+    EXPECT_EQ(2, index.range->Min);
+    EXPECT_EQ(5, index.range->Max);
+    index.Reconfigure(1, 3, 2, true);
+    EXPECT_EQ(2, index.GetValue());
+    EXPECT_EQ(1, index.range->Min);
+    EXPECT_EQ(2, index.range->Max);
+    index.Reconfigure(1, 2, true);  // array length 2 from 1: the single index 1
+    EXPECT_TRUE(index.singleMode);
+    EXPECT_EQ(1, index.GetNext());
+}
+
 }  // namespace

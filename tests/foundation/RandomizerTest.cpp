@@ -47,6 +47,9 @@ TEST_F(RandomizerTest, IntDrawsUseTheSpacerAndTruncateTowardZero) {
     engine::Random::ForceNext({0.99f, 1.0f});
     EXPECT_EQ(4, Randomizer::GetRandomInt(2.0f, 5.0f));
     EXPECT_EQ(5, Randomizer::GetRandomInt(2.0f, 5.0f));
+    engine::Random::ForceNext({0.0f, 0.999f});
+    EXPECT_EQ(2, Randomizer::GetRandomIndex(5, 2));  // minIndex is the lowest index drawn
+    EXPECT_EQ(4, Randomizer::GetRandomIndex(5, 2));
     engine::Random::ForceNext({0.9f, 0.9f});
     EXPECT_EQ(0, Randomizer::GetRandomIndex(1));
     EXPECT_EQ(0, Randomizer::GetRandomIndex(0));
@@ -128,6 +131,24 @@ TEST_F(RandomizerTest, EntriesAndEnums) {
         capture.Contains("MTUT: ERROR: Unable to convert random integer 7 to a SegmentType enum - returning "
                          "default SegmentType of "
                          "Start instead"));
+}
+
+TEST_F(RandomizerTest, ScaledSignedAndVectorDrawsFromForcedValues) {
+    engine::Random::ForceNext({0.25f, 0.25f, 0.75f, 0.75f, 0.5f, 0.25f, 0.5f, 0.75f, 0.5f});
+    EXPECT_EQ(2.0f, Randomizer::GetRandom(8.0f));
+    EXPECT_EQ(-0.5f, Randomizer::GetRandomSigned());
+    EXPECT_EQ(2.0f, Randomizer::GetRandomSigned(4.0f));  // 0.75 × 4 × 2 − 4
+    const float sign = Randomizer::GetRandomIntSign();
+    EXPECT_TRUE(sign == 1.0f || sign == -1.0f);
+    EXPECT_EQ(10.0f, Randomizer::GetRandomWeight(2.0f, 10.0f));  // 0.5 of 8..12
+    EXPECT_EQ(2, Randomizer::GetRandomInt(8.0f));                // 0.25 × 8
+    const engine::Vector3 v = Randomizer::GetRandomVector3(engine::Vector3(0, -4, 10), engine::Vector3(4, 4, 20));
+    EXPECT_EQ(engine::Vector3(2, 2, 15), v);  // 0.5 of 0..4, 0.75 of -4..4, 0.5 of 10..20
+    engine::Random::ForceNext({0.0f, 1.0f, 0.5f});
+    const engine::Vector3 signed3 = Randomizer::GetRandomVector3(2.0f, 4.0f, 6.0f, true);
+    EXPECT_EQ(engine::Vector3(-2, 4, 0), signed3);
+    engine::Random::ForceNext({1.0f, 0.5f, 0.0f});
+    EXPECT_EQ(engine::Vector3(2, 2, 0), Randomizer::GetRandomVector3(2.0f, 4.0f, 6.0f));
 }
 
 }  // namespace

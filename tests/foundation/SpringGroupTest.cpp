@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FrameFixture.h"
+#include "engine/runtime/Format.h"
 
 using game::SpringUtils;
 
@@ -72,4 +73,28 @@ TEST_F(SpringGroupTest, DescribesTargetsValuesAndAttributes) {
         pair.ToString(),
         "Elastic Pair - TargetValues (2.00, 3.00), SmooothValues (0.00, 0.00), Attributes (Tension: 1.00, "
         "Tension: 1.00)");
+}
+
+TEST_F(SpringGroupTest, GroupWideSettersReachEveryMember) {
+    Frame(0.1f);
+    SpringUtils::SpringTrio trio(1, 0, 0, 0.001f);
+    trio.SetImmediately(2.0f);
+    EXPECT_EQ(trio.Values(), engine::Vector3(2, 2, 2));
+    EXPECT_EQ(trio.Targets(), engine::Vector3(2, 2, 2));
+    trio.SetTarget(5.0f);
+    EXPECT_EQ(trio.Targets(), engine::Vector3(5, 5, 5));
+    EXPECT_TRUE(trio.IsMovingX() && trio.IsMovingY() && trio.IsMovingZ());
+    trio.SetTension(3.0f);
+    trio.SetMargin(0.5f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(trio.DescribeMemberTension(i), "Tension: 3.00, Margin 0.5000");
+    }
+    trio.SetTargetAndAdvance(4.0f);
+    const engine::Vector3 moved = trio.Values();
+    EXPECT_EQ(trio.Targets(), engine::Vector3(4, 4, 4));
+    EXPECT_GT(moved.x, 2.0f);  // one step toward the new target
+    EXPECT_EQ(moved.x, moved.y);
+    EXPECT_EQ(moved.y, moved.z);
+    EXPECT_EQ(trio.MemberTargetText(1), "4.00");
+    EXPECT_EQ(trio.MemberValueText(2), engine::ToString(moved.z, "0.00"));
 }

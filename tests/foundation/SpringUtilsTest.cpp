@@ -135,3 +135,36 @@ TEST_F(SpringTest, TextForms) {
               "Elastic - TargetValue 2.00, SmoothValue 0.00, Tension: 1.00, Margin 0.0100");
     EXPECT_EQ(Spring().ToString(), "Elastic - TargetValue 0.00");
 }
+
+TEST_F(SpringTest, AdvancedSpringTemporaryTargetsAndTheirText) {
+    Frame(0.1f);
+    Spring plain;
+    plain.SetTargetAndAdvance(2.0f);
+    EXPECT_NEAR(plain.GetValue(), 0.2f, 1e-6f);  // tension 1 for 0.1 s closes a tenth
+
+    SpringAdvanced spring(3.0f);
+    spring.SetTension(5.0f);  // no temporary tension: the current one is replaced
+    EXPECT_EQ(spring.CurrentTension().baseTension, 5.0f);
+    EXPECT_EQ(spring.Describe(0), "Elastic Advanced - TargetValue 0.00");
+    spring.SetTargetWithTemporaryTension(1.0f, 10.0f);
+    EXPECT_TRUE(spring.HasTemporaryTension());
+    EXPECT_EQ(spring.Target, 1.0f);
+    EXPECT_EQ(spring.Describe(0), "Elastic Advanced - TargetValue 1.00, SmoothValue 0.00, Temporary Tension 200%");
+    EXPECT_EQ(spring.ToString(),
+              "Elastic Advanced - TargetValue 1.00, SmoothValue 0.00, Temporary Tension 200%, Tension: 10.00");
+    spring.Advance();
+    EXPECT_NEAR(spring.GetValue(), 1.0f, 1e-6f);  // 10 × 0.1 closes the whole distance
+    spring.Advance();
+    EXPECT_FALSE(spring.HasTemporaryTension());
+    EXPECT_EQ(spring.CurrentTension().baseTension, 5.0f);
+}
+
+TEST_F(SpringTest, ADistanceOfExactlyTheMarginSnaps) {
+    Frame(0.1f);
+    Spring spring(1.0f, 0.0f, 0.0f, 0.5f);
+    spring.SetTarget(0.5f);
+    EXPECT_TRUE(spring.IsMoving());
+    spring.Advance();
+    EXPECT_EQ(spring.GetValue(), 0.5f);
+    EXPECT_TRUE(spring.IsSettled);
+}

@@ -70,6 +70,10 @@ TEST_F(TimeManagerTest, LongCountdownsReadTheirRealTimeLeft) {
     std::string text;
     TimeManager::GetCountdown(text, false);
     EXPECT_EQ(text, "1:50");
+    EXPECT_EQ(TimeManager::GetCountdownAsString(false), "1:50");
+    std::string full;
+    TimeManager::GetCountdown(full, true);
+    EXPECT_EQ(TimeManager::GetCountdownAsString(true), full);
 }
 
 TEST_F(TimeManagerTest, CountdownTexts) {
@@ -100,6 +104,7 @@ TEST_F(TimeManagerTest, SpanTextsUseTheLargestUnitAndIgnoreOrder) {
     const Case cases[] = {
         {TimeSpan(1, 2, 3, 4), "1:2:3:4"},
         {TimeSpan::FromMinutes(5), "5:0"},
+        {TimeSpan(0, 3, 0, 7), "3:0:7"},
         {TimeSpan::FromMilliseconds(59900), "59"},
         {TimeSpan::FromMilliseconds(500), "0"},
     };
@@ -143,6 +148,11 @@ TEST_F(TimeManagerTest, CalendarDaysIgnoreTheTimeOfDay) {
     EXPECT_FALSE(DateTimeUtils::IsDayOnOrAfter(midnight.AddMinutes(-1), midnight));
     EXPECT_TRUE(DateTimeUtils::IsDayOnOrAfter(midnight.AddHours(8), midnight.AddHours(-1)));
     EXPECT_TRUE(DateTimeUtils::IsDayOnOrAfter(DateTime(1899, 12, 30, 23, 0, 0), DateTime::MinValue));
+    // Before 1899-12-30 the day is the whole part of the day count: 29 December at any hour is day -1.
+    const DateTime lateOn29th(1899, 12, 29, 23, 0, 0);
+    EXPECT_FALSE(DateTimeUtils::IsDayOnOrAfter(lateOn29th, DateTime(1899, 12, 30, 1, 0, 0)));
+    EXPECT_TRUE(DateTimeUtils::IsDayOnOrAfter(DateTime(1899, 12, 29, 6, 0, 0), lateOn29th));
+    EXPECT_TRUE(DateTimeUtils::IsDayOnOrAfter(lateOn29th, DateTime(1899, 12, 28, 23, 0, 0)));
 }
 
 TEST_F(TimeManagerTest, HoursTestIsStrict) {

@@ -84,3 +84,41 @@ TEST_F(TimePeicesTest, StepFractionsOutsideTheOpenUnitRangeFallBackToAFifth) {
     }
     EXPECT_EQ(TimePeices::SteppedProgress(2.0f, 4).stepFraction, 0.25f);
 }
+
+TEST_F(TimePeicesTest, RestartsAndEveryRangedStepForm) {
+    Frame(0.25f);
+    TimePeices::SimpleTimePiece timer(2.0f);
+    timer.Advance();
+    EXPECT_FALSE(timer.AdvanceAndCheck());
+    timer.RestartWithDuration(4.0f, false);  // keeps the time run so far
+    EXPECT_EQ(timer.Duration, 4.0f);
+    EXPECT_EQ(timer.Elapsed, 0.5f);
+    EXPECT_FLOAT_EQ(timer.GetRemainingFraction(), 0.875f);
+    timer.RestartWithDuration(1.0f, true);
+    EXPECT_EQ(timer.Elapsed, 0.0f);
+    EXPECT_EQ(timer.GetRemaining(), 1.0f);
+
+    struct Case {
+        TimePeices::SteppedProgress progress;
+        float fraction, min, max;
+    };
+    const Case cases[] = {
+        {TimePeices::SteppedProgress(2.0f, 4, 10.0f), 0.25f, 0.0f, 10.0f},
+        {TimePeices::SteppedProgress(2.0f, 0.5f, 8.0f), 0.5f, 0.0f, 8.0f},
+        {TimePeices::SteppedProgress(2.0f, 4, 10.0f, 2.0f), 0.25f, 2.0f, 10.0f},
+        {TimePeices::SteppedProgress(2.0f, 0.25f, 10.0f, 2.0f), 0.25f, 2.0f, 10.0f},
+        {TimePeices::SteppedProgress(2.0f, 0.0f, 6.0f, 1.0f), 0.2f, 1.0f, 6.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.fraction, c.progress.stepFraction);
+        EXPECT_EQ(c.min, c.progress.valueRange.Min);
+        EXPECT_EQ(c.max, c.progress.valueRange.Max);
+    }
+    TimePeices::SteppedProgress ranged(2.0f, 4, 10.0f, 2.0f);  // steps of 0.5 s, values 2..10
+    ASSERT_TRUE(ranged.Tick());
+    EXPECT_EQ(ranged.GetValue(), 2.0f);
+    EXPECT_TRUE(ranged.Tick());  // 0.5 s: the first step
+    EXPECT_EQ(ranged.GetValue(), 4.0f);
+    EXPECT_FALSE(ranged.Tick());
+    EXPECT_EQ(ranged.GetValue(), 4.0f);
+}

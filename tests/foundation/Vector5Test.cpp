@@ -13,6 +13,8 @@ TEST(Vector5Test, ConstructorsAndConstants) {
         EXPECT_EQ(-1.0f, c);
     }
     EXPECT_EQ(1.0f, Vector6::One().u);
+    EXPECT_EQ(0.0f, Vector6::Zero().u);
+    EXPECT_EQ(0.0f, Vector6::Zero().x);
     EXPECT_EQ(Vector5::Zero(), Vector5());
     Vector6 stored(1, 2, 3, 4, 5, 6);
     EXPECT_EQ(6.0f, stored.u);
