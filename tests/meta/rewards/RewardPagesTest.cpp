@@ -116,25 +116,15 @@ TEST_F(RewardPagesTest, TheRunsLevelFragmentsAreGrantedAtOpeningAndDoubledOnceBy
 // and no half-made copy stays in the scene, however often it is tried.
 TEST_F(RewardPagesTest, APageTemplateWithoutAButtonIsReportedAndLeavesNothingBehind) {
     AddView<StartWelfareViewModule>();
-    struct Case {
-        const char* page;
-        const char* templatePath;
-        const char* templateName;
-        const char* part;
-    };
-    for (const Case& c : {Case{kFragments, ReceiveUnlockLevelFragViewModule::kTemplate, "ReceiveUnlockLevelFragUI",
-                               "btn_double"},
-                          Case{"StartWelfareViewModule", StartWelfareViewModule::kTemplate, "StartWelfareUI", "close"}}) {
+    for (const pages::PartMissing& c :
+         {pages::PartMissing{kFragments, ReceiveUnlockLevelFragViewModule::kTemplate, "ReceiveUnlockLevelFragUI",
+                             "btn_double"},
+          pages::PartMissing{"StartWelfareViewModule", StartWelfareViewModule::kTemplate, "StartWelfareUI", "close"}}) {
         SCOPED_TRACE(c.page);
-        log.Clear();
-        const pages::TemplateVariant variant(c.templatePath, c.part);
-        harness->Open(c.page);
-        harness->Open(c.page);
-        harness->Step();
-        EXPECT_FALSE(views->IsViewOpen(c.page));
-        EXPECT_EQ(log.CountContaining(std::string(c.page) + ".OnCreate: The given key '" + c.part + "' was not present"),
-                  2);
-        EXPECT_EQ(pages::TemplateVariant::Instances(c.templateName), 0);
+        const pages::PartMissingOutcome outcome = pages::TryWithout(*harness, c);
+        EXPECT_FALSE(outcome.open);
+        EXPECT_EQ(outcome.reports, 2);
+        EXPECT_EQ(outcome.copies, 0);
     }
 }
 

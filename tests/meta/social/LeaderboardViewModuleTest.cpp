@@ -263,26 +263,16 @@ TEST_F(SocialPagesTest, APageWhoseTemplateCannotBeMadeIsReportedAndDoesNotOpen) 
 // A template without one of a page's named parts: the registry reports the part, the page does
 // not open, and no half-made copy stays in the scene, however often it is tried.
 TEST_F(SocialPagesTest, APageTemplateWithoutANamedPartIsReportedAndLeavesNothingBehind) {
-    struct Case {
-        const char* page;
-        const char* templatePath;
-        const char* templateName;
-        const char* part;
-    };
-    for (const Case& c : {Case{"DialogChoiceCountryViewModule", DialogChoiceCountryViewModule::kTemplate,
-                               "DialogChoiceCountry", "All_close"},
-                          Case{"SingleLeaderboardViewModule", SingleLeaderboardViewModule::kTemplate,
-                               "SingleLeaderboardUI", "wenhao"}}) {
+    for (const pages::PartMissing& c :
+         {pages::PartMissing{"DialogChoiceCountryViewModule", DialogChoiceCountryViewModule::kTemplate,
+                             "DialogChoiceCountry", "All_close"},
+          pages::PartMissing{"SingleLeaderboardViewModule", SingleLeaderboardViewModule::kTemplate,
+                             "SingleLeaderboardUI", "wenhao"}}) {
         SCOPED_TRACE(c.page);
-        engine::LogCapture log;
-        const pages::TemplateVariant variant(c.templatePath, c.part);
-        harness->Open(c.page);
-        harness->Open(c.page);
-        harness->Step();
-        EXPECT_FALSE(views->IsViewOpen(c.page));
-        EXPECT_EQ(log.CountContaining(std::string(c.page) + ".OnCreate: The given key '" + c.part + "' was not present"),
-                  2);
-        EXPECT_EQ(pages::TemplateVariant::Instances(c.templateName), 0);
+        const pages::PartMissingOutcome outcome = pages::TryWithout(*harness, c);
+        EXPECT_FALSE(outcome.open);
+        EXPECT_EQ(outcome.reports, 2);
+        EXPECT_EQ(outcome.copies, 0);
         EXPECT_EQ(views->GetViewObject(c.page), nullptr);
     }
 }

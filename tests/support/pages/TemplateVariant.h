@@ -8,10 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/TempFolder.h"
 #include "framework/ResourceCache.h"
+#include "foundation/Singleton.h"
+#include "framework/ViewModuleManager.h"
+#include "support/pages/PageHarness.h"
 
 namespace game::pages {
 
@@ -98,5 +102,35 @@ private:
     std::string templatePath_;
     engine::testing::TempFolder folder_;
 };
+
+// A page opened twice, as a player would try it, on its template without one named part.
+struct PartMissing {
+    const char* page;
+    const char* templatePath;
+    const char* templateName;  // the name its copies carry in the scene
+    const char* part;
+};
+
+// What those two tries leave: whether the page stands open, how often the missing part was
+// reported, and how many copies of the template stay in the scene.
+struct PartMissingOutcome {
+    bool open = false;
+    int32_t reports = 0;
+    int32_t copies = 0;
+};
+
+inline PartMissingOutcome TryWithout(PageHarness& harness, const PartMissing& c) {
+    engine::LogCapture log;
+    const TemplateVariant variant(c.templatePath, c.part);
+    harness.Open(c.page);
+    harness.Open(c.page);
+    harness.Step();
+    PartMissingOutcome outcome;
+    outcome.open = Singleton<ViewModuleManager>::GetInstance().IsViewOpen(c.page);
+    outcome.reports =
+        log.CountContaining(std::string(c.page) + ".OnCreate: The given key '" + c.part + "' was not present");
+    outcome.copies = TemplateVariant::Instances(c.templateName);
+    return outcome;
+}
 
 }  // namespace game::pages
