@@ -7,11 +7,14 @@
 #include "foundation/TransformUtils.h"
 #include "level/objects/CrownBoxManager.h"
 #include "persistence/PlayerDataModule.h"
+#include "engine/scene/Animation.h"
 
 namespace game {
 namespace {
 
 using GameManagerTest = RunFixture;
+
+constexpr float kOpening = 3.0f;  // the start portal's opening clip, seconds
 
 // A profiler with the premium purchase.
 class PremiumProfiler final : public IPlayerProfiler {
@@ -331,6 +334,41 @@ TEST_F(GameManagerTest, ClearingTheWorldHidesThePortalBeforeItGoesBack) {
     ASSERT_EQ(xAtGiveBack.size(), 1u);
     EXPECT_LT(xAtGiveBack[0], TransformUtils::hideCheckDistance);
     EXPECT_FALSE(GameManager::portalPlaced);
+}
+
+// The start portal stands at the ball's start and opens; the first press stops its clips and
+// none plays again on the way; once the end is built the same portal stands before the end row
+// as the ending portal.
+TEST_F(GameManagerTest, ThePortalOpensAtTheStartFallsStillAtThePressAndEndsTheLevel) {
+    auto* object = engine::GameObject::Create("Portal");
+    auto* portal = object->AddComponent<PortalAnim>();
+    auto* clips = object->AddComponent<engine::Animation>();
+    clips->playAutomatically = false;
+    clips->AddClip("Portal_Anim02", kOpening);
+    clips->AddClip("Portal_Anim03", 1.0f);
+    portal->CommonAnim = clips;
+    waiting[PrefabName::Portal].push_back(object->transform());
+    level.endRow = 80;
+    BuildScene();
+    Frame();
+    ASSERT_EQ(GameManager::portalObject.Get(), object->transform());
+    EXPECT_EQ(object->transform()->position(), engine::Vector3(2.5f, 2.0f, 0.0f));
+    EXPECT_FALSE(portal->m_endingPortal);
+    EXPECT_TRUE(clips->IsPlaying("Portal_Anim02"));
+    FramesUntil([] { return GameInput::m_isListen; });
+    ASSERT_TRUE(clips->IsPlaying("Portal_Anim02"));  // the press comes while it opens
+    Press();
+    ASSERT_TRUE(GameManager::GameStarted);
+    EXPECT_FALSE(clips->isPlaying());
+    FramesUntil([] { return GameManager::PlayTime > kOpening + 0.5f; });
+    ASSERT_EQ(level.endAppended, 0);
+    EXPECT_FALSE(clips->isPlaying());  // the opening's wait ran out meanwhile
+
+    FramesUntil([this] { return level.endAppended > 0; });
+    EXPECT_EQ(object->transform()->position(), engine::Vector3(2.5f, 79.0f, 0.0f));
+    EXPECT_TRUE(portal->m_endingPortal);
+    EXPECT_TRUE(clips->IsPlaying("Portal_Anim03"));
+    EXPECT_EQ(clips->PlayCount("Portal_Anim03"), 1);
 }
 
 TEST_F(GameManagerTest, TheEndOfALevelHandsOverAtOnceAndMarksItCompletedOnce) {

@@ -172,6 +172,38 @@ TEST_F(LevelLauncherRouteTest, AFreeEntryIsConsumedAndTheLevelStarts) {
     EXPECT_EQ(posts, (std::vector<std::pair<int32_t, int32_t>>{{Id(LocalMessageType::CC_OPEN_UNLOCK_VIEW), 22}}));
 }
 
+// The recommended level's free play is used up by its start whichever of the two made it free;
+// a free entry of another level leaves the recommended level's flag alone.
+TEST_F(LevelLauncherRouteTest, TheRecommendedLevelsFreePlayIsClearedOnlyByItsOwnStart) {
+    struct Case {
+        const char* what;
+        const char* freeKey;     // stored for level 22
+        const char* recommended;  // the recommended level
+        const char* keyAfter;
+        bool pendingAfter;
+    };
+    const Case cases[] = {
+        {"recommended, key 0", "0", "22", "0", false},
+        {"recommended, key 1", "1", "22", "0", false},
+        {"another level recommended", "1", "5", "0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool pending = true;
+        LevelExternals::IsRecommendFreePlayPending = [&pending] { return pending; };
+        LevelLauncher::services.ClearRecommendFreePlay = [&pending] { pending = false; };
+        EncodeConfig::SetConfigUnecode(FreeKey(22), c.freeKey);
+        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL, c.recommended);
+        posts.clear();
+        ASSERT_EQ(UnlockDataModule::GetLockState(22), UnlockDataModule::eLockState::FREE_PLAY_ONCE);
+        LevelLauncher::EnterLevel(22);
+        EXPECT_EQ(EncodeConfig::GetConfigUnecode(FreeKey(22), ""), c.keyAfter);
+        EXPECT_EQ(pending, c.pendingAfter);
+        EXPECT_EQ(posts, (std::vector<std::pair<int32_t, int32_t>>{{Id(LocalMessageType::CC_REFRESH_COMEONWORLD), 22}}));
+    }
+    LevelExternals::IsRecommendFreePlayPending = nullptr;
+}
+
 // The prerequisite dialog names the level and the percent to reach; yes shows the chosen level
 // on the home page and nothing starts.
 TEST_F(LevelLauncherRouteTest, APrerequisiteLevelOpensItsDialogAndStartsNothing) {
