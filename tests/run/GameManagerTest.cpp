@@ -8,6 +8,10 @@
 #include "level/objects/CrownBoxManager.h"
 #include "persistence/PlayerDataModule.h"
 #include "engine/scene/Animation.h"
+#include "engine/scene/AudioSource.h"
+#include "level/tiles/TileBallLink.h"
+#include "engine/scene/Renderer.h"
+#include "render/RendererUtilities.h"
 
 namespace game {
 namespace {
@@ -334,6 +338,123 @@ TEST_F(GameManagerTest, ClearingTheWorldHidesThePortalBeforeItGoesBack) {
     ASSERT_EQ(xAtGiveBack.size(), 1u);
     EXPECT_LT(xAtGiveBack[0], TransformUtils::hideCheckDistance);
     EXPECT_FALSE(GameManager::portalPlaced);
+}
+
+// The tiles write and read the run's ball through their link: each field reaches its own member
+// (counts as whole numbers, switches as on or off), and each sound its own source.
+TEST_F(GameManagerTest, TheTilesReachEachFieldAndSoundOfTheRunsBallThroughTheirLink) {
+    StartRun();
+    Ball* ball = GameManager::theBall();
+    ASSERT_NE(nullptr, ball);
+    struct Field {
+        TileBallField field;
+        float written;
+        float read;  // what the ball holds and the link reads back
+        std::function<float(const Ball&)> member;
+    };
+    const Field fields[] = {
+        {TileBallField::mBallSpeedcoefficient, 1.5f, 1.5f, [](const Ball& b) { return b.mBallSpeedcoefficient; }},
+        {TileBallField::mChangeBallXPostion, 2.25f, 2.25f, [](const Ball& b) { return b.mChangeBallXPostion; }},
+        {TileBallField::mChangeBallYPostion, 3.75f, 3.75f, [](const Ball& b) { return b.mChangeBallYPostion; }},
+        {TileBallField::mBackTileRow, 41.0f, 41.0f, [](const Ball& b) { return static_cast<float>(b.mBackTileRow); }},
+        {TileBallField::mBackTileNumber, 3.0f, 3.0f, [](const Ball& b) { return static_cast<float>(b.mBackTileNumber); }},
+        {TileBallField::mIsBackJumping, 1.0f, 1.0f, [](const Ball& b) { return b.mIsBackJumping ? 1.0f : 0.0f; }},
+        {TileBallField::mRevserBallNumber, 7.0f, 7.0f,
+         [](const Ball& b) { return static_cast<float>(b.mRevserBallNumber); }},
+        {TileBallField::mTempTime, 0.625f, 0.625f, [](const Ball& b) { return b.mTempTime; }},
+        {TileBallField::mPauseBall, 2.0f, 1.0f, [](const Ball& b) { return b.mPauseBall ? 1.0f : 0.0f; }},
+        {TileBallField::mShangPoLeftScaleBall, 1.0f, 1.0f,
+         [](const Ball& b) { return b.mShangPoLeftScaleBall ? 1.0f : 0.0f; }},
+        {TileBallField::mShangPoRightScaleBall, 1.0f, 1.0f,
+         [](const Ball& b) { return b.mShangPoRightScaleBall ? 1.0f : 0.0f; }},
+        {TileBallField::inSuperJump, 1.0f, 1.0f, [](const Ball& b) { return b.inSuperJump ? 1.0f : 0.0f; }},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(static_cast<int>(f.field));
+        std::vector<float> others;
+        for (const Field& g : fields) {
+            others.push_back(g.member(*ball));
+        }
+        TileBallLink::SetField(f.field, f.written);
+        EXPECT_EQ(f.member(*ball), f.read);
+        EXPECT_EQ(TileBallLink::GetField(f.field), f.read);
+        for (size_t i = 0; i < std::size(fields); ++i) {
+            if (fields[i].field != f.field) {
+                EXPECT_EQ(fields[i].member(*ball), others[i]) << "field " << i << " changed too";
+            }
+        }
+        TileBallLink::SetField(f.field, 0.0f);
+        EXPECT_EQ(TileBallLink::GetField(f.field), 0.0f);
+    }
+
+    engine::AudioSource* sources[4] = {};
+    for (auto*& source : sources) {
+        source = ball->gameObject()->AddComponent<engine::AudioSource>();
+    }
+    ball->AccelerateSound = sources[0];
+    ball->DecelerationSound = sources[1];
+    ball->SuccessiveJumperSound = sources[2];
+    ball->TeleportingSound = sources[3];
+    const TileBallSound sounds[] = {TileBallSound::AccelerateSound, TileBallSound::DecelerationSound,
+                                    TileBallSound::SuccessiveJumperSound, TileBallSound::TeleportingSound};
+    for (size_t i = 0; i < std::size(sounds); ++i) {
+        TileBallLink::PlayBallSound(sounds[i]);
+        for (size_t j = 0; j < std::size(sources); ++j) {
+            EXPECT_EQ(sources[j]->playCount(), j <= i ? 1 : 0) << "sound " << i << ", source " << j;
+        }
+    }
+
+    // A reversal flips the input's direction and is kept for an in-place revive while it lasts.
+    const bool reversed = TileBallLink::IsReverse();
+    TileBallLink::ToggleReverse();
+    EXPECT_EQ(GameInput::m_IsReverse, !reversed);
+    EXPECT_EQ(TileBallLink::IsReverse(), !reversed);
+    TileBallLink::ArchiveReverseState(true);
+    EXPECT_EQ(ArchivingInSituData::stateList, std::vector<EBallState>{EBallState::reverse});
+    TileBallLink::ArchiveReverseState(false);
+    EXPECT_TRUE(ArchivingInSituData::stateList.empty());
+}
+
+// The ball-fly picture works at High quality only: the set-up hides it at alpha 0; shown, it
+// spans the camera's view 2.5 units in front of it and takes the fly's alpha; it hides again.
+TEST_F(GameManagerTest, TheBallFlyPictureSpansTheViewAndFadesOnlyAtHighQuality) {
+    for (const DeviceQuality quality : {DeviceQuality::High, DeviceQuality::Low}) {
+        SCOPED_TRACE(static_cast<int>(quality));
+        Restart();
+        DeviceQualityChecker::SetDeviceQuality(quality);
+        BuildScene();
+        camera->SetAspect(0.5f);
+        auto* fly = engine::GameObject::Create("BallFlyTx");
+        auto* renderer = fly->AddComponent<engine::MeshRenderer>();
+        manager->mBallFlyTx = fly->transform();
+        MaterialBlockUtils::SetFloat(*renderer, "_AlPha", 1.0f);
+        Frame();
+        EXPECT_FALSE(fly->activeSelf());
+        EXPECT_EQ(renderer->propertyBlock().GetFloat("_AlPha"), 0.0f);
+
+        BallExternals::OpenOrCloseBallFlyTx(false);
+        BallExternals::BallFlyTxAlpha(0.4f);
+        if (quality == DeviceQuality::High) {
+            EXPECT_TRUE(fly->activeSelf());
+            EXPECT_EQ(fly->transform()->parent(), camera->transform());
+            const engine::Vector3 local = fly->transform()->localPosition();
+            EXPECT_NEAR(local.x, 0.0f, 1e-4f);
+            EXPECT_NEAR(local.y, 0.0f, 1e-4f);
+            EXPECT_NEAR(local.z, 2.5f, 1e-4f);
+            const float height = 2.0f * 2.5f * std::tan(30.0f * 3.14159265f / 180.0f);
+            const engine::Vector3 scale = fly->transform()->localScale();
+            EXPECT_NEAR(scale.x, height * 0.5f + 0.1f, 1e-3f);
+            EXPECT_NEAR(scale.y, height + 0.2f, 1e-3f);
+            EXPECT_FLOAT_EQ(scale.z, 1.0f);
+            EXPECT_FLOAT_EQ(renderer->propertyBlock().GetFloat("_AlPha"), 0.4f);
+            BallExternals::OpenOrCloseBallFlyTx(true);
+            EXPECT_FALSE(fly->activeSelf());
+        } else {
+            EXPECT_FALSE(fly->activeSelf());
+            EXPECT_EQ(fly->transform()->parent(), nullptr);
+            EXPECT_EQ(renderer->propertyBlock().GetFloat("_AlPha"), 0.0f);
+        }
+    }
 }
 
 // The start portal stands at the ball's start and opens; the first press stops its clips and
