@@ -7,6 +7,7 @@
 #include "foundation/TransformUtils.h"
 #include "level/objects/CrownBoxManager.h"
 #include "persistence/PlayerDataModule.h"
+#include "persistence/UserSettings.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AudioSource.h"
 #include "level/tiles/TileBallLink.h"
@@ -258,6 +259,49 @@ TEST_F(GameManagerTest, CrownPlacesOfACrownLevelScoreByTheirSlot) {
     EXPECT_EQ(1, GameManager::GemsThisGame);
 }
 
+// Away from crown levels a crown kind counts a crown with the gem's burst and the crown sound; a
+// pickup's sound plays only while the player's sound is on and the run has not muted its sounds.
+TEST_F(GameManagerTest, PickupsOfAPlainLevelScoreAndSoundAsTheirKind) {
+    struct Case {
+        const char* what;
+        TilePickupType type;
+        bool soundOn;
+        bool muted;
+        int32_t gems;
+        int32_t crowns;
+        int32_t pickupPlays;
+        int32_t crownPlays;
+    };
+    const Case cases[] = {
+        {"gem", TilePickupType::BigSlider, true, false, 1, 0, 1, 0},
+        {"crown", TilePickupType::StarSlider, true, false, 0, 1, 0, 1},
+        {"air crown, sound off", TilePickupType::AirCrown, false, false, 0, 1, 0, 0},
+        {"gem, run muted", TilePickupType::AirBig, true, true, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        StartRun();
+        ASSERT_FALSE(CrownBoxManager::IsCrownLevel());
+        Ball* ball = GameManager::theBall();
+        ASSERT_NE(nullptr, ball);
+        ball->pickupSound = ball->gameObject()->AddComponent<engine::AudioSource>();
+        ball->crownSound = ball->gameObject()->AddComponent<engine::AudioSource>();
+        UserSettings::SetSoundTo(c.soundOn);
+        GameManager::DisableSounds = c.muted;
+        const int32_t bursts = Lent(PrefabName::Particles_PickupBig);
+        GameManager::ApplyScoreFor(c.type, 0);
+        EXPECT_EQ(GameManager::GemsThisGame, c.gems);
+        EXPECT_EQ(GameManager::CrownsThisGame, c.crowns);
+        EXPECT_EQ(Lent(PrefabName::Particles_PickupBig), bursts + 1);
+        EXPECT_EQ(Lent(PrefabName::Particles_PickupCrown), 0);
+        EXPECT_EQ(Lent(PrefabName::PickupText), c.gems);  // the floating score is a gem's
+        EXPECT_EQ(ball->pickupSound->playCount(), c.pickupPlays);
+        EXPECT_EQ(ball->crownSound->playCount(), c.crownPlays);
+        GameManager::DisableSounds = false;
+    }
+}
+
 // A box draws from the crown manager's own generator: the game's seeded sequence goes on as if
 // no box had been opened, and a shield comes about one box in five.
 TEST_F(GameManagerTest, ABoxGivesAShieldOneTimeInFiveWithoutDrawingFromTheGamesSequence) {
@@ -403,6 +447,11 @@ TEST_F(GameManagerTest, TheTilesReachEachFieldAndSoundOfTheRunsBallThroughTheirL
             EXPECT_EQ(sources[j]->playCount(), j <= i ? 1 : 0) << "sound " << i << ", source " << j;
         }
     }
+
+    TileBallLink::ShowEffect("CloneBall", true);
+    EXPECT_TRUE(ball->m_IsCloneMode);
+    TileBallLink::ShowEffect("CloneBall", false);
+    EXPECT_FALSE(ball->m_IsCloneMode);
 
     // A reversal flips the input's direction and is kept for an in-place revive while it lasts.
     const bool reversed = TileBallLink::IsReverse();
