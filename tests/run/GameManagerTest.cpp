@@ -6,6 +6,7 @@
 #include "level/animation/HazardLinks.h"
 #include "foundation/TransformUtils.h"
 #include "level/objects/CrownBoxManager.h"
+#include "level/LoginDataModule.h"
 #include "persistence/PlayerDataModule.h"
 #include "persistence/UserSettings.h"
 #include "engine/scene/Animation.h"
@@ -347,6 +348,46 @@ TEST_F(GameManagerTest, SmallQueriesAnswerAsTheyShould) {
             EXPECT_EQ(1280, engine::Screen::width());  // one pixel back again
         }
     }
+}
+
+// The next level is the one after the current in the home page's list, wrapping to the first;
+// a level outside the list also goes to the first.
+TEST_F(GameManagerTest, TheNextLevelFollowsTheListAndWrapsToItsFirst) {
+    std::vector<WorldNodeInfo> nodes(3);
+    nodes[0].m_levelNumber = 3;
+    nodes[0].m_childLevNums = {4};
+    nodes[1].m_levelNumber = 8;  // a reward level: not in the list
+    nodes[1].m_levelType = WorldNodeInfo::LevelType::LEVEL_REWARD;
+    nodes[2].m_levelNumber = 9;
+    LevelExternals::GetWorldNodes = [&nodes] { return &nodes; };
+    const std::pair<int32_t, int32_t> cases[] = {{3, 4}, {4, 9}, {9, 3}, {8, 3}};
+    for (const auto& [current, next] : cases) {
+        GameManager::StoreWorldNum(current);
+        EXPECT_EQ(GameManager::GetNextWorldNum(), next) << current;
+        EXPECT_EQ(GameManager::GetNextWorldIndex(), next - 1) << current;
+    }
+    LevelExternals::GetWorldNodes = nullptr;
+}
+
+// The look-ahead for a safe tile starts three rows after the ball and gives up after twenty.
+TEST_F(GameManagerTest, TheNextSafeTileIsLookedForFromThreeRowsAheadUpToTwenty) {
+    StartRun();
+    const int32_t row = GameManager::BallRowNum();
+    EXPECT_EQ(GameManager::GetDistanceToNextSafeTile(), 3);
+    for (int32_t distance = 3; distance <= 6; ++distance) {
+        for (int32_t lane = 0; lane < RunLevel::kLanes; ++lane) {
+            level.TileAt(row + distance, lane)->IsDangerous = true;
+        }
+    }
+    EXPECT_EQ(GameManager::GetDistanceToNextSafeTile(), 7);
+    for (int32_t distance = 7; distance <= 20; ++distance) {
+        for (int32_t lane = 0; lane < RunLevel::kLanes; ++lane) {
+            level.TileAt(row + distance, lane)->IsDangerous = true;
+        }
+    }
+    EXPECT_EQ(GameManager::GetDistanceToNextSafeTile(), GameManager::JumpDistance);
+    EXPECT_TRUE(GameManager::IsValidMapIndex(row, 0));
+    EXPECT_FALSE(GameManager::IsValidMapIndex(row, RunLevel::kLanes));
 }
 
 // The screen's shape is read once, when the game manager first starts, against 9 : 16.
