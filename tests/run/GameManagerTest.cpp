@@ -7,6 +7,8 @@
 #include "foundation/TransformUtils.h"
 #include "level/objects/CrownBoxManager.h"
 #include "level/LoginDataModule.h"
+#include "level/LevelInfo.h"
+#include "level/WorldProgressStore.h"
 #include "persistence/PlayerDataModule.h"
 #include "persistence/UserSettings.h"
 #include "engine/scene/Animation.h"
@@ -154,6 +156,114 @@ TEST_F(GameManagerTest, EachRunReportsTheMissingPartsOfItsTilesAfresh) {
     HazardLinks::Part(nullptr, *tile, parts[0].c_str(), "AnimateTest");
     HazardLinks::Part(nullptr, *tile, parts[1099].c_str(), "AnimateTest");
     EXPECT_EQ(before + 1026, HazardLinks::MissingReports());
+}
+
+// The props that save the ball: the snowman mode gives way to its shield at the first collision,
+// the passive shield takes collisions and the passive floating takes falls; each is triggered,
+// and no life goes.
+TEST_F(GameManagerTest, TheSavingPropsTakeTheirKindOfDeathAndNoLifeGoes) {
+    struct Case {
+        const char* what;
+        std::function<void()> arm;
+        std::string_view prop;
+        bool fall;
+        bool saved;
+    };
+    PropManager& props = Singleton<PropManager>::GetInstance();
+    const Case cases[] = {
+        {"snowman, collision", [] { TileBallLink::EnterSnowManMode(); }, PropSnowManShield::kName, false, true},
+        {"passive shield, collision",
+         [&props] {
+             props.AddProp<PropPassiveShield>(1.0f);
+             props.SwitchPropState(PropPassiveShield::kName, PropState::Using);
+         },
+         PropPassiveShield::kName, false, true},
+        {"passive shield, fall",
+         [&props] {
+             props.AddProp<PropPassiveShield>(1.0f);
+             props.SwitchPropState(PropPassiveShield::kName, PropState::Using);
+         },
+         PropPassiveShield::kName, true, false},
+        {"passive floating, fall",
+         [&props] {
+             props.AddProp<PropPassiveFloating>(1.0f);
+             props.SwitchPropState(PropPassiveFloating::kName, PropState::Using);
+         },
+         PropPassiveFloating::kName, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        StartRun();
+        Ball* ball = GameManager::theBall();
+        ASSERT_NE(nullptr, ball);
+        ASSERT_NE(nullptr, ball->Behaviour());
+        c.arm();
+        const int32_t lives = PropUtil::Get_Ball();
+        for (int hit = 0; hit < 2 && !GameManager::GameOver; ++hit) {
+            if (c.fall) {
+                GameManager::FallToDeath(false);
+            } else {
+                GameManager::KillBall(TileDangerType::Danger, false);
+            }
+        }
+        EXPECT_EQ(GameManager::GameOver, !c.saved);
+        EXPECT_EQ(PropUtil::Get_Ball(), lives - (c.saved ? 0 : 1));
+        if (c.saved) {
+            EXPECT_TRUE(props.IsTrigger(c.prop));
+            EXPECT_FALSE(ball->m_snowManModeChanger.IsSnowManMode());
+        }
+    }
+}
+
+// A recorder that records and keeps the details the run gives it.
+class RecordingRecorder final : public IGameplayRecorder {
+public:
+    void Initialize() override {}
+    void StartRecording() override {}
+    void StopRecording() override { ++stops; }
+    void ResumeRecording() override {}
+    bool IsRecording() const override { return true; }
+    bool IsRecordingPaused() const override { return false; }
+    void SetMetaData(const std::map<std::string, std::string>& data) override { meta = data; }
+    std::map<std::string, std::string> meta;
+    int stops = 0;
+};
+
+// A recording's title says the percent, whether it is a new best, and the gems against the
+// level's total; its details carry the same figures.
+TEST_F(GameManagerTest, ARecordingIsTitledByThePercentTheBestAndTheGems) {
+    const int32_t total = LevelInfo::GetGemCount(kWorld);
+    ASSERT_GE(total, 4);
+    const std::string world = LevelDesigner::WorldName();
+    struct Case {
+        int32_t percent;
+        int32_t gems;
+        std::string title;
+    };
+    const Case cases[] = {
+        {40, 0, "New Highscore of 40% in World " + world},
+        {30, 1, "I scored 30% in World " + world + ", with 1 gem"},
+        {50, total, "New Highscore of 50% in World " + world + ", with ALL gems!"},
+        {20, total - 1, "I scored 20% in World " + world + ", missing only 1 gem!"},
+        {20, total - 2, "I scored 20% in World " + world + ", with " + std::to_string(total - 2) + " gems"},
+    };
+    RecordingRecorder recorder;
+    RunExternals::SetRecorder(&recorder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        WorldProgressStore::RecordRun(kWorld - 1, c.percent, c.gems, 0, false);
+        GameManager::OnGameplayEnd();
+        EXPECT_EQ(recorder.meta["Title"], c.title + " #Vostrel");
+        EXPECT_EQ(recorder.meta["World"], world);
+        EXPECT_EQ(recorder.meta["Progress"], std::to_string(c.percent));
+        EXPECT_EQ(recorder.meta.count("Gems"), c.gems > 0 ? 1u : 0u);
+        if (c.gems > 0) {
+            EXPECT_EQ(recorder.meta["Gems"], std::to_string(c.gems));
+        }
+    }
+    GameManager::EndOfRun();
+    EXPECT_EQ(recorder.stops, 1);
 }
 
 TEST_F(GameManagerTest, NoDeathWhileTheCushionIsOpenOrTheNoDeathSwitchesAreOn) {
