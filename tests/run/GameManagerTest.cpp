@@ -16,6 +16,7 @@
 #include "level/tiles/TileBallLink.h"
 #include "engine/scene/Renderer.h"
 #include "render/RendererUtilities.h"
+#include "run/TrackAdapter.h"
 
 namespace game {
 namespace {
@@ -498,6 +499,32 @@ TEST_F(GameManagerTest, TheNextSafeTileIsLookedForFromThreeRowsAheadUpToTwenty) 
     EXPECT_EQ(GameManager::GetDistanceToNextSafeTile(), GameManager::JumpDistance);
     EXPECT_TRUE(GameManager::IsValidMapIndex(row, 0));
     EXPECT_FALSE(GameManager::IsValidMapIndex(row, RunLevel::kLanes));
+}
+
+// On the game's own track a tile holds the ball only while it stands (not fallen, not in the
+// air), and a second-floor tile only while the ball rolls on the second floor.
+TEST_F(GameManagerTest, ATrackTileIsSolidOnlyOnTheBallsFloorAndWhileItStands) {
+    struct Case {
+        bool secondFloor;
+        bool ballOnSecondFloor;
+        bool airborne;
+        bool fallen;
+        bool solid;
+    };
+    const Case cases[] = {
+        {false, false, false, false, true},  {false, true, false, false, true}, {true, false, false, false, false},
+        {true, true, false, false, true},    {false, false, true, false, false}, {false, false, false, true, false},
+        {true, true, false, true, false},
+    };
+    Tile* tile = engine::GameObject::Create("tile")->AddComponent<Tile>();
+    const RunTrack& track = TrackAdapter::Instance();
+    for (const Case& c : cases) {
+        tile->IsSecondFloor = c.secondFloor;
+        tile->IsAirbourne = c.airborne;
+        tile->IsFallen = c.fallen;
+        EXPECT_EQ(track.IsSolid(*tile, c.ballOnSecondFloor), c.solid)
+            << c.secondFloor << c.ballOnSecondFloor << c.airborne << c.fallen;
+    }
 }
 
 // The screen's shape is read once, when the game manager first starts, against 9 : 16.
