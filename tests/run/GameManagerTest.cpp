@@ -345,6 +345,104 @@ TEST_F(GameManagerTest, PressesStartNothingWhileADialogIsOpenOrThePlayerIsOutOfL
     EXPECT_FALSE(GameManager::GameStarted);
 }
 
+// A profiler with a tutorial number and a count of games played.
+class TutorialProfiler final : public IPlayerProfiler {
+public:
+    TutorialProfiler(int32_t tutorial, int32_t games) : tutorial_(tutorial), games_(games) {}
+    void OnGameplayStart() override {}
+    void OnGameplayEnd() override {}
+    void OnDeath() override {}
+    void OnRecordingStart() override {}
+    void OnTutorial() override { ++tutorials; }
+    int32_t TutorialNumber() const override { return tutorial_; }
+    int32_t GameNumber() const override { return games_; }
+    bool HavePurchasedPremium() const override { return false; }
+    int tutorials = 0;
+
+private:
+    int32_t tutorial_;
+    int32_t games_;
+};
+
+// The pre-game prompt opens the start-welfare offer (which hides the tap prompt) or counts a
+// start toward it, opens the role fragments after a test, and shows the first tutorial after
+// enough games, which holds the start and makes the role fragments wait for the main page.
+TEST_F(GameManagerTest, ThePromptOpensTheWelfareTheRoleFragmentsAndTheFirstTutorial) {
+    struct Case {
+        const char* what;
+        int welfare;  // 0 no offer, 1 the offer, 2 all but the video
+        bool fragments;
+        bool tower;
+        int32_t tutorial;
+        int32_t games;
+        std::vector<std::string> opened;  // after "MainViewModule"
+        bool promptClosed;
+        bool counted;
+        bool tutorialShown;
+        bool fragmentsWait;
+    };
+    const Case cases[] = {
+        {"welfare", 1, false, false, 1, 0, {"StartWelfareViewModule"}, true, false, false, false},
+        {"welfare without its video", 2, false, false, 1, 0, {}, false, true, false, false},
+        {"fragments after a test", 0, true, false, 1, 0, {"RoleFragCollectViewModule"}, false, false, false, false},
+        {"fragments in a tower run", 0, true, true, 1, 0, {}, false, false, false, false},
+        {"too few games for the tutorial", 0, false, false, 0, 2, {}, false, false, false, false},
+        {"the first tutorial", 0, true, false, 0, 3, {"RoleFragCollectViewModule"}, false, false, true, true},
+        {"a tutorial not set up", 0, false, false, -2, 9, {}, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        std::set<std::string> open;
+        std::vector<std::string> opened;
+        bool counted = false;
+        int32_t fragmentType = c.fragments ? static_cast<int32_t>(RoleFragOpenType::OutOfTest) : 0;
+        RunExternals::OpenViewHook = [&](std::string_view name) {
+            open.emplace(name);
+            if (name != "MainViewModule" && name != "PromptViewModule") {
+                opened.emplace_back(name);
+            }
+        };
+        RunExternals::CloseViewHook = [&](std::string_view name) { open.erase(std::string(name)); };
+        RunExternals::IsViewOpenHook = [&](std::string_view name) {
+            return open.count(std::string(name)) > 0 ||
+                   (name == "TutorialViewModule" && RunCallLog::Contains("GameHud.ShowTutorial"));
+        };
+        RunExternals::StartWelfareMayShow = [&c] { return c.welfare == 1; };
+        RunExternals::StartWelfareMayShowWithoutVideo = [&c] { return c.welfare == 2; };
+        RunExternals::StartWelfareAdvanceCounter = [&counted] { counted = true; };
+        RunExternals::StartWelfareSetOpenTypeOther = [] {};
+        RunExternals::RoleFragPendingOpenType = [&fragmentType] { return fragmentType; };
+        RunExternals::SetRoleFragPendingOpenType = [&fragmentType](int32_t type) { fragmentType = type; };
+        LevelExternals::IsTowerRun = [&c] { return c.tower; };
+        TutorialProfiler profiler(c.tutorial, c.games);
+        RunExternals::SetProfiler(&profiler);
+        GameLog::m_enabled = true;
+        engine::LogCapture log;
+        BuildScene();
+        Frame();
+        FramesUntil([] { return GameInput::m_isListen; });
+        EXPECT_EQ(RunCallLog::Count("View.Open", "MainViewModule"), 1);
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(RunCallLog::Count("View.Close", "PromptViewModule") > 0, c.promptClosed);
+        EXPECT_EQ(counted, c.counted);
+        EXPECT_EQ(profiler.tutorials, c.tutorialShown ? 1 : 0);
+        EXPECT_EQ(RunCallLog::Contains("GameHud.ShowTutorial"), c.tutorialShown);
+        EXPECT_EQ(GameManager::PausedStart, c.tutorialShown);
+        EXPECT_EQ(open.count("RoleFragCollectViewModule") == 0 && c.fragments && !c.tower, c.fragmentsWait);
+        if (c.fragmentsWait) {
+            EXPECT_EQ(fragmentType, static_cast<int32_t>(RoleFragOpenType::MainUI));
+        }
+        EXPECT_EQ(log.Contains("GameManager: Error: Attempt to show tutorials number -1, which is not yet setup"),
+                  c.tutorial < 0);
+        Press();  // the pages opened over the run take the press
+        EXPECT_EQ(GameManager::GameStarted, !c.tutorialShown && open.count("RoleFragCollectViewModule") == 0 &&
+                                                open.count("StartWelfareViewModule") == 0);
+        GameLog::m_enabled = false;
+        LevelExternals::IsTowerRun = nullptr;
+    }
+}
+
 TEST_F(GameManagerTest, CrownPlacesOfACrownLevelScoreByTheirSlot) {
     GameManager::StoreWorldNum(10);  // a crown level of the shipped level table
     StartRun();
