@@ -9,6 +9,9 @@
 #include "level/LoginDataModule.h"
 #include "level/LevelInfo.h"
 #include "level/WorldProgressStore.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/IEventHandler.h"
 #include "persistence/PlayerDataModule.h"
 #include "persistence/UserSettings.h"
 #include "engine/scene/Animation.h"
@@ -221,13 +224,14 @@ TEST_F(GameManagerTest, TheSavingPropsTakeTheirKindOfDeathAndNoLifeGoes) {
 class RecordingRecorder final : public IGameplayRecorder {
 public:
     void Initialize() override {}
-    void StartRecording() override {}
+    void StartRecording() override { ++starts; }
     void StopRecording() override { ++stops; }
     void ResumeRecording() override {}
     bool IsRecording() const override { return true; }
     bool IsRecordingPaused() const override { return false; }
     void SetMetaData(const std::map<std::string, std::string>& data) override { meta = data; }
     std::map<std::string, std::string> meta;
+    int starts = 0;
     int stops = 0;
 };
 
@@ -265,6 +269,36 @@ TEST_F(GameManagerTest, ARecordingIsTitledByThePercentTheBestAndTheGems) {
     }
     GameManager::EndOfRun();
     EXPECT_EQ(recorder.stops, 1);
+}
+
+// Going to the background asks for the pause of a run that is on, and of no other; a recorded
+// run starts its recording with the gameplay.
+TEST_F(GameManagerTest, TheBackgroundPausesARunningRunAndARecordedRunRecordsFromItsStart) {
+    struct Pauses final : IEventHandler {
+        int count = 0;
+        void HandleEvent(const EventMessage&) override { ++count; }
+    } pauses;
+    auto& events = Singleton<EventDispatcher>::GetInstance();
+    events.AddListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, &pauses);
+    RecordingRecorder recorder;
+    RunExternals::SetRecorder(&recorder);
+    BuildScene();
+    Frame();
+    engine::Engine::Pause(true);
+    EXPECT_EQ(pauses.count, 0);  // not started yet
+    FramesUntil([] { return GameInput::m_isListen; });
+    GameManager::SetRecording(true);
+    Press();
+    EXPECT_EQ(recorder.starts, 1);
+    EXPECT_EQ(1, RunCallLog::Count("Profiler.OnRecordingStart"));
+    engine::Engine::Pause(false);
+    EXPECT_EQ(pauses.count, 0);
+    engine::Engine::Pause(true);
+    EXPECT_EQ(pauses.count, 1);
+    GameManager::KillBall(TileDangerType::Danger, false);
+    engine::Engine::Pause(true);
+    EXPECT_EQ(pauses.count, 1);  // over
+    events.RemoveListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, &pauses);
 }
 
 TEST_F(GameManagerTest, NoDeathWhileTheCushionIsOpenOrTheNoDeathSwitchesAreOn) {
