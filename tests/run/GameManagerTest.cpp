@@ -633,6 +633,18 @@ TEST_F(GameManagerTest, TheNextSafeTileIsLookedForFromThreeRowsAheadUpToTwenty) 
     EXPECT_FALSE(GameManager::IsValidMapIndex(row, RunLevel::kLanes));
 }
 
+// A track set while a ball rolls reaches the ball too; none means the game's own track for both.
+TEST_F(GameManagerTest, ATrackSetDuringARunReachesTheBall) {
+    StartRun();
+    Ball* ball = GameManager::theBall();
+    ASSERT_NE(nullptr, ball);
+    ASSERT_EQ(ball->track, static_cast<BallTrack*>(&level));
+    GameManager::SetTrack(nullptr, nullptr);
+    EXPECT_EQ(ball->track, &TrackAdapter::BallView());
+    GameManager::SetTrack(&level, &level);
+    EXPECT_EQ(ball->track, static_cast<BallTrack*>(&level));
+}
+
 // On the game's own track a tile holds the ball only while it stands (not fallen, not in the
 // air), and a second-floor tile only while the ball rolls on the second floor.
 TEST_F(GameManagerTest, ATrackTileIsSolidOnlyOnTheBallsFloorAndWhileItStands) {
