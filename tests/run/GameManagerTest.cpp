@@ -301,6 +301,36 @@ TEST_F(GameManagerTest, TheBackgroundPausesARunningRunAndARecordedRunRecordsFrom
     events.RemoveListener(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, &pauses);
 }
 
+// A checkpoint restart with no life left opens the lives offer instead of the in-game page and
+// holds the start; with a life it counts the restart and starts at the press.
+TEST_F(GameManagerTest, ACheckpointRestartWithoutALifeHoldsTheStartBehindTheLivesOffer) {
+    for (const bool livesLeft : {true, false}) {
+        SCOPED_TRACE(livesLeft ? "a life left" : "no life left");
+        Restart();
+        StartRun();
+        FramesUntil([] { return Ball::Position.y >= 22.0f; });
+        ASSERT_NE(nullptr, GameManager::m_archivingController->m_currentArchivingData());
+        GameManager::KillBall(TileDangerType::Danger, false);
+        ASSERT_TRUE(GameManager::GameOver);
+        if (!livesLeft) {
+            PropUtil::Set_Ball(0);
+        }
+        RunCallLog::Clear();
+        GameManager::archivingType = EArchivingType::ArchivingPoint;
+        GameManager::ArchivingEndGame(false);
+        FramesUntil([] { return GameInput::m_isListen; });
+        EXPECT_EQ(GameManager::m_Archiving_Time, 1);
+        EXPECT_EQ(GameManager::PausedStart, !livesLeft);
+        EXPECT_EQ(RunCallLog::Count("View.Open", "ResultCountDownViewModule"), livesLeft ? 0 : 1);
+        EXPECT_EQ(RunCallLog::Count("View.Open", "MainViewModule"), livesLeft ? 1 : 0);
+        EXPECT_EQ(RunCallLog::Contains("GameHud.ShowGetLives"), !livesLeft);
+        EXPECT_EQ(RunCallLog::Contains("GameHud.ShowPrompt"), livesLeft);
+        RunExternals::IsViewOpenHook = [](std::string_view) { return false; };
+        Press();
+        EXPECT_EQ(GameManager::GameStarted, livesLeft);
+    }
+}
+
 TEST_F(GameManagerTest, NoDeathWhileTheCushionIsOpenOrTheNoDeathSwitchesAreOn) {
     StartRun();
     GameManager::m_archivingCushion->OnStart(3.0f);
