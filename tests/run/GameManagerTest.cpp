@@ -19,6 +19,7 @@
 #include "level/tiles/TileBallLink.h"
 #include "engine/scene/Renderer.h"
 #include "render/RendererUtilities.h"
+#include "run/GameManagerLeave.h"
 #include "run/TrackAdapter.h"
 
 namespace game {
@@ -328,6 +329,52 @@ TEST_F(GameManagerTest, ACheckpointRestartWithoutALifeHoldsTheStartBehindTheLive
         RunExternals::IsViewOpenHook = [](std::string_view) { return false; };
         Press();
         EXPECT_EQ(GameManager::GameStarted, livesLeft);
+    }
+}
+
+// Ending the game restarts the same level in place, or the next level of the list with a reload
+// of the main scene; while the start is held (out of lives) the next level too is set up in place.
+TEST_F(GameManagerTest, EndingTheGameRestartsInPlaceOrReloadsForTheNextLevel) {
+    std::vector<WorldNodeInfo> nodes(2);
+    nodes[0].m_levelNumber = kWorld;
+    nodes[1].m_levelNumber = 9;
+    struct Case {
+        const char* what;
+        bool nextLevel;
+        bool outOfLives;
+        int32_t level;
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {"the same level", false, false, kWorld, true},
+        {"the next level", true, false, 9, false},
+        {"the next level, out of lives", true, true, 9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        LevelExternals::GetWorldNodes = [&nodes] { return &nodes; };
+        if (c.outOfLives) {
+            PropUtil::Set_Ball(0);
+            BuildScene();
+            Frame();
+            FramesUntil([] { return GameInput::m_isListen; });
+            ASSERT_TRUE(GameManager::PausedStart);
+        } else {
+            StartRun();
+            GameManager::KillBall(TileDangerType::Danger, false);
+        }
+        const int32_t resets = level.resets;
+        GameLog::m_enabled = true;
+        engine::LogCapture log;
+        GameManagerLeave::EndGame(c.nextLevel);
+        GameLog::m_enabled = false;
+        EXPECT_EQ(GameManager::WorldNum(), c.level);
+        EXPECT_EQ(GameManager::runReady, c.inPlace);  // set up again at once, or by the reloaded scene
+        EXPECT_EQ(level.resets, resets + (c.inPlace ? 1 : 0));
+        EXPECT_EQ(log.Contains("GMMN: DBEUG: Resetting using Restart method"), !c.inPlace);
+        EXPECT_EQ(GameManager::worldNeedsClear, !c.inPlace);  // an in-place set-up clears it at once
+        LevelExternals::GetWorldNodes = nullptr;
     }
 }
 
