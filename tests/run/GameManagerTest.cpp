@@ -722,6 +722,25 @@ TEST_F(GameManagerTest, ATrackSetDuringARunReachesTheBall) {
     EXPECT_EQ(ball->track, static_cast<BallTrack*>(&level));
 }
 
+// The track queries the ball asks through the run, and the run's small forwarders.
+TEST_F(GameManagerTest, TheRunAnswersTheTrackQueriesAndForwardsSpeedAndVideoRewards) {
+    level.Gap(12);
+    StartRun();
+    EXPECT_TRUE(GameManager::TileIsSolid(11, 2));
+    EXPECT_FALSE(GameManager::TileIsSolid(12, 2));  // no tile
+    EXPECT_FALSE(GameManager::TileIsSolid(11, RunLevel::kLanes));
+    level.TileAt(11, 3)->IsFallen = true;
+    EXPECT_FALSE(GameManager::TileIsSolid(11, 3));
+    EXPECT_TRUE(GameManager::HasTileAt(11, 2));
+    EXPECT_FALSE(GameManager::HasTileAt(12, 2));
+
+    GameManager::SetSpeed(2.0f);
+    EXPECT_FLOAT_EQ(GameManager::theBall()->slideSpeed, 8.0f);
+    EXPECT_FLOAT_EQ(GameManager::theBall()->slideMargin, 0.4f);
+    GameManager::RewardForVideo(true);
+    EXPECT_EQ(1, RunCallLog::Count("GameHud.RewardForVideo"));
+}
+
 // On the game's own track a tile holds the ball only while it stands (not fallen, not in the
 // air), and a second-floor tile only while the ball rolls on the second floor.
 TEST_F(GameManagerTest, ATrackTileIsSolidOnlyOnTheBallsFloorAndWhileItStands) {
