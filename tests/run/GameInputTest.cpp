@@ -199,6 +199,13 @@ TEST_F(GameInputTest, AStateOutsideTheFiveIsLoggedAndForced) {
     Frame(TouchPhase::Canceled, 300.0f);
     EXPECT_EQ(State::Depressed, GameInput::inputState);
     EXPECT_TRUE(log.Contains("second case statement"));
+    log.Clear();
+    GameInput::inputState = static_cast<State>(9);
+    engine::Engine::Step(kDt);  // the mouse form, no button held
+    GameInput::EditorDevice();
+    EXPECT_EQ(State::Depressed, GameInput::inputState);
+    EXPECT_TRUE(log.Contains("GMIN: ERROR: Received unhandled inputState case of '9' in UpdateInputs()'s second "
+                             "case statement.  Check logic"));
     game::GameLog::m_enabled = false;
 }
 
