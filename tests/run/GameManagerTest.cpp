@@ -924,6 +924,27 @@ TEST_F(GameManagerTest, TheBallFlyPictureSpansTheViewAndFadesOnlyAtHighQuality) 
     }
 }
 
+// The ball's flight blends the run camera's local pose from the floor pose to the cinematic one,
+// and its floor changes move the camera to the floor's height.
+TEST_F(GameManagerTest, TheBallsFlightBlendsTheCameraToTheCinematicPose) {
+    BuildScene();
+    Frame();
+    CameraControl::SecondFloorPos = {0.0f, -2.0f, 1.0f};
+    engine::Transform* view = camera->transform();
+    BallExternals::SetCameraFlyBlend(0.0f);
+    EXPECT_EQ(view->localPosition(), CameraControl::SecondFloorPos);
+    EXPECT_NEAR(engine::Quaternion::Angle(view->localRotation(), CameraControl::normalQuaternion), 0.0f, 0.01f);
+    BallExternals::SetCameraFlyBlend(1.0f);
+    EXPECT_NEAR(view->localPosition().y, CameraControl::cinematicPosition.y, 1e-5f);
+    EXPECT_NEAR(view->localPosition().z, CameraControl::cinematicPosition.z, 1e-5f);
+    EXPECT_NEAR(engine::Quaternion::Angle(view->localRotation(), CameraControl::cinematicQuaternion), 0.0f, 0.01f);
+    BallExternals::SetCameraFlyBlend(0.5f);
+    EXPECT_NEAR(view->localPosition().y, (CameraControl::SecondFloorPos.y + CameraControl::cinematicPosition.y) / 2, 1e-5f);
+    BallExternals::SetCameraFloorZ(3.0f);
+    EXPECT_FLOAT_EQ(CameraControl::SecondFloorPos.z, 3.0f);
+    EXPECT_FLOAT_EQ(view->localPosition().z, 3.0f);
+}
+
 // The start portal stands at the ball's start and opens; the first press stops its clips and
 // none plays again on the way; once the end is built the same portal stands before the end row
 // as the ending portal.
