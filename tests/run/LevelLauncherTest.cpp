@@ -11,7 +11,9 @@
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
+#include "framework/DataModuleManager.h"
 #include "level/LevelFixture.h"
+#include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "run/GameMusicPlayer.h"
@@ -240,6 +242,51 @@ TEST_F(LevelLauncherRouteTest, TheEntryLineNamesTheLockState) {
         EXPECT_TRUE(std::any_of(log.Entries().begin(), log.Entries().end(),
                                 [&](const engine::LogEntry& entry) { return entry.message == line; }));
     }
+}
+
+// A level bought by accumulated entries starts level 49 once six levels were entered today, and
+// opens its unlock page before that.
+TEST_F(LevelLauncherRouteTest, AnAccumulateLevelStartsLevel49AfterSixEntriesToday) {
+    sheets["Prop_unlock"] += "23\tL23\tLock23\t5\t3\t3\t-1\t0\t0\t-1\n";
+    Tables();
+    ASSERT_EQ(UnlockDataModule::GetLockState(23), UnlockDataModule::eLockState::ACCUMULATE_BUY);
+    for (const auto& [entries, starts] : {std::pair{"5", false}, std::pair{"6", true}}) {
+        SCOPED_TRACE(entries);
+        posts.clear();
+        opened.clear();
+        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, entries);
+        LevelLauncher::EnterLevel(23);
+        if (starts) {
+            EXPECT_EQ(posts, (std::vector<std::pair<int32_t, int32_t>>{{Id(LocalMessageType::CC_REFRESH_COMEONWORLD), 49}}));
+            EXPECT_TRUE(opened.empty());
+        } else {
+            EXPECT_TRUE(posts.empty());
+            EXPECT_EQ(opened, std::vector<std::string>{"AccumulateUnlockViewModule"});
+        }
+    }
+}
+
+// Inside a run over the built-in pictures, a level with its content is switched to unless it is
+// locked; a locked one sends the player home to it.
+TEST_F(LevelLauncherRouteTest, InARunAnUnlockedLevelIsSwitchedToAndALockedOneGoesHome) {
+    auto login = std::make_shared<LoginDataModule>();
+    Singleton<DataModuleManager>::GetInstance().RegisterModule(login);
+    login->SetLevelFlag(5, 1);
+    login->SetLevelFlag(22, 1);
+    int32_t shownHome = -1;
+    std::vector<int32_t> bars;
+    LevelLauncher::services.SetHomeLevelToShow = [&shownHome](int32_t level) { shownHome = level; };
+    LevelLauncher::services.ShowLoadingBar = [&bars](bool, int32_t level, std::function<void()>) { bars.push_back(level); };
+    LevelLauncher::DownloadOrEnterLevel(22);  // locked
+    EXPECT_EQ(shownHome, 22);
+    EXPECT_TRUE(bars.empty());
+    shownHome = -1;
+    LevelLauncher::DownloadOrEnterLevel(5);
+    EXPECT_EQ(shownHome, -1);
+    EXPECT_EQ(bars, std::vector<int32_t>{5});
+    EXPECT_EQ(opened, std::vector<std::string>{"TopViewModule"});
+    Singleton<DataModuleManager>::GetInstance().Remove("LoginDataModule");
+    GameMusicPlayer::ResetForTests();
 }
 
 }  // namespace
