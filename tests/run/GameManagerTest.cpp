@@ -378,6 +378,21 @@ TEST_F(GameManagerTest, EndingTheGameRestartsInPlaceOrReloadsForTheNextLevel) {
     }
 }
 
+// The hand-over comes on the first frame after the game-over delay has passed, not on the frame
+// whose count reaches it exactly (frames of 1/32 s add up to 1.5 s exactly in 48 frames).
+TEST_F(GameManagerTest, TheResultComesOnTheFirstFrameAfterTheDelayNotOnTheOneThatReachesIt) {
+    StartRun();
+    GameManager::KillBall(TileDangerType::Danger, false);
+    ASSERT_TRUE(GameManager::GameOver);
+    ASSERT_FLOAT_EQ(GameManager::GameOverDelay, 1.5f);
+    int frames = 0;
+    while (!RunCallLog::Contains("ResultFlow.ShowResult") && frames < 200) {
+        engine::Engine::Step(1.0f / 32.0f);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 49);
+}
+
 TEST_F(GameManagerTest, NoDeathWhileTheCushionIsOpenOrTheNoDeathSwitchesAreOn) {
     StartRun();
     GameManager::m_archivingCushion->OnStart(3.0f);
