@@ -393,6 +393,58 @@ TEST_F(GameManagerTest, TheResultComesOnTheFirstFrameAfterTheDelayNotOnTheOneTha
     EXPECT_EQ(frames, 49);
 }
 
+// In a climbing-tower run a death costs a tower health instead of a life, for a premium player
+// too, and none for the clone's death; outside it the last life's loss starts the recharge.
+TEST_F(GameManagerTest, ATowerDeathCostsAHealthAndTheLastLifeStartsTheRecharge) {
+    struct Case {
+        const char* what;
+        bool tower;
+        bool premium;
+        bool clone;
+        int32_t lives;
+        int32_t healthTaken;
+        int32_t livesTaken;
+        bool recharging;
+    };
+    const Case cases[] = {
+        {"tower", true, false, false, 3, 1, 0, false},
+        {"tower, premium", true, true, false, 3, 1, 0, false},
+        {"tower, clone", true, false, true, 3, 0, 0, false},
+        {"the last life", false, false, false, 1, 0, 1, true},
+        {"a life left after", false, false, false, 2, 0, 1, false},
+    };
+    PremiumProfiler premium;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        PropUtil::Set_Ball(c.lives);
+        StartRun();
+        LevelExternals::IsTowerRun = [&c] { return c.tower; };
+        if (c.premium) {
+            RunExternals::SetProfiler(&premium);
+        }
+        PropUtil::Set_health(4);
+        GameManager::KillBall(TileDangerType::Danger, c.clone);
+        EXPECT_TRUE(GameManager::GameOver);
+        EXPECT_EQ(4 - PropUtil::health(), c.healthTaken);
+        EXPECT_EQ(c.lives - PropUtil::Get_Ball(), c.livesTaken);
+        EXPECT_EQ(LivesManager::LivesAreRechargingNow(), c.recharging);
+        LevelExternals::IsTowerRun = nullptr;
+    }
+}
+
+// The end of a run leaves no shield armed for the next one.
+TEST_F(GameManagerTest, TheEndOfARunDisarmsTheShield) {
+    level.endRow = 45;
+    StartRun();
+    PropsShield::UseShieldFree();
+    ASSERT_TRUE(PropsShield::IsUseingShield());
+    FramesUntil([] { return GameManager::endOfRunDone; });
+    EXPECT_FALSE(PropsShield::IsUseingShield());
+    EXPECT_FALSE(PropsShield::m_isFree);
+    EXPECT_FLOAT_EQ(PropsShield::m_duration, 0.5f);
+}
+
 TEST_F(GameManagerTest, NoDeathWhileTheCushionIsOpenOrTheNoDeathSwitchesAreOn) {
     StartRun();
     GameManager::m_archivingCushion->OnStart(3.0f);
