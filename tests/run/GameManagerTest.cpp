@@ -445,6 +445,28 @@ TEST_F(GameManagerTest, TheEndOfARunDisarmsTheShield) {
     EXPECT_FLOAT_EQ(PropsShield::m_duration, 0.5f);
 }
 
+// Each start counts a game of the level until the level is completed once; a start from the
+// portal jumps the ball out of it with the portal's burst.
+TEST_F(GameManagerTest, StartsCountTheLevelsGamesUntilItIsCompletedAndJumpOutOfThePortal) {
+    PlayerDataModule players;
+    StartRun();
+    EXPECT_EQ(players.GetGamesOfWorld(kWorld), 1);
+    ASSERT_TRUE(GameManager::PortalStart);
+    EXPECT_TRUE(GameManager::theBall()->IsJumping());
+    EXPECT_EQ(Lent(PrefabName::PortalStart), 1);
+    for (const bool completed : {false, true}) {
+        if (completed) {
+            players.SetWorldOverFlag(kWorld, 1);
+        }
+        GameManager::KillBall(TileDangerType::Danger, false);
+        GameManagerLeave::EndGame(false);
+        FramesUntil([] { return GameInput::m_isListen; });
+        Press();
+        ASSERT_TRUE(GameManager::GameStarted);
+        EXPECT_EQ(players.GetGamesOfWorld(kWorld), 2) << completed;
+    }
+}
+
 TEST_F(GameManagerTest, NoDeathWhileTheCushionIsOpenOrTheNoDeathSwitchesAreOn) {
     StartRun();
     GameManager::m_archivingCushion->OnStart(3.0f);
