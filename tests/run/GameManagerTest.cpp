@@ -20,6 +20,8 @@
 #include "engine/scene/Renderer.h"
 #include "render/RendererUtilities.h"
 #include "run/GameManagerLeave.h"
+#include "run/GameController.h"
+#include "run/ViewCalls.h"
 #include "run/TrackAdapter.h"
 
 namespace game {
@@ -465,6 +467,38 @@ TEST_F(GameManagerTest, StartsCountTheLevelsGamesUntilItIsCompletedAndJumpOutOfT
         ASSERT_TRUE(GameManager::GameStarted);
         EXPECT_EQ(players.GetGamesOfWorld(kWorld), 2) << completed;
     }
+}
+
+// Leaving a run for the menu: the tower run is cleared, the checkpoints go, the music stops, the
+// pages close behind the cover and the shield is disarmed; after the cover's 0.4 s the run is torn
+// down and the cover closes at the end of that frame.
+TEST_F(GameManagerTest, LeavingARunTearsItDownBehindTheCoverAndClosesTheCoverAfterIt) {
+    StartRun();
+    ASSERT_FALSE(ArchivingController::m_objects.empty());
+    GameController* controller = GameController::Builder();
+    int towerCleared = 0;
+    int closedAll = 0;
+    GameController::ClearTowerRun = [&towerCleared] { ++towerCleared; };
+    LevelExternals::IsTowerRun = [] { return true; };
+    ViewCalls::CloseAllViewsHook = [&closedAll] { ++closedAll; };
+    PropsShield::UseShieldFree();
+    RunCallLog::Clear();
+    controller->HandleEvent(EventMessage(LocalMessageType::CC_GAME_ESC));
+    LevelExternals::IsTowerRun = nullptr;
+    EXPECT_EQ(towerCleared, 1);
+    EXPECT_TRUE(ArchivingController::m_objects.empty());
+    EXPECT_TRUE(RunCallLog::Contains("GameHud.OnGameplayEnd"));
+    EXPECT_TRUE(RunCallLog::Contains("Music.Stop"));
+    EXPECT_EQ(closedAll, 1);
+    EXPECT_EQ(RunCallLog::Count("View.Open", "TopViewModule"), 1);
+    EXPECT_FALSE(PropsShield::IsUseingShield());
+    EXPECT_FALSE(GameManager::worldNeedsClear);
+    FramesUntil([] { return GameManager::worldNeedsClear; }, 60);
+    EXPECT_TRUE(GameManager::worldNeedsClear);
+    EXPECT_EQ(RunCallLog::Count("View.Close", "TopViewModule"), 1);  // at the end of that frame
+    GameController::ClearTowerRun = nullptr;
+    ViewCalls::CloseAllViewsHook = nullptr;
+    controller->DestroyLocal();
 }
 
 TEST_F(GameManagerTest, NoDeathWhileTheCushionIsOpenOrTheNoDeathSwitchesAreOn) {
