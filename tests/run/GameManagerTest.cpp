@@ -1103,6 +1103,25 @@ TEST_F(GameManagerTest, ThePortalOpensAtTheStartFallsStillAtThePressAndEndsTheLe
     EXPECT_EQ(clips->PlayCount("Portal_Anim03"), 1);
 }
 
+// Out of lives the start portal stands still: it opens only for a player who can play.
+TEST_F(GameManagerTest, TheStartPortalStaysClosedForAPlayerOutOfLives) {
+    auto* object = engine::GameObject::Create("Portal");
+    auto* portal = object->AddComponent<PortalAnim>();
+    auto* clips = object->AddComponent<engine::Animation>();
+    clips->playAutomatically = false;
+    clips->AddClip("Portal_Anim02", kOpening);
+    clips->AddClip("Portal_Anim03", 1.0f);
+    portal->CommonAnim = clips;
+    waiting[PrefabName::Portal].push_back(object->transform());
+    PropUtil::Set_Ball(0);
+    BuildScene();
+    Frame();
+    ASSERT_EQ(GameManager::portalObject.Get(), object->transform());
+    EXPECT_EQ(object->transform()->position(), engine::Vector3(2.5f, 2.0f, 0.0f));
+    EXPECT_FALSE(clips->isPlaying());
+    EXPECT_EQ(clips->playCount(), 0);
+}
+
 TEST_F(GameManagerTest, TheEndOfALevelHandsOverAtOnceAndMarksItCompletedOnce) {
     level.endRow = 45;  // beyond the rows the set-up builds
     StartRun();
