@@ -309,7 +309,7 @@ void GameManager::SetTrack(RunTrack* track, BallTrack* ballTrack) {
     track_ = track != nullptr ? track : &TrackAdapter::Instance();
     ballTrack_ = ballTrack != nullptr ? ballTrack : &TrackAdapter::BallView();
     if (Ball* ball = theBall_.Get()) {
-        ball->track = ballTrack;
+        ball->track = ballTrack_;
     }
 }
 

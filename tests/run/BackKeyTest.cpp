@@ -9,6 +9,8 @@
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
+#include "ball/props/PropUtil.h"
+#include "level/LevelExternals.h"
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/GameManager.h"
 #include "run/InSituResurrectionDataModule.h"
@@ -51,7 +53,12 @@ protected:
         GameManager::ResetForTests();
         StoreFixture::TearDown();
     }
-    void HandleEvent(const game::EventMessage& message) override { posted.push_back(message.id); }
+    void HandleEvent(const game::EventMessage& message) override {
+        posted.push_back(message.id);
+        if (message.id == id(LocalMessageType::CC_OPEN_RETAIN_VIEW)) {
+            openTypes.push_back(message.PayloadAs<BackKey::ClimbTowerOpenType>());
+        }
+    }
     static game::EventDispatcher& events() { return game::Singleton<game::EventDispatcher>::GetInstance(); }
     static constexpr std::array kWatched{LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, LocalMessageType::CC_GAME_ESC,
                                          LocalMessageType::CC_CLOSE_RESULT_BY_PHYSICALRETURN,
@@ -60,6 +67,32 @@ protected:
 
     std::set<std::string> open;
     std::vector<int32_t> posted;
+    std::vector<BackKey::ClimbTowerOpenType> openTypes;
+};
+
+// A HUD whose resume countdown runs.
+class CountdownHud final : public game::IGameHud {
+public:
+    void Initialize(const game::HudParts&) override {}
+    void HideHud() override {}
+    void ShowHud() override {}
+    void ActiveMainUI(bool) override {}
+    void UpdateHud() override {}
+    bool CheckButtons(std::string&) override { return false; }
+    void OnGameplayStart() override {}
+    void OnGameplayEnd() override {}
+    void ShowPrompt() override {}
+    void ShowGetLives() override {}
+    void ShowTutorial() override {}
+    void HidePause() override {}
+    void DisplayProgress(int32_t) override {}
+    void DisplayCrowns(int32_t) override {}
+    void DisplayBalls(int32_t) override {}
+    void DisplayShields(int32_t) override {}
+    void RewardForVideo(bool) override {}
+    bool isCountdown() const override { return true; }
+    void SetSaves(float, int32_t) override {}
+    void EnsureNotificationsAreSet() override {}
 };
 
 TEST_F(BackKeyTest, PopupsCloseTopmostFirstAndOverlaysBlock) {
@@ -138,6 +171,89 @@ TEST_F(BackKeyTest, TheDoubleRewardIsGrantedBeforeTheRunIsLeft) {
     BackKey::Apply();
     BackKey::GrantDoubleReward = nullptr;
     EXPECT_EQ(order.size(), 1u);
+}
+
+// The package page reopens the climb-tower page as a package; the super-heart page closes and
+// goes on by its own step; neither is closed here.
+TEST_F(BackKeyTest, ThePackageAndSuperHeartPagesGoOnTheirOwnWay) {
+    open = {"PlayPackageViewModule", "DialogViewModule"};
+    BackKey::Apply();
+    EXPECT_EQ(posted, std::vector<int32_t>{id(LocalMessageType::CC_OPEN_RETAIN_VIEW)});
+    EXPECT_EQ(openTypes, std::vector<BackKey::ClimbTowerOpenType>{BackKey::ClimbTowerOpenType::PlayPackage});
+    EXPECT_EQ(open, (std::set<std::string>{"PlayPackageViewModule", "DialogViewModule"}));
+
+    posted.clear();
+    int steps = 0;
+    BackKey::PurchaseSuperHeartCloseAndContinue = [&steps] { ++steps; };
+    open = {"PurchaseSuperHeartViewModule", "DialogViewModule"};
+    BackKey::Apply();
+    BackKey::PurchaseSuperHeartCloseAndContinue = nullptr;
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(open, (std::set<std::string>{"PurchaseSuperHeartViewModule", "DialogViewModule"}));
+    EXPECT_TRUE(posted.empty());
+}
+
+// In a climbing-tower run the in-place offer gives way to the climb-tower page, and leaving a
+// paused run costs a tower health; nothing leaves while the resume countdown runs.
+TEST_F(BackKeyTest, ATowerRunSendsTheOfferToTheTowerAndLeavingCostsAHealth) {
+    game::LevelExternals::IsTowerRun = [] { return true; };
+    open = {"InSituResurrectionViewModule"};
+    BackKey::Apply();
+    EXPECT_EQ(posted, std::vector<int32_t>{id(LocalMessageType::CC_OPEN_RETAIN_VIEW)});
+    EXPECT_EQ(openTypes, std::vector<BackKey::ClimbTowerOpenType>{BackKey::ClimbTowerOpenType::ClimbTower});
+    EXPECT_EQ(open, (std::set<std::string>{"InSituResurrectionViewModule", "ClimbTowerViewModule"}));
+
+    open.clear();
+    posted.clear();
+    GameManager::GameStarted = true;
+    GameManager::GamePaused = true;
+    game::PropUtil::Set_health(3);
+    CountdownHud countdown;
+    game::RunExternals::SetHud(&countdown);
+    BackKey::Apply();
+    EXPECT_TRUE(posted.empty());
+    EXPECT_EQ(game::PropUtil::health(), 3);
+    game::RunExternals::SetHud(nullptr);
+    BackKey::Apply();
+    EXPECT_EQ(posted, std::vector<int32_t>{id(LocalMessageType::CC_GAME_ESC)});
+    EXPECT_EQ(game::PropUtil::health(), 2);
+    game::LevelExternals::IsTowerRun = nullptr;
+}
+
+// Once the run is handed over (or before it starts), the menu-like pages close first; the
+// tickets page and the tower page keep the player; the level is left only with none of them.
+TEST_F(BackKeyTest, AfterTheRunThePagesOverTheResultCloseBeforeTheLevelIsLeft) {
+    struct Case {
+        std::vector<std::string> pages;
+        std::set<std::string> after;
+        bool towerEnd;
+        bool leaves;
+    };
+    const std::vector<Case> cases = {
+        {{"ExperienceRuleViewModule", "PurchaseInfiniteBallViewModule"}, {"PurchaseInfiniteBallViewModule"}, false, false},
+        {{"PurchaseInfiniteBallViewModule", "TicketsUseUpViewModule"}, {"TicketsUseUpViewModule"}, false, false},
+        {{"TicketsUseUpViewModule", "LevelInformationFlowViewModule"},
+         {"TicketsUseUpViewModule", "LevelInformationFlowViewModule"}, false, false},
+        {{"ReceiveUnlockLevelFragViewModule", "LevelInformationFlowViewModule"}, {"LevelInformationFlowViewModule"},
+         false, false},
+        {{"LevelInformationFlowViewModule", "ClimbingTowerViewModule"}, {"ClimbingTowerViewModule"}, false, false},
+        {{"ClimbingTowerViewModule"}, {"ClimbingTowerViewModule"}, true, false},
+        {{"ResultNormalViewModule"}, {"ResultNormalViewModule"}, false, true},
+    };
+    GameManager::GameOver = true;
+    GameManager::endOfRunDone = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pages.front());
+        bool towerEnd = false;
+        BackKey::ClimbingTowerOnGameEnd = [&towerEnd] { towerEnd = true; };
+        open = std::set<std::string>(c.pages.begin(), c.pages.end());
+        posted.clear();
+        BackKey::Apply();
+        EXPECT_EQ(open, c.after);
+        EXPECT_EQ(towerEnd, c.towerEnd);
+        EXPECT_EQ(!posted.empty() && posted.back() == id(LocalMessageType::CC_GAME_ESC), c.leaves);
+    }
+    BackKey::ClimbingTowerOnGameEnd = nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
+#include "level/tiles/TileBallLink.h"
 #include "level/track/WorldData.h"
 #include "level/track/WorldTheme.h"
 
@@ -137,6 +138,68 @@ TEST_F(FrameLoopEdgesTest, AnInPlaceReviveFromTheSecondFloorResumesThereWithTheC
         EXPECT_NEAR(snapshot->m_position.y, GameManager::BallPosition().y, 1e-4f);
         EXPECT_FLOAT_EQ(c.cameraBack ? -6.0f : cameraZ, camera->transform()->localPosition().z)
             << static_cast<int>(c.floor);
+    }
+}
+
+// The tile test covers the ball and, in clone mode, the clone on the mirrored lane: a dangerous
+// tile under the ball costs a life, one under the clone ends the run without one.
+TEST_F(FrameLoopEdgesTest, ADangerousTileKillsTheBallOrItsCloneOnTheMirroredLane) {
+    struct Case {
+        const char* what;
+        int32_t lane;  // of the dangerous tile at row 16
+        bool clone;
+        bool dies;
+        int32_t livesTaken;
+    };
+    const Case cases[] = {
+        {"under the ball", 1, false, true, 1},
+        {"under the clone", 3, true, true, 0},
+        {"on the clone's lane without a clone", 3, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        level.Danger(16, c.lane);
+        BuildScene();
+        Frame();
+        FramesUntil([] { return GameInput::m_isListen; });
+        Frame(engine::TouchPhase::Began, 360.0f);
+        for (int i = 0; i < 30; ++i) {
+            Frame(engine::TouchPhase::Moved, 280.0f);  // steer to lane 1
+        }
+        ASSERT_EQ(GameManager::BallTileNum(), 1);
+        ASSERT_LT(Ball::Position.y, 15.0f);
+        Ball* ball = GameManager::theBall();
+        ASSERT_NE(nullptr, ball);
+        if (c.clone) {
+            TileBallLink::ShowEffect("CloneBall", true);
+        }
+        const int32_t lives = PropUtil::Get_Ball();
+        FramesUntil([] { return GameManager::GameOver || Ball::Position.y > 18.0f; }, 300);
+        EXPECT_EQ(GameManager::GameOver, c.dies);
+        EXPECT_EQ(lives - PropUtil::Get_Ball(), c.livesTaken);
+        if (c.dies) {
+            EXPECT_EQ(GameManager::BallRowNum(), 16);
+            EXPECT_TRUE(RunCallLog::Contains("Music.Stop"));
+        }
+    }
+}
+
+// A hidden row drops the ball; in the hidden mode of level 4 each new row shows the hidden tiles
+// six rows ahead, so the ball rolls over them.
+TEST_F(FrameLoopEdgesTest, TheHiddenModeShowsHiddenTilesSixRowsAhead) {
+    for (const bool hiddenMode : {false, true}) {
+        SCOPED_TRACE(hiddenMode ? "hidden mode" : "normal");
+        Restart();
+        for (int32_t lane = 0; lane < RunLevel::kLanes; ++lane) {
+            level.Hidden(24, lane);
+        }
+        StartRun();
+        TileBallLink::IsLv4OHiddenMode = hiddenMode;
+        FramesUntil([] { return GameManager::GameOver || Ball::Position.y > 26.0f; }, 600);
+        EXPECT_EQ(GameManager::GameOver, !hiddenMode);
+        EXPECT_EQ(level.TileAt(24, 2) != nullptr && !level.TileAt(24, 2)->IsHidden, hiddenMode);
+        TileBallLink::IsLv4OHiddenMode = false;
     }
 }
 

@@ -154,6 +154,39 @@ TEST_F(GameInputTest, ACancelledTouchKeepsOrResumesTheHold) {
     }
 }
 
+// The mouse form of the press: every button event from every state, tested in the order down,
+// up, held, not held.
+TEST_F(GameInputTest, TheMouseFormFollowsItsOwnTransitions) {
+    enum class Button { Down, Up, Held, NotHeld };
+    constexpr State kFrom[] = {State::None, State::FirstPress, State::Holding, State::Depressing, State::Depressed};
+    struct Row {
+        Button button;
+        State after[5];  // from None, FirstPress, Holding, Depressing, Depressed
+    };
+    const Row rows[] = {
+        {Button::Down, {State::FirstPress, State::FirstPress, State::FirstPress, State::FirstPress, State::FirstPress}},
+        {Button::Up, {State::None, State::Depressing, State::Depressing, State::Depressing, State::Depressing}},
+        {Button::Held, {State::Holding, State::Holding, State::Holding, State::FirstPress, State::FirstPress}},
+        {Button::NotHeld, {State::None, State::Depressing, State::Depressing, State::Depressed, State::Depressed}},
+    };
+    engine::Input::SetMousePosition({300.0f, 400.0f, 0.0f});
+    for (const Row& row : rows) {
+        for (size_t from = 0; from < std::size(kFrom); ++from) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(row.button)) + " from " + std::to_string(from));
+            const bool before = row.button == Button::Up || row.button == Button::Held;
+            const bool now = row.button == Button::Down || row.button == Button::Held;
+            engine::Input::SetMouseButton(0, before);
+            engine::Engine::Step(kDt);
+            engine::Input::SetMouseButton(0, now);
+            engine::Engine::Step(kDt);
+            GameInput::inputState = kFrom[from];
+            GameInput::EditorDevice();
+            EXPECT_EQ(GameInput::inputState, row.after[from]);
+        }
+    }
+    engine::Input::SetMouseButton(0, false);
+}
+
 TEST_F(GameInputTest, AStateOutsideTheFiveIsLoggedAndForced) {
     engine::LogCapture log;
     game::GameLog::m_enabled = true;
@@ -166,6 +199,13 @@ TEST_F(GameInputTest, AStateOutsideTheFiveIsLoggedAndForced) {
     Frame(TouchPhase::Canceled, 300.0f);
     EXPECT_EQ(State::Depressed, GameInput::inputState);
     EXPECT_TRUE(log.Contains("second case statement"));
+    log.Clear();
+    GameInput::inputState = static_cast<State>(9);
+    engine::Engine::Step(kDt);  // the mouse form, no button held
+    GameInput::EditorDevice();
+    EXPECT_EQ(State::Depressed, GameInput::inputState);
+    EXPECT_TRUE(log.Contains("GMIN: ERROR: Received unhandled inputState case of '9' in UpdateInputs()'s second "
+                             "case statement.  Check logic"));
     game::GameLog::m_enabled = false;
 }
 

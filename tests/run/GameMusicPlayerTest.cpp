@@ -19,6 +19,9 @@
 #include "foundation/Singleton.h"
 #include "framework/AssetBundleCache.h"
 #include "framework/DataModuleManager.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/IEventHandler.h"
 #include "framework/ResourceCache.h"
 #include "level/LevelExternals.h"
 #include "level/LevelInformationDataModule.h"
@@ -26,7 +29,9 @@
 #include "level/UnlockDataModule.h"
 #include "render/MaterialFixture.h"
 #include "run/GameMusicPlayer.h"
+#include "run/LevelLauncher.h"
 #include "run/MusicPlayer.h"
+#include "run/RunExternals.h"
 #include "sheetc/SheetCompiler.h"
 #include "tables/ConfigTables.h"
 #include "tables/SheetSource.h"
@@ -387,6 +392,55 @@ TEST_F(GameMusicDownloadTest, PreviewsPlayTheLevelsMusicAndLetThePreviousBundleG
     EXPECT_EQ(music->mTryPlayMusic, 40);
     EXPECT_EQ(Playing(), "Music40");
     EXPECT_FLOAT_EQ(music->GetCurrentTime(), 3.0f);
+}
+
+// Inside a run over downloaded files, the launcher asks for the level's files: whole ones switch
+// the run to it behind the loading bar with its music loading; others send the player home to it.
+TEST_F(GameMusicDownloadTest, ALevelWithWholeFilesIsSwitchedToInTheRunAndOneWithoutGoesHome) {
+    struct Escapes final : game::IEventHandler {
+        int count = 0;
+        void HandleEvent(const game::EventMessage&) override { ++count; }
+    } escapes;
+    auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
+    events.AddListener(game::LocalMessageType::CC_GAME_ESC, &escapes);
+    modules().GetModule<game::LoginDataModule>("LoginDataModule")->SetLevelFlag(40, 1);
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "whole" : "not whole");
+        escapes.count = 0;
+        int32_t checked = -1;
+        int32_t shownHome = -1;
+        std::vector<int32_t> bars;
+        std::vector<std::string> opened;
+        auto& services = game::LevelLauncher::services;
+        services = {};
+        services.CheckLevelFiles = [&](int32_t level, std::function<void(bool)> done) {
+            checked = level;
+            done(whole);
+        };
+        services.ShowLoadingBar = [&](bool, int32_t level, std::function<void()>) { bars.push_back(level); };
+        services.SetHomeLevelToShow = [&](int32_t level) { shownHome = level; };
+        game::RunExternals::OpenViewHook = [&](std::string_view name) { opened.emplace_back(name); };
+        music->mLastComeInNumber = 36;
+
+        game::LevelLauncher::DownloadOrEnterLevel(40);
+        Frames(30);
+        EXPECT_EQ(checked, 40);
+        if (whole) {
+            EXPECT_EQ(bars, std::vector<int32_t>{40});
+            EXPECT_EQ(opened, std::vector<std::string>{"TopViewModule"});
+            EXPECT_EQ(music->mLastComeInNumber, 40);  // the bar waits for this load
+            EXPECT_EQ(escapes.count, 0);
+            EXPECT_EQ(shownHome, -1);
+        } else {
+            EXPECT_TRUE(bars.empty());
+            EXPECT_EQ(music->mLastComeInNumber, 36);
+            EXPECT_EQ(escapes.count, 1);
+            EXPECT_EQ(shownHome, 40);
+        }
+    }
+    events.RemoveListener(game::LocalMessageType::CC_GAME_ESC, &escapes);
+    game::LevelLauncher::services = {};
+    game::RunExternals::OpenViewHook = nullptr;
 }
 
 }  // namespace

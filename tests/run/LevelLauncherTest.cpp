@@ -11,7 +11,9 @@
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
+#include "framework/DataModuleManager.h"
 #include "level/LevelFixture.h"
+#include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "run/GameMusicPlayer.h"
@@ -172,6 +174,38 @@ TEST_F(LevelLauncherRouteTest, AFreeEntryIsConsumedAndTheLevelStarts) {
     EXPECT_EQ(posts, (std::vector<std::pair<int32_t, int32_t>>{{Id(LocalMessageType::CC_OPEN_UNLOCK_VIEW), 22}}));
 }
 
+// The recommended level's free play is used up by its start whichever of the two made it free;
+// a free entry of another level leaves the recommended level's flag alone.
+TEST_F(LevelLauncherRouteTest, TheRecommendedLevelsFreePlayIsClearedOnlyByItsOwnStart) {
+    struct Case {
+        const char* what;
+        const char* freeKey;     // stored for level 22
+        const char* recommended;  // the recommended level
+        const char* keyAfter;
+        bool pendingAfter;
+    };
+    const Case cases[] = {
+        {"recommended, key 0", "0", "22", "0", false},
+        {"recommended, key 1", "1", "22", "0", false},
+        {"another level recommended", "1", "5", "0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool pending = true;
+        LevelExternals::IsRecommendFreePlayPending = [&pending] { return pending; };
+        LevelLauncher::services.ClearRecommendFreePlay = [&pending] { pending = false; };
+        EncodeConfig::SetConfigUnecode(FreeKey(22), c.freeKey);
+        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL, c.recommended);
+        posts.clear();
+        ASSERT_EQ(UnlockDataModule::GetLockState(22), UnlockDataModule::eLockState::FREE_PLAY_ONCE);
+        LevelLauncher::EnterLevel(22);
+        EXPECT_EQ(EncodeConfig::GetConfigUnecode(FreeKey(22), ""), c.keyAfter);
+        EXPECT_EQ(pending, c.pendingAfter);
+        EXPECT_EQ(posts, (std::vector<std::pair<int32_t, int32_t>>{{Id(LocalMessageType::CC_REFRESH_COMEONWORLD), 22}}));
+    }
+    LevelExternals::IsRecommendFreePlayPending = nullptr;
+}
+
 // The prerequisite dialog names the level and the percent to reach; yes shows the chosen level
 // on the home page and nothing starts.
 TEST_F(LevelLauncherRouteTest, APrerequisiteLevelOpensItsDialogAndStartsNothing) {
@@ -208,6 +242,51 @@ TEST_F(LevelLauncherRouteTest, TheEntryLineNamesTheLockState) {
         EXPECT_TRUE(std::any_of(log.Entries().begin(), log.Entries().end(),
                                 [&](const engine::LogEntry& entry) { return entry.message == line; }));
     }
+}
+
+// A level bought by accumulated entries starts level 49 once six levels were entered today, and
+// opens its unlock page before that.
+TEST_F(LevelLauncherRouteTest, AnAccumulateLevelStartsLevel49AfterSixEntriesToday) {
+    sheets["Prop_unlock"] += "23\tL23\tLock23\t5\t3\t3\t-1\t0\t0\t-1\n";
+    Tables();
+    ASSERT_EQ(UnlockDataModule::GetLockState(23), UnlockDataModule::eLockState::ACCUMULATE_BUY);
+    for (const auto& [entries, starts] : {std::pair{"5", false}, std::pair{"6", true}}) {
+        SCOPED_TRACE(entries);
+        posts.clear();
+        opened.clear();
+        EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, entries);
+        LevelLauncher::EnterLevel(23);
+        if (starts) {
+            EXPECT_EQ(posts, (std::vector<std::pair<int32_t, int32_t>>{{Id(LocalMessageType::CC_REFRESH_COMEONWORLD), 49}}));
+            EXPECT_TRUE(opened.empty());
+        } else {
+            EXPECT_TRUE(posts.empty());
+            EXPECT_EQ(opened, std::vector<std::string>{"AccumulateUnlockViewModule"});
+        }
+    }
+}
+
+// Inside a run over the built-in pictures, a level with its content is switched to unless it is
+// locked; a locked one sends the player home to it.
+TEST_F(LevelLauncherRouteTest, InARunAnUnlockedLevelIsSwitchedToAndALockedOneGoesHome) {
+    auto login = std::make_shared<LoginDataModule>();
+    Singleton<DataModuleManager>::GetInstance().RegisterModule(login);
+    login->SetLevelFlag(5, 1);
+    login->SetLevelFlag(22, 1);
+    int32_t shownHome = -1;
+    std::vector<int32_t> bars;
+    LevelLauncher::services.SetHomeLevelToShow = [&shownHome](int32_t level) { shownHome = level; };
+    LevelLauncher::services.ShowLoadingBar = [&bars](bool, int32_t level, std::function<void()>) { bars.push_back(level); };
+    LevelLauncher::DownloadOrEnterLevel(22);  // locked
+    EXPECT_EQ(shownHome, 22);
+    EXPECT_TRUE(bars.empty());
+    shownHome = -1;
+    LevelLauncher::DownloadOrEnterLevel(5);
+    EXPECT_EQ(shownHome, -1);
+    EXPECT_EQ(bars, std::vector<int32_t>{5});
+    EXPECT_EQ(opened, std::vector<std::string>{"TopViewModule"});
+    Singleton<DataModuleManager>::GetInstance().Remove("LoginDataModule");
+    GameMusicPlayer::ResetForTests();
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "engine/runtime/Format.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
 #include "level/track/LevelDesigner.h"
 #include "foundation/Singleton.h"
@@ -119,5 +123,83 @@ TEST_F(MenuControllerNotificationTest, TheReadyMenuRaisesTheCameraWithTheBlend) 
     engine::DestroyImmediate(cameraObject);
 }
 
-}  // namespace
+// Escape in the ready menu: the first open popup of the fixed order acts (closed, or its own
+// way), a loading page swallows the key, and with no popup the home page steps back toward its
+// first page, leaves the level pages, or stops the downloads.
+TEST_F(MenuControllerNotificationTest, EscapeActsOnTheFirstPopupOfTheOrderElseOnTheHomePage) {
+    struct Case {
+        const char* what;
+        std::set<std::string> open;
+        int32_t homeKey = 0;
+        bool homeDefault = true;
+        bool backKey = true;
+        bool towerTop = false;
+        bool shopTab = false;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"first of two", {"DialogViewModule", "ExperienceRuleViewModule"}, 0, true, true, false, false,
+         "close ExperienceRuleViewModule;"},
+        {"lumbrel, tower open", {"LocalLumbrelViewModule"}, 0, true, true, false, false,
+         "close LocalLumbrelViewModule;open ClimbingTowerViewModule;"},
+        {"lumbrel, tower topped", {"LocalLumbrelViewModule"}, 0, true, true, true, false,
+         "close LocalLumbrelViewModule;"},
+        {"tower", {"ClimbingTowerViewModule", "DialogViewModule"}, 0, true, true, false, false, "tower end;"},
+        {"downloading", {"DownLoadViewModule", "DialogViewModule"}, 0, true, true, false, false, ""},
+        {"loading bar", {"TopViewModule", "UnlockViewModule"}, 0, true, true, false, false, ""},
+        {"shop as a tab", {"ShoppingViewModule"}, 0, true, true, false, true, "tab 1;"},
+        {"shop as a popup", {"ShoppingViewModule"}, 0, true, true, false, false, "close ShoppingViewModule;"},
+        {"settings", {"SettingsViewModule"}, 0, true, true, false, false, "tab 1;"},
+        {"popup, back key off", {"UnlockViewModule"}, 3, true, false, false, false, "close UnlockViewModule;"},
+        {"home, back key off", {}, 3, true, false, false, false, ""},
+        {"home page 3", {}, 3, true, true, false, false, "page 0 smooth 0.5 esc;"},
+        {"home page 3, not entered by default", {}, 3, false, true, false, false, "world back;"},
+        {"home page -1", {}, -1, true, true, false, false, "next page 0.5;"},
+        {"level list", {"LevelListViewModule"}, 0, true, true, false, false, "tab 1;"},
+        {"home page 0", {}, 0, true, true, false, false, "stop downloads;"},
+    };
+    struct Pages final : game::IEventHandler {
+        std::string* log = nullptr;
+        void HandleEvent(const game::EventMessage& message) override {
+            const auto& options = message.PayloadAs<game::ViewOpenOptions>();
+            *log += "page " + std::to_string(options.key) + (options.isSmooth ? " smooth " : " jump ") +
+                    engine::ToString(options.duration) + (options.isEsc ? " esc;" : ";");
+        }
+    } pages;
+    std::string log;
+    pages.log = &log;
+    events().AddListener(game::LocalMessageType::CC_REFRESH_LOGINKEY, &pages);
+    MenuController* menu = MenuController::Builder();
+    engine::Engine::Step(0.1f);
+    menu->SwitchGameType(MenuController::GameType::Ready);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        tabs.clear();
+        game::RunExternals::IsViewOpenHook = [&c](std::string_view name) { return c.open.count(std::string(name)) > 0; };
+        game::RunExternals::CloseViewHook = [&log](std::string_view name) { log += "close " + std::string(name) + ";"; };
+        game::RunExternals::OpenViewHook = [&log](std::string_view name) { log += "open " + std::string(name) + ";"; };
+        auto& services = MenuController::services;
+        services.TowerTopReached = [&c] { return c.towerTop; };
+        services.TowerOnGameEnd = [&log] { log += "tower end;"; };
+        services.ShopOpenedAsTab = [&c] { return c.shopTab; };
+        services.HomeWorldKey = [&c] { return c.homeKey; };
+        services.HomeEnteredDefault = [&c] { return c.homeDefault; };
+        services.WorldSelectBack = [&log] { log += "world back;"; };
+        services.HomeMoveToNextPage = [&log](float duration) { log += "next page " + engine::ToString(duration) + ";"; };
+        services.StopDownloadQueues = [&log] { log += "stop downloads;"; };
+        menu->m_backKeyEnabled = c.backKey;
+        engine::Input::SetKey(engine::KeyCode::Escape, true);
+        engine::Engine::Step(0.1f);
+        engine::Input::SetKey(engine::KeyCode::Escape, false);
+        engine::Engine::Step(0.1f);  // a held key acts once
+        for (const game::TabNames tab : tabs) {
+            log += "tab " + std::to_string(static_cast<int>(tab)) + ";";
+        }
+        EXPECT_EQ(log, c.expected);
+    }
+    events().RemoveListener(game::LocalMessageType::CC_REFRESH_LOGINKEY, &pages);
+    menu->DestroyLocal();
+}
 
+}  // namespace

@@ -13,13 +13,16 @@
 #include "engine/runtime/EnumNames.h"
 #include "engine/runtime/TimeSpan.h"
 #include "engine/scene/Engine.h"
+#include "engine/store/MemoryStore.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
+#include "framework/IEventHandler.h"
 #include "framework/RoutineSlots.h"
 #include "persistence/EncodeConfig.h"
 #include "render/MaterialFixture.h"
 #include "run/MenuController.h"
+#include "run/MenuViewOptions.h"
 #include "run/RunClock.h"
 #include "run/RunExternals.h"
 #include "support/StoreFixture.h"
@@ -129,6 +132,79 @@ TEST_F(MenuClosingStepsTest, TheArtistSaleOpensAtLaunchOnlyWhenItsModuleAsks) {
         game::RoutineSlots::StopRoutine(game::RoutinePurpose::WAIT_FOR_REFRESH_TIME);
         menu->DestroyLocal();
     }
+}
+
+// The other closing steps: the local promotion turns to the level sets only while its stored
+// switch is on, and is counted; the tower turns to the level sets on its second day and opens
+// its page otherwise; the recommended level opens its page when due.
+TEST_F(MenuClosingStepsTest, ThePromotionTheTowerAndTheRecommendationFollowTheirStoredSwitches) {
+    struct Case {
+        const char* what;
+        bool promotion;
+        const char* promotionSwitch;  // KEY_SHOW_LOCAL_LUMBREL; null: unset
+        bool tower;
+        const char* towerDays;  // KEY_SHOW_CLIMB_TOWER_DAYS; null: unset
+        bool recommend;
+        int counted;
+        int levelSetTabs;
+        std::vector<std::string> pages;
+    };
+    const Case cases[] = {
+        {"promotion, switch unset", true, nullptr, false, nullptr, false, 0, 0, {}},
+        {"promotion, switch on", true, "1", false, nullptr, false, 1, 1, {}},
+        {"tower, days unset", false, nullptr, true, nullptr, false, 0, 1, {}},
+        {"tower, day 1", false, nullptr, true, "1", false, 0, 0, {"ClimbingTowerViewModule"}},
+        {"recommendation", false, nullptr, false, nullptr, true, 0, 0, {"RecommendLevelViewModule"}},
+    };
+    struct Tabs final : game::IEventHandler {
+        int levelSets = 0;
+        void HandleEvent(const game::EventMessage& message) override {
+            levelSets += message.PayloadAs<game::TabNames>() == game::TabNames::LevelSet ? 1 : 0;
+        }
+    } tabs;
+    auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
+    events.AddListener(game::LocalMessageType::CC_REFRESH_TABNAME, &tabs);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store = std::make_shared<engine::MemoryStore>();
+        engine::PlayerPrefs::SetBackend(store);
+        opened.clear();
+        tabs.levelSets = 0;
+        int counted = 0;
+        auto& services = game::MenuController::services;
+        services = {};
+        services.LocalPromotionDue = [&c] { return c.promotion; };
+        services.CountLocalPromotion = [&counted] { ++counted; };
+        services.TowerDueAtLaunch = [&c] { return c.tower; };
+        services.RecommendDueOnHome = [&c] { return c.recommend; };
+        if (c.promotionSwitch != nullptr) {
+            game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_SHOW_LOCAL_LUMBREL, c.promotionSwitch);
+        }
+        if (c.towerDays != nullptr) {
+            game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_SHOW_CLIMB_TOWER_DAYS, c.towerDays);
+        }
+        game::MenuController* menu = game::MenuController::Builder();
+        game::MenuLoadingSequence sequence(*menu);
+        sequence.m_stage = game::MenuLoadingSequence::LoadingStage::Extending;
+        sequence.BeginLoading();
+        for (int frame = 0; frame < 40 && sequence.m_active; ++frame) {
+            engine::Engine::Step(0.1f);
+            sequence.Step();
+        }
+        ASSERT_FALSE(sequence.m_active);
+        std::vector<std::string> pages;
+        for (const std::string& page : opened) {
+            if (page == "ClimbingTowerViewModule" || page == "RecommendLevelViewModule") {
+                pages.push_back(page);
+            }
+        }
+        EXPECT_EQ(pages, c.pages);
+        EXPECT_EQ(counted, c.counted);
+        EXPECT_EQ(tabs.levelSets, c.levelSetTabs);
+        game::RoutineSlots::StopRoutine(game::RoutinePurpose::WAIT_FOR_REFRESH_TIME);
+        menu->DestroyLocal();
+    }
+    events.RemoveListener(game::LocalMessageType::CC_REFRESH_TABNAME, &tabs);
 }
 
 // The menu's first load with world textures from files: before the downloaded content is

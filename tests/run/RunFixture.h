@@ -84,6 +84,8 @@ public:
         bool empty = false;
         bool gem = false;
         bool animated = false;
+        bool danger = false;
+        bool hidden = false;
     };
 
     int32_t endRow = 90;     // the first row after the level
@@ -112,6 +114,8 @@ public:
     }
     void Gem(int32_t row, int32_t lane) { layout[{row, lane}].gem = true; }
     void Animate(int32_t row, int32_t lane) { layout[{row, lane}].animated = true; }
+    void Danger(int32_t row, int32_t lane) { layout[{row, lane}].danger = true; }
+    void Hidden(int32_t row, int32_t lane) { layout[{row, lane}].hidden = true; }
 
     // ---- the run's side ----
     void Reset() override { ResetFromRow(0); }
@@ -247,11 +251,11 @@ private:
             const auto found = layout.find({row, lane});
             const Cell cell = found != layout.end() ? found->second : Cell{};
             tile->IsInUse = !cell.empty;
-            tile->IsHidden = false;
+            tile->IsHidden = cell.hidden;
             tile->IsScored = false;
             tile->HasPickup = cell.gem;
             tile->pickupType = TilePickupType::Big;
-            tile->IsDangerous = false;
+            tile->IsDangerous = cell.danger;
             tile->IsAnimated = cell.animated;
             tile->Index = mathutils::IntTrio(0, row, lane);
             tile->position = {static_cast<float>(lane) + 0.5f, static_cast<float>(row) + 0.5f, 0.0f};

@@ -151,6 +151,28 @@ TEST_F(HeadlessRunTest, BallsDueWhenTheCountdownPageIsLeftAreGrantedInTheMenu) {
     EXPECT_TRUE(InMenu());
 }
 
+// A run switched to another level behind the cover restarts on that level once its music is in,
+// and the cover closes after that frame.
+TEST_F(HeadlessRunTest, ASwitchInARunRestartsOnTheNewLevelAndClosesTheCover) {
+    ASSERT_TRUE(InMenu());
+    LaunchToPrompt();
+    ASSERT_TRUE(InGame());
+    const int32_t first = GameManager::WorldNum();
+    const int32_t next = first == 1 ? 2 : 1;
+    game::ViewCalls::CloseAllViews();
+    game::LevelLauncher::SwitchLevelInRun(next);
+    EXPECT_TRUE(Views().IsViewOpen("TopViewModule"));
+    run->StepUntil([next] { return GameManager::WorldNum() == next && GameManager::runReady; }, 600);
+    EXPECT_EQ(GameManager::WorldNum(), next);
+    EXPECT_TRUE(InGame());
+    run->StepUntil([] { return !Views().IsViewOpen("TopViewModule"); }, 5);
+    EXPECT_FALSE(Views().IsViewOpen("TopViewModule"));
+    run->StepUntil([] { return GameManager::backKeyEnabled; }, 600);
+    run->PressEscape();  // left before the first press
+    BackToMenu();
+    ASSERT_TRUE(InMenu());
+}
+
 // A run switched to a level whose music never arrives has closed its pages; when the cover
 // gives up, the run is left for the menu, where the home page takes taps again.
 TEST_F(HeadlessRunTest, ASwitchToALevelThatNeverLoadsEndsInTheMenu) {
