@@ -1,10 +1,11 @@
 // What the shipped run shows of its effects: the theme's post effects on the run's camera, the
-// world's colours on the particle effects it sets off.
+// world's colours on the particle effects it sets off, the music's pitch while the ball is slowed.
 #include "HeadlessRunFixture.h"
 
 #include <string>
 #include <vector>
 
+#include "ball/Ball.h"
 #include "diagnostics/DeviceQualityChecker.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +18,7 @@
 #include "render/ParticleManager.h"
 #include "render/ScreenEffects.h"
 #include "render/materials/MaterialManager.h"
+#include "run/GameMusicPlayer.h"
 
 namespace startup_tests {
 namespace {
@@ -106,6 +108,28 @@ TEST_F(HeadlessRunTest, APickupBurstTakesTheWorldsEnergyColours) {
     const auto emitters = burst->gameObject()->GetComponentsInChildren<engine::ParticleEmitter>(true);
     ASSERT_FALSE(emitters.empty());
     EXPECT_TRUE(emitters[0]->emit);
+    LeaveLevel();
+}
+
+// A tile that slows the ball lowers the music's pitch while the ball is slow, and the music is
+// back at its own pitch once the ball is back to speed.
+TEST_F(HeadlessRunTest, ASlowedBallLowersTheMusicsPitchUntilItIsBackToSpeed) {
+    ASSERT_TRUE(InMenu());
+    PlayLevel(1);
+    ASSERT_TRUE(GameManager::GameStarted);
+    game::Ball* ball = GameManager::theBall();
+    game::GameMusicPlayer* music = game::GameMusicPlayer::Instance();
+    ASSERT_NE(ball, nullptr);
+    ASSERT_NE(music, nullptr);
+    engine::AudioSource* source = music->player.GetAudioSource();
+    ASSERT_NE(source, nullptr);
+    EXPECT_FLOAT_EQ(source->pitch, 1.0f);
+    ball->mBallSpeedcoefficient = 0.5f;  // as the slowing bean sets it
+    run->StepFrame();
+    EXPECT_FLOAT_EQ(source->pitch, 0.9f);
+    ball->mBallSpeedcoefficient = 1.0f;
+    run->StepFrame();
+    EXPECT_FLOAT_EQ(source->pitch, 1.0f);
     LeaveLevel();
 }
 
