@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "RunFixture.h"
 #include "ball/BallBase.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/AudioSource.h"
 #include "level/tiles/TileBallLink.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Renderer.h"
 #include "render/RendererUtilities.h"
 #include "run/GameManagerLeave.h"
@@ -993,6 +995,23 @@ TEST_F(GameManagerTest, TheTilesReachEachFieldAndSoundOfTheRunsBallThroughTheirL
     EXPECT_TRUE(ball->m_IsCloneMode);
     TileBallLink::ShowEffect("CloneBall", false);
     EXPECT_FALSE(ball->m_IsCloneMode);
+    // The cloud and the gift ride on the ball while their tiles say so; the collapsing force
+    // shows and plays its burst.
+    for (const auto& [effect, child] : {std::pair{"XunYun", "XunYunEffect"}, std::pair{"Gift", "GiftObject"}}) {
+        SCOPED_TRACE(effect);
+        engine::GameObject* shown = ball->transform()->Find(child)->gameObject();
+        EXPECT_FALSE(shown->activeSelf());
+        TileBallLink::ShowEffect(effect, true);
+        EXPECT_TRUE(shown->activeSelf());
+        TileBallLink::ShowEffect(effect, false);
+        EXPECT_FALSE(shown->activeSelf());
+    }
+    engine::GameObject* force = ball->transform()->Find("CollapsingForce")->gameObject();
+    auto* burst = force->AddComponent<engine::ParticleSystem>();
+    burst->main().playOnAwake = false;  // so that only the effect's own play counts
+    TileBallLink::ShowEffect("CollapsingForce", true);
+    EXPECT_TRUE(force->activeSelf());
+    EXPECT_EQ(burst->playCount(), 1);
 
     // A reversal flips the input's direction and is kept for an in-place revive while it lasts.
     const bool reversed = TileBallLink::IsReverse();
