@@ -5,6 +5,7 @@
 #include "level/TileVal.h"
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileContact.h"
+#include "run/TrackAdapter.h"
 
 namespace startup_tests {
 namespace {
@@ -78,8 +79,8 @@ TEST_F(HeadlessRunTest, AFragileRowFallsWholeOnceTheBallHasCrossedIt) {
     EXPECT_TRUE(InMenu());
 }
 
-// A trigger turns off the lasers of its rows on the run's grid: the row count it checks them
-// against comes from the track.
+// A trigger the ball touches in the run turns off the lasers of its rows on the run's grid, and
+// only once: the row count it checks them against comes from the track.
 TEST_F(HeadlessRunTest, ATriggerTurnsOffTheLasersOfItsRowsOnTheRunsGrid) {
     ASSERT_TRUE(InMenu());
     PlayLevel(31);
@@ -89,8 +90,11 @@ TEST_F(HeadlessRunTest, ATriggerTurnsOffTheLasersOfItsRowsOnTheRunsGrid) {
     run->StepUntil([&] { return (trigger = TriggerAhead(laser)) != nullptr || GameManager::GameOver; }, 6000);
     ASSERT_NE(trigger, nullptr) << "no red trigger came into view";
     ASSERT_NE(laser->dangerType, game::TileDangerType::Null);
-    game::TileContact::HidenMatchTriggerLaser(*trigger);  // what the ball's touch does
+    game::TrackAdapter& track = game::TrackAdapter::Instance();
+    EXPECT_TRUE(track.IsLaserTriggerPending(*trigger));
+    track.TriggerLaser(*trigger);  // what the run does when the ball touches it
     EXPECT_TRUE(trigger->isTrigger);
+    EXPECT_FALSE(track.IsLaserTriggerPending(*trigger));
     EXPECT_EQ(laser->dangerType, game::TileDangerType::Null);
     LeaveLevel();
     EXPECT_TRUE(InMenu());
