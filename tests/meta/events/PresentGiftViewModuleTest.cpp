@@ -225,6 +225,23 @@ TEST_F(PresentGiftViewModuleTest, APurchaseSendsItsReportsAndAFailureOnlyItsOwn)
     EXPECT_FALSE(harness->IsOpen("ProcessingViewModule"));
 }
 
+// The pack's fragments are granted before the page hears of the purchase; the page stays with its
+// gifts and reports the purchase with the collected count.
+TEST_F(PresentGiftViewModuleTest, ABoughtPackIsGrantedAndReportedWithTheCollectedCount) {
+    OpenWith(4);
+    const int32_t fragments = PropUtil::getPropCount(1013);
+    engine::PurchaseService::ScriptNext(engine::PurchaseService::Answer::Success);
+    TapOn(kView, "btn_purchase");
+    harness->Step(3);
+    EXPECT_EQ(PropUtil::getPropCount(1013), fragments + 10);
+    const std::vector<std::string> reports = Reports();
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[2], "entrance=11&item=4&button=0");
+    EXPECT_TRUE(harness->IsOpen(kView));
+    EXPECT_TRUE(LightShown(Gift::Low));
+    EXPECT_FALSE(LightShown(Gift::Medium));
+}
+
 TEST_F(PresentGiftViewModuleTest, TheHelpShowsTheRulesInTheOneButtonDialog) {
     DialogYesViewModule::OnHomePageOpened();
     OpenWith(0);

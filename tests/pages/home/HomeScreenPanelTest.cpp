@@ -14,7 +14,9 @@
 #include "engine/scene/Debug.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/UIControls.h"
+#include "engine/ui/UILabel.h"
 #include "persistence/EncodeConfig.h"
+#include "persistence/LanguageDataModule.h"
 #include "support/pages/StandInPage.h"
 
 namespace game {
@@ -309,6 +311,57 @@ TEST_F(HomeScreenPanelTest, UnlockPurchaseKeepsTheBusyOverlayUntilThePurchaseMan
     EXPECT_TRUE(views().IsViewOpen("ProcessingViewModule"));
     views().CloseView("ProcessingViewModule");
     views().Remove("ProcessingViewModule");
+}
+
+// The start page's and the tab bar's words follow a language chosen while the home page is open.
+TEST_F(HomeScreenPanelTest, TheStartPageAndTabWordsFollowTheLanguage) {
+    const struct {
+        bool onTabBar;
+        const char* label;
+        int32_t id;
+    } texts[] = {
+        {false, "label_activity", 367},
+        {false, "Label_btn_try", 354},
+        {false, "Label_btn_play", 355},
+        {false, "label_unlock_explain", 105},
+        {false, "label_without_video", 149},
+        {true, "Label_Home", 236},
+        {true, "Label_LevelList", 219},
+        {true, "Label_LevelSet", 10011},
+        {true, "Label_shopping", 220},
+        {true, "Label_Setting", 217},
+    };
+    // English and German differ for every text; the other columns are never shown here.
+    std::string sheet = "id:int\tspare:text";
+    for (int column = 0; column < 12; ++column) {
+        sheet += "\tl" + std::to_string(column) + ":text";
+    }
+    sheet += "\n";
+    for (const auto& t : texts) {
+        const std::string id = std::to_string(t.id);
+        sheet += id + "\t-\ten" + id;
+        for (int column = 1; column < 12; ++column) {
+            sheet += "\t" + std::string(column == 6 ? "de" : "xx") + id;
+        }
+        sheet += "\n";
+    }
+    sheets["Language_languagetable"] = sheet;
+    words = std::make_unique<ConfigTables>();
+    LanguageManager::UseTablesForTests(words.get());
+    auto shown = [this](const auto& t) {
+        engine::GameObject* root = t.onTabBar ? pool->m_tab.Get() : pool->m_logoForMove.Get();
+        const auto* label = Part(root, t.label)->template GetComponent<engine::UILabel>();
+        return label == nullptr ? std::string("no label") : label->text;
+    };
+    Open(5);
+    for (const auto& t : texts) {
+        EXPECT_EQ(shown(t), "en" + std::to_string(t.id)) << t.label;
+    }
+    LanguageDataModule().SetLanguageIndex(static_cast<int32_t>(LanguageType::German));
+    Post(LMT::CC_REFRESH_LANGUAGE, static_cast<int32_t>(LanguageType::German));
+    for (const auto& t : texts) {
+        EXPECT_EQ(shown(t), "de" + std::to_string(t.id)) << t.label;
+    }
 }
 
 TEST_F(HomeScreenPanelTest, CardsSitLowerOnTallScreens) {

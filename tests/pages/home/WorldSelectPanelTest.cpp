@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "HomeFixture.h"
+#include "content/DownloadWindow.h"
+#include "content/LevelDataUpdater.h"
 #include "engine/runtime/TimeSpan.h"
 #include "engine/scene/Renderer.h"
 #include "engine/ui/UIControls.h"
@@ -12,8 +14,10 @@
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
 #include "persistence/EncodeConfig.h"
+#include "render/materials/MaterialManager.h"
 #include "run/GameManager.h"
 #include "run/MenuController.h"
+#include "ui/framework/DownLoadViewModule.h"
 
 namespace game {
 namespace {
@@ -130,6 +134,100 @@ TEST_F(WorldSelectPanelTest, AFirstTapOnALevelWithoutItsFlagSetsItAndRedraws) {
     EXPECT_EQ(starts.posts[0].value, level);
     events().RemoveListener(LMT::CC_REFRESH_COMEONWORLD, &starts);
     Singleton<DataModuleManager>::GetInstance().Remove("LoginDataModule");
+}
+
+// The content read from files: the download window on the shown page's level, a file check that
+// answers as the case asks.
+class WorldSelectFileModeTest : public WorldSelectPanelTest {
+protected:
+    void SetUp() override {
+        WorldSelectPanelTest::SetUp();
+        login = std::make_shared<LoginDataModule>();
+        Singleton<DataModuleManager>::GetInstance().RegisterModule(login);
+        views().RegisterView(std::make_shared<DownLoadViewModule>(), ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+        DownloadWindow& window = DownloadWindow::Get();
+        window.ResetForTests();
+        Singleton<LevelDataUpdater>::GetInstance().m_localData.reset();  // nothing to fetch from
+        window.home.CurrentLevel = [this]() -> std::optional<int32_t> {
+            downloading.push_back(home->GetCurrentLevelNumber());
+            return home->GetCurrentLevelNumber();
+        };
+        window.home.CurrentPageIndex = [this] { return home->CurrentPage(); };
+        LevelLauncher::services.CheckLevelFiles = [this](int32_t level, std::function<void(bool)> done) {
+            checked.push_back(level);
+            done(filesSound);
+        };
+        events().AddListener(LMT::CC_REFRESH_COMEONWORLD, &starts);
+        Open(10);
+        MaterialManager::isSetup = true;  // no scene settings: only the missing pictures matter
+        materials = engine::GameObject::Create("MaterialManager");
+        materials->AddComponent<MaterialManager>();
+    }
+    void TearDown() override {
+        views().CloseView("DownLoadViewModule");
+        engine::DestroyImmediate(materials.Get());
+        MaterialManager::ResetForTests();
+        events().RemoveListener(LMT::CC_REFRESH_COMEONWORLD, &starts);
+        LevelLauncher::services.CheckLevelFiles = nullptr;
+        DownloadWindow::Get().ResetForTests();
+        views().Remove("DownLoadViewModule");
+        Singleton<DataModuleManager>::GetInstance().Remove("LoginDataModule");
+        WorldSelectPanelTest::TearDown();
+    }
+    std::shared_ptr<LoginDataModule> login;
+    engine::Ref<engine::GameObject> materials;
+    PostRecorder starts;
+    std::vector<int32_t> checked;
+    std::vector<int32_t> downloading;  // the levels the download window took from the home page
+    bool filesSound = true;
+};
+
+// The level button checks a complete level's files first and plays it only when they are sound;
+// a level never completed opens the download window, which starts loading it at once.
+TEST_F(WorldSelectFileModeTest, TheLevelButtonChecksOrDownloadsTheLevelFirst) {
+    ASSERT_TRUE(MaterialManager::m_materialManager()->IsReadQtx());
+    enum class Window { None, Damaged, Downloading };
+    const struct {
+        const char* what;
+        bool complete, sound;
+        bool started;
+        Window window;
+    } cases[] = {
+        {"damaged files", true, false, false, Window::Damaged},
+        {"never downloaded", false, true, false, Window::Downloading},
+        {"sound files", true, true, true, Window::None},  // last: the jump takes the cards away
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GoTo(4);
+        const int32_t level = home->GetLevelNumberAtPage(4);
+        ASSERT_FALSE(login->IsBaseLevel(level));
+        login->SetLevelFlag(level, c.complete ? 1 : 0);
+        filesSound = c.sound;
+        checked.clear();
+        downloading.clear();
+        starts.posts.clear();
+        TapSelector("LevelButton");
+        EXPECT_EQ(checked, c.complete ? std::vector<int32_t>{level} : std::vector<int32_t>{});
+        ASSERT_EQ(starts.posts.size(), c.started ? 1u : 0u);
+        if (c.started) {
+            EXPECT_EQ(starts.posts[0].value, level);
+        }
+        EXPECT_EQ(views().IsViewOpen("DownLoadViewModule"), c.window != Window::None);
+        if (c.window == Window::Damaged) {
+            EXPECT_EQ(DownloadWindow::Get().state(), WindowState::FILEDAMAGE);
+            EXPECT_TRUE(harness->IsShown("DownLoadUI/Retry/Warrning_icon"));
+            EXPECT_TRUE(downloading.empty());
+        }
+        if (c.window == Window::Downloading) {
+            // Started for the shown page's level; the stand-in content has nothing to fetch, so
+            // the window moves on to its retry.
+            EXPECT_EQ(downloading, std::vector<int32_t>{level});
+            EXPECT_EQ(DownloadWindow::Get().state(), WindowState::RETRY);
+            EXPECT_TRUE(harness->IsShown("DownLoadUI/Retry/Network_icon"));
+        }
+        views().CloseView("DownLoadViewModule");
+    }
 }
 
 // A built-in level starts at once from the level button; event 20 starts the current page's
