@@ -11,6 +11,7 @@
 #include "engine/scene/Debug.h"
 #include "meta/shop/DiamondSpendManager.h"
 #include "meta/shop/IAPManager.h"
+#include "meta/shop/PlayPackageDataModule.h"
 #include "tables/PropTables.h"
 #include "persistence/EncodeConfig.h"
 #include "run/LivesManager.h"
@@ -135,6 +136,26 @@ TEST_F(ArchivePointResurrectionViewModuleTest, TheUnlimitedReviveCountsDownItsTw
         harness->Close(kCheckpoint);
     }
     EXPECT_TRUE(log.Contains("yesterday at noon"));
+}
+
+// The play package counts down its own 24 hours from the purchase; at the end the free
+// continue goes and the page falls back to the revives held.
+TEST_F(ArchivePointResurrectionViewModuleTest, ARunningPlayPackageCountsDownItsDayAndThenEnds) {
+    PropUtil::Set_Fuhuo(1);
+    game::PlayPackageDataModule::Write(game::PlayPackageDataModule::PlayPackageLocalData(
+        true, (kNow - engine::TimeSpan::FromHours(24) + engine::TimeSpan::FromMinutes(1))
+                  .ToString(game::RunClock::kFormat)));
+    Die(45, 0.4f);
+    harness->Open(kCheckpoint);
+    harness->Step(1);
+    EXPECT_EQ(Page()->buttonType(), Button::HAVE_INFINITE);
+    EXPECT_EQ(Holders(), (std::set<std::string>{"other", "unlimited_resurrection", "infinite_heart"}));
+    EXPECT_EQ(Shown(kCheckpoint, "infinite_heart/label_time"), "00:01:00");
+    engine::Clock::SetNowForTests(kNow + engine::TimeSpan::FromSeconds(61));
+    harness->Step(1);
+    EXPECT_FALSE(game::PlayPackageDataModule::IsPackageActive());
+    EXPECT_EQ(Page()->buttonType(), Button::HAVEPROP);
+    EXPECT_FALSE(Visible(kCheckpoint, "infinite_heart"));
 }
 
 TEST_F(ArchivePointResurrectionViewModuleTest, TheNewBestMarkerStandsAtThisRunsPercent) {

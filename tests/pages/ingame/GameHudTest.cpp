@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "ball/props/PropUtil.h"
+#include "engine/device/PurchaseService.h"
+#include "meta/shop/IAPManager.h"
+#include "meta/shop/PurchaseInfiniteBallViewModule.h"
+#include "meta/shop/ZynPurchaseUtils.h"
 #include "pages/ingame/IngameFixture.h"
 #include "persistence/SafePrefs.h"
+#include "platform/PlayerProfiler.h"
 
 namespace {
 
@@ -216,6 +225,86 @@ TEST_F(GameHudTest, WithoutPartsTheMainUiAndTheButtonsDoNothing) {
     EXPECT_FALSE(game::RunExternals::Hud().CheckButtons(name));
     EXPECT_EQ(name, "Null");
     EXPECT_TRUE(GameHud::buttons[game::ButtonUtils::Name::Pause].Value()->IsNull);
+}
+
+// The unlimited-balls popup hands its buy button to the HUD, as start-up wires it; the HUD buys
+// under the busy overlay, and the store's answer, bought or not, closes the overlay.
+class GameHudPurchaseTest : public GameHudTest {
+protected:
+    static constexpr const char* kPopup = "PurchaseInfiniteBallViewModule";
+    void SetUp() override {
+        GameHudTest::SetUp();
+        game::PlayerProfiler::ResetForTests();
+        game::IAPManager::ResetForTests();
+        game::ZynPurchaseUtils::ResetForTests();
+        engine::PurchaseService::ResetForTests();
+        const auto keys = engine::PurchaseService::MakeKeyPair();
+        engine::PurchaseService::SetSigningKey(keys.privatePem);
+        game::ZynPurchaseUtils::storePublicKeyPem = keys.publicPem;
+        game::ZynPurchaseUtils::ListenToStore();
+        game::IAPManager::services.AddBalls = [](int32_t count) { GameHud::AddBalls(count); };
+        game::PurchaseInfiniteBallViewModule::TryPurchase = [](int32_t kind) {
+            if (kind == game::PurchaseInfiniteBallViewModule::kPurchaseKind) {
+                GameHud::TryPurchase(true);
+            }
+        };
+        popup = std::make_shared<game::PurchaseInfiniteBallViewModule>();
+        Register(popup);
+    }
+    void TearDown() override {
+        for (auto id : {LMT::CC_LIVE_PURCHASE, LMT::CC_LIVE_PERRECHARGE, LMT::CC_REFRESH_LANGUAGE}) {
+            events().RemoveListener(id, popup.get());
+        }
+        views->CloseAllViews();
+        views->Remove(kPopup);
+        game::PurchaseInfiniteBallViewModule::TryPurchase = nullptr;
+        engine::PurchaseService::ResetForTests();
+        game::ZynPurchaseUtils::ResetForTests();
+        game::IAPManager::ResetForTests();
+        game::PlayerProfiler::ResetForTests();
+        GameHudTest::TearDown();
+    }
+    std::shared_ptr<game::PurchaseInfiniteBallViewModule> popup;
+};
+
+TEST_F(GameHudPurchaseTest, TheHudBuysTheUnlimitedBallsAndEitherAnswerClosesTheBusyOverlay) {
+    using Answer = engine::PurchaseService::Answer;
+    // While the store has not answered, the player waits under the overlay.
+    harness->Open(kPopup);
+    engine::PurchaseService::ScriptNext(Answer::Pending);
+    TapOn(kPopup, "btn");
+    harness->Step(2);
+    EXPECT_EQ(engine::PurchaseService::Requests(), std::vector<std::string>{"com.pelmarin.ballinfinitenew"});
+    EXPECT_TRUE(views->IsViewOpen("ProcessingViewModule"));
+    views->CloseAllViews();
+    harness->Step(1);
+
+    struct Case {
+        const char* name;
+        Answer answer;
+        bool bought;
+    };
+    for (const Case& c : {Case{"cancelled", Answer::Cancel, false}, Case{"failed", Answer::Failure, false},
+                          Case{"bought", Answer::Success, true}}) {
+        SCOPED_TRACE(c.name);
+        game::RunCallLog::Clear();
+        game::LivesManager::RechargeLives(-game::LivesManager::LivesLeft());
+        ASSERT_TRUE(game::LivesManager::OutOfLives());
+        GameHud::state = State::Gameplay;
+        harness->Open(kPopup);
+        engine::PurchaseService::ScriptNext(c.answer);
+        TapOn(kPopup, "btn");  // the store answers within the tap's frames
+        engine::PurchaseService::Flush();
+        harness->Step(1);
+        EXPECT_EQ(game::RunCallLog::Count("View.Open", "ProcessingViewModule"), 1);
+        EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule"));
+        EXPECT_EQ(game::PlayerProfiler::HavePurchasedPremium(), c.bought);
+        EXPECT_EQ(game::LivesManager::LivesLeft(), c.bought ? game::LivesManager::StartingLives() : 0);
+        EXPECT_EQ(GameHud::state, c.bought ? State::GetLivesDisappearing : State::Gameplay);
+        EXPECT_EQ(views->IsViewOpen(kPopup), !c.bought);  // the granted balls close the popup
+        views->CloseAllViews();
+        harness->Step(1);
+    }
 }
 
 }  // namespace

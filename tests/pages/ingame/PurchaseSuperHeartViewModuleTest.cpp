@@ -178,6 +178,26 @@ TEST_F(PurchaseSuperHeartViewModuleTest, TheInstallWindowShowsItsSaleAndCountdow
     EXPECT_TRUE(log.Contains("2026-13-45 99:00:00"));
 }
 
+// A privilege whose run's revives are used up leaves the offer open; when its fourteen days end
+// there, the privilege is gone and the install window's countdown comes back.
+TEST_F(PurchaseSuperHeartViewModuleTest, APrivilegeEndingWhileOpenIsClearedAndTheCountdownReturns) {
+    Die(45, -1.0f);
+    Store(EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME, engine::TimeSpan::FromDays(2));
+    PropUtil::Set_Revive_Privilege(1);
+    Store(EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_PURCHASE_TIME,
+          engine::TimeSpan::FromDays(14) - engine::TimeSpan::FromMinutes(1));
+    harness->Open(kOffer);
+    harness->Step(1);
+    EXPECT_FALSE(Visible(kOffer, "explain_3"));
+    EXPECT_FLOAT_EQ(ItemY(), -18.0f);
+    At(engine::TimeSpan::FromSeconds(61));
+    harness->Step(2);
+    EXPECT_EQ(PropUtil::Revive_Privilege(), 0);
+    EXPECT_TRUE(Visible(kOffer, "explain_3"));
+    EXPECT_EQ(Shown(kOffer, "explain_3"), engine::Format(Text(399), 1, 0));
+    EXPECT_FLOAT_EQ(ItemY(), 0.0f);
+}
+
 TEST_F(PurchaseSuperHeartViewModuleTest, TheMissingCountIsThePriceLessTheSuperHeartsHeld) {
     Die(45, -1.0f);
     for (const auto& [held, missing] : {std::pair{0, 1}, std::pair{3, -2}}) {

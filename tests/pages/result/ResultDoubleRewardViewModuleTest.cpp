@@ -251,5 +251,21 @@ TEST_F(ResultDoubleRewardViewModuleTest, PropAndLanguageEventsRewriteTheOpenPage
     EXPECT_EQ(harness->Text(W("btn_quit/label_quit")), Text(110));
 }
 
+// A gift opened on the present-gift page: the collection mark goes once that ended the event.
+TEST_F(ResultDoubleRewardViewModuleTest, AnOpenedGiftHidesTheCollectionMarkWhenTheEventIsOver) {
+    for (const bool stillOn : {true, false}) {
+        SCOPED_TRACE(stillOn);
+        bool on = true;
+        game::ResultNeighbours::CollectionActivityOn = [&on] { return on; };
+        OpenWith(kBalls, true);
+        ASSERT_TRUE(Shown("sprite_frag"));
+        on = stillOn;
+        Post(static_cast<int32_t>(game::LocalMessageType::CC_RECEIVE_GIFT));
+        EXPECT_EQ(Shown("sprite_frag"), stillOn);
+        harness->Close(kView);
+        game::ResultNeighbours::CollectionActivityOn = nullptr;
+    }
+}
+
 }  // namespace
 }  // namespace resulttest

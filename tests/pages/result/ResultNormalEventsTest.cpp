@@ -12,6 +12,7 @@
 #include "run/LevelLauncher.h"
 #include "run/LivesManager.h"
 #include "pages/home/HomeFixture.h"
+#include "support/pages/StandInPage.h"
 
 namespace resulttest {
 namespace {
@@ -106,9 +107,12 @@ TEST_F(ResultNormalEventsTest, BallsBackWhileTheCountdownPageIsInFrontSlideThePa
     harness->Close("ResultNormalViewModule");
     Post(11);
     EXPECT_FALSE(views->IsViewOpen("ResultNormalViewModule"));
+    Register(std::make_shared<game::StandInPage>("ResultWelfareViewModule"));
     harness->Open("ResultCountDownViewModule");
+    harness->Open("ResultWelfareViewModule");  // the countdown page's welfare gift was offered
     Post(11);
     ASSERT_TRUE(views->IsViewOpen("ResultNormalViewModule"));
+    EXPECT_FALSE(views->IsViewOpen("ResultWelfareViewModule"));
     EXPECT_FLOAT_EQ(Root()->transform()->localPosition().y, place.y + 1500.0f);
     Seconds(0.6f);
     EXPECT_EQ(Root()->transform()->localPosition(), place);
@@ -198,6 +202,40 @@ TEST_F(ResultNormalEventsTest, AnActivePlayPackageCountsDownItsDayInPlaceOfTheBa
         EXPECT_EQ(LabelText("ResultNormalViewModule", "label_remain_balls"),
                   engine::Format(Text(11), LivesManager::LivesLeft()));
         harness->Close("ResultNormalViewModule");
+    }
+}
+
+// The clock watch found the clock set back: the play package is void, so the page shows the
+// balls left in place of its countdown.
+TEST_F(ResultNormalEventsTest, TheClockSetBackReplacesThePlayPackageCountdownByTheBallsLeft) {
+    engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc));
+    game::PlayPackageDataModule::Write({true, "2026-03-01 10:30:00"});
+    EndRun(40);
+    harness->Open("ResultNormalViewModule");
+    harness->Step(2);
+    ASSERT_TRUE(Part("container_unlimited_ball_time")->activeSelf());
+    Post(static_cast<int32_t>(game::LocalMessageType::CC_CHANGE_TIME_FORWARD));
+    harness->Step(2);
+    EXPECT_FALSE(Part("container_unlimited_ball_time")->activeSelf());
+    EXPECT_TRUE(Part("label_remain_balls")->activeSelf());
+    EXPECT_EQ(LabelText("ResultNormalViewModule", "label_remain_balls"),
+              engine::Format(Text(11), LivesManager::LivesLeft()));
+}
+
+// A gift opened on the present-gift page: the collection mark goes once that ended the event.
+TEST_F(ResultNormalEventsTest, AnOpenedGiftHidesTheCollectionMarkWhenTheEventIsOver) {
+    for (const bool stillOn : {true, false}) {
+        SCOPED_TRACE(stillOn);
+        bool on = true;
+        game::ResultNeighbours::CollectionActivityOn = [&on] { return on; };
+        EndRun(40);
+        harness->Open("ResultNormalViewModule");
+        ASSERT_TRUE(harness->IsShown(PathOf("ResultNormalViewModule", "sprite_frag")));
+        on = stillOn;
+        Post(static_cast<int32_t>(game::LocalMessageType::CC_RECEIVE_GIFT));
+        EXPECT_EQ(harness->IsShown(PathOf("ResultNormalViewModule", "sprite_frag")), stillOn);
+        harness->Close("ResultNormalViewModule");
+        game::ResultNeighbours::CollectionActivityOn = nullptr;
     }
 }
 

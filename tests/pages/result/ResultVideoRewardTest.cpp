@@ -111,26 +111,40 @@ TEST_F(ResultVideoRewardTest, ScenesThirteenAndFourteenAndFailedVideosGrantNothi
 
 TEST_F(ResultVideoRewardTest, ARewardWhileTheCardIsShownMarksItAndTakesItsButton) {
     game::ResultNeighbours::ShieldVideoDailyFlag = [] { return true; };
-    EndRun(40);
-    harness->Open("ResultNormalViewModule");
+    engine::PlayerPrefs::SetInt("key_show_shield_ad_count", 3);
     using Item = game::ResultNormalViewModule::eRecommendItem;
-    engine::GameObject* card = page->recommendItems().at(Item::ReviveAd).Get();
-    ASSERT_NE(card, nullptr);
-    engine::GameObject* button = card->transform()->Find("btn_item")->gameObject();
-    const int32_t revives = game::PropUtil::Get_Fuhuo();
-    ASSERT_TRUE(TapInList(*button));  // the card's tap shows the video
-    EXPECT_EQ(engine::AdMediation::Shown(), std::vector<std::string>{"video"});
-    harness->TapAt(engine::UITouchDriver::ScreenPointOf(*button, *harness->camera()));  // a second shows none
-    harness->Step(3);
-    EXPECT_EQ(engine::AdMediation::Shown(), std::vector<std::string>{"video"});
-    EXPECT_EQ(game::PropUtil::Get_Fuhuo(), revives + 2);
-    engine::GameObject* add = card->transform()->Find("btn_item/pt_label_add/label_add")->gameObject();
-    EXPECT_TRUE(add->activeSelf());
-    EXPECT_EQ(add->GetComponent<engine::UILabel>()->text, "+2");
-    EXPECT_FALSE(card->transform()->Find("btn_item/corner_icon")->gameObject()->activeSelf());
-    EXPECT_FALSE(button->GetComponent<engine::UIButton>()->isEnabled());
-    harness->Seconds(2.0f);  // the label's tween group ends: the mark goes
-    EXPECT_FALSE(add->activeSelf());
+    struct Case {
+        Item item;
+        const char* added;
+        int32_t (*held)();
+    };
+    const Case cases[] = {{Item::ReviveAd, "+2", [] { return game::PropUtil::Get_Fuhuo(); }},
+                          {Item::ShieldAd, "+1", [] { return game::PropsShield::ShieldLeft(); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.added);
+        EndRun(40);
+        harness->Open("ResultNormalViewModule");
+        engine::GameObject* card = page->recommendItems().at(c.item).Get();
+        ASSERT_NE(card, nullptr);
+        engine::GameObject* button = card->transform()->Find("btn_item")->gameObject();
+        const int32_t before = c.held();
+        const size_t shown = engine::AdMediation::Shown().size();
+        ASSERT_TRUE(TapInList(*button));  // the card's tap shows the video
+        EXPECT_EQ(engine::AdMediation::Shown().size(), shown + 1);
+        harness->TapAt(engine::UITouchDriver::ScreenPointOf(*button, *harness->camera()));  // a second shows none
+        harness->Step(3);
+        EXPECT_EQ(engine::AdMediation::Shown().size(), shown + 1);
+        EXPECT_EQ(c.held(), before + std::stoi(c.added));
+        engine::GameObject* add = card->transform()->Find("btn_item/pt_label_add/label_add")->gameObject();
+        EXPECT_TRUE(add->activeSelf());
+        EXPECT_EQ(add->GetComponent<engine::UILabel>()->text, c.added);
+        EXPECT_FALSE(card->transform()->Find("btn_item/corner_icon")->gameObject()->activeSelf());
+        EXPECT_FALSE(button->GetComponent<engine::UIButton>()->isEnabled());
+        harness->Seconds(2.0f);  // the label's tween group ends: the mark goes
+        EXPECT_FALSE(add->activeSelf());
+        harness->Close("ResultNormalViewModule");
+        harness->Step(1);
+    }
 }
 
 // The reward mark moves over the frames: the badge pops in and stays, the "+n" label rises and

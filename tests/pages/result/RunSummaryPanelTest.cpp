@@ -9,6 +9,7 @@
 #include "level/LoginDataModule.h"
 #include "level/UnlockDataModule.h"
 #include "persistence/UserSettings.h"
+#include "render/materials/MaterialManager.h"
 #include "run/LevelLauncher.h"
 #include "pages/home/HomeFixture.h"
 #include "pages/home/LoginViewModule.h"
@@ -169,6 +170,48 @@ TEST_F(RunSummaryPanelTest, TheNextLevelsLockDecidesBetweenTheLevelResultPageAnd
         views->CloseAllViews();
     }
     game::GameManager::SetEnterLevelNum(0);
+}
+
+// With the world pictures read from downloaded files, next checks the next level's files first:
+// intact, the level result page takes the level; missing or changed, home shows it.
+TEST_F(RunSummaryPanelTest, InFilesModeNextPlaysTheNextLevelOnlyWithItsFilesIntact) {
+    auto login = std::make_shared<game::LoginDataModule>();
+    game::Singleton<game::DataModuleManager>::GetInstance().RegisterModule(login);
+    game::Singleton<game::EventDispatcher>::GetInstance().AddListener(10, &posts);
+    game::Singleton<game::EventDispatcher>::GetInstance().AddListener(61, &posts);
+    game::MaterialManager::isSetup = true;  // no scene settings: only the missing pictures matter
+    engine::GameObject* materials = engine::GameObject::Create("MaterialManager");
+    materials->AddComponent<game::MaterialManager>();
+    ASSERT_TRUE(game::MaterialManager::m_materialManager()->IsReadQtx());
+    int32_t shown = -1;
+    std::vector<int32_t> checked;
+    bool intact = false;
+    game::LevelLauncher::services.SetHomeLevelToShow = [&shown](int32_t level) { shown = level; };
+    game::LevelLauncher::services.CheckLevelFiles = [&](int32_t level, std::function<void(bool)> done) {
+        checked.push_back(level);
+        done(intact);
+    };
+    const int32_t next = game::GameManager::GetNextWorldNum();
+    login->SetLevelFlag(next, 1);
+    engine::PlayerPrefs::SetInt("Pass_Level1", 1);
+    for (const bool filesIntact : {false, true}) {
+        SCOPED_TRACE(filesIntact);
+        intact = filesIntact;
+        posts.posts.clear();
+        shown = -1;
+        EndRun(100);
+        harness->Open("ResultNormalViewModule");
+        TapOn("ResultNormalViewModule", "container_bottom_btn/btn_next");
+        ASSERT_EQ(posts.posts.size(), 1u);
+        EXPECT_EQ(posts.posts[0].id, filesIntact ? 61 : 10);
+        EXPECT_EQ(shown, filesIntact ? -1 : next);
+        Seconds(0.6f);
+        views->CloseAllViews();
+    }
+    EXPECT_EQ(checked, (std::vector<int32_t>{next, next}));
+    game::LevelLauncher::services.CheckLevelFiles = nullptr;
+    engine::DestroyImmediate(materials);
+    game::MaterialManager::ResetForTests();
 }
 
 TEST_F(RunSummaryPanelTest, NextAfterALevelSetEntryGoesBackToTheLevelSet) {
