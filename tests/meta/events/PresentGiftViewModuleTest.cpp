@@ -10,6 +10,7 @@
 #include "meta/events/PresentGiftMono.h"
 #include "meta/events/ReceiveCollectionRewardViewModule.h"
 #include "meta/shop/IAPManager.h"
+#include "meta/shop/SignedStore.h"
 #include "meta/shop/ZynPurchaseUtils.h"
 #include "run/GameManager.h"
 #include "run/LevelLauncher.h"
@@ -37,10 +38,7 @@ protected:
         IAPManager::ResetForTests();
         ZynPurchaseUtils::ResetForTests();
         engine::PurchaseService::ResetForTests();
-        const auto keys = engine::PurchaseService::MakeKeyPair();
-        engine::PurchaseService::SetSigningKey(keys.privatePem);
-        ZynPurchaseUtils::storePublicKeyPem = keys.publicPem;
-        ZynPurchaseUtils::ListenToStore();
+        ListenToASignedStore();
         gifts = AddModule<PresentGiftDataModule>();
         page = AddView<PresentGiftViewModule>();
         popup = AddView<ReceiveCollectionRewardViewModule>();

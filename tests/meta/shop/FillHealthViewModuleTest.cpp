@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopPagesFixture.h"
+#include "SignedStore.h"
 #include "engine/device/AnalyticsSink.h"
 #include "engine/device/PurchaseService.h"
 #include "engine/ui/UIControls.h"
@@ -25,10 +26,7 @@ protected:
         ZynPurchaseUtils::ResetForTests();
         engine::PurchaseService::ResetForTests();
         engine::AnalyticsSink::ResetForTests();
-        const engine::PurchaseService::KeyPair keys = engine::PurchaseService::MakeKeyPair();
-        engine::PurchaseService::SetSigningKey(keys.privatePem);
-        ZynPurchaseUtils::storePublicKeyPem = keys.publicPem;
-        ZynPurchaseUtils::ListenToStore();
+        ListenToASignedStore();
         AddView<FillHealthViewModule>();
         FillHealthViewModule::MarkTowerHealthRefilled = [this] { ++refillsMarked; };
         Singleton<EventDispatcher>::GetInstance().AddListener(LocalMessageType::CC_PROP_REFRESH, &keyWatch);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopPagesFixture.h"
+#include "SignedStore.h"
 #include "support/pages/StandInPage.h"
 #include "engine/device/PurchaseService.h"
 #include "engine/ui/UIControls.h"
@@ -71,10 +72,7 @@ TEST_F(PurchaseInfiniteBallViewModuleTest, WithoutTheHudsRoutineTheBuyGoesToTheS
     IAPManager::ResetForTests();
     ZynPurchaseUtils::ResetForTests();
     engine::PurchaseService::ResetForTests();
-    const engine::PurchaseService::KeyPair keys = engine::PurchaseService::MakeKeyPair();
-    engine::PurchaseService::SetSigningKey(keys.privatePem);
-    ZynPurchaseUtils::storePublicKeyPem = keys.publicPem;
-    ZynPurchaseUtils::ListenToStore();
+    ListenToASignedStore();
 
     harness->Open(kPopup);
     engine::GameObject* buy = Object(kPopup, "btn");

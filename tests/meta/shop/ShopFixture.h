@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <functional>
 
+#include "SignedStore.h"
 #include "ball/BallExternals.h"
 #include "ball/props/PropUtil.h"
 #include "engine/device/PurchaseService.h"
@@ -76,10 +77,7 @@ protected:
         game::IAPManager::ResetForTests();
         game::ZynPurchaseUtils::ResetForTests();
         engine::PurchaseService::ResetForTests();
-        keys = engine::PurchaseService::MakeKeyPair();
-        engine::PurchaseService::SetSigningKey(keys.privatePem);
-        game::ZynPurchaseUtils::storePublicKeyPem = keys.publicPem;
-        game::ZynPurchaseUtils::ListenToStore();
+        keys = ListenToASignedStore();
         game::PlayerProfiler::PlayPackageActive = [] { return game::PlayPackageDataModule::IsPackageActive(); };
         buyDiamond = std::make_shared<game::BuyDiamondDataModule>();
         playPackage = std::make_shared<game::PlayPackageDataModule>();

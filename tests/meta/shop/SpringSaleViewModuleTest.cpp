@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SignedStore.h"
 #include "engine/device/AnalyticsSink.h"
 #include "engine/device/PurchaseService.h"
 #include "engine/store/KeyValueStore.h"
@@ -36,10 +37,7 @@ protected:
         game::IAPManager::ResetForTests();
         game::ZynPurchaseUtils::ResetForTests();
         engine::PurchaseService::ResetForTests();
-        const auto keys = engine::PurchaseService::MakeKeyPair();
-        engine::PurchaseService::SetSigningKey(keys.privatePem);
-        game::ZynPurchaseUtils::storePublicKeyPem = keys.publicPem;
-        game::ZynPurchaseUtils::ListenToStore();
+        ListenToASignedStore();
         store = std::make_shared<game::RoleFragCollectDataModule>();
         game::Singleton<game::DataModuleManager>::GetInstance().RegisterModule(store);
         page = std::make_shared<game::SpringSaleViewModule>();

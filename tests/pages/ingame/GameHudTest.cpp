@@ -1,3 +1,4 @@
+#include "meta/shop/SignedStore.h"
 #include "pages/ingame/GameHud.h"
 
 #include <gtest/gtest.h>
@@ -238,10 +239,7 @@ protected:
         game::IAPManager::ResetForTests();
         game::ZynPurchaseUtils::ResetForTests();
         engine::PurchaseService::ResetForTests();
-        const auto keys = engine::PurchaseService::MakeKeyPair();
-        engine::PurchaseService::SetSigningKey(keys.privatePem);
-        game::ZynPurchaseUtils::storePublicKeyPem = keys.publicPem;
-        game::ZynPurchaseUtils::ListenToStore();
+        ListenToASignedStore();
         game::IAPManager::services.AddBalls = [](int32_t count) { GameHud::AddBalls(count); };
         game::PurchaseInfiniteBallViewModule::TryPurchase = [](int32_t kind) {
             if (kind == game::PurchaseInfiniteBallViewModule::kPurchaseKind) {
