@@ -334,14 +334,14 @@ TEST_F(HomeScreenPanelTest, TheStartPageAndTabWordsFollowTheLanguage) {
     // English and German differ for every text; the other columns are never shown here.
     std::string sheet = "id:int\tspare:text";
     for (int column = 0; column < 12; ++column) {
-        sheet += "\tl" + std::to_string(column) + ":text";
+        sheet.append("\tl").append(std::to_string(column)).append(":text");
     }
     sheet += "\n";
     for (const auto& t : texts) {
         const std::string id = std::to_string(t.id);
-        sheet += id + "\t-\ten" + id;
+        sheet.append(id).append("\t-\ten").append(id);
         for (int column = 1; column < 12; ++column) {
-            sheet += "\t" + std::string(column == 6 ? "de" : "xx") + id;
+            sheet.append("\t").append(column == 6 ? "de" : "xx").append(id);
         }
         sheet += "\n";
     }
