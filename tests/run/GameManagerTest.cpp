@@ -1087,10 +1087,13 @@ TEST_F(GameManagerTest, TheBallsFlightBlendsTheCameraToTheCinematicPose) {
     EXPECT_FLOAT_EQ(view->localPosition().z, 3.0f);
 }
 
-// The start portal stands at the ball's start and opens; the first press stops its clips and
-// none plays again on the way; once the end is built the same portal stands before the end row
-// as the ending portal.
-TEST_F(GameManagerTest, ThePortalOpensAtTheStartFallsStillAtThePressAndEndsTheLevel) {
+// The portal the pool hands the run: its opening clip and its ending clip, neither playing yet.
+struct PoolPortal {
+    engine::GameObject* object;
+    PortalAnim* portal;
+    engine::Animation* clips;
+};
+PoolPortal WaitingPortal(std::map<PrefabName, std::vector<engine::Transform*>>& waiting) {
     auto* object = engine::GameObject::Create("Portal");
     auto* portal = object->AddComponent<PortalAnim>();
     auto* clips = object->AddComponent<engine::Animation>();
@@ -1099,6 +1102,14 @@ TEST_F(GameManagerTest, ThePortalOpensAtTheStartFallsStillAtThePressAndEndsTheLe
     clips->AddClip("Portal_Anim03", 1.0f);
     portal->CommonAnim = clips;
     waiting[PrefabName::Portal].push_back(object->transform());
+    return {object, portal, clips};
+}
+
+// The start portal stands at the ball's start and opens; the first press stops its clips and
+// none plays again on the way; once the end is built the same portal stands before the end row
+// as the ending portal.
+TEST_F(GameManagerTest, ThePortalOpensAtTheStartFallsStillAtThePressAndEndsTheLevel) {
+    const auto [object, portal, clips] = WaitingPortal(waiting);
     level.endRow = 80;
     BuildScene();
     Frame();
@@ -1124,14 +1135,7 @@ TEST_F(GameManagerTest, ThePortalOpensAtTheStartFallsStillAtThePressAndEndsTheLe
 
 // Out of lives the start portal stands still: it opens only for a player who can play.
 TEST_F(GameManagerTest, TheStartPortalStaysClosedForAPlayerOutOfLives) {
-    auto* object = engine::GameObject::Create("Portal");
-    auto* portal = object->AddComponent<PortalAnim>();
-    auto* clips = object->AddComponent<engine::Animation>();
-    clips->playAutomatically = false;
-    clips->AddClip("Portal_Anim02", kOpening);
-    clips->AddClip("Portal_Anim03", 1.0f);
-    portal->CommonAnim = clips;
-    waiting[PrefabName::Portal].push_back(object->transform());
+    const auto [object, portal, clips] = WaitingPortal(waiting);
     PropUtil::Set_Ball(0);
     BuildScene();
     Frame();
