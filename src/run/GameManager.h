@@ -221,7 +221,7 @@ public:
     // Debug overrides; never set in the product.
     static inline std::optional<int32_t> DebugWorldNum;
     static inline std::optional<int32_t> DebugStart;
-    static inline std::optional<int32_t> DebugSegmentType;
+    // The forced segment type is GameManagerState::DebugSegmentType, beside the track state that reads it.
     static inline std::optional<int32_t> DebugDifficulty;
     static inline std::optional<int32_t> DebugSegmentNum;
     static inline std::optional<int32_t> DebugQuality;

@@ -132,7 +132,7 @@ void GameManager::StoreWorldNum(int32_t level) {
 void GameManager::PreStart() {
     DebugWorldNum.reset();
     DebugStart.reset();
-    DebugSegmentType.reset();
+    GameManagerState::DebugSegmentType.reset();
     DebugDifficulty.reset();
     DebugSegmentNum.reset();
     DebugQuality.reset();

@@ -475,8 +475,15 @@ TEST_F(GameManagerTest, StartsCountTheLevelsGamesUntilItIsCompletedAndJumpOutOfT
 // pages close behind the cover and the shield is disarmed; after the cover's 0.4 s the run is torn
 // down and the cover closes at the end of that frame.
 TEST_F(GameManagerTest, LeavingARunTearsItDownBehindTheCoverAndClosesTheCoverAfterIt) {
+    level.Animate(5, 2);
     StartRun();
     ASSERT_FALSE(ArchivingController::m_objects.empty());
+    // A pooled hazard's clips, paused by the pause page: the next run that lends it must move.
+    auto* clips = engine::GameObject::Create("HazardClips")->AddComponent<engine::Animation>();
+    clips->AddClip("Hazard", 1.0f);
+    level.TileAt(5, 2)->newAnimTrasFromAnimation = clips;
+    TileAnimator::AnimationPause(true);
+    ASSERT_EQ(0.0f, clips->GetStateAt(0)->speed);
     GameController* controller = GameController::Builder();
     int towerCleared = 0;
     int closedAll = 0;
@@ -494,6 +501,7 @@ TEST_F(GameManagerTest, LeavingARunTearsItDownBehindTheCoverAndClosesTheCoverAft
     EXPECT_EQ(closedAll, 1);
     EXPECT_EQ(RunCallLog::Count("View.Open", "TopViewModule"), 1);
     EXPECT_FALSE(PropsShield::IsUseingShield());
+    EXPECT_EQ(1.0f, clips->GetStateAt(0)->speed);
     EXPECT_FALSE(GameManager::worldNeedsClear);
     FramesUntil([] { return GameManager::worldNeedsClear; }, 60);
     EXPECT_TRUE(GameManager::worldNeedsClear);
@@ -793,6 +801,17 @@ TEST_F(GameManagerTest, SmallQueriesAnswerAsTheyShould) {
             EXPECT_EQ(1280, engine::Screen::width());  // one pixel back again
         }
     }
+}
+
+// A forced segment type left from a debug session is cleared at the set-up: the world's rhythm
+// chooses the segments.
+TEST_F(GameManagerTest, TheSetUpClearsAForcedSegmentTypeAndTheRhythmChooses) {
+    GameManagerState::DebugSegmentType = SegmentType::End;
+    GameManager::PreStart();
+    EXPECT_FALSE(GameManagerState::DebugSegmentType.has_value());
+    GameManagerState::WorldNum = 5;
+    EXPECT_EQ(SegmentType::Level, LevelDesigner::GetSegmentChoice(0, 900).Type);
+    LevelDesigner::Reset();
 }
 
 // The next level is the one after the current in the home page's list, wrapping to the first;
@@ -1105,14 +1124,36 @@ PoolPortal WaitingPortal(std::map<PrefabName, std::vector<engine::Transform*>>& 
     return {object, portal, clips};
 }
 
+// The ball the pool hands the run, with its three looks; at high quality the last one shows.
+Ball* WaitingBall(std::map<PrefabName, std::vector<engine::Transform*>>& waiting) {
+    auto* object = engine::GameObject::Create("Ball");
+    Ball* ball = object->AddComponent<Ball>();
+    ball->QuadGroup = engine::GameObject::Create("QuadGroup")->transform();
+    ball->GeoLowPoly = engine::GameObject::Create("GeoLowPoly")->transform();
+    ball->GeoHighPoly = engine::GameObject::Create("GeoHighPoly")->transform();
+    for (engine::Transform* look : {ball->QuadGroup.Get(), ball->GeoLowPoly.Get(), ball->GeoHighPoly.Get()}) {
+        look->SetParent(object->transform());
+    }
+    ball->Initialize();
+    waiting[GameManager::BallId.prefabName].push_back(object->transform());
+    return ball;
+}
+bool Shown(const Ball& ball) {
+    return ball.GeoHighPoly->localPosition().x > -1000.0f;
+}
+
 // The start portal stands at the ball's start and opens; the first press stops its clips and
 // none plays again on the way; once the end is built the same portal stands before the end row
 // as the ending portal.
 TEST_F(GameManagerTest, ThePortalOpensAtTheStartFallsStillAtThePressAndEndsTheLevel) {
     const auto [object, portal, clips] = WaitingPortal(waiting);
+    Ball* ball = WaitingBall(waiting);
+    ASSERT_TRUE(Shown(*ball));
     level.endRow = 80;
     BuildScene();
     Frame();
+    ASSERT_EQ(GameManager::theBall(), ball);
+    EXPECT_FALSE(Shown(*ball));  // in the portal until it jumps out
     ASSERT_EQ(GameManager::portalObject.Get(), object->transform());
     EXPECT_EQ(object->transform()->position(), engine::Vector3(2.5f, 2.0f, 0.0f));
     EXPECT_FALSE(portal->m_endingPortal);
@@ -1125,6 +1166,7 @@ TEST_F(GameManagerTest, ThePortalOpensAtTheStartFallsStillAtThePressAndEndsTheLe
     FramesUntil([] { return GameManager::PlayTime > kOpening + 0.5f; });
     ASSERT_EQ(level.endAppended, 0);
     EXPECT_FALSE(clips->isPlaying());  // the opening's wait ran out meanwhile
+    EXPECT_TRUE(Shown(*ball));
 
     FramesUntil([this] { return level.endAppended > 0; });
     EXPECT_EQ(object->transform()->position(), engine::Vector3(2.5f, 79.0f, 0.0f));

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
+#include "run/ArchivePointResurrectionDataModule.h"
+#include "run/BackKey.h"
+#include "run/InSituResurrectionDataModule.h"
 #include "framework/EventDispatcher.h"
 #include "framework/IEventHandler.h"
 #include "level/LevelInformationDataModule.h"
@@ -122,6 +125,7 @@ TEST_F(GameRunTest, ARunCountsItsPickupsReachesACheckpointDiesRevivesInPlaceAndE
     EXPECT_TRUE(GameManager::m_archivingCushion->IsOpen());
     EXPECT_NEAR(snapshot->m_time, MusicPlayer::mInstance().GetTime(), 0.05f);
     EXPECT_EQ(1, GameManager::m_archivingController->m_currentArchivingIndex + 1);  // the checkpoint is kept
+    EXPECT_EQ(0, GameManager::m_Archiving_Time);  // an in-place revive is no checkpoint revive
 
     FramesUntil([] { return GameManager::endOfRunDone; }, 3000);
     EXPECT_TRUE(GameManager::GameOver);
@@ -187,6 +191,7 @@ TEST_F(GameRunTest, FragmentWallsAnnounceThemselvesAndCountOncePerWallAcrossAChe
     level.Fill(50);
     GameManager::archivingType = EArchivingType::ArchivingPoint;
     GameManager::ArchivingEndGame(false);
+    EXPECT_EQ(1, GameManager::m_Archiving_Time);  // one of the run's checkpoint revives
     EXPECT_FALSE(LevelFragWalls::s_wallObjects[0]->activeSelf());  // passed: hidden on the resume
     EXPECT_TRUE(LevelFragWalls::s_wallObjects[1]->activeSelf());
     FramesUntil([] { return GameInput::m_isListen; });
@@ -195,6 +200,78 @@ TEST_F(GameRunTest, FragmentWallsAnnounceThemselvesAndCountOncePerWallAcrossAChe
     EXPECT_EQ(2, events.passed);
     EXPECT_EQ(4u, played.size());
     EXPECT_FLOAT_EQ(72.5f, played.back().first);
+}
+
+// The back key on the in-place offer after a death past the checkpoint of row 20: the checkpoint
+// offer while the run has checkpoint revives left, there the normal result; after six the normal
+// result at once. The run's gems are saved on the way to the result only.
+TEST_F(GameRunTest, TheBackKeyOnTheInPlaceOfferGoesOnToTheCheckpointOfferOrTheSavedResult) {
+    std::set<std::string> open;
+    InSituResurrectionDataModule::m_isInteractive = true;
+    ArchivePointResurrectionDataModule::m_isInteractive = true;
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed);
+        StartRun();
+        PropUtil::Set_Fuhuo(1);  // a revive prop: the offer needs no video
+        FramesUntil([] { return GameManager::GameOver; });
+        ASSERT_EQ(30, GameManager::BallRowNum());
+        FramesUntil([] { return GameManager::endOfRunDone; });
+        ASSERT_EQ(2, GameManager::GemsThisGame);
+        WorldProgressStore::ResetSessionForTests();
+        GameManager::m_Archiving_Time = allowed ? 5 : 6;
+        RunExternals::OpenViewHook = [&open](std::string_view name) { open.insert(std::string(name)); };
+        RunExternals::CloseViewHook = [&open](std::string_view name) { open.erase(std::string(name)); };
+        RunExternals::IsViewOpenHook = [&open](std::string_view name) { return open.contains(std::string(name)); };
+        open = {"InSituResurrectionViewModule"};
+        BackKey::Apply();
+        if (allowed) {
+            EXPECT_EQ(open, std::set<std::string>{"ArchivePointResurrectionViewModule"});
+            EXPECT_EQ(0, WorldProgressStore::GetLastGems(kWorld - 1));
+            BackKey::Apply();
+        }
+        EXPECT_EQ(open, std::set<std::string>{"ResultNormalViewModule"});
+        EXPECT_EQ(2, WorldProgressStore::GetLastGems(kWorld - 1));
+        Restart();
+    }
+}
+
+// A locked level with a share of 0.3 playable: the frame loop posts the level's end on the row
+// that reaches the share and on every new row after it.
+TEST_F(GameRunTest, ALockedLevelPostsItsEndOnEveryNewRowFromTheOneThatReachesItsShare) {
+    struct Ends final : IEventHandler {
+        std::vector<std::pair<int32_t, float>> at;  // ball row, progress
+        void HandleEvent(const EventMessage&) override {
+            at.emplace_back(GameManager::BallRowNum(), FinishManager::ProgressPercent());
+        }
+    } ends;
+    constexpr auto kEnd = LocalMessageType::CC_EXPERIENED_LEVEL_END;
+    Singleton<EventDispatcher>::GetInstance().AddListener(kEnd, &ends);
+    LevelInformationDataModule info;  // the shipped records; level 7 is locked in the unlock table
+    LevelInformationRecord record = LevelInformationDataModule::m_records.begin()->second;
+    record.m_levelNumber = kWorld;
+    record.m_passThreshold = 0.3f;
+    LevelInformationDataModule::m_records.insert_or_assign(kWorld, record);
+    level.Fill(30);
+    StartRun();
+    int32_t firstRow = -1;
+    while (GameManager::BallRowNum() < 80 && !GameManager::GameOver) {
+        const int32_t row = GameManager::BallRowNum();
+        const float progress = FinishManager::ProgressPercent();
+        Frame();
+        // The new row's step reads the progress of the frame before.
+        if (GameManager::BallRowNum() != row && firstRow < 0 && progress >= 0.3f) {
+            firstRow = GameManager::BallRowNum();
+        }
+    }
+    Singleton<EventDispatcher>::GetInstance().RemoveListener(kEnd, &ends);
+    LevelInformationDataModule::m_records.clear();
+    ASSERT_GT(firstRow, 0);
+    ASSERT_FALSE(ends.at.empty());
+    EXPECT_EQ(firstRow, ends.at.front().first);
+    EXPECT_EQ(static_cast<size_t>(GameManager::BallRowNum() - firstRow + 1), ends.at.size());
+    for (size_t i = 1; i < ends.at.size(); ++i) {
+        EXPECT_EQ(ends.at[i - 1].first + 1, ends.at[i].first);  // once a row
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "level/track/ConstructionFixture.h"
 
 namespace game {
@@ -140,6 +142,13 @@ TEST_F(TileSetupTest, GeometryKindsAndSegmentFlags) {
     Build({{G, TileVal::EnemyRiser, G}});
     EXPECT_TRUE(LevelConstructor::segmentHasRisers);
     EXPECT_FALSE(LevelConstructor::segmentHasMobiles);
+    // A tower set up from its value marks the segment, which alone lets the spreading pass run.
+    Build({{G, G, G}, {G, TileVal::EnemyRadioTower, G}, {G, G, G}}, true);
+    EXPECT_TRUE(LevelConstructor::segmentHasDangerSpreaders);
+    for (const auto& [r, c] : {std::pair{0, 1}, std::pair{2, 1}, std::pair{1, 0}, std::pair{1, 2}}) {
+        EXPECT_EQ(TileDangerType::Heat, At(r, c)->dangerType) << r << "," << c;
+    }
+    EXPECT_FALSE(At(0, 0)->IsDangerous);
 
     // Beans the generated worlds never place: three stand without ground, the others on it; the
     // one-tile jump bean and the right move-jump take their own jump pieces.

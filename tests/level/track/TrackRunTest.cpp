@@ -198,6 +198,24 @@ TEST_F(TrackRunTest, ARestartFarIntoTheLevelShowsTheRowsAroundTheBall) {
     EXPECT_EQ(0, grid.CurrentSlot());
 }
 
+// A restart near the end of a long level builds more segments than the grid holds: the oldest
+// go as the newer come, and the rows around the ball are held and shown.
+TEST_F(TrackRunTest, ARestartPastTheGridsSegmentsDropsTheOldestWhileItBuilds) {
+    StartRun(3);
+    GameManagerState::BallTilePosition = {2, 480};
+    GameManagerState::TileBoard.ResetFromRow(477);
+    const TileGrid& grid = GameManagerState::TileBoard;
+    EXPECT_GT(grid.SegmentsBuilt(), TileGrid::kSlots);
+    EXPECT_EQ(TileGrid::kSlots, grid.SegmentCount());
+    EXPECT_GT(grid.FirstRow(), 0);
+    EXPECT_TRUE(log.Contains("ran out of segment space"));
+    CheckInvariants(480, 477);
+    for (int32_t row = 481; grid.IsRowBeforeWorldEnd(row) && !HasFatalFailure(); ++row) {
+        NewRow(row);
+        CheckInvariants(row, 477);
+    }
+}
+
 TEST_F(TrackRunTest, TheGridLocatesRowsAndAnswersNotHeldOutsideThem) {
     const TileGrid fresh;
     EXPECT_EQ(nullptr, fresh.GetCurrentSegmentGrid());  // before a reset: logged, none
