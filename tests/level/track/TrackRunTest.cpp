@@ -24,6 +24,7 @@
 #include "level/track/LevelConstructor.h"
 #include "level/track/TrackFixture.h"
 #include "level/track/TrackHooks.h"
+#include "level/track/WorldTheme.h"
 
 namespace game {
 namespace {
@@ -139,6 +140,8 @@ TEST_F(TrackRunTest, ASampleLevelIsBuiltAndShownRowByRowWithinItsPools) {
         EXPECT_EQ(grid.GetEndRow() - 1, grid.GetLastWorldRow());
         EXPECT_GE(grid.GetLastWorldRow(), LevelDesigner::WorldLength());
         EXPECT_GT(SegmentTracker::CurrentSegmentCount(), 10);
+        // The rows shown move the generating theme on: the last segments are built in the last theme.
+        EXPECT_EQ(4, LevelDesigner::worldThemes()[0].themeIndexGenerating);
         for (const auto& entry : log.Entries()) {
             EXPECT_EQ(std::string::npos, entry.message.find("not large enough")) << entry.message;
         }
