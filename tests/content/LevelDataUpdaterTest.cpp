@@ -168,6 +168,17 @@ TEST_F(LevelDataUpdaterTest, AFirstLaunchInstallsTheBuiltInArchive) {
     EXPECT_FALSE(fs::exists(Data("Repositorys.mz")));
 }
 
+// An archive whose entries are stored with backslashes installs the same repository.
+TEST_F(LevelDataUpdaterTest, ABuiltInArchiveStoredWithBackslashesInstalls) {
+    MakeZip(root / "package/Repositorys.mz",
+            {{"Repositorys\\ANDROID\\Repository.maggic", Enciphered(Manifest("1.80.0", kBaseTheme, {{1, {"1"}}}))},
+             {"Theme\\w1.png", "world one"}});
+    EXPECT_EQ(Verify(), true);
+    EXPECT_EQ(ReadFile(Data("Theme/w1.png")), "world one");
+    ASSERT_TRUE(Updater().m_localData);
+    EXPECT_EQ(Updater().m_localData->version, "1.80.0");
+}
+
 TEST_F(LevelDataUpdaterTest, TheRepositoryIsReinstalledOnlyWhenItIsOfAnotherGenerationOrDamaged) {
     struct Case {
         const char* what;
