@@ -337,6 +337,23 @@ TEST_F(LevelDataUpdaterTest, ALevelDownloadFetchesWhatTheLevelLacksAndRewritesTh
     EXPECT_EQ(requests["/cdn/versionBase.maggic"], 1);
 }
 
+// With the configuration's new-address switch on, the version manifest is fetched as its text file.
+TEST_F(LevelDataUpdaterTest, TheNewAddressSwitchFetchesTheManifestsTextFile) {
+    InstallLocal("1.80.0");
+    Serve("1.80.4", kLevel5Theme, kLevel5Pack);
+    const std::string manifest = "/cdn/1_80_4/Repositorys/ANDROID/Repository.";
+    files[manifest + "txt"] = files[manifest + "maggic"];
+    files.erase(manifest + "maggic");
+    RepositoryPaths::UseNewURI = [] { return true; };
+    Outcome outcome;
+    Download(5, outcome);
+    ASSERT_TRUE(StepFramesUntil([&] { return outcome.total() > 0; }));
+    EXPECT_EQ(outcome.successes, 1);
+    EXPECT_EQ(requests[manifest + "txt"], 1);
+    EXPECT_EQ(requests[manifest + "maggic"], 0);
+    EXPECT_EQ(ReadFile(Data("Theme/w5.png")), "world five");
+}
+
 // A download that fails ends in one failure and leaves the local repository as it was. Manifests
 // that would install a file unchecked or beside the player's store are refused whole: nothing is
 // fetched into place.
