@@ -513,11 +513,14 @@ TEST_F(LevelDataUpdaterTest, ThumbnailsComeThreeFilesARequestGuideFilesFirst) {
         theme.push_back({std::to_string(i), "Thumb/t" + std::to_string(i) + ".png", "thumb " + std::to_string(i)});
         thumbnails[i] = {std::to_string(i)};
     }
-    const std::vector<FileSpec> pack = {{"20", "Other/p.ab", "other"}, {"21", "RewardLevelGuide/g.ab", "guide"}};
+    const std::vector<FileSpec> pack = {{"20", "Other/p.ab", "other"},
+                                        {"21", "RewardLevelGuide/g.ab", "guide"},
+                                        {"22", "Other/q.ab", "q"},
+                                        {"23", "Other/r.ab", "r"}};
     remoteText = Enciphered(Manifest("1.80.4", theme, {}, pack, {}, thumbnails));
-    // pack thumbnails: both files on level 2
+    // pack thumbnails: all four files on level 2
     json manifest = Manifest("1.80.4", theme, {}, pack, {}, thumbnails);
-    manifest["assetbundle"]["thumbnailLevelDatas"] = {{{"level", "2"}, {"keys", {{{"index", "20"}}, {{"index", "21"}}}}}};
+    manifest["assetbundle"]["thumbnailLevelDatas"] = {{{"level", "2"}, {"keys", {{{"index", "20"}}, {{"index", "21"}}, {{"index", "22"}}, {{"index", "23"}}}}}};
     remoteText = Enciphered(manifest);
     files["/cdn/versionBase.maggic"] = kBom + R"({"androidversions":[{"version":"1.80.4"}],"iosversions":null})";
     files["/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic"] = kBom + remoteText;
@@ -531,14 +534,17 @@ TEST_F(LevelDataUpdaterTest, ThumbnailsComeThreeFilesARequestGuideFilesFirst) {
     GameLog::m_enabled = true;
     engine::LogCapture log;
     Updater().LoadThumbnails();
-    ASSERT_TRUE(StepFramesUntil([&] { return fs::exists(Data("Thumb/t5.png")) && fs::exists(Data("Thumb/t4.png")); }));
+    ASSERT_TRUE(StepFramesUntil([&] {
+        return fs::exists(Data("Thumb/t5.png")) && fs::exists(Data("Repositorys/ANDROID/Resources/Other/r.ab"));
+    }));
     EXPECT_TRUE(log.Contains(remoteText));  // the fetched repository
     std::lock_guard<std::mutex> lock(requestsMutex);
-    ASSERT_GE(order.size(), 9u);
+    ASSERT_GE(order.size(), 11u);
     EXPECT_EQ(order[2], "/cdn/1_80_4/Repositorys/ANDROID/Resources/RewardLevelGuide/g.ab");
     EXPECT_EQ(order[3], "/cdn/1_80_4/Repositorys/ANDROID/Resources/Other/p.ab");
-    EXPECT_EQ(order[4], "/cdn/1_80_4/Thumb/t1.png");
-    EXPECT_EQ(order[5], "/cdn/1_80_4/Thumb/t2.png");  // second request of three
+    EXPECT_EQ(order[4], "/cdn/1_80_4/Repositorys/ANDROID/Resources/Other/q.ab");
+    EXPECT_EQ(order[5], "/cdn/1_80_4/Thumb/t1.png");  // the next request of three plans the theme first
+    EXPECT_EQ(order[10], "/cdn/1_80_4/Repositorys/ANDROID/Resources/Other/r.ab");
 }
 
 TEST_F(LevelDataUpdaterTest, ThePreUpdateFetchesTheChangedFilesOfLevelsWithContentExceptStagedOnes) {
