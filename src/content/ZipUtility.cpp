@@ -40,6 +40,14 @@ bool IsLinkOrDevice(zip_t* archive, zip_uint64_t index) {
     return S_ISLNK(mode) || S_ISCHR(mode) || S_ISBLK(mode) || S_ISFIFO(mode) || S_ISSOCK(mode);
 }
 
+// Some archivers store folders separated by backslashes: the name is read with "/" before any
+// check, so every rule applies to the path the entry is written to.
+std::string EntryName(const char* stored) {
+    std::string name = stored;
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
+}
+
 // Refuses the archive before anything is written.
 void CheckEntries(zip_t* archive) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
@@ -55,7 +63,7 @@ void CheckEntries(zip_t* archive) {
         if (zip_stat_index(archive, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_NAME) == 0) {
             throw std::runtime_error("an entry cannot be read");
         }
-        std::string name = stat.name;
+        std::string name = EntryName(stat.name);
         if (!PathGuard::IsSafeRelative(name)) {
             throw std::runtime_error("an entry name is refused: " + name);
         }
@@ -87,7 +95,7 @@ void ExtractEntry(zip_t* archive, zip_uint64_t index, const std::string& staging
     zip_stat_t stat;
     zip_stat_init(&stat);
     zip_stat_index(archive, index, 0, &stat);
-    const std::string name = stat.name;
+    const std::string name = EntryName(stat.name);
     const auto output = PathGuard::Resolve(staging, name);
     if (!output) {
         throw std::runtime_error("an entry path is refused: " + name);

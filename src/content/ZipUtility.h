@@ -4,9 +4,9 @@
 
 namespace game {
 
-// Unpacks zip archives. Every entry is checked before anything is written (names through the
-// path guard, no links or devices, no duplicates, no passwords, the entry count and total size
-// capped); the entries go to a staging folder inside the target, and only a complete
+// Unpacks zip archives. Every entry is checked before anything is written (names, backslashes
+// read as "/", through the path guard, no links or devices, no duplicates, no passwords, the
+// entry count and total size capped); the entries go to a staging folder inside the target, and only a complete
 // extraction is swapped in. A folder of the target keeps what the archive does not bring.
 class ZipUtility {
 public:

@@ -168,6 +168,17 @@ TEST_F(LevelDataUpdaterTest, AFirstLaunchInstallsTheBuiltInArchive) {
     EXPECT_FALSE(fs::exists(Data("Repositorys.mz")));
 }
 
+// An archive whose entries are stored with backslashes installs the same repository.
+TEST_F(LevelDataUpdaterTest, ABuiltInArchiveStoredWithBackslashesInstalls) {
+    MakeZip(root / "package/Repositorys.mz",
+            {{"Repositorys\\ANDROID\\Repository.maggic", Enciphered(Manifest("1.80.0", kBaseTheme, {{1, {"1"}}}))},
+             {"Theme\\w1.png", "world one"}});
+    EXPECT_EQ(Verify(), true);
+    EXPECT_EQ(ReadFile(Data("Theme/w1.png")), "world one");
+    ASSERT_TRUE(Updater().m_localData);
+    EXPECT_EQ(Updater().m_localData->version, "1.80.0");
+}
+
 TEST_F(LevelDataUpdaterTest, TheRepositoryIsReinstalledOnlyWhenItIsOfAnotherGenerationOrDamaged) {
     struct Case {
         const char* what;
@@ -324,6 +335,23 @@ TEST_F(LevelDataUpdaterTest, ALevelDownloadFetchesWhatTheLevelLacksAndRewritesTh
     ASSERT_TRUE(StepFramesUntil([&] { return again.total() > 0; }));
     EXPECT_EQ(again.successes, 1);
     EXPECT_EQ(requests["/cdn/versionBase.maggic"], 1);
+}
+
+// With the configuration's new-address switch on, the version manifest is fetched as its text file.
+TEST_F(LevelDataUpdaterTest, TheNewAddressSwitchFetchesTheManifestsTextFile) {
+    InstallLocal("1.80.0");
+    Serve("1.80.4", kLevel5Theme, kLevel5Pack);
+    const std::string manifest = "/cdn/1_80_4/Repositorys/ANDROID/Repository.";
+    files[manifest + "txt"] = files[manifest + "maggic"];
+    files.erase(manifest + "maggic");
+    RepositoryPaths::UseNewURI = [] { return true; };
+    Outcome outcome;
+    Download(5, outcome);
+    ASSERT_TRUE(StepFramesUntil([&] { return outcome.total() > 0; }));
+    EXPECT_EQ(outcome.successes, 1);
+    EXPECT_EQ(requests[manifest + "txt"], 1);
+    EXPECT_EQ(requests[manifest + "maggic"], 0);
+    EXPECT_EQ(ReadFile(Data("Theme/w5.png")), "world five");
 }
 
 // A download that fails ends in one failure and leaves the local repository as it was. Manifests
@@ -485,11 +513,14 @@ TEST_F(LevelDataUpdaterTest, ThumbnailsComeThreeFilesARequestGuideFilesFirst) {
         theme.push_back({std::to_string(i), "Thumb/t" + std::to_string(i) + ".png", "thumb " + std::to_string(i)});
         thumbnails[i] = {std::to_string(i)};
     }
-    const std::vector<FileSpec> pack = {{"20", "Other/p.ab", "other"}, {"21", "RewardLevelGuide/g.ab", "guide"}};
+    const std::vector<FileSpec> pack = {{"20", "Other/p.ab", "other"},
+                                        {"21", "RewardLevelGuide/g.ab", "guide"},
+                                        {"22", "Other/q.ab", "q"},
+                                        {"23", "Other/r.ab", "r"}};
     remoteText = Enciphered(Manifest("1.80.4", theme, {}, pack, {}, thumbnails));
-    // pack thumbnails: both files on level 2
+    // pack thumbnails: all four files on level 2
     json manifest = Manifest("1.80.4", theme, {}, pack, {}, thumbnails);
-    manifest["assetbundle"]["thumbnailLevelDatas"] = {{{"level", "2"}, {"keys", {{{"index", "20"}}, {{"index", "21"}}}}}};
+    manifest["assetbundle"]["thumbnailLevelDatas"] = {{{"level", "2"}, {"keys", {{{"index", "20"}}, {{"index", "21"}}, {{"index", "22"}}, {{"index", "23"}}}}}};
     remoteText = Enciphered(manifest);
     files["/cdn/versionBase.maggic"] = kBom + R"({"androidversions":[{"version":"1.80.4"}],"iosversions":null})";
     files["/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic"] = kBom + remoteText;
@@ -503,14 +534,17 @@ TEST_F(LevelDataUpdaterTest, ThumbnailsComeThreeFilesARequestGuideFilesFirst) {
     GameLog::m_enabled = true;
     engine::LogCapture log;
     Updater().LoadThumbnails();
-    ASSERT_TRUE(StepFramesUntil([&] { return fs::exists(Data("Thumb/t5.png")) && fs::exists(Data("Thumb/t4.png")); }));
+    ASSERT_TRUE(StepFramesUntil([&] {
+        return fs::exists(Data("Thumb/t5.png")) && fs::exists(Data("Repositorys/ANDROID/Resources/Other/r.ab"));
+    }));
     EXPECT_TRUE(log.Contains(remoteText));  // the fetched repository
     std::lock_guard<std::mutex> lock(requestsMutex);
-    ASSERT_GE(order.size(), 9u);
+    ASSERT_GE(order.size(), 11u);
     EXPECT_EQ(order[2], "/cdn/1_80_4/Repositorys/ANDROID/Resources/RewardLevelGuide/g.ab");
     EXPECT_EQ(order[3], "/cdn/1_80_4/Repositorys/ANDROID/Resources/Other/p.ab");
-    EXPECT_EQ(order[4], "/cdn/1_80_4/Thumb/t1.png");
-    EXPECT_EQ(order[5], "/cdn/1_80_4/Thumb/t2.png");  // second request of three
+    EXPECT_EQ(order[4], "/cdn/1_80_4/Repositorys/ANDROID/Resources/Other/q.ab");
+    EXPECT_EQ(order[5], "/cdn/1_80_4/Thumb/t1.png");  // the next request of three plans the theme first
+    EXPECT_EQ(order[10], "/cdn/1_80_4/Repositorys/ANDROID/Resources/Other/r.ab");
 }
 
 TEST_F(LevelDataUpdaterTest, ThePreUpdateFetchesTheChangedFilesOfLevelsWithContentExceptStagedOnes) {

@@ -125,7 +125,12 @@ TEST_F(ZipUtilityTest, RefusesUnsafeArchivesBeforeWritingAnything) {
     const std::vector<Case> cases = {
         {"parent segment", {{"Repositorys/new.txt", "n"}, {"../x", "x"}}, {}},
         {"absolute", {{"/abs", "x"}}, {}},
-        {"backslashes", {{"a\\..\\..\\x", "x"}}, {}},
+        {"parent segments written with backslashes", {{"Repositorys\\new.txt", "n"}, {"a\\..\\..\\x", "x"}}, {}},
+        {"parent segment first, with a backslash", {{"..\\x", "x"}}, {}},
+        {"absolute, with a backslash", {{"\\abs", "x"}}, {}},
+        {"drive letter", {{"C:\\x", "x"}}, {}},
+        {"colon in a segment", {{"Repositorys\\a:b", "x"}}, {}},
+        {"duplicate across separators", {{"Repositorys/d.txt", "a"}, {"Repositorys\\d.txt", "b"}}, {}},
         {"symlink", {{"Repositorys/new.txt", "n"}, {"Repositorys/link", "/etc/passwd"}}, {"Repositorys/link"}},
         {"duplicate after normalising", {{"Repositorys/d", "file"}, {"Repositorys/d/", ""}}, {}},
         {"too many entries", many, {}},
@@ -145,6 +150,20 @@ TEST_F(ZipUtilityTest, RefusesUnsafeArchivesBeforeWritingAnything) {
     WriteFile(archive, "PK\x03\x04 this is no archive");
     EXPECT_EQ(Failure(archive, Target()).rfind("Unzip ---->\n", 0), 0u);
     EXPECT_EQ(Tree(root / "target"), before);
+}
+
+// Stored backslashes separate folders like "/": the entry lands at the converted path with its
+// folders, and an archive that mixes both separators installs whole.
+TEST_F(ZipUtilityTest, BackslashesInEntryNamesSeparateFolders) {
+    const std::string archive = (root / "mixed.zip").string();
+    MakeZip(archive, {{"a\\b\\c.txt", "c"}, {"Repositorys/ANDROID\\Repository.maggic", "manifest"},
+                      {"Theme\\", ""}, {"Theme/w1.png", "world one"}, {"d\\e/", ""}});
+    EXPECT_TRUE(ZipUtility::UnzipFile(archive, Target()));
+    EXPECT_EQ(Tree(root / "target"), (std::map<std::string, std::string>{{"Repositorys/ANDROID/Repository.maggic", "manifest"},
+                                                                          {"Theme/w1.png", "world one"},
+                                                                          {"a/b/c.txt", "c"}}));
+    EXPECT_TRUE(fs::is_directory(root / "target/d/e"));
+    EXPECT_FALSE(fs::exists(root / "target/a\\b\\c.txt"));
 }
 
 // A refusal that comes late in the install (a linked folder in the target, met after other

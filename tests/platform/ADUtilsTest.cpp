@@ -221,6 +221,11 @@ TEST_F(ADUtilsTest, AdsStartAtOnceOutsideAConsentRegionAndAfterTheAnswerInside) 
     EXPECT_TRUE(engine::AdMediation::initialized());
     EXPECT_EQ(std::optional<bool>(true), engine::AdMediation::consent());
     EXPECT_FALSE(ADUtils::isGDPR()) << "the answer is stored";
+
+    engine::AdMediation::ResetForTests();  // the next launch in the region starts them at once
+    engine::ConsentDialog::inConsentRegion = true;
+    ADUtils::InitializeAds();
+    EXPECT_TRUE(engine::AdMediation::initialized());
 }
 
 // The ad SDK starts with the settings that ship enciphered; without them it stays off.

@@ -91,6 +91,9 @@ TEST_F(InterstitialGateTest, ADamagedCounterStartsAgain) {
 TEST_F(InterstitialGateTest, TheWelfareImageDoublesTheGiftOnItsClose) {
     int gifts = 5;
     ADUtils::OnWelfareImageClosed = [&gifts] { gifts = 10; };
+    ADUtils::showAd(ADUtils::AD_SENCE::SENCE_IMAGE, ADUtils::AD_TYPE::TYPE_AD_IMAGE);
+    Frames(2);
+    EXPECT_EQ(5, gifts) << "another image's close gives nothing";
     ADUtils::showAd(ADUtils::AD_SENCE::SCENE_RESULT_WELFARE_IMAGE, ADUtils::AD_TYPE::TYPE_AD_IMAGE);
     EXPECT_EQ(5, gifts) << "only on the close";
     Frames(2);

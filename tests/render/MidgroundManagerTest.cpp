@@ -180,6 +180,23 @@ TEST_F(MidgroundManagerTest, ANewThemeSinksThePresentBlocksOverTwoSeconds) {
     game::GameLog::m_enabled = false;
 }
 
+// At each renewal the block that was the front takes one step of its own before the strip's
+// step, so a sinking former front is a step further on than its neighbour.
+TEST_F(MidgroundManagerTest, TheFormerFrontTakesAStepOfItsOwnAtARenewal) {
+    game::DisplayExternals::SmoothedDeltaTime = [] { return 0.1f; };
+    MidgroundManager::Initialize(2);  // no empty rows in this setting
+    MidgroundManager::UpdateMidground(0.0f);
+    MidgroundManager::UpdateMidground(1.0f);  // slot 0 renewed: slot 29 was the front
+    MidgroundManager::StartGeneratingFor(0);
+    MidgroundManager::UpdateMidground(2.0f);
+    const auto& blocks = MidgroundManager::Blocks();
+    const auto sunk = [](const MidgroundManager::Block& block) {
+        return block.defaultPosition.y - block.transform->position().y;
+    };
+    EXPECT_NEAR(10.0f * 0.1f * 0.1f, sunk(blocks[29]), 1e-5f);    // two steps of 0.1 s of 2 s
+    EXPECT_NEAR(10.0f * 0.05f * 0.05f, sunk(blocks[28]), 1e-5f);  // one step
+}
+
 TEST_F(MidgroundManagerTest, ClearingGivesEveryBlockBackAndStopsTheStrip) {
     MidgroundManager::Initialize(2);
     MidgroundManager::TryClear();
