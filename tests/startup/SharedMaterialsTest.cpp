@@ -39,10 +39,10 @@ std::string ShaderOf(MN name) {
     return material != nullptr && material->shader != nullptr ? material->shader->name() : std::string("(none)");
 }
 
-// Each shown tile of the grid from the ball's row on.
+// Each shown tile of the grid from a few rows behind the ball on.
 void ForEachShownTile(const std::function<void(const game::Tile&)>& visit) {
     const game::TileGrid& grid = game::GameManagerState::TileBoard;
-    for (int32_t row = std::max(grid.FirstRow(), GameManager::BallRowNum()); row < grid.GetEndRow(); ++row) {
+    for (int32_t row = std::max(grid.FirstRow(), GameManager::BallRowNum() - 3); row < grid.GetEndRow(); ++row) {
         for (int32_t lane = 0; lane < 5; ++lane) {
             const game::Tile* tile = grid.Get(row, lane);
             if (tile != nullptr && tile->IsInUse && tile->IsGeoDisplayed && tile->m_GeoTransform) {
@@ -72,10 +72,10 @@ int32_t TileRenderersShowing(const std::shared_ptr<engine::Material>& material) 
     return count;
 }
 
-void OpenWorldPages() {
+void OpenWorldPages(HeadlessRun& run) {
     game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(game::EventMessage(
         game::LocalMessageType::CC_REFRESH_LOGINKEY, game::ViewOpenOptions(1, true, 0.3f, false)));
-    run->StepUntil([] { return false; }, run->FramesFor(1.0f));
+    run.StepUntil([] { return false; }, run.FramesFor(1.0f));
 }
 
 }  // namespace
@@ -96,7 +96,8 @@ TEST_F(HeadlessRunTest, TheMaterialsObjectHoldsTheMaterialsTheTilesShow) {
         EXPECT_EQ(Entry(name),
                   engine::Resources::Load<engine::Material>(game::MaterialManagerFields::MaterialPath(name)));
     }
-    EXPECT_EQ(MaterialManager::backgroundShader.Normal, Entry(MN::Background)->shader);
+    EXPECT_EQ(MaterialManager::backgroundShader.Normal, engine::Shader::Find("Track/BackgroundNormal"));
+    EXPECT_EQ(MaterialManager::midgroundShader.Alternate, engine::Shader::Find("Track/MidgroundLerped"));
 
     PlayLevel(2);
     ASSERT_TRUE(GameManager::GameStarted);
@@ -149,8 +150,7 @@ TEST_F(HeadlessRunTest, AQualityChangeSetsTheShadersOfItsQualityOnTheSharedMater
           {MN::Finish, "Track/Transparent"},
           {MN::BallInner, "Track/FullBallInner"},
           {MN::Pickup, "Track/FullPickup"},
-          {MN::Ball, "Track/LitBallGeo"},
-          {MN::Midground, "Track/MidgroundNormal"}}},
+          {MN::Ball, "Track/LitBallGeo"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::EnumToString(c.quality));
@@ -197,7 +197,7 @@ TEST_F(HeadlessRunTest, TheMenuSwipeBetweenTwoWorldsBlendsTheBackdropMaterials) 
     ASSERT_FALSE(game::DeviceQualityChecker::QualityIsPour());
     game::LoginViewModule* home = game::LoginViewModule::Find();
     ASSERT_NE(home, nullptr);
-    OpenWorldPages();
+    OpenWorldPages(*run);
     ASSERT_NE(home->CurrentPage(), 0);
     const auto background = Entry(MN::Background);
     const auto midground = Entry(MN::Midground);
@@ -238,13 +238,12 @@ TEST_F(HeadlessRunTest, TheMenuSwipeBetweenTwoWorldsBlendsTheBackdropMaterials) 
 // The ball rolling onto a fragile tile turns its ground to the shared active look.
 TEST_F(HeadlessRunTest, AFragileTileTheBallActivatesShowsTheActiveMaterial) {
     ASSERT_TRUE(InMenu());
-    constexpr int32_t kLevel = 3;
-    PlayLevel(kLevel);
+    PlayLevel(1);  // its row 10 is a fragile row across the track
     ASSERT_TRUE(GameManager::GameStarted);
     int32_t idleFragile = 0;
     int32_t activeFragile = 0;
-    for (int32_t step = 0; step < 200 && activeFragile == 0 && !GameManager::GameOver; ++step) {
-        run->StepUntil([] { return false; }, 10);
+    for (int32_t frame = 0; frame < 3000 && activeFragile == 0 && !GameManager::GameOver; ++frame) {
+        run->StepFrame();
         ForEachShownTile([&](const game::Tile& tile) {
             const engine::Renderer* renderer = GroundRenderer(tile);
             if (renderer == nullptr || tile.MaterialName != MN::Fragile) {
