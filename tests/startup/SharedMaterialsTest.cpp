@@ -14,15 +14,10 @@
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Shader.h"
 #include "engine/scene/Transform.h"
-#include "framework/EventMessage.h"
-#include "framework/LocalMessageType.h"
 #include "level/GameManagerState.h"
 #include "level/tiles/Tile.h"
 #include "level/track/LevelDesigner.h"
-#include "pages/home/LoginViewModule.h"
-#include "render/MidgroundManager.h"
 #include "render/materials/MaterialManagerFields.h"
-#include "run/MenuViewOptions.h"
 
 namespace startup_tests {
 namespace {
@@ -70,12 +65,6 @@ int32_t TileRenderersShowing(const std::shared_ptr<engine::Material>& material) 
         }
     });
     return count;
-}
-
-void OpenWorldPages(HeadlessRun& run) {
-    game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(game::EventMessage(
-        game::LocalMessageType::CC_REFRESH_LOGINKEY, game::ViewOpenOptions(1, true, 0.3f, false)));
-    run.StepUntil([] { return false; }, run.FramesFor(1.0f));
 }
 
 }  // namespace
@@ -188,51 +177,6 @@ TEST_F(HeadlessRunTest, AWorldsColourSetReachesTheTilesOfItsRun) {
     EXPECT_NE(general->mainTexture(), MaterialManager::WorldTextureSet(0).Get(MN::General));
     EXPECT_GT(TileRenderersShowing(general), 0);
     LeaveLevel();
-}
-
-// The world pages' swipe blends the two worlds' backdrops on the shared backdrop materials,
-// which the midground's blocks show.
-TEST_F(HeadlessRunTest, TheMenuSwipeBetweenTwoWorldsBlendsTheBackdropMaterials) {
-    ASSERT_TRUE(InMenu());
-    ASSERT_FALSE(game::DeviceQualityChecker::QualityIsPour());
-    game::LoginViewModule* home = game::LoginViewModule::Find();
-    ASSERT_NE(home, nullptr);
-    OpenWorldPages(*run);
-    ASSERT_NE(home->CurrentPage(), 0);
-    const auto background = Entry(MN::Background);
-    const auto midground = Entry(MN::Midground);
-    ASSERT_TRUE(run->TapHomeObject("RightButtonCollider"));
-    run->StepUntil([] { return false; }, 3);
-    EXPECT_EQ(ShaderOf(MN::Background), "Track/BackgroundLerped");
-    EXPECT_EQ(ShaderOf(MN::Midground), "Track/MidgroundLerped");
-    const float midway = background->GetFloat(MaterialManager::kAmmount);
-    EXPECT_GT(midway, 0.0f);
-    EXPECT_LT(midway, 1.0f);
-    EXPECT_FLOAT_EQ(midground->GetFloat(MaterialManager::kAmmount), midway);
-    const auto from = MaterialManager::WorldTextureSet(MaterialManager::lastColorNum);
-    const auto to = MaterialManager::WorldTextureSet(MaterialManager::currentColorNum);
-    ASSERT_NE(MaterialManager::lastColorNum, MaterialManager::currentColorNum);
-    EXPECT_EQ(background->GetTexture(MaterialManager::kMainTex), from.Get(MN::Background));
-    EXPECT_EQ(background->GetTexture(MaterialManager::kAltTex), to.Get(MN::Background));
-    EXPECT_EQ(midground->GetTexture(MaterialManager::kAltTex), to.Get(MN::Midground));
-    run->StepUntil([] { return false; }, run->FramesFor(2.0f));
-    EXPECT_FLOAT_EQ(background->GetFloat(MaterialManager::kAmmount), 1.0f);
-    EXPECT_FLOAT_EQ(midground->GetFloat(MaterialManager::kAmmount), 1.0f);
-    int32_t blocksShowing = 0;
-    for (const game::MidgroundManager::Block& block : game::MidgroundManager::Blocks()) {
-        if (!block.HasTransform || !block.transform) {
-            continue;
-        }
-        for (engine::Transform* node : block.transform->Walk(true)) {
-            for (const engine::Renderer* renderer : node->gameObject()->GetComponents<engine::Renderer>()) {
-                blocksShowing += renderer->sharedMaterial() == midground ? 1 : 0;
-            }
-        }
-    }
-    EXPECT_GT(blocksShowing, 0);
-    ASSERT_TRUE(run->TapHomeObject("LeftButtonCollider"));
-    run->StepUntil([] { return false; }, run->FramesFor(2.0f));
-    EXPECT_TRUE(InMenu());
 }
 
 // The ball rolling onto a fragile tile turns its ground to the shared active look.

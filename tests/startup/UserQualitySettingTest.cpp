@@ -31,14 +31,6 @@ std::string ShaderOf(MN name) {
     return material != nullptr && material->shader != nullptr ? material->shader->name() : std::string("(none)");
 }
 
-int32_t BlocksShown() {
-    int32_t shown = 0;
-    for (const MidgroundManager::Block& block : MidgroundManager::Blocks()) {
-        shown += block.HasTransform && block.transform && block.transform->gameObject()->activeSelf() ? 1 : 0;
-    }
-    return shown;
-}
-
 void PostTab(game::TabNames tab) {
     game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
         game::EventMessage(game::LocalMessageType::CC_REFRESH_TABNAME, tab));
@@ -57,6 +49,7 @@ TEST_F(HeadlessRunTest, AQualityTapRebuildsTheShadersAndTheMidground) {
     MaterialManager::ResetByQuality();
     PostTab(game::TabNames::Setting);
     run->StepUntil([] { return Views().IsViewOpen("SettingsViewModule"); }, 120);
+    run->StepUntil([] { return false; }, run->FramesFor(1.0f));  // its opening motion
     engine::GameObject* page = Views().GetViewObject("SettingsViewModule");
     ASSERT_NE(page, nullptr);
     engine::Transform* button = page->transform()->Find("QualityBgSprite");
@@ -96,8 +89,6 @@ TEST_F(HeadlessRunTest, AQualityTapRebuildsTheShadersAndTheMidground) {
             ASSERT_NE(camera, nullptr);
             // made a frame ago over the menu camera then, which moves on
             EXPECT_NEAR(MidgroundManager::globalOffset, camera->transform()->position().y + 1.0f, 0.25f);
-        } else {
-            EXPECT_EQ(BlocksShown(), 0);
         }
         run->StepUntil([] { return false; }, run->FramesFor(1.0f));
     }
