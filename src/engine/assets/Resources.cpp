@@ -114,6 +114,11 @@ void Resources::ResetForTests() {
     S().loaded.clear();
 }
 
+// Only that path: what the running game holds (its shared materials) stays the one object.
+void Resources::ForgetForTests(std::string_view path) {
+    std::erase_if(S().loaded, [&](const auto& entry) { return entry.first.first == path; });
+}
+
 int32_t Resources::LoadedCount() {
     return static_cast<int32_t>(S().loaded.size());
 }

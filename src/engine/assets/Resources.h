@@ -35,6 +35,7 @@ public:
     static void SetRoots(std::vector<std::filesystem::path> roots);  // searched in this order
     static void AddRoot(std::filesystem::path root);                 // searched before the others
     static void ResetForTests();                                     // default roots, nothing loaded
+    static void ForgetForTests(std::string_view path);  // the next load of the path reads the roots again
 
     static int32_t LoadedCount();
     // The first file for the path with one of the extensions, read whole; none for a path that

@@ -44,7 +44,10 @@ public:
         Forget();
         engine::Resources::AddRoot(folder_.Path());
     }
-    ~TemplateVariant() { Forget(); }
+    ~TemplateVariant() {
+        engine::Resources::SetRoots(roots_);
+        Forget();
+    }
 
     // Objects at the top of the scene whose name begins with the template's own name.
     static int32_t Instances(std::string_view templateName) {
@@ -57,9 +60,10 @@ public:
 
 private:
     // Nothing loaded before stands in for the template: the next load reads the roots again.
+    // Only the template is forgotten, so the running app's other assets stay the objects it holds.
     void Forget() {
         ResourceCache::Unload({templatePath_});
-        engine::Resources::ResetForTests();
+        engine::Resources::ForgetForTests(templatePath_);
     }
     static bool Remove(nlohmann::json& node, const std::string& name) {
         if (!node.contains("children")) {
@@ -78,6 +82,7 @@ private:
         return false;
     }
     std::string templatePath_;
+    std::vector<std::filesystem::path> roots_ = engine::Resources::Roots();
     engine::testing::TempFolder folder_;
 };
 
@@ -92,14 +97,18 @@ public:
         Forget();
         engine::Resources::AddRoot(folder_.Path());
     }
-    ~UnreadableTemplate() { Forget(); }
+    ~UnreadableTemplate() {
+        engine::Resources::SetRoots(roots_);
+        Forget();
+    }
 
 private:
     void Forget() {
         ResourceCache::Unload({templatePath_});
-        engine::Resources::ResetForTests();
+        engine::Resources::ForgetForTests(templatePath_);
     }
     std::string templatePath_;
+    std::vector<std::filesystem::path> roots_ = engine::Resources::Roots();
     engine::testing::TempFolder folder_;
 };
 

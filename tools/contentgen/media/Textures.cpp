@@ -5,6 +5,7 @@
 #include <set>
 
 #include "contentgen/media/GameSheets.h"
+#include "render/materials/MaterialManagerFields.h"
 #include "tables/BallTables.h"
 
 namespace contentgen::media {
@@ -160,6 +161,14 @@ std::string MaterialsTemplate(const DataFile& lists, const std::vector<SolidText
             list.push_back(path);
         }
         fields[field] = std::move(list);
+    }
+    // The shared materials by their asset paths and the shaders by name: the same material
+    // objects the object templates' renderers name.
+    for (const auto& [field, material] : game::MaterialManagerFields::kMaterials) {
+        fields[field] = game::MaterialManagerFields::MaterialPath(material);
+    }
+    for (const auto& [field, shader] : game::MaterialManagerFields::kShaders) {
+        fields[field] = shader;
     }
     const nlohmann::ordered_json root = {
         {"type", "GameObject"},

@@ -164,6 +164,9 @@ void CheckValue(const DataFile::Row& row, const Requirement& r) {
         if (!engine::TryParseEnum(v, material)) {
             row.Fail("value: \"" + v + "\" is not a shared material name");
         }
+        if (material == game::MaterialName::LaserSafe) {
+            row.Fail("value: LaserSafe has no shared material");
+        }
     } else if (r.component == "AudioSource" || r.component == "ParticleSystem") {
         float number = 0.0f;
         if (!v.empty() && (!ReadFloat(v, number) || number < 0.0f ||

@@ -9,6 +9,7 @@
 #include "contentgen/ContentError.h"
 #include "engine/runtime/EnumNames.h"
 #include "level/animation/AnimDispatch.h"
+#include "render/materials/MaterialManagerFields.h"
 #include "level/animation/EnemyWindowRoutines.h"
 
 namespace contentgen::templates {
@@ -368,7 +369,7 @@ std::string Stem(const std::string& path) {
 }  // namespace
 
 std::string MaterialPath(game::MaterialName name) {
-    return "Base/World/Materials/" + engine::EnumToString(name);
+    return game::MaterialManagerFields::MaterialPath(name);
 }
 
 void ReadPathList(const std::string& text, const std::string& fileName, const std::string& root,

@@ -6,7 +6,7 @@
 #include "contentgen/Generator.h"
 #include "contentgen/templates/TemplateBuilder.h"
 #include "contentgen/templates/TemplatesStep.h"
-#include "engine/runtime/EnumNames.h"
+#include "render/materials/MaterialManagerFields.h"
 
 namespace contentgen::templates {
 namespace {
@@ -26,15 +26,14 @@ void Run(Context& context) {
     const Requirements table = Requirements::Read(*file);
     const std::vector<TemplateSource> sources = ReadSources(context.dataDir());
     const DemandTable demand = CollectTileDemand();
-    std::set<game::MaterialName> materials;
     for (const BuiltTemplate& built : BuildTemplates(sources, table, demand)) {
         context.Write(built.source->ResourcePath() + ".prefab", built.json.dump(1) + "\n");
-        materials.insert(built.materials.begin(), built.materials.end());
     }
-    for (game::MaterialName material : materials) {
-        const std::string name = engine::EnumToString(material);
+    // Every shared material, named by the templates or not: the materials object names them all.
+    for (const auto& [field, material] : game::MaterialManagerFields::kMaterials) {
         context.Write(MaterialPath(material) + ".json",
-                      "{\"type\": \"Material\", \"shader\": \"Track/" + name + "\"}\n");
+                      "{\"type\": \"Material\", \"shader\": \"" +
+                          game::MaterialManagerFields::StartingShader(material) + "\"}\n");
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "contentgen/ContentError.h"
@@ -8,6 +9,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Material.h"
+#include "engine/scene/Shader.h"
 #include "render/materials/MaterialManager.h"
 #include "render/materials/MaterialManagerFields.h"
 
@@ -51,6 +54,32 @@ TEST_F(MaterialsTemplateTest, SetsEveryWorldTextureListAndKeepsTheGameOnBuiltInT
     EXPECT_FALSE(game::MaterialManager::bWorkInSpecTexture);
     ASSERT_EQ(game::MaterialManager::WorldTextures().size(), 75u);
     EXPECT_EQ(game::MaterialManager::WorldTextureSet(74).Get(game::MaterialName::General), manager->WorldGeneralTextures[74]);
+    // The shared materials are the assets the object templates' renderers name, one object a path.
+    for (const auto& [field, name] : game::MaterialManagerFields::kMaterials) {
+        ASSERT_TRUE(game::MaterialManager::Materials().ContainsKey(name)) << field;
+        const auto material = game::MaterialManager::Materials()[name].Value();
+        ASSERT_NE(material, nullptr) << field;
+        EXPECT_EQ(material,
+                  engine::Resources::Load<engine::Material>(game::MaterialManagerFields::MaterialPath(name)))
+            << field;
+    }
+    EXPECT_FALSE(game::MaterialManager::Materials().ContainsKey(game::MaterialName::LaserSafe));
+    const engine::Shader* shaders[] = {manager->unlitShader,           manager->unlitBallQuadShader,
+                                       manager->litBallGeoShader,      manager->litPickupShader,
+                                       manager->litEnemyShader,        manager->fullPickupShader,
+                                       manager->transparentShader,     manager->backgroundShaderNormal,
+                                       manager->backgroundShaderLerped, manager->midgroundShaderNormal,
+                                       manager->midgroundShaderLerped, manager->fullBallInnerShader,
+                                       manager->basicBallInnerShader};
+    for (size_t i = 0; i < std::size(shaders); ++i) {
+        ASSERT_NE(shaders[i], nullptr) << game::MaterialManagerFields::kShaders[i].field;
+        EXPECT_EQ(shaders[i]->name(), game::MaterialManagerFields::kShaders[i].shader);
+    }
+    // The backdrops start on their normal shaders, which the end of a blend gives back.
+    EXPECT_EQ(game::MaterialManager::Materials()[game::MaterialName::Midground].Value()->shader,
+              manager->midgroundShaderNormal);
+    EXPECT_EQ(game::MaterialManager::Materials()[game::MaterialName::Background].Value()->shader,
+              manager->backgroundShaderNormal);
 }
 
 TEST(MaterialsListTest, ATextureOutsideTheListOrAnUnknownFieldIsRefused) {

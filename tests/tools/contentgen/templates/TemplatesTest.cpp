@@ -478,6 +478,7 @@ TEST(TemplateRequirements, AMalformedRowIsRefusedWithFileLineAndReason) {
         {"anim:Riser, part#, Object, , 3-1", "req.csv:2: count: \"3-1\" is not N, N-M or N+ with 1 <= N <= M"},
         {"anim:Riser, part#, Object, , 0+", "req.csv:2: count: \"0+\" is not N, N-M or N+ with 1 <= N <= M"},
         {"anim:Riser, base, MeshRenderer, Stone,", "req.csv:2: value: \"Stone\" is not a shared material name"},
+        {"anim:Riser, base, MeshRenderer, LaserSafe,", "req.csv:2: value: LaserSafe has no shared material"},
         {"anim:Riser, sound, AudioSource, 2,", "req.csv:2: value: \"2\" is not a volume 0..1"},
         {"anim:Riser, part1, Animation, ,", "req.csv:2: value: an Animation needs its clip names"},
         {"anim:Riser, part1, Animation, a;@loop,",
