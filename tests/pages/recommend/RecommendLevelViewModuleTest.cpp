@@ -15,6 +15,7 @@
 #include "support/pages/StandInPage.h"
 #include "support/pages/TemplateVariant.h"
 #include "ui/framework/CommonPagesFixture.h"
+#include "pages/home/HomeFixture.h"
 #include "pages/recommend/RecommendLevelDataModule.h"
 
 namespace uitest {
@@ -111,6 +112,39 @@ TEST_F(RecommendLevelViewModuleTest, ATemplateWithoutAPartIsReportedAndLeavesNot
     game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
         game::EventMessage(game::LocalMessageType::CC_REFRESH_LANGUAGE));
     EXPECT_EQ(log.Count(engine::LogType::Error), 2);
+}
+
+// Over the real home page: GO closes the popup and the home page opens on the recommended level.
+class RecommendLevelGoHomeTest : public game::HomeFixture {
+protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        modules().RegisterModule(std::make_shared<game::LoginDataModule>());
+        modules().RegisterModule(std::make_shared<game::RecommendLevelDataModule>());
+        views().RegisterView(std::make_shared<game::RecommendLevelViewModule>(), game::ViewLayer::VL_NORMAL,
+                             game::MutexType::NONE_MUTEX);
+    }
+    void TearDown() override {
+        views().Remove("RecommendLevelViewModule");
+        modules().Remove("RecommendLevelDataModule");
+        modules().Remove("LoginDataModule");
+        HomeFixture::TearDown();
+    }
+    static game::DataModuleManager& modules() { return game::Singleton<game::DataModuleManager>::GetInstance(); }
+};
+
+TEST_F(RecommendLevelGoHomeTest, GoOpensTheHomePageOnTheRecommendedLevel) {
+    Open(20);
+    ASSERT_EQ(home->CurrentPage(), 0);
+    EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "12");
+    harness->Open("RecommendLevelViewModule");
+    std::string popup = views().GetViewObject("RecommendLevelViewModule")->name;
+    popup.erase(popup.find("(Clone)") == std::string::npos ? popup.size() : popup.find("(Clone)"));
+    Tap(popup + "/btn_go");
+    Seconds(0.7f);
+    EXPECT_FALSE(views().IsViewOpen("RecommendLevelViewModule"));
+    EXPECT_TRUE(views().IsViewOpen("LoginViewModule"));
+    EXPECT_EQ(home->CurrentPage(), 12);
 }
 
 }  // namespace
