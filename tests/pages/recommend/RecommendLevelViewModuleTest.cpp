@@ -213,16 +213,17 @@ protected:
         HomeFixture::SetUp();
         modules().RegisterModule(std::make_shared<game::LoginDataModule>());
         modules().RegisterModule(std::make_shared<game::RecommendLevelDataModule>());
-        views().RegisterView(std::make_shared<game::RecommendLevelViewModule>(), game::ViewLayer::VL_NORMAL,
-                             game::MutexType::NONE_MUTEX);
+        views().RegisterView(popup, game::ViewLayer::VL_NORMAL, game::MutexType::NONE_MUTEX);
     }
     void TearDown() override {
         views().Remove("RecommendLevelViewModule");
+        events().RemoveListener(game::LocalMessageType::CC_REFRESH_LANGUAGE, popup.get());  // the registry keeps it
         modules().Remove("RecommendLevelDataModule");
         modules().Remove("LoginDataModule");
         HomeFixture::TearDown();
     }
     static game::DataModuleManager& modules() { return game::Singleton<game::DataModuleManager>::GetInstance(); }
+    std::shared_ptr<game::RecommendLevelViewModule> popup = std::make_shared<game::RecommendLevelViewModule>();
 };
 
 TEST_F(RecommendLevelGoHomeTest, GoOpensTheHomePageOnTheRecommendedLevel) {
