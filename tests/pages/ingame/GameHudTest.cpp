@@ -195,6 +195,32 @@ TEST_F(GameHudTest, LivesDueWhenTheShortWaitIsCutOffAreGrantedLater) {
 
 }
 
+// The start-up's check waits the interval the lives clock last started with, when one is kept;
+// without one (or with none above 0) the device's own.
+TEST_F(GameHudTest, TheStartUpsRechargeCheckWaitsTheStoredInterval) {
+    const struct {
+        float stored;  // negative: nothing stored
+        int32_t waited;
+        bool grants;
+    } cases[] = {{-1.0f, 130, true}, {-1.0f, 110, false}, {60.0f, 90, true},
+                 {600.0f, 300, false}, {600.0f, 610, true}, {0.0f, 130, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " after " + std::to_string(c.waited));
+        game::LivesManager::ResetForTests();
+        game::SafePrefs::DeleteKey(GameHud::RechargeSecondsKey);
+        if (c.stored >= 0.0f) {
+            game::SafePrefs::SetFloat(GameHud::RechargeSecondsKey, c.stored);
+        }
+        engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc));
+        game::PropUtil::Set_Ball(0);
+        game::LivesManager::StartLivesRecharging();
+        engine::Clock::SetNowForTests(engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc) +
+                                      engine::TimeSpan::FromSeconds(c.waited));
+        GameHud::CheckBallsHaveRecharged();
+        EXPECT_EQ(game::LivesManager::LivesLeft(), c.grants ? game::RunTuning::LivesPerRecharge : 0);
+    }
+}
+
 TEST_F(GameHudTest, VideosAndPropGrantsAddLivesWithTheirEvents) {
     GameHud::Initialize(Parts());
     const int32_t before = game::LivesManager::LivesLeft();

@@ -313,6 +313,39 @@ TEST_F(MainViewModuleTest, TheBallSwitchPanelOpensFillsAndSwitches) {
     EXPECT_EQ(Part<engine::UISprite>(kMain, FindPath("SwitchBall_bg"))->width(), 110);
 }
 
+// When the strip has opened, each ball of the panel shows its trials left, its lock or neither:
+// an owned ball neither, a ball with trials the count from 3, a ball without trials its lock.
+TEST_F(MainViewModuleTest, TheOpenStripShowsEachBallsTrialsLeftOrItsLock) {
+    using game::BallType;
+    const auto& balls = game::LevelExternals::Tables().GetBallsConfig();
+    const auto row = [&balls](BallType type) { return balls.GetRow(static_cast<int32_t>(type)); };
+    const auto trialsLimit = std::to_string(row(BallType::MummyBall)->GetTrialLimit() + 1);
+    game::PropUtil::AddBall(row(BallType::ShieldBall)->GetPropId());
+    game::EncodeConfig::SetConfigUnecode(row(BallType::Basketball)->GetStateKey(), "1");
+    game::EncodeConfig::SetConfigUnecode(row(BallType::MummyBall)->GetStateKey(), trialsLimit);
+    const struct {
+        const char* label;
+        const char* lock;
+        const char* text;  // nullptr: the label hidden
+        bool locked;
+    } cases[] = {{"Label_shieldball_free", "shieldball_lock", nullptr, false},
+                 {"Label_Basketball_free", "Basketball_lock", "X2", false},
+                 {"Label_Newestball_free", "Newestball_lock", nullptr, true},
+                 {"Label_Eyeball_free", "Eyeball_lock", "X3", false}};
+    views->OpenView(kMain);
+    Tap("Icon_Defaultball");
+    Seconds(2.0f);
+    ASSERT_TRUE(Shown("Icon_Show"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(Shown(c.label), c.text != nullptr);
+        if (c.text != nullptr) {
+            EXPECT_EQ(LabelText(kMain, FindPath(c.label)), c.text);
+        }
+        EXPECT_EQ(Shown(c.lock), c.locked);
+    }
+}
+
 // The red point shows from the first open on until the panel's background is tapped.
 TEST_F(MainViewModuleTest, TheRedPointShowsUntilThePanelIsTapped) {
     views->OpenView(kMain);
@@ -392,6 +425,20 @@ TEST_F(MainViewModuleTest, TheRewardUnlockToastShowsOnceAndAnUnreadableTimeCount
     }
     game::GameManager::chosenWorldNum.reset();
     game::LevelExternals::SetTablesForTests(nullptr);
+}
+
+// A climbing-tower run offers neither a shield nor another ball; the return button stays.
+TEST_F(MainViewModuleTest, ATowerRunHidesTheShieldButtonAndTheBallPanel) {
+    for (const bool tower : {true, false}) {
+        SCOPED_TRACE(tower ? "tower run" : "level run");
+        game::LevelExternals::IsTowerRun = [tower] { return tower; };
+        views->OpenView(kMain);
+        EXPECT_EQ(Shown("ShieldButton"), !tower);
+        EXPECT_EQ(Shown("SwitchBall"), !tower);
+        EXPECT_TRUE(Shown("ReturnSprite"));
+        views->CloseView(kMain);
+    }
+    game::LevelExternals::IsTowerRun = nullptr;
 }
 
 TEST_F(MainViewModuleTest, RunButtonsHideAfterACheckpointRestart) {

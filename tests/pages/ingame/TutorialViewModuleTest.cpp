@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/ingame/IngameFixture.h"
+#include "run/ArchivingController.h"
 #include "run/GameManager.h"
 
 namespace {
@@ -67,6 +68,49 @@ TEST_F(TutorialViewModuleTest, ThePromptShowsAfterTheSetNumberOfGamesAndItsYesRe
     game::GameManager::PausedStart = false;
     manager->showTutorial();  // counted once: never again
     EXPECT_FALSE(views->IsViewOpen(kTutorial));
+}
+
+// With a checkpoint or an in-place snapshot in the run, yes restarts there; without, from the start.
+TEST_F(TutorialViewModuleTest, YesRestartsAtTheRunsCheckpointWhenItHasOne) {
+    const struct {
+        const char* name;
+        bool controller, checkpoint, snapshot;
+        bool fromCheckpoint;
+    } cases[] = {{"no checkpoint controller", false, false, false, false},
+                 {"a controller with nothing kept", true, false, false, false},
+                 {"a reached checkpoint", true, true, false, true},
+                 {"an in-place snapshot", true, false, true, true}};
+    game::GameManager::reclaimPools = [](bool) {};  // no track to take back
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::GameManager::m_archivingController.reset();
+        if (c.controller) {
+            auto controller = std::make_unique<game::ArchivingController>(3);
+            if (c.checkpoint) {
+                game::ArchivingController::figures = [] { return game::ArchivingController::RunFigures{}; };
+                controller->m_nextArchivingData = game::ArchivingData{};
+                controller->Reach();
+                game::ArchivingController::figures = nullptr;
+            }
+            if (c.snapshot) {
+                controller->CreateInSituData();
+            }
+            game::GameManager::m_archivingController = std::move(controller);
+        }
+        game::GameManager::pendingEndGame = false;
+        game::GameManager::restartInPlace = false;
+        GameHud::ShowTutorial();
+        Frames(91);
+        ASSERT_TRUE(YesShown());
+        TapOn(kTutorial, "btn_yes");
+        EXPECT_EQ(game::GameManager::restartInPlace, c.fromCheckpoint);
+        EXPECT_EQ(game::GameManager::pendingEndGame, !c.fromCheckpoint);
+        EXPECT_FALSE(views->IsViewOpen(kTutorial));
+    }
+    game::GameManager::m_archivingController.reset();
+    game::GameManager::reclaimPools = nullptr;
+    game::GameManager::pendingEndGame = false;
+    game::GameManager::restartInPlace = false;
 }
 
 }  // namespace

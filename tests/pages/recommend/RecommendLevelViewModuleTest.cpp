@@ -2,6 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "content/RepositoryPaths.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/device/HeadlessTexturePlugin.h"
+#include "engine/device/NativeTexturePlugin.h"
+#include "engine/device/PngFile.h"
+#include "engine/scene/Application.h"
+#include "engine/store/TempFolder.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/scene/Debug.h"
@@ -12,9 +23,12 @@
 #include "level/LoginDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/SafePrefs.h"
+#include "render/materials/MaterialManager.h"
+#include "render/textures/NativeTextureLoader.h"
 #include "support/pages/StandInPage.h"
 #include "support/pages/TemplateVariant.h"
 #include "ui/framework/CommonPagesFixture.h"
+#include "pages/home/HomeFixture.h"
 #include "pages/recommend/RecommendLevelDataModule.h"
 
 namespace uitest {
@@ -76,6 +90,85 @@ TEST_F(RecommendLevelViewModuleTest, ThePopupShowsTheLevelInItsCardStyleAndMarks
     EXPECT_EQ(LabelText(kView, "label_go"), Text(149));
 }
 
+// With the built-in pictures the popup shows a level's full picture once its content is on the
+// device, its thumbnail before.
+TEST_F(RecommendLevelViewModuleTest, BuiltInPicturesShowTheFullPictureOnlyForALevelOnTheDevice) {
+    game::MaterialManager::isSetup = true;  // no scene settings: only the pictures matter
+    engine::GameObject* holder = engine::GameObject::Create("MaterialManager");
+    holder->SetActive(false);
+    auto* materials = holder->AddComponent<game::MaterialManager>();
+    for (int32_t level = 1; level <= 12; ++level) {
+        const std::string n = std::to_string(level);
+        materials->WorldShowTextures.push_back(std::make_shared<engine::Texture2D>("Show" + n, 8, 8));
+        materials->WorldThumbnailTextures.push_back(std::make_shared<engine::Texture2D>("Thumb" + n, 8, 8));
+    }
+    holder->SetActive(true);
+    ASSERT_FALSE(materials->IsReadQtx());
+    const auto* login =
+        game::Singleton<game::DataModuleManager>::GetInstance().GetModule<game::LoginDataModule>("LoginDataModule");
+    EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "12");
+    for (const bool onDevice : {false, true}) {
+        SCOPED_TRACE(onDevice);
+        login->SetLevelFlag(12, onDevice ? 1 : 0);
+        harness->Open(kView);
+        const auto* picture = harness->Get(PathOf(kView, "texture_level")).GetComponent<engine::UITexture>();
+        ASSERT_NE(picture->mainTexture, nullptr);
+        EXPECT_EQ(picture->mainTexture->name, onDevice ? "Show12" : "Thumb12");
+        harness->Close(kView);
+    }
+    engine::DestroyImmediate(holder);
+    game::MaterialManager::ResetForTests();
+}
+
+// With the pictures from downloaded files: the full picture's file for a level on the device,
+// else (or when that file is missing) the thumbnail's file, else the built-in default.
+TEST_F(RecommendLevelViewModuleTest, PicturesFromFilesFallFromTheFullPictureToTheThumbnailToTheDefault) {
+    engine::testing::TempFolder data;
+    engine::Application::SetPersistentDataPath(data.Path().string());
+    game::RepositoryPaths::ResetForTests();
+    engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
+    game::MaterialManager::isSetup = true;
+    engine::GameObject* holder = engine::GameObject::Create("MaterialManager");
+    holder->AddComponent<game::MaterialManager>();
+    ASSERT_TRUE(game::MaterialManager::m_materialManager()->IsReadQtx());
+    game::MaterialManager::m_worldShowQtxPaths()[11] = game::QtxPathData("World/show12.png|4|4");
+    game::MaterialManager::m_worldThumbnailQtxPaths()[11] = game::QtxPathData("World/thumb12.png|4|4");
+    std::filesystem::create_directories(data.Path() / "World");
+    const auto* login =
+        game::Singleton<game::DataModuleManager>::GetInstance().GetModule<game::LoginDataModule>("LoginDataModule");
+    EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "12");
+    const struct {
+        bool onDevice, showFile, thumbnailFile;
+        const char* picture;
+    } cases[] = {{true, true, true, "show12.png"},
+                 {false, true, true, "thumb12.png"},
+                 {true, false, true, "thumb12.png"},
+                 {true, false, false, "default_world"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.picture) + (c.onDevice ? " on the device" : ""));
+        game::NativeTextureLoader::ResetForTests();
+        for (const auto& [name, present] : {std::pair{"show12.png", c.showFile}, std::pair{"thumb12.png", c.thumbnailFile}}) {
+            std::filesystem::remove(data.Path() / "World" / name);
+            if (present) {
+                ASSERT_TRUE(engine::PngFile::Write((data.Path() / "World" / name).string(),
+                                                   {4, 4, std::vector<uint8_t>(64, 255)}));
+            }
+        }
+        login->SetLevelFlag(12, c.onDevice ? 1 : 0);
+        harness->Open(kView);
+        const auto* picture = harness->Get(PathOf(kView, "texture_level")).GetComponent<engine::UITexture>();
+        ASSERT_NE(picture->mainTexture, nullptr);
+        EXPECT_EQ(picture->mainTexture->name, c.picture);
+        harness->Close(kView);
+    }
+    engine::DestroyImmediate(holder);
+    game::MaterialManager::ResetForTests();
+    game::NativeTextureLoader::ResetForTests();
+    engine::NativePlugins::ResetForTests();
+    engine::Application::SetPersistentDataPath("");
+    game::RepositoryPaths::ResetForTests();
+}
+
 TEST_F(RecommendLevelViewModuleTest, WithoutAStoredLevelThePopupClosesItselfButCountsAsShown) {
     harness->Open(kView);
     EXPECT_FALSE(harness->IsOpen(kView));
@@ -111,6 +204,40 @@ TEST_F(RecommendLevelViewModuleTest, ATemplateWithoutAPartIsReportedAndLeavesNot
     game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
         game::EventMessage(game::LocalMessageType::CC_REFRESH_LANGUAGE));
     EXPECT_EQ(log.Count(engine::LogType::Error), 2);
+}
+
+// Over the real home page: GO closes the popup and the home page opens on the recommended level.
+class RecommendLevelGoHomeTest : public game::HomeFixture {
+protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        modules().RegisterModule(std::make_shared<game::LoginDataModule>());
+        modules().RegisterModule(std::make_shared<game::RecommendLevelDataModule>());
+        views().RegisterView(popup, game::ViewLayer::VL_NORMAL, game::MutexType::NONE_MUTEX);
+    }
+    void TearDown() override {
+        views().Remove("RecommendLevelViewModule");
+        events().RemoveListener(game::LocalMessageType::CC_REFRESH_LANGUAGE, popup.get());  // the registry keeps it
+        modules().Remove("RecommendLevelDataModule");
+        modules().Remove("LoginDataModule");
+        HomeFixture::TearDown();
+    }
+    static game::DataModuleManager& modules() { return game::Singleton<game::DataModuleManager>::GetInstance(); }
+    std::shared_ptr<game::RecommendLevelViewModule> popup = std::make_shared<game::RecommendLevelViewModule>();
+};
+
+TEST_F(RecommendLevelGoHomeTest, GoOpensTheHomePageOnTheRecommendedLevel) {
+    Open(20);
+    ASSERT_EQ(home->CurrentPage(), 0);
+    EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "12");
+    harness->Open("RecommendLevelViewModule");
+    std::string popup = views().GetViewObject("RecommendLevelViewModule")->name;
+    popup.erase(popup.find("(Clone)") == std::string::npos ? popup.size() : popup.find("(Clone)"));
+    Tap(popup + "/btn_go");
+    Seconds(0.7f);
+    EXPECT_FALSE(views().IsViewOpen("RecommendLevelViewModule"));
+    EXPECT_TRUE(views().IsViewOpen("LoginViewModule"));
+    EXPECT_EQ(home->CurrentPage(), 12);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "ball/BallManager.h"
 #include "ball/props/PropsShield.h"
+#include "level/LevelExternals.h"
 #include "level/LevelSetDataModule.h"
 #include "pages/home/HomeFixture.h"
 #include "run/LevelLauncher.h"
@@ -254,11 +255,17 @@ TEST_F(ResultRecommendListTest, ChecksLeaveOutTheirCards) {
 }
 
 TEST_F(ResultRecommendListTest, OutOfBallsOrInATowerRunThereIsNoList) {
-    EveryCheckPasses();
-    LivesLeft(0);
-    Open();
-    EXPECT_TRUE(page->recommendItems().empty());
-    EXPECT_FALSE(data->IsRecommendListShown());
+    for (const bool tower : {false, true}) {
+        SCOPED_TRACE(tower ? "a tower run with balls left" : "out of balls");
+        TearDown();
+        SetUp();
+        EveryCheckPasses();
+        LivesLeft(tower ? 5 : 0);
+        game::LevelExternals::IsTowerRun = [tower] { return tower; };
+        Open();
+        EXPECT_TRUE(page->recommendItems().empty());
+        EXPECT_FALSE(data->IsRecommendListShown());
+    }
 }
 
 TEST_F(ResultRecommendListTest, TheCardsShowTheirTexts) {
