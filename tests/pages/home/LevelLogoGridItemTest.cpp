@@ -78,6 +78,9 @@ TEST_F(LevelLogoGridItemTest, ATapEntersAnInformationLevelOrOpensTheLevelSetOnIt
     }
     events().RemoveListener(LocalMessageType::CC_REFRESH_COMEONWORLD, &recorder);
     LevelInformationDataModule::m_records.clear();
+    for (auto id : {LocalMessageType::CC_REFRESH_PROP_BY_DIAMOND, LocalMessageType::CC_REFRESH_COMEONWORLD}) {
+        events().RemoveListener(id, sets.get());
+    }
     Singleton<DataModuleManager>::GetInstance().Remove("LevelSetDataModule");
 }
 
