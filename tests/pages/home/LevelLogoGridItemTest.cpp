@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UILabel.h"
+#include "framework/DataModuleManager.h"
+#include "level/LevelInformationDataModule.h"
+#include "tables/LevelTables.h"
 #include "pages/home/HomeFixture.h"
 #include "pages/home/HomeScreenPanel.h"
 
@@ -40,6 +43,45 @@ TEST_F(LevelLogoGridItemTest, ATapLeadsToTheLevelsWorldPage) {
     Seconds(0.5f);
     EXPECT_EQ(home->CurrentPage(), 7);
     EXPECT_EQ(home->GetSelectType(), SelectType::DefaultIn);
+}
+
+// An information level is entered at once; a level of the level set opens the level-set tab
+// on it. Either way the home page stays where it is.
+TEST_F(LevelLogoGridItemTest, ATapEntersAnInformationLevelOrOpensTheLevelSetOnIt) {
+    auto sets = std::make_shared<LevelSetDataModule>();
+    Singleton<DataModuleManager>::GetInstance().RegisterModule(sets);
+    LevelInformationDataModule::m_records.insert_or_assign(7, LevelInformationRecord(LevelExperienceRow{}));
+    events().AddListener(LocalMessageType::CC_REFRESH_COMEONWORLD, &recorder);
+    const struct {
+        int32_t level;
+        bool entered;  // else the level-set tab opens
+        ELevelSetOpenType openType;
+    } cases[] = {
+        {7, true, ELevelSetOpenType::First},
+        {12, false, ELevelSetOpenType::Special},
+    };
+    Open(60);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        LevelSetDataModule::SetOpenType(ELevelSetOpenType::First);
+        WorldSelectPanel::SetLastComeInLevel(c.level);
+        views().CloseView("LoginViewModule");
+        views().OpenView("LoginViewModule");
+        Seconds(0.7f);
+        recorder.posts.clear();
+        Tap("m_logoForMove/anchorTop/LevelGrid/LevelLogoGrid3");
+        Seconds(0.5f);
+        EXPECT_EQ(Posted(4, c.level), c.entered);
+        EXPECT_EQ(Posted(45, static_cast<int32_t>(TabNames::LevelSet)), !c.entered);
+        EXPECT_EQ(LevelSetDataModule::GetOpenType(), c.openType);
+        EXPECT_EQ(home->CurrentPage(), 0);
+    }
+    events().RemoveListener(LocalMessageType::CC_REFRESH_COMEONWORLD, &recorder);
+    LevelInformationDataModule::m_records.clear();
+    for (auto id : {LocalMessageType::CC_REFRESH_PROP_BY_DIAMOND, LocalMessageType::CC_REFRESH_COMEONWORLD}) {
+        events().RemoveListener(id, sets.get());
+    }
+    Singleton<DataModuleManager>::GetInstance().Remove("LevelSetDataModule");
 }
 
 // Called directly: every card of the start page has its level once the page is open, so no

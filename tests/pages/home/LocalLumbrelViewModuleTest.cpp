@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "HomeFixture.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/ui/UIControls.h"
+#include "engine/ui/UILabel.h"
+#include "render/materials/MaterialManager.h"
+#include "render/textures/WorldTextureLoader.h"
 
 namespace game {
 namespace {
@@ -60,6 +64,47 @@ TEST_F(LocalLumbrelViewModuleTest, GoClosesBeforeTheLevelSetTabAndCloseOnlyClose
     Tap("close");
     EXPECT_FALSE(views().IsViewOpen("LocalLumbrelViewModule"));
     EXPECT_FALSE(Posted(45, static_cast<int32_t>(TabNames::LevelSet)));
+}
+
+// The newest level's picture by its own content flag, under the popup's two captions.
+TEST_F(LocalLumbrelViewModuleTest, ShowsTheNewestLevelsPictureAndItsCaptions) {
+    std::string sheet = "id:int\tspare:text";
+    for (int column = 0; column < 12; ++column) {
+        sheet.append("\tl").append(std::to_string(column)).append(":text");
+    }
+    sheet += "\n";
+    for (const auto& [id, text] : {std::pair{284, "A new level"}, std::pair{149, "GO"}}) {
+        sheet.append(std::to_string(id)).append("\t-");
+        for (int column = 0; column < 12; ++column) {
+            sheet.append("\t").append(text);
+        }
+        sheet += "\n";
+    }
+    sheets["Language_languagetable"] = sheet;
+    words = std::make_unique<ConfigTables>();
+    LanguageManager::UseTablesForTests(words.get());
+    MaterialManager::isSetup = true;  // no scene settings: only the pictures matter
+    engine::GameObject* materials = engine::GameObject::Create("MaterialManager");
+    MaterialManager* m = materials->AddComponent<MaterialManager>();
+    for (int32_t level = 1; level <= 53; ++level) {
+        m->WorldShowTextures.push_back(std::make_shared<engine::Texture2D>("Show" + std::to_string(level), 8, 8));
+        m->WorldThumbnailTextures.push_back(std::make_shared<engine::Texture2D>("Thumb" + std::to_string(level), 8, 8));
+    }
+    const std::pair<int32_t, const char*> cases[] = {{53, "Show53"}, {52, "Thumb53"}};
+    for (const auto& [flagged, picture] : cases) {
+        WorldTextureLoader::IsLevelFlagSet = [flagged](int32_t level) { return level == flagged; };
+        harness->Open("LocalLumbrelViewModule");
+        const auto& shown = harness->Find("LocalLumbrelUI/texture_level")->GetComponent<engine::UITexture>()->mainTexture;
+        ASSERT_NE(shown, nullptr) << flagged;
+        EXPECT_EQ(shown->name, picture);
+        EXPECT_EQ(harness->Find("LocalLumbrelUI/label_new_level")->GetComponent<engine::UILabel>()->text, "A new level");
+        EXPECT_EQ(harness->Find("LocalLumbrelUI/label_go")->GetComponent<engine::UILabel>()->text, "GO");
+        Tap("close");
+        engine::Engine::Step(0.0f);
+    }
+    WorldTextureLoader::IsLevelFlagSet = nullptr;
+    engine::DestroyImmediate(materials);
+    MaterialManager::ResetForTests();
 }
 
 }  // namespace

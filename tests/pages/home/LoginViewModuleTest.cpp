@@ -21,6 +21,8 @@
 #include "pages/home/HomeScreenPanel.h"
 #include "framework/DataModuleManager.h"
 #include "level/LevelListDataModule.h"
+#include "level/WorldProgressStore.h"
+#include "pages/home/WorldNodeScript.h"
 
 namespace game {
 namespace {
@@ -303,6 +305,35 @@ TEST_F(LoginViewModuleTest, ANewUserIsShownLevel36OncePerRun) {
     views().OpenView("LoginViewModule");
     EXPECT_NE(home->CurrentPage(), 36);
     LevelLauncher::services.GetNodeIndexOfLevel = nullptr;
+}
+
+// Each card shows its own world's stored best: percent, gems of the level's total, crowns won.
+TEST_F(LoginViewModuleTest, ACardShowsItsWorldsStoredBest) {
+    sheets["Levels_levelTable"] = std::string(kLevelHeader) + "2\t2\t2\t1\t20\t3\t1\t0\n3\t3\t3\t1\t10\t3\t1\t0\n";
+    Tables();
+    WorldProgressStore::RecordRun(1, 80, 7, 2, false);
+    WorldProgressStore::RecordRun(2, 30, 1, 0, false);
+    Open(10);
+    const struct {
+        int32_t level;
+        const char* score;
+        const char* gems;
+        const char* total;
+        int crowns;
+    } cases[] = {{2, "80%", "7", "/20", 2}, {3, "30%", "1", "/10", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        const WorldNodeScript* card = LoginViewModule::CardOf(home->NodeAtPage(c.level));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->m_score->text, c.score);
+        EXPECT_EQ(card->m_diamond->text, c.gems);
+        EXPECT_EQ(card->m_diamondMax->text, c.total);
+        int crowns = 0;
+        for (const auto& crown : card->Clowns) {
+            crowns += crown->gameObject()->activeSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(crowns, c.crowns);
+    }
 }
 
 TEST_F(LoginViewModuleTest, DestroyingTheCardsLeavesNoCardOnAnyPage) {

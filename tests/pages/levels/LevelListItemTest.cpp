@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Texture2D.h"
+#include "framework/DataModuleManager.h"
+#include "level/LoginDataModule.h"
+#include "render/materials/MaterialManager.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "pages/home/HomeFixture.h"
@@ -125,6 +128,32 @@ TEST_F(LevelListItemTest, WithoutAPictureTheDefaultWorldShows) {
     EXPECT_NE(shown, item->m_texture);
     EXPECT_EQ(shown, item->m_defaultTexture);
     EXPECT_EQ(shown->name, "default_world");
+}
+
+// With the built-in pictures a level whose content is all there shows its show picture, any
+// other its thumbnail.
+TEST_F(LevelListItemTest, BuiltInPictureByTheLevelsContentFlag) {
+    auto login = std::make_shared<LoginDataModule>();
+    Singleton<DataModuleManager>::GetInstance().RegisterModule(login);
+    MaterialManager::isSetup = true;  // no scene settings: only the pictures matter
+    engine::GameObject* materials = engine::GameObject::Create("MaterialManager");
+    MaterialManager* m = materials->AddComponent<MaterialManager>();
+    for (int32_t level = 1; level <= 6; ++level) {
+        m->WorldShowTextures.push_back(std::make_shared<engine::Texture2D>("Show" + std::to_string(level), 8, 8));
+        m->WorldThumbnailTextures.push_back(std::make_shared<engine::Texture2D>("Thumb" + std::to_string(level), 8, 8));
+    }
+    login->SetLevelFlag(5, 1);
+    login->SetLevelFlag(6, 0);  // a level still to download
+    const std::pair<int32_t, const char*> cases[] = {{5, "Show5"}, {6, "Thumb6"}};
+    for (const auto& [level, picture] : cases) {
+        item->SetData(Node(level, 1));
+        const auto& shown = item->mLevel_Icon->GetComponent<engine::UITexture>()->mainTexture;
+        ASSERT_NE(shown, nullptr) << level;
+        EXPECT_EQ(shown->name, picture);
+    }
+    engine::DestroyImmediate(materials);
+    MaterialManager::ResetForTests();
+    Singleton<DataModuleManager>::GetInstance().Remove("LoginDataModule");
 }
 
 }  // namespace
