@@ -82,9 +82,10 @@ TEST_F(HeadlessRunTest, ARefillBoughtInATowerRunLeavesTheRunWhenTheTowerPageClos
 
     run->ResetResult();
     run->SetPilotActive(false);
+    run->LiftPilot();  // a finger left down by an earlier run would make the tap a move
     views.OpenView("ClimbingTowerViewModule");
     run->StepFrame();
-    run->TapObject("ClimbingTowerUI/texture_level_1");
+    ASSERT_TRUE(run->TapObject("ClimbingTowerUI/texture_level_1"));
     run->StepUntil([] { return LevelSetUp() && GameManager::backKeyEnabled; }, 900);
     ASSERT_TRUE(LevelSetUp());
     run->StepUntil([&views] { return !views.IsViewOpen("ToastViewModule"); }, 600);
