@@ -6,6 +6,7 @@
 #include "level/UnlockDataModule.h"
 #include "ball/props/PropUtil.h"
 #include "meta/shop/DiamondSpendManager.h"
+#include "meta/social/SingleLeaderboardViewModule.h"
 #include "engine/scene/Transform.h"
 #include "framework/ViewModuleManager.h"
 
@@ -57,6 +58,7 @@ TEST_F(HeadlessRunTest, TheLevelOpenedByPlayShowsItsPopupFromTheHomePage) {
     run->StepFrame();
     EXPECT_FALSE(game::Singleton<game::ViewModuleManager>::GetInstance().IsViewOpen("AccumulateUnlockViewModule"));
     EXPECT_TRUE(InMenu());
+    EXPECT_EQ(game::SingleLeaderboardViewModule::CurrentLevel(), 49) << "the level board follows the home page";
 }
 
 }  // namespace startup_tests

@@ -68,6 +68,46 @@ TEST_F(HeadlessRunTest, ATowerRunPlacesItsHalfWallAndThePilotPassesIt) {
     EXPECT_TRUE(ClimbTowerWalls::PlacedWalls().empty()) << "the walls went back to the pool";
 }
 
+// In a tower run, keys bought in the fill popup refill the health and mark the tower page, so
+// that closing the page then leaves the run for the menu instead of going back to it.
+TEST_F(HeadlessRunTest, ARefillBoughtInATowerRunLeavesTheRunWhenTheTowerPageCloses) {
+    ASSERT_TRUE(InMenu());
+    auto* tower = game::Singleton<game::DataModuleManager>::GetInstance().GetModule<ClimbingTowerDataModule>(
+        "ClimbingTowerDataModule");
+    ASSERT_NE(tower, nullptr);
+    tower->SetCurrentTowerLevel(1);
+    tower->SetTowerPhase(static_cast<int32_t>(ClimbingTowerDataModule::EPhase::Play));
+    game::PropUtil::Set_health(5);
+    auto& views = game::Singleton<game::ViewModuleManager>::GetInstance();
+
+    run->ResetResult();
+    run->SetPilotActive(false);
+    run->LiftPilot();  // a finger left down by an earlier run would make the tap a move
+    views.OpenView("ClimbingTowerViewModule");
+    run->StepFrame();
+    ASSERT_TRUE(run->TapObject("ClimbingTowerUI/texture_level_1"));
+    run->StepUntil([] { return LevelSetUp() && GameManager::backKeyEnabled; }, 900);
+    ASSERT_TRUE(LevelSetUp());
+    run->StepUntil([&views] { return !views.IsViewOpen("ToastViewModule"); }, 600);
+
+    game::PropUtil::Set_YaoShi(0);
+    game::PropUtil::Set_health(0);  // the refill button shows only on an empty health
+    views.OpenView("ClimbingTowerViewModule");
+    run->StepFrame();
+    ASSERT_TRUE(views.IsViewOpen("ClimbingTowerViewModule"));
+    ASSERT_TRUE(run->TapObject("ClimbingTowerUI/btn_fill"));
+    ASSERT_TRUE(views.IsViewOpen("FillHealthViewModule"));
+    run->TapObject("FillHealthUI/btn_item");
+    run->StepUntil([&views] { return !views.IsViewOpen("FillHealthViewModule"); }, 120);
+    EXPECT_EQ(game::PropUtil::health(), 5);
+    EXPECT_EQ(game::PropUtil::Get_YaoShi(), 1);  // three bought, two spent
+
+    run->TapObject("ClimbingTowerUI/close");
+    BackToMenu();
+    EXPECT_TRUE(InMenu());
+    EXPECT_FALSE(game::LevelExternals::TowerRun());
+}
+
 // A tower run's half reported by the result page leaves the floor's reward waiting; the tower
 // page fills the floor's mask and hands the reward to the level reward popup, which grants it.
 TEST_F(HeadlessRunTest, TheTowerPageHandsAWaitingRewardToTheRewardPopup) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "level/GameManagerState.h"
+#include "level/WorldProgressStore.h"
+#include "level/tiles/FinishManager.h"
 #include "meta/shop/ShopPagesFixture.h"
 #include "support/pages/StandInPage.h"
 #include "run/BackKey.h"
@@ -21,6 +24,10 @@ protected:
                                  "ClimbingTowerViewModule"}) {
             Register(std::make_shared<StandInPage>(name));
         }
+    }
+    void TearDown() override {
+        FinishManager::GemsThisGame = nullptr;
+        ShopPagesFixture::TearDown();
     }
     // As the revive popups and the back key open it.
     void OpenAs(BackKey::ClimbTowerOpenType type) {
@@ -44,7 +51,9 @@ TEST_F(ClimbTowerViewModuleTest, InATowerRunItShowsTheHealthBeforeTheDeath) {
 }
 
 TEST_F(ClimbTowerViewModuleTest, GivingUpSavesAndOpensTheResultAndWithNoHealthTheTower) {
+    FinishManager::GemsThisGame = [] { return 3; };
     for (auto [health, towerOpens] : {std::pair{0, true}, {2, false}}) {
+        WorldProgressStore::ResetSessionForTests();
         PropUtil::Set_health(health);
         views->OpenView("InSituResurrectionViewModule");
         OpenAs(BackKey::ClimbTowerOpenType::ClimbTower);
@@ -53,6 +62,7 @@ TEST_F(ClimbTowerViewModuleTest, GivingUpSavesAndOpensTheResultAndWithNoHealthTh
         EXPECT_FALSE(views->IsViewOpen("InSituResurrectionViewModule"));
         EXPECT_TRUE(views->IsViewOpen("ResultNormalViewModule"));
         EXPECT_EQ(views->IsViewOpen("ClimbingTowerViewModule"), towerOpens) << health;
+        EXPECT_EQ(WorldProgressStore::GetLastGems(GameManagerState::WorldIndex()), 3) << "the run was saved";
         views->CloseAllViews();
     }
 }

@@ -286,6 +286,28 @@ TEST_F(IAPManagerTest, AFailingPageCallbackIsLoggedAndTheGrantStands) {
     EXPECT_TRUE(log.Contains("IAPManager success callback: page"));
 }
 
+// A store answer by product name alone: the product is granted once, the success slot gets
+// its row and the infinite balls are announced; an unknown name grants and calls nothing.
+TEST_F(IAPManagerTest, AProductReportedByNameIsGrantedOnceAndAnnounced) {
+    Listen(game::LocalMessageType::CC_LIVE_PURCHASE);
+    std::vector<int32_t> slot;
+    IAPManager::OnSuccessResult = [&slot](const ProductRow* row) { slot.push_back(row == nullptr ? -1 : row->GetId()); };
+    const int32_t shields = PropUtil::Get_Shield();
+    IAPManager::Instance().OnProductPurchased(IAPManager::Product_ID_6_Shields);
+    EXPECT_EQ(PropUtil::Get_Shield(), shields + 6);
+    EXPECT_EQ(slot, std::vector<int32_t>{3});
+    EXPECT_TRUE(recorder.heard.empty());
+
+    IAPManager::Instance().OnProductPurchased(IAPManager::Product_ID_New_Infinite_Ball);
+    EXPECT_EQ(slot, (std::vector<int32_t>{3, 14}));
+    EXPECT_TRUE(game::PlayerProfiler::HavePurchasedPremium());
+    EXPECT_EQ(recorder.heard, (std::vector<std::pair<int32_t, int32_t>>{{13, -1}}));
+
+    IAPManager::Instance().OnProductPurchased("com.pelmarin.unknown");
+    EXPECT_EQ(slot.size(), 2u);
+    EXPECT_EQ(PropUtil::Get_Shield(), shields + 6);
+}
+
 TEST_F(IAPManagerTest, TheLedgerKeepsOrdersUnderADigest) {
     game::PurchaseLedger::MarkGranted("GPA.1");
     EXPECT_TRUE(game::PurchaseLedger::IsGranted("GPA.1"));

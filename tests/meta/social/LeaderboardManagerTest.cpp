@@ -77,6 +77,10 @@ TEST_F(LeaderboardManagerTest, TheLevelUploadCarriesItsFieldsInOrderWithTheServi
                                                                 {"mcc", ""}, {"id", "u-1"}, {"type", "1"}}));
     ASSERT_EQ(Single()->Rows().size(), 2u);
     EXPECT_EQ(LabelText("SingleLeaderboardViewModule", "MyItem/ranking"), "4");
+    // The summary shows the stored best of the level, not the answer's numbers.
+    EXPECT_EQ(LabelText("SingleLeaderboardViewModule", "MyItem/crown_number"), "2");
+    EXPECT_EQ(LabelText("SingleLeaderboardViewModule", "MyItem/diamond_number"), "10");
+    EXPECT_EQ(LabelText("SingleLeaderboardViewModule", "MyItem/scroe_number"), "80");
     EXPECT_NE(Single()->OwnRow(), nullptr);
     EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule"));
     EXPECT_FALSE(views->IsViewOpen("DialogChangeNameViewModule"));  // a name is stored
@@ -232,6 +236,47 @@ TEST_F(LeaderboardManagerTest, LevelRowsStandBelowOneAnotherWithAGapBeforeTheSix
     for (size_t i = 0; i < ys.size(); ++i) {
         EXPECT_FLOAT_EQ(Single()->Rows()[i]->widgets().root->transform()->localPosition().y, ys[i]) << i;
         EXPECT_EQ(Single()->Rows()[i]->widgets().m_Dot_Dot->activeSelf(), i == 5) << i;
+    }
+}
+
+// A level row's numbers turn gold when they reach the level's totals (level 2: 3 crowns, 20
+// gems), a full run or a streak; below that they keep the row's black.
+TEST_F(LeaderboardManagerTest, LevelRowNumbersTurnGoldAtTheLevelsTotals) {
+    StoreUserId("u-1");
+    EncodeConfig::SetConfigUnecode(Key::KEY_LEADERBOARD_NAME, "Ann");
+    struct Case {
+        int crown, diamonds, score, multikill;
+        bool crownGold, diamondsGold, scoreGold, streakGold;
+        const char* streak;
+    };
+    const std::vector<Case> cases = {
+        {3, 20, 100, 1, true, true, true, true, "1"},
+        {2, 19, 99, 0, false, false, false, false, "0"},
+        {4, 21, 100, 1500, true, true, true, true, "999"},
+    };
+    Json list = Json::array();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        Json entry = Entry("p" + std::to_string(i), static_cast<int>(i) + 2, "US", cases[i].score);
+        entry["crown"] = cases[i].crown;
+        entry["diamonds"] = cases[i].diamonds;
+        entry["multikill"] = cases[i].multikill;
+        list.push_back(entry);
+    }
+    Answer(100008, LevelAnswer(list));
+    OpenLevel();
+    ASSERT_EQ(Single()->Rows().size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& w = Single()->Rows()[i]->widgets();
+        const auto gold = [](const engine::Ref<engine::GameObject>& part) {
+            return part->GetComponent<engine::UILabel>()->color() == SingleLeaderboardItem::kGold;
+        };
+        EXPECT_EQ(gold(w.m_Crowns), cases[i].crownGold);
+        EXPECT_EQ(gold(w.m_Diamonds), cases[i].diamondsGold);
+        EXPECT_EQ(gold(w.m_Score), cases[i].scoreGold);
+        EXPECT_EQ(gold(w.m_Continuity), cases[i].streakGold);
+        EXPECT_EQ(w.m_Score->GetComponent<engine::UILabel>()->text, std::to_string(cases[i].score) + "%");
+        EXPECT_EQ(w.m_Continuity->GetComponent<engine::UILabel>()->text, cases[i].streak);
     }
 }
 
