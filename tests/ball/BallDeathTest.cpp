@@ -76,7 +76,7 @@ TEST_F(BallDeathTest, CollisionExplodesOnceAndDriftsOnForFiveSeconds) {
     EXPECT_EQ(shakes, 1);
     EXPECT_FLOAT_EQ(force, 0.5f);
     EXPECT_FALSE(Ball::IsTrackable);
-    EXPECT_FLOAT_EQ(b.QuadGroup->localPosition().x, -100000.0f);  // the geometry is hidden
+    EXPECT_FLOAT_EQ(b.GeoHighPoly->localPosition().x, -100000.0f);  // the geometry shown is hidden
 
     const float y = Ball::Position.y;
     run->Frame();
@@ -84,6 +84,7 @@ TEST_F(BallDeathTest, CollisionExplodesOnceAndDriftsOnForFiveSeconds) {
     EXPECT_EQ(rec.Count("DeathUpdate COLLIDE"), 1);
     b.Destroy(static_cast<int32_t>(TileDangerType::Riser));
     b.Fall();
+    b.StartWorldEnd(8);  // nor does a dead ball run out into the world's end
     EXPECT_EQ(rec.Count("DeathEnter COLLIDE"), 1);
     EXPECT_EQ(rec.Count("DeathEnter FALLING"), 0);
     run->Frames(5 * 60 - 2);
@@ -103,6 +104,7 @@ TEST_F(BallDeathTest, BehaviourThatDoesNotDropKeepsTheBallInPlace) {
     run->Frames(10);
     EXPECT_FLOAT_EQ(Ball::Position.y, y);
     EXPECT_EQ(b.state, State::Exploding);
+    EXPECT_NE(b.GeoHighPoly->localPosition().x, -100000.0f);  // nor does its geometry go
 }
 
 TEST_F(BallDeathTest, ShieldAbsorbsOneContactForHalfASecond) {

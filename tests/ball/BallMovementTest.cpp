@@ -162,6 +162,8 @@ TEST_F(BallMovementTest, PadLaunchesAtItsCentreAndLandsFourRowsOn) {
     EXPECT_EQ(rec.lastJumpTile, track.AsTile(6, 2));
     EXPECT_EQ(track.Cell(6, 2)->jumps, 1);
     EXPECT_EQ(track.Cell(6, 2)->jumpSounds, 1);
+    b.Jump(nullptr, false, false);  // a jump asked for in the air is not taken
+    EXPECT_EQ(rec.Count("JumpEnter"), 1);
 
     float minZ = 0.0f;
     float yAtMin = 0.0f;
@@ -277,6 +279,12 @@ TEST_F(BallMovementTest, SecondFloorPadJumpsAroundTheSecondFloor) {
     EXPECT_FLOAT_EQ(Ball::Position.z, -6.5f);
     run->Frames(30);
     EXPECT_FALSE(run->over);
+
+    b.Jump(nullptr, true, false);  // a forced jump without a tile: the ball's height tells the floor
+    EXPECT_EQ(b.state, State::SecondJumping);
+    StepUntil([&] { return !b.IsJumping(); });
+    EXPECT_EQ(b.state, State::SecondFloorRolling);
+    EXPECT_FLOAT_EQ(Ball::Position.z, -6.5f);
 }
 
 struct GapCase {
@@ -323,6 +331,23 @@ INSTANTIATE_TEST_SUITE_P(Gaps, GapTest,
                          ::testing::Values(GapCase{"NoJump", -1, true}, GapCase{"LandsInTheGap", 6, true},
                                            GapCase{"ClearsTheGap", 7, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A hidden tile is no tile for the ball: nothing on it is picked up and it does not carry it.
+TEST_F(BallMovementTest, AJumpPassesOverAHiddenTileWithoutTouchingIt) {
+    track.Ground(0, 40);
+    HandCell pad;
+    pad.val = TileVal::Jump;
+    pad.isJump = true;
+    track.Put(6, 2, pad);
+    track.Cell(8, 2)->hidden = true;
+    Ball& b = MakeBall();
+    run->Press();
+    StepUntil([&] { return run->over || Ball::Position.y > 12.0f; }, 600);
+    EXPECT_FALSE(run->over);
+    EXPECT_EQ(b.state, State::Rolling);
+    EXPECT_EQ(track.Cell(8, 2)->pickups, 0);
+    EXPECT_GT(track.Cell(7, 2)->pickups, 0);  // the visible tiles under the arc are met
+}
 
 TEST_F(BallMovementTest, ResetStoredPositionClearsTheClassWideValues) {
     track.Ground(0, 10);

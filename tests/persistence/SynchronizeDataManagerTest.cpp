@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "foundation/Singleton.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
 #include "persistence/EncodeConfig.h"
 #include "support/StoreFixture.h"
 
@@ -171,8 +173,15 @@ TEST_F(SynchronizeDataManagerTest, ARestoreMergesEveryWorldByItsBest) {
     levels.push_back({{"id", 1}, {"score", 50}, {"diamonds", 25}, {"crown", 1}});  // lower percent, more gems
     levels.push_back({{"id", "2"}, {"score", "100"}, {"diamonds", 30}, {"crown", 3}});
     const Json reply{{"res_code", "0"}, {"data", {{"needresponse", "1"}, {"level_data", levels}}}};
+    struct Refreshes : IEventHandler {
+        void HandleEvent(const EventMessage&) override { ++count; }
+        int count = 0;
+    } refreshes;
+    auto& dispatcher = Singleton<EventDispatcher>::GetInstance();
+    dispatcher.AddListener(LocalMessageType::CC_REFRESH_LOADWORLDSBYLEVELNUMBER, &refreshes);
     sync().changeUserData(reply.dump(), true);
 
+    EXPECT_EQ(refreshes.count, 1);  // the worlds shown take the restored progress
     EXPECT_EQ(recorded, 2);
     EXPECT_EQ(progress[0].percent, 80);
     EXPECT_EQ(progress[0].gems, 25);
@@ -181,6 +190,14 @@ TEST_F(SynchronizeDataManagerTest, ARestoreMergesEveryWorldByItsBest) {
     EXPECT_EQ(sync().lastOutcome, Sync::Outcome::Success);
     EXPECT_EQ(dialogs, std::vector<std::string>{"text 168"});
     EXPECT_EQ(reports.back(), "vostrel_games_backupdata scenes=2&action=3&reason=990&reason1=998");
+
+    // A page that asked for the restore takes the outcome and refreshes the worlds itself.
+    std::vector<int32_t> ended;
+    SyncHooks::ResumeEnded = [&ended](int32_t outcome) { ended.push_back(outcome); };
+    sync().changeUserData(reply.dump(), true);
+    EXPECT_EQ(ended, std::vector<int32_t>{0});
+    EXPECT_EQ(refreshes.count, 1);
+    dispatcher.RemoveListener(LocalMessageType::CC_REFRESH_LOADWORLDSBYLEVELNUMBER, &refreshes);
 }
 
 // One world out of range refuses the whole reply: the good worlds beside it are not applied.

@@ -140,6 +140,8 @@ TEST_F(DataTableTest, ADamagedSheetIsRefusedWholeWithItsReason) {
         EXPECT_FALSE(table.ReadRows(test.bytes.Bytes()));
         EXPECT_TRUE(table.GetRows().empty());
         EXPECT_NE(table.LoadError().find(test.reason), std::string::npos) << table.LoadError();
+        EXPECT_TRUE(table.ReadRows(SheetBytes().Int(1).Record(good).Bytes()));
+        EXPECT_EQ(table.LoadError(), "") << "a sheet read whole after a refused one reports no error";
     }
 }
 

@@ -176,6 +176,13 @@ TEST_F(PropsTest, SpecialGrantsGiveLivesAndBalls) {
     PropUtil::addProp(BallPropId(BallType::MummyBall), 1);
     EXPECT_EQ(hudBalls, (std::vector<int32_t>{1, 15}));
     EXPECT_EQ(premium, 1);
+    // A day of unlimited balls tops up only an empty HUD, and a permanent premium takes nothing.
+    BallExternals::OutOfLives = [] { return false; };
+    PropUtil::addProp(PropUtil::ID_UNLIMITED_BALL_FOR_24_HOURS, 1);
+    BallExternals::OutOfLives = [] { return true; };
+    BallExternals::HavePurchasedPermanentPremium = [] { return true; };
+    PropUtil::addProp(PropUtil::ID_UNLIMITED_BALL_FOR_24_HOURS, 1);
+    EXPECT_EQ(hudBalls, (std::vector<int32_t>{1, 15}));
     EXPECT_TRUE(PropUtil::HasBall(103));
     EXPECT_EQ(PropUtil::getPropCount(103), 1);
     EXPECT_EQ(listener.ids, (std::vector<int32_t>{103}));
