@@ -82,6 +82,9 @@ TEST_F(GrowthRoutinesTest, FloaterMovesTurnsFoldsAndEnds) {
         for (auto& part : tile->AnimPartTransforms) {
             part->SetLocalEulerAngles(engine::Vector3(70.45f, 0.0f, 0.0f));
         }
+        auto* look = new CountingSwitch(2);
+        tile->tileAdditionSwitch.reset(look);
+        tile->IsAdditionSwitchable = true;
         int32_t row = Queue(*tile, TileAnimType::Floater);
         for (const Frame& f : frames) {
             StepAt(RollerRoutines::AnimateFloater, row, *tile, f.d);
@@ -94,6 +97,7 @@ TEST_F(GrowthRoutinesTest, FloaterMovesTurnsFoldsAndEnds) {
                 EXPECT_NEAR((forward - expected).magnitude(), 0.0f, 1e-3f) << f.d << " angle " << x;
             }
             EXPECT_EQ(Removing(row), f.removed) << f.d;
+            EXPECT_EQ(look->nexts, f.removed ? 1 : 0) << f.d;  // its addition's look switches as it ends
             EXPECT_NEAR(tile->ShadowAltTransform->localScale().x, high ? f.shadow : startShadow, 1e-3f) << f.d;
             for (size_t i = 0; i < 2; ++i) {
                 EXPECT_NEAR(tile->AnimPartTransforms[i]->localEulerAngles().x, f.fold, 1e-2f)
