@@ -331,6 +331,12 @@ TEST_F(DisplayModelsTest, FloatGlowWaitsLongerAndPlaysOnHighOnly) {
         EXPECT_NEAR(glow->transform()->localPosition().z, -0.2f, 1e-5f);
         Frames(1);
         EXPECT_EQ(glow->playCount(), quality == DeviceQuality::High ? 1 : 0);
+        // Started again only once the lift clip has ended.
+        auto* lift = InActive("level40_shengjiachong")->GetComponent<engine::Animation>();
+        Frames(5);
+        EXPECT_TRUE(lift->IsPlaying("FloatBall07"));
+        EXPECT_EQ(lift->PlayCount("FloatBall07"), 1);
+        EXPECT_EQ(glow->playCount(), quality == DeviceQuality::High ? 1 : 0);
     }
 }
 

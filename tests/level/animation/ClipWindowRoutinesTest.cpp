@@ -94,6 +94,15 @@ TEST_F(ClipWindowRoutinesTest, WindowsShowStartAndHideByTheBallsDistance) {
           {2.9f, true, 1, 1, 0},
           {-8.0f, true, 1, 1, 0},
           {-8.1f, false, 1, 1, 0}}},
+        {"breakable enemy",
+         ClipWindowRoutines::AnimateEnemyDestroy,
+         Window(18, -3, 8, -15, "anim1", false),
+         "anim1",
+         {{13.0f, false, 0, 0, 0},
+          {12.9f, false, 0, 0, 0},
+          {7.9f, true, 1, 0, 0},
+          {-5.0f, true, 1, 0, 0},
+          {-5.1f, false, 1, 0, 0}}},
     };
     for (const WindowCase& c : cases) {
         TileAnimator::ResetForTests();
@@ -117,10 +126,12 @@ TEST_F(ClipWindowRoutinesTest, OneClipStartPerRowAndFrameInEntryOrder) {
         AnimRoutines::Fn routine;
         AnimArgs args;
         const char* clip;
+        bool shownBeforeStart;  // the waiting entry's clip object
     };
     const std::vector<Case> cases = {
-        {ClipWindowRoutines::AnimateNamedClipWindow, Window(18, -3, 8, -15, "anim1", false), "anim1"},
-        {ClipWindowRoutines::AnimateClipWindow, Window(22, -5, 10, -10, "", false), "anim01"},
+        {ClipWindowRoutines::AnimateNamedClipWindow, Window(18, -3, 8, -15, "anim1", false), "anim1", true},
+        {ClipWindowRoutines::AnimateClipWindow, Window(22, -5, 10, -10, "", false), "anim01", true},
+        {ClipWindowRoutines::AnimateEnemyDestroy, Window(18, -3, 8, -15, "up", false), "up", false},
     };
     for (const Case& c : cases) {
         TileAnimator::ResetForTests();
@@ -128,14 +139,19 @@ TEST_F(ClipWindowRoutinesTest, OneClipStartPerRowAndFrameInEntryOrder) {
         Tile* b = Hazard(3);
         engine::Animation* clipA = GiveClips(*a, {c.clip});
         engine::Animation* clipB = GiveClips(*b, {c.clip});
+        clipA->gameObject()->SetActive(false);
+        clipB->gameObject()->SetActive(false);
         int32_t row = Queue(*a, TileAnimType::EnemyPokerDoor);
         Queue(*b, TileAnimType::EnemyPokerDoor);
         StepRowAt(c.routine, row, 5.0f, c.args);
-        EXPECT_EQ(clipA->PlayCount(c.clip), 1);
-        EXPECT_EQ(clipB->PlayCount(c.clip), 0);
+        EXPECT_EQ(clipA->PlayCount(c.clip), 1) << c.clip;
+        EXPECT_EQ(clipB->PlayCount(c.clip), 0) << c.clip;
+        EXPECT_TRUE(Active(clipA)) << c.clip;
+        EXPECT_EQ(Active(clipB), c.shownBeforeStart) << c.clip;
         StepRowAt(c.routine, row, 4.9f, c.args);
-        EXPECT_EQ(clipA->PlayCount(c.clip), 1);
-        EXPECT_EQ(clipB->PlayCount(c.clip), 1);
+        EXPECT_EQ(clipA->PlayCount(c.clip), 1) << c.clip;
+        EXPECT_EQ(clipB->PlayCount(c.clip), 1) << c.clip;
+        EXPECT_TRUE(Active(clipB)) << c.clip;
     }
 }
 
@@ -190,6 +206,17 @@ TEST_F(ClipWindowRoutinesTest, FreezeHoldsAtTheRowAndRewindsOutOfReach) {
     StepAt(ClipWindowRoutines::AnimateClipWindowFreeze, row, *tile, 19.0f, args);
     EXPECT_NEAR(state->normalizedTime(), 0.0f, 1e-6f);
     EXPECT_FALSE(animation->IsPlaying("anim1"));
+    // Shown again and left behind: posed at its start, stopped and hidden.
+    StepAt(ClipWindowRoutines::AnimateClipWindowFreeze, row, *tile, 5.0f, args);
+    EXPECT_TRUE(Active(animation));
+    animation->Play("anim1");
+    state->SetNormalizedTime(0.4f);
+    int32_t samples = animation->sampleCount();
+    StepAt(ClipWindowRoutines::AnimateClipWindowFreeze, row, *tile, -15.1f, args);
+    EXPECT_EQ(animation->sampleCount(), samples + 1);
+    EXPECT_NEAR(state->normalizedTime(), 0.0f, 1e-6f);
+    EXPECT_FALSE(animation->isPlaying());
+    EXPECT_FALSE(Active(animation));
 }
 
 TEST_F(ClipWindowRoutinesTest, ParticleWindowCountsItsStages) {
@@ -210,6 +237,7 @@ TEST_F(ClipWindowRoutinesTest, ParticleWindowCountsItsStages) {
         Tile* tile = Hazard();
         engine::Animation* animation = GiveClips(*tile, {"anim1"});
         tile->AnimParticleSystem = GiveParticles(*tile, "particles");
+        int32_t added = tile->AnimParticleSystem->playCount();  // started when added
         int32_t row = Queue(*tile, TileAnimType::Bean_603_Level50_PipeIn);
         AnimArgs args;
         args.ShowBelow = 18;
@@ -219,6 +247,7 @@ TEST_F(ClipWindowRoutinesTest, ParticleWindowCountsItsStages) {
             StepAt(ClipWindowRoutines::AnimateParticleClipWindow, row, *tile, d, args);
         }
         EXPECT_EQ(animation->PlayCount("anim1"), c.plays);
+        EXPECT_EQ(tile->AnimParticleSystem->playCount() - added, c.plays);  // with the clip
         EXPECT_EQ(TileAnimator::GetRow(row).GetEntry(0).GetStage(), c.stage);
         EXPECT_EQ(Active(tile->AnimParticleSystem.Get()), c.active);
     }
@@ -269,6 +298,7 @@ TEST_F(ClipWindowRoutinesTest, ExtendingTileStartsInItsBandAndShowsParticlesOnly
             StepAt(ClipWindowRoutines::AnimateEnemyExtendTile, row, *tile, d, args);
         }
         EXPECT_EQ(animation->PlayCount("Take 001"), c.plays) << c.startBelow;
+        EXPECT_EQ(Sounds(*tile), c.plays) << c.startBelow;
         EXPECT_EQ(Active(part), c.particles) << c.startBelow;
     }
 }
@@ -318,11 +348,17 @@ TEST_F(ClipWindowRoutinesTest, BurstStartsOnceAndStopsBehind) {
     AnimArgs args;
     args.BurstBelow = 10;
     args.StopBelow = -15;
-    const std::vector<std::pair<float, bool>> frames = {
-        {10.0f, false}, {9.0f, true}, {0.0f, true}, {-15.0f, true}, {-15.5f, false}, {5.0f, false}};
-    for (auto [d, active] : frames) {
-        StepAt(ClipWindowRoutines::AnimateEnemyBatSwarm, row, *tile, d, args);
-        EXPECT_EQ(Active(tile->TileParticle.Get()), active) << d;
+    struct Frame {
+        float d;
+        bool active;
+        bool playing;
+    };
+    const std::vector<Frame> frames = {{10.0f, false, false}, {9.0f, true, true},    {0.0f, true, true},
+                                       {-15.0f, true, true},  {-15.5f, false, false}, {5.0f, false, false}};
+    for (const Frame& f : frames) {
+        StepAt(ClipWindowRoutines::AnimateEnemyBatSwarm, row, *tile, f.d, args);
+        EXPECT_EQ(Active(tile->TileParticle.Get()), f.active) << f.d;
+        EXPECT_EQ(tile->TileParticle->isPlaying(), f.playing) << f.d;
     }
     EXPECT_EQ(Sounds(*tile), 1);
 }

@@ -6,6 +6,7 @@
 
 #include "HazardFixture.h"
 #include "diagnostics/DeviceQualityChecker.h"
+#include "engine/scene/Engine.h"
 #include "level/animation/CrusherRoutines.h"
 
 namespace game {
@@ -49,6 +50,7 @@ protected:
 };
 
 TEST_F(CrusherRoutinesTest, CrusherSoundsAndShakesOnlyWhenItsHeadLands) {
+    engine::Engine::Step(0.1f);  // frames of 0.1 s for the spinning part
     for (bool alternate : {false, true}) {
         int32_t row = 0;
         Tile* tile = Crusher(alternate, row);
@@ -56,11 +58,19 @@ TEST_F(CrusherRoutinesTest, CrusherSoundsAndShakesOnlyWhenItsHeadLands) {
         float top = 0.0f;
         float partTop = 0.0f;
         float minShadow = 1.0f;
+        float between = 0.0f;  // the spinning part's turn per frame
+        float fastest = 0.0f;
         int landings = 0;
         bool first = true;
         for (float d = 15.0f; d > -33.0f; d -= 0.05f) {
             int before = Sounds(*tile);
+            const engine::Quaternion spun = tile->AltAnimTransform->localRotation();
             StepAt(CrusherRoutines::AnimateCrusher, row, *tile, d);
+            const float turn = engine::Quaternion::Angle(spun, tile->AltAnimTransform->localRotation());
+            if (first) {
+                between = turn;
+            }
+            fastest = std::max(fastest, turn);
             if (Sounds(*tile) > before) {
                 EXPECT_FALSE(first) << "the first frame never sounds";
                 EXPECT_EQ(tile->AnimTransform->localPosition().y, 0.0f) << d;
@@ -77,6 +87,8 @@ TEST_F(CrusherRoutinesTest, CrusherSoundsAndShakesOnlyWhenItsHeadLands) {
         EXPECT_NEAR(top, 2.0f, 0.05f);
         EXPECT_NEAR(partTop, 0.2f, 0.01f);
         EXPECT_NEAR(minShadow, 0.7f, 0.01f);
+        EXPECT_NEAR(between, 5.0f, 0.01f);  // 50 degrees a second between strokes
+        EXPECT_GT(fastest, 90.0f);          // near 1000 at the top of a stroke
     }
 }
 
@@ -150,6 +162,14 @@ TEST_F(CrusherRoutinesTest, HammerSwingsTo146DegreesAndSlashersTurnOppositeWays)
         top = std::max(top, hammer->AnimTransform->localEulerAngles().z);
     }
     EXPECT_NEAR(top, 146.0f, 0.5f);
+    // The alternate hammer swings a beat later: raised while the plain one is down.
+    Tile* late = Hazard(3);
+    late->AnimTransform = Child(late->RootTransform.Get(), "arm");
+    Queue(*late, TileAnimType::BinaryHammer, mathutils::Tri(true));
+    StepAt(CrusherRoutines::AnimateBinaryHammer, row, *hammer, 10.0f, AnimArgs{}, 0);
+    StepAt(CrusherRoutines::AnimateBinaryHammer, row, *late, 10.0f, AnimArgs{}, 1);
+    EXPECT_NEAR(hammer->AnimTransform->localEulerAngles().z, 139.77f, 0.05f);
+    EXPECT_NEAR(late->AnimTransform->localEulerAngles().z, 6.23f, 0.05f);
 
     Tile* plain = Hazard(2, 12);
     Tile* other = Hazard(3, 12);
@@ -161,7 +181,9 @@ TEST_F(CrusherRoutinesTest, HammerSwingsTo146DegreesAndSlashersTurnOppositeWays)
     StepAt(CrusherRoutines::AnimateBinarySlasher, slashers, *other, 1.0f, AnimArgs{}, 1);
     float a = plain->AnimTransform->localRotation().eulerAngles().y;
     float b = other->AnimTransform->localRotation().eulerAngles().y;
-    EXPECT_GT(std::fabs(a - b), 1.0f);  // half a period apart and turning the other way
+    // Half a period apart and turning the other way: mirrored across the half turn.
+    EXPECT_NEAR(a, 26.36f, 0.01f);
+    EXPECT_NEAR(b, 180.0f - a, 0.01f);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ TEST_F(GateRoutinesTest, BlocksAreAnnouncedDroppedAndHidden) {
     struct Case {
         AnimRoutines::Fn routine;
         std::vector<Frame> frames;
+        bool shown = false;  // the block as a reused tile may bring it
     };
     const std::vector<Case> cases = {
         {GateRoutines::AnimateOneBlockInToOff,
@@ -34,12 +35,13 @@ TEST_F(GateRoutinesTest, BlocksAreAnnouncedDroppedAndHidden) {
           {-2.1f, false, 1, true}}},
         {GateRoutines::AnimateOneBlockOffToInD, {{11.0f, false, 1, false}, {10.0f, false, 1, false}, {9.0f, true, 1, false}}},
         {GateRoutines::AnimateOneBlockInToOff, {{7.0f, false, 0, false}, {-3.0f, false, 0, true}}},  // never announced
+        {GateRoutines::AnimateOneBlockInToOff, {{12.0f, true, 0, false}, {12.1f, false, 0, false}}, true},
     };
     for (const Case& c : cases) {
         TileAnimator::ResetForTests();
         Tile* tile = Hazard();
         engine::Animation* block = GiveClips(*tile, {"drop"});
-        block->gameObject()->SetActive(false);
+        block->gameObject()->SetActive(c.shown);
         tile->TileParticle = GiveParticles(*tile, "Particle");
         int32_t row = Queue(*tile, TileAnimType::OneBlockInToOff);
         for (const Frame& f : c.frames) {
@@ -47,7 +49,7 @@ TEST_F(GateRoutinesTest, BlocksAreAnnouncedDroppedAndHidden) {
             EXPECT_EQ(Active(block), f.active) << f.d;
             EXPECT_EQ(Sounds(*tile), f.sounds) << f.d;
             EXPECT_EQ(Removing(row), f.removed) << f.d;
-            if (f.active && f.d > 0.0f) {
+            if (f.active && f.d > 0.0f && !c.shown) {
                 EXPECT_EQ(block->transform()->localPosition(), engine::Vector3(0.0f, 0.0f, -50.0f));
                 EXPECT_TRUE(tile->TileParticle->isPlaying());
             }

@@ -82,6 +82,9 @@ TEST_F(GrowthRoutinesTest, FloaterMovesTurnsFoldsAndEnds) {
         for (auto& part : tile->AnimPartTransforms) {
             part->SetLocalEulerAngles(engine::Vector3(70.45f, 0.0f, 0.0f));
         }
+        auto* look = new CountingSwitch(2);
+        tile->tileAdditionSwitch.reset(look);
+        tile->IsAdditionSwitchable = true;
         int32_t row = Queue(*tile, TileAnimType::Floater);
         for (const Frame& f : frames) {
             StepAt(RollerRoutines::AnimateFloater, row, *tile, f.d);
@@ -94,6 +97,7 @@ TEST_F(GrowthRoutinesTest, FloaterMovesTurnsFoldsAndEnds) {
                 EXPECT_NEAR((forward - expected).magnitude(), 0.0f, 1e-3f) << f.d << " angle " << x;
             }
             EXPECT_EQ(Removing(row), f.removed) << f.d;
+            EXPECT_EQ(look->nexts, f.removed ? 1 : 0) << f.d;  // its addition's look switches as it ends
             EXPECT_NEAR(tile->ShadowAltTransform->localScale().x, high ? f.shadow : startShadow, 1e-3f) << f.d;
             for (size_t i = 0; i < 2; ++i) {
                 EXPECT_NEAR(tile->AnimPartTransforms[i]->localEulerAngles().x, f.fold, 1e-2f)
@@ -102,6 +106,17 @@ TEST_F(GrowthRoutinesTest, FloaterMovesTurnsFoldsAndEnds) {
         }
         EXPECT_EQ(Sounds(*tile), 1);
     }
+    // First reached closer than 3 rows: it snaps to its end of the move.
+    TileAnimator::ResetForTests();
+    Tile* late = Hazard();
+    late->AnimTransform = Child(late->RootTransform.Get(), "body");
+    late->AnimTransform->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 9.0f));
+    int32_t row = Queue(*late, TileAnimType::Floater);
+    StepAt(RollerRoutines::AnimateFloater, row, *late, 2.5f);
+    EXPECT_NEAR(late->AnimTransform->localPosition().z, -2.0f, 1e-4f);
+    EXPECT_NEAR(engine::Quaternion::Angle(late->AnimTransform->rotation(),
+                                          engine::Quaternion::Euler(engine::Vector3(90.0f, 0.0f, 0.0f))),
+                0.0f, 1e-2f);
 }
 
 TEST_F(GrowthRoutinesTest, TowerPartsRiseInStagesAndTheHeadFollowsTheBall) {
@@ -127,15 +142,26 @@ TEST_F(GrowthRoutinesTest, TowerPartsRiseInStagesAndTheHeadFollowsTheBall) {
         EXPECT_EQ(Sounds(*tile), c.sound ? 1 : 0) << c.d;
         EXPECT_FALSE(Removing(row));
     }
-    // Level with the ball: the head looks straight at it; the branches are open.
+    // The branches unfold from their folded angles with the top part, then stand open.
     TileAnimator::ResetForTests();
     Tile* tile = Hazard(2);
     Parts(*tile, 17);
-    ball.position.x = tile->AnimPartTransforms[16]->position().x;
+    const std::vector<std::pair<size_t, float>> folds = {{4, -35.0f}, {8, -20.0f}, {12, -30.0f}};
+    for (size_t i = 4; i < 16; ++i) {
+        tile->AnimPartTransforms[i]->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, i <= 7 ? -35.0f : i <= 11 ? -20.0f : -30.0f));
+    }
     int32_t row = Queue(*tile, TileAnimType::Tower);
+    StepAt(TowerRoutines::AnimateTower, row, *tile, 4.75f);  // halfway through the top part's rise
+    for (auto [i, fold] : folds) {
+        EXPECT_NEAR(Signed(tile->AnimPartTransforms[i]->localEulerAngles().z), fold / 2.0f, 1e-2f) << i;
+    }
+    // Level with the ball: the head looks straight at it; the branches are open.
+    ball.position.x = tile->AnimPartTransforms[16]->position().x;
     StepAt(TowerRoutines::AnimateTower, row, *tile, 3.0f);
     EXPECT_NEAR(Signed(tile->AnimPartTransforms[16]->localEulerAngles().y), 0.0f, 1e-3f);
-    EXPECT_NEAR(Signed(tile->AnimPartTransforms[4]->localEulerAngles().z), 0.0f, 1e-3f);
+    for (auto [i, fold] : folds) {
+        EXPECT_NEAR(Signed(tile->AnimPartTransforms[i]->localEulerAngles().z), 0.0f, 1e-3f) << i;
+    }
     ball.position.x += 5.0f;
     StepAt(TowerRoutines::AnimateTower, row, *tile, 3.0f);
     float turned = Signed(tile->AnimPartTransforms[16]->localEulerAngles().y);
@@ -153,6 +179,7 @@ TEST_F(GrowthRoutinesTest, BuildingTreeAndPalmFinishInTheirWindows) {
         std::vector<float> heights;  // of the first parts
         bool removed;
         int sounds;
+        float leaves = 0.0f;  // the palm's leaves, parts 10 on: open to 120 degrees
     };
     const std::vector<Case> cases = {
         {"building far", TowerRoutines::AnimateBuilding, 5, mathutils::Tri(false), 12.5f, {-1.0f, -1.0f}, false, 0},
@@ -160,8 +187,8 @@ TEST_F(GrowthRoutinesTest, BuildingTreeAndPalmFinishInTheirWindows) {
         {"building extra", TowerRoutines::AnimateBuilding, 6, mathutils::Tri(false), 5.9f, {0.685f, 0.88f, 0.505f, 1.559f, 0.723f, 0.0f}, true, 1},
         {"tree done", TowerRoutines::AnimateTree, 3, mathutils::Tri(false), 2.6f, {0.3f, 0.3f, 0.3f}, true, 1},
         {"tree far", TowerRoutines::AnimateTree, 3, mathutils::Tri(false), 12.7f, {-1.0f}, false, 0},
-        {"palm trunk", TowerRoutines::AnimatePalmTree, 12, mathutils::Tri(false), 5.0f, {0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.0f}, false, 1},
-        {"palm done", TowerRoutines::AnimatePalmTree, 12, mathutils::Tri(false), 2.0f, {0.2f, 0.2f}, true, 1},
+        {"palm trunk", TowerRoutines::AnimatePalmTree, 12, mathutils::Tri(false), 5.0f, {0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.0f}, false, 1, 39.704f},
+        {"palm done", TowerRoutines::AnimatePalmTree, 12, mathutils::Tri(false), 2.0f, {0.2f, 0.2f}, true, 1, 120.0f},
     };
     for (const Case& c : cases) {
         TileAnimator::ResetForTests();
@@ -175,6 +202,9 @@ TEST_F(GrowthRoutinesTest, BuildingTreeAndPalmFinishInTheirWindows) {
         }
         EXPECT_EQ(Removing(row), c.removed) << c.name;
         EXPECT_EQ(Sounds(*tile), c.sounds) << c.name;
+        for (size_t i = 10; i < tile->AnimPartTransforms.size(); ++i) {
+            EXPECT_NEAR(tile->AnimPartTransforms[i]->localEulerAngles().z, c.leaves, 1e-2f) << c.name << " leaf " << i;
+        }
     }
     EXPECT_TRUE(Logged("Tile Animator: Warning: Received unhandled case of 5 in RiseBuilding"));
 }

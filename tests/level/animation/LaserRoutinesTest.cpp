@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "HazardFixture.h"
@@ -85,20 +86,34 @@ TEST_F(LaserRoutinesTest, HeadAndPartsAfterTheShot) {
         float z;
         float partX;  // 9: not checked
         bool removed;
+        std::optional<engine::Vector3> partTurn;  // the parts' local angles
+        int switches;              // of the addition's look: to firing at the shot, back behind the ball
     };
     struct Case {
         AnimRoutines::Fn routine;
         std::vector<Frame> frames;
     };
+    const engine::Vector3 across(0.0f, -90.0f, 0.0f);
+    const engine::Vector3 straight(0.0f, 0.0f, 0.0f);
+    const engine::Vector3 over(180.0f, 0.0f, 0.0f);
     const std::vector<Case> cases = {
         {LaserRoutines::AnimateLaser,
-         {{4.5f, 1.0f, 0.0f, false}, {0.0f, 0.0f, 0.0f, false}, {-1.0f, 0.0f, 0.05f, false}, {-1.1f, 0.0f, 0.05f, true}}},
-        {LaserRoutines::AnimateFloodLaser, {{4.5f, 1.0f, 9.0f, false}, {-3.0f, 0.0f, 9.0f, false}}},
+         {{4.5f, 1.0f, 0.0f, false, across, 1},
+          {0.0f, 0.0f, 0.0f, false, across, 1},
+          {-0.5f, 0.0f, 9.0f, false, std::nullopt, 2},
+          {-1.0f, 0.0f, 0.05f, false, straight, 2},
+          {-1.1f, 0.0f, 0.05f, true, straight, 2}}},
+        {LaserRoutines::AnimateFloodLaser,
+         {{4.5f, 1.0f, 9.0f, false, over, 1}, {-3.0f, 0.0f, 9.0f, false, over, 1}}},
     };
     for (const Case& c : cases) {
         TileAnimator::ResetForTests();
         int32_t row = 0;
         Tile* tile = Laser(20, row);
+        auto* look = new CountingSwitch(2);
+        tile->tileAdditionSwitch.reset(look);
+        tile->IsAdditionSwitchable = true;
+        StepAt(c.routine, row, *tile, 5.0f);  // charged
         for (const Frame& f : c.frames) {
             StepAt(c.routine, row, *tile, f.d);
             EXPECT_NEAR(tile->AnimTransform->localPosition().z, f.z, 1e-3f) << f.d;
@@ -106,6 +121,13 @@ TEST_F(LaserRoutinesTest, HeadAndPartsAfterTheShot) {
                 EXPECT_NEAR(tile->AnimPartTransforms[0]->localPosition().x, f.partX, 1e-4f) << f.d;
             }
             EXPECT_EQ(Removing(row), f.removed) << f.d;
+            if (f.partTurn) {
+                EXPECT_NEAR(engine::Quaternion::Angle(tile->AnimPartTransforms[0]->localRotation(),
+                                                      engine::Quaternion::Euler(*f.partTurn)),
+                            0.0f, 0.05f)
+                    << f.d;
+            }
+            EXPECT_EQ(look->nexts, f.switches) << f.d;
         }
     }
 }
@@ -132,12 +154,16 @@ TEST_F(LaserRoutinesTest, SpotlightSwingsAndSwitchesItsAdditionOnce) {
     GameManagerState::WorldNum = 50;
     Tile* tile = Hazard();
     tile->AnimTransform = Child(tile->RootTransform.Get(), "beam");
+    auto* look = new CountingSwitch(2);
+    tile->tileAdditionSwitch.reset(look);
+    tile->IsAdditionSwitchable = true;
     int32_t row = Queue(*tile, TileAnimType::Spotlight);
     float widest = 0.0f;
     for (float d = 30.0f; d > 0.0f; d -= 0.25f) {
         StepAt(LaserRoutines::AnimateSpotlight, row, *tile, d);
         float z = tile->AnimTransform->localEulerAngles().z;
         widest = std::max(widest, z > 180.0f ? 360.0f - z : z);
+        EXPECT_EQ(look->nexts, d <= 15.0f ? 1 : 0) << d;  // switched on coming within 15 rows, once
     }
     EXPECT_NEAR(widest, 30.0f, 0.1f);
 }

@@ -57,6 +57,7 @@ TEST_F(LineDropRoutinesTest, LinesDropInTwoStagesAndLeaveBehindTheBall) {
             EXPECT_EQ(AltSounds(*tile), f.altSounds) << f.d;
             EXPECT_EQ(Active(line), f.active) << f.d;
             EXPECT_EQ(Removing(row), f.removed) << f.d;
+            EXPECT_EQ(tile->TileParticle->isPlaying(), f.two == 1 && !f.removed) << f.d;  // from the second drop on
         }
         EXPECT_EQ(Active(tile->TileParticle.Get()), !c.frames.back().removed && c.frames.back().two == 1);
     }

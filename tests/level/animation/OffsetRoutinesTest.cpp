@@ -63,6 +63,7 @@ TEST_F(OffsetRoutinesTest, SlideHomePlacesFarAndSettlesNearIntoTheOrigin) {
         engine::Transform* moved;
         if (c.clip) {
             moved = GiveClips(*tile, {"anim1"})->transform();
+            moved->gameObject()->SetActive(false);
         } else {
             moved = Child(tile->RootTransform.Get(), "addition");
             tile->SetAdditionTransform(moved);
@@ -77,8 +78,9 @@ TEST_F(OffsetRoutinesTest, SlideHomePlacesFarAndSettlesNearIntoTheOrigin) {
         }
         EXPECT_NEAR(moved->localPosition().x, c.x, 1e-3f) << c.clip << " " << c.ds.back();
         EXPECT_EQ(TileAnimator::GetRow(row).GetEntry(0).GetStage(), c.stage);
-        if (c.clip && c.stage == 1) {
-            EXPECT_EQ(tile->newAnimTrasFromAnimation->PlayCount("anim1"), 1);
+        if (c.clip) {
+            EXPECT_EQ(tile->newAnimTrasFromAnimation->PlayCount("anim1"), c.stage);
+            EXPECT_EQ(Active(tile->newAnimTrasFromAnimation.Get()), c.stage == 1);  // shown where it is placed
         }
     }
 }
@@ -171,6 +173,7 @@ TEST_F(OffsetRoutinesTest, MonocycleRidesSwitchesClipsAndLeavesBehindTheBall) {
         Tile* tile = Hazard();
         engine::Animation* animation = GiveClips(*tile, {"anim1", "anim2"});
         tile->SetAdditionTransform(Child(tile->RootTransform.Get(), "addition"));
+        tile->AdditionTransform()->gameObject()->SetActive(false);
         int32_t row = Queue(*tile, TileAnimType::EnemyLv42MonocycleLeft);
         AnimArgs args;
         args.travel = 2.0f;
@@ -181,12 +184,14 @@ TEST_F(OffsetRoutinesTest, MonocycleRidesSwitchesClipsAndLeavesBehindTheBall) {
         EXPECT_EQ(animation->PlayCount("anim1"), c.anim1);
         EXPECT_EQ(animation->PlayCount("anim2"), c.anim2);
         EXPECT_EQ(Removing(row), c.removed);
+        EXPECT_EQ(Active(tile->AdditionTransform()), c.anim1 == 1 && !c.removed);  // shown while it rides
     }
 }
 
 TEST_F(OffsetRoutinesTest, ClownDropsSoundsAndPlaysItsChildClip) {
     Tile* tile = Hazard();
     tile->SetAdditionTransform(Child(tile->RootTransform.Get(), "addition"));
+    tile->AdditionTransform()->gameObject()->SetActive(false);
     tile->AnimTransform = Child(tile->RootTransform.Get(), "clown");
     auto* child = Child(tile->AnimTransform.Get(), "level_42_xiaochou02")->gameObject()->AddComponent<engine::Animation>();
     child->playAutomatically = false;
@@ -209,6 +214,7 @@ TEST_F(OffsetRoutinesTest, ClownDropsSoundsAndPlaysItsChildClip) {
         EXPECT_EQ(Sounds(*tile), f.sounds) << f.d;
         EXPECT_EQ(child->PlayCount("anim1"), f.plays) << f.d;
         EXPECT_EQ(TileAnimator::GetRow(row).GetEntry(0).GetStage(), f.stage) << f.d;
+        EXPECT_EQ(Active(tile->AdditionTransform()), f.d > -5.0f) << f.d;
     }
     EXPECT_TRUE(Removing(row));
     EXPECT_FALSE(Active(tile->AdditionTransform()));

@@ -90,7 +90,7 @@ TEST_F(ParticleSpinRoutinesTest, BigPickupSpinsAndRises) {
         {false, {2.5f}, 0.75f, 0.0f, 30.0f},
         {false, {-1.0f}, 1.5f, 0.0f, 30.0f},
         {true, {2.5f}, 0.0f, -0.75f, 30.0f},
-        {false, {-6.0f}, 0.0f, 0.0f, 0.0f},
+        {false, {-6.0f}, 1.5f, 0.0f, 0.0f},  // behind: left where it was
     };
     for (const Case& c : cases) {
         TileAnimator::ResetForTests();
@@ -98,6 +98,9 @@ TEST_F(ParticleSpinRoutinesTest, BigPickupSpinsAndRises) {
         tile->HasStar = c.star;
         tile->SetAdditionTransform(Child(tile->RootTransform.Get(), "addition"));
         tile->PickupTransform = Child(tile->AdditionTransform(), "pickup");
+        if (!c.star) {
+            tile->PickupTransform->SetLocalPosition(engine::Vector3(0.0f, 1.5f, 0.0f));  // as it is set up
+        }
         int32_t row = Queue(*tile, TileAnimType::PickupAirBig);
         for (float d : c.ds) {
             StepAt(ParticleSpinRoutines::AnimatePickupAirBig, row, *tile, d);
@@ -152,7 +155,11 @@ TEST_F(ParticleSpinRoutinesTest, DoorOpensOnlyWhenShownBeyondEightRows) {
         Tile* tile = Hazard();
         engine::Animation* animation = GiveClips(*tile, {"anim1"});
         animation->gameObject()->SetActive(false);
-        tile->AnimParticleSystem = GiveParticles(*tile, "particles");
+        engine::ParticleSystem* particles = GiveParticles(*tile, "particles");
+        tile->AnimParticleSystem = particles;
+        particles->gameObject()->SetActive(false);
+        particles->Play();  // left running by the tile's last use
+        particles->SetTime(2.0f);
         int tweens = 0;
         HazardLinks::PlayScaleTween = [&tweens](engine::GameObject*) { tweens += 1; };
         int32_t row = Queue(*tile, TileAnimType::EnemyLv42Door);
@@ -162,6 +169,10 @@ TEST_F(ParticleSpinRoutinesTest, DoorOpensOnlyWhenShownBeyondEightRows) {
         EXPECT_EQ(animation->PlayCount("anim1"), c.plays) << c.ds.back();
         EXPECT_EQ(tweens, c.tweens) << c.ds.back();
         EXPECT_EQ(Active(animation), c.active) << c.ds.back();
+        const bool shown = c.ds.front() <= 15.0f;  // its particles start over
+        EXPECT_EQ(Active(particles), shown) << c.ds.back();
+        EXPECT_TRUE(particles->isPlaying()) << c.ds.back();
+        EXPECT_FLOAT_EQ(particles->time(), shown ? 0.0f : 2.0f) << c.ds.back();
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -78,19 +79,21 @@ TEST_F(PyramidRoutinesTest, TeslaUnfoldsInTwoStepsAndEndsBehindTheBall) {
         bool particles;
         int altSounds;
         bool removed;
+        bool playing;  // the sparks
     };
     struct Case {
         std::vector<Frame> frames;
     };
     const std::vector<Case> cases = {
-        {{{15.0f, -1.1f, -0.9f, false, 0, false},
-          {14.0f, -1.1f, -0.9f, false, 0, false},
-          {13.9f, -1.1f, -0.9f, false, 1, false},
-          {8.0f, 0.0f, -0.9f, false, 1, false},
-          {7.9f, 0.0f, 9.0f, true, 2, false},
-          {5.0f, 0.0f, 0.0f, true, 2, false},
-          {-0.1f, 0.0f, 0.0f, true, 2, true}}},
-        {{{7.0f, 0.0f, 9.0f, true, 0, false}, {5.5f, 0.0f, 0.0f, true, 0, false}}},  // never restarts its sound
+        {{{15.0f, -1.1f, -0.9f, false, 0, false, false},
+          {14.0f, -1.1f, -0.9f, false, 0, false, false},
+          {13.9f, -1.1f, -0.9f, false, 1, false, false},
+          {8.0f, 0.0f, -0.9f, false, 1, false, false},
+          {7.9f, 0.0f, 9.0f, true, 2, false, true},
+          {5.0f, 0.0f, 0.0f, true, 2, false, true},
+          {-0.1f, 0.0f, 0.0f, true, 2, true, false}}},
+        // First stepped inside 8 rows: never restarts its sound, nor starts its sparks already shown.
+        {{{7.0f, 0.0f, 9.0f, true, 0, false, false}, {5.5f, 0.0f, 0.0f, true, 0, false, false}}},
     };
     for (const Case& c : cases) {
         TileAnimator::ResetForTests();
@@ -107,6 +110,7 @@ TEST_F(PyramidRoutinesTest, TeslaUnfoldsInTwoStepsAndEndsBehindTheBall) {
             EXPECT_EQ(Active(tile->AnimParticleSystem.Get()), f.particles) << f.d;
             EXPECT_EQ(AltSounds(*tile), f.altSounds) << f.d;
             EXPECT_EQ(Removing(row), f.removed) << f.d;
+            EXPECT_EQ(tile->AnimParticleSystem->isPlaying(), f.playing) << f.d;
         }
     }
 }
@@ -171,6 +175,9 @@ TEST_F(PyramidRoutinesTest, HeatPillarTremblesThenEruptsOverItsColumnOnce) {
         shakes.clear();
         Tile* pillar = Hazard(2, c.pillarRow);
         pillar->AnimTransform = Child(pillar->RootTransform.Get(), "body");
+        auto* look = new CountingSwitch(2);
+        pillar->tileAdditionSwitch.reset(look);
+        pillar->IsAdditionSwitchable = true;
         Tile* existing = NewTile(mathutils::IntTrio(0, c.pillarRow - 1, 2));
         int created = 0;
         HazardLinks::CreateFakeGroundTile = [&](mathutils::IntTrio, mathutils::IntTrio at) {
@@ -179,7 +186,8 @@ TEST_F(PyramidRoutinesTest, HeatPillarTremblesThenEruptsOverItsColumnOnce) {
         };
         int32_t row = Queue(*pillar, TileAnimType::Pillar, Special(), 4.0f);
         if (c.trembled) {
-            StepAt(PyramidRoutines::AnimatePillar, row, *pillar, 10.0f);
+            StepAt(PyramidRoutines::AnimatePillar, row, *pillar, 10.9f);
+            EXPECT_GT(std::fabs(pillar->AnimTransform->localPosition().x), 0.01f);
         }
         StepAt(PyramidRoutines::AnimatePillar, row, *pillar, 4.9f);
         StepAt(PyramidRoutines::AnimatePillar, row, *pillar, 4.8f);
@@ -193,6 +201,8 @@ TEST_F(PyramidRoutinesTest, HeatPillarTremblesThenEruptsOverItsColumnOnce) {
         EXPECT_EQ(existing->dangerType == TileDangerType::Heat, c.heatRows > 0);
         EXPECT_EQ(AltSounds(*pillar), c.heatRows > 0 ? 1 : 0);
         EXPECT_EQ(Sounds(*pillar), c.trembled ? 1 : 0);
+        EXPECT_EQ(look->nexts, c.heatRows > 0 ? 1 : 0);  // the erupting look
+        EXPECT_EQ(shakes.size(), c.heatRows > 0 ? 1u : 0u);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/AudioSource.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -78,6 +80,8 @@ TEST_F(TrackRoutinesTest, RiserPartsRiseInTurnAndFinishBelowTheWindow) {
         TileAnimator::ResetForTests();
         theme = c.theme;
         Tile* tile = NewTile(mathutils::IntTrio(0, 10, 2));
+        tile->HasAudio = true;
+        tile->AudioPlayer = tile->gameObject()->AddComponent<engine::AudioSource>();
         auto* sw = new CountingSwitch(3);
         tile->tileAdditionSwitch.reset(sw);
         tile->IsAdditionSwitchable = true;
@@ -96,6 +100,7 @@ TEST_F(TrackRoutinesTest, RiserPartsRiseInTurnAndFinishBelowTheWindow) {
         }
         EXPECT_EQ(Removing(row), c.finished) << c.d;
         EXPECT_EQ(sw->nexts, c.finished ? 1 : 0) << c.d;
+        EXPECT_EQ(tile->AudioPlayer->playCount(), c.finished ? 1 : 0) << c.d;
     }
 }
 

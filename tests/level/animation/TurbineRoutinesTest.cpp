@@ -107,6 +107,7 @@ TEST_F(TurbineRoutinesTest, TurretRisesFiresAndMirrorsItsBeam) {
         EXPECT_EQ(AltSounds(*tile), c.altSounds);
         EXPECT_EQ(renderer->enabled(), c.beam);
         EXPECT_EQ(Active(tile->AnimParticleSystem.Get()), c.beam);
+        EXPECT_EQ(tile->AnimParticleSystem->isPlaying(), c.beam);
         EXPECT_EQ(laser->localScale().y, c.scaleY);
         if (c.beam) {
             EXPECT_EQ(body->localPosition(), engine::Vector3(0.0f, -0.03f, 0.0f));

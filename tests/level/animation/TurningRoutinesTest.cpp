@@ -92,11 +92,17 @@ TEST_F(TurningRoutinesTest, HorizontalLaserBurnsNearTheBallAndFacesTheCamera) {
     tile->AltAnimTransform = Child(tile->RootTransform.Get(), "aim");
     HazardLinks::CameraGroupPosition = [tile] { return tile->AltAnimTransform->position() + engine::Vector3(0, 1, 1); };
     int32_t row = Queue(*tile, TileAnimType::EnemyRedLaserH);
-    const std::vector<std::pair<float, bool>> frames = {
-        {10.0f, false}, {9.9f, true}, {0.0f, true}, {-1.0f, false}, {5.0f, true}};
-    for (auto [d, on] : frames) {
-        StepAt(TurningRoutines::AnimateEnemyLaserH, row, *tile, d);
-        EXPECT_EQ(Active(tile->AnimParticleSystem.Get()), on) << d;
+    struct Frame {
+        float d;
+        bool on;
+        int plays;  // started again each time the row comes back into the band
+    };
+    const int added = tile->AnimParticleSystem->playCount();
+    const std::vector<Frame> frames = {{10.0f, false, 0}, {9.9f, true, 1}, {0.0f, true, 1}, {-1.0f, false, 1}, {5.0f, true, 2}};
+    for (const Frame& f : frames) {
+        StepAt(TurningRoutines::AnimateEnemyLaserH, row, *tile, f.d);
+        EXPECT_EQ(Active(tile->AnimParticleSystem.Get()), f.on) << f.d;
+        EXPECT_EQ(tile->AnimParticleSystem->playCount() - added, f.plays) << f.d;
     }
     // (dz, dy) = (1, 1): atan2 gives 45 degrees, less 180.
     EXPECT_NEAR(SignedY(tile->AltAnimTransform.Get()), 45.0f - 180.0f, 1e-3f);
