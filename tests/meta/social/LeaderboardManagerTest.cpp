@@ -256,7 +256,9 @@ TEST_F(LeaderboardManagerTest, LevelRowNumbersTurnGoldAtTheLevelsTotals) {
     };
     Json list = Json::array();
     for (size_t i = 0; i < cases.size(); ++i) {
-        Json entry = Entry("p" + std::to_string(i), static_cast<int>(i) + 2, "US", cases[i].score);
+        std::string name = "p";
+        name += std::to_string(i);
+        Json entry = Entry(name, static_cast<int>(i) + 2, "US", cases[i].score);
         entry["crown"] = cases[i].crown;
         entry["diamonds"] = cases[i].diamonds;
         entry["multikill"] = cases[i].multikill;
