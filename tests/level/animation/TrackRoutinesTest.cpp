@@ -314,8 +314,11 @@ TEST_F(TrackRoutinesTest, MoverSlidesOneCellAndFinishesAfterOneRow) {
         Tile* tile = WithGeo(mathutils::IntTrio(0, 10, 2));
         tile->IsIsolated = true;
         tile->IsSecondFloor = c.secondFloor;
+        tile->HasAudio = true;
+        tile->AudioPlayer = tile->gameObject()->AddComponent<engine::AudioSource>();
         int32_t row = Queue(*tile, TileAnimType::Mover, c.direction, 10.0f);
         Step(MoverRoutines::AnimateMover, row, *tile, 10.0f + c.s);
+        EXPECT_EQ(tile->AudioPlayer->playCount(), 1) << c.s;  // its sound, on the first step only
         engine::Vector3 expected = engine::Vector3(2.0f, 10.0f, 0.0f) + c.offset;
         engine::Vector3 at = tile->m_GeoTransform->position();
         EXPECT_NEAR(at.x, expected.x, 1e-4f) << c.s;
@@ -329,8 +332,11 @@ TEST_F(TrackRoutinesTest, MoverSlidesOneCellAndFinishesAfterOneRow) {
 TEST_F(TrackRoutinesTest, MoverWaitsForTheBallSilently) {
     Tile* tile = WithGeo(mathutils::IntTrio(0, 10, 2));
     tile->m_GeoTransform->SetLocalPosition(engine::Vector3(0.3f, 0.0f, 0.0f));
+    tile->HasAudio = true;
+    tile->AudioPlayer = tile->gameObject()->AddComponent<engine::AudioSource>();
     int32_t row = Queue(*tile, TileAnimType::Mover, Direction::Right, 10.0f);
     Step(MoverRoutines::AnimateMover, row, *tile, 9.9f);
+    EXPECT_EQ(tile->AudioPlayer->playCount(), 0);
     EXPECT_NEAR(tile->m_GeoTransform->localPosition().x, 0.3f, 1e-5f);
     EXPECT_TRUE(TileAnimator::GetRow(row).IsFirstStep(0));  // the first step has not happened
 }
