@@ -2,7 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/RepositoryPaths.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/device/HeadlessTexturePlugin.h"
+#include "engine/device/NativeTexturePlugin.h"
+#include "engine/device/PngFile.h"
+#include "engine/scene/Application.h"
+#include "engine/store/TempFolder.h"
+#include "render/textures/NativeTextureLoader.h"
 #include "framework/DataModuleManager.h"
 #include "level/LoginDataModule.h"
 #include "render/materials/MaterialManager.h"
@@ -154,6 +166,55 @@ TEST_F(LevelListItemTest, BuiltInPictureByTheLevelsContentFlag) {
     engine::DestroyImmediate(materials);
     MaterialManager::ResetForTests();
     Singleton<DataModuleManager>::GetInstance().Remove("LoginDataModule");
+}
+
+// Without built-in pictures the pictures come from the downloaded files, decoded into the card's
+// own texture: a level whose content is all there its show file, else (or without that file) its
+// thumbnail file, and without either the default world.
+TEST_F(LevelListItemTest, DownloadedPicturesByTheLevelsContentFlag) {
+    engine::testing::TempFolder data;
+    engine::Application::SetPersistentDataPath(data.Path().string());
+    RepositoryPaths::ResetForTests();
+    engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
+    auto login = std::make_shared<LoginDataModule>();
+    Singleton<DataModuleManager>::GetInstance().RegisterModule(login);
+    MaterialManager::isSetup = true;
+    engine::GameObject* materials = engine::GameObject::Create("MaterialManager");
+    materials->AddComponent<MaterialManager>();
+    ASSERT_TRUE(MaterialManager::m_materialManager()->IsReadQtx());
+    MaterialManager::m_worldShowQtxPaths()[4] = QtxPathData("World/show5.png|4|4");
+    MaterialManager::m_worldThumbnailQtxPaths()[4] = QtxPathData("World/thumb5.png|4|4");
+    std::filesystem::create_directories(data.Path() / "World");
+    item->m_texture = std::make_shared<engine::Texture2D>("item_1_texture", 4, 4);
+    const struct {
+        bool perfect, showFile, thumbnailFile;
+        const char* picture;
+    } cases[] = {{true, true, true, "show5.png"},
+                 {false, true, true, "thumb5.png"},
+                 {true, false, true, "thumb5.png"},
+                 {true, false, false, "default_world"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.picture) + (c.perfect ? ", all content there" : ""));
+        NativeTextureLoader::ResetForTests();
+        for (const auto& [name, present] : {std::pair{"show5.png", c.showFile}, std::pair{"thumb5.png", c.thumbnailFile}}) {
+            std::filesystem::remove(data.Path() / "World" / name);
+            if (present) {
+                ASSERT_TRUE(engine::PngFile::Write((data.Path() / "World" / name).string(),
+                                                   {4, 4, std::vector<uint8_t>(64, 255)}));
+            }
+        }
+        login->SetLevelFlag(5, c.perfect ? 1 : 0);
+        item->SetData(Node(5, 1));
+        const auto& shown = item->mLevel_Icon->GetComponent<engine::UITexture>()->mainTexture;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->name, c.picture);
+    }
+    engine::DestroyImmediate(materials);
+    MaterialManager::ResetForTests();
+    NativeTextureLoader::ResetForTests();
+    Singleton<DataModuleManager>::GetInstance().Remove("LoginDataModule");
+    engine::Application::SetPersistentDataPath("");
+    RepositoryPaths::ResetForTests();
 }
 
 }  // namespace
