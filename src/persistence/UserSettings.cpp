@@ -6,29 +6,40 @@ namespace game {
 
 namespace {
 
+// Built together on the first use of any: building one allocates, and that first use is made
+// before play (the music check of the menu and of a run's start), never in the frame of a run's
+// first sound.
+struct Switches {
+    Persistant::Bool music{"Music", "Settings: Music On/Off", true};
+    Persistant::Bool sound{"Sound Effects", "Settings: Sound Effects On/Off", true};
+    Persistant::Bool alerts{"Alerts", "Settings: Alerts On/Off", true};
+    Persistant::Bool autoPause{"Auto-Pause", "Settings: Auto-Pause On/Off", true};
+    Persistant::Bool recording{"Recording", "Settings: Recording On/Off", true};
+};
+
+Switches& All() {
+    static Switches switches;
+    return switches;
+}
+
 Persistant::Bool& MusicSwitch() {
-    static Persistant::Bool value("Music", "Settings: Music On/Off", true);
-    return value;
+    return All().music;
 }
 
 Persistant::Bool& SoundSwitch() {
-    static Persistant::Bool value("Sound Effects", "Settings: Sound Effects On/Off", true);
-    return value;
+    return All().sound;
 }
 
 Persistant::Bool& AlertsSwitch() {
-    static Persistant::Bool value("Alerts", "Settings: Alerts On/Off", true);
-    return value;
+    return All().alerts;
 }
 
 Persistant::Bool& AutoPauseSwitch() {
-    static Persistant::Bool value("Auto-Pause", "Settings: Auto-Pause On/Off", true);
-    return value;
+    return All().autoPause;
 }
 
 Persistant::Bool& RecordingSwitch() {
-    static Persistant::Bool value("Recording", "Settings: Recording On/Off", true);
-    return value;
+    return All().recording;
 }
 
 }  // namespace

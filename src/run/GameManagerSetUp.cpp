@@ -513,9 +513,6 @@ void GameManager::StartGameplay() {
     if (UserSettings::IsMusicOn()) {
         music.PlayScencGameMusic(level, std::nullopt);
     }
-    // The first read of a setting configures it and reads the store: done here, not in the
-    // frame of the run's first sound.
-    (void)UserSettings::IsSoundOn();
     PlayTime = 0.0f;
     GameStarted = true;
     if (PortalStart) {
