@@ -18,9 +18,11 @@
 #include "foundation/ScreenAspect.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
+#include "framework/ViewModuleManager.h"
 #include "level/LevelFixture.h"
 #include "pages/home/HomePage.h"
 #include "pages/home/HomePageDataModule.h"
+#include "support/pages/StandInPage.h"
 
 namespace game {
 namespace {
@@ -45,6 +47,7 @@ TEST(HomePageTest, RecordsReadByKeyAsATable) {
         {"not an object", R"(["messeng_start_time"])", false},
         {"no JSON at all", "messeng_start_time", false},
         {"no start time", R"({"messeng_stop_time":"20240301:20"})", false},
+        {"no stop time", R"({"messeng_start_time":"20240301:18"})", false},
         {"a time with dashes", R"({"messeng_start_time":"2024-03-01:18","messeng_stop_time":"20240301:20"})", false},
         {"an hour past 23", R"({"messeng_start_time":"20240301:24","messeng_stop_time":"20240301:20"})", false},
         {"a null value", Promotion(R"(,"messeng_package_name":null)"), false},
@@ -94,8 +97,8 @@ protected:
     static void At(int y, int mo, int d, int h, int mi, int s) {
         engine::Clock::SetNowForTests(engine::DateTime(y, mo, d, h, mi, s, engine::DateTimeKind::Utc));
     }
-    // The promotion read, its icon on disk, and the once-per-launch check run.
-    bool Launch(const std::string& text, bool iconOnDisk = true) {
+    // The promotion read, its icon on disk, the once-per-launch check run, and the menu's load.
+    bool Launch(const std::string& text, bool iconOnDisk = true, bool menuLoads = true) {
         manager = HomePageManager{};
         manager.ParseHomePage(text);
         const std::string path = manager.GetIconLocalPath(manager.GetIconUrl());
@@ -104,7 +107,9 @@ protected:
             std::ofstream(path) << "png";
         }
         manager.LoadOrDownloadIcon();
-        manager.LoadIconTexture();  // the menu's loading sequence
+        if (menuLoads) {
+            manager.LoadIconTexture();  // the menu's loading sequence
+        }
         return manager.m_isCanShow;
     }
 
@@ -270,6 +275,20 @@ TEST_F(HomePageManagerTest, AnIconThatDoesNotLoadIsLoggedAndNotCounted) {
     EXPECT_EQ(HomePageDataModule::GetShowCount(), 0);
     EXPECT_EQ(HomePageDataModule::GetCurrentId(), "");
     EXPECT_TRUE(log.Contains("首页加载首页图片失败！！！"));
+}
+
+// With the home page already open the icon shows as soon as the check passes; with it closed it
+// waits for the menu's next load.
+TEST_F(HomePageManagerTest, AnOpenHomePageShowsTheIconAtOnce) {
+    auto& views = Singleton<ViewModuleManager>::GetInstance();
+    views.RegisterView(std::make_shared<StandInPage>("LoginViewModule"), ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+    EXPECT_TRUE(Launch(Promotion(""), true, false));
+    EXPECT_TRUE(shown.empty());
+    views.OpenView("LoginViewModule");
+    EXPECT_TRUE(Launch(Promotion(""), true, false));
+    EXPECT_EQ(shown, std::vector<std::string>{"1"});
+    views.CloseView("LoginViewModule");
+    views.Remove("LoginViewModule");
 }
 
 TEST_F(HomePageManagerTest, AFreshInstallHasNoCountsAndNoRecord) {
