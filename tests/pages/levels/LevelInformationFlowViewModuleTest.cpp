@@ -26,6 +26,7 @@
 #include "run/MenuViewOptions.h"
 #include "run/RunExternals.h"
 #include "support/pages/StandInPage.h"
+#include "pages/home/HomeFixture.h"
 
 namespace uitest {
 namespace {
@@ -533,3 +534,56 @@ TEST_F(FragmentPopupOpenerTest, ConfirmOpensTheGoalLevelsPageAndCountsTheGainUp)
 
 }  // namespace
 }  // namespace uitest
+
+namespace game {
+namespace {
+
+// The page over a real home screen of 50 worlds, for level 46, whose page is the 46th.
+class LevelInformationGoHomeTest : public HomeFixture {
+protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        sheets["Levels_LevelExperience"] =
+            "id:int\tname:text\tlevel:int\tthreshold:float\tfragments:int\tpicture:text\tredeemPicture:text\t"
+            "title:text\tsubtitle:text\ttitleColor:text\tsubtitleColor:text\tproductId:int\tproductValue:int\n"
+            "46\tL46\t46\t0.8\t35\tBase/Texture/LevelInfo/Level46\tx\tLevel 46\tCollect\tFF0000FF\t00FF00FF\t15\t180\n";
+        Tables();
+        Singleton<DataModuleManager>::GetInstance().RegisterModule(infoData);
+        views().RegisterView(page, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+    }
+    void TearDown() override {
+        views().Remove(kView);
+        for (auto id : {LocalMessageType::CC_REFRESH_LANGUAGE, LocalMessageType::CC_PROP_REFRESH}) {
+            events().RemoveListener(id, page.get());
+        }
+        for (int32_t id : {5, 78}) {
+            events().RemoveListener(id, infoData.get());
+        }
+        Singleton<DataModuleManager>::GetInstance().Remove("LevelInformationDataModule");
+        HomeFixture::TearDown();
+    }
+    static constexpr const char* kView = "LevelInformationFlowViewModule";
+    std::shared_ptr<LevelInformationDataModule> infoData = std::make_shared<LevelInformationDataModule>();
+    std::shared_ptr<LevelInformationFlowViewModule> page = std::make_shared<LevelInformationFlowViewModule>();
+};
+
+// "Go" shows the page of the level played last, but the first page when that level is an
+// information level: it would only lead back here.
+TEST_F(LevelInformationGoHomeTest, GoShowsTheLastLevelsPageUnlessItIsAnInformationLevel) {
+    Open(50);
+    for (const auto& [last, shown] : {std::pair{46, 1}, std::pair{12, 12}}) {
+        engine::PlayerPrefs::SetInt("Last_Come_In_Level", last);
+        Post(LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE, 46);
+        views().OpenView(kView);
+        ASSERT_TRUE(views().IsViewOpen(kView));
+        std::string root = views().GetViewObject(kView)->name;
+        root = root.substr(0, root.find("(Clone)"));
+        harness->Tap(root + "/Panel/btn_go");
+        EXPECT_FALSE(views().IsViewOpen(kView)) << last;
+        EXPECT_EQ(home->CurrentPage(), shown) << last;
+        Seconds(0.5f);
+    }
+}
+
+}  // namespace
+}  // namespace game
