@@ -7,6 +7,7 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "persistence/EncodeConfig.h"
+#include "persistence/LanguageDataModule.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {
@@ -46,6 +47,7 @@ TEST_F(RewardLevelGuideViewModuleTest, ALevelWithAGuidePictureOpensTheGuideAndRe
     harness->Tap("RewardLevelGuideUI/Button_guide");
     EXPECT_FALSE(views().IsViewOpen("RewardLevelGuideViewModule"));
     EXPECT_EQ(home->CurrentPage(), 12);
+    EXPECT_FLOAT_EQ(StripX(), -12000.0f);  // a jump there, not a slide
 }
 
 TEST_F(RewardLevelGuideViewModuleTest, ALevelWithoutAPictureOpensAndWritesNothing) {
@@ -74,6 +76,38 @@ TEST_F(RewardLevelGuideViewModuleTest, TheGuideToALevelOnNoPageGoesToTheStartPag
     harness->Tap("RewardLevelGuideUI/Sprite_close");
     EXPECT_FALSE(views().IsViewOpen("RewardLevelGuideViewModule"));
     EXPECT_EQ(home->CurrentPage(), 3);
+}
+
+// The popup's words in two languages: each text names its language column.
+TEST_F(RewardLevelGuideViewModuleTest, ALanguageChangeWhileOpenRewritesEveryText) {
+    std::string sheet = "id:int\tspare:text";
+    for (int column = 0; column < 12; ++column) {
+        sheet.append("\tl").append(std::to_string(column)).append(":text");
+    }
+    sheet += "\n";
+    for (const auto& [id, text] : {std::pair{145, "Reward"}, std::pair{146, "Play {0}"}, std::pair{147, "Open {0}"},
+                                   std::pair{149, "GO"}, std::pair{10012, "Twelve"}}) {
+        sheet.append(std::to_string(id)).append("\t-");
+        for (int column = 0; column < 12; ++column) {
+            sheet.append("\t").append(std::to_string(column)).append(" ").append(text);
+        }
+        sheet += "\n";
+    }
+    sheets["Language_languagetable"] = sheet;
+    words = std::make_unique<ConfigTables>();
+    LanguageManager::UseTablesForTests(words.get());
+    LanguageDataModule().SetLanguageIndex(0);
+    Open(20);
+    Post(LocalMessageType::CC_OPEN_REWARD_LEVEL_GUIDE, 12);
+    ASSERT_TRUE(views().IsViewOpen("RewardLevelGuideViewModule"));
+    EXPECT_EQ(LabelText("Label_info"), "0 Play 12\n0 Open 13");
+
+    LanguageDataModule().SetLanguageIndex(1);
+    Post(LocalMessageType::CC_REFRESH_LANGUAGE, 1);
+    EXPECT_EQ(LabelText("Label_flag"), "1 Reward");
+    EXPECT_EQ(LabelText("Label_info"), "1 Play 12\n1 Open 13");
+    EXPECT_EQ(LabelText("Label_guide"), "1 GO");
+    EXPECT_EQ(LabelText("Label_Level_Name"), "1 Twelve");
 }
 
 }  // namespace
