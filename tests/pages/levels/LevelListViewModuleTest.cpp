@@ -381,5 +381,22 @@ TEST_F(LevelListViewModuleTest, AListThatLostALevelIsLaidOutForTheNewCount) {
     EXPECT_EQ(CardsOnScreen(), (std::vector<std::string>{"1/5", "2/5"}));
 }
 
+// A spring still pulling the list to where it stood must not undo the jump to the level asked for.
+TEST_F(LevelListViewModuleTest, AJumpStopsASpringStillUnderWay) {
+    Levels(10);
+    NoHint();
+    Open();
+    harness->Step(1);
+    engine::GameObject& scroll = harness->Get("m_LevelListViewModule/Scroll View");
+    const engine::Vector3 atFirst = scroll.transform()->localPosition();
+    Close();
+    events().Dispatch(EventMessage(LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, 7));
+    engine::SpringPanel::Begin(&scroll, atFirst, 10.0f);
+    Open();
+    harness->Seconds(1.0f);
+    EXPECT_EQ(GlowingCard(), "7/10");
+    EXPECT_EQ(scroll.GetComponent<engine::SpringPanel>(), nullptr);
+}
+
 }  // namespace
 }  // namespace game
