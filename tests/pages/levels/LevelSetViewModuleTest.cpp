@@ -250,6 +250,20 @@ TEST_F(LevelSetViewModuleTest, BuyingOneOrAllUnlocksAndClosingTheConfirmationPla
     EXPECT_EQ(started.payloads, (std::vector<int32_t>{52, 52}));  // 53 done: 52 is the first unfinished
 }
 
+// The last entry of the set is bought alone once the others are open; its level is the one played.
+TEST_F(LevelSetViewModuleTest, BuyingTheLastEntryPlaysItsOwnLevel) {
+    for (int32_t level : {52, 31, 12, 11}) {
+        UnlockDataModule::SetLockState(level, Lock::UNLOCK);
+    }
+    game::PropUtil::Set_Diamond(Price(6));
+    harness->Open(kView);
+    harness->Tap("LevelSetUI/lock/btn_unlock");
+    EXPECT_EQ(UnlockDataModule::GetLockState(30), Lock::UNLOCK);
+    ASSERT_TRUE(buyData->onSuccessPopupClosed);
+    buyData->onSuccessPopupClosed();
+    EXPECT_EQ(started.payloads, std::vector<int32_t>{30});
+}
+
 TEST_F(LevelSetViewModuleTest, TappingAnOpenCardShowsItsLevelOnTheHomeScreenWithoutStartingIt) {
     harness->Open(kView);
     harness->Tap("HalloWeen_0");
