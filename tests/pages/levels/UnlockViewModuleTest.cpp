@@ -185,6 +185,10 @@ TEST_F(UnlockViewModuleTest, AVideoPressIsTakenOncePerFiveSecondsAndItsRewardUnl
     harness->Seconds(0.6f);
     EXPECT_EQ(StartedLevels(), std::vector<int32_t>{20});
     EXPECT_EQ(UnlockDataModule::GetLockState(20), State::VIDEO_TEMPORARY_UNLOCK);
+    // The same reward reported again unlocks and starts nothing more.
+    page->OnVideoRewarded(5);
+    harness->Seconds(0.6f);
+    EXPECT_EQ(StartedLevels(), std::vector<int32_t>{20});
 }
 
 TEST_F(UnlockViewModuleTest, BonusBallsFollowTheBallsLeft) {
