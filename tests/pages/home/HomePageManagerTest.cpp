@@ -246,6 +246,8 @@ TEST_F(HomePageManagerTest, ShowLimitIsTestedOncePerLaunchAndANewIdStartsAgain) 
     EXPECT_TRUE(Launch(Promotion(R"(,"messeng_icon_show":"2")", "autumn")));
     EXPECT_EQ(HomePageDataModule::GetCurrentId(), "autumn");
     EXPECT_EQ(HomePageDataModule::GetShowCount(), 1);
+    EXPECT_TRUE(Launch(Promotion(R"(,"messeng_icon_show":"2")", "autumn")));  // a count of 1 is below the limit
+    EXPECT_FALSE(Launch(Promotion(R"(,"messeng_icon_show":"2")", "autumn")));  // 2 is not
     EXPECT_FALSE(Launch(Promotion(R"(,"messeng_icon_show":"two")", "winter")));
 }
 
