@@ -7,14 +7,14 @@
 #include "engine/scene/Renderer.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
+#include "render/materials/MaterialManagerFields.h"
 
 namespace game {
 
 namespace {
 
 constexpr std::string_view kRoleShader = "Vostrel/Role/Other_Role";
-constexpr std::string_view kLitShader =
-    "Vostrel/Lit/Diffuse (with Ambient) Specular (with Gloss and Ambient), Custom Fog";
+constexpr std::string_view kLitShader = MaterialManagerFields::kLitBallGeoShader;
 
 engine::GameObject* ObjectOf(const engine::Ref<engine::Transform>& t) {
     return t ? t->gameObject() : nullptr;

@@ -31,6 +31,8 @@ TEST_F(MaterialManagerColorsTest, InitializeShowsTheStartingSetAtOnce) {
     EXPECT_TRUE(Mat(M::Ball)->HasFloat("_Ammount"));
     ExpectColor(MaterialManager::GetCurrentBallColor(), 139, 30, 0);
     EXPECT_EQ(label->color.g, MaterialManager::colorSets()[0].ScoreColor->color.g);
+    EXPECT_EQ(Mat(M::InGameHud)->GetColor("_Color"), MaterialManager::colorSets()[0].ScoreColor->color);
+    EXPECT_EQ(Mat(M::NextWorldReveal)->GetColor("_Color"), MaterialManager::colorSets()[0].GuiRevealColor->color);
     EXPECT_EQ(Mat(M::General)->mainTexture()->name, "General0");
     EXPECT_FALSE(MaterialManager::transitioning);
 }
@@ -119,6 +121,7 @@ TEST_F(MaterialManagerColorsTest, TheMenuEndSetsOnlyBackdropAndOverlays) {
     ExpectColor(camera->backgroundColor, 65, 0, 120);
     ExpectColor(Mat(M::MenuOverlay)->GetColor("_Color"), 65, 0, 120);
     ExpectColor(Mat(M::Midground)->GetColor("_ColorF"), 65, 0, 120);
+    EXPECT_EQ(Mat(M::InGameHud)->GetColor("_Color"), MaterialManager::colorSets()[1].ScoreColor->color);
     ExpectColor(Mat(M::Ball)->GetColor("_ColorD"), 139, 30, 0);
     ExpectColor(Mat(M::Pickup)->GetColor("_ColorD"), 255, 47, 4);
     EXPECT_EQ(Mat(M::General)->mainTexture()->name, "General0");

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ball/Ball.h"
+#include "ball/BallBase.h"
 #include "diagnostics/DeviceQualityChecker.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -121,7 +123,7 @@ TEST_F(HeadlessRunTest, AQualityChangeSetsTheShadersOfItsQualityOnTheSharedMater
           {MN::Finish, "Track/Unlit"},
           {MN::BallInner, "Track/BasicBallInner"},
           {MN::BallQuad, "Track/UnlitBallQuad"},
-          {MN::Ball, "Track/LitBallGeo"},  // left as the last lit quality set it
+          {MN::Ball, game::MaterialManagerFields::kLitBallGeoShader},  // left as the last lit quality set it
           {MN::General, "Track/General"}}},
         {game::DeviceQuality::Low,
          {{MN::Enemy, "Track/LitEnemy"},
@@ -130,7 +132,7 @@ TEST_F(HeadlessRunTest, AQualityChangeSetsTheShadersOfItsQualityOnTheSharedMater
           {MN::FragileActive, "Track/Unlit"},
           {MN::Finish, "Track/Transparent"},
           {MN::BallInner, "Track/BasicBallInner"},
-          {MN::Ball, "Track/LitBallGeo"},
+          {MN::Ball, game::MaterialManagerFields::kLitBallGeoShader},
           {MN::BallQuad, "Track/UnlitBallQuad"}}},
         {game::DeviceQuality::High,
          {{MN::Enemy, "Track/LitEnemy"},
@@ -139,7 +141,7 @@ TEST_F(HeadlessRunTest, AQualityChangeSetsTheShadersOfItsQualityOnTheSharedMater
           {MN::Finish, "Track/Transparent"},
           {MN::BallInner, "Track/FullBallInner"},
           {MN::Pickup, "Track/FullPickup"},
-          {MN::Ball, "Track/LitBallGeo"}}},
+          {MN::Ball, game::MaterialManagerFields::kLitBallGeoShader}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::EnumToString(c.quality));
@@ -176,6 +178,44 @@ TEST_F(HeadlessRunTest, AWorldsColourSetReachesTheTilesOfItsRun) {
     EXPECT_EQ(general->mainTexture(), MaterialManager::WorldTextureSet(theme).Get(MN::General));
     EXPECT_NE(general->mainTexture(), MaterialManager::WorldTextureSet(0).Get(MN::General));
     EXPECT_GT(TileRenderersShowing(general), 0);
+    LeaveLevel();
+}
+
+// The ball's shown geometry shares the world's ball material: the run's colour set and the
+// shield's blink show on it, and the clone ball takes its translucent look from a copy.
+TEST_F(HeadlessRunTest, TheBallShowsTheSharedBallMaterial) {
+    ASSERT_TRUE(InMenu());
+    ASSERT_FALSE(game::DeviceQualityChecker::QualityIsPour());
+    constexpr int32_t kLevel = 6;
+    PlayLevel(kLevel);
+    ASSERT_TRUE(GameManager::GameStarted);
+    run->StepUntil([] { return false; }, 10);
+    game::Ball* ball = GameManager::theBall();
+    ASSERT_NE(ball, nullptr);
+    engine::GameObject* poly = ball->Behaviour()->Poly();
+    ASSERT_NE(poly, nullptr);
+    const engine::Renderer* renderer = poly->GetComponent<engine::Renderer>();
+    ASSERT_NE(renderer, nullptr);
+    const auto shared = Entry(MN::Ball);
+    ASSERT_EQ(renderer->sharedMaterial(), shared);
+    const game::WorldColorSet& set =
+        MaterialManager::colorSets()[static_cast<size_t>(game::LevelDesigner::CurrentWorldThemeIndex())];
+    EXPECT_EQ(shared->GetColor(MaterialManager::kColorD), set.BallDiffuseColor->color);
+
+    const engine::Color blink(0.25f, 0.5f, 0.75f, 1.0f);
+    MaterialManager::setBallColor(blink);
+    EXPECT_EQ(renderer->sharedMaterial()->GetColor(MaterialManager::kColorD), blink);
+    MaterialManager::setBallColor(MaterialManager::GetCurrentBallColor());
+
+    ball->ShowCloneBall();
+    engine::GameObject* clone = ball->Behaviour()->m_CloneBall.Get();
+    ASSERT_NE(clone, nullptr);
+    const auto copy = clone->GetComponent<engine::Renderer>()->sharedMaterial();
+    ASSERT_NE(copy, shared);
+    EXPECT_FLOAT_EQ(copy->GetFloat("_Alpha"), 0.3f);
+    EXPECT_TRUE(copy->IsKeywordEnabled("_ALPHAANIM_ON"));
+    EXPECT_FALSE(shared->IsKeywordEnabled("_ALPHAANIM_ON"));
+    ball->DestroyCloneBall();
     LeaveLevel();
 }
 

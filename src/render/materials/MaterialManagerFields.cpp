@@ -96,6 +96,8 @@ std::string MaterialManagerFields::StartingShader(MaterialName name) {
             return kShaders[7].shader;
         case MaterialName::Midground:
             return kShaders[9].shader;
+        case MaterialName::Ball:
+            return kLitBallGeoShader;
         default:
             return "Track/" + engine::EnumToString(name);
     }

@@ -53,10 +53,13 @@ public:
         {"propMaterial", MaterialName::Props},
         {"displayDefaultBallMaterial", MaterialName::DisplayDefaultBall},
     };
+    // The lit ball geometry's shader: the clone ball's look finds the ball's parts by it.
+    static constexpr const char* kLitBallGeoShader =
+        "Vostrel/Lit/Diffuse (with Ambient) Specular (with Gloss and Ambient), Custom Fog";
     static constexpr ShaderField kShaders[13] = {
         {"unlitShader", "Track/Unlit"},
         {"unlitBallQuadShader", "Track/UnlitBallQuad"},
-        {"litBallGeoShader", "Track/LitBallGeo"},
+        {"litBallGeoShader", kLitBallGeoShader},
         {"litPickupShader", "Track/LitPickup"},
         {"litEnemyShader", "Track/LitEnemy"},
         {"fullPickupShader", "Track/FullPickup"},
@@ -71,8 +74,8 @@ public:
 
     // The asset path of a shared material.
     static std::string MaterialPath(MaterialName name);
-    // The shader a shared material's asset starts with: the backdrops their normal shaders,
-    // every other material one of its own name.
+    // The shader a shared material's asset starts with: the backdrops their normal shaders, the
+    // ball its lit shader, every other material one of its own name.
     static std::string StartingShader(MaterialName name);
 };
 

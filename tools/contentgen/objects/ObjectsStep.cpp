@@ -5,12 +5,12 @@
 
 #include "contentgen/media/Textures.h"
 #include "contentgen/objects/ObjectTree.h"
+#include "render/materials/MaterialManagerFields.h"
 
 namespace contentgen::objects {
 namespace {
 
 constexpr const char* kBallSheet = "tables/Balls_ballsTable.txt";
-constexpr const char* kGeometryMaterial = "Base/Ball/Materials/BallRole";
 
 std::vector<std::string> SplitTabs(const std::string& line) {
     std::vector<std::string> fields;
@@ -36,9 +36,12 @@ Node Named(const std::string& name) {
     return node;
 }
 
-Node Geometry(const std::string& name) {
+// The geometries show the shared ball materials, so the world colours and the shield's blink
+// reach every ball model.
+Node Geometry(const std::string& name, game::MaterialName material) {
     Node node = Named(name);
-    node.components.push_back({{"type", "MeshRenderer"}, {"fields", {{"material", kGeometryMaterial}}}});
+    node.components.push_back({{"type", "MeshRenderer"},
+                               {"fields", {{"material", game::MaterialManagerFields::MaterialPath(material)}}}});
     return node;
 }
 
@@ -47,10 +50,10 @@ Node Geometry(const std::string& name) {
 Node BallSeed(const std::string& ballName) {
     Node root = Named(ballName);
     Node quad = Named("QuadGroup");
-    quad.children.push_back(Geometry("BallQuad"));
+    quad.children.push_back(Geometry("BallQuad", game::MaterialName::BallQuad));
     Node geo = Named("GeoGroup");
-    geo.children.push_back(Geometry("BallGeo_LowPoly"));
-    geo.children.push_back(Geometry("BallGeo_HighPoly"));
+    geo.children.push_back(Geometry("BallGeo_LowPoly", game::MaterialName::Ball));
+    geo.children.push_back(Geometry("BallGeo_HighPoly", game::MaterialName::Ball));
     Node fragments = Named("FragmentsGroup");
     fragments.children.push_back(Named("Fragment0"));
     fragments.children.push_back(Named("Fragment1"));

@@ -23,6 +23,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ImageEffect.h"
+#include "engine/scene/Material.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Physics.h"
@@ -38,6 +39,7 @@
 #include "engine/ui/UITweener.h"
 #include "framework/TemplateLinks.h"
 #include "framework/XTSPanel.h"
+#include "render/materials/MaterialManagerFields.h"
 #include "render/CameraPostEffectManager.h"
 #include "render/CollectionTextAnimator.h"
 #include "render/ScreenEffects.h"
@@ -194,10 +196,16 @@ TEST_F(ObjectsStepTest, BallModelsCarryWhatTheirTypesBind) {
         for (const char* group : {"QuadGroup", "GeoGroup", "FragmentsGroup", "BallQuad", "BallGeo_LowPoly", "BallGeo_HighPoly"}) {
             EXPECT_NE(Named(model, group), nullptr) << group;
         }
-        for (const char* geometry : {"BallQuad", "BallGeo_LowPoly", "BallGeo_HighPoly"}) {
+        for (const auto& [geometry, shared] : {std::pair{"BallQuad", game::MaterialName::BallQuad},
+                                               std::pair{"BallGeo_LowPoly", game::MaterialName::Ball},
+                                               std::pair{"BallGeo_HighPoly", game::MaterialName::Ball}}) {
             engine::GameObject* g = Named(model, geometry);
             ASSERT_NE(g, nullptr);
-            EXPECT_NE(g->GetComponent<engine::MeshRenderer>(), nullptr);
+            auto* renderer = g->GetComponent<engine::MeshRenderer>();
+            ASSERT_NE(renderer, nullptr);
+            EXPECT_EQ(renderer->sharedMaterial(),
+                      engine::Resources::Load<engine::Material>(game::MaterialManagerFields::MaterialPath(shared)))
+                << geometry;
             for (const std::string& name : c.inGeometry) {
                 EXPECT_NE(Named(g, name), nullptr) << name << " below " << geometry;
             }
