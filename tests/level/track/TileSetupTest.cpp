@@ -113,6 +113,7 @@ TEST_F(TileSetupTest, TheLeftmostSliderOfARowLeadsTheOthers) {
     EXPECT_EQ(0, row.Get(0, 2)->AnimParentTileNum);
     EXPECT_EQ(0, row.Get(0, 4)->AnimParentTileNum);
     EXPECT_EQ(3, row.Get(0, 2)->rightAnimLimit);  // the ground tile blocks it
+    EXPECT_EQ(3, row.Get(0, 0)->leftAnimLimit);   // the leader takes what its followers meet
 }
 
 TEST_F(TileSetupTest, RollersAreBoundByRisersAndGapsAndTakeTheMiniPickupsOfTheirRow) {
@@ -127,6 +128,14 @@ TEST_F(TileSetupTest, RollersAreBoundByRisersAndGapsAndTakeTheMiniPickupsOfTheir
     TileSegment& gaps = Build({{E, G, TileVal::EnemyRollerLeft, G, E}});
     EXPECT_EQ(0, gaps.Get(0, 2)->leftAnimLimit);
     EXPECT_EQ(4, gaps.Get(0, 2)->rightAnimLimit);
+    // The nearest gap on the right bounds it; of the rollers on its left it queues behind the
+    // farther one (a roller keeps its queues crosswise) and the second only logs.
+    constexpr TileVal R = TileVal::EnemyRollerLeft;
+    TileSegment& queue = Build({{R, R, R, E, E}});
+    EXPECT_EQ(3, queue.Get(0, 2)->rightAnimLimit);
+    EXPECT_EQ(0, queue.Get(0, 2)->rightAnimQueue);
+    EXPECT_FALSE(queue.Get(0, 2)->leftAnimQueue.has_value());
+    EXPECT_TRUE(log.Contains("LNCN: ERROR: Attempt to queue multiple anims for "));
 }
 
 TEST_F(TileSetupTest, GeometryKindsAndSegmentFlags) {
@@ -161,6 +170,9 @@ TEST_F(TileSetupTest, GeometryKindsAndSegmentFlags) {
     TileSegment& jumps = Build({{TileVal::BeanLv34Jump1Tile, TileVal::MoveJumpRight, G}});
     EXPECT_EQ(PrefabID(PrefabType::Jump, PrefabName::BeanLv34Jump1Tile), jumps.Get(0, 0)->PrefabID);
     EXPECT_EQ(PrefabID(PrefabType::Jump, PrefabName::MoveJumpRight), jumps.Get(0, 1)->PrefabID);
+    // Ground that slides off to a side shows the lone piece whatever joins it.
+    TileSegment& sliding = Build({{G, TileVal::GroundTileLeft, G}});
+    EXPECT_EQ(PrefabName::TileO, sliding.Get(0, 1)->PrefabID.prefabName);
 }
 
 TEST_F(TileSetupTest, AltGroundTurnsEveryNonFragileGroundAtRandom) {
