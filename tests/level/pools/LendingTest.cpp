@@ -168,6 +168,16 @@ TEST_F(LendingTest, AdditionsRecordTheirNamedPartsOnceWhenCreated) {
     EXPECT_EQ(1u, GameManagerState::additionDic.size());
     BufferManager::RemoveFromTilePool(enemy);
     EXPECT_TRUE(GameManagerState::additionDic.empty());
+
+    // The last extending tile keeps its shrinking parts too, and event tiles are additions.
+    const PrefabID extend(PrefabType::Enemy, PrefabName::EnemyExtendTile4);
+    File(extend, Node("Extend", {Node("tx_shensuo1"), Node("tx_shensuo2")}));
+    EXPECT_EQ(2u, GameManagerState::additionDic.at(BufferManager::CreateGeo(extend)).shrinkParts.size());
+    const PrefabID query(PrefabType::BackwardQuery, PrefabName::BackwardQueryLv26shunyiStart);
+    File(query, Node("Query", {Node("pickup")}));
+    engine::Transform* event = BufferManager::CreateGeo(query);
+    ASSERT_EQ(1u, GameManagerState::additionDic.count(event));
+    EXPECT_EQ(event->Find("pickup"), GameManagerState::additionDic.at(event).pickup);
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ TEST_F(PoolSetupTest, EnablingLoadsTheBaseTemplatesOnceAndInitializeFillsWhatApp
     EXPECT_EQ(14, BufferManager::Prefabs().Count());
     EXPECT_TRUE(static_cast<bool>(BufferManager::Prefabs().Get(PrefabType::Root).Get(PrefabName::Root)));
     EXPECT_EQ(6, BufferManager::prefabPathsOnLoad().Count());
+    BufferManager::Prefabs().Get(PrefabType::Enemy).Add(PrefabName::Wyrm, BufferManager::Template{});
+    BufferManager::LoadPrefabByLevel(0);  // again, with a world's template filed: nothing is made anew
+    EXPECT_NE(nullptr, BufferManager::Prefabs().Get(PrefabType::Enemy).Find(PrefabName::Wyrm));
     engine::Ref<engine::GameObject> second = Enable()->gameObject();
     engine::Engine::Step(0.02f);
     EXPECT_FALSE(second);  // a second component's object is destroyed

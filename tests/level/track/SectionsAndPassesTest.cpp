@@ -116,6 +116,10 @@ TEST_F(SectionsAndPassesTest, AMoverDragsItsJoinedSectionAlong) {
     EXPECT_TRUE(row.Get(1, 2)->IsMoverAuto);
     EXPECT_FALSE(row.Get(1, 2)->IsMover);
     EXPECT_EQ(MaterialName::MoverAuto, row.Get(1, 2)->MaterialName);
+    GameManagerState::WorldNum = 34;  // theme 52: alt ground, whose movers move alone
+    TileSegment& alt = Build({{TileVal::MoverForwards, G, G}}, true);
+    EXPECT_FALSE(alt.Get(0, 1)->IsMover);
+    EXPECT_NE(MaterialName::Mover, alt.Get(0, 1)->MaterialName);
 }
 
 TEST_F(SectionsAndPassesTest, FourRisersInASquareMergeIntoOneLargeRiser) {
@@ -166,6 +170,19 @@ TEST_F(SectionsAndPassesTest, SpreadersMarkTheirPatterns) {
     EXPECT_EQ(100.0f, open.turret_laser_z_scale);
     EXPECT_EQ(D::Danger, At(0, 3)->dangerType);  // forced whatever it was
 
+    Decided({{G, G, G, G, G}});
+    Tile& back = Spreader(0, 3, Spread::Connected, 1, Direction::Left);
+    At(0, 1)->SetAsDangerous(std::nullopt, std::nullopt, D::Riser);
+    LevelConstructor::TrySpreadDangers();
+    EXPECT_EQ(100.0f, back.turret_laser_z_scale);
+    ExpectDangerous({{0, 0}, {0, 1}, {0, 2}}, 1, 5);
+    EXPECT_EQ(D::Riser, At(0, 1)->dangerType);  // to the left only marked: kept as it was
+
+    Decided({{G, G, G, G, G}});
+    Spreader(0, 1, Spread::OneSide, 3, Direction::Left);
+    LevelConstructor::TrySpreadDangers();
+    ExpectDangerous({{0, 0}}, 1, 5);
+
     Decided({{G, G, G, G, E}});
     Spreader(0, 2, Spread::Offset, 1, Direction::Left);
     Spreader(0, 3, Spread::Offset, 1, Direction::Left);
@@ -174,6 +191,13 @@ TEST_F(SectionsAndPassesTest, SpreadersMarkTheirPatterns) {
     EXPECT_TRUE(At(0, 2)->IsDangerous);        // marked by the tile behind it
     EXPECT_TRUE(At(0, 1)->IsDangerous);
     EXPECT_FALSE(At(0, 0)->IsDangerous);
+
+    Decided({{E, G, G, G, G}});  // the mirror image, facing right
+    Spreader(0, 1, Spread::Offset, 1, Direction::Right);
+    Spreader(0, 2, Spread::Offset, 1, Direction::Right);
+    LevelConstructor::TrySpreadDangers();
+    EXPECT_EQ(D::Null, At(0, 1)->dangerType);
+    ExpectDangerous({{0, 1}, {0, 2}, {0, 3}}, 1, 5);
 
     Decided({{G, G, G, G, G}});
     Spreader(0, 0, Spread::Roller, 1, Direction::Left);

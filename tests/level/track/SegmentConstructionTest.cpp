@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ConstructionFixture.h"
@@ -158,6 +159,49 @@ TEST_F(SegmentConstructionTest, SegmentZeroStartsAFreshWorldAndTheTrackerRecords
     EXPECT_EQ(before->name, "_WorldOLD");  // renamed once, by the first segment 0 only
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
     EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
+}
+
+// A built segment has been through the three passes. World 2's End bucket replaced, far end
+// first: a mover beside ground, a tower with ground around it; world 9 (pyramids) gets a
+// square of risers.
+TEST_F(SegmentConstructionTest, EveryBuiltSegmentGoesThroughTheShapingPasses) {
+    auto useEnd = [this](int32_t world, const char* rows) {
+        const std::string folder = "Levels/World" + std::to_string(world);
+        std::filesystem::create_directories(data_.Path() / folder);
+        std::ifstream in(std::filesystem::path(GAME_SOURCE_DIR) / "tests/level/data/clear/World2-Level.txt",
+                         std::ios::binary);
+        const std::string clear((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(data_.Path() / folder / "Level.txt", std::ios::binary)
+            << CryptoUtils::DesEncrypt(clear, CryptoSettings::Key(), CryptoSettings::Iv());
+        std::ofstream(data_.Path() / folder / "End.txt", std::ios::binary) << rows;
+        LevelLoader::ClearForTests();
+        engine::Resources::UnloadUnusedAssets();  // the bucket read before is cached
+        GameManagerState::WorldNum = world;
+        ASSERT_TRUE(LevelLoader::ReadLevelBuckets());
+        LevelLoader::LoadLevelBuckets();
+        LevelLoader::Reset();
+    };
+    useEnd(2,
+           "61, 1, 0, 0, 0\n"
+           "0, 0, 0, 1, 0\n"
+           "0, 0, 1, 49, 1\n"
+           "0, 0, 0, 1, 0\n");
+    const LevelConstructor::SegmentData built = Create(1, 0, Type::End);
+    ASSERT_EQ(built.TilesHigh, 4);
+    const TileSegment& cells = *built.Segment;
+    EXPECT_TRUE(cells.Get(3, 1)->IsMover);  // dragged along by the mover beside it
+    EXPECT_EQ(MaterialName::Mover, cells.Get(3, 1)->MaterialName);
+    for (const auto& [r, c] : {std::pair{0, 3}, std::pair{2, 3}, std::pair{1, 2}, std::pair{1, 4}}) {
+        EXPECT_EQ(TileDangerType::Heat, cells.Get(r, c)->dangerType) << r << "," << c;
+    }
+
+    useEnd(9,
+           "21, 21, 0, 0, 0\n"
+           "21, 21, 0, 0, 0\n");
+    const LevelConstructor::SegmentData square = Create(1, 0, Type::End);
+    ASSERT_EQ(square.TilesHigh, 2);
+    EXPECT_TRUE(LevelConstructor::IsRiser(square.Segment->Get(0, 0)));  // the large one
+    EXPECT_EQ(TileDangerType::Danger, square.Segment->Get(1, 1)->dangerType);
 }
 
 }  // namespace

@@ -39,11 +39,14 @@ TEST_F(TileSetupTest, GroundShapesFollowTheJoinedNeighbours) {
         {"TopRight open", {{G, G, G}, {G, G, G}, {G, G, E}}, PrefabName::TileX1, 0},
         {"TopLeft open", {{G, G, G}, {G, G, G}, {E, G, G}}, PrefabName::TileX1, 3},
         {"two right corners", {{G, G, E}, {G, G, G}, {G, G, E}}, PrefabName::TileX2a, 0},
+        {"two bottom corners", {{E, G, E}, {G, G, G}, {G, G, G}}, PrefabName::TileX2a, 1},
         {"opposite corners", {{E, G, G}, {G, G, G}, {G, G, E}}, PrefabName::TileX2b, 0},
         {"only TopRight joined", {{E, G, E}, {G, G, G}, {E, G, G}}, PrefabName::TileX3, 0},
+        {"only BottomRight joined", {{E, G, G}, {G, G, G}, {E, G, E}}, PrefabName::TileX3, 1},
         {"all corners open", {{E, G, E}, {G, G, G}, {E, G, E}}, PrefabName::TileX4, 0},
         {"Top open", {{G, G, G}, {G, G, G}, {G, E, G}}, PrefabName::TileT, 0},
         {"Top and BottomLeft open", {{E, G, G}, {G, G, G}, {G, E, G}}, PrefabName::TileT1b, 0},
+        {"edged on top", {{G, G, G}, {G, TileVal::GroundEdgedTop, G}, {G, G, G}}, PrefabName::TileT, 0},
         {"Top and BottomRight open", {{G, G, E}, {G, G, G}, {G, E, G}}, PrefabName::TileT1a, 0},
         {"Top and both far corners open", {{E, G, E}, {G, G, G}, {G, E, G}}, PrefabName::TileT2, 0},
         {"Top and Bottom joined", {{E, G, E}, {E, G, E}, {E, G, E}}, PrefabName::TileI, 1},
@@ -51,6 +54,8 @@ TEST_F(TileSetupTest, GroundShapesFollowTheJoinedNeighbours) {
         {"Top and Right joined", {{E, E, E}, {E, G, G}, {E, G, G}}, PrefabName::TileL, 2},
         {"Top and Right joined, corner open", {{E, E, E}, {E, G, G}, {E, G, E}}, PrefabName::TileL1, 2},
         {"Bottom and Left joined", {{G, G, E}, {G, G, E}, {E, E, E}}, PrefabName::TileL, 0},
+        {"Right and Bottom joined", {{E, G, G}, {E, G, G}, {E, E, E}}, PrefabName::TileL, 3},
+        {"Left and Top joined", {{E, E, E}, {G, G, E}, {G, G, E}}, PrefabName::TileL, 1},
         {"only Top joined", {{E, E, E}, {E, G, E}, {E, G, E}}, PrefabName::TileD, 0},
         {"only Left joined", {{E, E, E}, {G, G, E}, {E, E, E}}, PrefabName::TileD, 3},
         {"alone", {{E, E, E}, {E, G, E}, {E, E, E}}, PrefabName::TileO, 0},
@@ -113,6 +118,7 @@ TEST_F(TileSetupTest, TheLeftmostSliderOfARowLeadsTheOthers) {
     EXPECT_EQ(0, row.Get(0, 2)->AnimParentTileNum);
     EXPECT_EQ(0, row.Get(0, 4)->AnimParentTileNum);
     EXPECT_EQ(3, row.Get(0, 2)->rightAnimLimit);  // the ground tile blocks it
+    EXPECT_EQ(3, row.Get(0, 0)->leftAnimLimit);   // the leader takes what its followers meet
 }
 
 TEST_F(TileSetupTest, RollersAreBoundByRisersAndGapsAndTakeTheMiniPickupsOfTheirRow) {
@@ -127,6 +133,14 @@ TEST_F(TileSetupTest, RollersAreBoundByRisersAndGapsAndTakeTheMiniPickupsOfTheir
     TileSegment& gaps = Build({{E, G, TileVal::EnemyRollerLeft, G, E}});
     EXPECT_EQ(0, gaps.Get(0, 2)->leftAnimLimit);
     EXPECT_EQ(4, gaps.Get(0, 2)->rightAnimLimit);
+    // The nearest gap on the right bounds it; of the rollers on its left it queues behind the
+    // farther one (a roller keeps its queues crosswise) and the second only logs.
+    constexpr TileVal R = TileVal::EnemyRollerLeft;
+    TileSegment& queue = Build({{R, R, R, E, E}});
+    EXPECT_EQ(3, queue.Get(0, 2)->rightAnimLimit);
+    EXPECT_EQ(0, queue.Get(0, 2)->rightAnimQueue);
+    EXPECT_FALSE(queue.Get(0, 2)->leftAnimQueue.has_value());
+    EXPECT_TRUE(log.Contains("LNCN: ERROR: Attempt to queue multiple anims for "));
 }
 
 TEST_F(TileSetupTest, GeometryKindsAndSegmentFlags) {
@@ -161,6 +175,9 @@ TEST_F(TileSetupTest, GeometryKindsAndSegmentFlags) {
     TileSegment& jumps = Build({{TileVal::BeanLv34Jump1Tile, TileVal::MoveJumpRight, G}});
     EXPECT_EQ(PrefabID(PrefabType::Jump, PrefabName::BeanLv34Jump1Tile), jumps.Get(0, 0)->PrefabID);
     EXPECT_EQ(PrefabID(PrefabType::Jump, PrefabName::MoveJumpRight), jumps.Get(0, 1)->PrefabID);
+    // Ground that slides off to a side shows the lone piece whatever joins it.
+    TileSegment& sliding = Build({{G, TileVal::GroundTileLeft, G}});
+    EXPECT_EQ(PrefabName::TileO, sliding.Get(0, 1)->PrefabID.prefabName);
 }
 
 TEST_F(TileSetupTest, AltGroundTurnsEveryNonFragileGroundAtRandom) {

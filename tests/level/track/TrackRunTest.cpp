@@ -326,6 +326,8 @@ TEST_F(TrackRunTest, TheTrackLinksAnswerFromTheRunsGrid) {
     }
     EXPECT_FALSE(grid.Get(ahead)->IsFallen);
 
+    grid.Get(ahead)->HideRoot(true);  // the copy keeps these two as well
+    grid.Get(ahead)->IsSecondFloor = true;
     Tile* copy = TileTrackLink::CreateFakeTile(ahead, mathutils::IntTrio(at.x, at.y, 2));
     ASSERT_NE(copy, nullptr);
     TileTrackLink::SetTile(mathutils::IntTrio(at.x, at.y, 2), copy);
@@ -335,6 +337,9 @@ TEST_F(TrackRunTest, TheTrackLinksAnswerFromTheRunsGrid) {
     EXPECT_EQ(copy->MaterialName, grid.Get(ahead)->MaterialName);
     EXPECT_EQ(copy->geoRotations, 0.0f);
     EXPECT_EQ(copy->Index, mathutils::IntTrio(at.x, at.y, 2));
+    EXPECT_TRUE(copy->IsHidden);
+    EXPECT_FALSE(copy->gameObject()->activeSelf());
+    EXPECT_TRUE(copy->IsSecondFloor);
 
     // A plain ground copy, as the heat routines make, whatever the old tile was.
     Tile* ground = LevelConstructor::CreateFakeGroundTile(at, mathutils::IntTrio(at.x, at.y, 3));
