@@ -342,12 +342,41 @@ TEST_F(ViewModuleManagerTest, CloseAllViewsClosesOpenViewsInRegistrationOrder) {
     Register("A", {});
     Register("B", {});
     Register("C", {});
+    manager.OpenView("B");
+    manager.CloseView("B");  // its object kept, hidden: closed already
     manager.OpenView("C");
     manager.OpenView("A");
     log.clear();
     manager.CloseAllViews();
     EXPECT_EQ((std::vector<std::string>{"A.OnClose", "closed:A", "C.OnClose", "closed:C"}), log);
     EXPECT_EQ(10000, manager.LayerDepth(ViewLayer::VL_NORMAL));
+}
+
+// A page that destroys its object on close and is opened again within the frame gets a new
+// object: the dying one would vanish at the frame's end and take the page with it.
+TEST_F(ViewModuleManagerTest, ReopeningInTheFrameOfTheCloseMakesANewObject) {
+    class DestroyingView : public PanelView {
+    public:
+        using PanelView::PanelView;
+        GameObject* OnCreate() override { return made = PanelView::OnCreate(); }
+        void OnClose() override {
+            PanelView::OnClose();
+            engine::Destroy(made);
+        }
+        GameObject* made = nullptr;
+    };
+    auto view = std::make_shared<DestroyingView>("A", std::vector<int32_t>{}, log);
+    manager.RegisterView(view, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+    manager.OpenView("A");
+    GameObject* first = manager.GetViewObject("A");
+    manager.CloseView("A");
+    log.clear();
+    manager.OpenView("A");
+    EXPECT_EQ((std::vector<std::string>{"A.OnCreate", "A.OnOpen"}), log);
+    EXPECT_NE(first, manager.GetViewObject("A"));
+    engine::Engine::Step(0.0f);  // the end of the frame
+    EXPECT_TRUE(manager.IsViewOpen("A"));
+    EXPECT_NE(nullptr, manager.GetViewObject("A"));
 }
 
 TEST_F(ViewModuleManagerTest, GetViewAnswersOnlyTheMatchingType) {

@@ -28,6 +28,13 @@ using game::EncodeConfig;
 using game::RoleFragCollectDataModule;
 using Key = game::EncodeConfig::Key;
 
+// The balls switched through the ball store (event 48).
+class ChangeBallRecorder : public game::IEventHandler {
+public:
+    void HandleEvent(const game::EventMessage& message) override { balls.push_back(message.PayloadAs<int32_t>()); }
+    std::vector<int32_t> balls;
+};
+
 class RoleFragCollectViewModuleTest : public CommonPagesFixture {
 protected:
     static constexpr const char* kView = "RoleFragCollectViewModule";
@@ -52,10 +59,12 @@ protected:
         page = std::make_shared<game::RoleFragCollectViewModule>();
         Register(page);
         game::InstallFragmentHooks();
+        game::Singleton<game::EventDispatcher>::GetInstance().AddListener(game::LocalMessageType::CC_CHANGE_BALL, &switched);
     }
     void TearDown() override {
         game::RoutineSlots::StopAllRoutines();
         auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
+        events.RemoveListener(game::LocalMessageType::CC_CHANGE_BALL, &switched);
         for (auto id : {game::LocalMessageType::CC_ROLE_FRAG_TIME_OVER, game::LocalMessageType::CC_ON_GAMEPLAY_START,
                         game::LocalMessageType::CC_PROP_REFRESH}) {
             events.RemoveListener(id, page.get());
@@ -85,8 +94,14 @@ protected:
         return harness->IsShown(PathOf(kView, std::string("role_scroll/grid/") + cell + "/" + mark)) ? "shown" : "hidden";
     }
 
+    static void PropRefresh(int32_t prop) {
+        game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
+            game::EventMessage(game::LocalMessageType::CC_PROP_REFRESH, prop));
+    }
+
     std::shared_ptr<RoleFragCollectDataModule> store;
     std::shared_ptr<game::RoleFragCollectViewModule> page;
+    ChangeBallRecorder switched;
 };
 
 TEST_F(RoleFragCollectViewModuleTest, TheRequestedBallStandsInTheMiddleWithItsCostAndMarks) {
@@ -133,18 +148,67 @@ TEST_F(RoleFragCollectViewModuleTest, UnlockingSpendsTheFragmentsOnceAndOwnsTheB
 TEST_F(RoleFragCollectViewModuleTest, AnOwnedBallIsEquippedFromItsCell) {
     game::PropUtil::AddBall(101);  // the shield ball owned
     // The shop switches the ball through the ball store, the result pages store it themselves.
-    for (auto type : {RoleFragCollectDataModule::EOpenType::ShoppingUI, RoleFragCollectDataModule::EOpenType::ResultUI}) {
+    using Open = RoleFragCollectDataModule::EOpenType;
+    for (auto [type, viaBallStore] : {std::pair{Open::ShoppingUI, true}, std::pair{Open::ResultUI, false}}) {
         SCOPED_TRACE(static_cast<int>(type));
         EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_USER_BALL, "1");
         OpenFor(type, BallType::ShieldBall);
         EXPECT_EQ(LabelText(kView, "label_unlock_text"), Text(258));
         EXPECT_EQ(Shown("ShieldBall", "unequip"), "shown");
+        switched.balls.clear();
         TapOn(kView, "btn_unlock");
         EXPECT_EQ(RoleFragCollectDataModule::GetCurrentUserBall(), static_cast<int32_t>(BallType::ShieldBall));
+        EXPECT_EQ(switched.balls, viaBallStore ? std::vector<int32_t>{2} : std::vector<int32_t>{});
         EXPECT_EQ(LabelText(kView, "label_unlock_text"), Text(259));
         EXPECT_FALSE(Enabled("btn_unlock"));
         EXPECT_EQ(Shown("ShieldBall", "equip"), "shown");
         EXPECT_EQ(Shown("DefaultBall", "unequip"), "shown");
+        TapOn(kView, "close");
+        ASSERT_FALSE(views->IsViewOpen(kView));
+    }
+}
+
+// A change of a ball's count makes the ball in the middle the one in use; other props do not.
+// After a run the page stores the ball itself, elsewhere it switches through the ball store.
+TEST_F(RoleFragCollectViewModuleTest, ABallCountChangeMakesTheMiddleBallCurrentByHowThePageWasOpened) {
+    game::PropUtil::AddBall(101);  // the shield ball owned
+    using Open = RoleFragCollectDataModule::EOpenType;
+    for (auto [type, viaBallStore] : {std::pair{Open::ShoppingUI, true}, std::pair{Open::ResultUI, false},
+                                      std::pair{Open::ResultReceiveRoleFrag, false}}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_USER_BALL, "1");
+        OpenFor(type, BallType::ShieldBall);
+        ASSERT_EQ(store->GetTargetBallType(), BallType::ShieldBall);
+        switched.balls.clear();
+        for (int32_t other : {4, 100, 1000, 1014}) {  // keys, the default ball, fragments
+            PropRefresh(other);
+            EXPECT_EQ(RoleFragCollectDataModule::GetCurrentUserBall(), 1) << other;
+        }
+        PropRefresh(105);
+        EXPECT_EQ(RoleFragCollectDataModule::GetCurrentUserBall(), static_cast<int32_t>(BallType::ShieldBall));
+        EXPECT_EQ(switched.balls, viaBallStore ? std::vector<int32_t>{2} : std::vector<int32_t>{});
+        EXPECT_EQ(Shown("ShieldBall", "equip"), "shown");
+        TapOn(kView, "close");
+        ASSERT_FALSE(views->IsViewOpen(kView));
+    }
+}
+
+// Openers that show the gain on the bar leave out the snapshot (event 67): the bar shows the
+// fragments gained since it last showed; the others start it at the present count.
+TEST_F(RoleFragCollectViewModuleTest, OnlyTheOpenersThatShowTheGainLeaveTheBarCountingUp) {
+    using Open = RoleFragCollectDataModule::EOpenType;
+    store->SetRoleFragCount(25);
+    const std::pair<Open, bool> cases[] = {
+        {Open::None, false},      {Open::MainUI, false},    {Open::ResultUI, false},
+        {Open::OutOfTest, false}, {Open::FragPopupUI, true}, {Open::ShoppingUI, true},
+        {Open::ResultReceiveRoleFrag, true},
+    };
+    for (const auto& [type, gain] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        store->mShownFragCount = 10;
+        OpenFor(type, BallType::ShieldBall);
+        EXPECT_EQ(LabelText(kView, "progress/label_progress_effect") == "+15", gain);
+        EXPECT_EQ(store->mShownFragCount, 25);
         TapOn(kView, "close");
         ASSERT_FALSE(views->IsViewOpen(kView));
     }

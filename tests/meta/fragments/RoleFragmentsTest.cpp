@@ -272,6 +272,29 @@ TEST_F(RoleFragBarTest, SpentFragmentsSnapTheBarDownAndTheDefaultBallHidesIt) {
     EXPECT_FALSE(barHolder->activeSelf());
 }
 
+// Opened for a named ball (after a run, a test run or from the shop) the bar starts against that
+// ball's cost; opened from anywhere else, against the ball in use.
+TEST_F(RoleFragBarTest, TheStartMeasuresTheRequestedBallOnlyForTheOpenersThatNameOne) {
+    using Open = Store::EOpenType;
+    EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_USER_BALL, "2");  // the shield ball, 40
+    store->mRequestedBallType = BallType::Basketball;                  // 80
+    const std::pair<Open, const char*> cases[] = {
+        {Open::ResultUI, "/80"},  {Open::OutOfTest, "/80"},   {Open::ShoppingUI, "/80"},
+        {Open::None, "/40"},      {Open::MainUI, "/40"},      {Open::FragPopupUI, "/40"},
+        {Open::ResultReceiveRoleFrag, "/40"},
+    };
+    for (const auto& [open, needed] : cases) {
+        store->mOpenType = open;
+        auto* label = engine::GameObject::Create("Number")->AddComponent<engine::UILabel>();
+        auto* bar = engine::GameObject::Create("Bar")->AddComponent<RoleFragCollectMono>();
+        bar->mLabelNum = label;
+        engine::Engine::Step(0.0f);  // its start step
+        const std::string text = label->text;
+        ASSERT_NE(text.find('/'), std::string::npos) << static_cast<int32_t>(open);
+        EXPECT_EQ(text.substr(text.find('/')), needed) << static_cast<int32_t>(open);
+    }
+}
+
 // A ball that no table row describes needs no known count: each path leaves its bar empty.
 TEST_F(RoleFragBarTest, ABallWithoutATableRowShowsAnEmptyBar) {
     const auto unknown = static_cast<BallType>(99);

@@ -5,10 +5,13 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "RewardsFixture.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/ui/UISprite.h"
+#include "framework/ResourceCache.h"
 #include "framework/RoutineSlots.h"
 #include "meta/rewards/LevelRewardDataModule.h"
 #include "persistence/EncodeConfig.h"
@@ -366,6 +369,28 @@ TEST_F(LevelRewardViewModuleTest, TheTowerBoxTakesTheColourOfItsFloor) {
         EXPECT_EQ(popup->m_openBoxIconPath, colour.empty() ? "" : "Icon/" + colour + "_box_open");
         harness->Close(kPopup);
         harness->Step();
+    }
+}
+
+// Only a tower opening gives its box icons back to the cache: a level gift opened later leaves
+// the icons the tower page has cached since, and the red boxes, where they are.
+TEST_F(LevelRewardViewModuleTest, ALevelGiftAfterATowerRewardLeavesTheCachedBoxIcons) {
+    OpenTower(3, 2, {Floor{0, 0, 0, 0, 1, false}, Floor{}});
+    RevealAndClose();
+    harness->Step();
+    ASSERT_EQ(popup->m_openBoxIconPath, "Icon/blue_box_open");
+    std::vector<std::weak_ptr<engine::Texture2D>> cached;
+    for (const char* path : {"Icon/blue_box_close", "Icon/blue_box_open"}) {
+        cached.push_back(ResourceCache::Load<engine::Texture2D>(path));  // as the tower page's gifts
+        ASSERT_FALSE(cached.back().expired()) << path;
+    }
+    SetGiftCounter(1);
+    OpenAs(LevelRewardOpenParams(LevelRewardOpenParams::EOpenType::Level));
+    RevealAndClose();
+    harness->Step();
+    EXPECT_FALSE(views->IsViewOpen(kPopup));
+    for (const auto& icon : cached) {
+        EXPECT_FALSE(icon.expired());
     }
 }
 
