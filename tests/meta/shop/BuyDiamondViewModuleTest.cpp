@@ -115,6 +115,7 @@ TEST_F(BuyDiamondViewModuleTest, TheDailyVideoGivesTwentyDiamondsAddedToBothTota
     TapOn("BuyDiamondViewModule", "btnbgVideo24");
     WatchVideo();
     EXPECT_EQ(PropUtil::Get_Diamond(), 55);
+    EXPECT_EQ(PropUtil::Get_Ball(), 5) << "with lives left no ball is added";
     EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_DIAMOND_BUY, ""), "20");
     EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_DIAMOND_CONSUME, ""), "120");
     EXPECT_FALSE(harness->IsOpen("BuyDiamondViewModule"));
@@ -160,6 +161,8 @@ TEST_F(BuyDiamondViewModuleTest, WithoutAVideoTheWaitingLabelsCountDownThenPoll)
     engine::AdMediation::SetRewardedVideoReady(true);
     Seconds(5.2f);
     EXPECT_TRUE(Shown("btnbgVideo"));
+    EXPECT_TRUE(Shown("btnbgVideo24")) << "the daily video was not watched yet";
+    EXPECT_FALSE(Shown("PreparBtn24"));
 }
 
 TEST_F(BuyDiamondViewModuleTest, ClosingDuringTheCountdownEndsItsRoutines) {

@@ -28,6 +28,12 @@ TEST_F(CorvaneSaleDataModuleTest, TheSaleIsBoughtOutOnlyWithOneOfEachCheckProp) 
     PropUtil::addProp(7, 3);
     EXPECT_TRUE(CorvaneSaleDataModule::HasBoughtAllSaleItems());
     EXPECT_FALSE(CorvaneSaleDataModule::ShouldShowAtLaunch());
+
+    for (const int32_t missing : {7, 2001, 2002}) {
+        PropUtil::addProp(missing, -PropUtil::getPropCount(missing));
+        EXPECT_FALSE(CorvaneSaleDataModule::HasBoughtAllSaleItems()) << missing << " missing";
+        PropUtil::addProp(missing, 1);
+    }
 }
 
 }  // namespace

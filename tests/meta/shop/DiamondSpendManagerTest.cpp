@@ -88,6 +88,9 @@ TEST_F(DiamondSpendManagerTest, SpendsAddUpInTheConsumptionTotal) {
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_DIAMOND_CONSUME, "not a number");
     manager.SpendDiamonds(15, 10, nullptr, nullptr);
     EXPECT_EQ(Consumed(), 10);
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_DIAMOND_CONSUME, "9223372036854775800");
+    manager.SpendDiamonds(15, 10, nullptr, nullptr);
+    EXPECT_EQ(Consumed(), 9223372036854775800) << "a total that would overflow is kept";
 }
 
 TEST_F(DiamondSpendManagerTest, SheetPricesComeFromTheirRowsAndUnknownIdsCallNothing) {

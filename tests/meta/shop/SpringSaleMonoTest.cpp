@@ -74,6 +74,13 @@ TEST_F(SpringSaleMonoTest, HalfwayThroughTheFillTheHiddenMarkerFollowsTheBar) {
     EXPECT_FLOAT_EQ(Bar(), 0.25f);
     EXPECT_FLOAT_EQ(MarkerX(), -105.5f);
     EXPECT_FALSE(MarkerShown());
+    engine::Destroy(mono->gameObject());
+    engine::Engine::Step(0.0f);
+
+    Make(450);  // more than the bar holds fills at the pace of a full bar
+    Frames(1, 0.0f);
+    Frames(4, 0.25f);
+    EXPECT_FLOAT_EQ(Bar(), 0.5f);
 }
 
 TEST_F(SpringSaleMonoTest, TheVirtualBarFillsNextThenTheRoleShakesAndStopsUnrotated) {

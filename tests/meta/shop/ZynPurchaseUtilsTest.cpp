@@ -102,6 +102,20 @@ const PayCase kPayCases[] = {
          return json.dump();
      },
      0, 1},
+    {"receiptOfAnotherProduct",
+     [](const std::string& k) {
+         auto json = nlohmann::json::parse(Signed(k, 100, "o1", kShields));
+         json["productId"] = "com.pelmarin.keys3";
+         return json.dump();
+     },
+     0, 1},
+    {"statusTooLargeWithASignedReceipt",
+     [](const std::string& k) {
+         auto json = nlohmann::json::parse(Signed(k, 100, "o1", kShields));
+         json["status"] = 4294967396ull;  // 100 once cut to 32 bits
+         return json.dump();
+     },
+     0, 0},
     {"noOrderId",
      [](const std::string& k) {
          auto json = nlohmann::json::parse(Signed(k, 100, "o1", kShields));

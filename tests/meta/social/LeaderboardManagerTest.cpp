@@ -13,6 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "level/WorldProgressStore.h"
+#include "framework/UIHelper.h"
 #include "meta/social/SocialFixture.h"
 
 namespace game {
@@ -305,6 +306,35 @@ TEST_F(LeaderboardManagerTest, TheCompleteResultMessageShowsOnceForACompleteStre
     EXPECT_FALSE(DialogOpen());
 }
 
+TEST_F(LeaderboardManagerTest, LongNamesFromTheServiceAreCutAfter32CharactersNeverInsideOne) {
+    StoreUserId("u-1");
+    std::string accented;
+    for (int i = 0; i < 40; ++i) {
+        accented += "\xC3\xA9";
+    }
+    Json wide = Entry("a", 1);
+    wide["name"] = accented;
+    Json narrow = Entry("b", 2);
+    narrow["name"] = std::string(40, 'x');
+    Answer(100006, GlobalAnswer(Json::array({wide, narrow, Entry("u-1", 3)})));
+    harness->Open("LeaderboardViewModule");
+    ASSERT_TRUE(Served(1));
+    ASSERT_EQ(Global()->Rows().size(), 3u);
+    EXPECT_EQ(Global()->Rows()[0]->Data()->name, accented.substr(0, 64));
+    EXPECT_EQ(Global()->Rows()[1]->Data()->name, std::string(32, 'x'));
+}
+
+TEST_F(LeaderboardManagerTest, AnAnswerTooLongToKeepIsShownButNotCached) {
+    StoreUserId("u-1");
+    Json answer = Json::parse(GlobalAnswer(Json::array({Entry("a", 1), Entry("u-1", 2)})));
+    answer["data"]["note"] = std::string(LeaderboardManager::kMaxCachedBytes, 'x');
+    Answer(100006, answer.dump());
+    harness->Open("LeaderboardViewModule");
+    ASSERT_TRUE(Served(1));
+    EXPECT_EQ(Global()->Rows().size(), 2u);
+    EXPECT_EQ(Plain(Key::KEY_LEADERBOARD_DATA), "");
+}
+
 TEST_F(LeaderboardManagerTest, GlobalAnswersNeedRankcodeZeroElseTheCacheOrTheClosedDialog) {
     StoreUserId("u-1");
     const Json list = Json::array({Entry("a", 1), Entry("b", 2), Entry("c", 3), Entry("u-1", 57), Entry("e", 58)});
@@ -517,6 +547,14 @@ TEST_F(LeaderboardManagerTest, TheCountryPickerListsTheSheetAndHandsTheChoiceBac
     items[1]->OnClick();  // US
     items[2]->OnClick();
     EXPECT_EQ(picker->selectedItem, items[2].get());
+    const auto tint = [&items](size_t i) {
+        return UIHelper::MapChildrenByName(items[i]->root()).Find("mSprite")->GetComponent<engine::UIWidget>()->color();
+    };
+    const auto same = [](const engine::Color& a, const engine::Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    EXPECT_TRUE(same(tint(1), tint(3))) << "the item chosen before shows unchosen again";
+    EXPECT_FALSE(same(tint(2), tint(3)));
     const std::string chosen = items[2]->code();
     TapOn("DialogChoiceCountryViewModule", "yesButton");
     EXPECT_FALSE(views->IsViewOpen("DialogChoiceCountryViewModule"));
