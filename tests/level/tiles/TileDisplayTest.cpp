@@ -179,6 +179,15 @@ TEST_F(TileDisplayTest, FreeStandingAdditionHangsUnderTheRoot) {
     EXPECT_EQ(tile->m_AdditionTransform->parent(), tile->RootTransform.Get());
     EXPECT_EQ(lent, std::vector<PrefabName>({PrefabName::RoadUp}));
 
+    // With a ground of its own the same addition stands on that ground.
+    Tile* grounded = NewTile(mathutils::IntTrio(0, 5, 2));
+    grounded->animType = TileAnimType::Null;
+    grounded->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+    grounded->AddToTile(PrefabType::Enemy, PrefabName::RoadUp);
+    TileDisplay::Display(*grounded);
+    ASSERT_TRUE(grounded->m_GeoTransform);
+    EXPECT_EQ(grounded->m_AdditionTransform->parent(), grounded->m_GeoTransform.Get());
+
     Tile* missing = NewTile(mathutils::IntTrio(0, 4, 2));
     missing->animType = TileAnimType::Null;
     missing->CreateEmptyTile();
@@ -226,6 +235,18 @@ TEST_F(TileDisplayTest, SwitchableFramesAndTheirExceptions) {
     beam->CreateTile(PrefabType::Ground, PrefabName::Laser, MN::General, 0.0f);
     TileDisplay::Display(*beam);
     EXPECT_EQ(framesBuilt.back(), "beam:beam");
+
+    Tile* turned = NewTile(mathutils::IntTrio(0, 5, 2));
+    turned->animType = TileAnimType::Null;
+    turned->IsMobileTrigger = true;
+    turned->direction = Direction::Bottom;  // 4 -> two quarter turns, its ground only one
+    turned->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 1.0f);
+    turned->AddToTile(PrefabType::Enemy, PrefabName::EnemyPlane);
+    TileDisplay::Display(*turned);
+    EXPECT_LT(engine::Quaternion::Angle(turned->m_AdditionTransform->localRotation(),
+                                        engine::Quaternion::Euler(V3(0.0f, 0.0f, -90.0f))),
+              0.01f);
+    EXPECT_EQ(framesBuilt.back(), "addition:state");
 }
 
 TEST_F(TileDisplayTest, GroundStatesUseTheRenderersChildFrames) {
