@@ -992,6 +992,8 @@ TEST_F(TileAnimatorSetupTest, EnemiesMarkTheCellsTheyReach) {
         {TileAnimType::EnemyLv30MoveBeforeTile, {0, 1, 0}, false, {}, TileDangerType::Danger, std::nullopt},  // row -1
         {TileAnimType::Enemy_633_Level52_Guiwawa_Right, {0, 3, 2}, true, {{4, 1}}, TileDangerType::Danger,
          TileSecondDangerType::NotJumpToDeath},
+        {TileAnimType::Enemy_633_Level52_Guiwawa_Right, {0, 3, 2}, false, {{4, 1}}, TileDangerType::Danger,
+         std::nullopt},  // on the ground floor its reach is plain ground danger
         {TileAnimType::EnemyRetroSnaker01, {0, 3, 2}, false, {}, TileDangerType::Danger, std::nullopt},  // not cached
         {TileAnimType::EnemyLv26FirePlace, {0, 3, 2}, false, {{3, 2}}, TileDangerType::Danger, std::nullopt},
     };
