@@ -154,6 +154,13 @@ TEST_P(ModelGeometryTest, ShowsTheGeometryOfTheQualityAndTurnsOnlyItsOwn) {
         const bool turned = engine::Quaternion::Angle(before[i], InModel(geometry[i])->transform()->localRotation()) > 1.0f;
         EXPECT_EQ(turned, c.turning != nullptr && std::string(c.turning) == geometry[i]) << geometry[i];
     }
+    if (c.turning != nullptr) {  // by the row's speed and the frame's time
+        host->mDisplayBall->m_rotationSpeed = 2.0f;
+        const engine::Quaternion start = InModel(c.turning)->transform()->localRotation();
+        Frames(1);
+        EXPECT_NEAR(engine::Quaternion::Angle(start, InModel(c.turning)->transform()->localRotation()),
+                    2.0f * BallSkin::DegreesPerSecond * kDt, 0.01f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
