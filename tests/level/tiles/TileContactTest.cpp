@@ -333,6 +333,8 @@ TEST_F(TileContactTest, PickupsScoreOnceAndFakePickupsScoreTheirHolder) {
     EXPECT_TRUE(holder->IsScored);
     EXPECT_TRUE(TileContact::TryPickup(*holder, true, false));
     EXPECT_EQ(scored, std::vector<int32_t>({4}));
+    holder->ScorePickup();  // asked again, as queueing its collect does: no second score
+    EXPECT_EQ(scored, std::vector<int32_t>({4}));
 
     Tile* gem = NewTile(mathutils::IntTrio(0, 8, 2));
     gem->HasPickup = true;

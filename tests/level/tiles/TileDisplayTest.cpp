@@ -179,6 +179,16 @@ TEST_F(TileDisplayTest, FreeStandingAdditionHangsUnderTheRoot) {
     EXPECT_EQ(tile->m_AdditionTransform->parent(), tile->RootTransform.Get());
     EXPECT_EQ(lent, std::vector<PrefabName>({PrefabName::RoadUp}));
 
+    // A hidden ground is not taken from the pools at all.
+    Tile* hidden = NewTile(mathutils::IntTrio(0, 6, 2));
+    hidden->animType = TileAnimType::Null;
+    hidden->IsGeoHidden = true;
+    hidden->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+    lent.clear();
+    TileDisplay::Display(*hidden);
+    EXPECT_TRUE(lent.empty());
+    EXPECT_FALSE(hidden->m_GeoTransform);
+
     // With a ground of its own the same addition stands on that ground.
     Tile* grounded = NewTile(mathutils::IntTrio(0, 5, 2));
     grounded->animType = TileAnimType::Null;
@@ -284,6 +294,14 @@ TEST_F(TileDisplayTest, RotatingTilesLeanInTurnAndRecolourOnlyFragile) {
     }
     EXPECT_EQ(angles[0], -angles[1]);
     EXPECT_EQ(std::abs(angles[0]), 30.0f);
+    Tile* child = NewTile(mathutils::IntTrio(0, 3, 2));  // turns with its parent: no lean of its own
+    child->animType = TileAnimType::Rotation;
+    child->IsNeedRotation = true;
+    child->IsAnimChild = true;
+    child->AnimParentTileNum = 1;
+    child->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+    TileDisplay::Display(*child);
+    EXPECT_FALSE(child->yAngle.has_value());
 
     Tile* fragile = Shown(MN::Fragile, false);
     fragile->IsGroundRecolorable = true;
