@@ -7,9 +7,11 @@
 
 #include "../BallFixture.h"
 #include "ball/BallChildMap.h"
+#include "ball/display/AnimationCurveForBall.h"
 #include "ball/display/DisplayBallMono.h"
 #include "ball/display/FloatBallSkin.h"
 #include "ball/display/SoundBallSkin.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/Material.h"
 #include "framework/ResourceCache.h"
@@ -153,6 +155,13 @@ TEST_P(ModelGeometryTest, ShowsTheGeometryOfTheQualityAndTurnsOnlyItsOwn) {
     for (size_t i = 0; i < geometry.size(); ++i) {
         const bool turned = engine::Quaternion::Angle(before[i], InModel(geometry[i])->transform()->localRotation()) > 1.0f;
         EXPECT_EQ(turned, c.turning != nullptr && std::string(c.turning) == geometry[i]) << geometry[i];
+    }
+    if (c.turning != nullptr) {  // by the row's speed and the frame's time
+        host->mDisplayBall->m_rotationSpeed = 2.0f;
+        const engine::Quaternion start = InModel(c.turning)->transform()->localRotation();
+        Frames(1);
+        EXPECT_NEAR(engine::Quaternion::Angle(start, InModel(c.turning)->transform()->localRotation()),
+                    2.0f * BallSkin::DegreesPerSecond * kDt, 0.01f);
     }
 }
 
@@ -303,6 +312,12 @@ TEST_F(DisplayModelsTest, MummyLooksTurnOverAfterTheScroll) {
     EXPECT_EQ(InActive("RoleDie")->transform()->localPosition(), engine::Vector3::zero());
     Frames(64);
     EXPECT_EQ(looks(), (std::vector<bool>{false, true, true}));
+    // The living clip is started again only once it has ended.
+    auto* living = InActive("RoleLife")->GetComponent<engine::Animation>();
+    ASSERT_TRUE(living->IsPlaying("MummyBall02"));
+    const int32_t plays = living->PlayCount("MummyBall02");
+    Frames(1);
+    EXPECT_EQ(living->PlayCount("MummyBall02"), plays);
 }
 
 TEST_F(DisplayModelsTest, EyeAndClownObjectsAreSwitchedByTheShow) {
@@ -350,6 +365,18 @@ TEST_F(DisplayModelsTest, SoundModelPutsItsTextureOnTheSharedBodyMaterial) {
     const auto material = skin->m_bodyMaterial;
     host->ChangeBall(BallType::SoundBall);
     EXPECT_EQ(dynamic_cast<SoundBallSkin*>(host->mDisplayBall.get())->m_bodyMaterial, material);  // shared, not copied
+}
+
+TEST_F(DisplayModelsTest, CurveKeysOfATemplateKeepTheirSlopes) {
+    AnimationCurveForBall::EnsureRegistered();
+    auto* holder = engine::GameObject::Create("AnimationCurveForOffset");
+    auto* curve = holder->AddComponent<AnimationCurveForBall>();
+    const nlohmann::json keys = {{"keys", {{0.0, 0.0, 1.0, 1.0}, {1.0, 1.0, 1.0, 1.0}}}};
+    ASSERT_EQ(engine::TemplateFields::Apply(*curve, "AnimationCurveForBall", keys), 1);
+    EXPECT_NEAR(curve->mAnimationCurve.Evaluate(0.25f), 0.25f, 1e-4f);  // slopes of 1: a straight line
+    const nlohmann::json flat = {{"keys", {{0.0, 0.0}, {1.0, 1.0}}}};
+    ASSERT_EQ(engine::TemplateFields::Apply(*curve, "AnimationCurveForBall", flat), 1);
+    EXPECT_NEAR(curve->mAnimationCurve.Evaluate(0.25f), 0.15625f, 1e-4f);  // flat at both keys
 }
 
 TEST_F(DisplayModelsTest, HostAsksThePageOnceAndScalesOnlyWhileDragging) {

@@ -248,6 +248,14 @@ TEST_F(BeansTest, EffectsByValue) {
     }
 }
 
+TEST_F(BeansTest, BasketShootsFromExactlyItsMargin) {
+    Tile* stand = Bean(TileVal::BeanLv28BasketballStandsRight, mathutils::IntTrio(0, 4, 0));
+    ball.position.x = 0.1f;  // its line is at 0.5: in floats exactly 0.4 away
+    Beans::EatBean(*stand);
+    EXPECT_EQ(ball.state, S::ShootBall);
+    EXPECT_EQ(ball.falls, 0);
+}
+
 TEST_F(BeansTest, BigBeanLetsTheBallBreakHazards) {
     Tile* tile = Bean(TileVal::EnemyBigBean);
     Beans::EatBean(*tile);

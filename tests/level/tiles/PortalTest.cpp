@@ -145,6 +145,9 @@ TEST_F(PortalTest, ProceduralPortalWalksItsStates) {
     }
     EXPECT_EQ(portal->state, S::Active);
     EXPECT_NEAR(portal->animTimer, 1.5f - 0.75f, 1e-5f);
+    EXPECT_TRUE(portal->portalStatic.IsAtFirst());  // the active still version once opened
+    EXPECT_FALSE(Hidden(portal->PortalStaticActive.Get()));
+    EXPECT_TRUE(Hidden(portal->PortalStaticPassive.Get()));
     portal->Deactivate();
     EXPECT_EQ(portal->state, S::Deactivating);
     EXPECT_TRUE(portal->portalStatic.IsAtLast());

@@ -333,6 +333,8 @@ TEST_F(TileContactTest, PickupsScoreOnceAndFakePickupsScoreTheirHolder) {
     EXPECT_TRUE(holder->IsScored);
     EXPECT_TRUE(TileContact::TryPickup(*holder, true, false));
     EXPECT_EQ(scored, std::vector<int32_t>({4}));
+    holder->ScorePickup();  // asked again, as queueing its collect does: no second score
+    EXPECT_EQ(scored, std::vector<int32_t>({4}));
 
     Tile* gem = NewTile(mathutils::IntTrio(0, 8, 2));
     gem->HasPickup = true;
@@ -397,8 +399,13 @@ TEST_F(TileContactTest, RedTriggerRemovesOnlyRedLasersInItsReach) {
         laser->m_AdditionTransform = Child(laser->RootTransform.Get(), "beam");
         lasers.push_back(laser);
     }
+    trigger->IsAdditionSwitchable = true;
+    auto pressed = std::make_shared<CountingSwitch>(2);
+    trigger->tileAdditionSwitch = pressed;
     TileContact::CheckTileUnderBall(trigger, false);
+    TileContact::CheckTileUnderBall(trigger, false);  // the ball stays on it: pressed once only
     EXPECT_TRUE(trigger->isTrigger);
+    EXPECT_EQ(pressed->nexts, 1);
     for (size_t i = 0; i < cells.size(); ++i) {
         EXPECT_EQ(lasers[i]->dangerType == D::Null, cells[i].removed) << cells[i].row << ", " << cells[i].column;
         EXPECT_EQ(lasers[i]->m_AdditionTransform->localPosition().z == 10000.0f, cells[i].removed);

@@ -179,6 +179,25 @@ TEST_F(TileDisplayTest, FreeStandingAdditionHangsUnderTheRoot) {
     EXPECT_EQ(tile->m_AdditionTransform->parent(), tile->RootTransform.Get());
     EXPECT_EQ(lent, std::vector<PrefabName>({PrefabName::RoadUp}));
 
+    // A hidden ground is not taken from the pools at all.
+    Tile* hidden = NewTile(mathutils::IntTrio(0, 6, 2));
+    hidden->animType = TileAnimType::Null;
+    hidden->IsGeoHidden = true;
+    hidden->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+    lent.clear();
+    TileDisplay::Display(*hidden);
+    EXPECT_TRUE(lent.empty());
+    EXPECT_FALSE(hidden->m_GeoTransform);
+
+    // With a ground of its own the same addition stands on that ground.
+    Tile* grounded = NewTile(mathutils::IntTrio(0, 5, 2));
+    grounded->animType = TileAnimType::Null;
+    grounded->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+    grounded->AddToTile(PrefabType::Enemy, PrefabName::RoadUp);
+    TileDisplay::Display(*grounded);
+    ASSERT_TRUE(grounded->m_GeoTransform);
+    EXPECT_EQ(grounded->m_AdditionTransform->parent(), grounded->m_GeoTransform.Get());
+
     Tile* missing = NewTile(mathutils::IntTrio(0, 4, 2));
     missing->animType = TileAnimType::Null;
     missing->CreateEmptyTile();
@@ -226,6 +245,18 @@ TEST_F(TileDisplayTest, SwitchableFramesAndTheirExceptions) {
     beam->CreateTile(PrefabType::Ground, PrefabName::Laser, MN::General, 0.0f);
     TileDisplay::Display(*beam);
     EXPECT_EQ(framesBuilt.back(), "beam:beam");
+
+    Tile* turned = NewTile(mathutils::IntTrio(0, 5, 2));
+    turned->animType = TileAnimType::Null;
+    turned->IsMobileTrigger = true;
+    turned->direction = Direction::Bottom;  // 4 -> two quarter turns, its ground only one
+    turned->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 1.0f);
+    turned->AddToTile(PrefabType::Enemy, PrefabName::EnemyPlane);
+    TileDisplay::Display(*turned);
+    EXPECT_LT(engine::Quaternion::Angle(turned->m_AdditionTransform->localRotation(),
+                                        engine::Quaternion::Euler(V3(0.0f, 0.0f, -90.0f))),
+              0.01f);
+    EXPECT_EQ(framesBuilt.back(), "addition:state");
 }
 
 TEST_F(TileDisplayTest, GroundStatesUseTheRenderersChildFrames) {
@@ -263,6 +294,14 @@ TEST_F(TileDisplayTest, RotatingTilesLeanInTurnAndRecolourOnlyFragile) {
     }
     EXPECT_EQ(angles[0], -angles[1]);
     EXPECT_EQ(std::abs(angles[0]), 30.0f);
+    Tile* child = NewTile(mathutils::IntTrio(0, 3, 2));  // turns with its parent: no lean of its own
+    child->animType = TileAnimType::Rotation;
+    child->IsNeedRotation = true;
+    child->IsAnimChild = true;
+    child->AnimParentTileNum = 1;
+    child->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+    TileDisplay::Display(*child);
+    EXPECT_FALSE(child->yAngle.has_value());
 
     Tile* fragile = Shown(MN::Fragile, false);
     fragile->IsGroundRecolorable = true;
@@ -971,6 +1010,8 @@ TEST_F(TileAnimatorSetupTest, EnemiesMarkTheCellsTheyReach) {
         {TileAnimType::EnemyLv30MoveBeforeTile, {0, 1, 0}, false, {}, TileDangerType::Danger, std::nullopt},  // row -1
         {TileAnimType::Enemy_633_Level52_Guiwawa_Right, {0, 3, 2}, true, {{4, 1}}, TileDangerType::Danger,
          TileSecondDangerType::NotJumpToDeath},
+        {TileAnimType::Enemy_633_Level52_Guiwawa_Right, {0, 3, 2}, false, {{4, 1}}, TileDangerType::Danger,
+         std::nullopt},  // on the ground floor its reach is plain ground danger
         {TileAnimType::EnemyRetroSnaker01, {0, 3, 2}, false, {}, TileDangerType::Danger, std::nullopt},  // not cached
         {TileAnimType::EnemyLv26FirePlace, {0, 3, 2}, false, {{3, 2}}, TileDangerType::Danger, std::nullopt},
     };

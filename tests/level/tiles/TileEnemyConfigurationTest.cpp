@@ -200,6 +200,9 @@ TEST_F(TileEnemyConfigurationTest, ClassicHazardFlagsAndSounds) {
     Tile* floater = Make(Enemy(DT::FloaterAir, Direction::Null));
     EXPECT_TRUE(floater->IsGeoHidden && floater->IsAirbourne);
 
+    Tile* tallTree = MakeEnemy(DT::TallTree);  // no design switch: the tall tree, in its variant
+    EXPECT_TRUE(tallTree->alternateAnim.IsTrue());
+
     Tile* pillarLaser = MakeEnemy(DT::PillarLaser);
     EXPECT_TRUE(pillarLaser->alternateAnim.IsSpecialTrue());
     EXPECT_TRUE(pillarLaser->HasAudio && pillarLaser->HasAltAudio);

@@ -156,6 +156,12 @@ TEST_F(TrackObjectsTest, FinishWallWaitsShowsBreaksAndClears) {
     EXPECT_EQ(shown.size(), 8u);  // every block shows its highlight
     // The block nearest the ball's x rises first.
     EXPECT_LT(wall.wallTiles[2].riseDelay, wall.wallTiles[0].riseDelay);
+    const float farZ = wall.wallTiles[0].transform->position().z;
+    const float nearZ = wall.wallTiles[2].transform->position().z;
+    engine::Engine::Step(0.05f);
+    FinishManager::UpdateGoals();
+    EXPECT_FLOAT_EQ(wall.wallTiles[0].transform->position().z, farZ);  // still before its delay
+    EXPECT_LT(wall.wallTiles[2].transform->position().z, nearZ);
     for (int frame = 0; frame < 200 && wall.state == S::Shattering; ++frame) {
         engine::Engine::Step(0.05f);
         FinishManager::UpdateGoals();
@@ -298,13 +304,18 @@ TEST_F(TrackObjectsTest, CrownSequenceDealsTenSlotsPerRun) {
     }
     EXPECT_EQ(manager.GetSlot(10), CrownBoxManager::CrownType::NOTHING);
     EXPECT_GE(crownLast, runs * 4 / 5 - 25);
+    EXPECT_LT(crownLast, runs);  // one run in five the bonus crown goes to slot 8 instead
     EXPECT_GE(crownSecondLast, runs / 5 - 25);
     EXPECT_NEAR(shields, runs / 5, 40);
 
     CrownBoxManager::LevelKindOf = [](int32_t) { return 1; };
+    int iconsReset = 0;
+    CrownBoxManager::ResetMoveIcon = [&iconsReset](int32_t) { iconsReset += 1; };
     CrownBoxManager plain;
     plain.Initialize();
     plain.PrepareRun();
+    CrownBoxManager::ResetMoveIcon = nullptr;
+    EXPECT_EQ(iconsReset, 0);  // no crown level, no run of crowns to prepare
     int32_t index = -1;
     EXPECT_EQ(plain.NextSlot(index), CrownBoxManager::CrownType::NOTHING);
     EXPECT_FALSE(CrownBoxManager::IsCrownLevel());
@@ -361,12 +372,16 @@ TEST_F(TrackObjectsTest, FragmentWallsStandAtTheirFractionsAndPostOncePassed) {
     LevelFragWalls walls(7);
     EXPECT_FALSE(walls.IsCrossingNextWall(engine::Vector3(2.5f, 39.9f, 0.0f)));
     EXPECT_TRUE(walls.IsCrossingNextWall(engine::Vector3(2.5f, 40.0f, 0.0f)));
+    EXPECT_FALSE(walls.IsCrossingNextWall(engine::Vector3(2.5f, 41.0f, 0.0f)));  // a row beyond
     walls.OnWallPassed();
     EXPECT_EQ(events.counts[72], 1);
     EXPECT_TRUE(LevelFragWalls::s_entries[0].m_passed);
     EXPECT_FLOAT_EQ(part(0, "tx_chenkpoint_after")->transform()->localPosition().x, 1.0f);  // whole x - 2
     EXPECT_TRUE(part(0, "lizi")->GetComponent<engine::ParticleSystem>()->isPlaying());
     EXPECT_EQ(part(0, "sound")->GetComponent<engine::AudioSource>()->playCount(), 0);
+    LevelFragWalls::HidePassedWalls();  // a restart here hides the first wall only
+    EXPECT_FALSE(LevelFragWalls::s_wallObjects[0]->activeSelf());
+    EXPECT_TRUE(LevelFragWalls::s_wallObjects[1]->activeSelf());
     EXPECT_TRUE(walls.IsCrossingNextWall(engine::Vector3(2.5f, 80.4f, 0.0f)));
     TileExternals::GameStarted = [] { return true; };
     std::vector<std::string> tweened;
@@ -382,7 +397,13 @@ TEST_F(TrackObjectsTest, FragmentWallsStandAtTheirFractionsAndPostOncePassed) {
     EXPECT_FALSE(walls.IsCrossingNextWall(engine::Vector3(2.5f, 80.4f, 0.0f)));  // the last stays passed
     LevelFragWalls::HidePassedWalls();
     EXPECT_FALSE(LevelFragWalls::s_wallObjects[0]->activeSelf());
-    walls.PlayApproachEffect();
+    tweened.clear();
+    LevelFragWalls::ScaleTween = [&tweened](engine::Transform* line, bool play) {
+        tweened.push_back(line->gameObject()->name + (play ? "+" : "-"));
+    };
+    walls.PlayApproachEffect();  // the index stays on the last wall
+    LevelFragWalls::ScaleTween = nullptr;
+    EXPECT_EQ(tweened, std::vector<std::string>({"line (1)+", "line (2)+"}));
     EXPECT_TRUE(Logged("ReachBefore"));
     LevelFragWalls::Clear();
     EXPECT_TRUE(LevelFragWalls::s_wallObjects.empty());
