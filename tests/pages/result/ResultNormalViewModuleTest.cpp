@@ -1,11 +1,13 @@
 #include "ResultFixture.h"
 
+#include "content/CloudConfig.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
 #include "level/LevelInformationDataModule.h"
 #include "level/tiles/CrownBoxManager.h"
 #include "run/MusicPlayer.h"
+#include "run/RunExternals.h"
 #include "support/pages/StandInPage.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -129,6 +131,27 @@ TEST_F(ResultNormalViewModuleTest, OutOfBallsOnlyTheVideoAndMoreButtonsShowAndNo
     EXPECT_FALSE(data->IsRecommendListShown());
     EXPECT_FALSE(Shown("scroll_view_recommend"));
     EXPECT_EQ(LocalY("container_bottom_btn"), -370.0f);  // the template's place, not moved
+}
+
+// Offline, the free-balls video is offered on a video already loaded, unless the cloud closed it.
+TEST_F(ResultNormalViewModuleTest, OfflineOutOfBallsTheVideoButtonNeedsALoadedVideoAndTheCloudsLeave) {
+    const struct {
+        bool ready;
+        const char* cloud;
+        bool shown;
+    } cases[] = {{true, "1", true}, {true, "0", false}, {false, "1", false}};
+    UseUpLives();
+    game::RunExternals::NetworkReachable = [] { return false; };
+    for (const auto& c : cases) {
+        engine::AdMediation::SetRewardedVideoReady(c.ready);
+        game::CloudConfig::SetValueForTests("key_close_result_video_before", c.cloud);
+        OpenAfter(40);
+        EXPECT_EQ(Shown("container_bottom_btn/btn_video_free"), c.shown) << c.ready << c.cloud;
+        EXPECT_TRUE(Shown("container_bottom_btn/btn_more"));
+        harness->Close("ResultNormalViewModule");
+    }
+    game::CloudConfig::ResetForTests();
+    game::RunExternals::NetworkReachable = nullptr;
 }
 
 TEST_F(ResultNormalViewModuleTest, ATowerRunShowsTheHealthAndTheNormalButtonsEvenOutOfBalls) {
