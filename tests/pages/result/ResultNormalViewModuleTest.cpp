@@ -168,6 +168,32 @@ TEST_F(ResultNormalViewModuleTest, ATowerRunShowsTheHealthAndTheNormalButtonsEve
     EXPECT_EQ(Label("container_health/health_num"), "2/5");
 }
 
+// A tower run's result records the floor's percent while health is left, and brings the tower
+// page back on an idle tower unless the level was just completed.
+TEST_F(ResultNormalViewModuleTest, ATowerRunRecordsTheFloorAndReopensAnIdleTowerUnlessCompleted) {
+    auto tower = std::make_shared<game::StandInPage>("ClimbingTowerViewModule");
+    Register(tower);
+    game::LevelExternals::IsTowerRun = [] { return true; };
+    std::vector<int32_t> floors;
+    game::ResultNeighbours::SetFloorProgress = [&floors](int32_t percent) { floors.push_back(percent); };
+    const struct {
+        int32_t percent;
+        int32_t health;
+        bool idle;
+        int opens;
+    } cases[] = {{40, 3, true, 1}, {100, 3, true, 0}, {40, 3, false, 0}, {40, 0, true, 1}};
+    for (const auto& c : cases) {
+        tower->opens = 0;
+        floors.clear();
+        game::PropUtil::Set_health(c.health);
+        game::ResultNeighbours::IsTowerIdle = [idle = c.idle] { return idle; };
+        OpenAfter(c.percent);
+        EXPECT_EQ(tower->opens, c.opens) << c.percent << " " << c.health << " " << c.idle;
+        EXPECT_EQ(floors, c.health != 0 ? std::vector<int32_t>{c.percent} : std::vector<int32_t>{}) << c.percent;
+        views->CloseAllViews();
+    }
+}
+
 TEST_F(ResultNormalViewModuleTest, PlayClosesThePageAndSetsTheLevelUpAgain) {
     OpenAfter(40);
     TapOn("ResultNormalViewModule", "container_bottom_btn/btn_play");
