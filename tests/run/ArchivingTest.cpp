@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "diagnostics/DeviceQualityChecker.h"
@@ -65,6 +66,10 @@ TEST_F(ArchivingTest, NodesBecomeTrackPositionsOnTheSheetOfTheirLevel) {
         EXPECT_EQ(0, list->front().m_rowNumber);
     }
     EXPECT_EQ(nullptr, ArchivingManager::GetArchivingDatasByLevelNumber(2));
+    // Both long sheets, and only they, count from 1699.
+    for (const auto& [level, y] : {std::pair{46, 1699.5f}, std::pair{47, 1199.5f}, std::pair{48, 1699.5f}}) {
+        EXPECT_EQ((engine::Vector3{2.0f, y, 0.0f}), ArchivingManager::Convert(level, {}).m_position) << level;
+    }
     EXPECT_EQ("ArchivingData{ m_position=(2.0, 1199.5, 0.0),m_rowNumber=0,m_time=0,m_progress=0,"
               "m_startingDistance=0,m_speed=0,m_themeIndexCurrent=0,m_themeIndexGenerating=0 }",
               ArchivingManager::GetArchivingDatasByLevelNumber(1)->front().ToString());

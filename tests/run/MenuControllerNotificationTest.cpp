@@ -15,6 +15,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
 #include "level/track/LevelDesigner.h"
+#include "render/materials/MaterialExternals.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
@@ -121,6 +122,25 @@ TEST_F(MenuControllerNotificationTest, TheReadyMenuRaisesTheCameraWithTheBlend) 
     }
     menu->DestroyLocal();
     engine::DestroyImmediate(cameraObject);
+}
+
+// The blend between two worlds starts from the colours of the first: world 0 is the last world,
+// world 1 and anything below it the first.
+TEST_F(MenuControllerNotificationTest, TheMenuBlendStartsFromTheFirstWorldsColours) {
+    std::vector<int32_t> asked;
+    game::MaterialExternals::GetStartingThemeIndexFor = [&asked](int32_t world) {
+        asked.push_back(world);
+        return 0;
+    };
+    MenuController* menu = MenuController::Builder();
+    for (const auto& [world, index] : {std::pair{0, 52}, std::pair{1, 0}, std::pair{-3, 0}, std::pair{5, 4}}) {
+        asked.clear();
+        menu->StartLerp(world, 2, 0.0f);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.front(), index) << world;
+    }
+    menu->DestroyLocal();
+    game::MaterialExternals::GetStartingThemeIndexFor = nullptr;
 }
 
 // Escape in the ready menu: the first open popup of the fixed order acts (closed, or its own

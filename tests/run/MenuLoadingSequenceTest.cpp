@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "framework/EventMessage.h"
 #include "framework/IEventHandler.h"
 #include "framework/RoutineSlots.h"
+#include "level/pools/BufferManager.h"
 #include "persistence/EncodeConfig.h"
 #include "render/MaterialFixture.h"
 #include "run/MenuController.h"
@@ -251,6 +253,56 @@ TEST_F(MenuFirstTexturesTest, TheFirstLoadShowsTheBuiltInFragileTextureInEverySl
     }
     EXPECT_EQ(set.Get(M::Background)->name, "Background1");
     EXPECT_EQ(Mat(M::Fragile)->mainTexture(), set.Get(M::Fragile));
+}
+
+// A menu entered again in the same run of the app (back from a level) loads nothing in stages:
+// it hands over at once, every stage runs inside the start (the recorder among them), the last
+// loading text is the empty one, and no loading progress is ever posted.
+TEST_F(MenuFirstTexturesTest, ALaterMenuEntryRunsEveryStageAtOnceWithoutProgress) {
+    struct Recorder final : game::IGameplayRecorder {
+        int initialized = 0;
+        void Initialize() override { ++initialized; }
+        void StartRecording() override {}
+        void StopRecording() override {}
+        void ResumeRecording() override {}
+        bool IsRecording() const override { return false; }
+        bool IsRecordingPaused() const override { return false; }
+        void SetMetaData(const std::map<std::string, std::string>&) override {}
+    } recorder;
+    struct Loading final : game::IEventHandler {
+        int progress = 0;
+        std::vector<bool> texts;  // whether each loading text carried a text
+        void HandleEvent(const game::EventMessage& message) override {
+            if (message.id == static_cast<int32_t>(LocalMessageType::CC_LOADING_AMMOUNT)) {
+                ++progress;
+            } else {
+                texts.push_back(message.HasPayload());
+            }
+        }
+    } loading;
+    auto& events = game::Singleton<game::EventDispatcher>::GetInstance();
+    events.AddListener(LocalMessageType::CC_LOADING_AMMOUNT, &loading);
+    events.AddListener(LocalMessageType::CC_REFRESH_LOADING_TXT, &loading);
+    game::RunExternals::SetRecorder(&recorder);
+    Enable(MakeManager(false));
+    game::BufferManager::geoBuffers().Clear();  // no pools to fill in the stage that fills them
+    game::MenuLoadingSequence::s_loadedOnce = true;
+    game::MenuController* menu = game::MenuController::Builder();
+    engine::Engine::Step(0.1f);  // the controller's first frame enters the loading
+    EXPECT_FALSE(menu->M_loadingcontroller().m_active);
+    EXPECT_EQ(recorder.initialized, 1);
+    ASSERT_FALSE(loading.texts.empty());
+    EXPECT_FALSE(loading.texts.back());
+    for (int frame = 0; frame < 40; ++frame) {
+        engine::Engine::Step(0.1f);
+    }
+    EXPECT_EQ(loading.progress, 0);
+    EXPECT_EQ(recorder.initialized, 1);
+    menu->DestroyLocal();
+    game::BufferManager::ResetForTests();
+    game::RunExternals::SetRecorder(nullptr);
+    events.RemoveListener(LocalMessageType::CC_LOADING_AMMOUNT, &loading);
+    events.RemoveListener(LocalMessageType::CC_REFRESH_LOADING_TXT, &loading);
 }
 
 }  // namespace

@@ -137,7 +137,9 @@ TEST_F(ButtonUtilsTest, AxisSettersWriteOneWorldCoordinate) {
 
 TEST_F(ButtonUtilsTest, SlidingMovesBetweenTheOnAndOffScreenCoordinatesClamped) {
     ButtonUtils::Button button(Name::Pause, pause);
-    button.SetPosition(1.0f);  // before any range: logged, not moved
+    const engine::Vector3 before = pause->transform()->localPosition();
+    button.SetPosition(1.0f);  // before any range: logged, not moved along any axis
+    EXPECT_EQ(pause->transform()->localPosition(), before);
     EXPECT_FLOAT_EQ(pause->transform()->localPosition().y, 4.0f);
     button.SetOffscreenY(2.0f, true);
     EXPECT_FLOAT_EQ(pause->transform()->localPosition().y, 6.0f);

@@ -149,6 +149,13 @@ TEST_F(GameHudTest, TheTutorialTimerPostsOnceAndNotAfterTheFirstTouch) {
     GameHud::OnGameplayStart();
     Frames(120);
     EXPECT_EQ(recorder.Count(LMT::CC_TUORIAL_BUTTON_SHOW), 1);
+
+    // The frame that counts the 1.5 s exactly posts it.
+    GameHud::ShowTutorial();
+    Frames(11, 0.125f);
+    EXPECT_EQ(recorder.Count(LMT::CC_TUORIAL_BUTTON_SHOW), 1);
+    Frames(1, 0.125f);
+    EXPECT_EQ(recorder.Count(LMT::CC_TUORIAL_BUTTON_SHOW), 2);
 }
 
 // The lives clock: a recharge already complete counts 1.5 s, then grants.

@@ -3,6 +3,7 @@
 #include "engine/device/HeadlessTexturePlugin.h"
 #include "engine/device/NativeTexturePlugin.h"
 #include "engine/scene/Transform.h"
+#include "level/LevelExternals.h"
 #include "ui/framework/TopViewModule.h"
 
 namespace resulttest {
@@ -47,6 +48,20 @@ TEST_F(ResultLevelViewModuleTest, ItShowsTheNextLevelsCardCoveredUntilEventSixty
     EXPECT_EQ(Amount(), 1.0f);
     EXPECT_FALSE(harness->IsOpen(kTop));
     EXPECT_TRUE(entries.empty());
+}
+
+// After the last level of the list comes its first: the card shows it and the page enters it.
+TEST_F(ResultLevelViewModuleTest, AfterTheListsLastLevelItShowsAndEntersTheFirst) {
+    std::vector<game::WorldNodeInfo> nodes(2);
+    nodes[0].m_levelNumber = 1;
+    nodes[1].m_levelNumber = 2;
+    game::LevelExternals::GetWorldNodes = [&nodes] { return &nodes; };
+    SetLevel(2);
+    SlideIn();
+    EXPECT_EQ(harness->Sprite(P(kView, "m_name")), "WorldTitle1");
+    harness->Seconds(5.0f);
+    EXPECT_EQ(entries, std::vector<int32_t>{1});
+    game::LevelExternals::GetWorldNodes = nullptr;
 }
 
 TEST_F(ResultLevelViewModuleTest, SlideRevealPauseLoadingThenTheNextLevelIsEnteredOnce) {

@@ -89,10 +89,12 @@ TEST_F(ResultNormalEventsTest, ThePropEventRefreshesTheBallsLabelAndTheCorvaneTi
     EndRun(40);
     harness->Open("ResultNormalViewModule");
     LivesManager::TakeLife();
-    PostProp(game::PropUtil::ID_SHIELD);
-    EXPECT_EQ(LabelText("ResultNormalViewModule", "label_remain_balls"), engine::Format(Text(11), LivesManager::LivesLeft()));
     Part("container_tickets")->SetActive(true);
     Part("label_remain_balls")->transform()->SetLocalPosition(engine::Vector3{0.0f, -140.0f, 0.0f});
+    PostProp(game::PropUtil::ID_SHIELD);
+    EXPECT_EQ(LabelText("ResultNormalViewModule", "label_remain_balls"), engine::Format(Text(11), LivesManager::LivesLeft()));
+    EXPECT_TRUE(Part("container_tickets")->activeSelf());  // another prop leaves the tickets row
+    EXPECT_EQ(Part("label_remain_balls")->transform()->localPosition(), (engine::Vector3{0.0f, -140.0f, 0.0f}));
     game::PlayerProfiler::OnPremiumModePurchase();
     PostProp(game::PropUtil::ID_UNLOCK_ALONE_BY_CORVANE);
     EXPECT_FALSE(Part("container_tickets")->activeSelf());

@@ -1,11 +1,13 @@
 #include "ResultFixture.h"
 
+#include "content/CloudConfig.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
 #include "level/LevelInformationDataModule.h"
 #include "level/tiles/CrownBoxManager.h"
 #include "run/MusicPlayer.h"
+#include "run/RunExternals.h"
 #include "support/pages/StandInPage.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -131,6 +133,27 @@ TEST_F(ResultNormalViewModuleTest, OutOfBallsOnlyTheVideoAndMoreButtonsShowAndNo
     EXPECT_EQ(LocalY("container_bottom_btn"), -370.0f);  // the template's place, not moved
 }
 
+// Offline, the free-balls video is offered on a video already loaded, unless the cloud closed it.
+TEST_F(ResultNormalViewModuleTest, OfflineOutOfBallsTheVideoButtonNeedsALoadedVideoAndTheCloudsLeave) {
+    const struct {
+        bool ready;
+        const char* cloud;
+        bool shown;
+    } cases[] = {{true, "1", true}, {true, "0", false}, {false, "1", false}};
+    UseUpLives();
+    game::RunExternals::NetworkReachable = [] { return false; };
+    for (const auto& c : cases) {
+        engine::AdMediation::SetRewardedVideoReady(c.ready);
+        game::CloudConfig::SetValueForTests("key_close_result_video_before", c.cloud);
+        OpenAfter(40);
+        EXPECT_EQ(Shown("container_bottom_btn/btn_video_free"), c.shown) << c.ready << c.cloud;
+        EXPECT_TRUE(Shown("container_bottom_btn/btn_more"));
+        harness->Close("ResultNormalViewModule");
+    }
+    game::CloudConfig::ResetForTests();
+    game::RunExternals::NetworkReachable = nullptr;
+}
+
 TEST_F(ResultNormalViewModuleTest, ATowerRunShowsTheHealthAndTheNormalButtonsEvenOutOfBalls) {
     game::LevelExternals::IsTowerRun = [] { return true; };
     game::PropUtil::Set_health(3);
@@ -143,6 +166,32 @@ TEST_F(ResultNormalViewModuleTest, ATowerRunShowsTheHealthAndTheNormalButtonsEve
     EXPECT_EQ(LocalY("container_bottom_btn"), -370.0f);  // no list in a tower run
     game::PropUtil::Set_health(2);  // event 80
     EXPECT_EQ(Label("container_health/health_num"), "2/5");
+}
+
+// A tower run's result records the floor's percent while health is left, and brings the tower
+// page back on an idle tower unless the level was just completed.
+TEST_F(ResultNormalViewModuleTest, ATowerRunRecordsTheFloorAndReopensAnIdleTowerUnlessCompleted) {
+    auto tower = std::make_shared<game::StandInPage>("ClimbingTowerViewModule");
+    Register(tower);
+    game::LevelExternals::IsTowerRun = [] { return true; };
+    std::vector<int32_t> floors;
+    game::ResultNeighbours::SetFloorProgress = [&floors](int32_t percent) { floors.push_back(percent); };
+    const struct {
+        int32_t percent;
+        int32_t health;
+        bool idle;
+        int opens;
+    } cases[] = {{40, 3, true, 1}, {100, 3, true, 0}, {40, 3, false, 0}, {40, 0, true, 1}};
+    for (const auto& c : cases) {
+        tower->opens = 0;
+        floors.clear();
+        game::PropUtil::Set_health(c.health);
+        game::ResultNeighbours::IsTowerIdle = [idle = c.idle] { return idle; };
+        OpenAfter(c.percent);
+        EXPECT_EQ(tower->opens, c.opens) << c.percent << " " << c.health << " " << c.idle;
+        EXPECT_EQ(floors, c.health != 0 ? std::vector<int32_t>{c.percent} : std::vector<int32_t>{}) << c.percent;
+        views->CloseAllViews();
+    }
 }
 
 TEST_F(ResultNormalViewModuleTest, PlayClosesThePageAndSetsTheLevelUpAgain) {
