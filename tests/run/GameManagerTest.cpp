@@ -875,6 +875,12 @@ TEST_F(GameManagerTest, TheRunAnswersTheTrackQueriesAndForwardsSpeedAndVideoRewa
     EXPECT_FALSE(GameManager::TileIsSolid(11, RunLevel::kLanes));
     level.TileAt(11, 3)->IsFallen = true;
     EXPECT_FALSE(GameManager::TileIsSolid(11, 3));
+    level.TileAt(11, 4)->IsSecondFloor = true;  // carries only a ball rolling up there
+    EXPECT_FALSE(GameManager::TileIsSolid(11, 4));
+    const Ball::State before = GameManager::theBall()->state;
+    GameManager::theBall()->state = Ball::State::SecondFloorRolling;
+    EXPECT_TRUE(GameManager::TileIsSolid(11, 4));
+    GameManager::theBall()->state = before;
     EXPECT_TRUE(GameManager::HasTileAt(11, 2));
     EXPECT_FALSE(GameManager::HasTileAt(12, 2));
 

@@ -168,7 +168,9 @@ public:
     void QueryEnd(Tile&) override {}
     bool IsSafe(const Tile& tile) const override { return !tile.IsDangerous; }
     bool IsMaybeSafe(const Tile&) const override { return false; }
-    bool IsSolid(const Tile& tile, bool) const override { return tile.IsNotFallen() && tile.IsNotAirbourne(); }
+    bool IsSolid(const Tile& tile, bool ballOnSecondFloor) const override {
+        return (!tile.IsSecondFloor || ballOnSecondFloor) && tile.IsNotFallen() && tile.IsNotAirbourne();
+    }
     void ShowHidden(Tile& tile) override { tile.IsHidden = false; }
     bool TransitionTime(const Tile&, float&) const override { return false; }
     void RestoreTransition(Tile&, float) override {}
