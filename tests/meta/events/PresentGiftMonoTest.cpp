@@ -91,6 +91,13 @@ TEST_F(PresentGiftMonoTest, APurchaseMovesTheGaugeOnFromWhereItStands) {
     Frames(80);
     EXPECT_NEAR(Gauge(), 0.68f, 1e-5f);
     EXPECT_EQ(LitMarks(), 10);
+
+    StoreCount(35, "0");  // no count to show: the last fill plays again
+    mono->PurchaseSuccess();
+    Frames(60);
+    EXPECT_NEAR(Gauge(), 0.44f, 0.01f);
+    Frames(80);
+    EXPECT_NEAR(Gauge(), 0.68f, 1e-5f);
 }
 
 TEST_F(PresentGiftMonoTest, TheCountdownShowsDaysThenHoursThenTheEnd) {
