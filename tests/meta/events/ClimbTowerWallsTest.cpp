@@ -161,5 +161,17 @@ TEST_F(ClimbTowerWallsTest, ThePassedWallStaysNextHidesOnARestartAndGoesBackToTh
     EXPECT_TRUE(Wall()->activeSelf());
 }
 
+// A restart from a point saved before the half-way row keeps the wall ahead in sight.
+TEST_F(ClimbTowerWallsTest, ARestartBeforeTheWallLeavesItShown) {
+    ball = {2.5f, 150.2f, -0.5f};
+    walls.PlaceWalls();
+    ASSERT_EQ(ClimbTowerWalls::PlacedWalls().size(), 1u);
+    ClimbTowerWalls::HidePassedWalls();
+    EXPECT_TRUE(Wall()->activeSelf());
+    walls.Reach();
+    ClimbTowerWalls::HidePassedWalls();
+    EXPECT_FALSE(Wall()->activeSelf());
+}
+
 }  // namespace
 }  // namespace game
