@@ -1,6 +1,7 @@
 #include "level/tiles/TileMovement.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "foundation/Directions.h"
 #include "level/animation/TileAnimator.h"
@@ -32,6 +33,24 @@ std::vector<Tile::IndexedType>& DeferredScratch() {
     return deferred;
 }
 
+// The automatic movers a move sets off, one kept list per depth of the chain (a move sets off
+// the next itself). A deque keeps the lists of the outer moves in place when a deeper one is added.
+constexpr size_t kPreparedChainDepth = 8;
+std::deque<std::vector<IntTrio>>& AutoMoverScratch() {
+    static std::deque<std::vector<IntTrio>> lists;
+    return lists;
+}
+size_t& MoveDepth() {
+    static size_t depth = 0;
+    return depth;
+}
+struct ChainStep {
+    ChainStep() { ++MoveDepth(); }
+    ~ChainStep() { --MoveDepth(); }
+    ChainStep(const ChainStep&) = delete;
+    ChainStep& operator=(const ChainStep&) = delete;
+};
+
 bool Contains(const std::vector<IntTrio>& list, IntTrio index) {
     return std::find(list.begin(), list.end(), index) != list.end();
 }
@@ -62,6 +81,13 @@ void TileMovement::PrepareSections(size_t cells) {
     FragileScratch().reserve(cells);
     NeighbourScratch().reserve(cells);
     DeferredScratch().reserve(cells);
+    auto& lists = AutoMoverScratch();
+    while (lists.size() < kPreparedChainDepth) {
+        lists.emplace_back();
+    }
+    for (std::vector<IntTrio>& list : lists) {
+        list.reserve(cells);
+    }
 }
 
 void TileMovement::Fragment(Tile& tile, float animOffset, bool instantFall) {
@@ -116,7 +142,14 @@ void TileMovement::Move(Tile& tile, float animOffset) {
         tile.tileAdditionSwitch->ShowLast();
     }
     mathutils::IntPair d = Directions::ToOffset(tile.direction);
-    std::vector<IntTrio> autoMovers;
+    auto& lists = AutoMoverScratch();
+    const size_t depth = MoveDepth();
+    const ChainStep step;
+    if (lists.size() <= depth) {
+        lists.emplace_back();
+    }
+    std::vector<IntTrio>& autoMovers = lists[depth];
+    autoMovers.clear();
     if (tile.IsIsolated) {
         IntTrio target(tile.Index.x, tile.Index.y + d.y, tile.Index.z + d.x);
         if (TileTrackLink::Valid(target)) {
