@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "diagnostics/DeviceQualityChecker.h"
+#include "engine/assets/AssetFiles.h"
+#include "engine/scene/Application.h"
+#include "framework/AssetBundleCache.h"
 #include "engine/scene/Material.h"
 #include "engine/scene/Renderer.h"
 #include "render/materials/MaterialManager.h"
@@ -176,6 +179,39 @@ TEST_F(PoolSetupTest, TemplatesLoadFromTheirRootByTheModesPaths) {
     log.Clear();
     EXPECT_EQ("none", rootName(PrefabName::Wyrm));
     EXPECT_TRUE(log.Contains("bc === cannot find Wyrm"));
+}
+
+// With world pictures read from downloaded files, a pack template comes from its bundle and is
+// marked so that each of its instances takes the shared materials; leaving its world closes it.
+TEST_F(PoolSetupTest, APackTemplateFromDownloadedFilesComesFromItsBundleMarkedForTheSharedMaterials) {
+    Write("PrefabInfo/prefabNameToPathNew.txt", "251,Level23/Enemies/173_Level23Poker1\n");
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("pools_bundle_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    engine::Application::SetPersistentDataPath(data.string());
+    const std::filesystem::path bundle =
+        AssetBundleCache::ResourcesDir() + "Pack/World/Level23/Enemies/173_Level23Poker1.ab";
+    std::filesystem::create_directories(bundle.parent_path());
+    engine::testing::WriteZip(bundle, {{"173_Level23Poker1.prefab", R"({"type": "GameObject", "name": "FromBundle"})"}});
+    engine::GameObject::Create("Materials")->AddComponent<MaterialManager>();  // no built-in world pictures
+    Enable();
+    const BufferManager::Template loaded = BufferManager::GetRrefabByEnum(PrefabName::EnemyPoker1);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ("FromBundle", loaded.asset->root().name);
+    EXPECT_TRUE(loaded.sharedMaterials);
+
+    // A world that adds the template from its bundle closes the bundle when it is left.
+    Write("BufferInfo/geoBuffer23.txt", "251,4,1\n");
+    GameManagerState::WorldNum = 23;
+    BufferManager::mergeBuffers();
+    ASSERT_TRUE(AssetBundleCache::IsCached("Pack/World/Level23/Enemies/173_Level23Poker1"));
+    BufferManager::splitBuffers();
+    EXPECT_FALSE(AssetBundleCache::IsCached("Pack/World/Level23/Enemies/173_Level23Poker1"));
+    GameManagerState::WorldNum = 1;
+    AssetBundleCache::Unload("Pack/");
+    MaterialManager::ResetForTests();
+    engine::Application::SetPersistentDataPath("");
+    std::filesystem::remove_all(data);
 }
 
 // Bundle templates draw with the game's shared materials: exact names only, and among objects of
