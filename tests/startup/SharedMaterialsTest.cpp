@@ -157,8 +157,8 @@ TEST_F(HeadlessRunTest, AQualityChangeSetsTheShadersOfItsQualityOnTheSharedMater
     MaterialManager::ResetByQuality();
 }
 
-// A run of a later world shows that world's colours and textures on its tiles.
-TEST_F(HeadlessRunTest, AWorldsColourSetReachesTheTilesOfItsRun) {
+// A run of a later world shows that world's colours and textures on its tiles and its ball.
+TEST_F(HeadlessRunTest, AWorldsColourSetReachesTheTilesAndTheBallOfItsRun) {
     ASSERT_TRUE(InMenu());
     ASSERT_FALSE(game::DeviceQualityChecker::QualityIsPour());
     constexpr int32_t kLevel = 6;
@@ -178,18 +178,9 @@ TEST_F(HeadlessRunTest, AWorldsColourSetReachesTheTilesOfItsRun) {
     EXPECT_EQ(general->mainTexture(), MaterialManager::WorldTextureSet(theme).Get(MN::General));
     EXPECT_NE(general->mainTexture(), MaterialManager::WorldTextureSet(0).Get(MN::General));
     EXPECT_GT(TileRenderersShowing(general), 0);
-    LeaveLevel();
-}
 
-// The ball's shown geometry shares the world's ball material: the run's colour set and the
-// shield's blink show on it, and the clone ball takes its translucent look from a copy.
-TEST_F(HeadlessRunTest, TheBallShowsTheSharedBallMaterial) {
-    ASSERT_TRUE(InMenu());
-    ASSERT_FALSE(game::DeviceQualityChecker::QualityIsPour());
-    constexpr int32_t kLevel = 6;
-    PlayLevel(kLevel);
-    ASSERT_TRUE(GameManager::GameStarted);
-    run->StepUntil([] { return false; }, 10);
+    // The ball's shown geometry shares the ball material: the set's colour and the shield's blink
+    // show on it, and the clone ball takes its translucent look from a copy.
     game::Ball* ball = GameManager::theBall();
     ASSERT_NE(ball, nullptr);
     engine::GameObject* poly = ball->Behaviour()->Poly();
@@ -198,8 +189,6 @@ TEST_F(HeadlessRunTest, TheBallShowsTheSharedBallMaterial) {
     ASSERT_NE(renderer, nullptr);
     const auto shared = Entry(MN::Ball);
     ASSERT_EQ(renderer->sharedMaterial(), shared);
-    const game::WorldColorSet& set =
-        MaterialManager::colorSets()[static_cast<size_t>(game::LevelDesigner::CurrentWorldThemeIndex())];
     EXPECT_EQ(shared->GetColor(MaterialManager::kColorD), set.BallDiffuseColor->color);
 
     const engine::Color blink(0.25f, 0.5f, 0.75f, 1.0f);

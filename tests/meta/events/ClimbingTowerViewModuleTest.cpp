@@ -492,5 +492,39 @@ TEST_F(ClimbingTowerViewModuleTest, TheTowerClimbsResetsAndRefillsOverTime) {
     }
 }
 
+// The full reward of floor 6 handed over when the mask's fill ends: the page shows the top's
+// panel at once, not the health of a floor that is gone.
+TEST_F(ClimbingTowerViewModuleTest, TheLastFloorsRewardAfterTheFillShowsTheTopPanel) {
+    Stand(6, EPhase::Reward_100, 100, true);
+    harness->Open(kPage);
+    EXPECT_TRUE(Active("health_row"));
+    EXPECT_EQ(reward->opens, 0);
+    harness->Seconds(2.1f);  // the fill, then the reward
+    ASSERT_EQ(reward->opens, 1);
+    EXPECT_TRUE(tower->IsTowerTopReached());
+    EXPECT_FALSE(Active("health_row"));
+    EXPECT_FALSE(Active("btn_fill"));
+    EXPECT_EQ(LabelText(kPage, "label_explain"), Text(376));
+    EXPECT_EQ(Object(kPage, "label_explain")->transform()->localPosition(), engine::Vector3(0.0f, -480.0f, 0.0f));
+}
+
+// Closed in a tower run while the fill runs, on the floor just played: the reward still waits,
+// so the run is left for the tower rather than going on.
+TEST_F(ClimbingTowerViewModuleTest, ClosingInARunWhileARewardWaitsLeavesTheRun) {
+    states.ChangeState("GameState");
+    PropUtil::Set_health(3);
+    Stand(2, EPhase::Reward_50, 60, true);
+    GameManager::StoreWorldNum(4);  // floor 2's level
+    ClimbingTowerDataModule::isTowerRun = true;
+    harness->Open(kPage);
+    harness->Seconds(0.5f);
+    ASSERT_TRUE(tower->IsTowerIdle());
+    page->OnCloseClick(nullptr);  // as the back key does
+    EXPECT_FALSE(views->IsViewOpen(kPage));
+    EXPECT_EQ(posted.Count(LocalMessageType::CC_GAME_ESC), 1);
+    EXPECT_EQ(reward->opens, 0);
+    harness->Step();
+}
+
 }  // namespace
 }  // namespace game
