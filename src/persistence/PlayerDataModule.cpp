@@ -143,7 +143,8 @@ std::optional<engine::DateTime> PlayerDataModule::ReadLastLoginTime() const {
 }
 
 void PlayerDataModule::StoreLoginTimeNow() {
-    SafePrefs::SetString(kLastLoginKey, engine::Clock::Now().ToString(kTimeFormat));
+    engine::Clock::Now().ToString(kTimeFormat, m_loginText);
+    SafePrefs::SetString(kLastLoginKey, m_loginText);
 }
 
 }  // namespace game

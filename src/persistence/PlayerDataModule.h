@@ -41,7 +41,8 @@ private:
     void StoreLoginTimeNow();
 
     bool m_isSameDay = true;
-    // The stored login time as read: the time event comes during runs, whose frames must not allocate.
+    // The stored login time as read or written: the time event comes during runs, whose frames
+    // must not allocate.
     mutable std::string m_loginText;
 };
 

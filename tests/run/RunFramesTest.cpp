@@ -7,11 +7,14 @@
 
 #include "AllocationCounter.h"
 #include "RunFixture.h"
+#include "engine/runtime/Clock.h"
 #include "engine/scene/ParticleSystem.h"
+#include "framework/EventMessage.h"
 #include "level/tiles/TileFrames.h"
 #include "level/track/SegmentTracker.h"
 #include "level/track/TileGrid.h"
 #include "level/track/TileSegment.h"
+#include "persistence/PlayerDataModule.h"
 #include "run/RunClock.h"
 
 namespace game {
@@ -108,6 +111,10 @@ TEST(RunStorageTest, KeptStorageServesPlayWithoutAllocating) {
     }
     engine::MemoryStore store;
     std::string text;
+    const auto prefs = std::make_shared<engine::MemoryStore>();
+    engine::PlayerPrefs::SetBackend(prefs);
+    engine::Clock::SetLocalOffsetForTests(engine::TimeSpan(0));
+    PlayerDataModule player;
     engine::GameObject* effect = engine::GameObject::Create("effect");
     effect->AddComponent<engine::ParticleSystem>()->main().playOnAwake = false;
     for (const char* part : {"sparks", "smoke"}) {
@@ -151,6 +158,14 @@ TEST(RunStorageTest, KeptStorageServesPlayWithoutAllocating) {
              store.ReadString("time", "", text);
              RunClock::WriteText(engine::DateTime(2027, 1, 2, 3, 4, 5, engine::DateTimeKind::Utc), text);
          }},
+        {"the day's reset when the date changes in play",
+         [&] {
+             // The day before's reset has written every daily value and the login time once.
+             engine::Clock::SetNowForTests(engine::DateTime(2026, 12, 31, 23, 0, 0, engine::DateTimeKind::Utc));
+             player.HandleEvent(EventMessage(LocalMessageType::CC_REFRESH_TIME));
+             engine::Clock::SetNowForTests(engine::DateTime(2027, 1, 1, 0, 0, 5, engine::DateTimeKind::Utc));
+         },
+         [&] { player.HandleEvent(EventMessage(LocalMessageType::CC_REFRESH_TIME)); }},
         {"an effect played with its children", [] {},
          [&] {
              auto* system = effect->GetComponent<engine::ParticleSystem>();
@@ -167,6 +182,11 @@ TEST(RunStorageTest, KeptStorageServesPlayWithoutAllocating) {
         c.play();
         EXPECT_EQ(game::testing::AllocationCount() - before, 0) << c.name;
     }
+    EXPECT_FALSE(player.GetFlag());
+    EXPECT_EQ(engine::PlayerPrefs::GetString("GetLastLoginTime"), "2027-01-01 00:00:05");
+    engine::Clock::SetNowForTests(std::nullopt);
+    engine::Clock::SetLocalOffsetForTests(std::nullopt);
+    engine::PlayerPrefs::SetBackend(nullptr);
     engine::Engine::Reset();
 }
 

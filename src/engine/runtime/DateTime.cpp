@@ -171,8 +171,9 @@ TimeSpan OffsetOf(const DateTime& value) {
     return Clock::UtcOffset(value.ToUniversalTime());
 }
 
-std::string FormatCustom(const DateTime& value, std::string_view format) {
-    std::string out;
+// Into `out`, cleared first: a kept text of enough capacity takes the result without allocating.
+void FormatCustom(const DateTime& value, std::string_view format, std::string& out) {
+    out.clear();
     int64_t fraction = value.Ticks() % TimeSpan::TicksPerSecond;
     for (size_t i = 0; i < format.size();) {
         char c = format[i];
@@ -286,7 +287,6 @@ std::string FormatCustom(const DateTime& value, std::string_view format) {
         }
         i += step;
     }
-    return out;
 }
 
 // --- exact parsing ---
@@ -786,24 +786,31 @@ int DateTime::DaysInMonth(int year, int month) {
 }
 
 std::string DateTime::ToString() const {
-    return FormatCustom(*this, StandardPattern('G'));
+    std::string out;
+    FormatCustom(*this, StandardPattern('G'), out);
+    return out;
 }
 
 std::string DateTime::ToString(std::string_view format) const {
+    std::string out;
+    ToString(format, out);
+    return out;
+}
+
+void DateTime::ToString(std::string_view format, std::string& out) const {
     if (format.empty()) {
-        return ToString();
+        FormatCustom(*this, StandardPattern('G'), out);
+        return;
     }
     if (format.size() == 1) {
         std::string_view pattern = StandardPattern(format[0]);
         if (pattern.empty()) {
             ThrowBadFormat();
         }
-        if (format[0] == 'U') {
-            return FormatCustom(ToUniversalTime(), pattern);
-        }
-        return FormatCustom(*this, pattern);
+        FormatCustom(format[0] == 'U' ? ToUniversalTime() : *this, pattern, out);
+        return;
     }
-    return FormatCustom(*this, format);
+    FormatCustom(*this, format, out);
 }
 
 bool DateTime::TryParseExact(std::string_view text, std::string_view format, DateTime& result) {

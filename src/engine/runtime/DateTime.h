@@ -69,6 +69,8 @@ public:
     // "%x" for a lone custom letter. A bad format throws FormatException.
     std::string ToString() const;
     std::string ToString(std::string_view format) const;
+    // The same text into `out` (replaced): no allocation once `out` holds enough capacity.
+    void ToString(std::string_view format, std::string& out) const;
 
     // Exact parse with the same letters; the text must match the whole format. A format
     // without a date takes today's date from the clock.

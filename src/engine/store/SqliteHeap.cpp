@@ -15,6 +15,11 @@ namespace {
 constexpr size_t kHeader = 8;
 constexpr size_t kSmallest = 16;
 constexpr size_t kClasses = 13;  // 16 bytes to 64 KiB, doubling
+// When a size's list runs empty the block asked for comes with spares of its size, so that a
+// later use a little above the most ever held at once (the day's reset, written in play) still
+// finds blocks in the list.
+constexpr size_t kSparesUpTo1KiB = SqliteHeap::kSparesOfASmallSize;
+constexpr size_t kSparesAbove = 2;
 static_assert(kSmallest << (kClasses - 1) == SqliteHeap::kLargestKept);
 
 struct FreeBlock {
@@ -74,12 +79,24 @@ void* Malloc(int size) {
     Heap& heap = TheHeap();
     const size_t index = ClassOf(static_cast<size_t>(size));
     std::lock_guard lock(heap.mutex);
-    if (index < kClasses && heap.free[index] != nullptr) {
+    if (index >= kClasses) {
+        return FromUnderlying(heap, static_cast<size_t>(size));
+    }
+    if (heap.free[index] != nullptr) {
         FreeBlock* block = heap.free[index];
         heap.free[index] = block->next;
         return block;
     }
-    return FromUnderlying(heap, index < kClasses ? RoomOf(index) : static_cast<size_t>(size));
+    const size_t spares = RoomOf(index) <= 1024 ? kSparesUpTo1KiB : kSparesAbove;
+    for (size_t n = 0; n < spares; ++n) {
+        auto* spare = static_cast<FreeBlock*>(FromUnderlying(heap, RoomOf(index)));
+        if (spare == nullptr) {
+            break;
+        }
+        spare->next = heap.free[index];
+        heap.free[index] = spare;
+    }
+    return FromUnderlying(heap, RoomOf(index));
 }
 
 void Free(void* user) {

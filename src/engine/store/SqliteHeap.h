@@ -8,7 +8,8 @@ namespace engine {
 // allocate. Installed before SQLite first starts, this heap keeps the blocks SQLite frees in
 // lists by size and hands them out again; only a size not seen before, or more blocks of a size
 // than were ever in use at once, comes from the heap SQLite had (the system's). Blocks above
-// the largest size kept go straight to that heap.
+// the largest size kept go straight to that heap. A block taken from that heap comes with a few
+// spares of its size, so a use a little above the most ever held at once takes none either.
 class SqliteHeap {
 public:
     // Once per process, before any SQLite connection opens; later calls do nothing. False when
@@ -18,6 +19,7 @@ public:
     static size_t TakenFromSystem();  // blocks taken so far from the heap SQLite had
 
     static constexpr size_t kLargestKept = size_t{1} << 16;
+    static constexpr size_t kSparesOfASmallSize = 16;  // taken along, for each size up to 1 KiB
 };
 
 }  // namespace engine

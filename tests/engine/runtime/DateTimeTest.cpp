@@ -171,10 +171,16 @@ TEST_F(DateTimeTest, FormatsWithCustomAndStandardLetters) {
         {t, "zzz", "+00:00"},  // a UTC value has no offset
         {DateTime(2024, 3, 5, 7, 8, 9), "zz", "+02"},  // unspecified reads as local
     };
+    // Into a kept text the same text replaces whatever it held.
+    std::string kept = "what the kept text held before";
     for (const auto& c : cases) {
         EXPECT_EQ(c.value.ToString(c.format), c.expected) << c.format;
+        c.value.ToString(c.format, kept);
+        EXPECT_EQ(kept, c.expected) << c.format << ", into a kept text";
     }
     EXPECT_EQ(t.ToString(), "03/05/2024 07:08:09");
+    t.ToString("", kept);
+    EXPECT_EQ(kept, "03/05/2024 07:08:09");
     EXPECT_THROW(t.ToString("Q"), FormatException);
     for (const char* bad : {"yyyy 'open", "HH\\", "d%", "%%", "ss.ffffffff"}) {
         EXPECT_THROW(t.ToString(bad), FormatException) << bad;

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/store/SqliteStore.h"
 #include "engine/store/TempFolder.h"
@@ -48,6 +49,30 @@ TEST_F(SqliteHeapTest, FreedBlocksAreHandedOutAgainForTheirSize) {
     EXPECT_EQ(sqlite3_msize(large), static_cast<sqlite3_uint64>(big));
     std::memset(large, 'y', static_cast<size_t>(big));
     sqlite3_free(large);
+}
+
+TEST_F(SqliteHeapTest, ABlockTakenFromTheSystemComesWithSparesOfItsSize) {
+    // Held until a block of 300 bytes (the 512-byte size) has to come from the system.
+    std::vector<void*> held;
+    size_t taken = SqliteHeap::TakenFromSystem();
+    while (SqliteHeap::TakenFromSystem() == taken) {
+        held.push_back(sqlite3_malloc(300));
+        ASSERT_NE(held.back(), nullptr);
+        ASSERT_LT(held.size(), 10000u);
+    }
+    EXPECT_EQ(SqliteHeap::TakenFromSystem(), taken + 1 + SqliteHeap::kSparesOfASmallSize);
+
+    // The spares serve a use that many blocks above the most ever held at once.
+    taken = SqliteHeap::TakenFromSystem();
+    for (size_t n = 0; n < SqliteHeap::kSparesOfASmallSize; ++n) {
+        held.push_back(sqlite3_malloc(400));
+    }
+    EXPECT_EQ(SqliteHeap::TakenFromSystem(), taken);
+    held.push_back(sqlite3_malloc(500));
+    EXPECT_GT(SqliteHeap::TakenFromSystem(), taken);
+    for (void* block : held) {
+        sqlite3_free(block);
+    }
 }
 
 TEST_F(SqliteHeapTest, StoreWritesAndReadsOnceWarmTakeNothingFromTheSystem) {
