@@ -3,7 +3,9 @@
 // frame (the ball rolling, before the frame that reaches the end) must make no heap allocation.
 // It counts allocations, not time, so it holds on a loaded machine. Each allocating frame is
 // named with its world, its play and its frame of play; exit code 1 then, or when a play does
-// not reach 100 %. Given level numbers, only those worlds are played.
+// not reach 100 %. Given level numbers, only those worlds are played. Given --start, the
+// calendar starts there (UTC, the local offset pinned to 0) and the check also tells how many
+// times the game's time refresh met a new day in a steady frame: the day's reset, in play.
 // The game plays on the store its start-up opens, the SQLite file in a data folder (a new
 // temporary one), and SQLite's own heap blocks are counted with the program's: a store read or
 // write in play that allocates is an allocating frame.
@@ -13,7 +15,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -22,10 +26,14 @@
 
 #include "CountedAllocations.h"
 #include "WorldPlay.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/DateTime.h"
 #include "engine/runtime/Parse.h"
 #include "engine/scene/Application.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SqliteStore.h"
+#include "foundation/Singleton.h"
+#include "framework/EventDispatcher.h"
 #include "persistence/CryptoUtils.h"
 #include "startup/HeadlessRun.h"
 
@@ -74,20 +82,54 @@ struct TemporaryDataFolder {
     }
 };
 
+// The game's time refresh, watched: whether one met a new local day since the last look.
+class DayWatch : public game::IEventHandler {
+public:
+    void HandleEvent(const game::EventMessage&) override {
+        const int64_t day = engine::Clock::Now().Date().Ticks() / engine::TimeSpan::TicksPerDay;
+        newDay_ = newDay_ || (day_ != 0 && day != day_);
+        day_ = day;
+    }
+    bool TakeNewDay() {
+        const bool met = newDay_;
+        newDay_ = false;
+        return met;
+    }
+
+private:
+    int64_t day_ = 0;
+    bool newDay_ = false;
+};
+
+void Usage() {
+    std::fprintf(stderr, "usage: game_steady_frame_check [--start \"yyyy-MM-dd HH:mm:ss\"] [LEVEL...] (1 to %d)\n",
+                 kWorlds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<int32_t> worlds;
+    std::optional<engine::DateTime> start;
     for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        engine::DateTime at;
+        if (arg == "--start" && i + 1 < argc && engine::DateTime::TryParseExact(argv[i + 1], "yyyy-MM-dd HH:mm:ss", at)) {
+            start = engine::DateTime::SpecifyKind(at, engine::DateTimeKind::Utc);
+            ++i;
+            continue;
+        }
         int32_t world = 0;
-        if (!engine::TryParseInt(argv[i], world) || world < 1 || world > kWorlds) {
-            std::fprintf(stderr, "usage: game_steady_frame_check [LEVEL...] (1 to %d)\n", kWorlds);
+        if (!engine::TryParseInt(arg, world) || world < 1 || world > kWorlds) {
+            Usage();
             return 2;
         }
         worlds.push_back(world);
     }
-    for (int32_t world = 1; worlds.size() < kWorlds && argc == 1; ++world) {
-        worlds.push_back(world);
+    if (worlds.empty()) {
+        for (int32_t world = 1; world <= kWorlds; ++world) {
+            worlds.push_back(world);
+        }
     }
     if (!CountSqliteAllocations()) {
         std::printf("SQLite's allocations cannot be counted\n");
@@ -106,11 +148,20 @@ int main(int argc, char** argv) {
         std::printf("the store could not be opened in %s\n", data.path.c_str());
         return 1;
     }
-    game::HeadlessRun run(game::HeadlessRun::Options{});
+    game::HeadlessRun::Options options;
+    options.startTime = start;
+    if (start) {
+        engine::Clock::SetLocalOffsetForTests(engine::TimeSpan(0));
+    }
+    game::HeadlessRun run(options);
     if (!run.Boot()) {
         std::printf("the start-up never reached the menu\n");
         return 1;
     }
+    DayWatch dayWatch;
+    auto& dispatcher = game::Singleton<game::EventDispatcher>::GetInstance();
+    dispatcher.AddListener(game::LocalMessageType::CC_REFRESH_TIME, &dayWatch);
+    int32_t steadyNewDays = 0;
     int failures = 0;
     for (const int32_t world : worlds) {
         for (const char* play : {"first play", "replay"}) {
@@ -121,6 +172,9 @@ int main(int argc, char** argv) {
                 run, world, [&](bool) { before = bench::Allocations(); },
                 [&](const bench::FrameStep& step) {
                     const long long made = bench::Allocations() - before;
+                    if (dayWatch.TakeNewDay() && step.steady) {
+                        ++steadyNewDays;
+                    }
                     if (!step.steady || made == 0) {
                         return;
                     }
@@ -143,6 +197,10 @@ int main(int argc, char** argv) {
                 ++failures;
             }
         }
+    }
+    dispatcher.RemoveListener(game::LocalMessageType::CC_REFRESH_TIME, &dayWatch);
+    if (start) {
+        std::printf("new days met in steady play: %d\n", steadyNewDays);
     }
     std::printf("%zu worlds played twice: %s\n", worlds.size(),
                 failures == 0 ? "no steady frame allocated" : "steady frames allocated");
