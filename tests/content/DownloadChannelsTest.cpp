@@ -179,11 +179,42 @@ TEST_F(DownloadChannelsTest, StopAndUnloadEndRequestsWithoutCallbacks) {
     EXPECT_EQ(events, (std::vector<std::string>{"ok 5"}));
     EXPECT_FALSE(fs::exists(Data("Repositorys/slow")));
 
+    // Unloaded without starting the next: the waiting request waits for the next Enqueue.
+    events.clear();
+    DownloadChannels::Enqueue(100, Request(8, {"slow"}, server, false));
+    DownloadChannels::Enqueue(100, Request(9, {"e"}, server));
+    DownloadChannels::Unload(100, 8, false);
+    for (int i = 0; i < 40; ++i) {
+        engine::Engine::Step(0.02f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(fs::exists(Data("Repositorys/e")));
+    DownloadChannels::Enqueue(100, Request(10, {"f"}, server));
+    ASSERT_TRUE(StepFramesUntil([&] { return events.size() == 2; }));
+    EXPECT_EQ(events, (std::vector<std::string>{"ok 9", "ok 10"}));
+
     events.clear();
     progress.clear();
     DownloadChannels::Enqueue(100, Request(7, {}, server));  // no targets: done before Enqueue returns
     EXPECT_EQ(events, (std::vector<std::string>{"ok 7"}));
     EXPECT_EQ(progress, (std::vector<float>{100.0f}));
+}
+
+// Each file request is given the request's time-out: a server slower than it fails the file.
+TEST_F(DownloadChannelsTest, AFileSlowerThanItsTimeOutFailsAndSavesNothing) {
+    TestHttpsServer server;
+    server.server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        res.set_content("slow", "text/plain");
+    });
+    Serve(server);
+    auto request = Request(1, {"slow"}, server, false);
+    request->timeout = 150;
+    DownloadChannels::Enqueue(102, request);
+    ASSERT_TRUE(StepFramesUntil([&] { return !events.empty(); }));
+    EXPECT_EQ(events, (std::vector<std::string>{"fail 1"}));
+    EXPECT_FALSE(fs::exists(Data("Repositorys/slow")));
 }
 
 TEST_F(DownloadChannelsTest, BadCertificatesFailTheRequestAndSaveNothing) {

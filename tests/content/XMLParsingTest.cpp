@@ -91,6 +91,11 @@ TEST_F(XMLParsingTest, BadAnswersFallBackToTheBuiltInDocument) {
         {200, "<DATA>" + Links("https://x/r", "https://x/d/", "", "true", "true") + "</DATA>", "Something is wrong"},
         {200, "<DATA>" + Links("https://x/r", "https://x/d/", "1", "yes", "true") + "</DATA>", "Something is wrong"},
         {200, "not xml <", "Something is wrong"},
+        {200, "<DATA>" + Links("https://x/r", "https://x/d/", "NaN", "true", "true") + "</DATA>", "Something is wrong"},
+        {200,
+         "<DATA><LINKS><DATA_URL>https://x/d/</DATA_URL><ADI>1</ADI><MGS>true</MGS><USE_NEW_URI>true</USE_NEW_URI>"
+         "</LINKS></DATA>",
+         "Something is wrong"},  // no RATE_US
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.document);

@@ -92,6 +92,9 @@ TEST_F(LevelListsTest, RecommendListKeepsEntriesReadBeforeAJsonFailure) {
     LevelListEntry entry;
     ASSERT_TRUE(LoginDataModule::TryGetRecommendEntry(3, entry));
     EXPECT_EQ(entry.url, "u");
+    EXPECT_EQ(entry.text, "");
+    EXPECT_EQ(LoginDataModule::GetRecommendList()[1].text, "second");
+    EXPECT_EQ(LoginDataModule::GetRecommendList()[1].url, "");
     EXPECT_EQ(entry.type, 2);
     EXPECT_TRUE(entry.hasColor);
     EXPECT_FLOAT_EQ(entry.color.b, 0.2f);
