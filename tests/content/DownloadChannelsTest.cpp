@@ -102,6 +102,7 @@ TEST_F(DownloadChannelsTest, AFileIsInstalledOnlyWhenItsSizeAndDigestMatch) {
     DownloadChannels::Enqueue(102, Request(6, {"a"}, server));
     ASSERT_TRUE(StepFramesUntil([&] { return !events.empty(); }));
     EXPECT_EQ(events[0], "ok 6");
+    EXPECT_EQ(progress.front(), 0.0f);  // one file reports the downloader's own values, from 0
     EXPECT_EQ(ReadFile(Data("Repositorys/a")), "old");
     EXPECT_EQ(ReadFile(Data("CopyRepositorys/a")), Body("a"));
 }
