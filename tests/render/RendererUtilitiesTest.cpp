@@ -49,6 +49,13 @@ TEST_F(RendererUtilitiesTest, ABlockValueLeavesTheSharedMaterialAndTheOtherOverr
     material->SetColor("_Tint", engine::Color::blue());
     EXPECT_EQ(engine::Color::blue(), MaterialBlockUtils::GetColor(*renderer, "_Tint"));
     EXPECT_EQ(0, renderer->instanceCount());
+
+    // The one shared block must not carry one renderer's overrides over to another.
+    auto* other = engine::GameObject::Create("other")->AddComponent<engine::MeshRenderer>();
+    other->SetSharedMaterial(material);
+    MaterialBlockUtils::SetColor(*other, "_Tint", engine::Color::green());
+    MaterialBlockUtils::SetFloat(*renderer, "_AlPha", 0.5f);
+    EXPECT_EQ(engine::Color::red(), renderer->propertyBlock().GetColor("_Tint"));
 }
 
 TEST_F(RendererUtilitiesTest, TextureOffsetsChangeAsEachOperationSays) {
