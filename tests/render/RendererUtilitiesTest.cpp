@@ -110,6 +110,8 @@ TEST_F(RendererUtilitiesTest, APickupTextRisesFadesAndGoesBackAfterOneSecond) {
         float extraScale;
         float characterSize;
     };
+    auto* held = engine::GameObject::Create("_Buffered");
+    held->transform()->SetPosition({-1000.0f, -1000.0f, 0.0f});
     for (const Case c : {Case{0.0f, 1.5f}, Case{1.0f, 3.0f}}) {
         int given = 0;
         game::DisplayExternals::GiveGeo = [&given](engine::Transform*, int32_t type, int32_t name, bool) {
@@ -120,6 +122,7 @@ TEST_F(RendererUtilitiesTest, APickupTextRisesFadesAndGoesBackAfterOneSecond) {
         auto* ball = engine::GameObject::Create("Ball");
         ball->transform()->SetPosition({3.0f, 12.0f, -0.5f});
         auto* text = engine::GameObject::Create("PickupText");
+        text->transform()->SetParent(held->transform());  // lent by the pools, which keep it aside
         auto* mesh = text->AddComponent<engine::TextMesh>();
         mesh->characterSize = 1.5f;
         mesh->color = {1.0f, 1.0f, 0.0f, 0.4f};
@@ -128,6 +131,7 @@ TEST_F(RendererUtilitiesTest, APickupTextRisesFadesAndGoesBackAfterOneSecond) {
         EXPECT_EQ("+5", mesh->text);
         EXPECT_FLOAT_EQ(c.characterSize, mesh->characterSize);
         EXPECT_EQ("_Collection Text", text->transform()->parent()->gameObject()->name);
+        EXPECT_EQ(ball->transform()->position(), text->transform()->position());
         for (int frame = 0; frame < 59; ++frame) {
             engine::Engine::Step(1.0f / 60.0f);
         }
