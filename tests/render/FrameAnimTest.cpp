@@ -177,6 +177,7 @@ TEST_F(FrameAnimTest, ChildListOrdersByNumberAfterThePrefix) {
     Transform* s1 = Make("state1", root);
     Transform* s1a = Make("state1a", s1);  // a matching descendant is a frame of its own
     Transform* neg = Make("state-3", root);
+    Transform* minus2 = Make("state-2", root);  // the key of state2, found later
     Transform* other = Make("beam1", root);
     Transform* off = Make("state5", root);
     off->gameObject()->SetActive(false);  // inactive: skipped
@@ -186,8 +187,9 @@ TEST_F(FrameAnimTest, ChildListOrdersByNumberAfterThePrefix) {
     for (const auto& frame : list.frames) {
         order.push_back(frame.GetTransform());
     }
-    // keys: State0 0, state1 1, state2 2, state-3 3; then "state" and "state1a" by search position
-    const std::vector<Transform*> expected{s0, s1, s2, neg, plain, s1a};
+    // keys: State0 0, state1 1, state2 and state-2 2, state-3 3; then "state" and "state1a" by
+    // search position
+    const std::vector<Transform*> expected{s0, s1, s2, minus2, neg, plain, s1a};
     EXPECT_EQ(order, expected);
     EXPECT_FLOAT_EQ(other->localPosition().x, 0.0f);
     EXPECT_FLOAT_EQ(s0->localPosition().x, 0.0f);

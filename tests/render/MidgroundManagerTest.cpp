@@ -169,6 +169,9 @@ TEST_F(MidgroundManagerTest, ANewThemeSinksThePresentBlocksOverTwoSeconds) {
     const float startY = oldest.defaultPosition.y;
     const float startZ = oldest.defaultPosition.z;
     for (int frame = 0; frame < 130; ++frame) {
+        if (frame == 60) {
+            MidgroundManager::StartGeneratingFor(0);  // a sinking block keeps its own two seconds
+        }
         engine::Engine::Step(1.0f / 60.0f);
         MidgroundManager::UpdateMidground(0.0f);
     }

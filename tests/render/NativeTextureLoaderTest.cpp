@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "MaterialFixture.h"
@@ -92,6 +93,11 @@ TEST_F(NativeTextureLoaderTest, FillTextureHandsThePathOverAsOneBytePerCharacter
     EXPECT_EQ(call.bytes.size(), path.size() + 10);
     EXPECT_EQ(std::string(call.bytes.begin(), call.bytes.end() - 10), path);
     EXPECT_EQ(call.bytes.back(), 0);
+    // The plug-in sees a bare pointer, so the zero tail is checked on the bytes themselves.
+    const auto handed = NativeTextureLoader::PathBytes(path);
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_EQ(handed->size(), path.size() + 10);
+    EXPECT_TRUE(std::all_of(handed->end() - 10, handed->end(), [](uint8_t b) { return b == 0; }));
     EXPECT_EQ(call.sync, 0);
     EXPECT_EQ(call.handle, engine::GpuTextures::GetNativeTexturePtr(texture));
     EXPECT_EQ(texture->name, "b.png");

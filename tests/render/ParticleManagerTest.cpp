@@ -45,6 +45,7 @@ protected:
                 return instance;
             }
             auto* instance = engine::GameObject::Create("effect");
+            instance->transform()->SetParent(held);
             if (withEmitter) {
                 auto* child = engine::GameObject::Create("sparks");
                 child->transform()->SetParent(instance->transform());
@@ -65,6 +66,8 @@ protected:
             EXPECT_EQ(game::DisplayPrefabType::Particles, type);
             waiting.push_back(instance);
         };
+        held = engine::GameObject::Create("_Buffered")->transform();
+        held->SetPosition({-1000.0f, -1000.0f, 0.0f});
         ball = engine::GameObject::Create("Ball");
         ball->transform()->SetPosition({2.5f, 10.0f, -0.5f});
     }
@@ -83,6 +86,7 @@ protected:
     }
 
     engine::GameObject* ball = nullptr;
+    engine::Transform* held = nullptr;  // the pools keep their instances under an object set aside
     std::vector<engine::Transform*> waiting;
     bool withEmitter = true;
     bool withFirework = false;

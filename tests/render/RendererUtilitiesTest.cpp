@@ -49,6 +49,13 @@ TEST_F(RendererUtilitiesTest, ABlockValueLeavesTheSharedMaterialAndTheOtherOverr
     material->SetColor("_Tint", engine::Color::blue());
     EXPECT_EQ(engine::Color::blue(), MaterialBlockUtils::GetColor(*renderer, "_Tint"));
     EXPECT_EQ(0, renderer->instanceCount());
+
+    // The one shared block must not carry one renderer's overrides over to another.
+    auto* other = engine::GameObject::Create("other")->AddComponent<engine::MeshRenderer>();
+    other->SetSharedMaterial(material);
+    MaterialBlockUtils::SetColor(*other, "_Tint", engine::Color::green());
+    MaterialBlockUtils::SetFloat(*renderer, "_AlPha", 0.5f);
+    EXPECT_EQ(engine::Color::red(), renderer->propertyBlock().GetColor("_Tint"));
 }
 
 TEST_F(RendererUtilitiesTest, TextureOffsetsChangeAsEachOperationSays) {
@@ -103,6 +110,8 @@ TEST_F(RendererUtilitiesTest, APickupTextRisesFadesAndGoesBackAfterOneSecond) {
         float extraScale;
         float characterSize;
     };
+    auto* held = engine::GameObject::Create("_Buffered");
+    held->transform()->SetPosition({-1000.0f, -1000.0f, 0.0f});
     for (const Case c : {Case{0.0f, 1.5f}, Case{1.0f, 3.0f}}) {
         int given = 0;
         game::DisplayExternals::GiveGeo = [&given](engine::Transform*, int32_t type, int32_t name, bool) {
@@ -113,6 +122,7 @@ TEST_F(RendererUtilitiesTest, APickupTextRisesFadesAndGoesBackAfterOneSecond) {
         auto* ball = engine::GameObject::Create("Ball");
         ball->transform()->SetPosition({3.0f, 12.0f, -0.5f});
         auto* text = engine::GameObject::Create("PickupText");
+        text->transform()->SetParent(held->transform());  // lent by the pools, which keep it aside
         auto* mesh = text->AddComponent<engine::TextMesh>();
         mesh->characterSize = 1.5f;
         mesh->color = {1.0f, 1.0f, 0.0f, 0.4f};
@@ -121,6 +131,7 @@ TEST_F(RendererUtilitiesTest, APickupTextRisesFadesAndGoesBackAfterOneSecond) {
         EXPECT_EQ("+5", mesh->text);
         EXPECT_FLOAT_EQ(c.characterSize, mesh->characterSize);
         EXPECT_EQ("_Collection Text", text->transform()->parent()->gameObject()->name);
+        EXPECT_EQ(ball->transform()->position(), text->transform()->position());
         for (int frame = 0; frame < 59; ++frame) {
             engine::Engine::Step(1.0f / 60.0f);
         }
