@@ -348,6 +348,7 @@ TEST_F(LevelDataUpdaterTest, ALevelDownloadFetchesWhatTheLevelLacksAndRewritesTh
     EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Resources/Level5/music.ab")), "music five");
     EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Repository.maggic")), remoteText);
     EXPECT_EQ(Updater().m_localData->version, "1.80.4");
+    ASSERT_FALSE(outcome.progress.empty());  // a failed download reports none: fail here, not crash
     EXPECT_EQ(outcome.progress.back(), 100.0f);
     EXPECT_EQ(requests["/cdn/1_80_4/Theme/w1.png"], 0);  // present: not fetched
 
