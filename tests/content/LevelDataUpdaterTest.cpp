@@ -102,6 +102,10 @@ protected:
         }
         StartServer();
     }
+    int Requests(const std::string& path) {
+        std::lock_guard<std::mutex> lock(requestsMutex);
+        return requests[path];
+    }
     // Serves `files`, counting the requests per path and keeping their order.
     void StartServer() {
         server().server().Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
@@ -109,6 +113,9 @@ protected:
                 std::lock_guard<std::mutex> lock(requestsMutex);
                 ++requests[req.path];
                 order.push_back(req.path);
+            }
+            for (int i = 0; req.path == heldPath && holding && i < 5000; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
             const auto found = files.find(req.path);
             if (found == files.end()) {
@@ -155,6 +162,8 @@ protected:
     std::map<std::string, int> requests;  // read once the server is idle
     std::vector<std::string> order;       // likewise
     std::mutex requestsMutex;
+    std::string heldPath;  // answered only once `holding` is cleared; set before the server starts
+    std::atomic<bool> holding{false};
     std::string remoteText;
     std::vector<int32_t> flagged;
 };
@@ -230,22 +239,34 @@ TEST_F(LevelDataUpdaterTest, TheStorageFullDialogsButtonRetriesTheInstall) {
     dialogButton();
     EXPECT_EQ(result, true);
     EXPECT_EQ(ReadFile(Data("Theme/w1.png")), "world one");
+
+    freeBytes = 50ll * 1024 * 1024;  // exactly what the install needs
+    const size_t asked = dialogs.size();
+    fs::remove_all(Data("Repositorys"));
+    EXPECT_EQ(Verify(), true);
+    EXPECT_EQ(dialogs.size(), asked);
 }
 
 TEST_F(LevelDataUpdaterTest, LaunchAppliesStagedFilesDropsPartialDownloadsAndDamagedLevelFiles) {
     InstallLocal("1.80.0");
+    const std::vector<FileSpec> theme = {
+        {"1", "Theme/w1.png", "world one"}, {"2", "Theme/w5.png", "world five"}, {"3", "Theme/t5.png", "thumb five"}};
     WriteFile(Data("Repositorys/ANDROID/Repository.maggic"),
-              Enciphered(Manifest("1.80.0", kLevel5Theme, {{1, {"1"}}, {5, {"1", "2"}}})));
+              Enciphered(Manifest("1.80.0", theme, {{1, {"1"}}, {5, {"1", "2"}}}, {}, {}, {{5, {"3"}}})));
     WriteFile(Data("Theme/w5.png"), "damaged");
+    WriteFile(Data("Theme/t5.png"), "damaged thumbnail");
     WriteFile(Data("CopyRepositorys/ANDROID/Resources/a/b.png"), "staged");
     WriteFile(Data("Repositorys/ANDROID/Resources/a/b.png"), "old");
     WriteFile(Data("Repositorys/ANDROID/x.png.3.download"), "partial");
+    WriteFile(Data("CopyRepositorys/ANDROID/y.png.1.download"), "partial");
     flagged = {5};
     EXPECT_EQ(Verify(), true);
     EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Resources/a/b.png")), "staged");
     EXPECT_FALSE(fs::exists(Data("CopyRepositorys")));
     EXPECT_FALSE(fs::exists(Data("Repositorys/ANDROID/x.png.3.download")));
+    EXPECT_FALSE(fs::exists(Data("Repositorys/ANDROID/y.png.1.download")));  // not applied either
     EXPECT_FALSE(fs::exists(Data("Theme/w5.png")));
+    EXPECT_FALSE(fs::exists(Data("Theme/t5.png")));
     EXPECT_TRUE(fs::exists(Data("Theme/w1.png")));
 }
 
@@ -327,6 +348,7 @@ TEST_F(LevelDataUpdaterTest, ALevelDownloadFetchesWhatTheLevelLacksAndRewritesTh
     EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Resources/Level5/music.ab")), "music five");
     EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Repository.maggic")), remoteText);
     EXPECT_EQ(Updater().m_localData->version, "1.80.4");
+    ASSERT_FALSE(outcome.progress.empty());  // a failed download reports none: fail here, not crash
     EXPECT_EQ(outcome.progress.back(), 100.0f);
     EXPECT_EQ(requests["/cdn/1_80_4/Theme/w1.png"], 0);  // present: not fetched
 
@@ -505,6 +527,41 @@ TEST_F(LevelDataUpdaterTest, StoppingALevelsLoadsEndsItWithoutCallbacks) {
     EXPECT_FALSE(fs::exists(Data("Theme/w5.png")));
 }
 
+// Stopped while its files are being fetched, a level's request ends silently and the channel's
+// next request runs; stopping everything ends the thumbnail chain the same way.
+TEST_F(LevelDataUpdaterTest, StoppingDuringAFileFetchDropsThatRequestOnly) {
+    InstallLocal("1.80.0");
+    heldPath = "/cdn/1_80_4/Theme/w5.png";
+    holding = true;
+    // Level 5's second file is also its thumbnail.
+    Serve("1.80.4", kLevel5Theme, kLevel5Pack,
+          {{"/cdn/1_80_4/Repositorys/ANDROID/Repository.maggic",
+            kBom + Enciphered(Manifest("1.80.4", kLevel5Theme, {{1, {"1"}}, {5, {"1", "2"}}}, kLevel5Pack, {{5, {"10"}}},
+                                       {{5, {"2"}}}))}});
+    Outcome level5;
+    Download(5, level5);
+    ASSERT_TRUE(StepFramesUntil([&] { return Requests(heldPath) > 0; }));
+    Outcome level6;  // nothing to fetch: it waits behind level 5 on the same channel
+    Download(6, level6);
+    Updater().StopLevelLoads(5);
+    ASSERT_TRUE(StepFramesUntil([&] { return level6.total() > 0; }));
+    holding = false;
+    Settle(30, 5);
+    EXPECT_EQ(level6.successes, 1);
+    EXPECT_EQ(level5.total(), 0);
+    EXPECT_FALSE(fs::exists(Data("Theme/w5.png")));
+
+    holding = true;
+    const int fetched = Requests(heldPath);
+    Updater().LoadThumbnails();
+    ASSERT_TRUE(StepFramesUntil([&] { return Requests(heldPath) > fetched; }));
+    Updater().StopAllLoads();
+    holding = false;
+    Settle(30, 5);
+    EXPECT_FALSE(fs::exists(Data("Theme/w5.png")));
+    EXPECT_EQ(Requests(heldPath), fetched + 1);
+}
+
 TEST_F(LevelDataUpdaterTest, ThumbnailsComeThreeFilesARequestGuideFilesFirst) {
     InstallLocal("1.80.0");
     std::vector<FileSpec> theme;
@@ -570,6 +627,23 @@ TEST_F(LevelDataUpdaterTest, ThePreUpdateFetchesTheChangedFilesOfLevelsWithConte
     EXPECT_EQ(requests["/cdn/1_80_4/Theme/w5.png"], 1);
     EXPECT_EQ(requests["/cdn/1_80_4/Theme/w1.png"], 0);
     EXPECT_EQ(requests["/cdn/1_80_4/Repositorys/ANDROID/Resources/Level5/music.ab"], 0);
+}
+
+// A changed file of the repository folder is fetched beside it and replaces it at the next launch.
+TEST_F(LevelDataUpdaterTest, APreUpdateStagesChangedRepositoryFilesForTheNextLaunch) {
+    InstallLocal("1.80.0");
+    WriteFile(Data("Theme/w5.png"), "world five");
+    WriteFile(Data("Repositorys/ANDROID/Resources/Level5/music.ab"), "old music");
+    flagged = {5};
+    Serve("1.80.4", kLevel5Theme, kLevel5Pack);
+    GameLog::m_enabled = true;
+    engine::LogCapture log;
+    Updater().OnCheckHttpLoad();
+    ASSERT_TRUE(StepFramesUntil([&] { return log.Contains("Pre-update -> data download is complete, enter the game ! ! !"); }));
+    EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Resources/Level5/music.ab")), "old music");
+    EXPECT_EQ(ReadFile(Data("CopyRepositorys/ANDROID/Resources/Level5/music.ab")), "music five");
+    EXPECT_EQ(Verify(), true);
+    EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Resources/Level5/music.ab")), "music five");
 }
 
 TEST_F(LevelDataUpdaterTest, APreUpdateThatCannotGoAheadFetchesNothing) {
