@@ -1,7 +1,5 @@
 #include "run/RunClock.h"
 
-#include <cstdio>
-
 #include "engine/runtime/Clock.h"
 #include "engine/scene/Debug.h"
 
@@ -16,10 +14,7 @@ std::string RunClock::NowText() {
 }
 
 void RunClock::WriteText(const engine::DateTime& time, std::string& out) {
-    char text[80];
-    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.Year(),
-                                     time.Month(), time.Day(), time.Hour(), time.Minute(), time.Second());
-    out.assign(text, length > 0 ? static_cast<size_t>(length) : 0);
+    time.ToString(kFormat, out);
 }
 
 std::optional<engine::DateTime> RunClock::Parse(std::string_view text) {

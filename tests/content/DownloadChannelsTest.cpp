@@ -45,6 +45,13 @@ protected:
     }
     static std::string Body(const std::string& name) { return "body of " + name; }
 
+    // "/slow" answers after `delay`; the other paths as Serve gives them.
+    static void ServeSlowly(TestHttpsServer& server, std::chrono::milliseconds delay) {
+        server.server().Get("/slow", [delay](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(delay);
+            res.set_content("slow", "text/plain");
+        });
+    }
     void Serve(TestHttpsServer& server) {
         server.server().Get("/wrongmd5", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("other bytes", "application/octet-stream");
@@ -155,10 +162,7 @@ TEST_F(DownloadChannelsTest, ABodyLongerThanItsFileIsCutOffAtTheFilesSize) {
 
 TEST_F(DownloadChannelsTest, StopAndUnloadEndRequestsWithoutCallbacks) {
     TestHttpsServer server;
-    server.server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        res.set_content("slow", "text/plain");
-    });
+    ServeSlowly(server, std::chrono::milliseconds(300));
     Serve(server);
     DownloadChannels::Enqueue(100, Request(1, {"slow"}, server, false));
     DownloadChannels::Enqueue(100, Request(2, {"a"}, server));
@@ -205,10 +209,7 @@ TEST_F(DownloadChannelsTest, StopAndUnloadEndRequestsWithoutCallbacks) {
 // Each file request is given the request's time-out: a server slower than it fails the file.
 TEST_F(DownloadChannelsTest, AFileSlowerThanItsTimeOutFailsAndSavesNothing) {
     TestHttpsServer server;
-    server.server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        res.set_content("slow", "text/plain");
-    });
+    ServeSlowly(server, std::chrono::milliseconds(600));
     Serve(server);
     auto request = Request(1, {"slow"}, server, false);
     request->timeout = 150;

@@ -102,6 +102,20 @@ protected:
         }
         StartServer();
     }
+    // Level 5 flagged with its old music file and its world picture `worldFive`; the server at
+    // 1.80.4, whose level 5 has other music.
+    void ServeAChangedLevelFive(const std::string& worldFive) {
+        InstallLocal("1.80.0");
+        WriteFile(Data("Theme/w5.png"), worldFive);
+        WriteFile(Data("Repositorys/ANDROID/Resources/Level5/music.ab"), "old music");
+        flagged = {5};
+        Serve("1.80.4", kLevel5Theme, kLevel5Pack);
+    }
+    // Runs the pre-update until the log shows `ending`.
+    bool PreUpdate(const engine::LogCapture& log, std::string_view ending) {
+        Updater().OnCheckHttpLoad();
+        return StepFramesUntil([&] { return log.Contains(ending); });
+    }
     int Requests(const std::string& path) {
         std::lock_guard<std::mutex> lock(requestsMutex);
         return requests[path];
@@ -605,23 +619,18 @@ TEST_F(LevelDataUpdaterTest, ThumbnailsComeThreeFilesARequestGuideFilesFirst) {
 }
 
 TEST_F(LevelDataUpdaterTest, ThePreUpdateFetchesTheChangedFilesOfLevelsWithContentExceptStagedOnes) {
-    InstallLocal("1.80.0");  // level 1's file is intact
-    WriteFile(Data("Theme/w5.png"), "old five");
-    WriteFile(Data("Repositorys/ANDROID/Resources/Level5/music.ab"), "old music");
+    ServeAChangedLevelFive("old five");  // level 1's file is intact
     WriteFile(Data("CopyRepositorys/ANDROID/Resources/Level5/music.ab"), "music five");  // fetched, not yet applied
-    flagged = {5};
-    Serve("1.80.4", kLevel5Theme, kLevel5Pack);
     GameLog::m_enabled = true;
     engine::LogCapture log;
-    Updater().OnCheckHttpLoad();
-    ASSERT_TRUE(StepFramesUntil([&] { return log.Contains("Pre-update -> data download is complete, enter the game ! ! !"); }));
+    ASSERT_TRUE(PreUpdate(log, "Pre-update -> data download is complete, enter the game ! ! !"));
     EXPECT_EQ(ReadFile(Data("Theme/w5.png")), "world five");
     EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Repository.maggic")), remoteText);
     EXPECT_EQ(Updater().m_localData->version, "1.80.4");
     EXPECT_TRUE(log.Contains("Pre-update -> Version comparison ...MODIFY, 1.80.0, 1.80.4"));
 
-    Updater().OnCheckHttpLoad();  // what is left differs only by its staged copy
-    ASSERT_TRUE(StepFramesUntil([&] { return log.Contains("Pre-update -> The data is not been modified, enter the game ! ! !"); }));
+    // What is left differs only by its staged copy.
+    ASSERT_TRUE(PreUpdate(log, "Pre-update -> The data is not been modified, enter the game ! ! !"));
     std::lock_guard<std::mutex> lock(requestsMutex);
     EXPECT_EQ(requests["/cdn/versionBase.maggic"], 2);
     EXPECT_EQ(requests["/cdn/1_80_4/Theme/w5.png"], 1);
@@ -631,15 +640,10 @@ TEST_F(LevelDataUpdaterTest, ThePreUpdateFetchesTheChangedFilesOfLevelsWithConte
 
 // A changed file of the repository folder is fetched beside it and replaces it at the next launch.
 TEST_F(LevelDataUpdaterTest, APreUpdateStagesChangedRepositoryFilesForTheNextLaunch) {
-    InstallLocal("1.80.0");
-    WriteFile(Data("Theme/w5.png"), "world five");
-    WriteFile(Data("Repositorys/ANDROID/Resources/Level5/music.ab"), "old music");
-    flagged = {5};
-    Serve("1.80.4", kLevel5Theme, kLevel5Pack);
+    ServeAChangedLevelFive("world five");
     GameLog::m_enabled = true;
     engine::LogCapture log;
-    Updater().OnCheckHttpLoad();
-    ASSERT_TRUE(StepFramesUntil([&] { return log.Contains("Pre-update -> data download is complete, enter the game ! ! !"); }));
+    ASSERT_TRUE(PreUpdate(log, "Pre-update -> data download is complete, enter the game ! ! !"));
     EXPECT_EQ(ReadFile(Data("Repositorys/ANDROID/Resources/Level5/music.ab")), "old music");
     EXPECT_EQ(ReadFile(Data("CopyRepositorys/ANDROID/Resources/Level5/music.ab")), "music five");
     EXPECT_EQ(Verify(), true);

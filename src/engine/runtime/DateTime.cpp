@@ -786,9 +786,7 @@ int DateTime::DaysInMonth(int year, int month) {
 }
 
 std::string DateTime::ToString() const {
-    std::string out;
-    FormatCustom(*this, StandardPattern('G'), out);
-    return out;
+    return ToString(std::string_view{});
 }
 
 std::string DateTime::ToString(std::string_view format) const {
