@@ -346,6 +346,13 @@ void ApplyParts(const DataFile::Row& row, std::string_view parts, Node& node, bo
             node.components.push_back(Component("MeshRenderer", Json{{"material", value}}));
         } else if (part == "audio") {
             node.components.push_back(Component("AudioSource", Json{{"playOnAwake", false}}));
+        } else if (key == "audio" && value == kClipAtPlay) {
+            // The game gives this source its clip when it plays it.
+            Json source = Component("AudioSource", Json{{"playOnAwake", false}});
+            source["clipAtPlay"] = true;
+            node.components.push_back(std::move(source));
+        } else if (key == "audio" && hasValue && !value.empty()) {
+            node.components.push_back(Component("AudioSource", Json{{"clip", value}, {"playOnAwake", false}}));
         } else if (key == "particles") {
             const float lifetime = hasValue ? Number(row, value, part) : 1.0f;
             if (lifetime <= 0.0f) {

@@ -12,6 +12,10 @@
 
 namespace contentgen::objects {
 
+// The value of an audio part whose clip the game sets at play: such a source carries
+// "clipAtPlay" on its component, which the content check reads.
+inline constexpr std::string_view kClipAtPlay = "@play";
+
 // One object of a template being built from a child-list table.
 struct Node {
     std::string name;
@@ -62,7 +66,8 @@ struct Node {
 // or a malformed value. The parts:
 //   inactive | tag=T | pos=x:y:z | euler=x:y:z | scale=x:y:z
 //   mesh | mesh=<material>         a mesh renderer
-//   audio                          an audio source that waits to be played
+//   audio=<clip>                   an audio source that waits to be played, its clip's path
+//   audio=@play                    one whose clip the game sets when it plays it
 //   particles | particles=<s>      a particle system, its lifetime s (1 s by default)
 //   clips=<name>:<s>[:Loop]|...    a clip player that plays nothing by itself
 //   curve=t:v:in:out|...           a ball curve

@@ -32,7 +32,8 @@ struct Count {
 // knows, "Object" (only the object), "Inactive" (the object starts switched off) or "Rule"
 // (a naming rule, `value` names it: partsOnly, the only names beginning "part" are parts).
 // `value` is the component's setting: clip names for Animation (';' between them, "@loop"
-// after a looping one), the material name for a renderer, the volume for an audio source,
+// after a looping one), the material name for a renderer, "<clip>@<volume>" for an audio
+// source ("@play@<volume>" when the game gives it its clip as it plays; a bare volume names none),
 // the longest lifetime for a particle system. Clips for "part1" go to the clip player the
 // part cache takes: the last "part1" of the tree.
 // "Type.field:target;..." of a TemplateLinks row: the component's field refers to the object at

@@ -40,6 +40,7 @@ struct SpecNode {
     const Requirement* materialFrom = nullptr;
     std::string rendererType;
     float volume = 0.0f;
+    std::string clip;  // the clip's resource path, or "@play"
     float lifetime = 0.0f;
     std::vector<std::array<std::string, 3>> links;  // component type, field, target path below the node
     std::vector<std::unique_ptr<SpecNode>> children;
@@ -202,7 +203,18 @@ void Apply(SpecNode& root, const Requirement& row) {
         node->rendererType = c;
         node->Want(c);
     } else if (c == "AudioSource") {
-        node->volume = std::max(node->volume, Number(row.value, 0.5f));
+        // "<clip>@<volume>", "@play@<volume>" for a source the game gives its clip as it plays,
+        // or a volume alone.
+        const size_t at = row.value.rfind('@');
+        const bool named = at != std::string::npos && at > 0;
+        const std::string clip = named ? row.value.substr(0, at) : std::string();
+        node->volume = std::max(node->volume, Number(named ? row.value.substr(at + 1) : row.value, 0.5f));
+        if (!clip.empty()) {
+            if (!node->clip.empty() && node->clip != clip) {
+                Refuse(row, "the sound source has clip \"" + node->clip + "\" already");
+            }
+            node->clip = clip;
+        }
         node->Want(c);
     } else if (c == "ParticleSystem") {
         node->lifetime = std::max(node->lifetime, Number(row.value, 1.0f));
@@ -294,6 +306,11 @@ Json ComponentJson(const SpecNode& node, const std::string& type, std::set<game:
         fields["material"] = MaterialPath(*node.material);
         materials.insert(*node.material);
     } else if (type == "AudioSource") {
+        if (node.clip == "@play") {
+            component["clipAtPlay"] = true;
+        } else if (!node.clip.empty()) {
+            fields["clip"] = node.clip;
+        }
         fields["volume"] = node.volume;
         fields["playOnAwake"] = false;
     } else if (type == "ParticleSystem") {
