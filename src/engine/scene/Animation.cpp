@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/scene/Debug.h"
+#include "engine/scene/ContentWatch.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
@@ -96,6 +97,9 @@ bool Animation::Play(std::string_view clipName) {
     }
     ++playCount_;
     lastPlayed_ = target->name();
+    if (ContentWatch::played != nullptr) {
+        ContentWatch::played(*this);
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/AudioSource.h"
 
+#include "engine/scene/ContentWatch.h"
 #include <cmath>
 
 #include "engine/scene/Time.h"
@@ -18,10 +19,16 @@ void AudioSource::PlayDelayed(float delay) {
     time_ = 0.0f;
     delay_ = delay > 0.0f ? delay : 0.0f;
     playing_ = clip != nullptr && clip->IsAlive();
+    if (!playing_ && ContentWatch::soundWithoutClip != nullptr) {
+        ContentWatch::soundWithoutClip(*this);
+    }
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     ++oneShotCount_;
+    if (oneShot == nullptr && ContentWatch::soundWithoutClip != nullptr) {
+        ContentWatch::soundWithoutClip(*this);
+    }
     lastOneShot_ = oneShot;
     lastOneShotScale_ = volumeScale;
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/runtime/Exceptions.h"
+#include "engine/scene/ContentWatch.h"
 #include "engine/scene/SceneRuntime.h"
 
 namespace engine {
@@ -81,6 +82,9 @@ void GameObject::SetActive(bool value) {
     }
     activeSelf_ = value;
     SceneRuntime::RefreshActive(this);
+    if (ContentWatch::activeSet != nullptr) {
+        ContentWatch::activeSet(*this, value);
+    }
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {

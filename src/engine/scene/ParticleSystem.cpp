@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/runtime/Numeric.h"
+#include "engine/scene/ContentWatch.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
@@ -48,6 +49,9 @@ void ParticleSystem::Restart() {
 void ParticleSystem::Play(bool withChildren) {
     ForChildren(withChildren, [](ParticleSystem& system) {
         ++system.playCount_;
+        if (ContentWatch::played != nullptr) {
+            ContentWatch::played(system);
+        }
         if (system.paused_) {
             system.paused_ = false;
             if (system.playing_) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/scene/ContentWatch.h"
+
 namespace engine {
 
 Renderer::Renderer(const Renderer& other)
@@ -21,15 +23,21 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> value) {
     if (materials_.empty()) {
         materials_.push_back(std::move(value));
         owned_.push_back(false);
-        return;
+    } else {
+        materials_.front() = std::move(value);
+        owned_.front() = false;
     }
-    materials_.front() = std::move(value);
-    owned_.front() = false;
+    if (ContentWatch::materialSet != nullptr) {
+        ContentWatch::materialSet(*this);
+    }
 }
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> value) {
     materials_ = std::move(value);
     owned_.assign(materials_.size(), false);
+    if (ContentWatch::materialSet != nullptr) {
+        ContentWatch::materialSet(*this);
+    }
 }
 
 std::shared_ptr<Material> Renderer::OwnCopy(size_t slot) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/ContentWatch.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UIToolkit.h"
 #include "engine/ui/UITweener.h"
@@ -43,10 +44,16 @@ void UIPlayTween::Play(bool forward) {
 void UIPlayTween::SetOnFinished(std::function<void()> handler) {
     onFinished.clear();
     onFinished.push_back(std::move(handler));
+    if (ContentWatch::awaited != nullptr) {
+        ContentWatch::awaited(*this);
+    }
 }
 
 void UIPlayTween::AddOnFinished(std::function<void()> handler) {
     onFinished.push_back(std::move(handler));
+    if (ContentWatch::awaited != nullptr) {
+        ContentWatch::awaited(*this);
+    }
 }
 
 // A tween that has ended switches itself off; one destroyed meanwhile counts as ended.

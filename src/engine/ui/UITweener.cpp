@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/runtime/Numeric.h"
+#include "engine/scene/ContentWatch.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIControls.h"
@@ -63,16 +64,25 @@ void UITweener::SetTweenFactor(float value) {
 void UITweener::SetOnFinished(std::function<void()> handler) {
     onFinished.clear();
     onFinished.push_back(std::move(handler));
+    if (ContentWatch::awaited != nullptr) {
+        ContentWatch::awaited(*this);
+    }
 }
 
 void UITweener::AddOnFinished(std::function<void()> handler) {
     onFinished.push_back(std::move(handler));
+    if (ContentWatch::awaited != nullptr) {
+        ContentWatch::awaited(*this);
+    }
 }
 
 // The frame loop steps it from here; a step of its own would count the frame twice.
 void UITweener::Play(bool forward) {
     reverse_ = !forward;
     SetEnabled(true);
+    if (ContentWatch::played != nullptr) {
+        ContentWatch::played(*this);
+    }
 }
 
 void UITweener::Toggle() {
