@@ -3,6 +3,7 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/TemplateFields.h"
 #include "engine/scene/ComponentFactory.h"
+#include "engine/scene/ContentWatch.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
 
@@ -51,7 +52,15 @@ GameObject* Build(const TemplateNode& node, std::string name, Transform* parent,
 }  // namespace
 
 GameObject* GameObjectTemplate::Instantiate(Transform* parent) const {
-    GameObject* root = Build(root_, root_.name + "(Clone)", nullptr, name);
+    ++ContentWatch::instantiating;  // the switches of the tree being built are no step of the game
+    GameObject* root = nullptr;
+    try {
+        root = Build(root_, root_.name + "(Clone)", nullptr, name);
+    } catch (...) {
+        --ContentWatch::instantiating;
+        throw;
+    }
+    --ContentWatch::instantiating;
     if (parent != nullptr) {
         root->transform()->SetParent(parent, false);
     }

@@ -13,8 +13,9 @@ class Renderer;
 struct ContentWatch {
     // A source asked to play with no clip (or a one-shot with none): it stays silent.
     static inline void (*soundWithoutClip)(const AudioSource& source) = nullptr;
-    // An object switched on or off by a call (not by its parent).
+    // An object switched on or off by a call (not by its parent, nor while a template builds it).
     static inline void (*activeSet)(const GameObject& object, bool active) = nullptr;
+    static inline int instantiating = 0;  // templates being built: their switches are no step
     // A clip player, particle system or tween started by a call.
     static inline void (*played)(const Component& player) = nullptr;
     // A tween given a handler for its end: the caller waits for it to finish.

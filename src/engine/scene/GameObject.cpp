@@ -82,7 +82,7 @@ void GameObject::SetActive(bool value) {
     }
     activeSelf_ = value;
     SceneRuntime::RefreshActive(this);
-    if (ContentWatch::activeSet != nullptr) {
+    if (ContentWatch::activeSet != nullptr && ContentWatch::instantiating == 0) {
         ContentWatch::activeSet(*this, value);
     }
 }
