@@ -1,9 +1,12 @@
 #include "contentgen/objects/ObjectsStep.h"
 
 #include <fstream>
+#include <optional>
 #include <set>
 
+#include "contentgen/media/Audio.h"
 #include "contentgen/media/Textures.h"
+#include "engine/runtime/EnumNames.h"
 #include "contentgen/objects/ObjectTree.h"
 #include "render/materials/MaterialManagerFields.h"
 
@@ -91,6 +94,57 @@ Node UIRootTree() {
     return root;
 }
 
+// What a template's sounds and renderers may name: the media step's clips, the shared materials
+// and the materials built in. As an asset import refuses a missing reference, a row that names
+// anything else stops the build.
+struct References {
+    const Context& context;
+    mutable std::optional<std::set<std::string>> clips;  // read when a sound first names one
+    std::set<std::string> materials;
+    std::filesystem::path builtIn;
+
+    explicit References(const Context& from) : context(from), builtIn(from.dataDir() / "Resources") {
+        for (const game::MaterialName name : engine::EnumValues<game::MaterialName>()) {
+            if (name != game::MaterialName::LaserSafe) {
+                materials.insert(game::MaterialManagerFields::MaterialPath(name));
+            }
+        }
+    }
+    bool Clip(const std::string& path) const {
+        if (!clips) {
+            clips.emplace();
+            for (const media::Clip& clip : media::ReadClips(*context.Data("content/media/clips.csv"))) {
+                clips->insert(clip.path);
+            }
+        }
+        return clips->contains(path);
+    }
+    bool Material(const std::string& path) const {
+        return materials.contains(path) || std::filesystem::exists(builtIn / (path + ".json"));
+    }
+
+    void Check(const Node& node, const std::string& file) const {
+        for (const auto& component : node.components) {
+            const std::string type = component.value("type", "");
+            const auto fields = component.find("fields");
+            if (fields == component.end()) {
+                continue;
+            }
+            if (type == "AudioSource" && fields->contains("clip") && !Clip(fields->at("clip").get<std::string>())) {
+                throw ContentError(file, node.line, "clip \"" + fields->at("clip").get<std::string>() + "\" is not one of the clips");
+            }
+            if (type.ends_with("Renderer") && fields->contains("material") &&
+                !Material(fields->at("material").get<std::string>())) {
+                throw ContentError(file, node.line,
+                                   "material \"" + fields->at("material").get<std::string>() + "\" is not there");
+            }
+        }
+        for (const Node& child : node.children) {
+            Check(child, file);
+        }
+    }
+};
+
 std::string Dump(const Node& root, const std::string& file, const std::set<std::string>* sprites = nullptr) {
     return ToTemplateJson(root, file, sprites).dump(1) + "\n";
 }
@@ -154,11 +208,13 @@ std::vector<BallModel> ReadBallSheet(const std::filesystem::path& sheet) {
 std::vector<std::string> WriteObjects(Context& context) {
     std::vector<std::string> written;
     std::set<std::string> paths;
+    const References references(context);
     auto write = [&](const std::string& path, const Node& root, const std::string& file, int32_t line,
                      const std::set<std::string>* sprites = nullptr) {
         if (!paths.insert(path).second) {
             throw ContentError(file, line, "template \"" + path + "\" is written twice");
         }
+        references.Check(root, file);
         context.Write(path + ".prefab", Dump(root, file, sprites));
         written.push_back(path);
     };

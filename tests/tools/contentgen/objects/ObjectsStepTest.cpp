@@ -690,8 +690,9 @@ TEST(ObjectChildList, ExpandsGeometryRowsIntoEachCopy) {
 }
 
 // The ball models follow the ball sheet: a child list for a ball the sheet lacks, or a sheet
-// without model paths, stops the step where the fault is.
-TEST(ObjectBallSheet, RefusesBallsTheSheetLacksAndASheetWithoutModelPaths) {
+// without model paths, stops the step where the fault is; so does a sound or a renderer that
+// names a clip or a material that is not there.
+TEST(ObjectBallSheet, RefusesBallsTheSheetLacksASheetWithoutModelPathsAndMissingReferences) {
     const fs::path data = fs::temp_directory_path() / ("objects-sheet-" + std::to_string(::getpid()));
     fs::create_directories(data / "tables");
     fs::create_directories(data / "content/objects");
@@ -699,12 +700,17 @@ TEST(ObjectBallSheet, RefusesBallsTheSheetLacksAndASheetWithoutModelPaths) {
     for (const char* list : {"objects.csv", "pages.csv", "scene.csv"}) {
         write(std::string("content/objects/") + list, "template, parent, name, parts\n");
     }
+    fs::create_directories(data / "content/media");
+    write("content/media/clips.csv", "path,seconds\nBase/Sound/Ding,1\n");
+    write("content/media/sprites.csv", "name,first,last\n");
     write("content/objects/balls.csv", "template, parent, name, parts\nDefaultBall, , ball_frag,\nMoonBall, , glow,\n");
+    const std::string sheet = "id:int\tname:text\tmodelPath:text\n1\tDefaultBall\tBase/Ball/DefaultBall\n2\tMoonBall\tBase/Ball/MoonBall\n";
     struct Case {
         std::string sheet;
         std::string file;
         int32_t line;
         std::string reason;
+        std::string objects = "template, parent, name, parts\n";
     };
     const Case cases[] = {
         {"# balls\nid:int\tname:text\tmodelPath:text\n1\tDefaultBall\tBase/Ball/DefaultBall\n", "balls.csv", 3,
@@ -712,10 +718,15 @@ TEST(ObjectBallSheet, RefusesBallsTheSheetLacksAndASheetWithoutModelPaths) {
         {"id:int\tname:text\n1\tDefaultBall\n", "Balls_ballsTable.txt", 1, "the header lacks id, name or modelPath"},
         {"id:int\tname:text\tmodelPath:text\nx\tDefaultBall\tBase/Ball/DefaultBall\n", "Balls_ballsTable.txt", 2,
          "the id is no number"},
+        {sheet, "objects.csv", 3, "clip \"Base/Sound/Dong\" is not one of the clips",
+         "template, parent, name, parts\nW, , a, audio=Base/Sound/Ding\nW, , b, audio=Base/Sound/Dong\n"},
+        {sheet, "objects.csv", 3, "material \"Base/World/Materials/Chalk\" is not there",
+         "template, parent, name, parts\nW, , a, mesh=Base/World/Materials/General\nW, , b, mesh=Base/World/Materials/Chalk\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         write("tables/Balls_ballsTable.txt", c.sheet);
+        write("content/objects/objects.csv", c.objects);
         Context context(data, data / "out");
         try {
             WriteObjects(context);
