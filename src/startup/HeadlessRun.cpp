@@ -14,6 +14,7 @@
 #include "engine/device/RenderThread.h"
 #include "engine/runtime/Clock.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
@@ -36,7 +37,6 @@
 #include "platform/ADUtils.h"
 #include "platform/LocalNotification.h"
 #include "render/CameraControl.h"
-#include "render/CameraPostEffectManager.h"
 #include "render/materials/MaterialManager.h"
 #include "run/ArchivePointResurrectionDataModule.h"
 #include "run/GameManager.h"
@@ -87,10 +87,31 @@ namespace {
 constexpr float kBootSeconds = 30.0f;
 constexpr float kRunSeconds = 900.0f;  // a run's safety stop
 constexpr const char* kTutorialYes = "m_Turorial/btn_yes";
+constexpr const char* kMenuScenePath = "Prefabs/MenuScene";
 
 bool MenuReady() {
     const MenuController* menu = MenuController::Current();
     return menu != nullptr && menu->m_gameType == MenuController::GameType::Ready;
+}
+
+// The menu's scene from its template, kept across scene loads; the camera control takes its
+// camera and backdrop until a run gives it its own.
+engine::GameObject* BuildMenuScene() {
+    const auto scene = engine::Resources::Load<engine::GameObjectTemplate>(kMenuScenePath);
+    engine::GameObject* root = scene ? scene->Instantiate() : nullptr;
+    if (root == nullptr) {
+        engine::Debug::LogError(std::string("Start-up: no menu scene at \"") + kMenuScenePath + "\"");
+        return nullptr;
+    }
+    root->SetName("MenuScene");
+    engine::DontDestroyOnLoad(root);
+    if (engine::Transform* camera = root->transform()->Find("CameraGroup/ShakeHolder/Main Camera")) {
+        CameraControl::SetMainCamera(camera->gameObject()->GetComponent<engine::Camera>());
+        if (engine::Transform* background = camera->Find("Background")) {
+            CameraControl::SetBackground(background);
+        }
+    }
+    return root;
 }
 
 }  // namespace
@@ -209,19 +230,9 @@ void HeadlessRun::InstallPageRecorder() {
 bool HeadlessRun::Boot() {
     const auto launched = std::chrono::steady_clock::now();
     InstallPageRecorder();
-    // The camera rig the game camera expects: group, shake holder, camera; and the backdrop.
-    auto* group = engine::GameObject::Create("CameraGroup");
-    auto* holder = engine::GameObject::Create("ShakeHolder");
-    holder->transform()->SetParent(group->transform());
-    auto* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform()->SetParent(holder->transform());
-    CameraControl::SetMainCamera(cameraObject->AddComponent<engine::Camera>());
-    cameraObject->AddComponent<CameraPostEffectManager>();  // the run's post effects go on and off on it
-    CameraControl::SetBackground(engine::GameObject::Create("Background")->transform());
-    for (engine::GameObject* kept : {group, engine::GameObject::Find("Background")}) {
-        engine::DontDestroyOnLoad(kept);
-    }
+    // The menu's scene: its camera rig (group, shake holder, camera) and the backdrop it shows.
+    // The scene switcher hides it for a run, so the run's camera is the main one there.
+    engine::GameObject* menuScene = BuildMenuScene();
     // The first scene's permanent holders of the geometry pools and the shared materials; the
     // materials object comes with the built-in world textures when they ship.
     engine::GameObject* pools = engine::GameObject::Create("BufferManager");
@@ -239,6 +250,9 @@ bool HeadlessRun::Boot() {
     SceneSwitcher* switcher = switcherObject->AddComponent<SceneSwitcher>();
     switcher->mainSceneNameListToLoad = {"Prefabs/MainScene"};
     switcher->mainSceneNameListToDestroy = {"MainScene"};
+    if (menuScene != nullptr) {
+        switcher->menuSceneNameListToHide = {menuScene->name};
+    }
     engine::DontDestroyOnLoad(switcherObject);
     engine::GameObject::Create("PurchaseBridge")->AddComponent<ZynPurchaseUtils>();  // the store's messages
     engine::GameObject* uiRoot = UIScene::BuildRoot();

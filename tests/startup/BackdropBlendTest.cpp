@@ -6,7 +6,9 @@
 #include <string>
 
 #include "diagnostics/DeviceQualityChecker.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Material.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Shader.h"
 #include "framework/EventMessage.h"
 #include "framework/LocalMessageType.h"
@@ -51,7 +53,8 @@ void OpenWorldPages(HeadlessRun& run, game::LoginViewModule& home) {
 
 }  // namespace
 
-// The world pages' swipe blends the two worlds' backdrops on the shared backdrop materials.
+// The world pages' swipe blends the two worlds' backdrops on the shared backdrop materials, which
+// the menu camera's backdrop shows.
 TEST_F(HeadlessRunTest, TheMenuSwipeBetweenTwoWorldsBlendsTheBackdropMaterials) {
     ASSERT_TRUE(InMenu());
     ASSERT_FALSE(game::DeviceQualityChecker::QualityIsPour());
@@ -61,6 +64,13 @@ TEST_F(HeadlessRunTest, TheMenuSwipeBetweenTwoWorldsBlendsTheBackdropMaterials) 
     ASSERT_NE(home->CurrentPage(), 0);
     const auto background = Entry(MN::Background);
     const auto midground = Entry(MN::Midground);
+    // The menu's camera is the main one, and its backdrop shows the shared material.
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    engine::Transform* backdrop = camera->transform()->Find("Background");
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_NE(backdrop->gameObject()->GetComponent<engine::Renderer>(), nullptr);
+    EXPECT_EQ(backdrop->gameObject()->GetComponent<engine::Renderer>()->sharedMaterial(), background);
     ASSERT_TRUE(run->TapHomeObject("RightButtonCollider"));
     run->StepUntil([] { return false; }, 3);
     EXPECT_EQ(ShaderOf(MN::Background), "Track/BackgroundLerped");

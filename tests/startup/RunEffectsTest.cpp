@@ -40,7 +40,8 @@ std::vector<std::string> Passes(const engine::Camera& camera) {
 
 // A film-grain world starts with its low-end set on; a retro one shows nothing; the colour
 // monitor comes on with its theme's values when the world turns to that theme on a new row.
-// Only the set the theme names draws over the picture, and the fog is off while one is on.
+// Only the set the theme names draws over the picture, and the fog is off while one is on. The
+// run's camera is the main one while the run is on, the menu's again once it is left.
 TEST_F(HeadlessRunTest, ThemesTurnTheirPostEffectsOnOnTheRunCamera) {
     ASSERT_TRUE(InMenu());
     ASSERT_FALSE(game::DeviceQualityChecker::QualityIsPour());
@@ -54,6 +55,8 @@ TEST_F(HeadlessRunTest, ThemesTurnTheirPostEffectsOnOnTheRunCamera) {
         {7, 10, {}},                        // retro: both retro sets stay off
         {9, 16, {"Effects/ColorMonitor"}},  // the colour monitor from row 277
     };
+    engine::Camera* menuCamera = engine::Camera::main();
+    ASSERT_NE(menuCamera, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         PlayLevel(c.level);
@@ -64,6 +67,8 @@ TEST_F(HeadlessRunTest, ThemesTurnTheirPostEffectsOnOnTheRunCamera) {
         engine::Camera* camera = RunCamera();
         ASSERT_NE(camera, nullptr);
         EXPECT_EQ(game::CameraControl::MainCamera(), camera);
+        EXPECT_EQ(engine::Camera::main(), camera);  // the menu's camera is hidden with its scene
+        EXPECT_FALSE(menuCamera->isActiveAndEnabled());
         auto* effects = camera->gameObject()->GetComponent<game::CameraPostEffectManager>();
         ASSERT_NE(effects, nullptr);
         EXPECT_EQ(Passes(*camera), c.passes);
@@ -84,6 +89,7 @@ TEST_F(HeadlessRunTest, ThemesTurnTheirPostEffectsOnOnTheRunCamera) {
             EXPECT_FLOAT_EQ(monitor->EffectIntensity, 0.679f);
         }
         LeaveLevel();
+        EXPECT_EQ(engine::Camera::main(), menuCamera);
     }
 }
 

@@ -3,7 +3,10 @@
 #include "HeadlessRunFixture.h"
 #include "ball/Ball.h"
 #include "ball/props/PropUtil.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Resources.h"
 #include "engine/device/AdMediation.h"
+#include "engine/scene/AudioSource.h"
 #include "engine/ui/UITweener.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LevelInformationDataModule.h"
@@ -73,6 +76,7 @@ TEST_F(HeadlessRunTest, AnOrdinaryLevelsFragmentWallsArePassedAndTheirFragmentsR
 // A checkpoint wall's line markers wait at their start until the ball is 8 rows before the wall,
 // then play forward from their start, wherever an earlier play left them; the next wall's still
 // wait. (They advance while the toolkit runs, which the in-game overlay holds still during play.)
+// The wall sounds as the ball reaches it.
 TEST_F(HeadlessRunTest, ACheckpointWallsLinesPlayWhenTheBallIsEightRowsBeforeIt) {
     ASSERT_TRUE(InMenu());
     PlayLevel(1);
@@ -103,6 +107,18 @@ TEST_F(HeadlessRunTest, ACheckpointWallsLinesPlayWhenTheBallIsEightRowsBeforeIt)
         EXPECT_FLOAT_EQ(line->tweenFactor(), 0.0f);
     }
     EXPECT_FALSE(next->enabled());
+    // Passing the wall sounds its own clip.
+    engine::Transform* sound = game::ArchivingController::m_objects[0]->transform()->Find("sound");
+    ASSERT_NE(sound, nullptr);
+    const auto* source = sound->gameObject()->GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->clip, engine::Resources::Load<engine::AudioClip>("Base/Sound/WallSound"));
+    const int32_t plays = source->playCount();  // the pool lends the same walls to every run
+    run->StepUntil([controller] { return controller->m_currentArchivingIndex >= 0 || GameManager::GameOver; },
+                   60 * 10);
+    ASSERT_EQ(controller->m_currentArchivingIndex, 0);
+    EXPECT_EQ(source->playCount(), plays + 1);
+    EXPECT_TRUE(source->isPlaying());
     LeaveLevel();
     EXPECT_TRUE(InMenu());
 }

@@ -11,10 +11,12 @@
 #include "ball/BallBase.h"
 #include "diagnostics/DeviceQualityChecker.h"
 #include "engine/assets/Resources.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Material.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Shader.h"
+#include "engine/scene/TextMesh.h"
 #include "engine/scene/Transform.h"
 #include "level/GameManagerState.h"
 #include "level/tiles/Tile.h"
@@ -69,7 +71,49 @@ int32_t TileRenderersShowing(const std::shared_ptr<engine::Material>& material) 
     return count;
 }
 
+// Renderers of the shown one of the two scenes (the menu's, the run's) that show the material,
+// hidden parts included: the scene switcher hides the whole menu scene for a run.
+int32_t SceneRenderersShowing(const std::shared_ptr<engine::Material>& material) {
+    int32_t count = 0;
+    for (const engine::Renderer* renderer : engine::FindObjectsOfType<engine::Renderer>(true)) {
+        const engine::GameObject* root = renderer->transform()->root()->gameObject();
+        const bool scene = root->name == "MenuScene" || root->name == "MainScene";
+        count += scene && root->activeSelf() && renderer->sharedMaterial() == material ? 1 : 0;
+    }
+    return count;
+}
+
 }  // namespace
+
+// The menu shows its backdrop, the world's overlay tint and the reveal band; a run its own
+// backdrop, the HUD's frames and icons, the HUD plate and the ball-fly picture, with the menu
+// scene hidden.
+TEST_F(HeadlessRunTest, TheMenuAndTheRunEachShowTheirBackdropOverlayAndHudMaterials) {
+    ASSERT_TRUE(InMenu());
+    struct Case {
+        MN name;
+        int32_t menu;  // renderers in the menu
+        int32_t run;   // in a run of a level without crowns
+    };
+    // The crown-level icons fade on copies of the HUD material of their own, so in a run the
+    // pause button's two frames share it.
+    const Case cases[] = {
+        {MN::Background, 1, 1},      {MN::MenuOverlay, 1, 0},   {MN::NextWorldReveal, 1, 0},
+        {MN::InGameHud, 0, 2},       {MN::HudBackground, 0, 1}, {MN::HudForeground, 0, 1},
+    };
+    const auto check = [&cases](bool inRun) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(SceneRenderersShowing(Entry(c.name)), inRun ? c.run : c.menu)
+                << engine::EnumToString(c.name) << (inRun ? " in a run" : " in the menu");
+        }
+    };
+    check(false);
+    PlayLevel(2);
+    ASSERT_TRUE(GameManager::GameStarted);
+    check(true);
+    LeaveLevel();
+    check(false);
+}
 
 // Set-up fills every dictionary entry but LaserSafe with the material its asset path loads, and
 // a run's ground tiles show the very object of their entry.
@@ -157,7 +201,8 @@ TEST_F(HeadlessRunTest, AQualityChangeSetsTheShadersOfItsQualityOnTheSharedMater
     MaterialManager::ResetByQuality();
 }
 
-// A run of a later world shows that world's colours and textures on its tiles and its ball.
+// A run of a later world shows that world's colours and textures on its tiles, its ball, its
+// backdrop, its sky and its HUD.
 TEST_F(HeadlessRunTest, AWorldsColourSetReachesTheTilesAndTheBallOfItsRun) {
     ASSERT_TRUE(InMenu());
     ASSERT_FALSE(game::DeviceQualityChecker::QualityIsPour());
@@ -178,6 +223,21 @@ TEST_F(HeadlessRunTest, AWorldsColourSetReachesTheTilesAndTheBallOfItsRun) {
     EXPECT_EQ(general->mainTexture(), MaterialManager::WorldTextureSet(theme).Get(MN::General));
     EXPECT_NE(general->mainTexture(), MaterialManager::WorldTextureSet(0).Get(MN::General));
     EXPECT_GT(TileRenderersShowing(general), 0);
+
+    // The run's camera is the main one: the set's sky is on it. Its backdrop shows the world's
+    // picture, and the HUD's text and material the set's score colour.
+    GameManager* manager = GameManager::thisScript.Get();
+    ASSERT_NE(manager, nullptr);
+    engine::Camera* camera = manager->m_mainCamera.Get();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(engine::Camera::main(), camera);
+    EXPECT_EQ(camera->backgroundColor, set.BackgroundColor->color);
+    const engine::Renderer* backdrop = manager->background->gameObject()->GetComponent<engine::Renderer>();
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_EQ(backdrop->sharedMaterial(), Entry(MN::Background));
+    EXPECT_EQ(backdrop->sharedMaterial()->mainTexture(), MaterialManager::WorldTextureSet(theme).Get(MN::Background));
+    EXPECT_EQ(manager->scoreText->gameObject()->GetComponent<engine::TextMesh>()->color, set.ScoreColor->color);
+    EXPECT_EQ(Entry(MN::InGameHud)->GetColor(MaterialManager::kColor), set.ScoreColor->color);
 
     // The ball's shown geometry shares the ball material: the set's colour and the shield's blink
     // show on it, and the clone ball takes its translucent look from a copy.
