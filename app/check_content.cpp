@@ -449,7 +449,11 @@ struct PlayWatch {
                 }
             }
         };
-        engine::ContentWatch::materialSet = [](const engine::Renderer& renderer) { Get().SawMaterials(renderer); };
+        engine::ContentWatch::materialSet = [](const engine::Renderer& renderer) {
+            if (renderer.gameObject()->activeInHierarchy()) {
+                Get().SawMaterials(renderer);  // a swap on a live renderer shows at once
+            }
+        };
         game::TransformUtils::LookupMissed = [](std::string_view name, const engine::Transform* parent) {
             if (parent == nullptr) {
                 return;
