@@ -399,7 +399,8 @@ void Ball::ShowInvincibleEffect(bool on) {
     SetShown(invincibleEffect_, on);
 }
 
-// The invincibility object's curve gives the glow for the time since the effect started.
+// The invincibility object's curve gives the glow's alpha for the time since the effect started;
+// the renderer's own block carries it, so the shared glow material stays as the world set it.
 void Ball::ShowInvincibleBreathe(float t) {
     if (!invincibleEffect_) {
         return;
@@ -409,11 +410,15 @@ void Ball::ShowInvincibleBreathe(float t) {
     if (curve == nullptr || renderer == nullptr) {
         return;
     }
-    MaterialBlockUtils::SetFloat(*renderer, "_AllPower", curve->mAnimationCurve.Evaluate(t));
+    MaterialBlockUtils::SetFloat(*renderer, "_Alpha", curve->mAnimationCurve.Evaluate(t));
 }
 
+// A burst: it plays out once, while the resumed run waits for its press and after.
 void Ball::ShowReviveEffect(bool on) {
     SetShown(reviveEffect_, on);
+    if (auto* particles = on && reviveEffect_ ? reviveEffect_->GetComponent<engine::ParticleSystem>() : nullptr) {
+        particles->Play();
+    }
 }
 
 void Ball::ShowXunYunEffects(bool isShow) {

@@ -13,6 +13,9 @@
 #include "level/tiles/TileExternals.h"
 #include "engine/scene/Material.h"
 #include "engine/scene/Renderer.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/runtime/EnumNames.h"
+#include "render/materials/MaterialManagerFields.h"
 
 namespace game {
 namespace {
@@ -63,9 +66,25 @@ TEST_F(BallBaseTest, TheShieldIsMovedAsideWhileHidden) {
     EXPECT_TRUE(hidden());
 }
 
+// What shows of an effect: a renderer with a material in view, or particles that are playing.
+bool Draws(engine::GameObject* effect) {
+    for (engine::Transform* node : effect->transform()->Walk(true)) {
+        auto* renderer = node->gameObject()->GetComponent<engine::Renderer>();
+        if (renderer != nullptr && renderer->sharedMaterial() != nullptr && renderer->isVisible()) {
+            return true;
+        }
+        auto* particles = node->gameObject()->GetComponent<engine::ParticleSystem>();
+        if (particles != nullptr && particles->isActiveAndEnabled() && particles->isPlaying()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The shipped ball's effects switch on and off, and each one shows something while it is on.
 TEST_F(BallBaseTest, EffectsSwitchOnAndOffAndTheShockWaveSkipsThePoorestQuality) {
     track.Ground(0, 10);
-    Ball& b = MakeBall();
+    Ball& b = MakeShippedBall();
     const auto part = [&b](const char* name) { return b.transform()->Find(name)->gameObject(); };
     const struct {
         const char* name;
@@ -75,16 +94,28 @@ TEST_F(BallBaseTest, EffectsSwitchOnAndOffAndTheShockWaveSkipsThePoorestQuality)
         {"XunYunEffect", [](Ball& ball, bool on) { ball.ShowXunYunEffects(on); }},
         {"ReviveEffect", [](Ball& ball, bool on) { ball.ShowReviveEffect(on); }},
         {"InvincibleEffect", [](Ball& ball, bool on) { ball.ShowInvincibleEffect(on); }},
+        {"SnowManLook", [](Ball& ball, bool on) {
+             if (on) {
+                 ball.m_snowManModeChanger.EnterSnowManMode();
+             } else {
+                 ball.m_snowManModeChanger.ReturnToDefault(false);
+             }
+         }},
     };
     for (const auto& effect : effects) {
-        EXPECT_FALSE(part(effect.name)->activeSelf()) << effect.name;
+        SCOPED_TRACE(effect.name);
+        EXPECT_FALSE(part(effect.name)->activeSelf());
         effect.show(b, true);
-        EXPECT_TRUE(part(effect.name)->activeSelf()) << effect.name;
+        EXPECT_TRUE(part(effect.name)->activeSelf());
+        EXPECT_TRUE(Draws(part(effect.name)));
         effect.show(b, false);
-        EXPECT_FALSE(part(effect.name)->activeSelf()) << effect.name;
+        EXPECT_FALSE(part(effect.name)->activeSelf());
     }
     b.ShowCollapsingForce();
     EXPECT_TRUE(part("CollapsingForce")->activeSelf());
+    EXPECT_TRUE(Draws(part("CollapsingForce")));
+    b.ShowShield();
+    EXPECT_TRUE(Draws(part("ShieldEffect")));
     auto* wave = part("ShockWave")->GetComponent<engine::ParticleSystem>();
     const int32_t before = wave->playCount();
     b.ShowShockWave();
@@ -95,19 +126,98 @@ TEST_F(BallBaseTest, EffectsSwitchOnAndOffAndTheShockWaveSkipsThePoorestQuality)
     EXPECT_EQ(wave->playCount(), before + 1);
 }
 
-TEST_F(BallBaseTest, TheInvincibilityGlowFollowsItsCurve) {
+// After a revive the shipped ball's invincibility glow shows, and over the cushion's three seconds
+// its alpha follows the template's curve: it swells and fades more than once and is out at the end.
+TEST_F(BallBaseTest, TheInvincibilityGlowBreathesAlongItsCurve) {
     track.Ground(0, 10);
-    Ball& b = MakeBall();
+    Ball& b = MakeShippedBall();
     engine::GameObject* effect = b.transform()->Find("InvincibleEffect")->gameObject();
-    auto* curve = effect->AddComponent<AnimationCurveForBall>();
-    curve->mAnimationCurve.AddKey(engine::Keyframe{0.0f, 0.0f});
-    curve->mAnimationCurve.AddKey(engine::Keyframe{1.0f, 2.0f});
-    auto* glow = engine::GameObject::Create("Glow");
-    glow->transform()->SetParent(effect->transform());
-    auto* renderer = glow->AddComponent<engine::MeshRenderer>();
-    b.ShowInvincibleBreathe(1.0f);
-    EXPECT_NEAR(renderer->propertyBlock().GetFloat("_AllPower"), curve->mAnimationCurve.Evaluate(1.0f), 1e-5f);
-    EXPECT_NEAR(renderer->propertyBlock().GetFloat("_AllPower"), 2.0f, 1e-5f);
+    auto* curve = effect->GetComponent<AnimationCurveForBall>();
+    auto* glow = effect->GetComponentInChildren<engine::Renderer>(true);
+    ASSERT_NE(curve, nullptr);
+    ASSERT_NE(glow, nullptr);
+    EXPECT_NE(glow->sharedMaterial(), nullptr);
+    EXPECT_FALSE(glow->isVisible());
+    b.ShowInvincibleEffect(true);  // the resumed run's press
+    EXPECT_TRUE(glow->isVisible());
+    std::vector<float> alpha;
+    for (int frame = 0; frame <= 180; ++frame) {
+        const float t = static_cast<float>(frame) * kDt;
+        b.ShowInvincibleBreathe(t);
+        alpha.push_back(glow->propertyBlock().GetFloat("_Alpha"));
+        EXPECT_NEAR(alpha.back(), curve->mAnimationCurve.Evaluate(t), 1e-5f) << t;
+    }
+    int turns = 0;
+    for (size_t i = 2; i < alpha.size(); ++i) {
+        turns += (alpha[i] - alpha[i - 1]) * (alpha[i - 1] - alpha[i - 2]) < 0.0f ? 1 : 0;
+    }
+    EXPECT_GE(turns, 3);
+    EXPECT_GT(*std::max_element(alpha.begin(), alpha.end()), 0.9f);
+    EXPECT_NEAR(alpha.back(), 0.0f, 1e-3f);
+    EXPECT_FALSE(glow->sharedMaterial()->HasFloat("_Alpha"));  // the shared glow stays as the world set it
+    b.ShowInvincibleEffect(false);
+    EXPECT_FALSE(glow->isVisible());
+}
+
+// Each sound of the shipped ball names its own clip, so playing it sounds.
+TEST_F(BallBaseTest, TheShippedBallsSoundsPlayTheirClips) {
+    track.Ground(0, 10);
+    Ball& b = MakeShippedBall();
+    const std::pair<engine::AudioSource*, const char*> sounds[] = {
+        {b.pickupSound, "BallPickup"},
+        {b.crownSound, "BallCrown"},
+        {b.boxSound, "BallBox"},
+        {b.shieldSound, "BallShield"},
+        {b.explosionSound, "BallExplode"},
+        {b.AccelerateSound, "AccelerateSound"},
+        {b.DecelerationSound, "DecelerationSound"},
+        {b.SuccessiveJumperSound, "SuccessiveJumperSound"},
+        {b.TeleportingSound, "TeleportingSound"},
+    };
+    for (const auto& [source, clip] : sounds) {
+        SCOPED_TRACE(clip);
+        ASSERT_NE(source, nullptr);
+        ASSERT_NE(source->clip, nullptr);
+        EXPECT_EQ(source->clip->name, clip);
+        source->Play();
+        EXPECT_TRUE(source->isPlaying());
+    }
+}
+
+// Every ball type's animated parts are drawn in a run, each in a look of its own rather than the
+// plain ball's.
+TEST_F(BallBaseTest, EachBallTypesAnimatedPartsShowInTheRun) {
+    track.Ground(0, 10);
+    const auto plain = engine::Resources::Load<engine::Material>(MaterialManagerFields::MaterialPath(MaterialName::Ball));
+    const std::pair<BallType, std::vector<const char*>> types[] = {
+        {BallType::ShieldBall, {"juese001_qiche"}},
+        {BallType::MummyBall, {"RoleLife", "RoleDie"}},
+        {BallType::EyeBall, {"level_29_yanjing_ani", "level_29_yanjing"}},
+        {BallType::MechanicsBall, {"level_32_jixieqiu"}},
+        {BallType::SnowBall, {"level_33_xueqiu"}},
+        {BallType::SoundBall, {"level_37_juseqiu", "dun_1"}},
+        {BallType::FloatBall, {"level40_shengjiachong"}},
+        {BallType::ClownBall, {"level_42_kulouqiu"}},
+        {BallType::AloneBall, {"level_47_juese"}},
+        {BallType::NanguaBall, {"level_52_juesegua01"}},
+    };
+    for (const auto& [type, parts] : types) {
+        SCOPED_TRACE(engine::EnumToString(type));
+        SetCurrentBall(type);
+        Own(type);
+        MakeBall();
+        ASSERT_EQ(ball->Behaviour()->m_data.m_ballType, type);
+        const BallChildMap map(ball->Behaviour()->Poly());
+        for (const char* name : parts) {
+            engine::GameObject* part = map.Get(name);
+            ASSERT_NE(part, nullptr) << name;
+            auto* renderer = part->GetComponent<engine::Renderer>();
+            ASSERT_NE(renderer, nullptr) << name;
+            ASSERT_NE(renderer->sharedMaterial(), nullptr) << name;
+            EXPECT_NE(renderer->sharedMaterial(), plain) << name;
+            EXPECT_TRUE(part->activeInHierarchy()) << name;
+        }
+    }
 }
 
 TEST_F(BallBaseTest, AQualityChangeShowsTheGeometryOfTheNewQuality) {

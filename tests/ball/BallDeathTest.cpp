@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BallFixture.h"
+#include "engine/scene/AudioSource.h"
+#include "engine/scene/Renderer.h"
 
 namespace game {
 namespace {
@@ -91,6 +93,28 @@ TEST_F(BallDeathTest, CollisionExplodesOnceAndDriftsOnForFiveSeconds) {
     EXPECT_EQ(b.state, State::Exploding);
     run->Frames(2);
     EXPECT_EQ(b.state, State::Exploded);
+}
+
+// The shipped ball's death shows its fragments, each drawn, and sounds its explosion.
+TEST_F(BallDeathTest, ACollisionShowsTheShippedBallsFragmentsAndSoundsItsExplosion) {
+    Hazard(DangerClass::NotJumping, false);
+    Ball& b = MakeShippedBall();
+    engine::Transform* fragments = b.FragmentsGroup.Get();
+    ASSERT_NE(fragments, nullptr);
+    EXPECT_LT(fragments->localPosition().x, -50000.0f);  // out of view while the ball lives
+    run->Press();
+    StepUntil([&] { return run->over; }, 800);
+    ASSERT_EQ(b.state, State::Exploding);
+    EXPECT_GT(fragments->localPosition().x, -50000.0f);
+    int drawn = 0;
+    for (int32_t i = 0; i < fragments->childCount(); ++i) {
+        auto* renderer = fragments->GetChild(i)->gameObject()->GetComponent<engine::Renderer>();
+        drawn += renderer != nullptr && renderer->sharedMaterial() != nullptr && renderer->isVisible() ? 1 : 0;
+    }
+    EXPECT_GE(drawn, 2);
+    ASSERT_NE(b.explosionSound, nullptr);
+    EXPECT_EQ(b.explosionSound->playCount(), 1);
+    EXPECT_TRUE(b.explosionSound->isPlaying());
 }
 
 TEST_F(BallDeathTest, BehaviourThatDoesNotDropKeepsTheBallInPlace) {

@@ -14,6 +14,7 @@
 #include "HandmadeTrack.h"
 #include "ball/Ball.h"
 #include "ball/BallBase.h"
+#include "ball/BallComponents.h"
 #include "ball/BallExternals.h"
 #include "ball/BallManager.h"
 #include "ball/props/PropManager.h"
@@ -22,6 +23,8 @@
 #include "ball/variants/VariantSupport.h"
 #include "diagnostics/DebugSettings.h"
 #include "diagnostics/DeviceQualityChecker.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
@@ -275,8 +278,23 @@ protected:
 
     // A ball of the stored current type on the track, set up at (x, y, z).
     Ball& MakeBall(float x = 2.5f, float y = 2.0f, float z = 0.0f) {
-        auto* go = engine::GameObject::Create("Ball");
-        ball = go->AddComponent<Ball>();
+        return SetUpBall(engine::GameObject::Create("Ball")->AddComponent<Ball>(), x, y, z);
+    }
+
+    // The same from the shipped ball template, as the run's pool makes it.
+    Ball& MakeShippedBall(float x = 2.5f, float y = 2.0f, float z = 0.0f) {
+        BallComponents::EnsureRegistered();
+        const auto shipped = engine::Resources::Load<engine::GameObjectTemplate>("Base/World/Core/02_ball");
+        Ball* made = shipped != nullptr ? shipped->Instantiate()->GetComponent<Ball>() : nullptr;
+        if (made == nullptr) {
+            ADD_FAILURE() << "no Ball on the shipped template Base/World/Core/02_ball";
+            made = engine::GameObject::Create("Ball")->AddComponent<Ball>();
+        }
+        return SetUpBall(made, x, y, z);
+    }
+
+    Ball& SetUpBall(Ball* made, float x, float y, float z) {
+        ball = made;
         ball->track = &track;
         ball->Initialize(x, y, z);
         run = std::make_unique<MiniRun>(*ball, track);

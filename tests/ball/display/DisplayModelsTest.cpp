@@ -18,6 +18,8 @@
 #include "persistence/UserSettings.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Renderer.h"
+#include "render/materials/MaterialManagerFields.h"
 
 namespace game {
 namespace {
@@ -242,6 +244,10 @@ TEST_P(ModelClipTest, PlaysItsClipAtItsTime) {
     auto* animation = InActive(c.object)->GetComponent<engine::Animation>();
     ASSERT_NE(animation, nullptr);
     EXPECT_TRUE(animation->IsPlaying(c.clip)) << animation->lastPlayed();
+    // What the clip moves is drawn.
+    auto* renderer = InActive(c.object)->GetComponent<engine::Renderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_NE(renderer->sharedMaterial(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -268,10 +274,12 @@ TEST_F(DisplayModelsTest, ShieldIntroCoversThenBurstsOnceAtHalfSpeedIdle) {
     EXPECT_FALSE(InPlace(InActive("huzhao")));
     Frames(95);  // the intro clip (1.5 s) ends
     EXPECT_TRUE(InPlace(InActive("huzhao")));
+    EXPECT_TRUE(InActive("huzhao")->GetComponent<engine::ParticleSystem>()->isEmitting());  // the cover shows
     EXPECT_EQ(InActive("tx_xing")->GetComponent<engine::ParticleSystem>()->playCount(), 0);
     Frames(62);
     EXPECT_EQ(InActive("tx_xing")->GetComponent<engine::ParticleSystem>()->playCount(), 1);
     EXPECT_EQ(InActive("tx_xing")->GetComponent<engine::AudioSource>()->playCount(), 1);
+    EXPECT_TRUE(InActive("tx_xing")->GetComponent<engine::AudioSource>()->isPlaying());
     Frames(300);
     auto* vehicle = InActive("juese001_qiche")->GetComponent<engine::Animation>();
     EXPECT_FLOAT_EQ(vehicle->GetState("Shieldball05")->speed, 0.5f);
@@ -312,6 +320,7 @@ TEST_F(DisplayModelsTest, MummyLooksTurnOverAfterTheScroll) {
     EXPECT_EQ(InActive("RoleDie")->transform()->localPosition(), engine::Vector3::zero());
     Frames(64);
     EXPECT_EQ(looks(), (std::vector<bool>{false, true, true}));
+    EXPECT_GT(InModel("tx_run")->GetComponent<engine::ParticleSystem>()->particleCount(), 0);  // it runs as shown
     // The living clip is started again only once it has ended.
     auto* living = InActive("RoleLife")->GetComponent<engine::Animation>();
     ASSERT_TRUE(living->IsPlaying("MummyBall02"));
@@ -336,6 +345,12 @@ TEST_F(DisplayModelsTest, DefaultModelShowsNoGeometryAndKeepsItsFragmentOn) {
     InModel("ball_frag")->SetActive(false);
     Frames(1);
     EXPECT_TRUE(InModel("ball_frag")->activeSelf());
+    // What the model shows: the default ball's own display material.
+    auto* renderer = InModel("ball_frag")->GetComponent<engine::Renderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_TRUE(renderer->isVisible());
+    EXPECT_EQ(renderer->sharedMaterial(),
+              engine::Resources::Load<engine::Material>(MaterialManagerFields::MaterialPath(MaterialName::DisplayDefaultBall)));
 }
 
 TEST_F(DisplayModelsTest, FloatGlowWaitsLongerAndPlaysOnHighOnly) {

@@ -32,8 +32,10 @@ TEST_F(LifeBallsTest, MummyLifeTakesOneContactAndTurnsTheLookDead) {
     EXPECT_TRUE(Aside(mummy.m_roleDie.Get()));
     EXPECT_EQ(Part<engine::ParticleSystem>("tx_start_success")->playCount(), 1);
     EXPECT_NEAR(mummy.m_bandageMaterial->mainTextureOffset().x, 1.0f, 0.05f);
+    const int32_t runPlays = Part<engine::ParticleSystem>("tx_run")->playCount();  // it emits from its waking
     run->Press();
-    EXPECT_EQ(Part<engine::ParticleSystem>("tx_run")->playCount(), 1);  // High quality
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_run")->playCount(), runPlays + 1);  // High quality
+    EXPECT_FALSE(Aside(PartObject("tx_run")));
     RollTo(12);
     EXPECT_FALSE(run->over);
     EXPECT_FALSE(mummy.m_hasLife);
@@ -66,11 +68,13 @@ TEST_F(LifeBallsTest, MummyDrawsOnceAfterATrialAndForgetsTheOutcomeAtThePress) {
     EXPECT_EQ(Part<engine::ParticleSystem>("tx_start_success")->playCount(), 0);
     EXPECT_NEAR(again->m_bandageFailMaterial->mainTextureOffset().x, 1.0f, 0.05f);  // the failed bandage scrolls
     EXPECT_FLOAT_EQ(again->m_bandageMaterial->mainTextureOffset().x, 0.0f);
+    const int32_t runPlays = Part<engine::ParticleSystem>("tx_run")->playCount();
     run->Press();
     EXPECT_EQ(Stored(pending), "0");
     EXPECT_TRUE(Aside(again->m_roleLife.Get()));
     EXPECT_FALSE(Aside(again->m_roleDie.Get()));
-    EXPECT_EQ(Part<engine::ParticleSystem>("tx_run")->playCount(), 0);
+    EXPECT_EQ(Part<engine::ParticleSystem>("tx_run")->playCount(), runPlays);
+    EXPECT_TRUE(Aside(PartObject("tx_run")));
 }
 
 TEST_F(LifeBallsTest, MummyWithoutLivesLeftWaitsWithoutItsStartEffect) {
@@ -173,11 +177,13 @@ TEST_F(LifeBallsTest, FloatLiftCatchesTheFirstFallOnly) {
     run->Frames(5);
     EXPECT_EQ(Part<engine::ParticleSystem>("lv40_glow_05")->playCount(), 1);
     EXPECT_EQ(Part<engine::AudioSource>("xing_Sound")->playCount(), 1);
+    EXPECT_TRUE(Part<engine::AudioSource>("xing_Sound")->isPlaying());
     run->Press();
     RollTo(12);
     EXPECT_FALSE(run->over);  // lifted over the gap
     EXPECT_FALSE(lift.m_canFloat);
     EXPECT_EQ(Part<engine::AudioSource>("Broken_Sound")->playCount(), 1);
+    EXPECT_TRUE(Part<engine::AudioSource>("Broken_Sound")->isPlaying());
     EXPECT_EQ(Part<engine::Animation>("level40_shengjiachong")->lastPlayed(), "FloatBall02");
     RollTo(31);
     EXPECT_TRUE(run->over);
@@ -194,6 +200,7 @@ TEST_F(LifeBallsTest, FloatRefusedShowsItsMissAndACollisionBurstsTheModel) {
     run->Frames(3);
     EXPECT_EQ(Part<engine::ParticleSystem>("lv40_glow_14")->playCount(), 1);
     EXPECT_EQ(Part<engine::AudioSource>("Fail_Sound")->playCount(), 1);
+    EXPECT_TRUE(Part<engine::AudioSource>("Fail_Sound")->isPlaying());
     EXPECT_EQ(Part<engine::ParticleSystem>("lv40_glow_05")->playCount(), 0);
     EXPECT_EQ(Part<engine::AudioSource>("xing_Sound")->playCount(), 0);
     run->Press();

@@ -44,6 +44,9 @@ TEST_F(ShieldBallTest, WaitingGrowsTheShieldThenSparklesOrBreaksIt) {
         EXPECT_EQ(Part<engine::ParticleSystem>("tx_xing")->playCount(), granted ? 1 : 0);
         EXPECT_EQ(Part<engine::AudioSource>("tx_xing")->playCount(), granted ? 1 : 0);
         EXPECT_EQ(Part<engine::AudioSource>("HuDunBall")->playCount(), granted ? 0 : 1);
+        // The one played sounds its clip.
+        EXPECT_EQ(Part<engine::AudioSource>("tx_xing")->isPlaying(), granted);
+        EXPECT_EQ(Part<engine::AudioSource>("HuDunBall")->isPlaying(), !granted);
         run->Frames(60);
         EXPECT_NEAR(shield.m_shieldScale.x, granted ? 1.0f : 0.0f, 0.05f);
         run->Press();
@@ -63,6 +66,7 @@ TEST_F(ShieldBallTest, ShieldTakesTheFirstContactForThePropsDuration) {
     EXPECT_FALSE(shield.m_hasShield);
     EXPECT_EQ(vibrations, 1);
     EXPECT_EQ(Part<engine::AudioSource>("Broken_Sound")->playCount(), 1);
+    EXPECT_TRUE(Part<engine::AudioSource>("Broken_Sound")->isPlaying());
     EXPECT_TRUE(Aside(PartObject("HuDunBall")));  // the hit effect is over
     RollTo(21);
     EXPECT_TRUE(run->over);

@@ -39,17 +39,25 @@ Node Named(const std::string& name) {
     return node;
 }
 
-// The geometries show the shared ball materials, so the world colours and the shield's blink
-// reach every ball model.
-Node Geometry(const std::string& name, game::MaterialName material) {
+Node Drawn(const std::string& name, const char* renderer, game::MaterialName material,
+           nlohmann::ordered_json fields = nlohmann::ordered_json::object()) {
     Node node = Named(name);
-    node.components.push_back({{"type", "MeshRenderer"},
-                               {"fields", {{"material", game::MaterialManagerFields::MaterialPath(material)}}}});
+    fields["material"] = game::MaterialManagerFields::MaterialPath(material);
+    node.components.push_back({{"type", renderer}, {"fields", std::move(fields)}});
     return node;
 }
 
-// Every ball model has the quad, the two polygon geometries and the fragments; per-type
-// children that follow the active geometry sit below each of the three ("*geo").
+// The geometries show the shared ball materials, so the world colours and the shield's blink
+// reach every ball model; the energy glow inside each takes the world's energy colours.
+Node Geometry(const std::string& name, game::MaterialName material) {
+    Node node = Drawn(name, "MeshRenderer", material);
+    node.children.push_back(Drawn("InnerGlow", "MeshRenderer", game::MaterialName::BallInner));
+    return node;
+}
+
+// Every ball model has the quad, the two polygon geometries, the fragments its death shows and
+// the trail it leaves; per-type children that follow the active geometry sit below each of the
+// three ("*geo").
 Node BallSeed(const std::string& ballName) {
     Node root = Named(ballName);
     Node quad = Named("QuadGroup");
@@ -58,9 +66,12 @@ Node BallSeed(const std::string& ballName) {
     geo.children.push_back(Geometry("BallGeo_LowPoly", game::MaterialName::Ball));
     geo.children.push_back(Geometry("BallGeo_HighPoly", game::MaterialName::Ball));
     Node fragments = Named("FragmentsGroup");
-    fragments.children.push_back(Named("Fragment0"));
-    fragments.children.push_back(Named("Fragment1"));
-    root.children = {quad, geo, fragments};
+    fragments.children.push_back(Drawn("Fragment0", "MeshRenderer", game::MaterialName::Ball));
+    fragments.children.push_back(Drawn("Fragment1", "MeshRenderer", game::MaterialName::Ball));
+    // Short and tapering, so that it streaks behind the rolling ball and stays a dot in the menus.
+    Node trail = Drawn("Trail", "TrailRenderer", game::MaterialName::BallTrail,
+                       {{"time", 0.3f}, {"startWidth", 0.6f}, {"endWidth", 0.0f}});
+    root.children = {quad, geo, fragments, trail};
     return root;
 }
 

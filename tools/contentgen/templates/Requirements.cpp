@@ -182,6 +182,25 @@ void CheckValue(const DataFile::Row& row, const Requirement& r) {
             row.Fail("value: \"" + v + "\" is not a " +
                      (r.component == "AudioSource" ? std::string("volume 0..1") : std::string("lifetime")));
         }
+    } else if (r.component == "AnimationCurveForBall") {
+        // Keys "time:value" or "time:value:inTangent:outTangent" joined by '|', times rising.
+        float last = 0.0f;
+        bool first = true;
+        for (const std::string& key : Split(v, '|')) {
+            const std::vector<std::string> numbers = Split(key, ':');
+            float time = 0.0f;
+            bool ok = numbers.size() == 2 || numbers.size() == 4;
+            for (size_t i = 0; ok && i < numbers.size(); ++i) {
+                float number = 0.0f;
+                ok = ReadFloat(numbers[i], number);
+                time = i == 0 ? number : time;
+            }
+            if (!ok || (!first && time <= last)) {
+                row.Fail("value: \"" + v + "\" is not a curve of time:value keys with rising times");
+            }
+            last = time;
+            first = false;
+        }
     } else if (r.component == "Rule") {
         const auto& rules = Requirements::Rules();
         if (std::find(rules.begin(), rules.end(), v) == rules.end()) {

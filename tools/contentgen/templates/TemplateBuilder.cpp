@@ -42,6 +42,7 @@ struct SpecNode {
     float volume = 0.0f;
     std::string clip;  // the clip's resource path, or "@play"
     float lifetime = 0.0f;
+    std::string curve;  // a ball curve's keys, "t:v[:in:out]" joined by '|'
     std::vector<std::array<std::string, 3>> links;  // component type, field, target path below the node
     std::vector<std::unique_ptr<SpecNode>> children;
 
@@ -219,6 +220,12 @@ void Apply(SpecNode& root, const Requirement& row) {
     } else if (c == "ParticleSystem") {
         node->lifetime = std::max(node->lifetime, Number(row.value, 1.0f));
         node->Want(c);
+    } else if (c == "AnimationCurveForBall") {
+        if (!node->curve.empty() && node->curve != row.value) {
+            Refuse(row, "the curve of \"" + row.path + "\" has other keys already");
+        }
+        node->curve = row.value;
+        node->Want(c);
     } else if (c == "TemplateLinks") {
         for (const auto& link : ParseLinks(row.value)) {
             if (std::find(node->links.begin(), node->links.end(), link) == node->links.end()) {
@@ -290,6 +297,25 @@ void AddTableClips(SpecNode& root, const Demand& demand, const std::vector<const
     }
 }
 
+// A ball curve's keys as the component reads them: [[time, value(, inTangent, outTangent)], ...].
+Json CurveKeys(const std::string& text) {
+    Json keys = Json::array();
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t bar = std::min(text.find('|', start), text.size());
+        Json key = Json::array();
+        size_t at = start;
+        while (at < bar) {
+            const size_t colon = std::min(text.find(':', at), bar);
+            key.push_back(Number(text.substr(at, colon - at), 0.0f));
+            at = colon + 1;
+        }
+        keys.push_back(key);
+        start = bar + 1;
+    }
+    return keys;
+}
+
 Json ComponentJson(const SpecNode& node, const std::string& type, std::set<game::MaterialName>& materials) {
     Json component = {{"type", type}};
     Json fields = Json::object();
@@ -320,6 +346,8 @@ Json ComponentJson(const SpecNode& node, const std::string& type, std::set<game:
         fields["playOnAwake"] = false;
     } else if (type == "ParticleEmitter") {
         fields["emit"] = false;
+    } else if (type == "AnimationCurveForBall") {
+        fields["keys"] = CurveKeys(node.curve);
     } else if (type == "TemplateLinks") {
         Json links = Json::array();
         for (const auto& [component, field, target] : node.links) {

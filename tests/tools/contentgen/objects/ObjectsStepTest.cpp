@@ -26,6 +26,7 @@
 #include "engine/scene/Material.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/TrailRenderer.h"
 #include "engine/scene/Physics.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIControls.h"
@@ -220,6 +221,39 @@ TEST_F(ObjectsStepTest, BallModelsCarryWhatTheirTypesBind) {
             ASSERT_NE(player, nullptr) << object;
             EXPECT_NE(player->GetState(clip), nullptr) << clip;
         }
+        // No empty part: every sound names its clip, every renderer its material, and what a clip
+        // moves is drawn.
+        for (engine::Transform* node : model->transform()->Walk(true)) {
+            engine::GameObject* go = node->gameObject();
+            if (auto* source = go->GetComponent<engine::AudioSource>(); source != nullptr) {
+                EXPECT_NE(source->clip, nullptr) << go->name;
+            }
+            auto* renderer = go->GetComponent<engine::Renderer>();
+            if (renderer != nullptr) {
+                EXPECT_NE(renderer->sharedMaterial(), nullptr) << go->name;
+            }
+            if (go->GetComponent<engine::Animation>() != nullptr) {
+                EXPECT_NE(renderer, nullptr) << go->name;
+            }
+        }
+        // The glow inside each geometry, the death's pieces and the trail show the shared ball
+        // materials.
+        const auto shows = [](engine::GameObject* go, game::MaterialName shared) {
+            auto* renderer = go != nullptr ? go->GetComponent<engine::Renderer>() : nullptr;
+            return renderer != nullptr &&
+                   renderer->sharedMaterial() ==
+                       engine::Resources::Load<engine::Material>(game::MaterialManagerFields::MaterialPath(shared));
+        };
+        for (const char* geometry : {"BallQuad", "BallGeo_LowPoly", "BallGeo_HighPoly"}) {
+            EXPECT_TRUE(shows(Named(Named(model, geometry), "InnerGlow"), game::MaterialName::BallInner)) << geometry;
+        }
+        for (const char* piece : {"Fragment0", "Fragment1"}) {
+            EXPECT_TRUE(shows(Named(model, piece), game::MaterialName::Ball)) << piece;
+        }
+        engine::GameObject* trail = Named(model, "Trail");
+        ASSERT_NE(trail, nullptr);
+        EXPECT_NE(trail->GetComponent<engine::TrailRenderer>(), nullptr);
+        EXPECT_TRUE(shows(trail, game::MaterialName::BallTrail));
     }
 }
 

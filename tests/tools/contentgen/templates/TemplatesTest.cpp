@@ -491,6 +491,10 @@ TEST(TemplateRequirements, AMalformedRowIsRefusedWithFileLineAndReason) {
          "req.csv:2: value: \"PortalAnim.AnimTransform\" is not a list of Type.field:target links"},
         {"name:Portal, , TemplateLinks, Wobble.speed:anim,",
          "req.csv:2: value: \"Wobble.speed:anim\" is not a list of Type.field:target links"},
+        {"name:Ball, InvincibleEffect, AnimationCurveForBall, 0:0|0:1,",
+         "req.csv:2: value: \"0:0|0:1\" is not a curve of time:value keys with rising times"},
+        {"name:Ball, InvincibleEffect, AnimationCurveForBall, 0:0:1,",
+         "req.csv:2: value: \"0:0:1\" is not a curve of time:value keys with rising times"},
     };
     for (const Case& c : cases) {
         try {
