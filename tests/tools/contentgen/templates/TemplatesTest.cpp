@@ -9,6 +9,7 @@
 
 #include "contentgen/ContentError.h"
 #include "contentgen/DataFile.h"
+#include "contentgen/Generator.h"
 #include "contentgen/templates/Requirements.h"
 #include "contentgen/templates/TemplateBuilder.h"
 #include "contentgen/templates/TemplatesStep.h"
@@ -121,7 +122,8 @@ std::vector<const TemplateNode*> Resolve(const TemplateNode& root, const std::st
 class GeneratedTemplates : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        table_ = new Requirements(Requirements::Read(*DataFile::Load(DataRoot() / kRequirementsFile)));
+        const Context context(DataRoot(), std::filesystem::path(GAME_BUILD_DIR) / "generated" / "Resources");
+        table_ = new Requirements(Requirements::Read(*DataFile::Load(DataRoot() / kRequirementsFile), ClipsOf(context)));
         sources_ = new std::vector<TemplateSource>(ReadSources(DataRoot()));
         demand_ = new DemandTable(CollectTileDemand());
         built_ = new std::vector<BuiltTemplate>(BuildTemplates(*sources_, *table_, *demand_));
@@ -220,6 +222,15 @@ TEST_F(GeneratedTemplates, EveryTemplateKeepsTheNamingRules) {
                      continue;  // checked with the clip player
                  }
                  std::string problem;
+                 if (row->scope == Requirement::Scope::Kind && row->path.empty() && !Has(root, row->component)) {
+                     // A kind's body moves off the root into the models below it.
+                     bool moved = false;
+                     Walk(root, [&](const TemplateNode& n) { moved = moved || Has(n, row->component); });
+                     if (!moved) {
+                         return "the body of line " + std::to_string(row->line) + " is drawn nowhere";
+                     }
+                     continue;
+                 }
                  for (const TemplateNode* node : Resolve(root, row->path, row->count, problem)) {
                      const std::string& c = row->component;
                      if ((c == "Inactive" && node->active) ||
@@ -394,8 +405,10 @@ TEST_F(GeneratedTemplates, ASharedPathServesTheUnionOfItsNames) {
     EXPECT_EQ(pillar.rules.count("partsOnly"), 1u);
 }
 
+// A table over a catalogue of two clips.
 Requirements Table(const std::string& rows) {
-    return Requirements::Read(*DataFile::Parse("key, path, component, value, count\n" + rows, "req.csv"));
+    return Requirements::Read(*DataFile::Parse("key, path, component, value, count\n" + rows, "req.csv"),
+                              [](const std::string& clip) { return clip == "Base/Sound/Jump" || clip == "Base/Sound/Goal"; });
 }
 
 // The shipped portal, instantiated as the pools do, carries the run's portal component with its
@@ -479,7 +492,16 @@ TEST(TemplateRequirements, AMalformedRowIsRefusedWithFileLineAndReason) {
         {"anim:Riser, part#, Object, , 0+", "req.csv:2: count: \"0+\" is not N, N-M or N+ with 1 <= N <= M"},
         {"anim:Riser, base, MeshRenderer, Stone,", "req.csv:2: value: \"Stone\" is not a shared material name"},
         {"anim:Riser, base, MeshRenderer, LaserSafe,", "req.csv:2: value: LaserSafe has no shared material"},
-        {"anim:Riser, sound, AudioSource, 2,", "req.csv:2: value: \"2\" is not a volume 0..1"},
+        {"anim:Riser, sound, AudioSource, Base/Sound/Jump@2,",
+         "req.csv:2: value: \"Base/Sound/Jump@2\" is not a clip and a volume 0..1"},
+        {"anim:Riser, sound, AudioSource, 0.5,",
+         "req.csv:2: value: \"0.5\" names no clip (<clip>@<volume>, or @play@<volume> when the game gives it)"},
+        {"anim:Riser, sound, AudioSource, @0.5,",
+         "req.csv:2: value: \"@0.5\" names no clip (<clip>@<volume>, or @play@<volume> when the game gives it)"},
+        {"anim:Riser, sound, AudioSource, Base/Sound/Jumpp@0.5,",
+         "req.csv:2: value: \"Base/Sound/Jumpp\" is no clip of the media (clips.csv or a music track)"},
+        {"anim:Riser, base, MeshRenderer, ,", "req.csv:2: value: a MeshRenderer needs its material"},
+        {"anim:Riser, base, SkinnedMeshRenderer, ,", "req.csv:2: value: a SkinnedMeshRenderer needs its material"},
         {"anim:Riser, part1, Animation, ,", "req.csv:2: value: an Animation needs its clip names"},
         {"anim:Riser, part1, Animation, a;@loop,",
          "req.csv:2: value: \"@loop\" is not a clip name (with \"@loop\" for a looping one)"},
