@@ -461,6 +461,8 @@ TEST(TemplateUnion, CountsMeetClipsJoinAndConflictsAreRefusedWithTheirLine) {
          "req.csv:3: \"anim\" takes the material General here but Enemy at req.csv:2"},
         {"name:Pillar, , Animation, a1@loop,\nname:Switcher, , Animation, a1,\n",
          "req.csv:3: clip \"a1\" ends here but loops at req.csv:2"},
+        {"name:Pillar, sound, AudioSource, Base/Sound/Jump@0.5,\nname:Switcher, sound, AudioSource, Base/Sound/Goal@0.5,\n",
+         "req.csv:3: \"sound\" plays the clip Base/Sound/Goal here but Base/Sound/Jump at req.csv:2"},
     };
     for (const Case& c : conflicts) {
         try {
@@ -470,6 +472,69 @@ TEST(TemplateUnion, CountsMeetClipsJoinAndConflictsAreRefusedWithTheirLine) {
             EXPECT_EQ(std::string(error.what()), c.message);
         }
     }
+}
+
+const TemplateNode* ChildNamed(const TemplateNode& node, const std::string& name) {
+    for (const TemplateNode& child : node.children) {
+        if (child.name == name) {
+            return &child;
+        }
+    }
+    return nullptr;
+}
+
+std::string MaterialOf(const TemplateNode& node) {
+    for (const auto& c : node.components) {
+        if (c.type == "MeshRenderer") {
+            return c.fields.at("material").get<std::string>();
+        }
+    }
+    return "";
+}
+
+// What the steps show, hide, play or switch draws, and a tile's sound plays the clip its
+// narrowest row names: a kind's body moves off the root into the model the clips play, the
+// frames wear their materials by number, the shadow keeps the ground's and an effect its own.
+TEST(TemplateBody, ModelsFramesAndSoundsDrawAndSoundWhereTheStepsActOnThem) {
+    const std::vector<TemplateSource> sources = {
+        TemplateSource{"Base/World/", "Enemies/ghost", {PrefabName::Pillar}, "list", 1},
+        TemplateSource{"Base/World/", "Enemies/plane", {PrefabName::Switcher}, "list", 2}};
+    DemandTable demand;
+    demand[PrefabName::Pillar] = Demand{{game::PrefabType::Enemy}, {TileAnimType::EnemyGhost}, {"sound"}};
+    demand[PrefabName::Switcher] = Demand{{game::PrefabType::Enemy}, {}, {"sound"}};
+    const auto built = BuildTemplates(sources,
+                                      Table("kind:Enemy, , MeshRenderer, Enemy,\n"
+                                            "flag:sound, sound, AudioSource, Base/Sound/Jump@0.5,\n"
+                                            "anim:EnemyGhost, sound, AudioSource, Base/Sound/Goal@1,\n"
+                                            "anim:EnemyGhost, shadow, MeshRenderer, General,\n"
+                                            "anim:EnemyGhost, state#, MeshRenderer, General;Mover, 3\n"
+                                            "anim:EnemyGhost, nani/Particle, ParticleSystem, 1,\n"),
+                                      demand);
+    ASSERT_EQ(built.size(), 2u);
+    const TemplateNode ghost = Parse(built[0].json);
+    EXPECT_FALSE(Has(ghost, "MeshRenderer")) << "the body left the root";
+    const TemplateNode* model = ChildNamed(ghost, "part1");
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(Has(*model, "Animation"));
+    EXPECT_EQ(MaterialOf(*model), MaterialPath(game::MaterialName::Enemy));
+    const TemplateNode* sound = ChildNamed(ghost, "sound");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->components.at(0).fields.at("clip"), "Base/Sound/Goal");
+    EXPECT_EQ(sound->components.at(0).fields.at("volume"), 1.0f);
+    EXPECT_EQ(MaterialOf(*ChildNamed(ghost, "shadow")), MaterialPath(game::MaterialName::General));
+    const char* frames[][2] = {{"state0", "General"}, {"state1", "Mover"}, {"state2", "Mover"}};
+    for (const auto& [name, material] : frames) {
+        ASSERT_NE(ChildNamed(ghost, name), nullptr) << name;
+        EXPECT_EQ(MaterialOf(*ChildNamed(ghost, name)), MaterialPath(engine::ParseEnum<game::MaterialName>(material)));
+    }
+    const TemplateNode* effect = ChildNamed(ghost, "nani");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FALSE(Has(*effect, "MeshRenderer")) << "its particles draw it";
+
+    // Nothing below the plane but its sound: its body stays on the root.
+    const TemplateNode plane = Parse(built[1].json);
+    EXPECT_EQ(MaterialOf(plane), MaterialPath(game::MaterialName::Enemy));
+    EXPECT_EQ(ChildNamed(plane, "sound")->components.at(0).fields.at("clip"), "Base/Sound/Jump");
 }
 
 TEST(TemplateRequirements, AMalformedRowIsRefusedWithFileLineAndReason) {
@@ -501,6 +566,9 @@ TEST(TemplateRequirements, AMalformedRowIsRefusedWithFileLineAndReason) {
         {"anim:Riser, sound, AudioSource, Base/Sound/Jumpp@0.5,",
          "req.csv:2: value: \"Base/Sound/Jumpp\" is no clip of the media (clips.csv or a music track)"},
         {"anim:Riser, base, MeshRenderer, ,", "req.csv:2: value: a MeshRenderer needs its material"},
+        {"anim:Riser, base, MeshRenderer, General;Enemy,",
+         "req.csv:2: value: materials by number (\"General;Enemy\") need a numbered name"},
+        {"anim:Riser, state#, MeshRenderer, General;Stone, 2", "req.csv:2: value: \"Stone\" is not a shared material name"},
         {"anim:Riser, base, SkinnedMeshRenderer, ,", "req.csv:2: value: a SkinnedMeshRenderer needs its material"},
         {"anim:Riser, part1, Animation, ,", "req.csv:2: value: an Animation needs its clip names"},
         {"anim:Riser, part1, Animation, a;@loop,",
