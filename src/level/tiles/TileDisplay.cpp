@@ -325,10 +325,13 @@ void TileDisplay::SetGroundMaterial(engine::Transform* ground, MaterialName name
     if (ground == nullptr) {
         return;
     }
+    auto* body = ground->gameObject()->GetComponent<engine::Renderer>();
+    const std::shared_ptr<engine::Material> worn = body != nullptr ? body->sharedMaterial() : nullptr;
     SetMaterial(ground, name);
     for (int32_t i = 0; i < ground->childCount(); ++i) {
         engine::Transform* child = ground->GetChild(i);
-        if (IsFrameName(child->gameObject()->name)) {
+        auto* frame = IsFrameName(child->gameObject()->name) ? child->gameObject()->GetComponent<engine::Renderer>() : nullptr;
+        if (frame != nullptr && frame->sharedMaterial() == worn) {
             SetMaterial(child, name);
         }
     }

@@ -317,8 +317,9 @@ TEST_F(TileDisplayTest, RotatingTilesLeanInTurnAndRecolourOnlyFragile) {
 }
 
 // The shipped templates, shown as a run shows them: a laser trigger's sound plays its clip, a
-// pressed ground shows its last frame drawn in the tile's colour and recoloured with it, and an
-// enemy's model hidden once the ball has passed leaves nothing of it drawn.
+// pressed ground shows its last frame drawn in the tile's colour and recoloured with it, a
+// pressed jump pad lights up, and an enemy's model hidden once the ball has passed leaves
+// nothing of it drawn.
 TEST_F(TileDisplayTest, ShippedTemplatesSoundAndDrawWhatTheirStepsSwitch) {
     auto shipped = [](const char* path) -> engine::Transform* {
         const auto prefab = engine::Resources::Load<engine::GameObjectTemplate>(path);
@@ -356,6 +357,20 @@ TEST_F(TileDisplayTest, ShippedTemplatesSoundAndDrawWhatTheirStepsSwitch) {
     EXPECT_EQ(MaterialOf(last), materials[MN::Fragile]);
     TileDisplay::RecolorGround(*tile);
     EXPECT_EQ(MaterialOf(last), materials[MN::FragileActive]);
+
+    // A jump pad pressed lights up: its last frame keeps a look of its own.
+    templates[PrefabName::Normal] = [&] { return shipped("Base/World/Core/07_jump"); };
+    Tile* jump = NewTile(mathutils::IntTrio(0, 4, 2));
+    jump->animType = TileAnimType::Null;
+    jump->CreateTile(PrefabType::Jump, PrefabName::Normal, MN::Mover, 0.0f);
+    jump->IsGroundSwitchable = true;
+    TileDisplay::Display(*jump);
+    engine::Transform* pad = jump->m_GeoTransform.Get();
+    ASSERT_NE(pad->Find("state1"), nullptr);
+    EXPECT_EQ(MaterialOf(pad->Find("state0")), materials[MN::Mover]);
+    TileContact::SwitchGround(*jump);
+    ASSERT_NE(MaterialOf(pad->Find("state1")), nullptr);
+    EXPECT_NE(MaterialOf(pad->Find("state1")), MaterialOf(pad));
 
     engine::Transform* enemy = shipped("Base/World/Enemies/96_enemyEnemyTombstone1");
     ASSERT_NE(enemy, nullptr);
