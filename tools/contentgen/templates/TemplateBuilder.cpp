@@ -382,7 +382,6 @@ void Emit(const SpecNode& node, const std::string& name, int32_t number, Json& o
     const SpecNode* shown = &node;
     std::vector<std::string> order = node.order;
     if (!isRoot && TakesGroundMaterial(name) && node.materials.empty()) {
-        copy.name = node.name;
         copy.materials = {game::MaterialName::General};
         order.insert(order.begin(), "MeshRenderer");
         shown = &copy;
@@ -474,7 +473,7 @@ const SpecNode* FirstRenderer(const SpecNode& node) {
 void PlaceBody(SpecNode& root, const TemplateSource& source) {
     const bool ball = std::find(source.names.begin(), source.names.end(), game::PrefabName::Ball) != source.names.end();
     if (ball) {
-        return;  // the ball's effects are the ball's own
+        return;  // its display group takes the ball's model as the run starts: a body would draw a second ball
     }
     const SpecNode* first = FirstRenderer(root);
     const game::MaterialName body = first != nullptr ? first->materials.front() : game::MaterialName::General;
