@@ -33,6 +33,11 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     }
 }
 
+std::string LastLevel(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 bool ReadInt(std::string_view text, int32_t& out) {
     if (text.empty()) {
         return false;
@@ -164,8 +169,7 @@ void CheckValue(const DataFile::Row& row, const Requirement& r, const ClipCatalo
             row.Fail("value: a " + r.component + " needs its material");
         }
         const std::vector<std::string> names = Split(v, ';');
-        if (names.size() > 1 && r.path.substr(r.path.rfind('/') == std::string::npos ? 0 : r.path.rfind('/') + 1).find('#') ==
-                                    std::string::npos) {
+        if (names.size() > 1 && LastLevel(r.path).find('#') == std::string::npos) {
             row.Fail("value: materials by number (\"" + v + "\") need a numbered name");
         }
         for (const std::string& name : names) {
@@ -255,8 +259,7 @@ Requirements Requirements::Read(const DataFile& file, const ClipCatalogue& known
         }
         r.value = row.Text("value");
         CheckValue(row, r, knownClip);
-        const std::string last = r.path.substr(r.path.rfind('/') == std::string::npos ? 0 : r.path.rfind('/') + 1);
-        r.count = ReadCount(row, row.Text("count"), last.find('#') != std::string::npos);
+        r.count = ReadCount(row, row.Text("count"), LastLevel(r.path).find('#') != std::string::npos);
         table.rows_.push_back(std::move(r));
     }
     return table;
