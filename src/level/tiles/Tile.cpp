@@ -5,9 +5,9 @@
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Renderer.h"
 #include "foundation/GameLog.h"
 #include "level/TileVal.h"
+#include "level/tiles/TileDisplay.h"
 #include "level/tiles/TileExternals.h"
 #include "level/tiles/TileFrameSwitch.h"
 
@@ -544,11 +544,7 @@ void Tile::ActivateFragile() {
     if (TileExternals::DisableMaterialSwitching || !m_GeoTransform) {
         return;
     }
-    auto* renderer = m_GeoTransform->gameObject()->GetComponent<engine::Renderer>();
-    auto active = TileExternals::Material(game::MaterialName::FragileActive);
-    if (renderer != nullptr && active) {
-        renderer->SetSharedMaterial(active);
-    }
+    TileDisplay::SetGroundMaterial(m_GeoTransform.Get(), game::MaterialName::FragileActive);
 }
 
 void Tile::SwitchAddition(bool animSwitch) {

@@ -1,5 +1,6 @@
 #include "level/tiles/TileDisplay.h"
 
+#include <cctype>
 #include <exception>
 #include <stdexcept>
 
@@ -39,6 +40,19 @@ void SetMaterial(engine::Transform* at, MN name) {
     if (renderer != nullptr && material) {
         renderer->SetSharedMaterial(material);
     }
+}
+
+bool IsFrameName(std::string_view name) {
+    constexpr std::string_view kFrame = "state";
+    if (name.size() < kFrame.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < kFrame.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(name[i])) != kFrame[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Kept, with room for the largest addition made with the program: shown rows allocate nothing for it.
@@ -164,7 +178,7 @@ void TileDisplay::Display(Tile& tile) {
                 if (!TileExternals::DisableMaterialSwitching &&
                     (tile.MaterialName == MN::General || tile.MaterialName == MN::Fragile ||
                      tile.MaterialName == MN::Mover || tile.MaterialName == MN::MoverAuto)) {
-                    SetMaterial(tile.m_GeoTransform.Get(), tile.MaterialName);
+                    SetGroundMaterial(tile.m_GeoTransform.Get(), tile.MaterialName);
                 }
             }
             if (tile.IsMover || tile.IsMoverAuto || tile.IsSlider) {
@@ -303,7 +317,23 @@ void TileDisplay::RecolorGround(Tile& tile) {
         return;
     }
     if (!TileExternals::DisableMaterialSwitching) {
-        SetMaterial(tile.m_GeoTransform.Get(), MN::FragileActive);
+        SetGroundMaterial(tile.m_GeoTransform.Get(), MN::FragileActive);
+    }
+}
+
+void TileDisplay::SetGroundMaterial(engine::Transform* ground, MaterialName name) {
+    if (ground == nullptr) {
+        return;
+    }
+    auto* body = ground->gameObject()->GetComponent<engine::Renderer>();
+    const std::shared_ptr<engine::Material> worn = body != nullptr ? body->sharedMaterial() : nullptr;
+    SetMaterial(ground, name);
+    for (int32_t i = 0; i < ground->childCount(); ++i) {
+        engine::Transform* child = ground->GetChild(i);
+        auto* frame = IsFrameName(child->gameObject()->name) ? child->gameObject()->GetComponent<engine::Renderer>() : nullptr;
+        if (frame != nullptr && frame->sharedMaterial() == worn) {
+            SetMaterial(child, name);
+        }
     }
 }
 

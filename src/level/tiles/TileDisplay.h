@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "level/pools/PrefabName.h"
+#include "render/materials/MaterialName.h"
 
 namespace engine {
 class Transform;
@@ -24,6 +25,10 @@ public:
     static void DisplayAddition(Tile& tile);
     static void ApplyRotationParent(Tile& tile);
     static void RecolorGround(Tile& tile);
+    // The ground's renderer and those of its frames (its children named "state...") that wear
+    // the ground's colour, so that the frame it shows is recoloured with it; a frame with a look
+    // of its own (a pressed jump pad) keeps it.
+    static void SetGroundMaterial(engine::Transform* ground, MaterialName name);
     static bool IsAdditionSwitched(const Tile& tile);
     static bool IsAdditionNotSwitched(const Tile& tile) { return !IsAdditionSwitched(tile); }
     static void HideBeam(Tile& tile);

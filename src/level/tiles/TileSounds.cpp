@@ -231,12 +231,13 @@ void Tile::ResetVariables() {
     fakeDangerType.reset();
     // What configuration and construction set but a new SetAttributes would not overwrite: left
     // over, the next use would inherit it (a limited sound, a simulated jump, a turret, a parent
-    // link, the old addition, a pickup value).
+    // link, the old addition and its part cache, a pickup value).
     hasLimitedAudioPlay = false;
     IsSimulationJump = false;
     IsTurret = false;
     IsAnimParent = false;
     AdditionPrefabID = game::PrefabID();
+    m_tilePool = nullptr;
     Value = 0;
     ExtraValuePercent = 0.0f;
     // The pieces shown in the last use went back to the pools, which lend them to other tiles:

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "TrackTileFixture.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/Material.h"
 #include "engine/scene/Renderer.h"
 #include "foundation/Randomizer.h"
@@ -23,6 +25,7 @@
 #include "level/tiles/TileAnimatorSetup.h"
 #include "level/tiles/TileContact.h"
 #include "level/track/LevelDesigner.h"
+#include "render/FrameAnim.h"
 #include "render/materials/MaterialManager.h"
 
 namespace game {
@@ -311,6 +314,79 @@ TEST_F(TileDisplayTest, RotatingTilesLeanInTurnAndRecolourOnlyFragile) {
     fragile->IsFragile = false;
     TileDisplay::RecolorGround(*fragile);
     EXPECT_TRUE(Logged("TILE: ERROR: Attempt to recolor non-fragile tile"));
+}
+
+// The shipped templates, shown as a run shows them: a laser trigger's sound plays its clip, a
+// pressed ground shows its last frame drawn in the tile's colour and recoloured with it, a
+// pressed jump pad lights up, and an enemy's model hidden once the ball has passed leaves
+// nothing of it drawn.
+TEST_F(TileDisplayTest, ShippedTemplatesSoundAndDrawWhatTheirStepsSwitch) {
+    auto shipped = [](const char* path) -> engine::Transform* {
+        const auto prefab = engine::Resources::Load<engine::GameObjectTemplate>(path);
+        EXPECT_NE(prefab, nullptr) << path;
+        return prefab != nullptr ? prefab->Instantiate()->transform() : nullptr;
+    };
+    TileDisplay::MakeFrames = nullptr;  // the frame lists the run builds
+    templates[PrefabName::TileX] = [&] { return shipped("Base/World/Ground/01_X"); };
+    templates[PrefabName::TrrigerRedLaser] = [&] { return shipped("Base/World/Arrows/01_triggerRedLaser"); };
+
+    Tile* tile = NewTile(mathutils::IntTrio(0, 3, 2));
+    tile->animType = TileAnimType::Null;
+    tile->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::Fragile, 0.0f);
+    tile->AddToTile(PrefabType::LaserTrigger, PrefabName::TrrigerRedLaser);
+    tile->HasAudio = true;
+    tile->IsGroundSwitchable = true;
+    tile->IsGroundRecolorable = true;
+    tile->IsFragile = true;
+    TileDisplay::Display(*tile);
+
+    ASSERT_NE(tile->AudioPlayer, nullptr);
+    ASSERT_NE(tile->AudioPlayer->clip, nullptr);
+    tile->AudioPlayer->Play();
+    EXPECT_TRUE(tile->AudioPlayer->isPlaying());
+
+    engine::Transform* ground = tile->m_GeoTransform.Get();
+    engine::Transform* first = ground->Find("state0");
+    engine::Transform* last = ground->Find("state1");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    TileContact::SwitchGround(*tile);
+    EXPECT_LT(first->localPosition().x, FrameAnim::HiddenThreshold);
+    EXPECT_GT(last->localPosition().x, FrameAnim::HiddenThreshold);
+    ASSERT_NE(last->GetComponent<engine::Renderer>(), nullptr) << "the pressed frame draws";
+    EXPECT_EQ(MaterialOf(last), materials[MN::Fragile]);
+    TileDisplay::RecolorGround(*tile);
+    EXPECT_EQ(MaterialOf(last), materials[MN::FragileActive]);
+
+    // A jump pad pressed lights up: its last frame keeps a look of its own.
+    templates[PrefabName::Normal] = [&] { return shipped("Base/World/Core/07_jump"); };
+    Tile* jump = NewTile(mathutils::IntTrio(0, 4, 2));
+    jump->animType = TileAnimType::Null;
+    jump->CreateTile(PrefabType::Jump, PrefabName::Normal, MN::Mover, 0.0f);
+    jump->IsGroundSwitchable = true;
+    TileDisplay::Display(*jump);
+    engine::Transform* pad = jump->m_GeoTransform.Get();
+    ASSERT_NE(pad->Find("state1"), nullptr);
+    EXPECT_EQ(MaterialOf(pad->Find("state0")), materials[MN::Mover]);
+    TileContact::SwitchGround(*jump);
+    ASSERT_NE(MaterialOf(pad->Find("state1")), nullptr);
+    EXPECT_NE(MaterialOf(pad->Find("state1")), MaterialOf(pad));
+
+    engine::Transform* enemy = shipped("Base/World/Enemies/96_enemyEnemyTombstone1");
+    ASSERT_NE(enemy, nullptr);
+    auto drawnModel = [enemy] {
+        int32_t drawn = 0;
+        for (engine::Renderer* renderer : enemy->gameObject()->GetComponentsInChildren<engine::Renderer>(false)) {
+            const std::string& name = renderer->gameObject()->name;
+            drawn += renderer->isVisible() && !name.starts_with("shadow") && !name.starts_with("base") ? 1 : 0;
+        }
+        return drawn;
+    };
+    engine::Transform* model = TransformUtils::Find("part1", enemy);
+    ASSERT_NE(model, nullptr);
+    EXPECT_GT(drawnModel(), 0);
+    TileAnimator::HideAnimation(model->gameObject()->GetComponent<engine::Animation>(), TileAnimType::Riser);
+    EXPECT_EQ(drawnModel(), 0) << "a passed enemy stays drawn";
 }
 
 TEST_F(TileDisplayTest, AFailingDisplayIsReportedWithItsStepAndTheRowGoesOn) {
@@ -1294,6 +1370,15 @@ TEST_F(TileAnimatorSetupTest, ExtendTilesTakeTheirThemesColourFromThePartCache) 
             auto colour = part->gameObject()->GetComponent<engine::ParticleSystem>()->main().startColor;
             EXPECT_EQ(colour, colours.at(c.entry)) << c.theme;
         }
+        // Reused from the pool for an addition without a cache, the tile answers no cache: a
+        // left-over one would set up and mark neighbours for the previous addition.
+        ASSERT_TRUE(tile->ResetTile());
+        tile->IsInUse = true;
+        tile->animType = TileAnimType::EnemyExtendTile;
+        tile->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+        tile->AddToTile(PrefabType::Bean, PrefabName::EnemyPlane);
+        TileDisplay::Display(*tile);
+        EXPECT_EQ(tile->m_tilePool, nullptr);
     }
     GameManagerState::additionDic.clear();
 }

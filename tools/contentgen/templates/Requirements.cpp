@@ -33,6 +33,11 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     }
 }
 
+std::string LastLevel(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 bool ReadInt(std::string_view text, int32_t& out) {
     if (text.empty()) {
         return false;
@@ -141,7 +146,7 @@ void CheckPath(const DataFile::Row& row, const std::string& path) {
     }
 }
 
-void CheckValue(const DataFile::Row& row, const Requirement& r) {
+void CheckValue(const DataFile::Row& row, const Requirement& r, const ClipCatalogue& knownClip) {
     const std::string& v = r.value;
     if (r.component == "TemplateLinks") {
         if (ParseLinks(v).empty()) {
@@ -160,27 +165,36 @@ void CheckValue(const DataFile::Row& row, const Requirement& r) {
             }
         }
     } else if (IsRenderer(r.component)) {
-        game::MaterialName material{};
-        if (!engine::TryParseEnum(v, material)) {
-            row.Fail("value: \"" + v + "\" is not a shared material name");
+        if (v.empty()) {
+            row.Fail("value: a " + r.component + " needs its material");
         }
-        if (material == game::MaterialName::LaserSafe) {
-            row.Fail("value: LaserSafe has no shared material");
+        const std::vector<std::string> names = Split(v, ';');
+        if (names.size() > 1 && LastLevel(r.path).find('#') == std::string::npos) {
+            row.Fail("value: materials by number (\"" + v + "\") need a numbered name");
         }
-    } else if (r.component == "AudioSource" || r.component == "ParticleSystem") {
-        // A sound's "<clip>@<volume>" or "@play@<volume>": the volume after the last '@'.
-        const size_t at = r.component == "AudioSource" ? v.rfind('@') : std::string::npos;
-        const bool named = at != std::string::npos && at > 0;
-        const std::string clip = named ? v.substr(0, at) : std::string();
-        if (named && (clip.find('@') != std::string::npos ? clip != "@play" : clip.empty())) {
-            row.Fail("value: \"" + v + "\" is not <clip>@<volume> or @play@<volume>");
+        for (const std::string& name : names) {
+            game::MaterialName material{};
+            if (!engine::TryParseEnum(name, material)) {
+                row.Fail("value: \"" + name + "\" is not a shared material name");
+            }
+            if (material == game::MaterialName::LaserSafe) {
+                row.Fail("value: LaserSafe has no shared material");
+            }
         }
-        const std::string volume = named ? v.substr(at + 1) : v;
+    } else if (r.component == "AudioSource") {
+        std::string clip;
+        float volume = 0.0f;
+        if (!ParseSound(v, clip, volume)) {
+            row.Fail(clip.empty() ? "value: \"" + v + "\" names no clip (<clip>@<volume>, or @play@<volume> when the game gives it)"
+                                  : "value: \"" + v + "\" is not a clip and a volume 0..1");
+        }
+        if (clip != kClipAtPlay && !knownClip(clip)) {
+            row.Fail("value: \"" + clip + "\" is no clip of the media (clips.csv or a music track)");
+        }
+    } else if (r.component == "ParticleSystem") {
         float number = 0.0f;
-        if (!volume.empty() && (!ReadFloat(volume, number) || number < 0.0f ||
-                                (r.component == "AudioSource" && number > 1.0f))) {
-            row.Fail("value: \"" + v + "\" is not a " +
-                     (r.component == "AudioSource" ? std::string("volume 0..1") : std::string("lifetime")));
+        if (!v.empty() && (!ReadFloat(v, number) || number < 0.0f)) {
+            row.Fail("value: \"" + v + "\" is not a lifetime");
         }
     } else if (r.component == "AnimationCurveForBall") {
         // Keys "time:value" or "time:value:inTangent:outTangent" joined by '|', times rising.
@@ -226,7 +240,7 @@ const std::vector<std::string>& Requirements::Rules() {
     return rules;
 }
 
-Requirements Requirements::Read(const DataFile& file) {
+Requirements Requirements::Read(const DataFile& file, const ClipCatalogue& knownClip) {
     EnsureGameComponents();
     Requirements table;
     for (const DataFile::Row& row : file.Rows()) {
@@ -263,12 +277,20 @@ Requirements Requirements::Read(const DataFile& file) {
             row.Fail("component: \"" + r.component + "\" is not a component type the engine knows");
         }
         r.value = row.Text("value");
-        CheckValue(row, r);
-        const std::string last = r.path.substr(r.path.rfind('/') == std::string::npos ? 0 : r.path.rfind('/') + 1);
-        r.count = ReadCount(row, row.Text("count"), last.find('#') != std::string::npos);
+        CheckValue(row, r, knownClip);
+        r.count = ReadCount(row, row.Text("count"), LastLevel(r.path).find('#') != std::string::npos);
         table.rows_.push_back(std::move(r));
     }
     return table;
+}
+
+bool ParseSound(const std::string& value, std::string& clip, float& volume) {
+    const size_t at = value.rfind('@');
+    clip = at == std::string::npos || at == 0 ? std::string() : value.substr(0, at);
+    if (clip.empty()) {
+        return false;
+    }
+    return ReadFloat(std::string_view(value).substr(at + 1), volume) && volume >= 0.0f && volume <= 1.0f;
 }
 
 std::vector<std::array<std::string, 3>> ParseLinks(const std::string& value) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -32,13 +33,24 @@ struct Count {
 // knows, "Object" (only the object), "Inactive" (the object starts switched off) or "Rule"
 // (a naming rule, `value` names it: partsOnly, the only names beginning "part" are parts).
 // `value` is the component's setting: clip names for Animation (';' between them, "@loop"
-// after a looping one), the material name for a renderer, "<clip>@<volume>" for an audio
-// source ("@play@<volume>" when the game gives it its clip as it plays; a bare volume names none),
-// the longest lifetime for a particle system. Clips for "part1" go to the clip player the
+// after a looping one), the material name for a renderer (on a numbered name, materials by
+// number may follow with ';', the last for the rest), "<clip>@<volume>" for an audio
+// source ("@play@<volume>" when the game gives it its clip as it plays), the longest lifetime
+// for a particle system. Clips for "part1" go to the clip player the
 // part cache takes: the last "part1" of the tree.
 // "Type.field:target;..." of a TemplateLinks row: the component's field refers to the object at
 // the target path below the row's object ("" the object itself). Empty when malformed.
 std::vector<std::array<std::string, 3>> ParseLinks(const std::string& value);
+
+// The clip a sound source names when the game gives it its clip as it plays.
+inline constexpr const char* kClipAtPlay = "@play";
+
+// "<clip>@<volume>" of an AudioSource row: false when no clip is named or the volume is no
+// number in 0..1.
+bool ParseSound(const std::string& value, std::string& clip, float& volume);
+
+// Whether a clip's resource path names a clip the game ships.
+using ClipCatalogue = std::function<bool(const std::string& path)>;
 
 struct Requirement {
     enum class Scope { Anim, Name, Kind, Folder, Flag, Routine };
@@ -54,10 +66,11 @@ struct Requirement {
 };
 
 // The table as read and checked: every key names a real member, every component is known,
-// every count is well formed and fits its path, every value reads for its component.
+// every count is well formed and fits its path, every value reads for its component, every
+// renderer names its material and every sound source a clip the catalogue knows (or @play).
 class Requirements {
 public:
-    static Requirements Read(const DataFile& file);
+    static Requirements Read(const DataFile& file, const ClipCatalogue& knownClip);
 
     const std::vector<Requirement>& rows() const { return rows_; }
 

@@ -36,11 +36,13 @@ struct SpecNode {
     std::vector<std::string> order;  // component types in the order first asked
     std::vector<Clip> clips;
     bool clipPlayer = false;
-    std::optional<game::MaterialName> material;
+    std::vector<game::MaterialName> materials;  // by number in a series, the last for the rest
     const Requirement* materialFrom = nullptr;
     std::string rendererType;
     float volume = 0.0f;
     std::string clip;  // the clip's resource path, or "@play"
+    const Requirement* clipFrom = nullptr;
+    int32_t clipRank = 0;
     float lifetime = 0.0f;
     std::string curve;  // a ball curve's keys, "t:v[:in:out]" joined by '|'
     std::vector<std::array<std::string, 3>> links;  // component type, field, target path below the node
@@ -139,6 +141,35 @@ bool Matches(const Requirement& row, const TemplateSource& source, const Demand&
     return false;
 }
 
+std::vector<game::MaterialName> MaterialsOf(const std::string& value) {
+    std::vector<game::MaterialName> materials;
+    size_t start = 0;
+    while (true) {
+        const size_t at = value.find(';', start);
+        game::MaterialName material{};
+        engine::TryParseEnum(value.substr(start, at == std::string::npos ? std::string::npos : at - start), material);
+        materials.push_back(material);
+        if (at == std::string::npos) {
+            return materials;
+        }
+        start = at + 1;
+    }
+}
+
+// How narrowly a row picks its templates: named templates, then animations, then kinds,
+// folders and flags.
+int32_t Breadth(const Requirement& row) {
+    switch (row.scope) {
+        case Scope::Name:
+            return 2;
+        case Scope::Anim:
+        case Scope::Routine:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
 void AddClip(SpecNode& node, const std::string& text, const Requirement* row) {
     Clip clip;
     clip.loop = text.ends_with("@loop");
@@ -193,28 +224,30 @@ void Apply(SpecNode& root, const Requirement& row) {
             start = at + 1;
         }
     } else if (c == "MeshRenderer" || c == "SkinnedMeshRenderer") {
-        game::MaterialName material{};
-        engine::TryParseEnum(row.value, material);
-        if (node->material && (*node->material != material || node->rendererType != c)) {
-            Refuse(row, "\"" + row.path + "\" takes the material " + row.value + " here but " +
-                            engine::EnumToString(*node->material) + " at " + Where(*node->materialFrom));
+        const std::vector<game::MaterialName> materials = MaterialsOf(row.value);
+        if (!node->materials.empty() && (node->materials != materials || node->rendererType != c)) {
+            Refuse(row, "\"" + row.path + "\" takes the material " + row.value + " here but " + node->materialFrom->value +
+                            " at " + Where(*node->materialFrom));
         }
-        node->material = material;
+        node->materials = materials;
         node->materialFrom = &row;
         node->rendererType = c;
         node->Want(c);
     } else if (c == "AudioSource") {
-        // "<clip>@<volume>", "@play@<volume>" for a source the game gives its clip as it plays,
-        // or a volume alone.
-        const size_t at = row.value.rfind('@');
-        const bool named = at != std::string::npos && at > 0;
-        const std::string clip = named ? row.value.substr(0, at) : std::string();
-        node->volume = std::max(node->volume, Number(named ? row.value.substr(at + 1) : row.value, 0.5f));
-        if (!clip.empty()) {
-            if (!node->clip.empty() && node->clip != clip) {
-                Refuse(row, "the sound source has clip \"" + node->clip + "\" already");
-            }
+        std::string clip;
+        float volume = 0.5f;
+        ParseSound(row.value, clip, volume);
+        node->volume = std::max(node->volume, volume);
+        // A row for named templates or animations says which clip a tile's own sound plays over
+        // the flag rows that give every such sound one; rows of one breadth must agree.
+        const int32_t rank = Breadth(row);
+        if (node->clipFrom == nullptr || rank > node->clipRank) {
             node->clip = clip;
+            node->clipFrom = &row;
+            node->clipRank = rank;
+        } else if (rank == node->clipRank && node->clip != clip) {
+            Refuse(row, "\"" + row.path + "\" plays the clip " + clip + " here but " + node->clip + " at " +
+                            Where(*node->clipFrom));
         }
         node->Want(c);
     } else if (c == "ParticleSystem") {
@@ -316,7 +349,8 @@ Json CurveKeys(const std::string& text) {
     return keys;
 }
 
-Json ComponentJson(const SpecNode& node, const std::string& type, std::set<game::MaterialName>& materials) {
+Json ComponentJson(const SpecNode& node, const std::string& type, int32_t number,
+                   std::set<game::MaterialName>& materials) {
     Json component = {{"type", type}};
     Json fields = Json::object();
     if (type == "Animation") {
@@ -329,8 +363,9 @@ Json ComponentJson(const SpecNode& node, const std::string& type, std::set<game:
         fields["playAutomatically"] = false;
         fields["clips"] = clips;
     } else if (type == "MeshRenderer" || type == "SkinnedMeshRenderer") {
-        fields["material"] = MaterialPath(*node.material);
-        materials.insert(*node.material);
+        const game::MaterialName material = node.materials[std::min<size_t>(number, node.materials.size() - 1)];
+        fields["material"] = MaterialPath(material);
+        materials.insert(material);
     } else if (type == "AudioSource") {
         if (node.clip == "@play") {
             component["clipAtPlay"] = true;
@@ -365,8 +400,8 @@ bool TakesGroundMaterial(const std::string& name) {
     return name.starts_with("shadow") || name.starts_with("base");
 }
 
-void Emit(const SpecNode& node, const std::string& name, Json& out, std::set<game::MaterialName>& materials,
-          bool isRoot) {
+void Emit(const SpecNode& node, const std::string& name, int32_t number, Json& out,
+          std::set<game::MaterialName>& materials, bool isRoot) {
     out["name"] = name;
     if (node.inactive) {
         out["active"] = false;
@@ -374,15 +409,15 @@ void Emit(const SpecNode& node, const std::string& name, Json& out, std::set<gam
     SpecNode copy;  // the renderer the display recolours, where the rows gave none
     const SpecNode* shown = &node;
     std::vector<std::string> order = node.order;
-    if (!isRoot && TakesGroundMaterial(name) && !node.material) {
-        copy.material = game::MaterialName::General;
+    if (!isRoot && TakesGroundMaterial(name) && node.materials.empty()) {
+        copy.materials = {game::MaterialName::General};
         order.insert(order.begin(), "MeshRenderer");
         shown = &copy;
     }
     Json components = Json::array();
     for (const std::string& type : order) {
         const SpecNode& source = (type == "MeshRenderer" && shown == &copy) ? copy : node;
-        components.push_back(ComponentJson(source, type, materials));
+        components.push_back(ComponentJson(source, type, number, materials));
     }
     if (!components.empty()) {
         out["components"] = components;
@@ -397,12 +432,97 @@ void Emit(const SpecNode& node, const std::string& name, Json& out, std::set<gam
                 childName.replace(hash, 1, std::to_string(i));
             }
             Json emitted = Json::object();
-            Emit(*child, childName, emitted, materials, false);
+            Emit(*child, childName, i, emitted, materials, false);
             children.push_back(emitted);
         }
     }
     if (!children.empty()) {
         out["children"] = children;
+    }
+}
+
+bool Draws(const SpecNode& node) {
+    return !node.materials.empty() || std::any_of(node.order.begin(), node.order.end(), [](const std::string& type) {
+               return type == "ParticleSystem" || type == "ParticleEmitter" || type == "TextMesh";
+           });
+}
+
+bool DrawsBelow(const SpecNode& node) {
+    return Draws(node) || std::any_of(node.children.begin(), node.children.end(),
+                                      [](const auto& child) { return DrawsBelow(*child); });
+}
+
+// What the set-ups show, hide, move or play: every object below the root but the sound
+// holders and the renderers that take the ground's material.
+bool IsModel(const SpecNode& node) {
+    const bool onlySounds = !node.order.empty() && node.children.empty() &&
+                            std::all_of(node.order.begin(), node.order.end(),
+                                        [](const std::string& type) { return type == "AudioSource"; });
+    return !onlySounds && !TakesGroundMaterial(node.name);
+}
+
+// Gives every model below `node` that draws nothing the body; answers whether a model below
+// draws the body or a look of its own.
+bool FillModels(SpecNode& node, game::MaterialName body) {
+    bool drawn = false;
+    for (auto& child : node.children) {
+        if (!IsModel(*child)) {
+            continue;
+        }
+        const bool shown = FillModels(*child, body);
+        drawn = shown || drawn;
+        // A model played by its clips draws the body over the effects it carries.
+        if (!shown && child->materials.empty() && (!DrawsBelow(*child) || child->clipPlayer)) {
+            child->materials = {body};
+            child->rendererType = "MeshRenderer";
+            child->order.insert(child->order.begin(), "MeshRenderer");
+        }
+        drawn = drawn || !child->materials.empty();
+    }
+    return drawn;
+}
+
+const SpecNode* FirstRenderer(const SpecNode& node) {
+    if (!node.materials.empty()) {
+        return &node;
+    }
+    for (const auto& child : node.children) {
+        if (const SpecNode* found = FirstRenderer(*child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The models, frames and effects the steps act on draw: those the rows left empty take the
+// template's body (the root's material, else the first the rows give, else General). Where a
+// kind's body sat on the root while models below it draw, it moves into them: hiding a
+// model, or dropping a line, then hides what is drawn.
+void PlaceBody(SpecNode& root, const TemplateSource& source) {
+    const bool ball = std::find(source.names.begin(), source.names.end(), game::PrefabName::Ball) != source.names.end();
+    if (ball) {
+        return;  // its display group takes the ball's model as the run starts: a body would draw a second ball
+    }
+    const SpecNode* first = FirstRenderer(root);
+    const game::MaterialName body = first != nullptr ? first->materials.front() : game::MaterialName::General;
+    const bool drawn = FillModels(root, body);
+    if (drawn && !root.materials.empty() && root.materialFrom != nullptr && root.materialFrom->scope == Scope::Kind) {
+        root.materials.clear();
+        root.order.erase(std::remove(root.order.begin(), root.order.end(), root.rendererType), root.order.end());
+    }
+}
+
+// Every renderer of a template names its material.
+void CheckRenderers(const SpecNode& node, const TemplateSource& source) {
+    for (const std::string& type : node.order) {
+        if ((type == "MeshRenderer" || type == "SkinnedMeshRenderer") && node.materials.empty() &&
+            !TakesGroundMaterial(node.name)) {
+            throw ContentError(source.listFile, source.listLine,
+                               source.ResourcePath() + ": \"" + node.name + "\" has a renderer without a material");
+        }
+    }
+    for (const auto& child : node.children) {
+        CheckRenderers(*child, source);
     }
 }
 
@@ -503,7 +623,9 @@ std::vector<BuiltTemplate> BuildTemplates(const std::vector<TemplateSource>& sou
         AddTableClips(root, result.demand, playerRows);
         result.json = Json::object();
         result.json["type"] = "GameObject";
-        Emit(root, Stem(source.path), result.json, result.materials, true);
+        PlaceBody(root, source);
+        CheckRenderers(root, source);
+        Emit(root, Stem(source.path), 0, result.json, result.materials, true);
         built.push_back(std::move(result));
     }
     return built;

@@ -42,9 +42,11 @@ struct BuiltTemplate {
 std::string MaterialPath(game::MaterialName name);
 
 // The template of each source: the union of the requirement rows that apply to any of its
-// names, the clip players the animation table asks for, expanded into an object tree. Rows
-// that cannot hold together (counts that do not meet, a renderer with two materials, a clip
-// that both loops and ends) are refused with the later row's file and line.
+// names, the clip players the animation table asks for, expanded into an object tree in which
+// every model, frame and effect the steps act on draws (a kind's body moves off the root into
+// them). Rows that cannot hold together (counts that do not meet, a renderer with two
+// materials, a clip that both loops and ends, a sound with two clips from rows of one
+// breadth) are refused with the later row's file and line.
 std::vector<BuiltTemplate> BuildTemplates(const std::vector<TemplateSource>& sources, const Requirements& table,
                                           const DemandTable& demand);
 

@@ -1,9 +1,11 @@
 // The "templates" step: the object template of every name in the two path lists, with what the
 // tiles' set-ups and routines look up in it, and the shared materials its renderers name.
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "contentgen/Generator.h"
+#include "contentgen/media/Audio.h"
 #include "contentgen/templates/TemplateBuilder.h"
 #include "contentgen/templates/TemplatesStep.h"
 #include "render/materials/MaterialManagerFields.h"
@@ -23,7 +25,7 @@ std::string ReadWhole(const std::filesystem::path& path) {
 
 void Run(Context& context) {
     const auto file = context.Data(kRequirementsFile);
-    const Requirements table = Requirements::Read(*file);
+    const Requirements table = Requirements::Read(*file, ClipsOf(context));
     const std::vector<TemplateSource> sources = ReadSources(context.dataDir());
     const DemandTable demand = CollectTileDemand();
     for (const BuiltTemplate& built : BuildTemplates(sources, table, demand)) {
@@ -40,6 +42,18 @@ void Run(Context& context) {
 const bool registered = RegisterStep({30, "templates", &Run});
 
 }  // namespace
+
+ClipCatalogue ClipsOf(const Context& context) {
+    std::set<std::string> fixed;
+    for (const media::Clip& clip : media::ReadClips(*context.Data(kClipsFile))) {
+        fixed.insert(clip.path);
+    }
+    const std::filesystem::path out = context.outDir();
+    return [fixed = std::move(fixed), out](const std::string& path) {
+        const bool music = path.starts_with("Base/Music/Music") || path.starts_with("Pack/Music/Music");
+        return fixed.contains(path) || (music && std::filesystem::exists(out / (path + ".json")));
+    };
+}
 
 std::vector<TemplateSource> ReadSources(const std::filesystem::path& dataDir) {
     std::vector<TemplateSource> sources;

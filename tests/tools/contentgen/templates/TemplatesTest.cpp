@@ -9,6 +9,7 @@
 
 #include "contentgen/ContentError.h"
 #include "contentgen/DataFile.h"
+#include "contentgen/Generator.h"
 #include "contentgen/templates/Requirements.h"
 #include "contentgen/templates/TemplateBuilder.h"
 #include "contentgen/templates/TemplatesStep.h"
@@ -121,7 +122,8 @@ std::vector<const TemplateNode*> Resolve(const TemplateNode& root, const std::st
 class GeneratedTemplates : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        table_ = new Requirements(Requirements::Read(*DataFile::Load(DataRoot() / kRequirementsFile)));
+        const Context context(DataRoot(), std::filesystem::path(GAME_BUILD_DIR) / "generated" / "Resources");
+        table_ = new Requirements(Requirements::Read(*DataFile::Load(DataRoot() / kRequirementsFile), ClipsOf(context)));
         sources_ = new std::vector<TemplateSource>(ReadSources(DataRoot()));
         demand_ = new DemandTable(CollectTileDemand());
         built_ = new std::vector<BuiltTemplate>(BuildTemplates(*sources_, *table_, *demand_));
@@ -220,6 +222,15 @@ TEST_F(GeneratedTemplates, EveryTemplateKeepsTheNamingRules) {
                      continue;  // checked with the clip player
                  }
                  std::string problem;
+                 if (row->scope == Requirement::Scope::Kind && row->path.empty() && !Has(root, row->component)) {
+                     // A kind's body moves off the root into the models below it.
+                     bool moved = false;
+                     Walk(root, [&](const TemplateNode& n) { moved = moved || Has(n, row->component); });
+                     if (!moved) {
+                         return "the body of line " + std::to_string(row->line) + " is drawn nowhere";
+                     }
+                     continue;
+                 }
                  for (const TemplateNode* node : Resolve(root, row->path, row->count, problem)) {
                      const std::string& c = row->component;
                      if ((c == "Inactive" && node->active) ||
@@ -394,8 +405,10 @@ TEST_F(GeneratedTemplates, ASharedPathServesTheUnionOfItsNames) {
     EXPECT_EQ(pillar.rules.count("partsOnly"), 1u);
 }
 
+// A table over a catalogue of two clips.
 Requirements Table(const std::string& rows) {
-    return Requirements::Read(*DataFile::Parse("key, path, component, value, count\n" + rows, "req.csv"));
+    return Requirements::Read(*DataFile::Parse("key, path, component, value, count\n" + rows, "req.csv"),
+                              [](const std::string& clip) { return clip == "Base/Sound/Jump" || clip == "Base/Sound/Goal"; });
 }
 
 // The shipped portal, instantiated as the pools do, carries the run's portal component with its
@@ -448,6 +461,8 @@ TEST(TemplateUnion, CountsMeetClipsJoinAndConflictsAreRefusedWithTheirLine) {
          "req.csv:3: \"anim\" takes the material General here but Enemy at req.csv:2"},
         {"name:Pillar, , Animation, a1@loop,\nname:Switcher, , Animation, a1,\n",
          "req.csv:3: clip \"a1\" ends here but loops at req.csv:2"},
+        {"name:Pillar, sound, AudioSource, Base/Sound/Jump@0.5,\nname:Switcher, sound, AudioSource, Base/Sound/Goal@0.5,\n",
+         "req.csv:3: \"sound\" plays the clip Base/Sound/Goal here but Base/Sound/Jump at req.csv:2"},
     };
     for (const Case& c : conflicts) {
         try {
@@ -457,6 +472,69 @@ TEST(TemplateUnion, CountsMeetClipsJoinAndConflictsAreRefusedWithTheirLine) {
             EXPECT_EQ(std::string(error.what()), c.message);
         }
     }
+}
+
+const TemplateNode* ChildNamed(const TemplateNode& node, const std::string& name) {
+    for (const TemplateNode& child : node.children) {
+        if (child.name == name) {
+            return &child;
+        }
+    }
+    return nullptr;
+}
+
+std::string MaterialOf(const TemplateNode& node) {
+    for (const auto& c : node.components) {
+        if (c.type == "MeshRenderer") {
+            return c.fields.at("material").get<std::string>();
+        }
+    }
+    return "";
+}
+
+// What the steps show, hide, play or switch draws, and a tile's sound plays the clip its
+// narrowest row names: a kind's body moves off the root into the model the clips play, the
+// frames wear their materials by number, the shadow keeps the ground's and an effect its own.
+TEST(TemplateBody, ModelsFramesAndSoundsDrawAndSoundWhereTheStepsActOnThem) {
+    const std::vector<TemplateSource> sources = {
+        TemplateSource{"Base/World/", "Enemies/ghost", {PrefabName::Pillar}, "list", 1},
+        TemplateSource{"Base/World/", "Enemies/plane", {PrefabName::Switcher}, "list", 2}};
+    DemandTable demand;
+    demand[PrefabName::Pillar] = Demand{{game::PrefabType::Enemy}, {TileAnimType::EnemyGhost}, {"sound"}};
+    demand[PrefabName::Switcher] = Demand{{game::PrefabType::Enemy}, {}, {"sound"}};
+    const auto built = BuildTemplates(sources,
+                                      Table("kind:Enemy, , MeshRenderer, Enemy,\n"
+                                            "flag:sound, sound, AudioSource, Base/Sound/Jump@0.5,\n"
+                                            "anim:EnemyGhost, sound, AudioSource, Base/Sound/Goal@1,\n"
+                                            "anim:EnemyGhost, shadow, MeshRenderer, General,\n"
+                                            "anim:EnemyGhost, state#, MeshRenderer, General;Mover, 3\n"
+                                            "anim:EnemyGhost, nani/Particle, ParticleSystem, 1,\n"),
+                                      demand);
+    ASSERT_EQ(built.size(), 2u);
+    const TemplateNode ghost = Parse(built[0].json);
+    EXPECT_FALSE(Has(ghost, "MeshRenderer")) << "the body left the root";
+    const TemplateNode* model = ChildNamed(ghost, "part1");
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(Has(*model, "Animation"));
+    EXPECT_EQ(MaterialOf(*model), MaterialPath(game::MaterialName::Enemy));
+    const TemplateNode* sound = ChildNamed(ghost, "sound");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->components.at(0).fields.at("clip"), "Base/Sound/Goal");
+    EXPECT_EQ(sound->components.at(0).fields.at("volume"), 1.0f);
+    EXPECT_EQ(MaterialOf(*ChildNamed(ghost, "shadow")), MaterialPath(game::MaterialName::General));
+    const char* frames[][2] = {{"state0", "General"}, {"state1", "Mover"}, {"state2", "Mover"}};
+    for (const auto& [name, material] : frames) {
+        ASSERT_NE(ChildNamed(ghost, name), nullptr) << name;
+        EXPECT_EQ(MaterialOf(*ChildNamed(ghost, name)), MaterialPath(engine::ParseEnum<game::MaterialName>(material)));
+    }
+    const TemplateNode* effect = ChildNamed(ghost, "nani");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FALSE(Has(*effect, "MeshRenderer")) << "its particles draw it";
+
+    // Nothing below the plane but its sound: its body stays on the root.
+    const TemplateNode plane = Parse(built[1].json);
+    EXPECT_EQ(MaterialOf(plane), MaterialPath(game::MaterialName::Enemy));
+    EXPECT_EQ(ChildNamed(plane, "sound")->components.at(0).fields.at("clip"), "Base/Sound/Jump");
 }
 
 TEST(TemplateRequirements, AMalformedRowIsRefusedWithFileLineAndReason) {
@@ -479,7 +557,19 @@ TEST(TemplateRequirements, AMalformedRowIsRefusedWithFileLineAndReason) {
         {"anim:Riser, part#, Object, , 0+", "req.csv:2: count: \"0+\" is not N, N-M or N+ with 1 <= N <= M"},
         {"anim:Riser, base, MeshRenderer, Stone,", "req.csv:2: value: \"Stone\" is not a shared material name"},
         {"anim:Riser, base, MeshRenderer, LaserSafe,", "req.csv:2: value: LaserSafe has no shared material"},
-        {"anim:Riser, sound, AudioSource, 2,", "req.csv:2: value: \"2\" is not a volume 0..1"},
+        {"anim:Riser, sound, AudioSource, Base/Sound/Jump@2,",
+         "req.csv:2: value: \"Base/Sound/Jump@2\" is not a clip and a volume 0..1"},
+        {"anim:Riser, sound, AudioSource, 0.5,",
+         "req.csv:2: value: \"0.5\" names no clip (<clip>@<volume>, or @play@<volume> when the game gives it)"},
+        {"anim:Riser, sound, AudioSource, @0.5,",
+         "req.csv:2: value: \"@0.5\" names no clip (<clip>@<volume>, or @play@<volume> when the game gives it)"},
+        {"anim:Riser, sound, AudioSource, Base/Sound/Jumpp@0.5,",
+         "req.csv:2: value: \"Base/Sound/Jumpp\" is no clip of the media (clips.csv or a music track)"},
+        {"anim:Riser, base, MeshRenderer, ,", "req.csv:2: value: a MeshRenderer needs its material"},
+        {"anim:Riser, base, MeshRenderer, General;Enemy,",
+         "req.csv:2: value: materials by number (\"General;Enemy\") need a numbered name"},
+        {"anim:Riser, state#, MeshRenderer, General;Stone, 2", "req.csv:2: value: \"Stone\" is not a shared material name"},
+        {"anim:Riser, base, SkinnedMeshRenderer, ,", "req.csv:2: value: a SkinnedMeshRenderer needs its material"},
         {"anim:Riser, part1, Animation, ,", "req.csv:2: value: an Animation needs its clip names"},
         {"anim:Riser, part1, Animation, a;@loop,",
          "req.csv:2: value: \"@loop\" is not a clip name (with \"@loop\" for a looping one)"},
