@@ -368,7 +368,8 @@ bool Draws(const engine::GameObject& object) {
             return true;
         }
     }
-    return object.GetComponentInChildren<engine::ParticleSystem>(true) != nullptr ||
+    return object.GetComponentInChildren<engine::Camera>(true) != nullptr ||  // it draws what it sees
+           object.GetComponentInChildren<engine::ParticleSystem>(true) != nullptr ||
            object.GetComponentInChildren<engine::ParticleEmitter>(true) != nullptr ||
            object.GetComponentInChildren<engine::TextMesh>(true) != nullptr ||
            object.GetComponentInChildren<engine::UIWidget>(true) != nullptr;
@@ -450,7 +451,7 @@ struct PlayWatch {
             }
         };
         engine::ContentWatch::materialSet = [](const engine::Renderer& renderer) {
-            if (renderer.gameObject()->activeInHierarchy()) {
+            if (renderer.gameObject() != nullptr && renderer.gameObject()->activeInHierarchy()) {
                 Get().SawMaterials(renderer);  // a swap on a live renderer shows at once
             }
         };

@@ -506,6 +506,17 @@ void PlaceBody(SpecNode& root, const TemplateSource& source) {
     const SpecNode* first = FirstRenderer(root);
     const game::MaterialName body = first != nullptr ? first->materials.front() : game::MaterialName::General;
     const bool drawn = FillModels(root, body);
+    // A template no tile asks for still draws where its pool shows it; the root and the pooled
+    // sound are plain by design (the tile's geometry goes under the one, the other only sounds).
+    const auto plain = [&source](game::PrefabName name) {
+        return std::find(source.names.begin(), source.names.end(), name) != source.names.end();
+    };
+    if (!DrawsBelow(root) && !plain(game::PrefabName::Root) && !plain(game::PrefabName::Sound)) {
+        root.materials = {body};
+        root.rendererType = "MeshRenderer";
+        root.order.insert(root.order.begin(), "MeshRenderer");
+        return;
+    }
     if (drawn && !root.materials.empty() && root.materialFrom != nullptr && root.materialFrom->scope == Scope::Kind) {
         root.materials.clear();
         root.order.erase(std::remove(root.order.begin(), root.order.end(), root.rendererType), root.order.end());
