@@ -168,9 +168,17 @@ void CheckValue(const DataFile::Row& row, const Requirement& r) {
             row.Fail("value: LaserSafe has no shared material");
         }
     } else if (r.component == "AudioSource" || r.component == "ParticleSystem") {
+        // A sound's "<clip>@<volume>" or "@play@<volume>": the volume after the last '@'.
+        const size_t at = r.component == "AudioSource" ? v.rfind('@') : std::string::npos;
+        const bool named = at != std::string::npos && at > 0;
+        const std::string clip = named ? v.substr(0, at) : std::string();
+        if (named && (clip.find('@') != std::string::npos ? clip != "@play" : clip.empty())) {
+            row.Fail("value: \"" + v + "\" is not <clip>@<volume> or @play@<volume>");
+        }
+        const std::string volume = named ? v.substr(at + 1) : v;
         float number = 0.0f;
-        if (!v.empty() && (!ReadFloat(v, number) || number < 0.0f ||
-                           (r.component == "AudioSource" && number > 1.0f))) {
+        if (!volume.empty() && (!ReadFloat(volume, number) || number < 0.0f ||
+                                (r.component == "AudioSource" && number > 1.0f))) {
             row.Fail("value: \"" + v + "\" is not a " +
                      (r.component == "AudioSource" ? std::string("volume 0..1") : std::string("lifetime")));
         }
