@@ -143,6 +143,46 @@ TEST_F(ObjectsStepTest, EveryTemplateLoadsAndRepeatsNoName) {
     }
 }
 
+// What a page shows and plays is in its template: every renderer draws a material, every sound
+// source has its clip, every sprite a picture of the atlas (a plain one where the row names
+// none), and every tween moves.
+TEST_F(ObjectsStepTest, EveryPageDrawsAndSoundsWhatItHolds) {
+    int32_t pages = 0;
+    for (const std::string& path : written_) {
+        if (path.rfind("Prefab/UI/", 0) != 0 && path.rfind("Prefabs/ViewPool/", 0) != 0) {
+            continue;
+        }
+        ++pages;
+        engine::GameObject* root = Make(path);
+        ASSERT_NE(root, nullptr) << path;
+        for (engine::Transform* node : root->transform()->Walk(true)) {
+            engine::GameObject* go = node->gameObject();
+            const std::string where = path + ": " + go->name;
+            if (const auto* renderer = go->GetComponent<engine::Renderer>()) {
+                EXPECT_NE(renderer->sharedMaterial(), nullptr) << where;
+            }
+            if (const auto* source = go->GetComponent<engine::AudioSource>()) {
+                EXPECT_NE(source->clip, nullptr) << where;
+            }
+            if (const auto* sprite = go->GetComponent<engine::UISprite>()) {
+                EXPECT_NE(sprite->GetAtlasSprite(), nullptr) << where << " \"" << sprite->spriteName << "\"";
+            }
+            for (const auto* tween : go->GetComponents<engine::UITweener>()) {
+                const bool still = [tween] {
+                    if (const auto* t = dynamic_cast<const engine::TweenAlpha*>(tween)) return t->from == t->to;
+                    if (const auto* t = dynamic_cast<const engine::TweenPosition*>(tween)) return t->from == t->to;
+                    if (const auto* t = dynamic_cast<const engine::TweenScale*>(tween)) return t->from == t->to;
+                    if (const auto* t = dynamic_cast<const engine::TweenRotation*>(tween)) return t->from == t->to;
+                    if (const auto* t = dynamic_cast<const engine::TweenWidth*>(tween)) return t->from == t->to;
+                    return false;
+                }();
+                EXPECT_FALSE(still) << where;
+            }
+        }
+    }
+    EXPECT_GT(pages, 70);
+}
+
 // What the ball skins and behaviours bind, by type: in the geometry the ball shows (so also in
 // its clone) or anywhere in the model, with the clips the intros and deaths play.
 TEST_F(ObjectsStepTest, BallModelsCarryWhatTheirTypesBind) {
