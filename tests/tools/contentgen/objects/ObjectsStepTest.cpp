@@ -591,6 +591,45 @@ TEST(ObjectChildList, RefusesMalformedRowsWithFileLineAndReason) {
     }
 }
 
+// A page's rows made whole: a bare sprite gets a plain picture of its own (once), a plain material
+// is collected to be made; a renderer or a sound source that would draw or play nothing is refused.
+TEST(ObjectPageContent, BareSpritesGetAPictureAndEmptyRenderersAndSoundsAreRefused) {
+    const struct {
+        const char* rows;
+        const char* reason;  // "" when accepted
+    } cases[] = {
+        {"P, , a, S\nP, , b, S=ball_1\nP, , c, mesh=UI/Materials/Card audio=Base/Sound/BallCrown\n", ""},
+        {"P, , c, mesh=Base/World/Materials/NextWorldReveal\n", ""},
+        {"P, , c, mesh\n", "\"c\": a renderer of a page names its material"},
+        {"P, , c, mesh=Cards/Card\n", "\"Cards/Card\" is neither a shared material nor one of UI/Materials/"},
+        {"P, , c, S +AudioSource:volume=1\n", "\"c\": a sound source of a page names its clip"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const auto file = DataFile::Parse(std::string("template, parent, name, parts\n") + c.rows, "pages.csv");
+        auto templates = ChildList::Read(*file, [](const std::string& path) {
+            Node root;
+            root.name = path;
+            return root;
+        });
+        PageContent content{{}, {"ball_1"}, {}};
+        try {
+            CompletePage(templates.at(0).second, "P", "pages.csv", content);
+            EXPECT_STREQ(c.reason, "");
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.line(), 2);
+            EXPECT_EQ(error.reason(), c.reason);
+            continue;
+        }
+        if (templates.at(0).second.Child("a") != nullptr) {
+            EXPECT_EQ(templates.at(0).second.Child("a")->ui.sprite, "P_a");
+            EXPECT_EQ(templates.at(0).second.Child("b")->ui.sprite, "ball_1");
+            EXPECT_EQ(content.plainSprites, std::vector<std::string>{"P_a"});
+            EXPECT_EQ(content.materials, std::set<std::string>{"UI/Materials/Card"});
+        }
+    }
+}
+
 // What a page's rows give its objects of the toolkit, in the order they act, and the refusals of
 // the page root's parts and of what only the whole tree can tell (the atlas, a scroll view above).
 TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
