@@ -195,7 +195,18 @@ void UIInput::Submit() {
     current = previous;
 }
 
+// A template names the label by path; code that sets `label` itself keeps its own.
+void UIInput::TakeTemplateLabel() {
+    if (label || labelPath.empty()) {
+        return;
+    }
+    if (Transform* found = transform()->Find(labelPath)) {
+        label = found->gameObject()->GetComponent<UILabel>();
+    }
+}
+
 void UIInput::UpdateLabel() {
+    TakeTemplateLabel();
     if (UILabel* shown = label.Get()) {
         shown->text = value_;
     }

@@ -92,6 +92,7 @@ public:
     Validation validation = Validation::None;
     int32_t characterLimit = 0;  // 0: no limit
     Ref<UILabel> label;          // shows the value
+    std::string labelPath;       // a template's label: its path below the input, taken at start
     std::vector<std::function<void()>> onChange;
     std::vector<std::function<void()>> onSubmit;
     static UIInput* current;
@@ -104,9 +105,11 @@ public:
     void SetSelected(bool state) { selected_ = state; }
 
     void OnClick() override { selected_ = true; }
+    void Start() override { TakeTemplateLabel(); }
 
 private:
     bool Accepts(const std::string& current, char c) const;
+    void TakeTemplateLabel();
     void UpdateLabel();
     std::string value_;
     bool selected_ = false;

@@ -156,7 +156,8 @@ void UITools::RegisterComponents() {
     Add<UIToggle>("UIToggle", {TemplateFields::Field("group", &UIToggle::group),
                               TemplateFields::Field("startsActive", &UIToggle::startsActive)});
     Add<UIInput>("UIInput", {{"validation", [](UIInput& i, const Json& v) { i.validation = ToEnum<UIInput::Validation>(v); }},
-                            TemplateFields::Field("characterLimit", &UIInput::characterLimit)});
+                            TemplateFields::Field("characterLimit", &UIInput::characterLimit),
+                            TemplateFields::Field("label", &UIInput::labelPath)});
     Add<UIScrollView>("UIScrollView",
                       {{"movement", [](UIScrollView& s, const Json& v) { s.movement = ToEnum<UIScrollView::Movement>(v); }},
                        TemplateFields::Field("restrictWithinPanel", &UIScrollView::restrictWithinPanel),

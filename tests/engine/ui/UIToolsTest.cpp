@@ -62,8 +62,9 @@ protected:
                   "maxPerLine": 3, "sorting": "Alphabetic", "hideInactive": false}},
                 {"type": "UICenterOnChild", "fields": {"springStrength": 4}}]},
               {"name": "Input", "components": [
-                {"type": "UIInput", "fields": {"validation": "Float", "characterLimit": 4}},
-                {"type": "UIToggle", "fields": {"group": 2, "startsActive": true}}]},
+                {"type": "UIInput", "fields": {"validation": "Float", "characterLimit": 4, "label": "Shown"}},
+                {"type": "UIToggle", "fields": {"group": 2, "startsActive": true}}],
+               "children": [{"name": "Shown", "components": [{"type": "UILabel"}]}]},
               {"name": "Picture", "components": [
                 {"type": "UITexture", "fields": {"texture": "Pictures/Logo"}},
                 {"type": "TweenAlpha", "fields": {"from": 0, "to": 0.5, "style": "Loop"}}]}]}]})");
@@ -156,6 +157,8 @@ TEST_F(UIToolsTest, ObjectTemplatesCarryTheToolkitsComponentsWithTheirFields) {
     auto* field = input->GetComponent<UIInput>();
     EXPECT_EQ(UIInput::Validation::Float, field->validation);
     EXPECT_EQ(4, field->characterLimit);
+    field->Insert("1.25");
+    EXPECT_EQ("1.25", t->Find("Panel/Input/Shown")->gameObject()->GetComponent<UILabel>()->text);  // its template label
     auto* toggle = input->GetComponent<UIToggle>();
     EXPECT_EQ(2, toggle->group);
     EXPECT_TRUE(toggle->value());

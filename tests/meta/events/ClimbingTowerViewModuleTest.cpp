@@ -121,6 +121,14 @@ TEST_F(ClimbingTowerViewModuleTest, AFreshTowerShowsFloorOneEmptyAndTheHandTappi
     EXPECT_EQ(Gift(6), "Icon/red_box_close");
     EXPECT_TRUE(Widget()->IsHandShown());
     EXPECT_EQ(Object(kPage, "hand_parent")->transform()->localPosition(), engine::Vector3(200.0f, -290.0f, 0.0f));
+    // The hand taps, then the pointer pulses under it, then the hand taps again.
+    const std::string pointer = PathOf(kPage, "hand_parent/pointer");
+    harness->Seconds(0.3f);
+    EXPECT_FALSE(harness->IsShown(pointer));
+    harness->Seconds(0.5f);
+    EXPECT_TRUE(harness->IsShown(pointer));
+    harness->Seconds(0.5f);
+    EXPECT_FALSE(harness->IsShown(pointer));
     EXPECT_EQ(LabelText(kPage, "health_row/health_num"), "5/5");
     EXPECT_EQ(LabelText(kPage, "label_explain"), Text(369) + "\n" + Text(370));
     EXPECT_FALSE(Active("btn_fill"));

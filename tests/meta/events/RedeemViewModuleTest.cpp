@@ -91,6 +91,7 @@ TEST_F(RedeemViewModuleTest, ThePopupShowsItsWordsAndItsCloseControlClosesItUnse
     EXPECT_EQ(LabelText("RedeemViewModule", "Label_Title"), Text(119));
     EXPECT_EQ(LabelText("RedeemViewModule", "Label_click"), Text(118));
     Part<engine::UIInput>("RedeemViewModule", "Input")->SetValue("ABC123");
+    EXPECT_EQ(LabelText("RedeemViewModule", "Input/InputLabel"), "ABC123");  // the field shows what is typed
     TapOn("RedeemViewModule", "close");
     EXPECT_FALSE(views->IsViewOpen("RedeemViewModule"));
     harness->Step(5);

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/scene/Debug.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UITouchDriver.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
@@ -113,6 +116,48 @@ protected:
     template <class T>
     static void Post(LocalMessageType id, T payload) {
         Singleton<EventDispatcher>::GetInstance().Dispatch(EventMessage(id, std::move(payload)));
+    }
+
+    // The path below a page's root of a part named from its first object's name, wherever the
+    // page holds that object (the shop's offers sit in its scrolling list).
+    std::string Below(const std::string& viewName, const std::string& part) const {
+        const size_t slash = part.find('/');
+        engine::GameObject* page = views->GetViewObject(viewName);
+        engine::GameObject* first = UIHelper::MapChildrenByName(page).Find(part.substr(0, slash));
+        if (first == nullptr) {
+            return part;
+        }
+        std::string path = first->name;
+        for (engine::Transform* up = first->transform()->parent(); up != nullptr && up != page->transform();
+             up = up->parent()) {
+            path = up->gameObject()->name + "/" + path;
+        }
+        return slash == std::string::npos ? path : path + part.substr(slash);
+    }
+    // A player's tap on an object of a page's scrolling list: while the list's clip region hides
+    // it, the list is dragged from its middle towards it (held until the fling dies away); then
+    // the object is tapped where it shows. False when it never came into view.
+    bool TapInList(const std::string& viewName, const std::string& listName, const std::string& name) {
+        const UIHelper::NameMap names = UIHelper::MapChildrenByName(views->GetViewObject(viewName));
+        engine::GameObject* list = names.Find(listName);
+        const engine::Ref<engine::GameObject> target(names.Find(name));
+        if (list == nullptr || !target) {
+            return false;
+        }
+        engine::UICamera& ui = *harness->camera();
+        const engine::Vector2 grip = engine::UITouchDriver::ScreenPointOf(*list, ui);
+        for (int32_t tries = 0; target && tries <= 20; ++tries) {
+            const engine::Vector2 at = engine::UITouchDriver::ScreenPointOf(*target.Get(), ui);
+            if (harness->ObjectAt(at) == target.Get()) {
+                harness->TapAt(at);
+                return true;
+            }
+            harness->DragAt(grip, {0.0f, std::clamp(grip.y - at.y, -150.0f, 150.0f)}, 6, true);
+            harness->Step(10);
+            harness->Release();
+            harness->Step(30);
+        }
+        return false;
     }
 
     // The local clock: the UTC offset is zero, so local and UTC read the same.

@@ -29,8 +29,9 @@ protected:
         shop = AddView<ShoppingViewModule>();
         DialogYesViewModule::OnHomePageOpened();
     }
-    std::string Shown(const std::string& part) const { return LabelText(kShop, part); }
-    bool Visible(const std::string& part) const { return harness->IsShown(PathOf(kShop, part)); }
+    std::string Shown(const std::string& part) const { return LabelText(kShop, Below(kShop, part)); }
+    bool Visible(const std::string& part) const { return harness->IsShown(PathOf(kShop, Below(kShop, part))); }
+    void TapOffer(const char* button) { EXPECT_TRUE(TapInList(kShop, "product_scroll", button)) << button; }
     engine::GameObject* Part(const std::string& name) const {
         return UIHelper::MapChildrenByName(shop->Root()).Get(name);
     }
@@ -45,7 +46,7 @@ protected:
     static void Video(bool ready) { engine::AdMediation::SetRewardedVideoReady(ready); }
     // A tap on an offer whose video is then watched to its end.
     void Watch(const char* button) {
-        TapOn(kShop, button);
+        TapOffer(button);
         Wait(3 * kFrame);
     }
     std::string Counting(int32_t seconds) const { return engine::Format(Text(114), seconds); }
@@ -191,7 +192,7 @@ TEST_F(ShoppingVideoOffersTest, AClickWithoutAVideoOpensTheNoVideoDialog) {
     Video(true);
     harness->Open(kShop);
     Video(false);
-    TapOn(kShop, "btn_3_key");
+    TapOffer("btn_3_key");
     EXPECT_TRUE(views->IsViewOpen("DialogYesViewModule"));
     EXPECT_EQ(harness->Text("m_dialogYes/getfreeleabel"), Text(72));
     EXPECT_EQ(PropUtil::Get_YaoShi(), 0);
@@ -204,7 +205,7 @@ TEST_F(ShoppingVideoOffersTest, ARewardArrivingWhileTheShopIsClosedIsStillGrante
     harness->Open(kShop);
     const int32_t before = PropUtil::Get_Shield();
     engine::AdMediation::callbackDelayFrames = 10;
-    TapOn(kShop, "btn_10_dun");
+    TapOffer("btn_10_dun");
     harness->Close(kShop);
     EXPECT_EQ(PropUtil::Get_Shield(), before);
     Wait(1.0f);

@@ -40,7 +40,7 @@ protected:
         engine::Screen::ResetForTests();
         ShopPagesFixture::TearDown();
     }
-    std::string Shown(const std::string& part) const { return LabelText(kShop, part); }
+    std::string Shown(const std::string& part) const { return LabelText(kShop, Below(kShop, part)); }
     bool Visible(const std::string& part) const { return harness->IsShown(PathOf(kShop, part)); }
     engine::GameObject* Part(const std::string& name) const {
         return UIHelper::MapChildrenByName(shop->Root()).Get(name);
@@ -89,7 +89,7 @@ TEST_F(ShoppingViewModuleTest, ShowsItsTextsAndThoseOfANewLanguage) {
     EXPECT_EQ(Shown("btn_role_frag/Label_role_frag_view"), Text(275));
     const auto& featured = fragments->mBallFragInfos.at(BallType::NanguaBall);
     EXPECT_EQ(Shown("label_role_frag_explain"), Text(featured.GetNameTextId()));
-    EXPECT_EQ(harness->Sprite(PathOf(kShop, "role_frag_icon")), featured.GetIconSpriteName());
+    EXPECT_EQ(harness->Sprite(PathOf(kShop, Below(kShop, "role_frag_icon"))), featured.GetIconSpriteName());
 
     SafePrefs::SetInt("Chosen Language", 1);
     Post(LocalMessageType::CC_REFRESH_LANGUAGE, 1);
@@ -152,15 +152,19 @@ TEST_F(ShoppingViewModuleTest, LocateScrollsTheListOnlyWhileOpen) {
     Post(LocalMessageType::CC_SHOP_LOCATE, 1156);  // closed: nothing, and nothing is made
     EXPECT_EQ(shop->Root(), nullptr);
     harness->Open(kShop);
+    // The list holds the offers; the role-fragment row, last, lies below its clip region.
+    const std::string row = PathOf(kShop, "product_scroll/btn_role_frag");
+    EXPECT_NE(harness->ObjectAt(harness->ScreenPoint(row)), harness->Find(row));
     Post(LocalMessageType::CC_SHOP_LOCATE, 1156);
     auto* list = Part("product_scroll")->GetComponent<engine::UIScrollView>();
     EXPECT_FLOAT_EQ(list->transform()->localPosition().y, 1156.0f);
     EXPECT_FLOAT_EQ(list->panel()->clipOffset.y, -1156.0f);
+    EXPECT_EQ(harness->ObjectAt(harness->ScreenPoint(row)), harness->Find(row));  // now in view, under a finger
 }
 
 TEST_F(ShoppingViewModuleTest, TheRoleFragmentRowOpensTheFeaturedBallsPageOverTheShop) {
     harness->Open(kShop);
-    TapOn(kShop, "btn_role_frag");
+    ASSERT_TRUE(TapInList(kShop, "product_scroll", "btn_role_frag"));  // the last row, scrolled to
     EXPECT_EQ(posted.Count(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE), 1);
     EXPECT_EQ(roleFrag->opens, 1);
     EXPECT_TRUE(views->IsViewOpen(kShop));

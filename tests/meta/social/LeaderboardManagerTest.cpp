@@ -448,6 +448,7 @@ TEST_F(LeaderboardManagerTest, ANameChangeIsStoredSentAndResentUntilConfirmed) {
     harness->Close("DialogYesViewModule");
 
     Part<engine::UIInput>("DialogChangeNameViewModule", "Input")->SetValue("  Zed ");
+    EXPECT_EQ(LabelText("DialogChangeNameViewModule", "Input/InputLabel"), "  Zed ");  // the field shows it
     Answer(100007, R"({"res_code":"1","protocol_ver":"100007"})");
     TapOn("DialogChangeNameViewModule", "yesButton");
     EXPECT_FALSE(views->IsViewOpen("DialogChangeNameViewModule"));

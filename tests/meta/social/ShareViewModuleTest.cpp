@@ -46,7 +46,11 @@ protected:
         engine::ScreenCapture::ResetForTests();
         SocialFixture::TearDown();
     }
-    bool Shown(const char* path) { return Object("ShareViewModule", path)->activeSelf(); }
+    // Drawn on the picture: active with every parent.
+    bool Shown(const char* path) {
+        const engine::GameObject* go = Object("ShareViewModule", path);
+        return go != nullptr && go->activeInHierarchy();
+    }
     std::string Label(const char* path) { return Part<engine::UILabel>("ShareViewModule", path)->text; }
     static int32_t CrownLevelAbove10(bool crowns) {
         for (int32_t level = 11; level <= 53; ++level) {
@@ -66,6 +70,9 @@ TEST_F(ShareViewModuleTest, AnEarlyLevelShowsItsTitlePictureAndTheLastRun) {
     EXPECT_EQ(Part<engine::UISprite>("ShareViewModule", "levelname")->spriteName, "WorldTitle7");
     EXPECT_FALSE(Shown("name"));
     EXPECT_FALSE(Shown("CrownContainer"));
+    for (const char* crown : {"CrownContainer/CrownFront1", "CrownContainer/CrownFront2", "CrownContainer/CrownFront3"}) {
+        EXPECT_FALSE(Shown(crown)) << crown;
+    }
     EXPECT_EQ(Label("currentscore"), "64%");
     EXPECT_EQ(Label("currentdiamond"), " 7");
     EXPECT_EQ(Label("currentdiamondmax"), std::string("/").append(std::to_string(LevelInfo::GetGemCount(7))));
@@ -93,9 +100,9 @@ TEST_F(ShareViewModuleTest, ALaterCrownLevelShowsTheCrownsOfTheLastRun) {
     EXPECT_EQ(name->color(), world.m_skinColors.m_levelName);
     EXPECT_EQ(name->effectColor, world.m_skinColors.m_levelNameEffect);
     EXPECT_TRUE(Shown("CrownContainer"));
-    EXPECT_TRUE(Shown("CrownFront1"));
-    EXPECT_TRUE(Shown("CrownFront2"));
-    EXPECT_FALSE(Shown("CrownFront3"));
+    EXPECT_TRUE(Shown("CrownContainer/CrownFront1"));
+    EXPECT_TRUE(Shown("CrownContainer/CrownFront2"));
+    EXPECT_FALSE(Shown("CrownContainer/CrownFront3"));
     EXPECT_FLOAT_EQ(Object("ShareViewModule", "xuanguan")->transform()->localScale().x, 0.85f);
     EXPECT_EQ(Label("currentdiamond"), "12");
 }

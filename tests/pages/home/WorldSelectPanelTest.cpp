@@ -15,6 +15,8 @@
 #include "level/UnlockDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "render/materials/MaterialManager.h"
+#include "render/materials/MaterialManagerFields.h"
+#include "render/textures/WorldTextureLoader.h"
 #include "run/GameManager.h"
 #include "run/MenuController.h"
 #include "ui/framework/DownLoadViewModule.h"
@@ -524,6 +526,24 @@ TEST_F(WorldCardStateTest, WindowStateKeepsTheNameWhiteAndHidesTheFrontOverlay) 
     Post(LMT::CC_REFRESHSHOWWORLDNODE_STATE, WorldNodeStateData(2, WorldNodeScript::WindowState::PERFECT));
     EXPECT_EQ(card->m_windowState, WorldNodeScript::WindowState::PERFECT);
     EXPECT_EQ(card->m_levelName->color(), engine::Color::white());
+}
+
+// The card the selector shows draws its world's picture: the materials object's built-in list
+// gives it, through the card renderer's own material.
+TEST_F(WorldCardStateTest, TheShownCardDrawsItsWorldsPicture) {
+    MaterialManager::isSetup = true;  // no scene settings: only the picture lists matter
+    MaterialManagerFields::Register();
+    engine::Ref<engine::GameObject> materials = FromTemplate("Prefabs/MaterialManager");
+    Open(5);
+    GoTo(2);
+    engine::Transform* picture = Card(2)->gameObject()->transform()->Find("m_textureRenderer");
+    ASSERT_NE(picture, nullptr);
+    const auto material = picture->gameObject()->GetComponent<engine::Renderer>()->sharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_NE(material->mainTexture(), nullptr);
+    EXPECT_EQ(material->mainTexture(), WorldTextureLoader::GetWorldTexture(2, "Base/Texture/default_world"));
+    engine::DestroyImmediate(materials.Get());
+    MaterialManager::ResetForTests();
 }
 
 }  // namespace

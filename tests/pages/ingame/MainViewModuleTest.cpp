@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ball/props/PropUtil.h"
 #include "ball/props/PropsShield.h"
 #include "engine/scene/Debug.h"
@@ -137,6 +139,16 @@ TEST_F(MainViewModuleTest, AShieldTapArmsOneShieldAndPlaysItsSound) {
     EXPECT_EQ(LabelText(kMain, FindPath("ShieldNum")), "2");
     EXPECT_TRUE(Shown("ShieldIcon"));
     EXPECT_EQ(sound->playCount(), 1);
+    // The shield rises into the icon's place and its glow swells out there.
+    const auto at = [this](const char* name) { return harness->ScreenPoint(PathOf(kMain, FindPath(name))); };
+    const engine::Vector2 risingFrom = at("Shield_1");
+    Seconds(0.6f);
+    for (const char* picture : {"Shield_1", "Shield_2"}) {
+        EXPECT_TRUE(Shown(picture)) << picture;
+        EXPECT_NEAR(at(picture).x, at("ShieldIcon").x, 1.0f) << picture;
+        EXPECT_NEAR(at(picture).y, at("ShieldIcon").y, 1.0f) << picture;
+    }
+    EXPECT_GT(std::fabs(at("Shield_1").y - risingFrom.y), 100.0f);
 
     Tap("ShieldButton");
     EXPECT_EQ(LabelText(kMain, FindPath("ShieldNum")), "2");

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "engine/scene/Debug.h"
+#include "level/LevelSetDataModule.h"
+#include "level/UnlockDataModule.h"
 #include "run/BackKey.h"
 #include "run/InSituResurrectionDataModule.h"
 
@@ -120,6 +122,25 @@ TEST_F(ResultFlowTest, EachKindOfRunEndOpensItsPagesInOrder) {
         }
         EXPECT_EQ(opened, c.pages);
     }
+}
+
+// A level of a level set, finished (through its free entry or not), is open from then on; a
+// finished level outside the sets keeps its lock.
+TEST_F(ResultFlowTest, AFinishedLevelSetLevelStaysUnlocked) {
+    using State = game::UnlockDataModule::eLockState;
+    auto& modules = game::Singleton<game::DataModuleManager>::GetInstance();
+    modules.Set("LevelSetDataModule", std::make_shared<game::LevelSetDataModule>());  // its events play no part
+    for (const auto& [level, inSet] : {std::pair{52, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(level);
+        SetLevel(level);
+        game::UnlockDataModule::SetLockState(level, State::LOCK);
+        const State before = game::UnlockDataModule::GetLockState(level);  // as its unlock row has it
+        ASSERT_NE(before, State::UNLOCK);
+        EndRun(100);
+        ResultFlow::ShowResult();
+        EXPECT_EQ(game::UnlockDataModule::GetLockState(level), inSet ? State::UNLOCK : before);
+    }
+    modules.Remove("LevelSetDataModule");
 }
 
 TEST_F(ResultFlowTest, ATowerRunsFinishShowsTheTowerDialogWhoseButtonOpensTheTowerPage) {

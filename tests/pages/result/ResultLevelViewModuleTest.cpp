@@ -2,8 +2,15 @@
 
 #include "engine/device/HeadlessTexturePlugin.h"
 #include "engine/device/NativeTexturePlugin.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/scene/Material.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "level/LevelExternals.h"
+#include "render/materials/MaterialManager.h"
+#include "render/materials/MaterialManagerFields.h"
 #include "ui/framework/TopViewModule.h"
 
 namespace resulttest {
@@ -20,8 +27,14 @@ protected:
         engine::NativePlugins::InstallTexturePlugin("nativeulmec", std::make_shared<engine::HeadlessTexturePlugin>());
         game::ResultLevelViewModule::EnterLevel = [this](int32_t entered) { entries.push_back(entered); };
         next = game::GameManager::GetNextWorldNum();
+        // The built-in world pictures, as the scene's materials object holds them.
+        game::MaterialManager::isSetup = true;
+        game::MaterialManagerFields::Register();
+        materials = engine::Resources::Load<engine::GameObjectTemplate>("Prefabs/MaterialManager")->Instantiate();
     }
     void TearDown() override {
+        engine::DestroyImmediate(materials.Get());
+        game::MaterialManager::ResetForTests();
         game::ResultLevelViewModule::EnterLevel = nullptr;
         ResultPagesFixture::TearDown();
         engine::NativePlugins::ResetForTests();
@@ -34,18 +47,27 @@ protected:
     }
     float X() const { return views->GetViewObject(kView)->transform()->localPosition().x; }
     float Amount() const { return level->displayGrid()->amount(); }
+    // What the card draws: its renderer's material, with the picture and the reveal amount.
+    std::shared_ptr<engine::Material> Card() const {
+        return harness->Get(P(kView, "m_textureRenderer")).GetComponent<engine::Renderer>()->sharedMaterial();
+    }
 
     std::vector<int32_t> entries;
     int32_t next = 0;
     float place = 0.0f;
+    engine::Ref<engine::GameObject> materials;
 };
 
 TEST_F(ResultLevelViewModuleTest, ItShowsTheNextLevelsCardCoveredUntilEventSixtyOne) {
     harness->Open(kView);
     EXPECT_EQ(harness->Sprite(P(kView, "m_name")), "WorldTitle" + std::to_string(next));
     EXPECT_EQ(Amount(), 1.0f);
+    ASSERT_NE(Card(), nullptr);
+    ASSERT_NE(Card()->mainTexture(), nullptr);
+    EXPECT_EQ(Card()->mainTexture()->name, "WorldShow" + std::to_string(next));
+    EXPECT_EQ(Card()->GetFloat("_Ammount"), 1.0f);
     harness->Seconds(3.0f);
-    EXPECT_EQ(Amount(), 1.0f);
+    EXPECT_EQ(Card()->GetFloat("_Ammount"), 1.0f);
     EXPECT_FALSE(harness->IsOpen(kTop));
     EXPECT_TRUE(entries.empty());
 }
@@ -72,8 +94,10 @@ TEST_F(ResultLevelViewModuleTest, SlideRevealPauseLoadingThenTheNextLevelIsEnter
     EXPECT_TRUE(level->displayGrid()->isPlaying());
     harness->Seconds(0.8f);  // the reveal is under way since the slide's end
     EXPECT_NEAR(Amount(), 1.0f - 0.85f * 0.6f, 0.03f);
+    EXPECT_NEAR(Card()->GetFloat("_Ammount"), 1.0f - 0.85f * 0.6f, 0.03f);
     harness->Seconds(0.95f);  // about 1.67 s of reveal
     EXPECT_EQ(Amount(), 0.0f);
+    EXPECT_EQ(Card()->GetFloat("_Ammount"), 0.0f);
     EXPECT_FALSE(level->displayGrid()->isPlaying());
     EXPECT_FALSE(harness->IsOpen(kTop));
     harness->Seconds(0.85f);  // the 0.8 s pause

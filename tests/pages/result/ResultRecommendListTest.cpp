@@ -173,6 +173,7 @@ TEST_F(ResultRecommendListTest, OnlineTheOrderFollowsTheLastDigitOfTheBallsLeft)
         expected.insert(expected.end(), c.first.begin(), c.first.end());
         EXPECT_EQ(OnScreen(), expected);
         EXPECT_TRUE(page->recommendGrid()->mHasNativeAd);
+        EXPECT_EQ(CardText(Item::NativeAd, "label_btn_native_ad"), Text(307));  // the advert button's caption
         EXPECT_TRUE(page->cameraTagsSwapped() || game::GameManager::thisScript == nullptr);
     }
 }

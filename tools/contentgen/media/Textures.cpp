@@ -184,17 +184,22 @@ void WriteTextures(Context& context) {
     }
     context.Write(std::string(kMaterialsTemplatePath) + ".prefab",
                   MaterialsTemplate(*context.Data("content/media/materials.csv"), textures));
+}
+
+std::vector<std::string> NamedSprites(Context& context) {
     std::vector<std::string> names = ReadSpriteNames(*context.Data("content/media/sprites.csv"));
-    {
-        const GameSheets sheets(context);
-        const game::BallMessageTable balls;
-        for (const game::BallMessageRow* row : balls.GetRows()) {
-            const std::string& icon = row->GetCol6();
-            if (!icon.empty() && std::find(names.begin(), names.end(), icon) == names.end()) {
-                names.push_back(icon);
-            }
+    const GameSheets sheets(context);
+    const game::BallMessageTable balls;
+    for (const game::BallMessageRow* row : balls.GetRows()) {
+        const std::string& icon = row->GetCol6();
+        if (!icon.empty() && std::find(names.begin(), names.end(), icon) == names.end()) {
+            names.push_back(icon);
         }
     }
+    return names;
+}
+
+void WriteAtlas(Context& context, const std::vector<std::string>& names) {
     const Atlas atlas = BuildAtlas(names);
     context.Write(std::string(kAtlasPath) + ".json", atlas.json);
     context.Write(std::string(kAtlasTexturePath) + ".json", TextureAsset(atlas.texture));

@@ -37,6 +37,11 @@ Atlas BuildAtlas(const std::vector<std::string>& names);
 inline constexpr const char* kMaterialsTemplatePath = "Prefabs/MaterialManager";
 std::string MaterialsTemplate(const DataFile& lists, const std::vector<SolidTexture>& known);
 
+// The solid textures and the materials object; the atlas is written with the objects, which
+// add a plain picture for every page sprite that names none.
 void WriteTextures(Context& context);
+// The names the code and the sheets give sprites: the sprite list and the ball icons.
+std::vector<std::string> NamedSprites(Context& context);
+void WriteAtlas(Context& context, const std::vector<std::string>& names);
 
 }  // namespace contentgen::media

@@ -65,7 +65,8 @@ struct Node {
 // Reads the space-separated parts of a row into the node; a ContentError for an unknown part
 // or a malformed value. The parts:
 //   inactive | tag=T | pos=x:y:z | euler=x:y:z | scale=x:y:z
-//   mesh | mesh=<material>         a mesh renderer
+//   mesh | mesh=<material>         a mesh renderer; a page's names its material, a shared one
+//                                  or a plain one made under "UI/Materials/"
 //   audio=<clip>                   an audio source that waits to be played, its clip's path
 //   audio=@play                    one whose clip the game sets when it plays it
 //   particles | particles=<s>      a particle system, its lifetime s (1 s by default)
@@ -74,7 +75,8 @@ struct Node {
 //   +Type | +Type:field=v;field=v  a component with field values (numbers, true/false, texts)
 //   link=Type.field:<name>         the component's field refers to the template's object <name>
 // and the UI toolkit's, one widget an object at most:
-//   L | S | S=<sprite> | T         a label, a sprite (of the atlas), a texture
+//   L | S | S=<sprite> | T         a label, a sprite (of the atlas), a texture; a page's bare S
+//                                  gets a plain picture of its own, added to the atlas
 //   B                              a button with a widget-sized box collider (and a plain
 //                                  widget when the object has none of its own)
 //   area                           a widget-sized box collider without a button, for the

@@ -160,6 +160,9 @@ std::string Dump(const Node& root, const std::string& file, const std::set<std::
     return ToTemplateJson(root, file, sprites).dump(1) + "\n";
 }
 
+// The plain materials of the pages' renderers, made here where no shared one serves.
+constexpr std::string_view kPlainMaterials = "UI/Materials/";
+
 }  // namespace
 
 std::vector<BallModel> ReadBallSheet(const std::filesystem::path& sheet) {
@@ -216,6 +219,41 @@ std::vector<BallModel> ReadBallSheet(const std::filesystem::path& sheet) {
     return balls;
 }
 
+void CompletePage(Node& node, const std::string& page, const std::string& file, PageContent& content) {
+    for (const nlohmann::ordered_json& component : node.components) {
+        const std::string type = component.value("type", "");
+        const nlohmann::ordered_json fields = component.value("fields", nlohmann::ordered_json::object());
+        if (type == "MeshRenderer") {
+            const std::string material = fields.value("material", "");
+            if (material.empty()) {
+                throw ContentError(file, node.line, "\"" + node.name + "\": a renderer of a page names its material");
+            }
+            bool shared = false;
+            for (const auto& [field, name] : game::MaterialManagerFields::kMaterials) {
+                shared = shared || game::MaterialManagerFields::MaterialPath(name) == material;
+            }
+            if (!shared && !material.starts_with(kPlainMaterials)) {
+                throw ContentError(file, node.line, "\"" + material + "\" is neither a shared material nor one of " +
+                                                        std::string(kPlainMaterials));
+            }
+            if (!shared) {
+                content.materials.insert(material);
+            }
+        } else if (type == "AudioSource" && fields.value("clip", "").empty() && !component.value("clipAtPlay", false)) {
+            throw ContentError(file, node.line, "\"" + node.name + "\": a sound source of a page names its clip");
+        }
+    }
+    if (node.ui.widget == "UISprite" && node.ui.sprite.empty()) {
+        node.ui.sprite = page + "_" + node.name;
+        if (content.sprites.insert(node.ui.sprite).second) {
+            content.plainSprites.push_back(node.ui.sprite);
+        }
+    }
+    for (Node& child : node.children) {
+        CompletePage(child, page, file, content);
+    }
+}
+
 std::vector<std::string> WriteObjects(Context& context) {
     std::vector<std::string> written;
     std::set<std::string> paths;
@@ -258,8 +296,8 @@ std::vector<std::string> WriteObjects(Context& context) {
 
     // Walls, the collection item, the flying icons, the pages and the main scene: at the path
     // the table names.
-    const std::vector<std::string> spriteList = media::ReadSpriteNames(*context.Data(kSpriteList));
-    const std::set<std::string> sprites(spriteList.begin(), spriteList.end());
+    std::vector<std::string> spriteList = media::NamedSprites(context);
+    PageContent content{{}, {spriteList.begin(), spriteList.end()}, {}};
     for (const char* list : {kObjectList, kPageList, kSceneList}) {
         const auto file = context.Data(list);
         const bool pages = list == kPageList;
@@ -267,11 +305,19 @@ std::vector<std::string> WriteObjects(Context& context) {
         for (const DataFile::Row& row : file->Rows()) {
             lines.emplace(row.Text("template"), row.line());
         }
-        for (const auto& [path, root] : ChildList::Read(*file, pages ? &PageSeed : &PathSeed)) {
-            write(path, root, file->name(), lines[path], &sprites);
+        for (auto& [path, root] : ChildList::Read(*file, pages ? &PageSeed : &PathSeed)) {
+            if (pages) {
+                CompletePage(root, LastSegment(path), file->name(), content);
+            }
+            write(path, root, file->name(), lines[path], &content.sprites);
         }
     }
     write(kUIRootPath, UIRootTree(), "", 0);
+    for (const std::string& material : content.materials) {
+        context.Write(material + ".json", "{\"type\": \"Material\", \"shader\": \"UI/Picture\"}\n");
+    }
+    spriteList.insert(spriteList.end(), content.plainSprites.begin(), content.plainSprites.end());
+    media::WriteAtlas(context, spriteList);
     return written;
 }
 

@@ -144,6 +144,46 @@ TEST_F(ObjectsStepTest, EveryTemplateLoadsAndRepeatsNoName) {
     }
 }
 
+// What a page shows and plays is in its template: every renderer draws a material, every sound
+// source has its clip, every sprite a picture of the atlas (a plain one where the row names
+// none), and every tween moves.
+TEST_F(ObjectsStepTest, EveryPageDrawsAndSoundsWhatItHolds) {
+    int32_t pages = 0;
+    for (const std::string& path : written_) {
+        if (path.rfind("Prefab/UI/", 0) != 0 && path.rfind("Prefabs/ViewPool/", 0) != 0) {
+            continue;
+        }
+        ++pages;
+        engine::GameObject* root = Make(path);
+        ASSERT_NE(root, nullptr) << path;
+        for (engine::Transform* node : root->transform()->Walk(true)) {
+            engine::GameObject* go = node->gameObject();
+            const std::string where = path + ": " + go->name;
+            if (const auto* renderer = go->GetComponent<engine::Renderer>()) {
+                EXPECT_NE(renderer->sharedMaterial(), nullptr) << where;
+            }
+            if (const auto* source = go->GetComponent<engine::AudioSource>()) {
+                EXPECT_NE(source->clip, nullptr) << where;
+            }
+            if (const auto* sprite = go->GetComponent<engine::UISprite>()) {
+                EXPECT_NE(sprite->GetAtlasSprite(), nullptr) << where << " \"" << sprite->spriteName << "\"";
+            }
+            for (const auto* tween : go->GetComponents<engine::UITweener>()) {
+                const bool still = [tween] {
+                    if (const auto* t = dynamic_cast<const engine::TweenAlpha*>(tween)) return t->from == t->to;
+                    if (const auto* t = dynamic_cast<const engine::TweenPosition*>(tween)) return t->from == t->to;
+                    if (const auto* t = dynamic_cast<const engine::TweenScale*>(tween)) return t->from == t->to;
+                    if (const auto* t = dynamic_cast<const engine::TweenRotation*>(tween)) return t->from == t->to;
+                    if (const auto* t = dynamic_cast<const engine::TweenWidth*>(tween)) return t->from == t->to;
+                    return false;
+                }();
+                EXPECT_FALSE(still) << where;
+            }
+        }
+    }
+    EXPECT_GT(pages, 70);
+}
+
 // What the ball skins and behaviours bind, by type: in the geometry the ball shows (so also in
 // its clone) or anywhere in the model, with the clips the intros and deaths play.
 TEST_F(ObjectsStepTest, BallModelsCarryWhatTheirTypesBind) {
@@ -581,6 +621,45 @@ TEST(ObjectChildList, RefusesMalformedRowsWithFileLineAndReason) {
             EXPECT_EQ(error.file(), "list.csv");
             EXPECT_EQ(error.line(), c.line);
             EXPECT_EQ(error.reason(), c.reason);
+        }
+    }
+}
+
+// A page's rows made whole: a bare sprite gets a plain picture of its own (once), a plain material
+// is collected to be made; a renderer or a sound source that would draw or play nothing is refused.
+TEST(ObjectPageContent, BareSpritesGetAPictureAndEmptyRenderersAndSoundsAreRefused) {
+    const struct {
+        const char* rows;
+        const char* reason;  // "" when accepted
+    } cases[] = {
+        {"P, , a, S\nP, , b, S=ball_1\nP, , c, mesh=UI/Materials/Card audio=Base/Sound/BallCrown\n", ""},
+        {"P, , c, mesh=Base/World/Materials/NextWorldReveal\n", ""},
+        {"P, , c, mesh\n", "\"c\": a renderer of a page names its material"},
+        {"P, , c, mesh=Cards/Card\n", "\"Cards/Card\" is neither a shared material nor one of UI/Materials/"},
+        {"P, , c, S +AudioSource:volume=1\n", "\"c\": a sound source of a page names its clip"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const auto file = DataFile::Parse(std::string("template, parent, name, parts\n") + c.rows, "pages.csv");
+        auto templates = ChildList::Read(*file, [](const std::string& path) {
+            Node root;
+            root.name = path;
+            return root;
+        });
+        PageContent content{{}, {"ball_1"}, {}};
+        try {
+            CompletePage(templates.at(0).second, "P", "pages.csv", content);
+            EXPECT_STREQ(c.reason, "");
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.line(), 2);
+            EXPECT_EQ(error.reason(), c.reason);
+            continue;
+        }
+        if (templates.at(0).second.Child("a") != nullptr) {
+            EXPECT_EQ(templates.at(0).second.Child("a")->ui.sprite, "P_a");
+            EXPECT_EQ(templates.at(0).second.Child("b")->ui.sprite, "ball_1");
+            EXPECT_EQ(content.plainSprites, std::vector<std::string>{"P_a"});
+            EXPECT_EQ(content.materials, std::set<std::string>{"UI/Materials/Card"});
         }
     }
 }
