@@ -341,11 +341,12 @@ void ApplyParts(const DataFile::Row& row, std::string_view parts, Node& node, bo
         } else if (key == "scale" && hasValue) {
             node.scale = Numbers(row, value, 3, part);
         } else if (part == "mesh") {
-            node.components.push_back(Component("MeshRenderer"));
+            // A renderer without a material draws nothing: refused as a missing reference is.
+            row.Fail("part \"mesh\": a mesh names its material (mesh=<material>)");
         } else if (key == "mesh" && hasValue && !value.empty()) {
             node.components.push_back(Component("MeshRenderer", Json{{"material", value}}));
         } else if (part == "audio") {
-            node.components.push_back(Component("AudioSource", Json{{"playOnAwake", false}}));
+            row.Fail("part \"audio\": a sound names its clip (audio=<clip>, or audio=@play where the game gives it)");
         } else if (key == "audio" && value == kClipAtPlay) {
             // The game gives this source its clip when it plays it.
             Json source = Component("AudioSource", Json{{"playOnAwake", false}});

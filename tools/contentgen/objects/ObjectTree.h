@@ -65,10 +65,12 @@ struct Node {
 // Reads the space-separated parts of a row into the node; a ContentError for an unknown part
 // or a malformed value. The parts:
 //   inactive | tag=T | pos=x:y:z | euler=x:y:z | scale=x:y:z
-//   mesh | mesh=<material>         a mesh renderer; a page's names its material, a shared one
-//                                  or a plain one made under "UI/Materials/"
+//   mesh=<material>                a mesh renderer and its material (a bare "mesh" is refused);
+//                                  a page's is a shared one or a plain one made under
+//                                  "UI/Materials/"
 //   audio=<clip>                   an audio source that waits to be played, its clip's path
-//   audio=@play                    one whose clip the game sets when it plays it
+//   audio=@play                    one whose clip the game sets when it plays it (a bare
+//                                  "audio" is refused)
 //   particles | particles=<s>      a particle system, its lifetime s (1 s by default)
 //   clips=<name>:<s>[:Loop]|...    a clip player that plays nothing by itself
 //   curve=t:v:in:out|...           a ball curve

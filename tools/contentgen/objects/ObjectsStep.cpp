@@ -131,15 +131,22 @@ struct References {
         return clips->contains(path);
     }
     bool Material(const std::string& path) const {
-        return materials.contains(path) || std::filesystem::exists(builtIn / (path + ".json"));
+        return materials.contains(path) || made.contains(path) || std::filesystem::exists(builtIn / (path + ".json"));
     }
+    std::set<std::string> made;  // the plain materials this step writes for the pages
 
     void Check(const Node& node, const std::string& file) const {
         for (const auto& component : node.components) {
             const std::string type = component.value("type", "");
-            const auto fields = component.find("fields");
-            if (fields == component.end()) {
-                continue;
+            const auto found = component.find("fields");
+            const nlohmann::ordered_json none = nlohmann::ordered_json::object();
+            const auto& given = found != component.end() ? *found : none;
+            const auto* fields = &given;
+            if (type == "AudioSource" && !fields->contains("clip") && !component.value("clipAtPlay", false)) {
+                throw ContentError(file, node.line, "\"" + node.name + "\": a sound source names no clip");
+            }
+            if (type.ends_with("Renderer") && !fields->contains("material") && !fields->contains("materials")) {
+                throw ContentError(file, node.line, "\"" + node.name + "\": a " + type + " names no material");
             }
             if (type == "AudioSource" && fields->contains("clip") && !Clip(fields->at("clip").get<std::string>())) {
                 throw ContentError(file, node.line, "clip \"" + fields->at("clip").get<std::string>() + "\" is not one of the clips");
@@ -225,9 +232,6 @@ void CompletePage(Node& node, const std::string& page, const std::string& file, 
         const nlohmann::ordered_json fields = component.value("fields", nlohmann::ordered_json::object());
         if (type == "MeshRenderer") {
             const std::string material = fields.value("material", "");
-            if (material.empty()) {
-                throw ContentError(file, node.line, "\"" + node.name + "\": a renderer of a page names its material");
-            }
             bool shared = false;
             for (const auto& [field, name] : game::MaterialManagerFields::kMaterials) {
                 shared = shared || game::MaterialManagerFields::MaterialPath(name) == material;
@@ -239,8 +243,6 @@ void CompletePage(Node& node, const std::string& page, const std::string& file, 
             if (!shared) {
                 content.materials.insert(material);
             }
-        } else if (type == "AudioSource" && fields.value("clip", "").empty() && !component.value("clipAtPlay", false)) {
-            throw ContentError(file, node.line, "\"" + node.name + "\": a sound source of a page names its clip");
         }
     }
     if (node.ui.widget == "UISprite" && node.ui.sprite.empty()) {
@@ -257,7 +259,7 @@ void CompletePage(Node& node, const std::string& page, const std::string& file, 
 std::vector<std::string> WriteObjects(Context& context) {
     std::vector<std::string> written;
     std::set<std::string> paths;
-    const References references(context);
+    References references(context);
     auto write = [&](const std::string& path, const Node& root, const std::string& file, int32_t line,
                      const std::set<std::string>* sprites = nullptr) {
         if (!paths.insert(path).second) {
@@ -308,6 +310,7 @@ std::vector<std::string> WriteObjects(Context& context) {
         for (auto& [path, root] : ChildList::Read(*file, pages ? &PageSeed : &PathSeed)) {
             if (pages) {
                 CompletePage(root, LastSegment(path), file->name(), content);
+                references.made = content.materials;
             }
             write(path, root, file->name(), lines[path], &content.sprites);
         }

@@ -578,7 +578,9 @@ TEST(ObjectChildList, RefusesMalformedRowsWithFileLineAndReason) {
     };
     const Case cases[] = {
         {"P, , a,\nP, b, c,\n", 3, "parent \"b\" is not in P above this row"},
-        {"P, , a,\nP, , a, audio\n", 3, "\"a\" is already in P (line 2)"},
+        {"P, , a,\nP, , a, audio=@play\n", 3, "\"a\" is already in P (line 2)"},
+        {"P, , a, mesh\n", 2, "part \"mesh\": a mesh names its material (mesh=<material>)"},
+        {"P, , a, audio\n", 2, "part \"audio\": a sound names its clip (audio=<clip>, or audio=@play where the game gives it)"},
         {"P, , a, glow\n", 2, "unknown part \"glow\""},
         {"P, , a, pos=1:x:0\n", 2, "part \"pos=1:x:0\": \"x\" is no number"},
         {"P, , a, pos=1:2\n", 2, "part \"pos=1:2\" needs 3 numbers joined by ':'"},
@@ -588,7 +590,7 @@ TEST(ObjectChildList, RefusesMalformedRowsWithFileLineAndReason) {
         {"P, , a, link=GameManager\n", 2, "part \"link=GameManager\": a link is link=<Type>.<field>:<object name>"},
         {"P, , a/b,\n", 2, "object name \"a/b\" holds a '/'"},
         {", , a,\n", 2, "no template path"},
-        {"P, x, (root), audio\n", 2, "the root has no parent"},
+        {"P, x, (root), audio=@play\n", 2, "the root has no parent"},
         {"P, , a, tw\n", 2, "part \"tw\": a tween names its kind: twA, twP, twS, twR or twW"},
         {"P, , a, twS twS\n", 2, "part \"twS\": the object has a TweenScale already"},
         {"P, , a, S twP:loop\n", 2, "part \"twP:loop\": a tween's setting is play or <name>=<value>, not \"loop\""},
@@ -627,16 +629,14 @@ TEST(ObjectChildList, RefusesMalformedRowsWithFileLineAndReason) {
 
 // A page's rows made whole: a bare sprite gets a plain picture of its own (once), a plain material
 // is collected to be made; a renderer or a sound source that would draw or play nothing is refused.
-TEST(ObjectPageContent, BareSpritesGetAPictureAndEmptyRenderersAndSoundsAreRefused) {
+TEST(ObjectPageContent, BareSpritesGetAPictureAndOtherMaterialsAreRefused) {
     const struct {
         const char* rows;
         const char* reason;  // "" when accepted
     } cases[] = {
         {"P, , a, S\nP, , b, S=ball_1\nP, , c, mesh=UI/Materials/Card audio=Base/Sound/BallCrown\n", ""},
         {"P, , c, mesh=Base/World/Materials/NextWorldReveal\n", ""},
-        {"P, , c, mesh\n", "\"c\": a renderer of a page names its material"},
         {"P, , c, mesh=Cards/Card\n", "\"Cards/Card\" is neither a shared material nor one of UI/Materials/"},
-        {"P, , c, S +AudioSource:volume=1\n", "\"c\": a sound source of a page names its clip"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rows);
@@ -783,7 +783,7 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
 // The ball geometries each get their copy of a "*geo" row, and a name may repeat only so.
 TEST(ObjectChildList, ExpandsGeometryRowsIntoEachCopy) {
     const auto file = DataFile::Parse(
-        "template, parent, name, parts\nB, *geo, Scenode,\nB, *geo/Scenode, HuDunBall, audio\nB, , Trail,\n", "balls.csv");
+        "template, parent, name, parts\nB, *geo, Scenode,\nB, *geo/Scenode, HuDunBall, audio=@play\nB, , Trail,\n", "balls.csv");
     const auto templates = ChildList::Read(
         *file,
         [](const std::string& path) {
@@ -835,6 +835,8 @@ TEST(ObjectBallSheet, RefusesBallsTheSheetLacksASheetWithoutModelPathsAndMissing
          "template, parent, name, parts\nW, , a, audio=Base/Sound/Ding\nW, , b, audio=Base/Sound/Dong\n"},
         {sheet, "objects.csv", 3, "material \"Base/World/Materials/Chalk\" is not there",
          "template, parent, name, parts\nW, , a, mesh=Base/World/Materials/General\nW, , b, mesh=Base/World/Materials/Chalk\n"},
+        {sheet, "objects.csv", 2, "\"a\": a sound source names no clip", "template, parent, name, parts\nW, , a, +AudioSource:volume=1\n"},
+        {sheet, "objects.csv", 2, "\"a\": a MeshRenderer names no material", "template, parent, name, parts\nW, , a, +MeshRenderer\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
