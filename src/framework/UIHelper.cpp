@@ -8,10 +8,18 @@
 
 namespace game {
 
-engine::GameObject* UIHelper::NameMap::Find(std::string_view name) const {
+engine::GameObject* UIHelper::NameMap::Lookup(std::string_view name) const {
     const auto found = std::lower_bound(entries_.begin(), entries_.end(), name,
                                         [this](const Entry& entry, std::string_view key) { return NameOf(entry) < key; });
     return found != entries_.end() && NameOf(*found) == name ? found->object : nullptr;
+}
+
+engine::GameObject* UIHelper::NameMap::Find(std::string_view name) const {
+    engine::GameObject* found = Lookup(name);
+    if (found == nullptr && TransformUtils::LookupMissed && root_) {
+        TransformUtils::LookupMissed(TransformUtils::LookupKind::ChildName, name, root_->transform());
+    }
+    return found;
 }
 
 engine::GameObject* UIHelper::NameMap::Get(std::string_view name) const {
@@ -42,6 +50,7 @@ UIHelper::NameMap UIHelper::MapChildrenByName(engine::GameObject* root) {
     if (root == nullptr) {
         return result;
     }
+    result.root_ = root;
     size_t objects = 0;
     size_t text = 0;
     auto count = [&](engine::GameObject* object) {

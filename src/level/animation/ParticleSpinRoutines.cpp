@@ -111,7 +111,7 @@ void ParticleSpinRoutines::AnimateBeanLv44Net(int32_t rowIndex, int32_t entryInd
         return;
     }
     engine::Transform* addition = H::Part(tile.AdditionTransform(), tile, "addition", "AnimateBeanLv44Net");
-    engine::Transform* net = addition != nullptr ? addition->Find(kNetPath) : nullptr;
+    engine::Transform* net = TransformUtils::FindPath(addition, kNetPath);
     engine::MeshRenderer* renderer = net != nullptr ? net->GetComponent<engine::MeshRenderer>() : nullptr;
     if (renderer == nullptr) {
         if (addition != nullptr) {

@@ -84,11 +84,7 @@ int32_t BallRow() {
 }
 
 engine::Transform* Below(const Tile& tile, const char* path) {
-    engine::Transform* found = tile.m_AdditionTransform ? tile.m_AdditionTransform->Find(path) : nullptr;
-    if (found == nullptr && tile.m_AdditionTransform && TransformUtils::LookupMissed) {
-        TransformUtils::LookupMissed(path, tile.m_AdditionTransform.Get());
-    }
-    return found;
+    return TransformUtils::FindPath(tile.m_AdditionTransform, path);
 }
 
 void PlayParticles(const Tile& tile, const char* path) {

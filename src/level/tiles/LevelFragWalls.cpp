@@ -39,7 +39,7 @@ engine::Transform* Named(engine::GameObject* wall, const char* name) {
         }
     }
     if (found == nullptr && TransformUtils::LookupMissed) {
-        TransformUtils::LookupMissed(name, wall->transform());
+        TransformUtils::LookupMissed(TransformUtils::LookupKind::ChildName, name, wall->transform());
     }
     return found;
 }

@@ -88,11 +88,8 @@ engine::Transform* ChildNamed(engine::Transform* parent, std::string_view name, 
 }
 
 void SwitchOff(engine::Transform* at, std::string_view path) {
-    engine::Transform* found = at != nullptr ? at->Find(path) : nullptr;
-    if (found != nullptr) {
+    if (engine::Transform* found = TransformUtils::FindPath(at, path)) {
         found->gameObject()->SetActive(false);
-    } else if (at != nullptr && TransformUtils::LookupMissed) {
-        TransformUtils::LookupMissed(path, at);
     }
 }
 
@@ -537,10 +534,10 @@ bool ClassicSetUp(Parts& p) {
             return true;
         case A::EnemyLv26FirePlace: {
             p.turned(0.0f, 180.0f, 180.0f);
-            engine::Transform* state = p.addition() != nullptr ? p.addition()->Find("state01") : nullptr;
+            engine::Transform* state = TransformUtils::FindPath(p.addition(), "state01");
             bool blue = TileExternals::ThemeNumber() == 43;
-            SetActive(state != nullptr ? state->Find("blue_fire") : nullptr, blue);
-            SetActive(state != nullptr ? state->Find("red_fire") : nullptr, !blue);
+            SetActive(TransformUtils::FindPath(state, "blue_fire"), blue);
+            SetActive(TransformUtils::FindPath(state, "red_fire"), !blue);
             return true;
         }
         case A::EnemyLv25Gyroscope:
@@ -801,7 +798,7 @@ void CachedSetUp(Parts& p) {
         case A::BackwardQueryLv26shunyiStart:
         case A::BackwardQueryLv26shunyiEnd:
             at(V3(0.0f, 0.0f, -0.6f));
-            if (engine::Transform* state = addition->Find("state01")) {
+            if (engine::Transform* state = TransformUtils::FindPath(addition, "state01")) {
                 state->SetLocalPosition(V3(0.0f, 0.0f, 0.0f));
             }
             p.turned(90.0f, 0.0f, 0.0f);

@@ -79,15 +79,15 @@ void ClockUtils::RegisterType() {
 void ClockUtils::Awake() {
     engine::Transform* own = transform();
     if (!clockFace) {
-        if (engine::Transform* face = own->Find("clockFace")) {
+        if (engine::Transform* face = TransformUtils::FindPath(own, "clockFace")) {
             clockFace = face->gameObject()->GetComponent<engine::UISprite>();
         }
     }
     if (!clockNeedle) {
-        clockNeedle = own->Find("clockNeedle");
+        clockNeedle = TransformUtils::FindPath(own, "clockNeedle");
     }
     if (!clockCounting) {
-        if (engine::Transform* counting = own->Find("clockCounting")) {
+        if (engine::Transform* counting = TransformUtils::FindPath(own, "clockCounting")) {
             clockCounting = counting->gameObject()->GetComponent<engine::UILabel>();
         }
     }

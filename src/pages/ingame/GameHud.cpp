@@ -10,6 +10,7 @@
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Time.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -39,7 +40,7 @@ void Post(LMT id) {
 }
 
 engine::GameObject* ChildOf(engine::GameObject* parent, std::string_view name) {
-    engine::Transform* found = parent == nullptr ? nullptr : parent->transform()->Find(name);
+    engine::Transform* found = TransformUtils::FindPath(parent, name);
     return found == nullptr ? nullptr : found->gameObject();
 }
 

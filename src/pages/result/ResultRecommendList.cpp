@@ -21,6 +21,7 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -287,7 +288,7 @@ void ResultNormalViewModule::OnlineChoice() {
         engine::GameObject* ad = made->Instantiate();
         m_nativeAdItem = ad;
         m_recommendItems[Item::NativeAd] = ad;
-        if (engine::Transform* label = ad->transform()->Find("label_btn_native_ad")) {
+        if (engine::Transform* label = TransformUtils::FindPath(ad, "label_btn_native_ad")) {
             W::SetText(label->gameObject(), W::Text(307));
         }
         ad->transform()->SetParent(m_recommendGrid->transform(), true);

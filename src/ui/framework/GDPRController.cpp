@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIControls.h"
+#include "foundation/TransformUtils.h"
 #include "framework/RoutineSlots.h"
 #include "framework/TemplateLinks.h"
 #include "platform/ADUtils.h"
@@ -15,7 +16,7 @@ namespace game {
 
 void GDPRController::Start() {
     for (const bool agreed : {true, false}) {
-        if (engine::Transform* button = transform()->Find(agreed ? kAgree : kRefuse)) {
+        if (engine::Transform* button = TransformUtils::FindPath(transform(), agreed ? kAgree : kRefuse)) {
             engine::UIEventListener::Get(button->gameObject())->onClick =
                 [this, agreed](engine::GameObject*) { Answer(agreed); };
         }
@@ -29,7 +30,7 @@ void GDPRController::OnDestroy() {
 // A second tap while the hide clip plays answers nothing more.
 void GDPRController::Answer(bool agreed) {
     for (const char* name : {kAgree, kRefuse}) {
-        if (engine::Transform* button = transform()->Find(name)) {
+        if (engine::Transform* button = TransformUtils::FindPath(transform(), name)) {
             engine::UIEventListener::Get(button->gameObject())->onClick = nullptr;
         }
     }
