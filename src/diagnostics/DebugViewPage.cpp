@@ -16,7 +16,7 @@ namespace {
 template <class T>
 T* Named(engine::GameObject* root, const char* name) {
     engine::Transform* found = TransformUtils::FindPath(root, name);
-    return found == nullptr ? nullptr : found->gameObject()->GetComponent<T>();
+    return TransformUtils::Component<T>(found);
 }
 
 engine::GameObject* NamedObject(engine::GameObject* root, const char* name) {

@@ -5,6 +5,7 @@
 #include "engine/runtime/Exceptions.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UITools.h"
+#include "foundation/TransformUtils.h"
 
 namespace game {
 
@@ -86,7 +87,7 @@ UIHelper::NameMap UIHelper::MapChildrenByName(engine::GameObject* root) {
 }
 
 void UIHelper::AddButtonClick(engine::GameObject* go, std::function<void()> handler) {
-    auto* button = go == nullptr ? nullptr : go->GetComponent<engine::UIButton>();
+    auto* button = TransformUtils::Component<engine::UIButton>(go);
     if (button == nullptr) {
         throw engine::NullReferenceException("AddButtonClick: no button on \"" + (go ? go->name : std::string()) + "\"");
     }

@@ -122,7 +122,7 @@ void ShieldBall::ShowCloneBall(engine::GameObject* obj) {
         variant::HidePart(m_cloneShieldObject.Get());
     }
     engine::Transform* vehicle = TransformUtils::FindPath(obj, "Scenode/juese001_qiche");
-    m_cloneAnimation = vehicle == nullptr ? nullptr : vehicle->gameObject()->GetComponent<engine::Animation>();
+    m_cloneAnimation = TransformUtils::Component<engine::Animation>(vehicle);
     if (m_cloneAnimation != nullptr) {
         variant::PlayLoop(m_cloneAnimation, "Shieldball01");
     }

@@ -112,7 +112,7 @@ void ParticleSpinRoutines::AnimateBeanLv44Net(int32_t rowIndex, int32_t entryInd
     }
     engine::Transform* addition = H::Part(tile.AdditionTransform(), tile, "addition", "AnimateBeanLv44Net");
     engine::Transform* net = TransformUtils::FindPath(addition, kNetPath);
-    engine::MeshRenderer* renderer = net != nullptr ? net->GetComponent<engine::MeshRenderer>() : nullptr;
+    engine::MeshRenderer* renderer = TransformUtils::Component<engine::MeshRenderer>(net);
     if (renderer == nullptr) {
         if (addition != nullptr) {
             H::ReportMissing(tile, "net renderer", "AnimateBeanLv44Net");

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Renderer.h"
 #include "foundation/GameLog.h"
+#include "foundation/TransformUtils.h"
 #include "level/TileVal.h"
 #include "level/tiles/TileExternals.h"
 #include "level/tiles/TileFrameSwitch.h"
@@ -544,7 +545,7 @@ void Tile::ActivateFragile() {
     if (TileExternals::DisableMaterialSwitching || !m_GeoTransform) {
         return;
     }
-    auto* renderer = m_GeoTransform->gameObject()->GetComponent<engine::Renderer>();
+    auto* renderer = TransformUtils::Component<engine::Renderer>(m_GeoTransform);
     auto active = TileExternals::Material(game::MaterialName::FragileActive);
     if (renderer != nullptr && active) {
         renderer->SetSharedMaterial(active);

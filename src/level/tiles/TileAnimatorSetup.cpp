@@ -294,7 +294,7 @@ bool ClassicSetUp(Parts& p) {
             engine::Transform* anim = tile.AnimTransform.Get();
             engine::Transform* tower = ChildNamed(anim, "tesla_tower", true);
             if (engine::Transform* pulse = ChildNamed(anim, "radio_pulse"); pulse != nullptr && pulse->childCount() > 0) {
-                tile.AnimParticleSystem = pulse->GetChild(0)->gameObject()->GetComponent<engine::ParticleSystem>();
+                tile.AnimParticleSystem = TransformUtils::Component<engine::ParticleSystem>(pulse->GetChild(0));
             }
             tile.AnimPartTransforms.clear();
             tile.AnimPartTransforms.emplace_back(tower);
@@ -387,7 +387,7 @@ bool ClassicSetUp(Parts& p) {
             }
             if (!tile.m_targets.empty()) {
                 if (engine::Transform* system = ChildNamed(tile.m_targets[0].Get(), "Particle System")) {
-                    tile.TileParticle = system->gameObject()->GetComponent<engine::ParticleSystem>();
+                    tile.TileParticle = TransformUtils::Component<engine::ParticleSystem>(system);
                 }
             }
             return true;
@@ -408,13 +408,13 @@ bool ClassicSetUp(Parts& p) {
             if (engine::Transform* laser = ChildNamed(target, "laser")) {
                 laser->SetLocalScale(V3(1.0f, 1.0f, tile.turret_laser_z_scale));
                 laser->SetLocalPosition(V3(0.0f, 0.0f, -0.3f));
-                if (auto* renderer = laser->gameObject()->GetComponent<engine::Renderer>()) {
+                if (auto* renderer = TransformUtils::Component<engine::Renderer>(laser)) {
                     renderer->SetEnabled(false);
                 }
                 tile.AltAnimTransform = laser;
             }
             if (engine::Transform* particles = ChildNamed(target, "particles")) {
-                tile.AnimParticleSystem = particles->gameObject()->GetComponent<engine::ParticleSystem>();
+                tile.AnimParticleSystem = TransformUtils::Component<engine::ParticleSystem>(particles);
                 if (tile.AnimParticleSystem) {
                     tile.AnimParticleSystem->SetTime(0.0f);
                 }
@@ -465,13 +465,13 @@ bool ClassicSetUp(Parts& p) {
             }
             if (!tile.m_targets.empty()) {
                 if (engine::Transform* part1 = ChildNamed(tile.m_targets[0].Get(), "part1")) {
-                    tile.newAnimTrasFromAnimation = part1->gameObject()->GetComponent<engine::Animation>();
+                    tile.newAnimTrasFromAnimation = TransformUtils::Component<engine::Animation>(part1);
                     if (lineDrop && tile.newAnimTrasFromAnimation) {
                         tile.newAnimTrasFromAnimation->Sample();
                     }
                 }
                 if (engine::Transform* particle = ChildNamed(tile.m_targets[0].Get(), "Particle")) {
-                    tile.TileParticle = particle->gameObject()->GetComponent<engine::ParticleSystem>();
+                    tile.TileParticle = TransformUtils::Component<engine::ParticleSystem>(particle);
                 }
             }
             return true;

@@ -34,7 +34,7 @@ std::shared_ptr<TileFrameSwitch> Frames(engine::Transform* root, std::string_vie
 }
 
 void SetMaterial(engine::Transform* at, MN name) {
-    auto* renderer = at != nullptr ? at->gameObject()->GetComponent<engine::Renderer>() : nullptr;
+    auto* renderer = TransformUtils::Component<engine::Renderer>(at);
     auto material = TileExternals::Material(name);
     if (renderer != nullptr && material) {
         renderer->SetSharedMaterial(material);
@@ -81,7 +81,7 @@ void SetAdditionMaterial(Tile& tile, const char* word, bool isBase) {
 
 engine::AudioSource* AudioUnder(engine::Transform* addition, std::string_view name) {
     engine::Transform* found = TransformUtils::Find(name, addition);
-    return found != nullptr ? found->gameObject()->GetComponent<engine::AudioSource>() : nullptr;
+    return TransformUtils::Component<engine::AudioSource>(found);
 }
 
 }  // namespace

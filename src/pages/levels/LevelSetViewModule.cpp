@@ -17,6 +17,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -63,7 +64,7 @@ void SetLabel(engine::GameObject* go, const std::string& text) {
     if (go == nullptr) {
         return;
     }
-    if (auto* label = go->GetComponent<engine::UILabel>()) {
+    if (auto* label = TransformUtils::Component<engine::UILabel>(go)) {
         label->text = text;
     }
 }
@@ -255,7 +256,7 @@ void LevelSetViewModule::OnOpen() {
             BindItem(entry, card->transform(), set);
         }
     }
-    if (auto* layout = grid->gameObject()->GetComponent<engine::UIGrid>()) {
+    if (auto* layout = TransformUtils::Component<engine::UIGrid>(grid)) {
         layout->Reposition();
     }
     m_updateDelegate->m_onAfterFrame = [this] { UpdateItemFade(); };
@@ -387,7 +388,7 @@ void LevelSetViewModule::RefreshBottomPanel() {
         StartCountdown(explain, waiting->m_order + 1, false);
         return;
     }
-    if (TweenTime* tween = explain->GetComponent<TweenTime>()) {
+    if (TweenTime* tween = TransformUtils::Component<TweenTime>(explain)) {
         tween->SetEnabled(false);  // the label now says the percent rule
     }
     const int32_t percent = RequiredPercent(state);
@@ -409,7 +410,7 @@ void LevelSetViewModule::BindItem(const LevelSetEntry& entry, engine::Transform*
     const State state = m_dataModule->GetLevelInSetState(level);
     const LevelSetEntry* waiting = m_dataModule->GetFirstNotEnabledEntry();
     engine::GameObject* root = card->gameObject();
-    if (auto* listener = root->GetComponent<engine::UIEventListener>()) {
+    if (auto* listener = TransformUtils::Component<engine::UIEventListener>(root)) {
         listener->onClick = nullptr;
     }
     const WorldNode* node = NodeOf(level);
@@ -423,7 +424,7 @@ void LevelSetViewModule::BindItem(const LevelSetEntry& entry, engine::Transform*
     SetLabel(get("angle_label"), engine::Format("{0}/{1}", entry.m_order + 1, static_cast<int32_t>(setSize)));
     const std::string levelName = node == nullptr ? "" : Text(node->m_skinFonts.m_levelNameLanguageID);
     if (engine::GameObject* condition = get("label_level_unlock_condition")) {
-        if (TweenTime* tween = condition->GetComponent<TweenTime>()) {
+        if (TweenTime* tween = TransformUtils::Component<TweenTime>(condition)) {
             tween->SetEnabled(false);  // only a waiting Time_1min card counts down
         }
     }

@@ -69,7 +69,7 @@ const ButtonColours kBlue{{67 / kByte, 208 / kByte, 245 / kByte, 1.0f}, {57 / kB
 const ButtonColours kLight{{237 / kByte, 237 / kByte, 237 / kByte, 1.0f}, {201 / kByte, 221 / kByte, 225 / kByte, 1.0f}};
 
 void Paint(engine::GameObject* button, const ButtonColours& colours) {
-    if (auto* b = button != nullptr ? button->GetComponent<engine::UIButton>() : nullptr) {
+    if (auto* b = TransformUtils::Component<engine::UIButton>(button)) {
         b->defaultColor = colours.normal;
         b->hover = colours.normal;
         b->pressed = colours.pressed;
@@ -454,9 +454,9 @@ void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, 
         add = part("label_add");
         engine::GameObject* icon = part("pt_sprite_add");
         engine::GameObject* label = part("pt_label_add");
-        iconTween = icon != nullptr ? icon->GetComponent<engine::UIPlayTween>() : nullptr;
-        labelTween = label != nullptr ? label->GetComponent<engine::UIPlayTween>() : nullptr;
-        itemButton = button != nullptr ? button->GetComponent<engine::UIButton>() : nullptr;
+        iconTween = TransformUtils::Component<engine::UIPlayTween>(icon);
+        labelTween = TransformUtils::Component<engine::UIPlayTween>(label);
+        itemButton = TransformUtils::Component<engine::UIButton>(button);
     };
     switch (kind) {
         case Item::ShieldAd:
@@ -590,7 +590,7 @@ void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, 
             W::SetText(part("label_sale"), W::Text(385));
             if (engine::GameObject* label = part("label_time")) {
                 if (label->GetComponent<RoleFragTimeMono>() == nullptr) {
-                    label->AddComponent<RoleFragTimeMono>()->mLabelTime = label->GetComponent<engine::UILabel>();
+                    label->AddComponent<RoleFragTimeMono>()->mLabelTime = TransformUtils::Component<engine::UILabel>(label);
                 }
             }
             normalText(275);

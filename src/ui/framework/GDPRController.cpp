@@ -35,7 +35,7 @@ void GDPRController::Answer(bool agreed) {
         }
     }
     ADUtils::OnConsentAnswered(agreed);
-    if (auto* motion = gameObject()->GetComponent<PopupMotion>()) {
+    if (auto* motion = TransformUtils::Component<PopupMotion>(gameObject())) {
         motion->PlayHide();
     }
 }
@@ -51,8 +51,8 @@ void GDPRController::RegisterType() {
                         engine::TemplateFields::Field("animationHide", &PopupMotion::animationHide)});
     TemplateLinks::RegisterSetter("PopupMotion", "animationController",
                                   [](engine::GameObject& holder, engine::GameObject& target) {
-                                      auto* motion = holder.GetComponent<PopupMotion>();
-                                      auto* player = target.GetComponent<engine::Animation>();
+                                      auto* motion = TransformUtils::Component<PopupMotion>(&holder);
+                                      auto* player = TransformUtils::Component<engine::Animation>(&target);
                                       if (motion == nullptr || player == nullptr) {
                                           return false;
                                       }
