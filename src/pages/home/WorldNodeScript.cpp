@@ -78,8 +78,9 @@ void WorldNodeScript::Bind() {
     ClownContainer = On<engine::UISprite>(part("ClownContainer"));
     Clowns.clear();
     ClownBacks.clear();
-    for (int32_t k = 1; engine::GameObject* crown = part(("Clown" + std::to_string(k)).c_str()); ++k) {
-        Clowns.emplace_back(On<engine::UISprite>(crown));
+    // The first number the template lacks ends the list: a test, not a lookup.
+    for (int32_t k = 1; names.Contains("Clown" + std::to_string(k)); ++k) {
+        Clowns.emplace_back(On<engine::UISprite>(part(("Clown" + std::to_string(k)).c_str())));
         ClownBacks.emplace_back(On<engine::UISprite>(part(("ClownBack" + std::to_string(k)).c_str())));
     }
     TimeShowObj = part("TimeShowObj");

@@ -388,7 +388,7 @@ void LevelSetViewModule::RefreshBottomPanel() {
         StartCountdown(explain, waiting->m_order + 1, false);
         return;
     }
-    if (TweenTime* tween = TransformUtils::Component<TweenTime>(explain)) {
+    if (TweenTime* tween = explain->GetComponent<TweenTime>()) {
         tween->SetEnabled(false);  // the label now says the percent rule
     }
     const int32_t percent = RequiredPercent(state);
@@ -410,7 +410,7 @@ void LevelSetViewModule::BindItem(const LevelSetEntry& entry, engine::Transform*
     const State state = m_dataModule->GetLevelInSetState(level);
     const LevelSetEntry* waiting = m_dataModule->GetFirstNotEnabledEntry();
     engine::GameObject* root = card->gameObject();
-    if (auto* listener = TransformUtils::Component<engine::UIEventListener>(root)) {
+    if (auto* listener = root->GetComponent<engine::UIEventListener>()) {
         listener->onClick = nullptr;
     }
     const WorldNode* node = NodeOf(level);
@@ -424,7 +424,7 @@ void LevelSetViewModule::BindItem(const LevelSetEntry& entry, engine::Transform*
     SetLabel(get("angle_label"), engine::Format("{0}/{1}", entry.m_order + 1, static_cast<int32_t>(setSize)));
     const std::string levelName = node == nullptr ? "" : Text(node->m_skinFonts.m_levelNameLanguageID);
     if (engine::GameObject* condition = get("label_level_unlock_condition")) {
-        if (TweenTime* tween = TransformUtils::Component<TweenTime>(condition)) {
+        if (TweenTime* tween = condition->GetComponent<TweenTime>()) {
             tween->SetEnabled(false);  // only a waiting Time_1min card counts down
         }
     }
