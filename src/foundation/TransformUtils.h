@@ -307,9 +307,11 @@ public:
     // held in kept storage: once the storage has grown, a search allocates nothing.
     static void FindAllInto(std::string_view transformName, engine::Transform* parent, bool sortByNumber,
                             std::vector<engine::Transform*>& out);
-    // Transform::Find's exact path below parent, one child name a level; a miss is told.
+    // The lookups the game expects to answer, each miss told to LookupMissed; an absent parent or
+    // owner answers none and tells nothing.
+    // Transform::Find's exact path below parent, one child name a level, switched-off parts too.
     static engine::Transform* FindPath(Subject parent, std::string_view path);
-    // The owner's first T, or the first T on it and below (depth first); a miss is told.
+    // The owner's first T, or the first T on it and below (depth first) as GetComponentInChildren.
     template <class T>
     static T* Component(Subject owner);
     template <class T>
