@@ -45,7 +45,7 @@ void RevivePageParts::OnClick(engine::GameObject* go, std::function<void()> hand
     if (go == nullptr) {
         return;
     }
-    if (auto* button = TransformUtils::Component<engine::UIButton>(go)) {
+    if (auto* button = go->GetComponent<engine::UIButton>()) {
         button->onClick.clear();
         if (handler) {
             button->onClick.push_back(std::move(handler));
@@ -53,7 +53,7 @@ void RevivePageParts::OnClick(engine::GameObject* go, std::function<void()> hand
         return;
     }
     if (!handler) {
-        if (auto* listener = TransformUtils::Component<engine::UIEventListener>(go)) {
+        if (auto* listener = go->GetComponent<engine::UIEventListener>()) {
             listener->onClick = nullptr;
         }
         return;

@@ -312,7 +312,7 @@ void ResultNormalViewModule::CheckTrialBallUsedUp() {
 void ResultNormalViewModule::ShowRemainBalls() {
     W::SetActive(W("container_unlimited_ball_time"), false);
     if (engine::GameObject* label = W("unlimited_ball_time")) {
-        if (auto* countdown = TransformUtils::Component<TweenTime>(label)) {
+        if (auto* countdown = label->GetComponent<TweenTime>()) {
             engine::DestroyImmediate(countdown);
         }
     }
