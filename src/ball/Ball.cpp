@@ -405,8 +405,8 @@ void Ball::ShowInvincibleBreathe(float t) {
     if (!invincibleEffect_) {
         return;
     }
-    auto* curve = invincibleEffect_->GetComponent<AnimationCurveForBall>();
-    auto* renderer = invincibleEffect_->GetComponentInChildren<engine::Renderer>(true);
+    auto* curve = TransformUtils::Component<AnimationCurveForBall>(invincibleEffect_);
+    auto* renderer = TransformUtils::ComponentInChildren<engine::Renderer>(invincibleEffect_, true);
     if (curve == nullptr || renderer == nullptr) {
         return;
     }
@@ -431,7 +431,7 @@ void Ball::ShowGift(bool isShow) {
 
 void Ball::ShowCollapsingForce() {
     SetShown(collapsingForce_, true);
-    if (auto* particles = collapsingForce_ ? collapsingForce_->GetComponent<engine::ParticleSystem>() : nullptr) {
+    if (auto* particles = TransformUtils::Component<engine::ParticleSystem>(collapsingForce_)) {
         particles->Play();
     }
 }
@@ -440,7 +440,7 @@ void Ball::ShowShockWave() {
     if (m_quality == DeviceQuality::Pour || !shockWave_) {
         return;
     }
-    if (auto* particles = shockWave_->GetComponent<engine::ParticleSystem>(); particles != nullptr) {
+    if (auto* particles = TransformUtils::Component<engine::ParticleSystem>(shockWave_); particles != nullptr) {
         particles->Play();
     }
 }

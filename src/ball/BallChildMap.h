@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/scene/GameObject.h"
+#include "foundation/TransformUtils.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ private:
 template <class T>
 T* BallChildMap::ComponentOf(std::string_view name) const {
     engine::GameObject* go = Get(name);
-    return go == nullptr ? nullptr : go->GetComponent<T>();
+    return TransformUtils::Component<T>(go);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TextMesh.h"
 #include "foundation/GameLog.h"
+#include "foundation/TransformUtils.h"
 
 namespace game {
 namespace {
@@ -139,7 +140,7 @@ void TimingLog::Report(std::string_view key, int64_t thresholdTicks, std::string
 }
 
 void DebugTimer::Awake() {
-    if (auto* text = gameObject()->GetComponent<engine::TextMesh>()) {
+    if (auto* text = TransformUtils::Component<engine::TextMesh>(gameObject())) {
         text->text = engine::ToString(Benchmarking::GetSecondsTimed(), "0.00") + " O";
     }
     Benchmarking::TryDebugSecondsTimed("Debug Scene Start");

@@ -6,6 +6,7 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIControls.h"
+#include "foundation/TransformUtils.h"
 #include "framework/ResourceCache.h"
 
 namespace game {
@@ -14,12 +15,12 @@ namespace {
 
 template <class T>
 T* Named(engine::GameObject* root, const char* name) {
-    engine::Transform* found = root->transform()->Find(name);
-    return found == nullptr ? nullptr : found->gameObject()->GetComponent<T>();
+    engine::Transform* found = TransformUtils::FindPath(root, name);
+    return TransformUtils::Component<T>(found);
 }
 
 engine::GameObject* NamedObject(engine::GameObject* root, const char* name) {
-    engine::Transform* found = root->transform()->Find(name);
+    engine::Transform* found = TransformUtils::FindPath(root, name);
     return found == nullptr ? nullptr : found->gameObject();
 }
 

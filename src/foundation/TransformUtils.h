@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -306,9 +307,25 @@ public:
     // held in kept storage: once the storage has grown, a search allocates nothing.
     static void FindAllInto(std::string_view transformName, engine::Transform* parent, bool sortByNumber,
                             std::vector<engine::Transform*>& out);
-    // Told of each search below an object (Find, FindAll) that finds nothing. Unset on purpose:
-    // a diagnostic of the content check, which sets it to see what the shipped templates lack.
-    static inline std::function<void(std::string_view transformName, const engine::Transform* parent)>
+    // The lookups the game expects to answer, each miss told to LookupMissed; an absent parent or
+    // owner answers none and tells nothing.
+    // Transform::Find's exact path below parent, one child name a level, switched-off parts too.
+    static engine::Transform* FindPath(Subject parent, std::string_view path);
+    // The owner's first T, or the first T on it and below (depth first) as GetComponentInChildren.
+    template <class T>
+    static T* Component(Subject owner);
+    template <class T>
+    static T* ComponentInChildren(Subject owner, bool includeInactive = false);
+
+    // What a lookup below an object asked for.
+    enum class LookupKind {
+        ChildName,  // a descendant by name (Find, FindAll, a name map)
+        ChildPath,  // a relative path (FindPath)
+        Component,  // a component type (what: the engine's type information name)
+    };
+    // Told of each lookup below an object that finds nothing. Unset on purpose: a diagnostic of
+    // the content check, which sets it to see what the shipped templates lack.
+    static inline std::function<void(LookupKind kind, std::string_view what, const engine::Transform* at)>
         LookupMissed;
     static TransformArray SortedSearch(std::string_view transformName, engine::Transform* parent);
     static TransformArray UnsortedSearch(std::string_view transformName, engine::Transform* parent);
@@ -396,6 +413,32 @@ std::optional<std::vector<T*>> TransformUtils::GetChildrenAs(Subject parentTrans
         if (T* component = child->gameObject()->GetComponent<T>(); component != nullptr) {
             found.push_back(component);
         }
+    }
+    return found;
+}
+
+template <class T>
+T* TransformUtils::Component(Subject owner) {
+    engine::Transform* at = owner.Live();
+    if (at == nullptr) {
+        return nullptr;
+    }
+    T* found = at->gameObject()->GetComponent<T>();
+    if (found == nullptr && LookupMissed) {
+        LookupMissed(LookupKind::Component, typeid(T).name(), at);
+    }
+    return found;
+}
+
+template <class T>
+T* TransformUtils::ComponentInChildren(Subject owner, bool includeInactive) {
+    engine::Transform* at = owner.Live();
+    if (at == nullptr) {
+        return nullptr;
+    }
+    T* found = at->gameObject()->GetComponentInChildren<T>(includeInactive);
+    if (found == nullptr && LookupMissed) {
+        LookupMissed(LookupKind::Component, typeid(T).name(), at);
     }
     return found;
 }

@@ -219,7 +219,7 @@ bool TransformUtils::TryFind(Transform*& foundTransform, std::string_view transf
         }
     }
     if (LookupMissed) {
-        LookupMissed(transformName, below);
+        LookupMissed(LookupKind::ChildName, transformName, below);
     }
     return false;
 }
@@ -297,7 +297,7 @@ TransformUtils::TransformArray TransformUtils::FindAll(std::string_view transfor
     }
     TransformArray found = sortByNumber ? SortedSearch(transformName, below) : UnsortedSearch(transformName, below);
     if (LookupMissed && (!found.has_value() || found->empty())) {
-        LookupMissed(transformName, below);
+        LookupMissed(LookupKind::ChildName, transformName, below);
     }
     return found;
 }
@@ -359,8 +359,20 @@ void TransformUtils::FindAllInto(std::string_view transformName, Transform* pare
         }
     }
     if (LookupMissed && out.empty()) {
-        LookupMissed(transformName, parent);
+        LookupMissed(LookupKind::ChildName, transformName, parent);
     }
+}
+
+Transform* TransformUtils::FindPath(Subject parent, std::string_view path) {
+    Transform* below = parent.Live();
+    if (below == nullptr) {
+        return nullptr;
+    }
+    Transform* found = below->Find(path);
+    if (found == nullptr && LookupMissed) {
+        LookupMissed(LookupKind::ChildPath, path, below);
+    }
+    return found;
 }
 
 // Numbers follow the prefix; a name without one sorts after all numbered names, in search order.

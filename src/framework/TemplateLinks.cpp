@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Debug.h"
+#include "foundation/TransformUtils.h"
 
 namespace game {
 namespace {
@@ -20,7 +21,7 @@ engine::GameObject* At(engine::GameObject* from, const std::string& path) {
     if (path.empty()) {
         return from;
     }
-    engine::Transform* found = from->transform()->Find(path);
+    engine::Transform* found = TransformUtils::FindPath(from, path);
     return found != nullptr ? found->gameObject() : nullptr;
 }
 

@@ -5,13 +5,22 @@
 #include "engine/runtime/Exceptions.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UITools.h"
+#include "foundation/TransformUtils.h"
 
 namespace game {
 
-engine::GameObject* UIHelper::NameMap::Find(std::string_view name) const {
+engine::GameObject* UIHelper::NameMap::Lookup(std::string_view name) const {
     const auto found = std::lower_bound(entries_.begin(), entries_.end(), name,
                                         [this](const Entry& entry, std::string_view key) { return NameOf(entry) < key; });
     return found != entries_.end() && NameOf(*found) == name ? found->object : nullptr;
+}
+
+engine::GameObject* UIHelper::NameMap::Find(std::string_view name) const {
+    engine::GameObject* found = Lookup(name);
+    if (found == nullptr && TransformUtils::LookupMissed && root_) {
+        TransformUtils::LookupMissed(TransformUtils::LookupKind::ChildName, name, root_->transform());
+    }
+    return found;
 }
 
 engine::GameObject* UIHelper::NameMap::Get(std::string_view name) const {
@@ -42,6 +51,7 @@ UIHelper::NameMap UIHelper::MapChildrenByName(engine::GameObject* root) {
     if (root == nullptr) {
         return result;
     }
+    result.root_ = root;
     size_t objects = 0;
     size_t text = 0;
     auto count = [&](engine::GameObject* object) {
@@ -77,7 +87,7 @@ UIHelper::NameMap UIHelper::MapChildrenByName(engine::GameObject* root) {
 }
 
 void UIHelper::AddButtonClick(engine::GameObject* go, std::function<void()> handler) {
-    auto* button = go == nullptr ? nullptr : go->GetComponent<engine::UIButton>();
+    auto* button = TransformUtils::Component<engine::UIButton>(go);
     if (button == nullptr) {
         throw engine::NullReferenceException("AddButtonClick: no button on \"" + (go ? go->name : std::string()) + "\"");
     }

@@ -7,6 +7,8 @@
 
 #include "engine/runtime/Exceptions.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "foundation/TransformUtils.h"
 #include "framework/KeyedRegistry.h"
 
 namespace game {
@@ -17,11 +19,12 @@ public:
     // An object tree by object name. Lookups are strict: a page names only what its template has.
     class NameMap {
     public:
+        // A name or component asked for and absent is told to TransformUtils::LookupMissed.
         engine::GameObject* Get(std::string_view name) const;  // throws KeyNotFoundException when absent
         engine::GameObject* Find(std::string_view name) const;  // none when absent
         template <class T>
         T* Component(std::string_view name) const;  // the object's T; throws when the object or T is absent
-        bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+        bool Contains(std::string_view name) const { return Lookup(name) != nullptr; }  // a test: tells nothing
         size_t size() const { return entries_.size(); }
 
     private:
@@ -35,8 +38,10 @@ public:
             engine::GameObject* object = nullptr;
         };
         std::string_view NameOf(const Entry& entry) const { return std::string_view(names_).substr(entry.offset, entry.length); }
+        engine::GameObject* Lookup(std::string_view name) const;
         std::string names_;
         std::vector<Entry> entries_;
+        engine::Ref<engine::GameObject> root_;  // the tree's top, for telling a miss
     };
 
     // Every object of the tree, inactive ones too, depth first with each object before its
@@ -58,7 +63,7 @@ public:
 
 template <class T>
 T* UIHelper::NameMap::Component(std::string_view name) const {
-    T* found = Get(name)->GetComponent<T>();
+    T* found = TransformUtils::Component<T>(Get(name));
     if (found == nullptr) {
         throw engine::KeyNotFoundException("\"" + std::string(name) + "\" has no such component");
     }

@@ -9,6 +9,7 @@
 #include "engine/runtime/Numeric.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToolkit.h"
+#include "foundation/TransformUtils.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "foundation/Singleton.h"
@@ -69,7 +70,7 @@ void ViewModuleManager::SetRoot(engine::GameObject* rootObject) {
     if (rootObject == nullptr || rootObject->transform()->childCount() == 0) {
         return;
     }
-    m_uiCamera = rootObject->transform()->GetChild(0)->gameObject()->GetComponent<engine::UICamera>();
+    m_uiCamera = TransformUtils::Component<engine::UICamera>(rootObject->transform()->GetChild(0));
 }
 
 void ViewModuleManager::OpenView(std::string_view name) {

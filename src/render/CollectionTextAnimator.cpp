@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "foundation/Easing.h"
+#include "foundation/TransformUtils.h"
 #include "render/DisplayExternals.h"
 
 namespace game {
@@ -31,7 +32,7 @@ void CollectionTextAnimator::Initialize(engine::Transform* target, int32_t poolT
     startPosition_ = own->position();
     endPosition_ = startPosition_ + engine::Vector3(0.0f, 0.0f, -riseDistance);
     riseTimer_ = TimePeices::SimpleTimePiece(riseTime);
-    collectionText_ = gameObject()->GetComponentInChildren<engine::TextMesh>(true);
+    collectionText_ = TransformUtils::ComponentInChildren<engine::TextMesh>(gameObject(), true);
     if (engine::TextMesh* text = collectionText_.Get()) {
         collectionTextColor_ = text->color;
         collectionTextColor_.a = 1.0f;

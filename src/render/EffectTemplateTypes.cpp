@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Shader.h"
 #include "foundation/GameLog.h"
+#include "foundation/TransformUtils.h"
 #include "framework/ResourceCache.h"
 #include "framework/TemplateLinks.h"
 #include "render/CameraPostEffectManager.h"
@@ -64,7 +65,7 @@ void RegisterSetMember(const char* typeName) {
         TemplateLinks::RegisterSetter(
             "CameraPostEffectManager", std::string(setName) + "." + typeName,
             [member = member](engine::GameObject& holder, engine::GameObject& target) {
-                auto* manager = holder.GetComponent<Manager>();
+                auto* manager = TransformUtils::Component<Manager>(&holder);
                 if (manager == nullptr) {
                     return false;
                 }

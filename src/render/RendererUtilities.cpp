@@ -2,6 +2,7 @@
 
 #include "foundation/ErrorStrings.h"
 #include "foundation/GameLog.h"
+#include "foundation/TransformUtils.h"
 
 namespace game {
 namespace {
@@ -138,7 +139,7 @@ engine::Renderer* SmartRenderer::GetRenderer(engine::Transform* transform) {
     if (engine::Renderer* own = OwnRenderer(transform)) {
         return own;
     }
-    if (auto* below = transform->gameObject()->GetComponentInChildren<engine::Renderer>(true)) {
+    if (auto* below = TransformUtils::ComponentInChildren<engine::Renderer>(transform, true)) {
         return below;
     }
     GameLog::Log(ErrorStrings::UnableToFind("Renderer", transform->gameObject()->name));

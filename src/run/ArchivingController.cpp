@@ -9,6 +9,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/PoolRegistry.h"
 #include "level/LevelExternals.h"
 #include "run/ArchivingManager.h"
@@ -110,13 +111,13 @@ void ArchivingController::Reach() {
             after->SetLocalPosition({x, 0.0f, 0.0f});
         }
         if (engine::Transform* sparks = LastNamed(wall->transform(), "lizi")) {
-            if (auto* particles = sparks->gameObject()->GetComponent<engine::ParticleSystem>()) {
+            if (auto* particles = TransformUtils::Component<engine::ParticleSystem>(sparks)) {
                 particles->Play();
             }
         }
         if (run.effectSoundsOn) {
             if (engine::Transform* sound = LastNamed(wall->transform(), "sound")) {
-                if (auto* source = sound->gameObject()->GetComponent<engine::AudioSource>()) {
+                if (auto* source = TransformUtils::Component<engine::AudioSource>(sound)) {
                     source->Play();
                 }
             }

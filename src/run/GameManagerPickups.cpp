@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "foundation/GameLog.h"
+#include "foundation/TransformUtils.h"
 #include "level/LoginDataModule.h"
 #include "level/objects/CrownBoxManager.h"
 #include "level/objects/FinishManager.h"
@@ -121,7 +122,7 @@ void GameManager::PlacePortal(bool isEnd, int32_t row) {
     }
     portal->SetPosition({2.5f, static_cast<float>(row), 0.0f});
     if (!portalComponent) {
-        portalComponent = portal->gameObject()->GetComponent<PortalAnim>();
+        portalComponent = TransformUtils::Component<PortalAnim>(portal);
     }
     if (PortalAnim* anim = portalComponent.Get()) {
         anim->Initialize(isEnd, true);

@@ -6,6 +6,7 @@
 #include "content/ServerConfigs.h"
 #include "engine/runtime/Numeric.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "level/GameManagerState.h"
@@ -160,7 +161,7 @@ void GameManager::SetUpRunFromCheckpoint() {
     WorldCenter = 2.5f;
     if (!theBall_) {
         if (engine::Transform* ballObject = GetGeo(BallId)) {
-            theBall_ = ballObject->gameObject()->GetComponent<Ball>();
+            theBall_ = TransformUtils::Component<Ball>(ballObject);
         }
     }
     const bool secondFloor = point.snapshot != nullptr && point.floor == EFloor::Two;

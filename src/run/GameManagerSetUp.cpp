@@ -242,7 +242,7 @@ void GameManager::SetUpRun() {
     WorldCenter = 2.5f;
     if (!theBall_) {
         if (engine::Transform* ballObject = GetGeo(BallId)) {
-            theBall_ = ballObject->gameObject()->GetComponent<Ball>();
+            theBall_ = TransformUtils::Component<Ball>(ballObject);
         }
     }
     if (Ball* ball = theBall_.Get()) {
@@ -284,7 +284,7 @@ void GameManager::SetUpRun() {
 
     if (engine::Transform* fly = mBallFlyTx.Get()) {
         fly->gameObject()->SetActive(false);
-        ballFlyRenderer = fly->gameObject()->GetComponent<engine::Renderer>();
+        ballFlyRenderer = TransformUtils::Component<engine::Renderer>(fly);
         if (engine::Renderer* renderer = ballFlyRenderer.Get()) {
             MaterialBlockUtils::SetFloat(*renderer, "_AlPha", 0.0f);
         }

@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RenderSettings.h"
+#include "foundation/TransformUtils.h"
 #include "level/pools/BufferManager.h"
 #include "run/RunExternals.h"
 
@@ -20,7 +21,7 @@ void RemoveAll(std::string& text, std::string_view what) {
 
 SceneSwitcher* SceneSwitcher::Find() {
     engine::GameObject* object = engine::GameObject::Find("SceneSwitcher");
-    return object != nullptr ? object->GetComponent<SceneSwitcher>() : nullptr;
+    return TransformUtils::Component<SceneSwitcher>(object);
 }
 
 void SceneSwitcher::HideList(const std::vector<std::string>& names, std::vector<engine::Ref<engine::GameObject>>& hidden) {

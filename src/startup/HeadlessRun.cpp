@@ -24,6 +24,7 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UITouchDriver.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/RoutineSlots.h"
@@ -365,7 +366,7 @@ bool HeadlessRun::ChooseOnHomePage(int32_t level) {
 bool HeadlessRun::TapHomeObject(const std::string& path) {
     ViewPool* pool = Singleton<ViewModuleManager>::GetInstance().GetViewPool();
     engine::GameObject* fixed = pool == nullptr ? nullptr : pool->m_selectLevelForDontMove.Get();
-    engine::Transform* found = fixed == nullptr ? nullptr : fixed->transform()->Find(path);
+    engine::Transform* found = TransformUtils::FindPath(fixed, path);
     if (found == nullptr || !TapOn(found->gameObject())) {
         return false;
     }

@@ -9,6 +9,7 @@
 #include "engine/assets/TemplateFields.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ComponentFactory.h"
+#include "foundation/TransformUtils.h"
 #include "framework/TemplateLinks.h"
 #include "framework/ViewPool.h"
 #include "framework/XTSPanel.h"
@@ -51,8 +52,8 @@ void InstallObjectTemplateTypes() {
                                      }}});
         TemplateLinks::RegisterSetter("RenderQueueModifier", "target",
                                       [](engine::GameObject& holder, engine::GameObject& target) {
-                                          auto* modifier = holder.GetComponent<RenderQueueModifier>();
-                                          auto* widget = target.GetComponent<engine::UIWidget>();
+                                          auto* modifier = TransformUtils::Component<RenderQueueModifier>(&holder);
+                                          auto* widget = TransformUtils::Component<engine::UIWidget>(&target);
                                           if (modifier == nullptr || widget == nullptr) {
                                               return false;
                                           }
@@ -81,8 +82,8 @@ void InstallObjectTemplateTypes() {
     }
     ClockUtils::RegisterType();
     TemplateLinks::RegisterSetter("GameManager", "m_mainCamera", [](engine::GameObject& holder, engine::GameObject& target) {
-        auto* manager = holder.GetComponent<GameManager>();
-        auto* camera = target.GetComponent<engine::Camera>();
+        auto* manager = TransformUtils::Component<GameManager>(&holder);
+        auto* camera = TransformUtils::Component<engine::Camera>(&target);
         if (manager == nullptr || camera == nullptr) {
             return false;
         }
@@ -98,7 +99,7 @@ void InstallObjectTemplateTypes() {
     for (const auto& part : sceneParts) {
         const auto field = part.second;
         TemplateLinks::RegisterSetter("GameManager", part.first, [field](engine::GameObject& holder, engine::GameObject& target) {
-            auto* manager = holder.GetComponent<GameManager>();
+            auto* manager = TransformUtils::Component<GameManager>(&holder);
             if (manager == nullptr) {
                 return false;
             }
@@ -107,7 +108,7 @@ void InstallObjectTemplateTypes() {
         });
     }
     TemplateLinks::RegisterSetter("DisplayBallMono", "mGroup", [](engine::GameObject& holder, engine::GameObject& target) {
-        auto* host = holder.GetComponent<DisplayBallMono>();
+        auto* host = TransformUtils::Component<DisplayBallMono>(&holder);
         if (host == nullptr) {
             return false;
         }

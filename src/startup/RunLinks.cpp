@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UITweener.h"
+#include "foundation/TransformUtils.h"
 #include "level/animation/HazardLinks.h"
 #include "level/tiles/LevelFragWalls.h"
 #include "level/tiles/Tile.h"
@@ -35,7 +36,7 @@ void PlayScaleTween(engine::Transform* part, float seconds) {
     if (part == nullptr) {
         return;
     }
-    auto* tween = part->gameObject()->GetComponent<engine::TweenScale>();
+    auto* tween = TransformUtils::Component<engine::TweenScale>(part);
     if (tween == nullptr) {
         const engine::Vector3 scale = part->localScale();
         tween = engine::UITweener::Begin<engine::TweenScale>(part->gameObject(), seconds);
@@ -47,7 +48,7 @@ void PlayScaleTween(engine::Transform* part, float seconds) {
 }
 
 void ResetScaleTween(engine::Transform* part) {
-    auto* tween = part != nullptr ? part->gameObject()->GetComponent<engine::TweenScale>() : nullptr;
+    auto* tween = TransformUtils::Component<engine::TweenScale>(part);
     if (tween != nullptr) {
         tween->ResetToBeginning();
         tween->SetEnabled(false);

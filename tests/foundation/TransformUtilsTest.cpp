@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "FrameFixture.h"
@@ -698,6 +700,78 @@ TEST_F(TransformUtilsTest, SearchIntoKeptStorageFindsWhatFindAllFinds) {
     EXPECT_EQ(Names(TransformUtils::FindAll("Tile", tiles, true)), Names(found));  // ties in search order
     TransformUtils::FindAllInto("part", nullptr, false, found);
     EXPECT_TRUE(found.empty());
+}
+
+namespace {
+
+// What the hook hears while a test holds it.
+struct HeardLookups {
+    struct Miss {
+        TransformUtils::LookupKind kind;
+        std::string what;
+        const Transform* at;
+        bool operator==(const Miss&) const = default;
+    };
+    HeardLookups() {
+        TransformUtils::LookupMissed = [this](TransformUtils::LookupKind kind, std::string_view what,
+                                              const Transform* at) { heard.push_back({kind, std::string(what), at}); };
+    }
+    ~HeardLookups() { TransformUtils::LookupMissed = nullptr; }
+    std::vector<Miss> heard;
+};
+
+}  // namespace
+
+TEST_F(TransformUtilsTest, PathLookupsAreExactAndTellTheHookOfEachMiss) {
+    GameObject* root = Make("root");
+    GameObject* node = Make("Scenode", root);
+    GameObject* shield = Make("HuDunBall", node);
+    shield->SetActive(false);  // a path reaches switched-off parts too
+    HeardLookups lookups;
+    using Kind = TransformUtils::LookupKind;
+    struct Case {
+        const char* path;
+        GameObject* expected;
+    };
+    for (const Case& c : {Case{"Scenode/HuDunBall", shield}, Case{"Scenode", node}, Case{"/Scenode//HuDunBall/", shield},
+                          Case{"scenode/HuDunBall", nullptr}, Case{"HuDunBall", nullptr}, Case{"Scenode/Hu", nullptr},
+                          Case{"", nullptr}}) {
+        lookups.heard.clear();
+        Transform* found = TransformUtils::FindPath(root, c.path);
+        EXPECT_EQ(found, c.expected != nullptr ? c.expected->transform() : nullptr) << c.path;
+        EXPECT_EQ(found, root->transform()->Find(c.path)) << c.path;
+        const std::vector<HeardLookups::Miss> told =
+            c.expected != nullptr ? std::vector<HeardLookups::Miss>{}
+                                  : std::vector<HeardLookups::Miss>{{Kind::ChildPath, c.path, root->transform()}};
+        EXPECT_EQ(lookups.heard, told) << c.path;
+    }
+    lookups.heard.clear();
+    EXPECT_EQ(TransformUtils::FindPath(nullptr, "Scenode"), nullptr);  // no object: nothing to tell
+    EXPECT_EQ(TransformUtils::FindPath(shield, "Scenode"), nullptr);
+    EXPECT_EQ(TransformUtils::Find("gone", root), nullptr);  // a name search says its kind
+    EXPECT_EQ(lookups.heard, (std::vector<HeardLookups::Miss>{{Kind::ChildPath, "Scenode", shield->transform()},
+                                                               {Kind::ChildName, "gone", root->transform()}}));
+}
+
+TEST_F(TransformUtilsTest, ComponentLookupsAnswerTheEnginesFindAndTellAMissWithItsType) {
+    GameObject* root = Make("root");
+    GameObject* hidden = Make("hidden", root);
+    hidden->SetActive(false);
+    Marker* marker = hidden->AddComponent<Marker>();
+    HeardLookups lookups;
+    using Kind = TransformUtils::LookupKind;
+    EXPECT_EQ(TransformUtils::Component<Marker>(hidden), marker);
+    EXPECT_EQ(TransformUtils::Component<Marker>(marker), marker);  // through a component of the object
+    EXPECT_EQ(TransformUtils::ComponentInChildren<Marker>(root, true), marker);
+    EXPECT_EQ(TransformUtils::Component<Marker>(nullptr), nullptr);
+    EXPECT_TRUE(lookups.heard.empty());
+
+    EXPECT_EQ(TransformUtils::Component<Marker>(root), nullptr);
+    EXPECT_EQ(TransformUtils::ComponentInChildren<Marker>(root), nullptr);  // below an inactive part
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), nullptr);
+    const std::string type = typeid(Marker).name();
+    EXPECT_EQ(lookups.heard, (std::vector<HeardLookups::Miss>{{Kind::Component, type, root->transform()},
+                                                               {Kind::Component, type, root->transform()}}));
 }
 
 TEST_F(TransformUtilsTest, StartsWithGivesTheRemainderEvenWithoutAMatch) {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/runtime/Exceptions.h"
@@ -47,6 +51,30 @@ TEST_F(UIHelperTest, LookupsAreStrict) {
     EXPECT_THROW(map.Get("Missing"), engine::KeyNotFoundException);
     EXPECT_EQ(nullptr, map.Find("Missing"));
     EXPECT_THROW(map.Component<engine::UIButton>("Page"), engine::KeyNotFoundException);
+}
+
+// A name or component asked for and absent is told with the map's top; a test of a name is not.
+TEST_F(UIHelperTest, MissesAreToldToTheLookupHook) {
+    using Kind = game::TransformUtils::LookupKind;
+    engine::GameObject* page = engine::GameObject::Create("Page");
+    Under(page, "label");
+    const UIHelper::NameMap map = UIHelper::MapChildrenByName(page);
+    std::vector<std::tuple<Kind, std::string, const engine::Transform*>> heard;
+    game::TransformUtils::LookupMissed = [&heard](Kind kind, std::string_view what, const engine::Transform* at) {
+        heard.emplace_back(kind, std::string(what), at);
+    };
+    EXPECT_NE(nullptr, map.Find("label"));
+    EXPECT_FALSE(map.Contains("btn"));
+    EXPECT_EQ(nullptr, map.Find("btn"));
+    EXPECT_THROW(map.Get("icon"), engine::KeyNotFoundException);
+    EXPECT_THROW(map.Component<engine::UIButton>("label"), engine::KeyNotFoundException);
+    EXPECT_EQ(nullptr, UIHelper::NameMap().Find("btn"));  // no tree: nothing to tell
+    game::TransformUtils::LookupMissed = nullptr;
+    const engine::Transform* top = page->transform();
+    EXPECT_EQ(heard, (std::vector<std::tuple<Kind, std::string, const engine::Transform*>>{
+                         {Kind::ChildName, "btn", top},
+                         {Kind::ChildName, "icon", top},
+                         {Kind::Component, typeid(engine::UIButton).name(), map.Get("label")->transform()}}));
 }
 
 // Names that share beginnings or sort beside one another each find their own object, and a

@@ -3,6 +3,8 @@
 
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -42,22 +44,45 @@ inline std::string Lowered(std::string_view text) {
     return lower;
 }
 
-// Every search below an object that finds nothing, while it is alive. A name that is there but
-// switched off (the game's own set-up hides parts it searched for earlier on a pooled instance)
-// is no gap in the content and is counted apart.
+// The engine's name for a type as its type information gives it, without the namespaces:
+// "ParticleSystem" for engine::ParticleSystem.
+inline std::string ShortTypeName(std::string_view mangled) {
+    std::string name(mangled);
+    int status = 0;
+    if (char* readable = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status); readable != nullptr) {
+        name = readable;
+        std::free(readable);
+    }
+    if (const size_t colons = name.rfind("::"); colons != std::string::npos) {
+        name.erase(0, colons + 2);
+    }
+    return name;
+}
+
+// Every lookup below an object that finds nothing, while it is alive. A child name that is there
+// but switched off (the game's own set-up hides parts it searched for earlier on a pooled
+// instance) is no gap in the content and is counted apart.
 class MissedLookups {
 public:
     MissedLookups() {
-        TransformUtils::LookupMissed = [this](std::string_view name, const engine::Transform* parent) {
-            const std::string wanted = Lowered(name);
-            for (const engine::Transform* node : parent->Walk(true)) {
-                const std::string here = Lowered(node->gameObject()->name);
-                if (node != parent && (here == wanted || here.starts_with(wanted))) {
-                    switchedOff += 1;
+        TransformUtils::LookupMissed = [this](TransformUtils::LookupKind kind, std::string_view what,
+                                              const engine::Transform* at) {
+            const std::string where = at != nullptr ? PathOf(at) : std::string("(gone)");
+            switch (kind) {
+                case TransformUtils::LookupKind::ChildName:
+                    if (at != nullptr && SwitchedOff(what, at)) {
+                        switchedOff += 1;
+                        return;
+                    }
+                    missed.push_back("\"" + std::string(what) + "\" below " + where);
                     return;
-                }
+                case TransformUtils::LookupKind::ChildPath:
+                    missed.push_back("path \"" + std::string(what) + "\" below " + where);
+                    return;
+                case TransformUtils::LookupKind::Component:
+                    missed.push_back("component " + ShortTypeName(what) + " on " + where);
+                    return;
             }
-            missed.push_back(std::string("\"").append(name).append("\" below ").append(PathOf(parent)));
         };
     }
     ~MissedLookups() { TransformUtils::LookupMissed = nullptr; }
@@ -66,6 +91,18 @@ public:
 
     std::vector<std::string> missed;
     int32_t switchedOff = 0;
+
+private:
+    static bool SwitchedOff(std::string_view name, const engine::Transform* parent) {
+        const std::string wanted = Lowered(name);
+        for (const engine::Transform* node : parent->Walk(true)) {
+            const std::string here = Lowered(node->gameObject()->name);
+            if (node != parent && (here == wanted || here.starts_with(wanted))) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 // What the engine and the game log said that shows a fault: warnings, errors and the game's own

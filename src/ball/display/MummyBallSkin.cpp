@@ -3,6 +3,7 @@
 #include "ball/BallChildMap.h"
 #include "ball/display/AnimationCurveForBall.h"
 #include "ball/variants/VariantSupport.h"
+#include "foundation/TransformUtils.h"
 #include "engine/scene/Material.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Renderer.h"
@@ -22,8 +23,8 @@ MummyBallSkin::MummyBallSkin(engine::GameObject* model, DeviceQuality quality) :
     m_roleLife = active.Get("RoleLife");
     m_roleDie = active.Get("RoleDie");
     m_roleDieLight = active.Get("RoleDieGuangzhao");
-    m_roleLifeAnimation = m_roleLife ? m_roleLife->GetComponent<engine::Animation>() : nullptr;
-    m_roleDieAnimation = m_roleDie ? m_roleDie->GetComponent<engine::Animation>() : nullptr;
+    m_roleLifeAnimation = TransformUtils::Component<engine::Animation>(m_roleLife);
+    m_roleDieAnimation = TransformUtils::Component<engine::Animation>(m_roleDie);
     m_qualityFrames = FrameList{m_quadGroup.Get(), m_geoLowPoly.Get(), m_geoHighPoly.Get()};
 }
 

@@ -2,6 +2,7 @@
 
 #include "ball/BallChildMap.h"
 #include "ball/variants/VariantSupport.h"
+#include "foundation/TransformUtils.h"
 
 namespace game {
 
@@ -61,7 +62,7 @@ ClownBallSkin::ClownBallSkin(engine::GameObject* model, DeviceQuality quality)
                      {{0.0f, -0.35f, 2.2f}, Turn::Model, {0.0f, 180.0f, 0.0f}, true, "ClownBall_Show"}) {
     const BallChildMap active(GetActiveGroup());
     m_animatedObject = active.Get("level_42_kulouqiu");
-    m_animation = m_animatedObject ? m_animatedObject->GetComponent<engine::Animation>() : nullptr;
+    m_animation = TransformUtils::Component<engine::Animation>(m_animatedObject);
     FinishBinding(m_ballQuad.Get());
 }
 
@@ -83,7 +84,7 @@ EyeBallSkin::EyeBallSkin(engine::GameObject* model, DeviceQuality quality)
                      {{0.0f, 0.0f, 1.4f}, Turn::ActiveGroupParent, {90.0f, 0.0f, 0.0f}, true, "EyeBall"}) {
     engine::GameObject* active = GetActiveGroup();
     engine::GameObject* animated = variant::DirectChild(active, "level_29_yanjing_ani");
-    m_animation = animated == nullptr ? nullptr : animated->GetComponent<engine::Animation>();
+    m_animation = TransformUtils::Component<engine::Animation>(animated);
     m_eyeObject = variant::DirectChild(active, "level_29_yanjing");
     const BallChildMap map(model);
     m_trail = map.Get("Trail");

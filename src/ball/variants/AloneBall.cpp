@@ -4,6 +4,7 @@
 #include "ball/BallExternals.h"
 #include "ball/props/PropManager.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "persistence/EncodeConfig.h"
 #include "tables/BallTables.h"
 
@@ -105,7 +106,7 @@ void AloneBall::ShowCloneBall(engine::GameObject* clone) {
         variant::HidePart(m_cloneShieldObject.Get());
     }
     engine::GameObject* creature = variant::DirectChild(clone, "level_47_juese");
-    m_cloneAnimation = creature == nullptr ? nullptr : creature->GetComponent<engine::Animation>();
+    m_cloneAnimation = TransformUtils::Component<engine::Animation>(creature);
     if (m_cloneAnimation) {
         variant::PlayLoop(m_cloneAnimation, "Aloneballd1");
     }

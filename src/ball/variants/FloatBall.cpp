@@ -10,6 +10,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Renderer.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/ResourceCache.h"
 #include "persistence/EncodeConfig.h"
 #include "tables/BallTables.h"
@@ -183,7 +184,7 @@ void FloatBall::ShowCloneBall(engine::GameObject* clone) {
         return;
     }
     engine::GameObject* creature = variant::AtPath(clone, "role/level40_shengjiachong");
-    m_cloneAnimation = creature == nullptr ? nullptr : creature->GetComponent<engine::Animation>();
+    m_cloneAnimation = TransformUtils::Component<engine::Animation>(creature);
 }
 
 void FloatBall::CloseCloneBall() {

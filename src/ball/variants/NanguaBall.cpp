@@ -7,6 +7,7 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/ParticleSystem.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "tables/BallTables.h"
 
 namespace game {
@@ -18,7 +19,7 @@ constexpr std::string_view kDeathClip = "NanguaBall_Death";
 template <class T>
 T* ComponentOfChild(engine::GameObject* parent, std::string_view name) {
     engine::GameObject* child = variant::DirectChild(parent, name);
-    return child == nullptr ? nullptr : child->GetComponent<T>();
+    return TransformUtils::Component<T>(child);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/runtime/Parse.h"
 #include "engine/scene/ParticleSystem.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "persistence/EncodeConfig.h"
 #include "tables/BallTables.h"
 
@@ -113,15 +114,15 @@ void ShieldBall::ShowCloneBall(engine::GameObject* obj) {
     if (obj == nullptr) {
         return;
     }
-    engine::Transform* shield = obj->transform()->Find("Scenode/HuDunBall");
+    engine::Transform* shield = TransformUtils::FindPath(obj, "Scenode/HuDunBall");
     m_cloneShieldObject = shield == nullptr ? nullptr : shield->gameObject();
     if (m_hasShield) {
         variant::ShowPart(m_cloneShieldObject.Get());
     } else {
         variant::HidePart(m_cloneShieldObject.Get());
     }
-    engine::Transform* vehicle = obj->transform()->Find("Scenode/juese001_qiche");
-    m_cloneAnimation = vehicle == nullptr ? nullptr : vehicle->gameObject()->GetComponent<engine::Animation>();
+    engine::Transform* vehicle = TransformUtils::FindPath(obj, "Scenode/juese001_qiche");
+    m_cloneAnimation = TransformUtils::Component<engine::Animation>(vehicle);
     if (m_cloneAnimation != nullptr) {
         variant::PlayLoop(m_cloneAnimation, "Shieldball01");
     }

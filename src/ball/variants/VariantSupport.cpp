@@ -6,6 +6,7 @@
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Renderer.h"
+#include "foundation/TransformUtils.h"
 #include "persistence/UserSettings.h"
 #include "render/FrameAnim.h"
 #include "render/RendererUtilities.h"
@@ -85,7 +86,7 @@ engine::GameObject* AtPath(engine::GameObject* root, std::string_view path) {
     if (root == nullptr) {
         return nullptr;
     }
-    engine::Transform* found = root->transform()->Find(path);
+    engine::Transform* found = TransformUtils::FindPath(root, path);
     return found == nullptr ? nullptr : found->gameObject();
 }
 

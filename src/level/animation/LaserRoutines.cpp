@@ -28,7 +28,7 @@ float P01(float x, float a, float b) {
 }
 
 engine::ParticleEmitter* EmitterOf(Tile& tile) {
-    return tile.AltAnimTransform ? tile.AltAnimTransform->GetComponent<engine::ParticleEmitter>() : nullptr;
+    return TransformUtils::Component<engine::ParticleEmitter>(tile.AltAnimTransform);
 }
 
 void Pan(int32_t rowIndex, int32_t entryIndex, Tile& tile) {
@@ -47,7 +47,7 @@ void LaserRoutines::Fire(int32_t rowIndex, int32_t entryIndex, Tile& tile, bool 
     tile.PlayAltSound();
     if (engine::ParticleEmitter* emitter = EmitterOf(tile)) {
         emitter->emit = false;
-        if (auto* animator = emitter->GetComponent<engine::ParticleAnimator>()) {
+        if (auto* animator = TransformUtils::Component<engine::ParticleAnimator>(emitter)) {
             animator->rndForce = engine::Vector3(100.0f, 0.0f, 100.0f);
         }
     }

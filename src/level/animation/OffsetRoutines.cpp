@@ -195,8 +195,8 @@ void OffsetRoutines::AnimateBeanLv42ClownDown(int32_t rowIndex, int32_t entryInd
         entry.AdvanceStage();
     }
     if (d <= 2.0f && entry.GetStage() == 2) {
-        engine::Transform* child = clown->Find("level_42_xiaochou02");
-        engine::Animation* animation = child != nullptr ? child->GetComponent<engine::Animation>() : nullptr;
+        engine::Transform* child = TransformUtils::FindPath(clown, "level_42_xiaochou02");
+        engine::Animation* animation = TransformUtils::Component<engine::Animation>(child);
         if (animation != nullptr) {
             animation->Play("anim1");
         } else {

@@ -111,8 +111,8 @@ void ParticleSpinRoutines::AnimateBeanLv44Net(int32_t rowIndex, int32_t entryInd
         return;
     }
     engine::Transform* addition = H::Part(tile.AdditionTransform(), tile, "addition", "AnimateBeanLv44Net");
-    engine::Transform* net = addition != nullptr ? addition->Find(kNetPath) : nullptr;
-    engine::MeshRenderer* renderer = net != nullptr ? net->GetComponent<engine::MeshRenderer>() : nullptr;
+    engine::Transform* net = TransformUtils::FindPath(addition, kNetPath);
+    engine::MeshRenderer* renderer = TransformUtils::Component<engine::MeshRenderer>(net);
     if (renderer == nullptr) {
         if (addition != nullptr) {
             H::ReportMissing(tile, "net renderer", "AnimateBeanLv44Net");

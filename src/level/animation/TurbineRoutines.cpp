@@ -155,7 +155,7 @@ void TurbineRoutines::AnimateTurret(int32_t rowIndex, int32_t entryIndex, Tile& 
         for (int32_t i = 0; i < turret->childCount(); ++i) {
             engine::Transform* child = turret->GetChild(i);
             if (child->gameObject()->name == "laser") {
-                if (auto* renderer = child->GetComponent<engine::Renderer>()) {
+                if (auto* renderer = TransformUtils::Component<engine::Renderer>(child)) {
                     renderer->SetEnabled(true);
                 }
             } else if (child->gameObject()->name == "turret_body") {

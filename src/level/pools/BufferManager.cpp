@@ -290,13 +290,13 @@ void BufferManager::AddTilePool(engine::Transform* AdditionTransform, const Pref
         cache.shrinkParts = OrNone(TransformUtils::FindAll("tx_shensuo", AdditionTransform, false));
     }
     if (engine::Transform* part1 = LastNamed(AdditionTransform, "part1"); part1 != nullptr) {
-        cache.partAnimation = part1->gameObject()->GetComponent<engine::Animation>();
+        cache.partAnimation = TransformUtils::Component<engine::Animation>(part1);
     }
     if (engine::Transform* particles = LastNamed(AdditionTransform, "particles"); particles != nullptr) {
-        cache.particles = particles->gameObject()->GetComponent<engine::ParticleSystem>();
+        cache.particles = TransformUtils::Component<engine::ParticleSystem>(particles);
     }
     if (engine::Transform* particle = LastNamed(AdditionTransform, "Particle"); particle != nullptr) {
-        cache.particle = particle->gameObject()->GetComponent<engine::ParticleSystem>();
+        cache.particle = TransformUtils::Component<engine::ParticleSystem>(particle);
     }
     GameManagerState::additionDic.emplace(AdditionTransform, std::move(cache));
 }

@@ -84,16 +84,12 @@ int32_t BallRow() {
 }
 
 engine::Transform* Below(const Tile& tile, const char* path) {
-    engine::Transform* found = tile.m_AdditionTransform ? tile.m_AdditionTransform->Find(path) : nullptr;
-    if (found == nullptr && tile.m_AdditionTransform && TransformUtils::LookupMissed) {
-        TransformUtils::LookupMissed(path, tile.m_AdditionTransform.Get());
-    }
-    return found;
+    return TransformUtils::FindPath(tile.m_AdditionTransform, path);
 }
 
 void PlayParticles(const Tile& tile, const char* path) {
     engine::Transform* at = Below(tile, path);
-    auto* particles = at != nullptr ? at->gameObject()->GetComponent<engine::ParticleSystem>() : nullptr;
+    auto* particles = TransformUtils::Component<engine::ParticleSystem>(at);
     if (particles != nullptr) {
         particles->Play();
     }
@@ -101,7 +97,7 @@ void PlayParticles(const Tile& tile, const char* path) {
 
 void PlayClip(const Tile& tile, const char* path, const char* clip) {
     engine::Transform* at = Below(tile, path);
-    auto* clips = at != nullptr ? at->gameObject()->GetComponent<engine::Animation>() : nullptr;
+    auto* clips = TransformUtils::Component<engine::Animation>(at);
     if (clips != nullptr) {
         clips->Play(clip);
     }
@@ -138,7 +134,7 @@ void Basket(Tile& tile) {
         engine::Transform* miss = Below(tile, "nani/part1/tx_Miss");
         if (miss != nullptr) {
             miss->gameObject()->SetActive(true);
-            if (auto* particles = miss->gameObject()->GetComponent<engine::ParticleSystem>()) {
+            if (auto* particles = TransformUtils::Component<engine::ParticleSystem>(miss)) {
                 particles->Play();
             }
         }
@@ -178,7 +174,7 @@ void Reverse(Tile& tile) {
     engine::Transform* at = Below(tile, "state01/tx_chenkpoint_after/lizi");
     if (at != nullptr) {
         at->SetLocalPosition(engine::Vector3(B::BallPosition().x - 2.5f, 0.0f, 0.0f));
-        if (auto* particles = at->gameObject()->GetComponent<engine::ParticleSystem>()) {
+        if (auto* particles = TransformUtils::Component<engine::ParticleSystem>(at)) {
             particles->Play();
         }
     }
@@ -460,7 +456,7 @@ void Beans::EatBean(Tile& tile) {
                 }
                 DeactivateAnimation(tile);
                 engine::Transform* sound = Below(tile, "sound");
-                auto* source = sound != nullptr ? sound->gameObject()->GetComponent<engine::AudioSource>() : nullptr;
+                auto* source = TransformUtils::Component<engine::AudioSource>(sound);
                 if (source != nullptr && SoundAllowed()) {
                     source->Play();
                 }

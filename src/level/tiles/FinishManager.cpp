@@ -9,6 +9,7 @@
 #include "foundation/Easing.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "level/GameManagerState.h"
@@ -137,7 +138,7 @@ void FinishManager::GoalWall::ShowAt(int32_t tileDistance) {
     wallTiles.clear();
     wall = LendWall ? LendWall() : TileExternals::GetGeo ? TileExternals::GetGeo(prefabID) : nullptr;
     if (wall) {
-        engine::Transform* anim = wall->Find("anim");
+        engine::Transform* anim = TransformUtils::FindPath(wall, "anim");
         if (anim != nullptr) {
             int32_t number = 0;
             for (int32_t i = 0; i < anim->childCount(); ++i) {

@@ -39,7 +39,7 @@ engine::Transform* Named(engine::GameObject* wall, const char* name) {
         }
     }
     if (found == nullptr && TransformUtils::LookupMissed) {
-        TransformUtils::LookupMissed(name, wall->transform());
+        TransformUtils::LookupMissed(TransformUtils::LookupKind::ChildName, name, wall->transform());
     }
     return found;
 }
@@ -152,13 +152,13 @@ void LevelFragWalls::OnWallPassed() {
             after->SetLocalPosition(engine::Vector3(x, 0.0f, 0.0f));
         }
         if (engine::Transform* lizi = Named(wall, "lizi")) {
-            if (auto* particles = lizi->gameObject()->GetComponent<engine::ParticleSystem>()) {
+            if (auto* particles = TransformUtils::Component<engine::ParticleSystem>(lizi)) {
                 particles->Play();
             }
         }
         if (TileBallLink::SoundOn() && !TileExternals::DisableSounds && TileExternals::IsGameStarted()) {
             if (engine::Transform* sound = Named(wall, "sound")) {
-                if (auto* source = sound->gameObject()->GetComponent<engine::AudioSource>()) {
+                if (auto* source = TransformUtils::Component<engine::AudioSource>(sound)) {
                     source->Play();
                 }
             }

@@ -88,11 +88,8 @@ engine::Transform* ChildNamed(engine::Transform* parent, std::string_view name, 
 }
 
 void SwitchOff(engine::Transform* at, std::string_view path) {
-    engine::Transform* found = at != nullptr ? at->Find(path) : nullptr;
-    if (found != nullptr) {
+    if (engine::Transform* found = TransformUtils::FindPath(at, path)) {
         found->gameObject()->SetActive(false);
-    } else if (at != nullptr && TransformUtils::LookupMissed) {
-        TransformUtils::LookupMissed(path, at);
     }
 }
 
@@ -297,7 +294,7 @@ bool ClassicSetUp(Parts& p) {
             engine::Transform* anim = tile.AnimTransform.Get();
             engine::Transform* tower = ChildNamed(anim, "tesla_tower", true);
             if (engine::Transform* pulse = ChildNamed(anim, "radio_pulse"); pulse != nullptr && pulse->childCount() > 0) {
-                tile.AnimParticleSystem = pulse->GetChild(0)->gameObject()->GetComponent<engine::ParticleSystem>();
+                tile.AnimParticleSystem = TransformUtils::Component<engine::ParticleSystem>(pulse->GetChild(0));
             }
             tile.AnimPartTransforms.clear();
             tile.AnimPartTransforms.emplace_back(tower);
@@ -390,7 +387,7 @@ bool ClassicSetUp(Parts& p) {
             }
             if (!tile.m_targets.empty()) {
                 if (engine::Transform* system = ChildNamed(tile.m_targets[0].Get(), "Particle System")) {
-                    tile.TileParticle = system->gameObject()->GetComponent<engine::ParticleSystem>();
+                    tile.TileParticle = TransformUtils::Component<engine::ParticleSystem>(system);
                 }
             }
             return true;
@@ -411,13 +408,13 @@ bool ClassicSetUp(Parts& p) {
             if (engine::Transform* laser = ChildNamed(target, "laser")) {
                 laser->SetLocalScale(V3(1.0f, 1.0f, tile.turret_laser_z_scale));
                 laser->SetLocalPosition(V3(0.0f, 0.0f, -0.3f));
-                if (auto* renderer = laser->gameObject()->GetComponent<engine::Renderer>()) {
+                if (auto* renderer = TransformUtils::Component<engine::Renderer>(laser)) {
                     renderer->SetEnabled(false);
                 }
                 tile.AltAnimTransform = laser;
             }
             if (engine::Transform* particles = ChildNamed(target, "particles")) {
-                tile.AnimParticleSystem = particles->gameObject()->GetComponent<engine::ParticleSystem>();
+                tile.AnimParticleSystem = TransformUtils::Component<engine::ParticleSystem>(particles);
                 if (tile.AnimParticleSystem) {
                     tile.AnimParticleSystem->SetTime(0.0f);
                 }
@@ -468,13 +465,13 @@ bool ClassicSetUp(Parts& p) {
             }
             if (!tile.m_targets.empty()) {
                 if (engine::Transform* part1 = ChildNamed(tile.m_targets[0].Get(), "part1")) {
-                    tile.newAnimTrasFromAnimation = part1->gameObject()->GetComponent<engine::Animation>();
+                    tile.newAnimTrasFromAnimation = TransformUtils::Component<engine::Animation>(part1);
                     if (lineDrop && tile.newAnimTrasFromAnimation) {
                         tile.newAnimTrasFromAnimation->Sample();
                     }
                 }
                 if (engine::Transform* particle = ChildNamed(tile.m_targets[0].Get(), "Particle")) {
-                    tile.TileParticle = particle->gameObject()->GetComponent<engine::ParticleSystem>();
+                    tile.TileParticle = TransformUtils::Component<engine::ParticleSystem>(particle);
                 }
             }
             return true;
@@ -537,10 +534,10 @@ bool ClassicSetUp(Parts& p) {
             return true;
         case A::EnemyLv26FirePlace: {
             p.turned(0.0f, 180.0f, 180.0f);
-            engine::Transform* state = p.addition() != nullptr ? p.addition()->Find("state01") : nullptr;
+            engine::Transform* state = TransformUtils::FindPath(p.addition(), "state01");
             bool blue = TileExternals::ThemeNumber() == 43;
-            SetActive(state != nullptr ? state->Find("blue_fire") : nullptr, blue);
-            SetActive(state != nullptr ? state->Find("red_fire") : nullptr, !blue);
+            SetActive(TransformUtils::FindPath(state, "blue_fire"), blue);
+            SetActive(TransformUtils::FindPath(state, "red_fire"), !blue);
             return true;
         }
         case A::EnemyLv25Gyroscope:
@@ -801,7 +798,7 @@ void CachedSetUp(Parts& p) {
         case A::BackwardQueryLv26shunyiStart:
         case A::BackwardQueryLv26shunyiEnd:
             at(V3(0.0f, 0.0f, -0.6f));
-            if (engine::Transform* state = addition->Find("state01")) {
+            if (engine::Transform* state = TransformUtils::FindPath(addition, "state01")) {
                 state->SetLocalPosition(V3(0.0f, 0.0f, 0.0f));
             }
             p.turned(90.0f, 0.0f, 0.0f);

@@ -4,6 +4,7 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
+#include "foundation/TransformUtils.h"
 #include "framework/TemplateLinks.h"
 #include "level/animation/TileAnimator.h"
 #include "level/tiles/GemSpawner.h"
@@ -25,7 +26,7 @@ void RegisterGemSpawner() {
         {"gem1", &GemSpawner::gem1}, {"gem2", &GemSpawner::gem2}, {"gem3", &GemSpawner::gem3}, {"gem4", &GemSpawner::gem4}};
     for (const auto& [name, member] : gems) {
         TemplateLinks::RegisterSetter("GemSpawner", name, [member](engine::GameObject& holder, engine::GameObject& target) {
-            auto* spawner = holder.GetComponent<GemSpawner>();
+            auto* spawner = TransformUtils::Component<GemSpawner>(&holder);
             if (spawner == nullptr) {
                 return false;
             }
@@ -49,7 +50,7 @@ void RegisterTileComponents() {
     engine::RegisterComponentType<PortalAnim>("PortalAnim");
     TemplateLinks::RegisterType();
     TemplateLinks::RegisterSetter("PortalAnim", "AnimTransform", [](engine::GameObject& holder, engine::GameObject& target) {
-        auto* portal = holder.GetComponent<PortalAnim>();
+        auto* portal = TransformUtils::Component<PortalAnim>(&holder);
         if (portal == nullptr) {
             return false;
         }
@@ -57,8 +58,8 @@ void RegisterTileComponents() {
         return true;
     });
     TemplateLinks::RegisterSetter("PortalAnim", "CommonAnim", [](engine::GameObject& holder, engine::GameObject& target) {
-        auto* portal = holder.GetComponent<PortalAnim>();
-        auto* clips = target.GetComponent<engine::Animation>();
+        auto* portal = TransformUtils::Component<PortalAnim>(&holder);
+        auto* clips = TransformUtils::Component<engine::Animation>(&target);
         if (portal == nullptr || clips == nullptr) {
             return false;
         }
@@ -66,7 +67,7 @@ void RegisterTileComponents() {
         return true;
     });
     TemplateLinks::RegisterSetter("PortalAnim", "EndTransforms", [](engine::GameObject& holder, engine::GameObject& target) {
-        auto* portal = holder.GetComponent<PortalAnim>();
+        auto* portal = TransformUtils::Component<PortalAnim>(&holder);
         if (portal == nullptr) {
             return false;
         }

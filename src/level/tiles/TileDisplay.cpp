@@ -35,7 +35,7 @@ std::shared_ptr<TileFrameSwitch> Frames(engine::Transform* root, std::string_vie
 }
 
 void SetMaterial(engine::Transform* at, MN name) {
-    auto* renderer = at != nullptr ? at->gameObject()->GetComponent<engine::Renderer>() : nullptr;
+    auto* renderer = TransformUtils::Component<engine::Renderer>(at);
     auto material = TileExternals::Material(name);
     if (renderer != nullptr && material) {
         renderer->SetSharedMaterial(material);
@@ -95,7 +95,7 @@ void SetAdditionMaterial(Tile& tile, const char* word, bool isBase) {
 
 engine::AudioSource* AudioUnder(engine::Transform* addition, std::string_view name) {
     engine::Transform* found = TransformUtils::Find(name, addition);
-    return found != nullptr ? found->gameObject()->GetComponent<engine::AudioSource>() : nullptr;
+    return TransformUtils::Component<engine::AudioSource>(found);
 }
 
 }  // namespace
@@ -325,7 +325,7 @@ void TileDisplay::SetGroundMaterial(engine::Transform* ground, MaterialName name
     if (ground == nullptr) {
         return;
     }
-    auto* body = ground->gameObject()->GetComponent<engine::Renderer>();
+    auto* body = TransformUtils::Component<engine::Renderer>(ground);
     const std::shared_ptr<engine::Material> worn = body != nullptr ? body->sharedMaterial() : nullptr;
     SetMaterial(ground, name);
     for (int32_t i = 0; i < ground->childCount(); ++i) {

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "foundation/GameLog.h"
+#include "foundation/TransformUtils.h"
 #include "level/TileVal.h"
 #include "level/animation/TileAnimator.h"
 #include "level/tiles/Tile.h"
@@ -114,7 +115,7 @@ void Tile::PlayNewSound(AudioName soundName) {
         sound->SetParent(RootTransform.Get());
     }
     sound->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
-    auto* source = sound->gameObject()->GetComponent<engine::AudioSource>();
+    auto* source = TransformUtils::Component<engine::AudioSource>(sound);
     if (source == nullptr) {
         return;
     }

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/GameLog.h"
 #include "foundation/Randomizer.h"
+#include "foundation/TransformUtils.h"
 #include "level/TileVal.h"
 #include "level/pools/BufferManager.h"
 #include "level/tiles/Tile.h"
@@ -318,7 +319,7 @@ Tile* LevelConstructor::MakeAsset(int32_t typeVal, float segmentOffset, int32_t 
         return nullptr;
     }
     root->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, 0.0f));
-    Tile* tile = root->gameObject()->GetComponent<Tile>();
+    Tile* tile = TransformUtils::Component<Tile>(root);
     if (tile == nullptr) {
         BufferManager::GiveGeo(root, PrefabID(PrefabType::Root, PrefabName::Root), true);
         return nullptr;

@@ -6,6 +6,7 @@
 #include "foundation/GameLog.h"
 #include "engine/runtime/Numeric.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/PoolItem.h"
 #include "framework/PoolRegistry.h"
@@ -88,13 +89,13 @@ void ClimbTowerWalls::Reach() {
                 marker->transform()->SetLocalPosition(engine::Vector3(x, 0.0f, 0.0f));
             }
             if (engine::GameObject* burst = names.Find("lizi")) {
-                if (auto* particles = burst->GetComponent<engine::ParticleSystem>()) {
+                if (auto* particles = TransformUtils::Component<engine::ParticleSystem>(burst)) {
                     particles->Play();
                 }
             }
             if (TileBallLink::SoundOn() && !TileExternals::DisableSounds && TileExternals::IsGameStarted()) {
                 if (engine::GameObject* sound = names.Find("sound")) {
-                    if (auto* source = sound->GetComponent<engine::AudioSource>()) {
+                    if (auto* source = TransformUtils::Component<engine::AudioSource>(sound)) {
                         source->Play();
                     }
                 }

@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/TemplateLinks.h"
 #include "meta/events/ClimbingTowerDataModule.h"
@@ -285,8 +286,8 @@ void ClimbingTowerMono::RegisterType() {
     engine::RegisterComponentType<ClimbingTowerMono>("ClimbingTowerMono");
     const auto position = [](engine::Ref<engine::TweenPosition> ClimbingTowerMono::*field) {
         return [field](engine::GameObject& holder, engine::GameObject& target) {
-            auto* mono = holder.GetComponent<ClimbingTowerMono>();
-            auto* tween = target.GetComponent<engine::TweenPosition>();
+            auto* mono = TransformUtils::Component<ClimbingTowerMono>(&holder);
+            auto* tween = TransformUtils::Component<engine::TweenPosition>(&target);
             if (mono == nullptr || tween == nullptr) {
                 return false;
             }
@@ -298,8 +299,8 @@ void ClimbingTowerMono::RegisterType() {
     TemplateLinks::RegisterSetter("ClimbingTowerMono", "handTP", position(&ClimbingTowerMono::handTP));
     TemplateLinks::RegisterSetter("ClimbingTowerMono", "pointVirtualTS",
                                   [](engine::GameObject& holder, engine::GameObject& target) {
-                                      auto* mono = holder.GetComponent<ClimbingTowerMono>();
-                                      auto* tween = target.GetComponent<engine::TweenScale>();
+                                      auto* mono = TransformUtils::Component<ClimbingTowerMono>(&holder);
+                                      auto* tween = TransformUtils::Component<engine::TweenScale>(&target);
                                       if (mono == nullptr || tween == nullptr) {
                                           return false;
                                       }

@@ -11,6 +11,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UIControls.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/AppStateMachine.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
@@ -39,7 +40,7 @@ constexpr int32_t kFloors = ClimbingTowerDataModule::kFloorCount;
 template <class T>
 T* Optional(const UIHelper::NameMap& names, const std::string& name) {
     engine::GameObject* go = names.Find(name);
-    return go == nullptr ? nullptr : go->GetComponent<T>();
+    return TransformUtils::Component<T>(go);
 }
 
 const char* GiftIcon(int32_t floor, bool open) {
@@ -131,8 +132,8 @@ engine::GameObject* ClimbingTowerViewModule::OnCreate() {
         timeLabel = names.Component<engine::UILabel>("time");
         healthLabel = names.Component<engine::UILabel>("health_num");
         explainLabel = names.Component<engine::UILabel>("label_explain");
-        closeScale = root->GetComponent<engine::TweenScale>();
-        closePosition = root->GetComponent<engine::TweenPosition>();
+        closeScale = TransformUtils::Component<engine::TweenScale>(root);
+        closePosition = TransformUtils::Component<engine::TweenPosition>(root);
         background = Optional<engine::UISprite>(names, "all_bg");
 
         engine::UIEventListener::Get(closeObject.Get())->onClick = [this](engine::GameObject* go) { OnCloseClick(go); };

@@ -13,6 +13,7 @@
 #include "engine/scene/Debug.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/TemplateLinks.h"
 #include "meta/events/PresentGiftDataModule.h"
@@ -36,7 +37,7 @@ PresentGiftDataModule* Module() {
 void PresentGiftMono::Start() {
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(gameObject());
     if (engine::GameObject* front = names.Find("sprite_snow_gauge_front")) {
-        if (auto* sprite = front->GetComponent<engine::UISprite>()) {
+        if (auto* sprite = TransformUtils::Component<engine::UISprite>(front)) {
             mSpriteGauge = sprite;
         }
     }
@@ -159,8 +160,8 @@ void PresentGiftMono::RegisterType() {
         {{"type", [](PresentGiftMono& mono, const nlohmann::json& v) { mono.type = static_cast<EPGTime>(v.get<int32_t>()); }},
          engine::TemplateFields::Field("mOpenOther", &PresentGiftMono::mOpenOther)});
     TemplateLinks::RegisterSetter("PresentGiftMono", "mLabelTime", [](engine::GameObject& holder, engine::GameObject& target) {
-        auto* mono = holder.GetComponent<PresentGiftMono>();
-        auto* label = target.GetComponent<engine::UILabel>();
+        auto* mono = TransformUtils::Component<PresentGiftMono>(&holder);
+        auto* label = TransformUtils::Component<engine::UILabel>(&target);
         if (mono == nullptr || label == nullptr) {
             return false;
         }
@@ -168,8 +169,8 @@ void PresentGiftMono::RegisterType() {
         return true;
     });
     TemplateLinks::RegisterSetter("PresentGiftMono", "mSpriteGauge", [](engine::GameObject& holder, engine::GameObject& target) {
-        auto* mono = holder.GetComponent<PresentGiftMono>();
-        auto* sprite = target.GetComponent<engine::UISprite>();
+        auto* mono = TransformUtils::Component<PresentGiftMono>(&holder);
+        auto* sprite = TransformUtils::Component<engine::UISprite>(&target);
         if (mono == nullptr || sprite == nullptr) {
             return false;
         }
@@ -178,8 +179,8 @@ void PresentGiftMono::RegisterType() {
     });
     // Each link adds the next mark, in the order the template lists them.
     TemplateLinks::RegisterSetter("PresentGiftMono", "mSpriteScaleList", [](engine::GameObject& holder, engine::GameObject& target) {
-        auto* mono = holder.GetComponent<PresentGiftMono>();
-        auto* sprite = target.GetComponent<engine::UISprite>();
+        auto* mono = TransformUtils::Component<PresentGiftMono>(&holder);
+        auto* sprite = TransformUtils::Component<engine::UISprite>(&target);
         if (mono == nullptr || sprite == nullptr) {
             return false;
         }

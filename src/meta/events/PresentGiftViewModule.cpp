@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -74,7 +75,7 @@ engine::GameObject* PresentGiftViewModule::OnCreate() {
                              "sprite_snow_gauge_cn"}) {
         mChildren.Get(name);  // the template must have them all
     }
-    mWidget = mRoot->GetComponent<PresentGiftMono>();
+    mWidget = TransformUtils::Component<PresentGiftMono>(mRoot);
     mEventOverShown = false;
     engine::UIEventListener::Get(mChildren.Get("close"))->onClick = [this](engine::GameObject*) {
         Close();

@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/LocalMessageType.h"
 #include "framework/RoutinePurpose.h"
 #include "framework/RoutineSlots.h"
@@ -51,10 +52,10 @@ void RedeemViewModule::RefreshTexts() {
     if (!m_labelTitle) {
         return;
     }
-    if (auto* title = m_labelTitle->GetComponent<engine::UILabel>()) {
+    if (auto* title = TransformUtils::Component<engine::UILabel>(m_labelTitle)) {
         title->text = Text(119);
     }
-    if (auto* click = m_labelClick ? m_labelClick->GetComponent<engine::UILabel>() : nullptr) {
+    if (auto* click = TransformUtils::Component<engine::UILabel>(m_labelClick)) {
         click->text = Text(118);
     }
 }

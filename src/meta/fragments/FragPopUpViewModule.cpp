@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -152,8 +153,8 @@ namespace {
 template <class Holder, class T>
 void LinkSetter(const char* type, const char* name, engine::Ref<T> Holder::*field) {
     TemplateLinks::RegisterSetter(type, name, [field](engine::GameObject& holder, engine::GameObject& target) {
-        auto* host = holder.GetComponent<Holder>();
-        auto* part = target.GetComponent<T>();
+        auto* host = TransformUtils::Component<Holder>(&holder);
+        auto* part = TransformUtils::Component<T>(&target);
         if (host == nullptr || part == nullptr) {
             return false;
         }
@@ -166,8 +167,8 @@ void LinkSetter(const char* type, const char* name, engine::Ref<T> Holder::*fiel
 template <class Tween>
 TemplateLinks::Setter TweenLink(engine::Ref<engine::UITweener> RoleFragCollectMono::*field) {
     return [field](engine::GameObject& holder, engine::GameObject& target) {
-        auto* bar = holder.GetComponent<RoleFragCollectMono>();
-        auto* tween = target.GetComponent<Tween>();
+        auto* bar = TransformUtils::Component<RoleFragCollectMono>(&holder);
+        auto* tween = TransformUtils::Component<Tween>(&target);
         if (bar == nullptr || tween == nullptr) {
             return false;
         }

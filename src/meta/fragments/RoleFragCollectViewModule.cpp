@@ -17,6 +17,7 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -79,7 +80,7 @@ void Bind(const engine::Ref<engine::UIButton>& button, std::function<void()> han
 RoleBallCell::RoleBallCell(BallType ball, engine::GameObject* cell) : mObject(cell), mBallType(ball) {
     cell->SetName(engine::EnumToString(ball));
     const UIHelper::NameMap children = UIHelper::MapChildrenByName(cell);
-    mIcon = cell->GetComponent<engine::UISprite>();
+    mIcon = TransformUtils::Component<engine::UISprite>(cell);
     mLockMark = children.Component<engine::UISprite>("lock");
     mFreeLabel = children.Component<engine::UILabel>("free");
     mEquipMark = children.Component<engine::UISprite>("equip");
@@ -131,7 +132,7 @@ engine::GameObject* RoleFragCollectViewModule::OnCreate() {
     mStore = Singleton<DataModuleManager>::GetInstance().GetModule<RoleFragCollectDataModule>(
         "RoleFragCollectDataModule");
     mChildren = UIHelper::MapChildrenByName(mRoot.Get());
-    mProgress = mRoot->GetComponent<RoleFragCollectMono>();
+    mProgress = TransformUtils::Component<RoleFragCollectMono>(mRoot);
     mBallDisplay = mChildren.Component<DisplayBallMono>("camera");
     mGrid = mChildren.Component<engine::UIGrid>("grid");
     mCenter = mChildren.Component<engine::UICenterOnChild>("grid");

@@ -16,6 +16,7 @@
 #include "engine/ui/UITweener.h"
 #include "engine/scene/Debug.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -260,7 +261,7 @@ void LevelRewardViewModule::RefreshTexts() {
         return;
     }
     if (m_guidanceShown) {
-        m_guidance->GetComponent<engine::UILabel>()->text = Text(342);
+        TransformUtils::Component<engine::UILabel>(m_guidance)->text = Text(342);
     }
     if (m_goShown) {
         m_goLabel->text = Text(262);

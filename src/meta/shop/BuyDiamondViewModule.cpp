@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -37,7 +38,7 @@ void SetLabel(const engine::Ref<engine::GameObject>& go, const std::string& text
     if (!go) {
         return;
     }
-    if (auto* label = go->GetComponent<engine::UILabel>()) {
+    if (auto* label = TransformUtils::Component<engine::UILabel>(go)) {
         label->text = text;
     }
 }

@@ -1,5 +1,6 @@
 #include "meta/shop/ShopPageParts.h"
 
+#include "foundation/TransformUtils.h"
 #include "persistence/SafePrefs.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
@@ -21,7 +22,7 @@ void ShopPageParts::SetText(engine::UILabel* label, const std::string& text) {
 
 void ShopPageParts::SetText(const engine::Ref<engine::GameObject>& go, const std::string& text) {
     if (go) {
-        SetText(go->GetComponent<engine::UILabel>(), text);
+        SetText(TransformUtils::Component<engine::UILabel>(go), text);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -130,7 +131,7 @@ engine::GameObject* ShoppingViewModule::OnCreate() {
         counter.iconObject = names.Get(counter.icon);
         counter.label = names.Component<engine::UILabel>(counter.value);
     }
-    labelValue_ = names.Get("label_value")->GetComponent<engine::UILabel>();
+    labelValue_ = TransformUtils::Component<engine::UILabel>(names.Get("label_value"));
     productScroll_ = names.Component<engine::UIScrollView>("product_scroll");
     labelBalls_ = names.Component<engine::UILabel>("Label_balls");
     labelBallsExplain_ = names.Component<engine::UILabel>("Label_Balls_explain");
@@ -140,8 +141,8 @@ engine::GameObject* ShoppingViewModule::OnCreate() {
     labelFuhuoExplain_ = names.Component<engine::UILabel>("Label_fuhuo_explain");
     labelDun_ = names.Component<engine::UILabel>("Label_dun");
     labelDunExplain_ = names.Component<engine::UILabel>("Label_dun_explain");
-    labelSuperHeart_ = names.Get("label_super_heart")->GetComponent<engine::UILabel>();
-    labelSuperHeartExplain_ = names.Get("label_super_heart_explain")->GetComponent<engine::UILabel>();
+    labelSuperHeart_ = TransformUtils::Component<engine::UILabel>(names.Get("label_super_heart"));
+    labelSuperHeartExplain_ = TransformUtils::Component<engine::UILabel>(names.Get("label_super_heart_explain"));
     names.Get("super_heart_item_1_price");
     labelRoleFrag_ = names.Component<engine::UILabel>("Label_role_frag");
     labelRoleFragExplain_ = names.Component<engine::UILabel>("label_role_frag_explain");
@@ -151,13 +152,13 @@ engine::GameObject* ShoppingViewModule::OnCreate() {
     for (Offer& offer : offers_) {
         offer.buttonObject = names.Get(offer.button);
         offer.waitingObject = names.Get(offer.waiting);
-        offer.label = names.Get(offer.waitingLabel)->GetComponent<engine::UILabel>();
+        offer.label = TransformUtils::Component<engine::UILabel>(names.Get(offer.waitingLabel));
     }
     if (isTallScreen_ && isTabMode) {
         titleBg_ = names.Get("title_bg");
         titleBg1_ = names.Get("title_bg_1");
         titleContent_ = names.Get("title_content");
-        if (auto* sprite = titleBg_->GetComponent<engine::UISprite>()) {
+        if (auto* sprite = TransformUtils::Component<engine::UISprite>(titleBg_)) {
             sprite->SetHeight(300);
         }
         titleContent_->transform()->SetLocalPosition({0.0f, -726.0f, 0.0f});
@@ -165,7 +166,7 @@ engine::GameObject* ShoppingViewModule::OnCreate() {
     }
     for (Counter& counter : counters_) {
         if (&counter != &counters_[kDiamondCount]) {
-            counter.tween = counter.iconObject->GetComponent<engine::TweenScale>();
+            counter.tween = TransformUtils::Component<engine::TweenScale>(counter.iconObject);
         }
     }
     return root_.Get();

@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "foundation/TransformUtils.h"
 #include "framework/TemplateLinks.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
@@ -94,8 +95,8 @@ void SpringSaleMono::RegisterType() {
                                                     {"mSpriteRole", &SpringSaleMono::mSpriteRole}};
     for (const auto& [name, field] : fields) {
         TemplateLinks::RegisterSetter("SpringSaleMono", name, [field](engine::GameObject& holder, engine::GameObject& target) {
-            auto* mono = holder.GetComponent<SpringSaleMono>();
-            auto* sprite = target.GetComponent<engine::UISprite>();
+            auto* mono = TransformUtils::Component<SpringSaleMono>(&holder);
+            auto* sprite = TransformUtils::Component<engine::UISprite>(&target);
             if (mono == nullptr || sprite == nullptr) {
                 return false;
             }

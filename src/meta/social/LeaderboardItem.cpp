@@ -13,6 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/FileUtils.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/ViewModuleManager.h"
 #include "meta/social/LeaderboardManager.h"
 #include "persistence/EncodeConfig.h"
@@ -36,7 +37,7 @@ void SetLabel(engine::GameObject* go, const std::string& text) {
     if (go == nullptr) {
         return;
     }
-    if (auto* label = go->GetComponent<engine::UILabel>()) {
+    if (auto* label = TransformUtils::Component<engine::UILabel>(go)) {
         label->text = text;
     }
 }
@@ -45,7 +46,7 @@ void SetTint(engine::GameObject* go, const engine::Color& color) {
     if (go == nullptr) {
         return;
     }
-    if (auto* widget = go->GetComponent<engine::UIWidget>()) {
+    if (auto* widget = TransformUtils::Component<engine::UIWidget>(go)) {
         widget->SetColor(color);
     }
 }
@@ -54,7 +55,7 @@ bool ShowCountryPicture(engine::GameObject* picture, engine::GameObject* codeLab
     if (picture == nullptr) {
         return false;
     }
-    auto* texture = picture->GetComponent<engine::UITexture>();
+    auto* texture = TransformUtils::Component<engine::UITexture>(picture);
     if (code == "Default") {
         UIHelper::SetActive(picture, true);
         if (texture != nullptr) {

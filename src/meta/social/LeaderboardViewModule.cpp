@@ -10,6 +10,7 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
+#include "foundation/TransformUtils.h"
 #include "framework/LocalMessageType.h"
 #include "framework/ResourceCache.h"
 #include "framework/RoutinePurpose.h"
@@ -26,7 +27,7 @@ namespace game {
 namespace {
 
 std::string LabelText(engine::GameObject* go) {
-    auto* label = go != nullptr ? go->GetComponent<engine::UILabel>() : nullptr;
+    auto* label = TransformUtils::Component<engine::UILabel>(go);
     return label != nullptr ? label->text : std::string();
 }
 
@@ -53,7 +54,7 @@ engine::GameObject* LeaderboardViewModule::OnCreate() {
     m_scrollView = names.Get("Scroll View");
     m_share = names.Get("share");
     if (tall) {
-        if (auto* sprite = names.Get("title_bg")->GetComponent<engine::UIWidget>()) {
+        if (auto* sprite = TransformUtils::Component<engine::UIWidget>(names.Get("title_bg"))) {
             sprite->SetHeight(310);
         }
         Place(names.Get("title_content"), -90.0f);
@@ -70,7 +71,7 @@ engine::GameObject* LeaderboardViewModule::OnCreate() {
 void LeaderboardViewModule::OnOpen() {
     Views().OpenView("ProcessingViewModule");
     if (engine::GameObject* scroll = m_scrollView.Get()) {
-        NGUIMatchTool::SetArrangement(scroll->GetComponent<engine::UIScrollView>(), 0.0f, 0.0f, 320.0f, 130.0f);
+        NGUIMatchTool::SetArrangement(TransformUtils::Component<engine::UIScrollView>(scroll), 0.0f, 0.0f, 320.0f, 130.0f);
     }
     RefreshTexts();
     LeaderboardManager::Instance().RequestLeaderboard(true);

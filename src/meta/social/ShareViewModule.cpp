@@ -13,6 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/FileUtils.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/RoutinePurpose.h"
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
@@ -74,7 +75,7 @@ void ShareViewModule::FillCard() {
     engine::GameObject* picture = names.Find("xuanguan");
     const auto setName = [&] {
         engine::GameObject* nameObject = names.Find("name");
-        auto* label = nameObject != nullptr ? nameObject->GetComponent<engine::UILabel>() : nullptr;
+        auto* label = TransformUtils::Component<engine::UILabel>(nameObject);
         // A level without a world record keeps the template's name line.
         if (label == nullptr || world == nullptr) {
             return;
@@ -88,7 +89,7 @@ void ShareViewModule::FillCard() {
         Show(names, "name", false);
         if (engine::GameObject* title = names.Find("levelname")) {
             UIHelper::SetActive(title, true);
-            if (auto* sprite = title->GetComponent<engine::UISprite>()) {
+            if (auto* sprite = TransformUtils::Component<engine::UISprite>(title)) {
                 sprite->spriteName = "WorldTitle" + std::to_string(level);
                 sprite->MakePixelPerfect();
             }
@@ -119,7 +120,7 @@ void ShareViewModule::FillCard() {
     SetTint(names.Find("diamondSprite"), mid);
     SetTint(names.Find("currentscore"), MaterialManager::GetStartingGuiLightAltColor(level));
     if (picture != nullptr) {
-        if (auto* texture = picture->GetComponent<engine::UITexture>()) {
+        if (auto* texture = TransformUtils::Component<engine::UITexture>(picture)) {
             texture->mainTexture = WorldTextureLoader::GetShowPicture(level);
         }
     }
@@ -127,7 +128,7 @@ void ShareViewModule::FillCard() {
     engine::GameObject* background = names.Find("yuanjing");
     if (background != nullptr &&
         (MaterialManager::m_materialManager() != nullptr || !MaterialManager::WorldTextures().empty())) {
-        auto* texture = background->GetComponent<engine::UITexture>();
+        auto* texture = TransformUtils::Component<engine::UITexture>(background);
         if (auto found = MaterialManager::GetTextureByLevelNumber(level, MaterialName::Background);
             texture != nullptr && found != nullptr) {
             texture->mainTexture = found;

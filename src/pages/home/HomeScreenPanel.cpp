@@ -18,6 +18,7 @@
 #include "engine/ui/UITweener.h"
 #include "diagnostics/DebugSettings.h"
 #include "diagnostics/DebugViewPage.h"
+#include "foundation/TransformUtils.h"
 #include "framework/RoutineSlots.h"
 #include "framework/ViewPool.h"
 #include "platform/ADUtils.h"
@@ -66,7 +67,7 @@ void Colour(engine::GameObject* go, engine::Color color) {
     if (go == nullptr) {
         return;
     }
-    if (auto* widget = go->GetComponent<engine::UIWidget>()) {
+    if (auto* widget = TransformUtils::Component<engine::UIWidget>(go)) {
         widget->SetColor(color);
     }
 }
@@ -76,10 +77,10 @@ void EnableButton(engine::GameObject* go, bool enabled) {
     if (go == nullptr) {
         return;
     }
-    if (auto* button = go->GetComponent<engine::UIButton>()) {
+    if (auto* button = TransformUtils::Component<engine::UIButton>(go)) {
         button->SetIsEnabled(enabled);
     }
-    if (auto* collider = go->GetComponent<engine::BoxCollider>()) {
+    if (auto* collider = TransformUtils::Component<engine::BoxCollider>(go)) {
         collider->SetEnabled(enabled);
     }
 }
@@ -189,8 +190,8 @@ void HomeScreenPanel::Open() {
         UIHelper::SetActive(m_activityPoint.Get(), true);
     }
     if (!(services.IsTowerTopReached && services.IsTowerTopReached()) && m_activityButton) {
-        for (auto* tween : {static_cast<engine::UITweener*>(m_activityButton->GetComponent<engine::TweenScale>()),
-                            static_cast<engine::UITweener*>(m_activityButton->GetComponent<engine::TweenPosition>())}) {
+        for (auto* tween : {static_cast<engine::UITweener*>(TransformUtils::Component<engine::TweenScale>(m_activityButton)),
+                            static_cast<engine::UITweener*>(TransformUtils::Component<engine::TweenPosition>(m_activityButton))}) {
             if (tween != nullptr) {
                 tween->ResetToBeginning();
                 tween->PlayForward();
@@ -199,14 +200,14 @@ void HomeScreenPanel::Open() {
     }
     RoutineSlots::StartRoutine(RoutinePurpose::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI, RefreshTryButtonLoop());
     if (m_needArrange) {
-        if (auto* background = m_barBackground ? m_barBackground->GetComponent<engine::UISprite>() : nullptr) {
+        if (auto* background = TransformUtils::Component<engine::UISprite>(m_barBackground)) {
             NGUIMatchTool::SetArrangement(background, NGUIMatchTool::Arrangement::Horizontal, 30);
         }
         m_needArrange = false;
     }
     SetCollidersEnabled(false);
     RefreshShopRedPoint();
-    if (auto* alpha = m_activityPlaySprite ? m_activityPlaySprite->GetComponent<engine::TweenAlpha>() : nullptr) {
+    if (auto* alpha = TransformUtils::Component<engine::TweenAlpha>(m_activityPlaySprite)) {
         alpha->ResetToBeginning();
         alpha->PlayForward();
         Post(LMT::CC_REFRESH_SHOW_ACTIVITY_PAGE);
@@ -254,13 +255,13 @@ void HomeScreenPanel::OnLanguageChange() {
                                                              {105, m_unlockExplain.Get()},
                                                              {149, m_withoutVideoLabel.Get()}};
     for (const auto& [id, go] : texts) {
-        if (auto* label = go == nullptr ? nullptr : go->GetComponent<engine::UILabel>()) {
+        if (auto* label = TransformUtils::Component<engine::UILabel>(go)) {
             words.SetLabelText(id, label);
         }
     }
     for (const TabButton& button : m_tabButtons) {
         if (button.label) {
-            if (auto* label = button.label->GetComponent<engine::UILabel>()) {
+            if (auto* label = TransformUtils::Component<engine::UILabel>(button.label)) {
                 label->text = words.GetText(button.textId);
             }
         }

@@ -3,6 +3,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -21,7 +22,7 @@ void LevelLogoGridItem::SetWorldLevelNumber(int32_t level, CardType type, bool i
         WorldTextureLoader::ReleaseWorldTextures(m_CurrentLevelNumber);
     }
     if (Texture_World) {
-        if (auto* texture = Texture_World->GetComponent<engine::UITexture>()) {
+        if (auto* texture = TransformUtils::Component<engine::UITexture>(Texture_World)) {
             texture->mainTexture = WorldTextureLoader::GetWorldTexture(level, "Base/Texture/default_world");
         }
     }
@@ -37,7 +38,7 @@ void LevelLogoGridItem::OnLanguageChange() {
     if (!Label_last_level) {
         return;
     }
-    if (auto* label = Label_last_level->GetComponent<engine::UILabel>()) {
+    if (auto* label = TransformUtils::Component<engine::UILabel>(Label_last_level)) {
         label->text = Singleton<LanguageManager>::GetInstance().GetText(m_isLastLevel ? 368 : 162);
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "render/textures/WorldTextureLoader.h"
@@ -16,7 +17,7 @@ namespace game {
 namespace {
 
 void SetText(engine::GameObject* go, int32_t textId) {
-    if (auto* label = go->GetComponent<engine::UILabel>()) {
+    if (auto* label = TransformUtils::Component<engine::UILabel>(go)) {
         label->text = Singleton<LanguageManager>::GetInstance().GetText(textId);
     }
 }
@@ -47,7 +48,7 @@ void LocalLumbrelViewModule::OnOpen() {
     if (CountShow) {
         CountShow();
     }
-    if (auto* texture = m_texture->GetComponent<engine::UITexture>()) {
+    if (auto* texture = TransformUtils::Component<engine::UITexture>(m_texture)) {
         texture->mainTexture = WorldTextureLoader::GetWorldTexture(kNewLevel, "Base/Texture/default_world");
     }
     OnLanguageChange();

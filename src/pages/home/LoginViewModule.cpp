@@ -12,6 +12,7 @@
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/ResourceCache.h"
@@ -94,7 +95,7 @@ WorldNodeScript* LoginViewModule::CardOf(const WorldNode* node) {
     if (node == nullptr || !node->m_node) {
         return nullptr;
     }
-    return node->m_node->GetComponent<WorldNodeScript>();
+    return TransformUtils::Component<WorldNodeScript>(node->m_node);
 }
 
 // --- the view's life --------------------------------------------------------------------------
@@ -135,11 +136,11 @@ engine::GameObject* LoginViewModule::OnCreate() {
     m_snowEffect = names.Find("Effect_snow");
     m_snowEffect1 = names.Find("Effect_snow1");
     if (m_activityLogo) {
-        m_activityLogoTween = m_activityLogo->GetComponent<engine::TweenPosition>();
+        m_activityLogoTween = TransformUtils::Component<engine::TweenPosition>(m_activityLogo);
     }
     if (m_activityPlayButton) {
-        m_activityPlayAlphaTween = m_activityPlayButton->GetComponent<engine::TweenAlpha>();
-        m_activityPlayScaleTween = m_activityPlayButton->GetComponent<engine::TweenScale>();
+        m_activityPlayAlphaTween = TransformUtils::Component<engine::TweenAlpha>(m_activityPlayButton);
+        m_activityPlayScaleTween = TransformUtils::Component<engine::TweenScale>(m_activityPlayButton);
     }
     m_pageTween = m_moveStrip->GetComponent<engine::TweenPosition>();
     if (!m_pageTween) {
@@ -339,7 +340,7 @@ void LoginViewModule::OpenViewOnHome(const std::string& name) {
     int32_t base = 0;
     ViewPool* pool = Pool();
     if (pool != nullptr && pool->m_logoForMove) {
-        if (auto* panel = pool->m_logoForMove->GetComponent<engine::UIPanel>()) {
+        if (auto* panel = TransformUtils::Component<engine::UIPanel>(pool->m_logoForMove)) {
             base = panel->depth();
         }
     }
@@ -460,7 +461,7 @@ void LoginViewModule::AssignCardsAroundPage(int32_t page) {
         }
     } else {
         for (const auto& object : m_cards) {
-            WorldNodeScript* card = object->GetComponent<WorldNodeScript>();
+            WorldNodeScript* card = TransformUtils::Component<WorldNodeScript>(object);
             const auto kept = std::find(needed.begin(), needed.end(), card->levelNumber);
             if (card->levelNumber != 0 && kept != needed.end()) {
                 needed.erase(kept);
@@ -482,7 +483,7 @@ void LoginViewModule::AssignCardsAroundPage(int32_t page) {
     }
     RefreshWorldCards();
     for (const auto& object : m_cards) {
-        const int32_t p = GetNodeIndexOfLevel(object->GetComponent<WorldNodeScript>()->levelNumber);
+        const int32_t p = GetNodeIndexOfLevel(TransformUtils::Component<WorldNodeScript>(object)->levelNumber);
         if (p == 0) {
             UIHelper::SetActive(object.Get(), false);
             continue;
@@ -569,7 +570,7 @@ void LoginViewModule::DestroyWorldCards() {
         if (!object) {
             continue;
         }
-        WorldNodeScript* card = object->GetComponent<WorldNodeScript>();
+        WorldNodeScript* card = TransformUtils::Component<WorldNodeScript>(object);
         m_worldSelectPanel->ReleaseCardTextures(card);
         card->SetTexture(nullptr);
         if (WorldNode* node = NodeAtPage(GetNodeIndexOfLevel(card->levelNumber))) {
@@ -701,7 +702,7 @@ void LoginViewModule::ApplyColourSteps(const std::vector<ColourStep>& steps) {
     for (const ColourStep& step : steps) {
         switch (step.kind) {
         case ColourStep::Kind::Background:
-            if (auto* sprite = m_background ? m_background->GetComponent<engine::UIWidget>() : nullptr) {
+            if (auto* sprite = TransformUtils::Component<engine::UIWidget>(m_background)) {
                 const int32_t level = std::max(step.a, 1);
                 engine::Color colour = MaterialManager::GetStartingGuiOverlayColor(level);
                 colour.a = MaterialManager::GetStartingGuiOverlayAlpha(level);
@@ -875,7 +876,7 @@ void LoginViewModule::RefreshActivityBanner() {
     const bool enabled = services.ActivityEnable && services.ActivityEnable();
     if (enabled) {
         if (m_activityPlayButton) {
-            if (auto* widget = m_activityPlayButton->GetComponent<engine::UIWidget>()) {
+            if (auto* widget = TransformUtils::Component<engine::UIWidget>(m_activityPlayButton)) {
                 widget->SetDepth(4);
             }
             UIHelper::SetActive(m_activityPlayButton.Get(), true);
@@ -893,7 +894,7 @@ void LoginViewModule::RefreshActivityBanner() {
         return;
     }
     if (m_activityPlayButton) {
-        if (auto* widget = m_activityPlayButton->GetComponent<engine::UIWidget>()) {
+        if (auto* widget = TransformUtils::Component<engine::UIWidget>(m_activityPlayButton)) {
             widget->SetDepth(-1);
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/AssetBundleCache.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -27,7 +28,7 @@ void SetLabel(const engine::Ref<engine::GameObject>& go, const std::string& text
     if (!go) {
         return;
     }
-    if (auto* label = go->GetComponent<engine::UILabel>()) {
+    if (auto* label = TransformUtils::Component<engine::UILabel>(go)) {
         label->text = text;
     }
 }
@@ -84,7 +85,7 @@ void RewardLevelGuideViewModule::OnOpen() {
     }
     OnLanguageChange();
     if (m_background) {
-        if (auto* texture = m_background->GetComponent<engine::UITexture>()) {
+        if (auto* texture = TransformUtils::Component<engine::UITexture>(m_background)) {
             texture->mainTexture = m_picture;
         }
     }

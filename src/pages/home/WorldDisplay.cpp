@@ -83,20 +83,20 @@ void WorldDisplay::Configure(const std::string& worldName, engine::Color /*colou
 
 void WorldDisplay::LoadTitle(const std::string& path) {
     engine::Transform* quad = worldTitleQuad.Get();
-    auto* renderer = quad == nullptr ? nullptr : quad->gameObject()->GetComponent<engine::Renderer>();
+    auto* renderer = TransformUtils::Component<engine::Renderer>(quad);
     if (engine::Material* material = OwnMaterial(renderer)) {
         material->SetMainTexture(engine::Resources::Load<engine::Texture2D>(path));
     }
 }
 
 void WorldDisplay::SetOverlay(float amount) {
-    if (engine::Material* material = OwnMaterial(gameObject()->GetComponent<engine::Renderer>())) {
+    if (engine::Material* material = OwnMaterial(TransformUtils::Component<engine::Renderer>(gameObject()))) {
         material->SetFloat(kOverlayProperty, amount);
     }
 }
 
 void WorldDisplay::SetTexture(std::shared_ptr<engine::Texture2D> texture) {
-    if (engine::Material* material = OwnMaterial(gameObject()->GetComponent<engine::Renderer>())) {
+    if (engine::Material* material = OwnMaterial(TransformUtils::Component<engine::Renderer>(gameObject()))) {
         material->SetMainTexture(std::move(texture));
     }
 }

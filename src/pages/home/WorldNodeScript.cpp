@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "foundation/TransformUtils.h"
 #include "level/LevelInfo.h"
 #include "persistence/UserSettings.h"
 #include "run/GameMusicPlayer.h"
@@ -19,7 +20,7 @@ namespace {
 
 template <class T>
 T* On(engine::GameObject* go) {
-    return go == nullptr ? nullptr : go->GetComponent<T>();
+    return TransformUtils::Component<T>(go);
 }
 
 engine::GameObject* ObjectOf(engine::Component* component) {
@@ -77,8 +78,9 @@ void WorldNodeScript::Bind() {
     ClownContainer = On<engine::UISprite>(part("ClownContainer"));
     Clowns.clear();
     ClownBacks.clear();
-    for (int32_t k = 1; engine::GameObject* crown = part(("Clown" + std::to_string(k)).c_str()); ++k) {
-        Clowns.emplace_back(On<engine::UISprite>(crown));
+    // The first number the template lacks ends the list: a test, not a lookup.
+    for (int32_t k = 1; names.Contains("Clown" + std::to_string(k)); ++k) {
+        Clowns.emplace_back(On<engine::UISprite>(part(("Clown" + std::to_string(k)).c_str())));
         ClownBacks.emplace_back(On<engine::UISprite>(part(("ClownBack" + std::to_string(k)).c_str())));
     }
     TimeShowObj = part("TimeShowObj");
@@ -188,8 +190,8 @@ void WorldNodeScript::SetLockActive(bool active) {
     UIHelper::SetActive(ObjectOf(m_lock.Get()), active);
     UIHelper::SetActive(ObjectOf(m_lockBg.Get()), active);
     engine::Transform* shake = m_lock && m_lock->transform()->childCount() > 0 ? m_lock->transform()->GetChild(0) : nullptr;
-    auto* scale = shake == nullptr ? nullptr : shake->gameObject()->GetComponent<engine::TweenScale>();
-    auto* alpha = shake == nullptr ? nullptr : shake->gameObject()->GetComponent<engine::TweenAlpha>();
+    auto* scale = TransformUtils::Component<engine::TweenScale>(shake);
+    auto* alpha = TransformUtils::Component<engine::TweenAlpha>(shake);
     if (active) {
         if (m_levelName) {
             m_levelName->transform()->SetLocalPosition({0.0f, m_levelName->transform()->localPosition().y, 0.0f});

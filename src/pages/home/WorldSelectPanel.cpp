@@ -13,6 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -94,7 +95,7 @@ void EnableCollider(engine::GameObject* go, bool enabled) {
     if (go == nullptr) {
         return;
     }
-    if (auto* collider = go->GetComponent<engine::BoxCollider>()) {
+    if (auto* collider = TransformUtils::Component<engine::BoxCollider>(go)) {
         collider->SetEnabled(enabled);
     }
 }

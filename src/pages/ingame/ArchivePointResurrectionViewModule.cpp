@@ -13,6 +13,7 @@
 #include "engine/ui/UITweener.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -62,7 +63,7 @@ std::optional<engine::DateTime> UnlimitedReviveStart() {
 }
 
 void SetFill(engine::GameObject* go, float fill) {
-    if (auto* sprite = go == nullptr ? nullptr : go->GetComponent<engine::UISprite>()) {
+    if (auto* sprite = TransformUtils::Component<engine::UISprite>(go)) {
         sprite->SetFillAmount(fill);
     }
 }
@@ -291,8 +292,8 @@ void ArchivePointResurrectionViewModule::ShowProgress() {
     const int32_t last = WorldProgressStore::GetLastPercent(GameManager::WorldIndex());
     const int32_t saved = m_dataModule != nullptr ? m_dataModule->GetSavedPercent() : 0;
     auto* bar = m_root->AddComponent<ResultProgressBarMono>();
-    bar->mSpriteProgressBar = m_foreCurrent->GetComponent<engine::UISprite>();
-    bar->mPTNewScore = m_spriteNewScore ? m_spriteNewScore->GetComponent<engine::UIPlayTween>() : nullptr;
+    bar->mSpriteProgressBar = TransformUtils::Component<engine::UISprite>(m_foreCurrent);
+    bar->mPTNewScore = TransformUtils::Component<engine::UIPlayTween>(m_spriteNewScore);
     Parts::SetLabel(m_progressNum.Get(), engine::Format("{0}%", FinishManager::ProgressPercentage()));
     SetFill(m_foreHistory.Get(), static_cast<float>(saved) / 100.0f);
     Parts::Show(m_spriteNewScore.Get(), false);
@@ -305,7 +306,7 @@ void ArchivePointResurrectionViewModule::ShowProgress() {
     engine::Transform* marker = m_spriteNewScore->transform();
     const engine::Vector3 at = marker->localPosition();
     marker->SetLocalPosition({x, at.y, at.z});
-    if (auto* tween = m_spriteNewScore->GetComponent<engine::TweenPosition>()) {
+    if (auto* tween = TransformUtils::Component<engine::TweenPosition>(m_spriteNewScore)) {
         tween->from.x = x;
         tween->to.x = x;
     }

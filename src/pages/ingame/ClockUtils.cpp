@@ -79,16 +79,16 @@ void ClockUtils::RegisterType() {
 void ClockUtils::Awake() {
     engine::Transform* own = transform();
     if (!clockFace) {
-        if (engine::Transform* face = own->Find("clockFace")) {
-            clockFace = face->gameObject()->GetComponent<engine::UISprite>();
+        if (engine::Transform* face = TransformUtils::FindPath(own, "clockFace")) {
+            clockFace = TransformUtils::Component<engine::UISprite>(face);
         }
     }
     if (!clockNeedle) {
-        clockNeedle = own->Find("clockNeedle");
+        clockNeedle = TransformUtils::FindPath(own, "clockNeedle");
     }
     if (!clockCounting) {
-        if (engine::Transform* counting = own->Find("clockCounting")) {
-            clockCounting = counting->gameObject()->GetComponent<engine::UILabel>();
+        if (engine::Transform* counting = TransformUtils::FindPath(own, "clockCounting")) {
+            clockCounting = TransformUtils::Component<engine::UILabel>(counting);
         }
     }
 }
@@ -133,7 +133,7 @@ void Clock::Configure(float secondsToCountdown, std::function<void()> onCountdow
     SetUpDial();
     numbersWritten_ = false;
     if (engine::Transform* face = clockFace.Get()) {
-        if (auto* renderer = face->gameObject()->GetComponent<engine::MeshRenderer>()) {
+        if (auto* renderer = TransformUtils::Component<engine::MeshRenderer>(face)) {
             renderer->material();  // the face's own copy from now on
         }
     }
@@ -185,7 +185,7 @@ void Clock::UpdateClock() {
         }
     }
     if (engine::Transform* face = clockFace.Get()) {
-        if (auto* renderer = face->gameObject()->GetComponent<engine::MeshRenderer>()) {
+        if (auto* renderer = TransformUtils::Component<engine::MeshRenderer>(face)) {
             const auto material = renderer->material();
             if (material == nullptr) {
                 // a face without a material shows nothing to fill

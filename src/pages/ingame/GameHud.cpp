@@ -10,6 +10,7 @@
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Time.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -39,13 +40,13 @@ void Post(LMT id) {
 }
 
 engine::GameObject* ChildOf(engine::GameObject* parent, std::string_view name) {
-    engine::Transform* found = parent == nullptr ? nullptr : parent->transform()->Find(name);
+    engine::Transform* found = TransformUtils::FindPath(parent, name);
     return found == nullptr ? nullptr : found->gameObject();
 }
 
 engine::TextMesh* TextOf(engine::GameObject* parent, std::string_view name) {
     engine::GameObject* child = ChildOf(parent, name);
-    return child == nullptr ? nullptr : child->GetComponent<engine::TextMesh>();
+    return TransformUtils::Component<engine::TextMesh>(child);
 }
 
 // A decimal number, with an optional suffix, written into the text's own storage: the HUD's
@@ -128,7 +129,7 @@ void GameHud::Install() {
 
 void GameHud::Initialize(const HudParts& parts) {
     engine::Transform* score = parts.Get(HudPart::ScoreText);
-    scoreText = score == nullptr ? nullptr : score->gameObject()->GetComponent<engine::TextMesh>();
+    scoreText = TransformUtils::Component<engine::TextMesh>(score);
     engine::Transform* achieve = parts.Get(HudPart::InGameAchieve);
     ingameAchieve = achieve == nullptr ? nullptr : achieve->gameObject();
     crowns = ChildOf(ingameAchieve.Get(), "Crowns");
@@ -471,7 +472,7 @@ void InGameAchieve::Update() {
 void InGameAchieve::ApplyColor() {
     for (const auto& icon : m_Icon) {
         if (engine::GameObject* go = icon.Get()) {
-            auto* renderer = go->GetComponent<engine::MeshRenderer>();
+            auto* renderer = TransformUtils::Component<engine::MeshRenderer>(go);
             if (const auto material = renderer == nullptr ? nullptr : renderer->material()) {
                 material->SetColor(ColorProperty, color);
             }

@@ -16,6 +16,7 @@
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
+#include "foundation/TransformUtils.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/LocalMessageType.h"
@@ -67,7 +68,7 @@ void PlayForward(engine::UITweener* tween) {
 template <class T>
 T* Part(const UIHelper::NameMap& children, const char* name) {
     engine::GameObject* go = children.Find(name);
-    return go == nullptr ? nullptr : go->GetComponent<T>();
+    return TransformUtils::Component<T>(go);
 }
 
 }  // namespace
@@ -275,7 +276,7 @@ void MainViewModule::OnPause() {
     GameInput::OnPause(true);
     GameLog::Log("暂停 ---------------->");
     engine::GameObject* home = Child("HomeSprite");
-    auto* homeCollider = home == nullptr ? nullptr : home->GetComponent<engine::BoxCollider>();
+    auto* homeCollider = TransformUtils::Component<engine::BoxCollider>(home);
     if (homeCollider != nullptr) {
         homeCollider->SetEnabled(false);
     }
@@ -289,7 +290,7 @@ void MainViewModule::OnPause() {
 engine::Routine MainViewModule::EnableHomeColliderRoutine() {
     co_await engine::WaitForSeconds(0.1f);
     if (engine::GameObject* home = Child("HomeSprite")) {
-        if (auto* collider = home->GetComponent<engine::BoxCollider>()) {
+        if (auto* collider = TransformUtils::Component<engine::BoxCollider>(home)) {
             collider->SetEnabled(true);
         }
     }
@@ -370,7 +371,7 @@ void MainViewModule::OnShieldClick() {
     PlayForward(m_shield2Alpha.Get());
     if (UserSettings::IsSoundOn() && !GameManager::DisableSounds) {
         if (engine::GameObject* button = Child("ShieldButton")) {
-            if (auto* sound = button->GetComponent<engine::AudioSource>()) {
+            if (auto* sound = TransformUtils::Component<engine::AudioSource>(button)) {
                 sound->Play();
             }
         }

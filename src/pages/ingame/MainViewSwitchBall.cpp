@@ -2,6 +2,7 @@
 // opens to the side with each ball's trial count or lock, and a red point raised once.
 #include "ball/BallManager.h"
 #include "engine/runtime/Parse.h"
+#include "foundation/TransformUtils.h"
 #include "level/LevelExternals.h"
 #include "tables/ConfigTables.h"
 #include "engine/ui/UITools.h"
@@ -86,7 +87,7 @@ void MainViewModule::FillSwitchBallPanel() {
                 used = 0;
             }
             if (engine::GameObject* label = Child(marks.label)) {
-                if (auto* text = label->GetComponent<engine::UILabel>()) {
+                if (auto* text = TransformUtils::Component<engine::UILabel>(label)) {
                     text->text = std::string("X").append(std::to_string(3 - used));
                 }
             }

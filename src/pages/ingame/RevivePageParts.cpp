@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
@@ -26,14 +27,14 @@ std::string RevivePageParts::Text(int32_t textId) {
 }
 
 void RevivePageParts::SetLabel(engine::GameObject* go, std::string_view text) {
-    engine::UILabel* label = go == nullptr ? nullptr : go->GetComponent<engine::UILabel>();
+    engine::UILabel* label = TransformUtils::Component<engine::UILabel>(go);
     if (label != nullptr) {
         label->text = std::string(text);
     }
 }
 
 void RevivePageParts::SetLabelText(engine::GameObject* go, int32_t textId) {
-    LanguageManager::SetLabelText(textId, go == nullptr ? nullptr : go->GetComponent<engine::UILabel>());
+    LanguageManager::SetLabelText(textId, TransformUtils::Component<engine::UILabel>(go));
 }
 
 void RevivePageParts::Show(engine::GameObject* go, bool shown) {
@@ -61,13 +62,13 @@ void RevivePageParts::OnClick(engine::GameObject* go, std::function<void()> hand
 }
 
 void RevivePageParts::SetClickArea(engine::GameObject* go, bool on) {
-    if (auto* area = go == nullptr ? nullptr : go->GetComponent<engine::BoxCollider>()) {
+    if (auto* area = TransformUtils::Component<engine::BoxCollider>(go)) {
         area->SetEnabled(on);
     }
 }
 
 void RevivePageParts::SetButtonEnabled(engine::GameObject* go, bool on) {
-    if (auto* button = go == nullptr ? nullptr : go->GetComponent<engine::UIButton>()) {
+    if (auto* button = TransformUtils::Component<engine::UIButton>(go)) {
         button->SetIsEnabled(on);
     }
 }
@@ -76,11 +77,11 @@ void RevivePageParts::PlayLabelTweens(engine::GameObject* label, std::function<v
     if (label == nullptr) {
         return;
     }
-    if (auto* move = label->GetComponent<engine::TweenPosition>()) {
+    if (auto* move = TransformUtils::Component<engine::TweenPosition>(label)) {
         move->ResetToBeginning();
         move->PlayForward();
     }
-    auto* fade = label->GetComponent<engine::TweenAlpha>();
+    auto* fade = TransformUtils::Component<engine::TweenAlpha>(label);
     if (fade == nullptr) {
         if (then) {
             then();  // a label without its animation goes straight on

@@ -3,6 +3,7 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UITools.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/LocalMessageType.h"
@@ -28,14 +29,14 @@ engine::GameObject* TutorialViewModule::OnCreate() {
     m_yes = children.Find("btn_yes");
     const auto label = [&children](const char* name) -> engine::UILabel* {
         engine::GameObject* go = children.Find(name);
-        return go == nullptr ? nullptr : go->GetComponent<engine::UILabel>();
+        return TransformUtils::Component<engine::UILabel>(go);
     };
     m_prompt = label("Label_prompt");
     m_info = label("Label_info");
     m_yesLabel = label("label_yes");
     m_texture = children.Find("TutorTexture");
     if (engine::GameObject* yes = m_yes.Get()) {
-        if (auto* button = yes->GetComponent<engine::UIButton>()) {
+        if (auto* button = TransformUtils::Component<engine::UIButton>(yes)) {
             button->onClick.clear();
             button->onClick.emplace_back([this] { OnYesClick(); });
         }

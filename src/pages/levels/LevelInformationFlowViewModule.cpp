@@ -15,6 +15,7 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "run/RunExternals.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
@@ -185,7 +186,7 @@ void LevelInformationFlowViewModule::Show(const char* name, bool shown) {
 
 void LevelInformationFlowViewModule::SetText(const char* name, const std::string& text) {
     if (engine::GameObject* go = m_children.Find(name)) {
-        if (auto* label = go->GetComponent<engine::UILabel>()) {
+        if (auto* label = TransformUtils::Component<engine::UILabel>(go)) {
             label->text = text;
         }
     }
@@ -193,7 +194,7 @@ void LevelInformationFlowViewModule::SetText(const char* name, const std::string
 
 void LevelInformationFlowViewModule::SetButton(const char* name, bool enabled) {
     if (engine::GameObject* go = m_children.Find(name)) {
-        if (auto* button = go->GetComponent<engine::UIButton>()) {
+        if (auto* button = TransformUtils::Component<engine::UIButton>(go)) {
             button->SetIsEnabled(enabled);
         }
     }
@@ -201,7 +202,7 @@ void LevelInformationFlowViewModule::SetButton(const char* name, bool enabled) {
 
 bool LevelInformationFlowViewModule::IsButtonEnabled(const char* name) const {
     engine::GameObject* go = m_children.Find(name);
-    const auto* button = go == nullptr ? nullptr : go->GetComponent<engine::UIButton>();
+    const auto* button = TransformUtils::Component<engine::UIButton>(go);
     return button != nullptr && button->isEnabled();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "level/LevelInfo.h"
@@ -31,7 +32,7 @@ void SetLabel(const engine::Ref<engine::GameObject>& go, const std::string& text
     if (!go) {
         return;
     }
-    if (auto* label = go->GetComponent<engine::UILabel>()) {
+    if (auto* label = TransformUtils::Component<engine::UILabel>(go)) {
         label->text = text;
         if (color) {
             label->SetColor(*color);
@@ -150,7 +151,7 @@ std::shared_ptr<engine::Texture2D> LevelListItem::ChoosePicture(int32_t level) {
 
 void LevelListItem::SetLevelTexture(std::shared_ptr<engine::Texture2D> texture) {
     if (mLevel_Icon) {
-        if (auto* widget = mLevel_Icon->GetComponent<engine::UITexture>()) {
+        if (auto* widget = TransformUtils::Component<engine::UITexture>(mLevel_Icon)) {
             widget->mainTexture = std::move(texture);
         }
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -103,13 +104,13 @@ void LevelListViewModule::BindChildren() {
     }
     const UIHelper::NameMap names = UIHelper::MapChildrenByName(m_root.Get());
     engine::GameObject* scroll = names.Get("Scroll View");
-    m_scrollView = scroll->GetComponent<engine::UIScrollView>();
+    m_scrollView = TransformUtils::Component<engine::UIScrollView>(scroll);
     m_updateHook = scroll->AddComponent<UpdateDelegate>();
     m_itemGroup = names.Get("LevelListGroup");
     m_moreGamesList = names.Get("MoreGamesLevelList");
     m_gameLogo = names.Get("GamelogoContainer");
-    m_centerOnChild = m_itemGroup->GetComponent<engine::UICenterOnChild>();
-    m_background = names.Get("ScrollViewBackground")->GetComponent<engine::UISprite>();
+    m_centerOnChild = TransformUtils::Component<engine::UICenterOnChild>(m_itemGroup);
+    m_background = TransformUtils::Component<engine::UISprite>(names.Get("ScrollViewBackground"));
     m_levelIds = m_listData != nullptr ? m_listData->GetAllLevelIds() : std::vector<int32_t>{};
     LayoutBackground();
     BuildItemPositions();
@@ -242,7 +243,7 @@ void LevelListViewModule::JumpToIndex(int32_t index) {
     if (engine::UIPanel* panel = m_scrollView->panel()) {
         panel->clipOffset = {m_clipStartOffset.x + position.x, m_clipStartOffset.y + position.y};
     }
-    if (auto* spring = m_scrollView->gameObject()->GetComponent<engine::SpringPanel>()) {
+    if (auto* spring = TransformUtils::Component<engine::SpringPanel>(m_scrollView)) {
         engine::DestroyImmediate(spring);  // a spring under way would undo the jump
     }
 }
@@ -337,7 +338,7 @@ void LevelListViewModule::RefreshWindow(const Card& centre) {
 
 void LevelListViewModule::SetGlow(LevelListItem& item, float alpha) {
     if (item.m_bgLight) {
-        if (auto* widget = item.m_bgLight->GetComponent<engine::UIWidget>()) {
+        if (auto* widget = TransformUtils::Component<engine::UIWidget>(item.m_bgLight)) {
             widget->SetAlpha(alpha);
         }
     }

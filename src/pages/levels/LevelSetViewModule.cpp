@@ -17,6 +17,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -63,7 +64,7 @@ void SetLabel(engine::GameObject* go, const std::string& text) {
     if (go == nullptr) {
         return;
     }
-    if (auto* label = go->GetComponent<engine::UILabel>()) {
+    if (auto* label = TransformUtils::Component<engine::UILabel>(go)) {
         label->text = text;
     }
 }
@@ -255,7 +256,7 @@ void LevelSetViewModule::OnOpen() {
             BindItem(entry, card->transform(), set);
         }
     }
-    if (auto* layout = grid->gameObject()->GetComponent<engine::UIGrid>()) {
+    if (auto* layout = TransformUtils::Component<engine::UIGrid>(grid)) {
         layout->Reposition();
     }
     m_updateDelegate->m_onAfterFrame = [this] { UpdateItemFade(); };

@@ -5,6 +5,7 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/RoutineSlots.h"
@@ -122,7 +123,7 @@ void TicketsUseUpViewModule::SetWaitingText() {
 void TicketsUseUpViewModule::SetTryButton(bool ready) {
     engine::GameObject* button = m_children.Find("btn_try");
     if (button != nullptr) {
-        if (auto* control = button->GetComponent<engine::UIButton>()) {
+        if (auto* control = TransformUtils::Component<engine::UIButton>(button)) {
             control->SetIsEnabled(ready);
         }
     }

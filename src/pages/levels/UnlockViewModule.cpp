@@ -13,6 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/RoutineSlots.h"
 #include "framework/ViewModuleManager.h"
@@ -51,7 +52,7 @@ engine::GameObject* UnlockViewModule::OnCreate() {
     m_children = UIHelper::MapChildrenByName(m_root.Get());
     m_clockPanel = m_children.Find("unlock_clock");
     engine::GameObject* prepare = m_children.Find("Label_prepare");
-    m_prepareLabel = prepare == nullptr ? nullptr : prepare->GetComponent<engine::UILabel>();
+    m_prepareLabel = TransformUtils::Component<engine::UILabel>(prepare);
     return m_root.Get();
 }
 
@@ -91,7 +92,7 @@ void UnlockViewModule::SetPrepareText(const std::string& text) {
 
 void UnlockViewModule::SetText(const char* name, const std::string& text) {
     if (engine::GameObject* go = m_children.Find(name)) {
-        if (auto* label = go->GetComponent<engine::UILabel>()) {
+        if (auto* label = TransformUtils::Component<engine::UILabel>(go)) {
             label->text = text;
         }
     }
@@ -252,7 +253,7 @@ void UnlockViewModule::UpdateUnlockClock() {
     }
     const float share = static_cast<float>(t) / kClockSeconds;
     if (engine::GameObject* charging = m_children.Find("charging")) {
-        if (auto* sprite = charging->GetComponent<engine::UISprite>()) {
+        if (auto* sprite = TransformUtils::Component<engine::UISprite>(charging)) {
             sprite->SetFillAmount(share);
         }
     }

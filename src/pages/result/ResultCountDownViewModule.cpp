@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -38,7 +39,7 @@ engine::GameObject* PoolObject() {
 template <class T>
 T* PartOf(const UIHelper::NameMap& names, const char* name) {
     engine::GameObject* go = names.Find(name);
-    return go == nullptr ? nullptr : go->GetComponent<T>();
+    return TransformUtils::Component<T>(go);
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ engine::GameObject* ResultCountDownViewModule::OnCreate() {
         return nullptr;
     }
     m_children = UIHelper::MapChildrenByName(root);
-    m_slideTween = root->GetComponent<engine::TweenPosition>();
+    m_slideTween = TransformUtils::Component<engine::TweenPosition>(root);
     m_chargeButton = m_children.Find("btn_charge");
     m_videoButton = m_children.Find("btn_video_free");
     m_menuSprite = m_children.Find("sprite_menu");
@@ -86,7 +87,7 @@ engine::GameObject* ResultCountDownViewModule::OnCreate() {
 ClockUtils* ResultCountDownViewModule::GetClock() {
     m_viewObject = PoolObject();
     engine::GameObject* clock = UIHelper::MapChildrenByName(m_viewObject.Get()).Find("clock");
-    return clock == nullptr ? nullptr : clock->GetComponent<ClockUtils>();
+    return TransformUtils::Component<ClockUtils>(clock);
 }
 
 void ResultCountDownViewModule::OnOpen() {

@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -58,7 +59,7 @@ void Replay(engine::UITweener* tween) {
 
 template <class T>
 T* PartOf(engine::GameObject* go) {
-    return go == nullptr ? nullptr : go->GetComponent<T>();
+    return TransformUtils::Component<T>(go);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -58,7 +59,7 @@ void DisplayGrid::SetTexture(std::shared_ptr<engine::Texture2D> texture) {
         shared->SetRenderQueue(2001);
     }
     engine::Transform* first = renderer->transform()->childCount() > 0 ? renderer->transform()->GetChild(0) : nullptr;
-    if (auto* backing = first != nullptr ? first->gameObject()->GetComponent<engine::Renderer>() : nullptr) {
+    if (auto* backing = TransformUtils::Component<engine::Renderer>(first)) {
         if (auto shared = backing->sharedMaterial()) {
             shared->SetRenderQueue(2000);
         }
@@ -133,15 +134,15 @@ engine::GameObject* ResultLevelViewModule::OnCreate() {
         m_positionTween = root->AddComponent<engine::TweenPosition>();
         m_positionTween->SetEnabled(false);
     }
-    m_scaleTween = root->GetComponent<engine::TweenScale>();
+    m_scaleTween = TransformUtils::Component<engine::TweenScale>(root);
     DisplayGrid* grid = root->GetComponent<DisplayGrid>();
     if (grid == nullptr) {
         grid = root->AddComponent<DisplayGrid>();
         const UIHelper::NameMap names = UIHelper::MapChildrenByName(root);
         engine::GameObject* title = names.Find("m_name");
         engine::GameObject* picture = names.Find("m_textureRenderer");
-        grid->m_name = title != nullptr ? title->GetComponent<engine::UISprite>() : nullptr;
-        grid->m_textureRenderer = picture != nullptr ? picture->GetComponent<engine::Renderer>() : nullptr;
+        grid->m_name = TransformUtils::Component<engine::UISprite>(title);
+        grid->m_textureRenderer = TransformUtils::Component<engine::Renderer>(picture);
     }
     m_displayGrid = grid;
     return root;

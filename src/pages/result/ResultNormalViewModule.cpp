@@ -17,6 +17,7 @@
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
 #include "content/CloudConfig.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -105,7 +106,7 @@ engine::GameObject* ResultNormalViewModule::OnCreate() {
     m_summary.Bind(m_children, root);
     m_rootTween = m_summary.rootTween();
     engine::GameObject* scroll = W("scroll_view_recommend");
-    m_recommendScrollView = scroll != nullptr ? scroll->GetComponent<engine::UIScrollView>() : nullptr;
+    m_recommendScrollView = TransformUtils::Component<engine::UIScrollView>(scroll);
     if (engine::GameObject* grid = W("grid")) {
         auto* layout = grid->GetComponent<UIResultRecommendGrid>();
         if (layout == nullptr) {

@@ -21,6 +21,7 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -68,7 +69,7 @@ const ButtonColours kBlue{{67 / kByte, 208 / kByte, 245 / kByte, 1.0f}, {57 / kB
 const ButtonColours kLight{{237 / kByte, 237 / kByte, 237 / kByte, 1.0f}, {201 / kByte, 221 / kByte, 225 / kByte, 1.0f}};
 
 void Paint(engine::GameObject* button, const ButtonColours& colours) {
-    if (auto* b = button != nullptr ? button->GetComponent<engine::UIButton>() : nullptr) {
+    if (auto* b = TransformUtils::Component<engine::UIButton>(button)) {
         b->defaultColor = colours.normal;
         b->hover = colours.normal;
         b->pressed = colours.pressed;
@@ -287,7 +288,7 @@ void ResultNormalViewModule::OnlineChoice() {
         engine::GameObject* ad = made->Instantiate();
         m_nativeAdItem = ad;
         m_recommendItems[Item::NativeAd] = ad;
-        if (engine::Transform* label = ad->transform()->Find("label_btn_native_ad")) {
+        if (engine::Transform* label = TransformUtils::FindPath(ad, "label_btn_native_ad")) {
             W::SetText(label->gameObject(), W::Text(307));
         }
         ad->transform()->SetParent(m_recommendGrid->transform(), true);
@@ -453,9 +454,9 @@ void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, 
         add = part("label_add");
         engine::GameObject* icon = part("pt_sprite_add");
         engine::GameObject* label = part("pt_label_add");
-        iconTween = icon != nullptr ? icon->GetComponent<engine::UIPlayTween>() : nullptr;
-        labelTween = label != nullptr ? label->GetComponent<engine::UIPlayTween>() : nullptr;
-        itemButton = button != nullptr ? button->GetComponent<engine::UIButton>() : nullptr;
+        iconTween = TransformUtils::Component<engine::UIPlayTween>(icon);
+        labelTween = TransformUtils::Component<engine::UIPlayTween>(label);
+        itemButton = TransformUtils::Component<engine::UIButton>(button);
     };
     switch (kind) {
         case Item::ShieldAd:
@@ -589,7 +590,7 @@ void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, 
             W::SetText(part("label_sale"), W::Text(385));
             if (engine::GameObject* label = part("label_time")) {
                 if (label->GetComponent<RoleFragTimeMono>() == nullptr) {
-                    label->AddComponent<RoleFragTimeMono>()->mLabelTime = label->GetComponent<engine::UILabel>();
+                    label->AddComponent<RoleFragTimeMono>()->mLabelTime = TransformUtils::Component<engine::UILabel>(label);
                 }
             }
             normalText(275);

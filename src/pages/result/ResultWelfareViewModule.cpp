@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -33,7 +34,7 @@ bool Approximately(float a, float b) {
 template <class T>
 T* PartOf(const UIHelper::NameMap& names, const char* name) {
     engine::GameObject* go = names.Find(name);
-    return go == nullptr ? nullptr : go->GetComponent<T>();
+    return TransformUtils::Component<T>(go);
 }
 
 }  // namespace
@@ -84,7 +85,7 @@ engine::GameObject* ResultWelfareViewModule::OnCreate() {
     m_lightRotationTween = PartOf<engine::TweenRotation>(names, "sprite_light");
     m_numLabel = PartOf<engine::UILabel>(names, "label_num");
     m_numGroup = names.Find("labelparent");
-    m_numTweenGroup = m_numGroup ? m_numGroup->GetComponent<engine::UIPlayTween>() : nullptr;
+    m_numTweenGroup = TransformUtils::Component<engine::UIPlayTween>(m_numGroup);
     // The button's own list: a disabled button runs none of it, so the gift is taken once.
     if (engine::UIButton* button = m_getButton.Get()) {
         button->onClick = {[this] { OnGetClicked(m_getObject.Get()); }};

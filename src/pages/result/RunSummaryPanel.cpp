@@ -14,6 +14,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
@@ -64,7 +65,7 @@ void CloseAllViews() {
 // ---------------------------------------------------------------------------- widgets
 
 void ResultWidgets::SetText(engine::GameObject* go, const std::string& text) {
-    if (auto* label = go == nullptr ? nullptr : go->GetComponent<engine::UILabel>()) {
+    if (auto* label = TransformUtils::Component<engine::UILabel>(go)) {
         label->text = text;
     }
 }
@@ -96,19 +97,19 @@ void ResultWidgets::SetLocalPosition(engine::GameObject* go, float x, float y, f
 }
 
 void ResultWidgets::SetFill(engine::GameObject* go, float fill) {
-    if (auto* sprite = go == nullptr ? nullptr : go->GetComponent<engine::UIBasicSprite>()) {
+    if (auto* sprite = TransformUtils::Component<engine::UIBasicSprite>(go)) {
         sprite->SetFillAmount(fill);
     }
 }
 
 void ResultWidgets::SetSprite(engine::GameObject* go, const std::string& sprite) {
-    if (auto* widget = go == nullptr ? nullptr : go->GetComponent<engine::UISprite>()) {
+    if (auto* widget = TransformUtils::Component<engine::UISprite>(go)) {
         widget->spriteName = sprite;
     }
 }
 
 void ResultWidgets::SetTexture(engine::GameObject* go, const std::string& path) {
-    if (auto* widget = go == nullptr ? nullptr : go->GetComponent<engine::UITexture>()) {
+    if (auto* widget = TransformUtils::Component<engine::UITexture>(go)) {
         widget->mainTexture = engine::Resources::Load<engine::Texture2D>(path);
         widget->texturePath = path;
     }
@@ -125,7 +126,7 @@ void ResultWidgets::PlayTweens(engine::GameObject* go) {
 }
 
 void ResultWidgets::PlayGroup(engine::GameObject* go) {
-    if (auto* group = go == nullptr ? nullptr : go->GetComponent<engine::UIPlayTween>()) {
+    if (auto* group = TransformUtils::Component<engine::UIPlayTween>(go)) {
         group->resetOnPlay = true;
         group->PlayForward();
     }
@@ -167,8 +168,8 @@ void RunSummaryPanel::Bind(const UIHelper::NameMap& children, engine::GameObject
     m_containerProgress = Lookup(children, "container_progress");
     engine::GameObject* current = Lookup(children, "fore_current");
     engine::GameObject* history = Lookup(children, "fore_history");
-    m_foreCurrent = current != nullptr ? current->GetComponent<engine::UISprite>() : nullptr;
-    m_foreHistory = history != nullptr ? history->GetComponent<engine::UISprite>() : nullptr;
+    m_foreCurrent = TransformUtils::Component<engine::UISprite>(current);
+    m_foreHistory = TransformUtils::Component<engine::UISprite>(history);
     m_labelPercent = Lookup(children, "label_percent");
     m_labelPercentNum = Lookup(children, "label_percent_num");
     m_containerPercent = Lookup(children, "container_percent");
@@ -215,7 +216,7 @@ engine::Routine RunSummaryPanel::CrownSoundRoutine(int32_t times) {
     for (int32_t i = 0; i < times; ++i) {
         co_await engine::WaitForSeconds(0.4f);
         engine::GameObject* front = m_crownFront[i].Get();
-        if (auto* audio = front != nullptr ? front->GetComponent<engine::AudioSource>() : nullptr) {
+        if (auto* audio = TransformUtils::Component<engine::AudioSource>(front)) {
             audio->Play();
         }
     }
@@ -224,7 +225,7 @@ engine::Routine RunSummaryPanel::CrownSoundRoutine(int32_t times) {
 void RunSummaryPanel::ShowRunSummary() {
     auto* bar = m_root->AddComponent<ResultProgressBarMono>();
     bar->mSpriteProgressBar = m_foreCurrent;
-    bar->mPTNewScore = m_newScore ? m_newScore->GetComponent<engine::UIPlayTween>() : nullptr;
+    bar->mPTNewScore = TransformUtils::Component<engine::UIPlayTween>(m_newScore);
     if (m_page == Page::DoubleReward) {
         m_data->SetRecommendListShown(false);
     }
@@ -243,7 +244,7 @@ void RunSummaryPanel::ShowRunSummary() {
         bar->mShowNew = true;
         const int32_t x = NewScoreX(p);
         ResultWidgets::SetLocalX(m_newScore.Get(), static_cast<float>(x));
-        if (auto* tween = m_newScore->GetComponent<engine::TweenPosition>()) {
+        if (auto* tween = TransformUtils::Component<engine::TweenPosition>(m_newScore)) {
             tween->from.x = static_cast<float>(x);
             tween->to.x = static_cast<float>(x);
         }
@@ -259,7 +260,7 @@ void RunSummaryPanel::ShowRunSummary() {
     const int32_t gems = WorldProgressStore::GetLastGems();
     const int32_t total = LevelInfo::GetGemCount(GameManager::WorldNum());
     ResultWidgets::SetText(m_labelDiamond.Get(), std::to_string(gems));
-    if (auto* label = m_labelDiamond ? m_labelDiamond->GetComponent<engine::UILabel>() : nullptr) {
+    if (auto* label = TransformUtils::Component<engine::UILabel>(m_labelDiamond)) {
         label->SetColor(gems == total ? engine::Color::white() : engine::Color::red());
     }
     ResultWidgets::SetText(m_labelDiamondMax.Get(), std::string("/").append(std::to_string(total)));
@@ -295,7 +296,7 @@ void RunSummaryPanel::LayoutDiamondAndPercent() {
     const int32_t height = crowns ? m_data->m_percentLabelHeightCrowns : m_data->m_percentLabelHeight;
     for (engine::GameObject* go : {m_labelPercent.Get(), m_labelPercentNum.Get()}) {
         ResultWidgets::SetLocalY(go, percentY);
-        if (auto* widget = go != nullptr ? go->GetComponent<engine::UIWidget>() : nullptr) {
+        if (auto* widget = TransformUtils::Component<engine::UIWidget>(go)) {
             widget->SetHeight(height);
         }
     }

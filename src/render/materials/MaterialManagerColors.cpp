@@ -1,3 +1,4 @@
+#include "foundation/TransformUtils.h"
 #include "render/materials/MaterialManager.h"
 
 #include "engine/scene/Camera.h"
@@ -77,7 +78,7 @@ void MaterialManager::Initialize(int32_t startingColorNum, engine::Transform* sc
     worldNext() = mathutils::Index(WorldColorSets::kCount, currentColorNum);
     if (scoreTextTransform != nullptr) {
         score = engine::Ref<engine::TextMesh>(
-            scoreTextTransform->gameObject()->GetComponentInChildren<engine::TextMesh>(true));
+            TransformUtils::ComponentInChildren<engine::TextMesh>(scoreTextTransform, true));
     }
     EndRecolor(true);
     SetFloat(M::Ball, kAmmount, 0.0f);

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIControls.h"
+#include "foundation/TransformUtils.h"
 #include "framework/RoutineSlots.h"
 #include "framework/TemplateLinks.h"
 #include "platform/ADUtils.h"
@@ -15,7 +16,7 @@ namespace game {
 
 void GDPRController::Start() {
     for (const bool agreed : {true, false}) {
-        if (engine::Transform* button = transform()->Find(agreed ? kAgree : kRefuse)) {
+        if (engine::Transform* button = TransformUtils::FindPath(transform(), agreed ? kAgree : kRefuse)) {
             engine::UIEventListener::Get(button->gameObject())->onClick =
                 [this, agreed](engine::GameObject*) { Answer(agreed); };
         }
@@ -29,12 +30,12 @@ void GDPRController::OnDestroy() {
 // A second tap while the hide clip plays answers nothing more.
 void GDPRController::Answer(bool agreed) {
     for (const char* name : {kAgree, kRefuse}) {
-        if (engine::Transform* button = transform()->Find(name)) {
+        if (engine::Transform* button = TransformUtils::FindPath(transform(), name)) {
             engine::UIEventListener::Get(button->gameObject())->onClick = nullptr;
         }
     }
     ADUtils::OnConsentAnswered(agreed);
-    if (auto* motion = gameObject()->GetComponent<PopupMotion>()) {
+    if (auto* motion = TransformUtils::Component<PopupMotion>(gameObject())) {
         motion->PlayHide();
     }
 }
@@ -50,8 +51,8 @@ void GDPRController::RegisterType() {
                         engine::TemplateFields::Field("animationHide", &PopupMotion::animationHide)});
     TemplateLinks::RegisterSetter("PopupMotion", "animationController",
                                   [](engine::GameObject& holder, engine::GameObject& target) {
-                                      auto* motion = holder.GetComponent<PopupMotion>();
-                                      auto* player = target.GetComponent<engine::Animation>();
+                                      auto* motion = TransformUtils::Component<PopupMotion>(&holder);
+                                      auto* player = TransformUtils::Component<engine::Animation>(&target);
                                       if (motion == nullptr || player == nullptr) {
                                           return false;
                                       }

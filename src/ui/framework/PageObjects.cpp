@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/ViewModuleManager.h"
 
 namespace game {
@@ -75,7 +76,7 @@ engine::GameObject* PageObjects::Find(const engine::GameObject* uiRoot, std::str
     if (start == nullptr || rest.empty()) {
         return start;
     }
-    engine::Transform* found = start->transform()->Find(rest);
+    engine::Transform* found = TransformUtils::FindPath(start, rest);
     return found == nullptr ? nullptr : found->gameObject();
 }
 

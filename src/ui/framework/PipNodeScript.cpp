@@ -4,6 +4,7 @@
 
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
+#include "foundation/TransformUtils.h"
 #include "framework/TemplateLinks.h"
 
 namespace game {
@@ -18,8 +19,8 @@ void PipNodeScript::RegisterType() {
                                                     {"m_point", &PipNodeScript::m_point}};
     for (const auto& [name, field] : fields) {
         TemplateLinks::RegisterSetter("PipNodeScript", name, [field](engine::GameObject& holder, engine::GameObject& target) {
-            auto* pip = holder.GetComponent<PipNodeScript>();
-            auto* sprite = target.GetComponent<engine::UISprite>();
+            auto* pip = TransformUtils::Component<PipNodeScript>(&holder);
+            auto* sprite = TransformUtils::Component<engine::UISprite>(&target);
             if (pip == nullptr || sprite == nullptr) {
                 return false;
             }

@@ -8,6 +8,7 @@
 #include "engine/scene/Random.h"
 #include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
+#include "foundation/TransformUtils.h"
 #include "framework/AppStateMachine.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
@@ -26,7 +27,7 @@ namespace game {
 engine::GameObject* TopViewModule::OnCreate() {
     ViewPool* pool = Singleton<ViewModuleManager>::GetInstance().GetViewPool();
     m_view = pool == nullptr ? nullptr : pool->m_topView.Get();
-    m_fadeTween = m_view ? m_view->GetComponent<engine::TweenAlpha>() : nullptr;
+    m_fadeTween = TransformUtils::Component<engine::TweenAlpha>(m_view);
     if (!m_fadeTween) {
         throw engine::KeyNotFoundException("\"m_topView\" has no alpha tween");
     }

@@ -8,12 +8,13 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
+#include "foundation/TransformUtils.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {
 
 void TweenTime::Start() {
-    mLabel = gameObject()->GetComponent<engine::UILabel>();
+    mLabel = TransformUtils::Component<engine::UILabel>(gameObject());
 }
 
 namespace {
