@@ -352,7 +352,8 @@ std::string Caller() {
         std::string name = status == 0 && plain != nullptr ? plain : mangled;
         free(plain);
         if (name.starts_with("engine::") || name.find("(anonymous namespace)") != std::string::npos ||
-            name.starts_with("std::") || name.starts_with("game::TransformUtils::") || name.starts_with("void std::")) {
+            name.starts_with("std::") || name.starts_with("game::TransformUtils::") || name.starts_with("game::UIHelper::") ||
+            name.starts_with("void std::") || name.starts_with("game::TransformUtils::Component")) {
             continue;
         }
         caller = name.substr(0, name.find('('));
@@ -455,20 +456,31 @@ struct PlayWatch {
                 Get().SawMaterials(renderer);  // a swap on a live renderer shows at once
             }
         };
-        game::TransformUtils::LookupMissed = [](std::string_view name, const engine::Transform* parent) {
-            if (parent == nullptr) {
+        using Kind = game::TransformUtils::LookupKind;
+        game::TransformUtils::LookupMissed = [](Kind kind, std::string_view what, const engine::Transform* at) {
+            if (at == nullptr) {
                 return;
             }
-            std::string wanted(name);
+            if (kind == Kind::Component) {
+                int status = 0;
+                char* plain = abi::__cxa_demangle(std::string(what).c_str(), nullptr, nullptr, &status);
+                const std::string type = status == 0 && plain != nullptr ? plain : std::string(what);
+                free(plain);
+                Get().Found("no " + type + " on", at);
+                return;
+            }
+            std::string wanted(what);
             std::transform(wanted.begin(), wanted.end(), wanted.begin(), [](unsigned char c) { return std::tolower(c); });
-            for (const engine::Transform* node : parent->Walk(true)) {
+            for (const engine::Transform* node : at->Walk(true)) {
                 std::string here = node->gameObject()->name;
                 std::transform(here.begin(), here.end(), here.begin(), [](unsigned char c) { return std::tolower(c); });
-                if (node != parent && here.starts_with(wanted)) {
+                if (kind == Kind::ChildName && node != at && here.starts_with(wanted)) {
                     return;  // there, switched off: the game's own set-up hid it
                 }
             }
-            Get().Found("nothing answers \"" + std::string(name) + "\" below", parent);
+            Get().Found(std::string(kind == Kind::ChildPath ? "nothing answers the path \"" : "nothing answers \"") +
+                            std::string(what) + "\" below",
+                        at);
         };
     }
 

@@ -78,19 +78,31 @@ inline engine::Vector3 WorldPointOf(const engine::GameObject& go) {
     return box != nullptr ? go.transform()->TransformPoint(box->center) : go.transform()->position();
 }
 
-// Where a finger takes hold of the list: the centre of an object in view that passes its drags
-// to the list.
+// Where a finger takes hold of the list: a point in view of an object that passes its drags to
+// the list (its centre, else a point down or across its box: a list's background reaches past
+// the clip region).
 inline bool GripOf(engine::UIScrollView& list, engine::UICamera& ui, engine::Vector2& grip) {
+    constexpr int32_t kSteps = 8;
     for (engine::Transform* node : list.transform()->Walk(false)) {
         engine::GameObject* go = node->gameObject();
-        const auto* forward = go->GetComponent<engine::UIDragScrollView>();
-        if (forward == nullptr || go->GetComponent<engine::BoxCollider>() == nullptr ||
-            HidingList(*go, WorldPointOf(*go)) != nullptr) {
+        const auto* box = go->GetComponent<engine::BoxCollider>();
+        if (go->GetComponent<engine::UIDragScrollView>() == nullptr || box == nullptr) {
             continue;
         }
-        grip = engine::UITouchDriver::ScreenPointOf(*go, ui);
-        if (ui.Raycast(grip) == go) {
-            return true;
+        for (int32_t i = 0; i <= 2 * kSteps; ++i) {
+            const float along = static_cast<float>((i + 1) / 2) / kSteps * ((i % 2 == 0) ? 0.5f : -0.5f);
+            for (const engine::Vector3 way : {engine::Vector3(0.0f, along, 0.0f), engine::Vector3(along, 0.0f, 0.0f)}) {
+                const engine::Vector3 world = go->transform()->TransformPoint(
+                    box->center + engine::Vector3(way.x * box->size.x, way.y * box->size.y, 0.0f));
+                if (HidingList(*go, world) != nullptr) {
+                    continue;
+                }
+                const engine::Vector3 screen = ui.camera()->WorldToScreenPoint(world);
+                grip = {screen.x, screen.y};
+                if (ui.Raycast(grip) == go) {
+                    return true;
+                }
+            }
         }
     }
     return false;

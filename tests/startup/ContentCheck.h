@@ -129,16 +129,20 @@ public:
         std::string reason;
     };
 
+    // With the content check's allow-list: what it lets pass in play passes here too.
     static const Unresolved& Get() {
-        static const Unresolved list(std::filesystem::path(GAME_SOURCE_DIR) / "data/content/check/unresolved.csv");
+        static const Unresolved list({{std::filesystem::path(GAME_SOURCE_DIR) / "data/content/check/unresolved.csv", "lookup"},
+                                      {std::filesystem::path(GAME_SOURCE_DIR) / "data/content/check/allowed.csv", "finding"}});
         return list;
     }
 
-    // The list is read with the data files' own reader; a malformed list fails the check.
-    explicit Unresolved(const std::filesystem::path& file) {
-        const std::shared_ptr<const contentgen::DataFile> list = contentgen::DataFile::Load(file);
-        for (const contentgen::DataFile::Row& row : list->Rows()) {
-            entries.push_back({row.Text("lookup"), row.Text("reason")});
+    // The lists are read with the data files' own reader; a malformed list fails the check.
+    explicit Unresolved(const std::vector<std::pair<std::filesystem::path, std::string>>& files) {
+        for (const auto& [file, column] : files) {
+            const std::shared_ptr<const contentgen::DataFile> list = contentgen::DataFile::Load(file);
+            for (const contentgen::DataFile::Row& row : list->Rows()) {
+                entries.push_back({row.Text(column), row.Text("reason")});
+            }
         }
     }
 
