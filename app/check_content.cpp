@@ -398,6 +398,31 @@ struct PlayWatch {
         return watch;
     }
 
+    struct Pending {
+        engine::Ref<engine::GameObject> object;
+        const char* what;
+        std::string caller;
+    };
+    std::vector<Pending> pending;
+
+    // The objects shown or hidden this frame that still hold nothing drawn.
+    void Flush() {
+        for (const Pending& entry : pending) {
+            if (const engine::GameObject* object = entry.object.Get(); object != nullptr && !Draws(*object)) {
+                std::string finding(entry.what);
+                finding += ' ';
+                finding += PathOf(object->transform());
+                for (size_t at = finding.find("(Clone)"); at != std::string::npos; at = finding.find("(Clone)")) {
+                    finding.erase(at, 7);
+                }
+                if (seen.insert(finding).second) {
+                    findings->Add(finding + " (by " + entry.caller + ")");
+                }
+            }
+        }
+        pending.clear();
+    }
+
     // Once per finding and object: the stack is read for the first only.
     void Found(const std::string& what, const engine::Transform* where) {
         if (!recording) {
@@ -425,9 +450,12 @@ struct PlayWatch {
         engine::ContentWatch::soundWithoutClip = [](const engine::AudioSource& source) {
             Get().Found("a sound played without a clip:", source.transform());
         };
+        // Judged once the frame is over: a step may fill what it has just shown.
         engine::ContentWatch::activeSet = [](const engine::GameObject& object, bool active) {
-            if (!Draws(object)) {
-                Get().Found(active ? "shown, holding nothing drawn:" : "hidden, holding nothing drawn:", object.transform());
+            if (Get().recording && !Draws(object)) {
+                Get().pending.push_back({engine::Ref<engine::GameObject>(const_cast<engine::GameObject*>(&object)),
+                                         active ? "shown, holding nothing drawn:" : "hidden, holding nothing drawn:",
+                                         Caller()});
             }
         };
         engine::ContentWatch::played = [](const engine::Component& player) {
@@ -516,6 +544,26 @@ struct TemporaryDataFolder {
     }
 };
 
+// Every page the registry holds, opened from the menu and stepped for a second, then closed.
+void OpenEveryPage(game::HeadlessRun& run, PlayWatch& watch) {
+    bench::ReturnToMenu(run);
+    game::ViewModuleManager& views = game::Singleton<game::ViewModuleManager>::GetInstance();
+    const std::vector<std::string> names(views.Keys().begin(), views.Keys().end());
+    for (const std::string& name : names) {
+        views.OpenView(name);
+        watch.Flush();  // what opening it did
+        for (int32_t frame = 0; frame < run.FramesFor(1.0f); ++frame) {
+            run.StepFrame();
+            watch.Flush();
+        }
+        watch.Sample();
+        views.CloseView(name);
+        run.StepFrame();
+        watch.Flush();
+    }
+    std::printf("%zu pages opened\n", names.size());
+}
+
 int CheckPlay(Findings& findings, const std::vector<int32_t>& worlds) {
     const TemporaryDataFolder data;
     if (data.path.empty()) {
@@ -536,13 +584,16 @@ int CheckPlay(Findings& findings, const std::vector<int32_t>& worlds) {
         std::printf("the start-up never reached the menu\n");
         return 1;
     }
+    watch.Flush();
     watch.Sample();
+    OpenEveryPage(run, watch);  // as a new player meets them
     int failures = 0;
     for (const int32_t world : worlds) {
         bool cameraSeen = false;
         const bench::PlayOutcome outcome = bench::PlayWorld(
             run, world, [](bool) {},
             [&](const bench::FrameStep& step) {
+                watch.Flush();
                 if (step.playFrame % 30 == 0) {
                     watch.Sample();
                 }
@@ -569,20 +620,8 @@ int CheckPlay(Findings& findings, const std::vector<int32_t>& worlds) {
             ++failures;
         }
     }
-    // Every page the registry holds, opened and closed from the menu.
-    bench::ReturnToMenu(run);
-    game::ViewModuleManager& views = game::Singleton<game::ViewModuleManager>::GetInstance();
-    const std::vector<std::string> names(views.Keys().begin(), views.Keys().end());
-    for (const std::string& name : names) {
-        views.OpenView(name);
-        for (int32_t frame = 0; frame < run.FramesFor(1.0f); ++frame) {
-            run.StepFrame();
-        }
-        watch.Sample();
-        views.CloseView(name);
-        run.StepFrame();
-    }
-    std::printf("%zu pages opened\n", names.size());
+    // The pages again, as the worlds played have left the player's store.
+    OpenEveryPage(run, watch);
     for (int32_t value = 0; value <= static_cast<int32_t>(game::MaterialName::DisplayDefaultBall); ++value) {
         const auto material = static_cast<game::MaterialName>(value);
         if (material == game::MaterialName::LaserSafe) {

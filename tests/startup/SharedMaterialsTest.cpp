@@ -86,8 +86,8 @@ int32_t SceneRenderersShowing(const std::shared_ptr<engine::Material>& material)
 }  // namespace
 
 // The menu shows its backdrop, the world's overlay tint and the reveal band; a run its own
-// backdrop, the HUD's frames and icons, the HUD plate and the ball-fly picture, with the menu
-// scene hidden.
+// backdrop, the HUD's progress text, its plate, its press frames and the ball-fly picture, with
+// the menu scene hidden.
 TEST_F(HeadlessRunTest, TheMenuAndTheRunEachShowTheirBackdropOverlayAndHudMaterials) {
     ASSERT_TRUE(InMenu());
     struct Case {
@@ -96,10 +96,11 @@ TEST_F(HeadlessRunTest, TheMenuAndTheRunEachShowTheirBackdropOverlayAndHudMateri
         int32_t run;   // in a run of a level without crowns
     };
     // The crown-level icons fade on copies of the HUD material of their own, so in a run the
-    // pause button's two frames share it.
+    // progress text alone shares it; the foreground is the pause button's two frames and the
+    // ball-fly picture.
     const Case cases[] = {
         {MN::Background, 1, 1},      {MN::MenuOverlay, 1, 0},   {MN::NextWorldReveal, 1, 0},
-        {MN::InGameHud, 0, 2},       {MN::HudBackground, 0, 1}, {MN::HudForeground, 0, 1},
+        {MN::InGameHud, 0, 1},       {MN::HudBackground, 0, 1}, {MN::HudForeground, 0, 3},
     };
     const auto check = [&cases](bool inRun) {
         for (const Case& c : cases) {

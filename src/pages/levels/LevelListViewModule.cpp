@@ -243,7 +243,7 @@ void LevelListViewModule::JumpToIndex(int32_t index) {
     if (engine::UIPanel* panel = m_scrollView->panel()) {
         panel->clipOffset = {m_clipStartOffset.x + position.x, m_clipStartOffset.y + position.y};
     }
-    if (auto* spring = TransformUtils::Component<engine::SpringPanel>(m_scrollView)) {
+    if (auto* spring = m_scrollView->gameObject()->GetComponent<engine::SpringPanel>()) {
         engine::DestroyImmediate(spring);  // a spring under way would undo the jump
     }
 }

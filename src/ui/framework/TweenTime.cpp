@@ -8,13 +8,12 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
-#include "foundation/TransformUtils.h"
 #include "ui/localisation/LanguageManager.h"
 
 namespace game {
 
 void TweenTime::Start() {
-    mLabel = TransformUtils::Component<engine::UILabel>(gameObject());
+    mLabel = gameObject()->GetComponent<engine::UILabel>();  // none on a timer that only waits
 }
 
 namespace {
