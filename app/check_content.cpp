@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "TemporaryDataFolder.h"
 #include "WorldPlay.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Resources.h"
@@ -528,21 +529,6 @@ struct PlayWatch {
     }
 };
 
-struct TemporaryDataFolder {
-    std::filesystem::path path;
-    TemporaryDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "content-check-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path = pattern;
-        }
-    }
-    ~TemporaryDataFolder() {
-        std::error_code ec;
-        if (!path.empty()) {
-            std::filesystem::remove_all(path, ec);
-        }
-    }
-};
 
 // Every page the registry holds, opened from the menu and stepped for a second, then closed.
 void OpenEveryPage(game::HeadlessRun& run, PlayWatch& watch) {
@@ -565,7 +551,7 @@ void OpenEveryPage(game::HeadlessRun& run, PlayWatch& watch) {
 }
 
 int CheckPlay(Findings& findings, const std::vector<int32_t>& worlds) {
-    const TemporaryDataFolder data;
+    const bench::TemporaryDataFolder data("content-check");
     if (data.path.empty()) {
         std::printf("no temporary data folder could be made\n");
         return 1;

@@ -25,6 +25,7 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include "CountedAllocations.h"
+#include "TemporaryDataFolder.h"
 #include "WorldPlay.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/DateTime.h"
@@ -65,22 +66,6 @@ bool CountSqliteAllocations() {
     return sqlite3_config(SQLITE_CONFIG_MALLOC, &counted) == SQLITE_OK;
 }
 
-// A new folder of its own under the system's temporary folder, removed when the check ends.
-struct TemporaryDataFolder {
-    std::filesystem::path path;
-    TemporaryDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "steady-frames-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path = pattern;
-        }
-    }
-    ~TemporaryDataFolder() {
-        std::error_code ec;
-        if (!path.empty()) {
-            std::filesystem::remove_all(path, ec);
-        }
-    }
-};
 
 // The game's time refresh, watched: whether one met a new local day since the last look.
 class DayWatch : public game::IEventHandler {
@@ -135,7 +120,7 @@ int main(int argc, char** argv) {
         std::printf("SQLite's allocations cannot be counted\n");
         return 1;
     }
-    const TemporaryDataFolder data;
+    const bench::TemporaryDataFolder data("steady-frames");
     if (data.path.empty()) {
         std::printf("no temporary data folder could be made\n");
         return 1;
