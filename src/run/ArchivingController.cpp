@@ -19,16 +19,25 @@ namespace {
 
 // The descendant of that name; of several, the last one in depth-first order, as a name map
 // built over the wall would keep it.
-engine::Transform* LastNamed(engine::Transform* root, std::string_view name) {
+engine::Transform* LastNamedBelow(engine::Transform* root, std::string_view name) {
     engine::Transform* found = nullptr;
     for (int32_t i = 0; i < root->childCount(); ++i) {
         engine::Transform* child = root->GetChild(i);
         if (child->gameObject()->name == name) {
             found = child;
         }
-        if (engine::Transform* below = LastNamed(child, name)) {
+        if (engine::Transform* below = LastNamedBelow(child, name)) {
             found = below;
         }
+    }
+    return found;
+}
+
+// The same, a miss told to the lookup hook: the wall's template carries every name asked for.
+engine::Transform* LastNamed(engine::Transform* root, std::string_view name) {
+    engine::Transform* found = LastNamedBelow(root, name);
+    if (found == nullptr && TransformUtils::LookupMissed) {
+        TransformUtils::LookupMissed(TransformUtils::LookupKind::ChildName, name, root);
     }
     return found;
 }
