@@ -410,31 +410,28 @@ struct PlayWatch {
     void Flush() {
         for (const Pending& entry : pending) {
             if (const engine::GameObject* object = entry.object.Get(); object != nullptr && !Draws(*object)) {
-                std::string finding(entry.what);
-                finding += ' ';
-                finding += PathOf(object->transform());
-                for (size_t at = finding.find("(Clone)"); at != std::string::npos; at = finding.find("(Clone)")) {
-                    finding.erase(at, 7);
-                }
-                if (seen.insert(finding).second) {
-                    findings->Add(finding + " (by " + entry.caller + ")");
-                }
+                Report(entry.what, object->transform(), [&entry] { return entry.caller; });
             }
         }
         pending.clear();
     }
 
-    // Once per finding and object: the stack is read for the first only.
-    void Found(const std::string& what, const engine::Transform* where) {
-        if (!recording) {
-            return;
-        }
-        std::string finding = what + " " + PathOf(where);
+    // Once per finding and object, named as in the template: the caller is asked for the first.
+    template <class CallerName>
+    void Report(std::string_view what, const engine::Transform* where, CallerName caller) {
+        std::string finding(what);
+        finding += ' ';
+        finding += PathOf(where);
         for (size_t at = finding.find("(Clone)"); at != std::string::npos; at = finding.find("(Clone)")) {
-            finding.erase(at, 7);  // the template's own names
+            finding.erase(at, 7);
         }
         if (seen.insert(finding).second) {
-            findings->Add(finding + " (by " + Caller() + ")");
+            findings->Add(finding + " (by " + caller() + ")");
+        }
+    }
+    void Found(std::string_view what, const engine::Transform* where) {
+        if (recording) {
+            Report(what, where, [] { return Caller(); });
         }
     }
     std::set<std::string> seen;
