@@ -32,14 +32,13 @@
 #include <vector>
 
 #include "BuildPaths.h"
-#include "TemporaryDataFolder.h"
+#include "CheckSession.h"
 #include "WorldPlay.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Resources.h"
 #include "engine/runtime/EnumNames.h"
 #include "engine/runtime/Parse.h"
 #include "engine/scene/Animation.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ContentWatch.h"
@@ -50,8 +49,6 @@
 #include "engine/scene/Renderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/Transform.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/store/SqliteStore.h"
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -59,7 +56,6 @@
 #include "foundation/Singleton.h"
 #include "foundation/TransformUtils.h"
 #include "framework/ViewModuleManager.h"
-#include "persistence/CryptoUtils.h"
 #include "render/materials/MaterialName.h"
 #include "run/GameManager.h"
 #include "startup/HeadlessRun.h"
@@ -548,15 +544,11 @@ void OpenEveryPage(game::HeadlessRun& run, PlayWatch& watch) {
 }
 
 int CheckPlay(Findings& findings, const std::vector<int32_t>& worlds) {
-    const bench::TemporaryDataFolder data("content-check");
-    if (data.path.empty()) {
-        std::printf("no temporary data folder could be made\n");
+    const bench::CheckSession session("content-check");
+    if (!session.problem().empty()) {
+        std::printf("%s\n", session.problem().c_str());
         return 1;
     }
-    engine::Application::SetPersistentDataPath(data.path.string());
-    game::CryptoUtils::Initialize();
-    game::HeadlessRun::PrepareProcess();
-    auto store = engine::SqliteStore::InstallInDataFolder(engine::Application::persistentDataPath());
     PlayWatch& watch = PlayWatch::Get();
     watch.findings = &findings;
     watch.Install();
@@ -616,8 +608,6 @@ int CheckPlay(Findings& findings, const std::vector<int32_t>& worlds) {
         }
     }
     watch.recording = false;
-    engine::PlayerPrefs::SetBackend(nullptr);
-    store.reset();
     std::printf("%zu worlds played once\n", worlds.size());
     return findings.Report("in play") && failures == 0 ? 0 : 1;
 }

@@ -25,17 +25,13 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include "CountedAllocations.h"
-#include "TemporaryDataFolder.h"
+#include "CheckSession.h"
 #include "WorldPlay.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Parse.h"
-#include "engine/scene/Application.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/store/SqliteStore.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
-#include "persistence/CryptoUtils.h"
 #include "startup/HeadlessRun.h"
 
 namespace {
@@ -120,17 +116,9 @@ int main(int argc, char** argv) {
         std::printf("SQLite's allocations cannot be counted\n");
         return 1;
     }
-    const bench::TemporaryDataFolder data("steady-frames");
-    if (data.path.empty()) {
-        std::printf("no temporary data folder could be made\n");
-        return 1;
-    }
-    engine::Application::SetPersistentDataPath(data.path.string());
-    game::CryptoUtils::Initialize();
-    game::HeadlessRun::PrepareProcess();
-    auto store = engine::SqliteStore::InstallInDataFolder(engine::Application::persistentDataPath());
-    if (!store->IsDurable()) {
-        std::printf("the store could not be opened in %s\n", data.path.c_str());
+    const bench::CheckSession session("steady-frames");
+    if (!session.problem().empty()) {
+        std::printf("%s\n", session.problem().c_str());
         return 1;
     }
     game::HeadlessRun::Options options;
@@ -189,7 +177,5 @@ int main(int argc, char** argv) {
     }
     std::printf("%zu worlds played twice: %s\n", worlds.size(),
                 failures == 0 ? "no steady frame allocated" : "steady frames allocated");
-    engine::PlayerPrefs::SetBackend(nullptr);
-    store.reset();
     return failures == 0 ? 0 : 1;
 }

@@ -30,19 +30,6 @@ void LogOutOfRange(std::string_view name, int32_t value, int32_t max) {
     GameLog::Log(ErrorStrings::ValueOutOfRange(value, name, max));
 }
 
-bool StartsWithIgnoringCase(std::string_view name, std::string_view prefix) {
-    if (name.size() < prefix.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        const auto a = static_cast<unsigned char>(name[i]);
-        const auto b = static_cast<unsigned char>(prefix[i]);
-        if (std::tolower(a) != std::tolower(b)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -460,6 +447,20 @@ void ChildFrameList::Rebuild(engine::Transform* root, std::string_view prefix) {
     isEmpty = true;
     isInitialized = false;
     Build(sorted);
+}
+
+bool StartsWithIgnoringCase(std::string_view name, std::string_view prefix) {
+    if (name.size() < prefix.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        const auto a = static_cast<unsigned char>(name[i]);
+        const auto b = static_cast<unsigned char>(prefix[i]);
+        if (std::tolower(a) != std::tolower(b)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace game

@@ -136,6 +136,9 @@ private:
     void Start(int32_t startList, int32_t startEntry, bool startHidden);
 };
 
+// Whether the name begins with the prefix, in any case: how a frame list tells its frames.
+bool StartsWithIgnoringCase(std::string_view name, std::string_view prefix);
+
 // A frame list over the active descendants of root whose names begin with prefix (any case),
 // ordered by the number after the prefix; names without a number come last in search order.
 class ChildFrameList : public FrameList {

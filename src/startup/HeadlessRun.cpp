@@ -106,9 +106,9 @@ engine::GameObject* BuildMenuScene() {
     }
     root->SetName("MenuScene");
     engine::DontDestroyOnLoad(root);
-    if (engine::Transform* camera = root->transform()->Find("CameraGroup/ShakeHolder/Main Camera")) {
-        CameraControl::SetMainCamera(camera->gameObject()->GetComponent<engine::Camera>());
-        if (engine::Transform* background = camera->Find("Background")) {
+    if (engine::Transform* camera = TransformUtils::FindPath(root, "CameraGroup/ShakeHolder/Main Camera")) {
+        CameraControl::SetMainCamera(TransformUtils::Component<engine::Camera>(camera));
+        if (engine::Transform* background = TransformUtils::FindPath(camera, "Background")) {
             CameraControl::SetBackground(background);
         }
     }

@@ -1,6 +1,5 @@
 #include "level/tiles/TileDisplay.h"
 
-#include <cctype>
 #include <exception>
 #include <stdexcept>
 
@@ -19,6 +18,7 @@
 #include "level/tiles/TileExternals.h"
 #include "level/tiles/TileFrameSwitch.h"
 #include "level/tiles/TileFrames.h"
+#include "render/FrameAnim.h"
 
 namespace game {
 
@@ -40,19 +40,6 @@ void SetMaterial(engine::Transform* at, MN name) {
     if (renderer != nullptr && material) {
         renderer->SetSharedMaterial(material);
     }
-}
-
-bool IsFrameName(std::string_view name) {
-    constexpr std::string_view kFrame = "state";
-    if (name.size() < kFrame.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < kFrame.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(name[i])) != kFrame[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Kept, with room for the largest addition made with the program: shown rows allocate nothing for it.
@@ -330,7 +317,9 @@ void TileDisplay::SetGroundMaterial(engine::Transform* ground, MaterialName name
     SetMaterial(ground, name);
     for (int32_t i = 0; i < ground->childCount(); ++i) {
         engine::Transform* child = ground->GetChild(i);
-        auto* frame = IsFrameName(child->gameObject()->name) ? child->gameObject()->GetComponent<engine::Renderer>() : nullptr;
+        auto* frame = StartsWithIgnoringCase(child->gameObject()->name, "state")
+                          ? child->gameObject()->GetComponent<engine::Renderer>()
+                          : nullptr;
         if (frame != nullptr && frame->sharedMaterial() == worn) {
             SetMaterial(child, name);
         }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/GameObjectTemplate.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/EngineTest.h"
@@ -82,6 +84,21 @@ TEST_F(ContentWatchTest, IsToldWhatTheGameDoesToItsObjects) {
     EXPECT_EQ(g_told, (std::vector<std::string>{"silent quiet", "silent quiet", "hidden body", "shown body",
                                                  "material body", "material body", "played model", "played sparks",
                                                  "played fade", "awaited fade", "awaited group"}));
+}
+
+// A template's build switches its objects as it makes them: no step of the game's, so only the
+// finished tree's activation is told, and what the game switches afterwards.
+TEST_F(ContentWatchTest, ATemplateBeingBuiltTellsOnlyItsFinishedActivation) {
+    std::string error;
+    const std::optional<TemplateNode> node = GameObjectTemplate::ParseNode(
+        nlohmann::json::parse(R"({"name": "tree", "children": [{"name": "leaf", "active": false}, {"name": "twig"}]})"),
+        error);
+    ASSERT_TRUE(node.has_value()) << error;
+    const GameObjectTemplate tree("T", *node);
+    g_told.clear();
+    GameObject* made = tree.Instantiate();
+    made->transform()->GetChild(0)->gameObject()->SetActive(true);
+    EXPECT_EQ(g_told, (std::vector<std::string>{"shown tree(Clone)", "shown leaf"}));
 }
 
 }  // namespace

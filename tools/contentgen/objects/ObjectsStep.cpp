@@ -6,7 +6,6 @@
 
 #include "contentgen/media/Audio.h"
 #include "contentgen/media/Textures.h"
-#include "engine/runtime/EnumNames.h"
 #include "contentgen/objects/ObjectTree.h"
 #include "render/materials/MaterialManagerFields.h"
 
@@ -105,22 +104,28 @@ Node UIRootTree() {
     return root;
 }
 
+// Whether the path is a shared material's, as the materials object names them.
+bool IsSharedMaterial(const std::string& path) {
+    static const std::set<std::string> shared = [] {
+        std::set<std::string> paths;
+        for (const auto& [field, name] : game::MaterialManagerFields::kMaterials) {
+            paths.insert(game::MaterialManagerFields::MaterialPath(name));
+        }
+        return paths;
+    }();
+    return shared.contains(path);
+}
+
 // What a template's sounds and renderers may name: the media step's clips, the shared materials
 // and the materials built in. As an asset import refuses a missing reference, a row that names
 // anything else stops the build.
 struct References {
     const Context& context;
     mutable std::optional<std::set<std::string>> clips;  // read when a sound first names one
-    std::set<std::string> materials;
     std::filesystem::path builtIn;
+    std::set<std::string> made;  // the plain materials this step writes for the pages
 
-    explicit References(const Context& from) : context(from), builtIn(from.dataDir() / "Resources") {
-        for (const game::MaterialName name : engine::EnumValues<game::MaterialName>()) {
-            if (name != game::MaterialName::LaserSafe) {
-                materials.insert(game::MaterialManagerFields::MaterialPath(name));
-            }
-        }
-    }
+    explicit References(const Context& from) : context(from), builtIn(from.dataDir() / "Resources") {}
     bool Clip(const std::string& path) const {
         if (!clips) {
             clips.emplace();
@@ -131,30 +136,30 @@ struct References {
         return clips->contains(path);
     }
     bool Material(const std::string& path) const {
-        return materials.contains(path) || made.contains(path) || std::filesystem::exists(builtIn / (path + ".json"));
+        return IsSharedMaterial(path) || made.contains(path) || std::filesystem::exists(builtIn / (path + ".json"));
     }
-    std::set<std::string> made;  // the plain materials this step writes for the pages
 
     void Check(const Node& node, const std::string& file) const {
         for (const auto& component : node.components) {
             const std::string type = component.value("type", "");
-            const auto found = component.find("fields");
-            const nlohmann::ordered_json none = nlohmann::ordered_json::object();
-            const auto& given = found != component.end() ? *found : none;
-            const auto* fields = &given;
-            if (type == "AudioSource" && !fields->contains("clip") && !component.value("clipAtPlay", false)) {
-                throw ContentError(file, node.line, "\"" + node.name + "\": a sound source names no clip");
+            const nlohmann::ordered_json fields = component.value("fields", nlohmann::ordered_json::object());
+            if (type == "AudioSource" && !component.value("clipAtPlay", false)) {
+                const std::string clip = fields.value("clip", "");
+                if (clip.empty()) {
+                    throw ContentError(file, node.line, "\"" + node.name + "\": a sound source names no clip");
+                }
+                if (!Clip(clip)) {
+                    throw ContentError(file, node.line, "clip \"" + clip + "\" is not one of the clips");
+                }
             }
-            if (type.ends_with("Renderer") && !fields->contains("material") && !fields->contains("materials")) {
-                throw ContentError(file, node.line, "\"" + node.name + "\": a " + type + " names no material");
-            }
-            if (type == "AudioSource" && fields->contains("clip") && !Clip(fields->at("clip").get<std::string>())) {
-                throw ContentError(file, node.line, "clip \"" + fields->at("clip").get<std::string>() + "\" is not one of the clips");
-            }
-            if (type.ends_with("Renderer") && fields->contains("material") &&
-                !Material(fields->at("material").get<std::string>())) {
-                throw ContentError(file, node.line,
-                                   "material \"" + fields->at("material").get<std::string>() + "\" is not there");
+            if (type.ends_with("Renderer") && !fields.contains("materials")) {
+                const std::string material = fields.value("material", "");
+                if (material.empty()) {
+                    throw ContentError(file, node.line, "\"" + node.name + "\": a " + type + " names no material");
+                }
+                if (!Material(material)) {
+                    throw ContentError(file, node.line, "material \"" + material + "\" is not there");
+                }
             }
         }
         for (const Node& child : node.children) {
@@ -232,10 +237,7 @@ void CompletePage(Node& node, const std::string& page, const std::string& file, 
         const nlohmann::ordered_json fields = component.value("fields", nlohmann::ordered_json::object());
         if (type == "MeshRenderer") {
             const std::string material = fields.value("material", "");
-            bool shared = false;
-            for (const auto& [field, name] : game::MaterialManagerFields::kMaterials) {
-                shared = shared || game::MaterialManagerFields::MaterialPath(name) == material;
-            }
+            const bool shared = IsSharedMaterial(material);
             if (!shared && !material.starts_with(kPlainMaterials)) {
                 throw ContentError(file, node.line, "\"" + material + "\" is neither a shared material nor one of " +
                                                         std::string(kPlainMaterials));

@@ -197,23 +197,8 @@ void CheckValue(const DataFile::Row& row, const Requirement& r, const ClipCatalo
             row.Fail("value: \"" + v + "\" is not a lifetime");
         }
     } else if (r.component == "AnimationCurveForBall") {
-        // Keys "time:value" or "time:value:inTangent:outTangent" joined by '|', times rising.
-        float last = 0.0f;
-        bool first = true;
-        for (const std::string& key : Split(v, '|')) {
-            const std::vector<std::string> numbers = Split(key, ':');
-            float time = 0.0f;
-            bool ok = numbers.size() == 2 || numbers.size() == 4;
-            for (size_t i = 0; ok && i < numbers.size(); ++i) {
-                float number = 0.0f;
-                ok = ReadFloat(numbers[i], number);
-                time = i == 0 ? number : time;
-            }
-            if (!ok || (!first && time <= last)) {
-                row.Fail("value: \"" + v + "\" is not a curve of time:value keys with rising times");
-            }
-            last = time;
-            first = false;
+        if (ParseCurve(v).empty()) {
+            row.Fail("value: \"" + v + "\" is not a curve of time:value keys with rising times");
         }
     } else if (r.component == "Rule") {
         const auto& rules = Requirements::Rules();
@@ -291,6 +276,27 @@ bool ParseSound(const std::string& value, std::string& clip, float& volume) {
         return false;
     }
     return ReadFloat(std::string_view(value).substr(at + 1), volume) && volume >= 0.0f && volume <= 1.0f;
+}
+
+std::vector<std::vector<float>> ParseCurve(const std::string& value) {
+    std::vector<std::vector<float>> keys;
+    for (const std::string& key : Split(value, '|')) {
+        const std::vector<std::string> numbers = Split(key, ':');
+        if (numbers.size() != 2 && numbers.size() != 4) {
+            return {};
+        }
+        std::vector<float> read(numbers.size());
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            if (!ReadFloat(numbers[i], read[i])) {
+                return {};
+            }
+        }
+        if (!keys.empty() && read[0] <= keys.back()[0]) {
+            return {};
+        }
+        keys.push_back(std::move(read));
+    }
+    return keys;
 }
 
 std::vector<std::array<std::string, 3>> ParseLinks(const std::string& value) {

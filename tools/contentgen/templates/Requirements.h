@@ -42,6 +42,10 @@ struct Count {
 // the target path below the row's object ("" the object itself). Empty when malformed.
 std::vector<std::array<std::string, 3>> ParseLinks(const std::string& value);
 
+// "time:value" or "time:value:inTangent:outTangent" keys joined by '|' of an AnimationCurveForBall
+// row, times rising. Empty when malformed.
+std::vector<std::vector<float>> ParseCurve(const std::string& value);
+
 // The clip a sound source names when the game gives it its clip as it plays.
 inline constexpr const char* kClipAtPlay = "@play";
 

@@ -330,25 +330,6 @@ void AddTableClips(SpecNode& root, const Demand& demand, const std::vector<const
     }
 }
 
-// A ball curve's keys as the component reads them: [[time, value(, inTangent, outTangent)], ...].
-Json CurveKeys(const std::string& text) {
-    Json keys = Json::array();
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t bar = std::min(text.find('|', start), text.size());
-        Json key = Json::array();
-        size_t at = start;
-        while (at < bar) {
-            const size_t colon = std::min(text.find(':', at), bar);
-            key.push_back(Number(text.substr(at, colon - at), 0.0f));
-            at = colon + 1;
-        }
-        keys.push_back(key);
-        start = bar + 1;
-    }
-    return keys;
-}
-
 Json ComponentJson(const SpecNode& node, const std::string& type, int32_t number,
                    std::set<game::MaterialName>& materials) {
     Json component = {{"type", type}};
@@ -382,7 +363,7 @@ Json ComponentJson(const SpecNode& node, const std::string& type, int32_t number
     } else if (type == "ParticleEmitter") {
         fields["emit"] = false;
     } else if (type == "AnimationCurveForBall") {
-        fields["keys"] = CurveKeys(node.curve);
+        fields["keys"] = ParseCurve(node.curve);  // [[time, value(, inTangent, outTangent)], ...]
     } else if (type == "TemplateLinks") {
         Json links = Json::array();
         for (const auto& [component, field, target] : node.links) {
