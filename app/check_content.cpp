@@ -64,7 +64,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int32_t kWorlds = 53;
+using bench::kWorlds;
 constexpr const char* kDefaultAtlas = "UI/Atlas/GameAtlas";
 
 // ---- what the allow-list lets pass ----
@@ -640,17 +640,10 @@ int main(int argc, char** argv) {
     }
     std::vector<int32_t> worlds;
     for (int i = 2; i < argc; ++i) {
-        int32_t world = 0;
-        if (!engine::TryParseInt(argv[i], world) || world < 1 || world > kWorlds) {
+        if (!bench::ReadWorld(argv[i], worlds)) {
             Usage();
             return 2;
         }
-        worlds.push_back(world);
     }
-    if (worlds.empty()) {
-        for (int32_t world = 1; world <= kWorlds; ++world) {
-            worlds.push_back(world);
-        }
-    }
-    return CheckPlay(findings, worlds);
+    return CheckPlay(findings, bench::EveryWorldIfNone(worlds));
 }

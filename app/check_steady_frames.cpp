@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 // The counting operator new pairs malloc with free; GCC cannot see that they are one family.
@@ -36,7 +37,7 @@
 
 namespace {
 
-constexpr int32_t kWorlds = 53;
+using bench::kWorlds;
 constexpr int32_t kFramesNamed = 5;  // per play; the rest are counted
 
 sqlite3_mem_methods g_sqliteHeap{};
@@ -100,18 +101,12 @@ int main(int argc, char** argv) {
             ++i;
             continue;
         }
-        int32_t world = 0;
-        if (!engine::TryParseInt(arg, world) || world < 1 || world > kWorlds) {
+        if (!bench::ReadWorld(arg, worlds)) {
             Usage();
             return 2;
         }
-        worlds.push_back(world);
     }
-    if (worlds.empty()) {
-        for (int32_t world = 1; world <= kWorlds; ++world) {
-            worlds.push_back(world);
-        }
-    }
+    worlds = bench::EveryWorldIfNone(std::move(worlds));
     if (!CountSqliteAllocations()) {
         std::printf("SQLite's allocations cannot be counted\n");
         return 1;

@@ -5,8 +5,10 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "SteadyPlay.h"
+#include "engine/runtime/Parse.h"
 #include "framework/ViewModuleManager.h"
 #include "foundation/Singleton.h"
 #include "level/UnlockDataModule.h"
@@ -17,6 +19,28 @@
 #include "startup/HeadlessRun.h"
 
 namespace bench {
+
+constexpr int32_t kWorlds = 53;
+
+// A check's world argument, 1 to kWorlds, added to the list; false for anything else.
+inline bool ReadWorld(std::string_view arg, std::vector<int32_t>& worlds) {
+    int32_t world = 0;
+    if (!engine::TryParseInt(arg, world) || world < 1 || world > kWorlds) {
+        return false;
+    }
+    worlds.push_back(world);
+    return true;
+}
+
+// The worlds given, or every world when none was.
+inline std::vector<int32_t> EveryWorldIfNone(std::vector<int32_t> worlds) {
+    if (worlds.empty()) {
+        for (int32_t world = 1; world <= kWorlds; ++world) {
+            worlds.push_back(world);
+        }
+    }
+    return worlds;
+}
 
 inline bool MenuReady() {
     const game::MenuController* menu = game::MenuController::Current();
