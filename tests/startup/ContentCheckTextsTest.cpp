@@ -57,8 +57,20 @@ std::vector<TextUse> HarvestTextIds(const std::string& source, const std::string
     return uses;
 }
 
-std::vector<TextUse> HarvestSources() {
-    std::vector<TextUse> uses;
+// The keys the game asks the toolkit's table for by a literal: Localization::Get("dailyLb"),
+// LocalizedText("notificationBody").
+std::set<std::string> HarvestToolkitKeys(const std::string& source) {
+    static const std::regex call(R"re(\b(?:Localization::Get|LocalizedText)\s*\(\s*"([^"]+)"\s*\))re");
+    std::set<std::string> keys;
+    for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it) {
+        keys.insert((*it)[1].str());
+    }
+    return keys;
+}
+
+// Each game source below src/ (the platform stand-in asks for no game text) by its path there.
+std::vector<std::pair<std::string, std::string>> GameSources() {
+    std::vector<std::pair<std::string, std::string>> sources;
     const std::filesystem::path src = std::filesystem::path(GAME_SOURCE_DIR) / "src";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
         const std::string extension = entry.path().extension().string();
@@ -66,12 +78,20 @@ std::vector<TextUse> HarvestSources() {
             continue;
         }
         if (entry.path().string().find("/src/engine/") != std::string::npos) {
-            continue;  // the platform stand-in asks for no game text
+            continue;
         }
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
-        for (TextUse& use : HarvestTextIds(text.str(), std::filesystem::relative(entry.path(), src).string())) {
+        sources.emplace_back(std::filesystem::relative(entry.path(), src).string(), text.str());
+    }
+    return sources;
+}
+
+std::vector<TextUse> HarvestSources() {
+    std::vector<TextUse> uses;
+    for (const auto& [file, text] : GameSources()) {
+        for (TextUse& use : HarvestTextIds(text, file)) {
             uses.push_back(std::move(use));
         }
     }
@@ -236,7 +256,8 @@ TEST_F(ContentCheckLanguageSheet, EveryRowHasATextInEveryLanguageWithTheEnglishP
     EXPECT_TRUE(failures.empty()) << failures;
 }
 
-// The launcher takes the toolkit's language from its list by name; the table must know each name.
+// The launcher takes the toolkit's language from its list by name; the table must know each name,
+// and hold every key the sources ask it for in each of them.
 TEST(ContentCheckTexts, TheToolkitTableHasEveryKeyInEveryLanguageOfTheLaunchersList) {
     engine::Resources::ResetForTests();
     const auto asset = engine::Resources::Load<engine::TextAsset>("Localization");
@@ -247,7 +268,12 @@ TEST(ContentCheckTexts, TheToolkitTableHasEveryKeyInEveryLanguageOfTheLaunchersL
                                             "Dutch",   "Arabic",   "Russian",  "Japanese",          "Korean",
                                             "ChineseSimplified",   "ChineseTraditional"};
     EXPECT_EQ(names, engine::Localization::knownLanguages());
-    for (const char* key : {"ballsLb", "ballsExplainLb", "dailyLb"}) {
+    std::set<std::string> keys;
+    for (const auto& source : GameSources()) {
+        keys.merge(HarvestToolkitKeys(source.second));
+    }
+    EXPECT_TRUE(keys.contains("dailyLb") && keys.contains("notificationBody")) << "the harvest finds the lookups";
+    for (const std::string& key : keys) {
         EXPECT_TRUE(engine::Localization::Exists(key)) << key;
         for (const std::string& name : names) {
             engine::Localization::SetLanguage(name);

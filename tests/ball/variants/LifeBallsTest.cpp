@@ -17,7 +17,16 @@ namespace {
 
 using State = Ball::State;
 
-class LifeBallsTest : public VariantFixture {};
+class LifeBallsTest : public VariantFixture {
+protected:
+    // Frames of the run with the engine's own step, so that the effects play out as they do.
+    void Seconds(float seconds) {
+        for (float t = 0.0f; t < seconds; t += kDt) {
+            run->Frame();
+            engine::Engine::Step(kDt);
+        }
+    }
+};
 
 TEST_F(LifeBallsTest, MummyLifeTakesOneContactAndTurnsTheLookDead) {
     Hazard(9);
@@ -160,6 +169,21 @@ TEST_F(LifeBallsTest, PumpkinCollisionAfterTheBreakShowsItsDeathWhereItHit) {
     EXPECT_EQ(EncodeConfig::GetConfigUnecode("KEY_BALL_TRIAL_13", "0"), "1");
 }
 
+// The run effect is no burst: it goes on through a long wait and a long roll, and only the shell's
+// break ends it.
+TEST_F(LifeBallsTest, PumpkinRunEffectStaysOnUntilTheShellBreaks) {
+    NanguaBall& pumpkin = Play<NanguaBall>(BallType::NanguaBall);
+    auto* effect = Part<engine::ParticleSystem>("tx_run");
+    Seconds(4.0f);
+    EXPECT_TRUE(effect->isEmitting());
+    run->Press();
+    Seconds(4.0f);
+    EXPECT_TRUE(effect->isEmitting());
+    EXPECT_GT(effect->particleCount(), 0);
+    pumpkin.HandleProp(PropPassiveShield::kName, PropState::TriggerEnter);
+    EXPECT_FALSE(effect->isEmitting());
+}
+
 TEST_F(LifeBallsTest, PumpkinLowQualityLeavesTheRunEffectAlone) {
     DeviceQualityChecker::SetDeviceQuality(DeviceQuality::Low);
     Play<NanguaBall>(BallType::NanguaBall);
@@ -241,6 +265,19 @@ TEST_F(LifeBallsTest, FloatJumpClipsAndTheCloneFollowTheCreature) {
     EXPECT_EQ(creature->lastPlayed(), "FloatBall02");  // the lift clip stays while lifting
     ball->DestroyCloneBall();
     EXPECT_FALSE(lift.m_cloneAnimation);
+}
+
+// The smoke goes on for as long as the ball rolls, and a jump ends it.
+TEST_F(LifeBallsTest, FloatSmokeLastsWhileTheBallRolls) {
+    FloatBall& lift = Play<FloatBall>(BallType::FloatBall);
+    auto* smoke = Part<engine::ParticleSystem>("lv40_smoke_04");
+    run->Press();
+    Seconds(4.0f);
+    ASSERT_EQ(ball->state, State::Rolling);
+    EXPECT_TRUE(smoke->isEmitting());
+    EXPECT_GT(smoke->particleCount(), 0);
+    lift.OnJumpEnter(nullptr, false);
+    EXPECT_FALSE(smoke->isEmitting());
 }
 
 TEST_F(LifeBallsTest, FloatSoundsStaySilentWhileSwitchedOffOrMutedByTheRun) {

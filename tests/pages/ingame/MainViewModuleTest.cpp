@@ -358,6 +358,56 @@ TEST_F(MainViewModuleTest, TheOpenStripShowsEachBallsTrialsLeftOrItsLock) {
     }
 }
 
+// A first open with nothing to tell shows no notice: no toast, no shield icon, no granted balls,
+// and the closed strip shows none of the balls inside it nor their marks.
+TEST_F(MainViewModuleTest, AFirstOpenWithNothingToTellShowsNoNotice) {
+    views->OpenView(kMain);
+    Seconds(0.5f);
+    for (const char* name : {"Toast", "Toast_text", "ShieldIcon", "Shield_1", "sp_ball_icon", "label_ball_add",
+                             "Icon_Show", "Icon_shieldball", "Label_Basketball_free", "Eyeball_lock",
+                             "Newestball_lock"}) {
+        EXPECT_FALSE(Shown(name)) << name;
+    }
+    EXPECT_TRUE(Shown("Icon_Defaultball"));
+    EXPECT_TRUE(Shown("Icon_ball"));
+}
+
+// From the second run on the open strip still shows its balls with their marks, whether the last
+// run closed the strip before it started or left it open.
+TEST_F(MainViewModuleTest, TheStripShowsItsBallsAgainInLaterRuns) {
+    using game::BallType;
+    const auto& balls = game::LevelExternals::Tables().GetBallsConfig();
+    const auto row = [&balls](BallType type) { return balls.GetRow(static_cast<int32_t>(type)); };
+    game::EncodeConfig::SetConfigUnecode(row(BallType::Basketball)->GetStateKey(), "1");
+    game::EncodeConfig::SetConfigUnecode(row(BallType::MummyBall)->GetStateKey(),
+                                         std::to_string(row(BallType::MummyBall)->GetTrialLimit() + 1));
+    const char* const icons[] = {"Icon_shieldball", "Icon_basketball", "Icon_Eyeball"};
+    for (const bool leftOpen : {false, true}) {
+        SCOPED_TRACE(leftOpen ? "the strip left open" : "the strip closed");
+        for (int32_t run = 1; run <= 3; ++run) {
+            SCOPED_TRACE(run);
+            views->OpenView(kMain);
+            EXPECT_FALSE(Shown("Newestball_lock"));  // nothing of the strip while it is closed
+            EXPECT_FALSE(Shown("Icon_shieldball"));
+            Tap("Icon_Defaultball");
+            Seconds(1.0f);
+            for (const char* icon : icons) {
+                EXPECT_TRUE(Shown(icon)) << icon;
+            }
+            EXPECT_TRUE(Shown("Label_Basketball_free"));
+            EXPECT_EQ(LabelText(kMain, FindPath("Label_Basketball_free")), "X2");
+            EXPECT_TRUE(Shown("Newestball_lock"));
+            if (!leftOpen) {
+                Tap("Icon_Defaultball");
+                EXPECT_FALSE(Shown("Icon_Show"));
+            }
+            GameHud::OnGameplayStart();
+            GameHud::ShowEndOfRun(false);  // the run's end closes the overlay
+            ASSERT_FALSE(views->IsViewOpen(kMain));
+        }
+    }
+}
+
 // The red point shows from the first open on until the panel's background is tapped.
 TEST_F(MainViewModuleTest, TheRedPointShowsUntilThePanelIsTapped) {
     views->OpenView(kMain);
@@ -428,6 +478,10 @@ TEST_F(MainViewModuleTest, TheRewardUnlockToastShowsOnceAndAnUnreadableTimeCount
         views->CloseView(kMain);
         views->OpenView(kMain);
         EXPECT_EQ(Shown("Toast"), c.toast) << c.stored;
+        EXPECT_EQ(Shown("Toast_text"), c.toast) << c.stored;
+        if (c.toast) {
+            EXPECT_EQ(LabelText(kMain, FindPath("Toast_text")), Text(163));
+        }
         const std::string now = game::EncodeConfig::GetConfigUnecode(key, "");
         EXPECT_EQ(now != c.stored, c.restarted) << c.stored;
         if (c.restarted) {
@@ -451,6 +505,37 @@ TEST_F(MainViewModuleTest, ATowerRunHidesTheShieldButtonAndTheBallPanel) {
         views->CloseView(kMain);
     }
     game::LevelExternals::IsTowerRun = nullptr;
+}
+
+// The shield's count, free mark and caption go with the shield button, the ball caption with the
+// ball panel: shown with them before the first touch, hidden with them when the run starts or
+// after a checkpoint restart.
+TEST_F(MainViewModuleTest, TheShieldCountTheCaptionsAndTheFreeMarkHideWithTheirControls) {
+    game::PropsShield::resetShield();
+    game::PropUtil::Set_Shield(0);
+    engine::AdMediation::Initialize();
+    engine::AdMediation::SetRewardedVideoReady(true);
+    game::MainViewModule::DailyShieldOfferOpen = [] { return true; };
+    const char* const marks[] = {"ShieldNum", "ShieldFree", "label_shield_title", "label_role_title"};
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "checkpoint restart" : "run start");
+        views->OpenView(kMain);
+        for (const char* name : marks) {
+            EXPECT_TRUE(Shown(name)) << name;
+        }
+        EXPECT_EQ(LabelText(kMain, FindPath("ShieldNum")), "0");
+        EXPECT_EQ(LabelText(kMain, FindPath("label_shield_title")), Text(84));
+        EXPECT_EQ(LabelText(kMain, FindPath("label_role_title")), Text(241));
+        if (restart) {
+            overlay->SetRunButtonsActive(false);
+        } else {
+            GameHud::OnGameplayStart();
+        }
+        for (const char* name : marks) {
+            EXPECT_FALSE(Shown(name)) << name;
+        }
+        views->CloseView(kMain);
+    }
 }
 
 TEST_F(MainViewModuleTest, RunButtonsHideAfterACheckpointRestart) {
@@ -487,14 +572,26 @@ TEST_F(MainViewModuleTest, TheOverlayShowsTheBallsGrantedForThisLevelAndClearsTh
         game::ArchivePointResurrectionDataModule::m_videoRewarded = c.checkpointVideo;
         views->OpenView(kMain);
         Seconds(0.2f);
-        EXPECT_EQ(Shown("ball_add_tweener"), std::string(c.shown) != "");
-        if (std::string(c.shown) != "") {
+        const bool plays = std::string(c.shown) != "";
+        EXPECT_EQ(Shown("ball_add_tweener"), plays);
+        // The balls' icon and their count show only with the animation, and ride in it.
+        EXPECT_EQ(Shown("sp_ball_icon"), plays);
+        EXPECT_EQ(Shown("label_ball_add"), plays);
+        if (plays) {
             EXPECT_EQ(LabelText(kMain, FindPath("label_ball_add")), c.shown);
+            EXPECT_EQ(Part<engine::UISprite>(kMain, FindPath("sp_ball_icon"))->spriteName, "ball_1");
+            const auto at = [this](const char* name) { return harness->ScreenPoint(PathOf(kMain, FindPath(name))); };
+            const engine::Vector2 icon = at("sp_ball_icon");
+            const engine::Vector2 count = at("label_ball_add");
+            Seconds(0.5f);
+            EXPECT_GT(std::fabs(at("sp_ball_icon").y - icon.y), 20.0f);
+            EXPECT_GT(std::fabs(at("label_ball_add").y - count.y), 20.0f);
         }
         EXPECT_EQ(unlock->m_bonusBallLevel, c.levelAfter);
         EXPECT_EQ(unlock->m_bonusBallCount, c.countAfter);
         Seconds(1.5f);  // the group has played out
         EXPECT_FALSE(Shown("ball_add_tweener"));
+        EXPECT_FALSE(Shown("sp_ball_icon"));
         if (std::string(c.shown) != "") {
             EXPECT_EQ(LabelText(kMain, FindPath("label_ball_add")), "");  // emptied when it ends
         }

@@ -386,6 +386,16 @@ std::vector<ColourValues> DeriveColourSets(const ColourInputs& in) {
     return out;
 }
 
+std::optional<std::array<double, 3>> PartColour(const ColourValues& set, std::string_view part) {
+    for (int32_t p = 0; p < static_cast<int32_t>(std::size(kParts)); ++p) {
+        if (part == kParts[p].name && kParts[p].count == 3) {
+            const int32_t at = PartStart(p);
+            return std::array<double, 3>{set[at], set[at + 1], set[at + 2]};
+        }
+    }
+    return std::nullopt;
+}
+
 std::string FormatColourSets(const std::vector<ColourValues>& sets) {
     std::string text =
         "# The 75 world colour sets by theme index: the index, then 83 values in the order\n"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "contentgen/DataFile.h"
@@ -44,6 +45,9 @@ void ReadTails(const DataFile& file, ColourInputs& into);
 
 // All 75 sets; throws ContentError (file "colours", line 0) when the inputs do not fit together.
 std::vector<ColourValues> DeriveColourSets(const ColourInputs& inputs);
+// The colour (red, green, blue 0..255) of the named three-value part of a set, e.g.
+// "BallDiffuseColor"; none for an unknown name or a part that is not a colour.
+std::optional<std::array<double, 3>> PartColour(const ColourValues& set, std::string_view part);
 // The text asset the game reads ("Colours/WorldColorSets"): comments, then one line per set.
 std::string FormatColourSets(const std::vector<ColourValues>& sets);
 

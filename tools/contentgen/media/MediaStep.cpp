@@ -11,19 +11,21 @@ namespace {
 
 }  // namespace
 
-void WriteColourSets(Context& context) {
+std::vector<ColourValues> WriteColourSets(Context& context) {
     ColourInputs inputs;
     ReadGivenSets(*context.Data("content/colours/given.csv"), inputs);
     ReadDerivation(*context.Data("content/colours/derivation.csv"), inputs);
     ReadCopies(*context.Data("content/colours/copies.csv"), inputs);
     ReadTails(*context.Data("content/colours/tails.csv"), inputs);
-    context.Write("Colours/WorldColorSets.txt", FormatColourSets(DeriveColourSets(inputs)));
+    std::vector<ColourValues> sets = DeriveColourSets(inputs);
+    context.Write("Colours/WorldColorSets.txt", FormatColourSets(sets));
+    return sets;
 }
 
 void RunMediaStep(Context& context) {
-    WriteColourSets(context);
+    const std::vector<ColourValues> sets = WriteColourSets(context);
     WriteAudio(context);
-    WriteTextures(context);
+    WriteTextures(context, sets);
 }
 
 }  // namespace contentgen::media

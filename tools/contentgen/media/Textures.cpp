@@ -1,6 +1,8 @@
 #include "contentgen/media/Textures.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -48,6 +50,13 @@ bool IsColour(const std::string& text) {
     return text.size() == 8 && text.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
 }
 
+std::string Hex(const std::array<double, 3>& rgb) {
+    char text[9];
+    const auto byte = [](double v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0, 255.0))); };
+    std::snprintf(text, sizeof text, "%02X%02X%02XFF", byte(rgb[0]), byte(rgb[1]), byte(rgb[2]));
+    return text;
+}
+
 int32_t RoundUpToPowerOfTwo(int32_t value) {
     int32_t p = 1;
     while (p < value) {
@@ -58,7 +67,7 @@ int32_t RoundUpToPowerOfTwo(int32_t value) {
 
 }  // namespace
 
-std::vector<SolidTexture> ReadTextures(const DataFile& file) {
+std::vector<SolidTexture> ReadTextures(const DataFile& file, const std::vector<ColourValues>* worldSets) {
     std::vector<SolidTexture> textures;
     std::set<std::string> seen;
     for (const DataFile::Row& row : file.Rows()) {
@@ -68,17 +77,31 @@ std::vector<SolidTexture> ReadTextures(const DataFile& file) {
             row.Fail("a texture is 1 to 8192 pixels wide and high");
         }
         const std::string& colour = row.Text("colour");
-        if (!IsColour(colour)) {
-            row.Fail("\"" + colour + "\" is not a colour RRGGBBAA");
+        const bool fromSets = !IsColour(colour) && PartColour(ColourValues{}, colour).has_value();
+        if (!IsColour(colour) && !fromSets) {
+            row.Fail("\"" + colour + "\" is neither a colour RRGGBBAA nor a colour of the world colour sets");
         }
-        for (std::string& path : Expand(row, row.Text("path"))) {
+        if (fromSets && (row.Text("first").empty() || worldSets == nullptr)) {
+            row.Fail("a colour of the world colour sets is taken by the set number: it needs a range and the sets");
+        }
+        const std::vector<std::string> paths = Expand(row, row.Text("path"));
+        for (size_t i = 0; i < paths.size(); ++i) {
+            const std::string& path = paths[i];
             if (!IsResourcePath(path)) {
                 row.Fail("\"" + path + "\" is not a resource path below the resource folder");
             }
             if (!seen.insert(path).second) {
                 row.Fail("\"" + path + "\" is listed twice");
             }
-            textures.push_back({std::move(path), width, height, colour});
+            std::string shown = colour;
+            if (fromSets) {
+                const size_t set = static_cast<size_t>(row.Int("first")) + i;
+                if (set >= worldSets->size()) {
+                    row.Fail("there is no world colour set " + std::to_string(set));
+                }
+                shown = Hex(*PartColour((*worldSets)[set], colour));
+            }
+            textures.push_back({path, width, height, std::move(shown)});
         }
     }
     return textures;
@@ -177,8 +200,8 @@ std::string MaterialsTemplate(const DataFile& lists, const std::vector<SolidText
     return root.dump(1) + "\n";
 }
 
-void WriteTextures(Context& context) {
-    const std::vector<SolidTexture> textures = ReadTextures(*context.Data("content/media/textures.csv"));
+void WriteTextures(Context& context, const std::vector<ColourValues>& worldSets) {
+    const std::vector<SolidTexture> textures = ReadTextures(*context.Data("content/media/textures.csv"), &worldSets);
     for (const SolidTexture& texture : textures) {
         context.Write(texture.path + ".json", TextureAsset(texture));
     }

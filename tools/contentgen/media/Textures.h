@@ -5,6 +5,7 @@
 
 #include "contentgen/DataFile.h"
 #include "contentgen/Generator.h"
+#include "contentgen/media/ColourSets.h"
 
 namespace contentgen::media {
 
@@ -16,7 +17,10 @@ struct SolidTexture {
     std::string colour;  // RRGGBBAA
 };
 
-std::vector<SolidTexture> ReadTextures(const DataFile& file);
+// A row's colour is RRGGBBAA, or the name of a colour of the world colour sets (e.g.
+// "BallDiffuseColor"): each numbered texture then takes that colour of set n, opaque, so that a
+// texture the game swaps by theme index shows the world's colour. Such a row needs `worldSets`.
+std::vector<SolidTexture> ReadTextures(const DataFile& file, const std::vector<ColourValues>* worldSets = nullptr);
 std::vector<std::string> ReadSpriteNames(const DataFile& file);
 
 // {"type": "Texture2D", "width": w, "height": h, "color": "RRGGBBAA"}
@@ -39,7 +43,7 @@ std::string MaterialsTemplate(const DataFile& lists, const std::vector<SolidText
 
 // The solid textures and the materials object; the atlas is written with the objects, which
 // add a plain picture for every page sprite that names none.
-void WriteTextures(Context& context);
+void WriteTextures(Context& context, const std::vector<ColourValues>& worldSets);
 // The names the code and the sheets give sprites: the sprite list and the ball icons.
 std::vector<std::string> NamedSprites(Context& context);
 void WriteAtlas(Context& context, const std::vector<std::string>& names);

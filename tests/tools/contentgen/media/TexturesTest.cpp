@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/media/ColourSets.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
@@ -24,10 +27,28 @@ std::filesystem::path ContentDir() {
            "content/media";
 }
 
+// The world colour sets as the generator derives them.
+std::vector<ColourValues> WorldSets() {
+    const auto dir = ContentDir().parent_path() / "colours";
+    ColourInputs inputs;
+    ReadGivenSets(*DataFile::Load(dir / "given.csv"), inputs);
+    ReadDerivation(*DataFile::Load(dir / "derivation.csv"), inputs);
+    ReadCopies(*DataFile::Load(dir / "copies.csv"), inputs);
+    ReadTails(*DataFile::Load(dir / "tails.csv"), inputs);
+    return DeriveColourSets(inputs);
+}
+
+// The colour the build gave a generated texture.
+std::string GeneratedColour(const std::string& path) {
+    const auto asset = engine::Resources::Load<engine::TextAsset>(path);
+    return asset == nullptr ? "no " + path : nlohmann::json::parse(asset->text()).value("color", "none");
+}
+
 // Every texture of the list, as the build generated it, read through the engine.
 TEST(GeneratedTexturesTest, EveryListedTextureLoadsWithItsSize) {
     engine::Resources::ResetForTests();
-    const auto textures = ReadTextures(*DataFile::Load(ContentDir() / "textures.csv"));
+    const std::vector<ColourValues> sets = WorldSets();
+    const auto textures = ReadTextures(*DataFile::Load(ContentDir() / "textures.csv"), &sets);
     ASSERT_GT(textures.size(), 75u * 8u);
     for (const SolidTexture& texture : textures) {
         const auto loaded = engine::Resources::Load<engine::Texture2D>(texture.path);
@@ -51,6 +72,29 @@ TEST(GeneratedTexturesTest, TheNamesTheCodeLoadsResolve) {
           "Base/Texture/WorldThumbnail/WorldThumbnail53", "UI/Atlas/GameAtlasTexture"}) {
         EXPECT_NE(engine::Resources::Load<engine::Texture2D>(path), nullptr) << path;
     }
+}
+
+// The pictures a step swaps to change a look differ: the float ball's theme 58 and 59 bodies, and
+// the ball quad's world textures, which the lowest quality shows: each in its world's ball colour,
+// so that the cushion's blink through the sets 0 to 6 changes the ball every time.
+TEST(GeneratedTexturesTest, TheTexturesAStepSwapsDiffer) {
+    engine::Resources::ResetForTests();
+    EXPECT_NE(GeneratedColour("Base/Role/shengjiachong01"), GeneratedColour("Base/Role/shengjiachong02"));
+    const std::vector<ColourValues> sets = WorldSets();
+    ASSERT_EQ(sets.size(), 75u);
+    std::set<std::string> blink;
+    for (size_t n = 0; n < sets.size(); ++n) {
+        const std::string colour = GeneratedColour("Base/Texture/World/BallQuad" + std::to_string(n));
+        const auto ball = *PartColour(sets[n], "BallDiffuseColor");
+        char expected[9];
+        std::snprintf(expected, sizeof expected, "%02X%02X%02XFF", static_cast<unsigned>(std::lround(ball[0])),
+                      static_cast<unsigned>(std::lround(ball[1])), static_cast<unsigned>(std::lround(ball[2])));
+        EXPECT_EQ(colour, expected) << "BallQuad" << n;
+        if (n < 7) {
+            blink.insert(colour);
+        }
+    }
+    EXPECT_EQ(blink.size(), 7u);
 }
 
 TEST(GeneratedTexturesTest, TheAtlasHoldsEverySpriteNameInItsOwnCell) {
@@ -120,6 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, MalformedTextureRowTest,
     ::testing::Values(
         BadTextureRow{"BadColour", TEXTURE_HEADER "Icon/frag,,,8,8,FFFFFF\n", false, 2, "RRGGBBAA"},
+        BadTextureRow{"UnknownSetColour", TEXTURE_HEADER "I/f{n},0,3,8,8,BallColour\n", false, 2, "RRGGBBAA"},
+        BadTextureRow{"SetColourWithoutRange", TEXTURE_HEADER "Icon/frag,,,8,8,BallDiffuseColor\n", false, 2,
+                      "needs a range"},
         BadTextureRow{"ZeroWidth", TEXTURE_HEADER "Icon/frag,,,0,8,FFFFFFFF\n", false, 2, "pixels"},
         BadTextureRow{"RangeWithoutPlaceholder", TEXTURE_HEADER "Icon/frag,1,3,8,8,FFFFFFFF\n", false, 2, "{n}"},
         BadTextureRow{"PlaceholderWithoutRange", TEXTURE_HEADER "Icon/f{n},,,8,8,FFFFFFFF\n", false, 2, "{n}"},
