@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "CheckReach.h"
 #include "CheckSession.h"
 #include "WorldPlay.h"
 #include "engine/assets/AudioClip.h"
@@ -529,6 +530,9 @@ void OpenEveryPage(game::HeadlessRun& run, PlayWatch& watch) {
     game::ViewModuleManager& views = game::Singleton<game::ViewModuleManager>::GetInstance();
     const std::vector<std::string> names(views.Keys().begin(), views.Keys().end());
     for (const std::string& name : names) {
+        if (!reach::PlayerMeets(name)) {
+            continue;
+        }
         views.OpenView(name);
         watch.Flush();  // what opening it did
         for (int32_t frame = 0; frame < run.FramesFor(1.0f); ++frame) {
@@ -536,6 +540,7 @@ void OpenEveryPage(game::HeadlessRun& run, PlayWatch& watch) {
             watch.Flush();
         }
         watch.Sample();
+        reach::TapEveryButton(run, name, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }});
         views.CloseView(name);
         run.StepFrame();
         watch.Flush();
@@ -553,6 +558,7 @@ int CheckPlay(Findings& findings, const std::vector<int32_t>& worlds) {
     watch.findings = &findings;
     watch.Install();
     watch.recording = true;
+    reach::LoadAds(true);
     game::HeadlessRun::Options options;
     game::HeadlessRun run(options);
     if (!run.Boot()) {
@@ -597,6 +603,12 @@ int CheckPlay(Findings& findings, const std::vector<int32_t>& worlds) {
     }
     // The pages again, as the worlds played have left the player's store.
     OpenEveryPage(run, watch);
+    std::vector<std::string> problems;
+    reach::PlayAsPlayers(run, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }}, problems);
+    for (const std::string& problem : problems) {
+        std::printf("%s\n", problem.c_str());
+        ++failures;
+    }
     for (int32_t value = 0; value <= static_cast<int32_t>(game::MaterialName::DisplayDefaultBall); ++value) {
         const auto material = static_cast<game::MaterialName>(value);
         if (material == game::MaterialName::LaserSafe) {
