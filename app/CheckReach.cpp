@@ -20,8 +20,10 @@
 #include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
 #include "level/UnlockDataModule.h"
+#include "pages/recommend/RecommendLevelDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "run/GameManager.h"
+#include "run/MenuController.h"
 #include "run/MenuViewOptions.h"
 #include "run/RunState.h"
 #include "startup/HeadlessRun.h"
@@ -110,13 +112,57 @@ void Tap(game::HeadlessRun& run, engine::GameObject& object) {
     driver.Tap(engine::UITouchDriver::ScreenPointOf(object, *ui));
 }
 
+engine::GameObject* Shown(std::string_view page, const char* name) {
+    engine::GameObject* root = Views().IsViewOpen(page) ? Views().GetViewObject(page) : nullptr;
+    if (root == nullptr) {
+        return nullptr;
+    }
+    for (engine::Transform* node : root->transform()->Walk(false)) {
+        if (node->gameObject()->name == name) {
+            return node->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+// A tap on the overlay's object as a player's finger makes it; false when none shows there.
+bool TapShown(game::HeadlessRun& run, std::string_view page, const char* name) {
+    engine::GameObject* object = Shown(page, name);
+    if (object == nullptr || !Touchable(*object)) {
+        return false;
+    }
+    run.LiftPilot();
+    run.SetPilotActive(false);
+    Tap(run, *object);
+    run.SetPilotActive(true);
+    return true;
+}
+
+// A dialog over the start (a ball's trial used up, a level tried) read and answered yes, as a
+// player goes on.
+void AnswerDialogs(game::HeadlessRun& run, const Watch& watch) {
+    for (int32_t tap = 0; tap < 3 && Views().IsViewOpen("DialogYesViewModule"); ++tap) {
+        if (std::getenv("REACH_TRACE") != nullptr) {
+            for (const std::string& text : game::HeadlessRun::ShownTexts("DialogYesViewModule")) {
+                std::fprintf(stderr, "DIALOG %s\n", text.c_str());
+            }
+        }
+        if (!TapShown(run, "DialogYesViewModule", "yesButton")) {
+            break;
+        }
+        Step(run, watch, 0.5f);
+    }
+}
+
+// The menu's controller lives only outside a run.
 bool InRun() {
-    return !bench::MenuReady() && (game::GameManager::runReady || game::RunState::GameStarted);
+    return game::MenuController::Current() == nullptr && game::GameManager::runReady;
 }
 
 // A run a tap started, played by the pilot to its hand-over; then back to the menu.
 void PlayOutAndLeave(game::HeadlessRun& run, const Watch& watch) {
     if (InRun()) {
+        AnswerDialogs(run, watch);
         run.ResetResult();
         run.PlayOut([&watch](const game::HeadlessRun::Progress&) { watch.frame(); });
     }
@@ -129,11 +175,18 @@ void PlayOutAndLeave(game::HeadlessRun& run, const Watch& watch) {
 void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const Watch& watch) {
     if (!bench::MenuReady()) {
         // A level on its way: its loading ends in the run.
-        for (int32_t frame = 0; frame < run.FramesFor(10.0f) && !bench::MenuReady() && !game::GameManager::runReady;
-             ++frame) {
+        for (int32_t frame = 0; frame < run.FramesFor(10.0f) && !bench::MenuReady() && !InRun(); ++frame) {
             run.StepFrame();
             watch.frame();
         }
+    }
+    if (std::getenv("REACH_TRACE") != nullptr && !bench::MenuReady()) {
+        std::string open;
+        for (const std::string& name : OpenPages()) {
+            open += name + " ";
+        }
+        std::fprintf(stderr, "LEAVE ready %d started %d over %d pages %s\n", game::GameManager::runReady ? 1 : 0,
+                     game::RunState::GameStarted ? 1 : 0, game::RunState::GameOver ? 1 : 0, open.c_str());
     }
     if (InRun()) {
         PlayOutAndLeave(run, watch);
@@ -155,10 +208,8 @@ void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const Wa
     if (!bench::MenuReady()) {
         bench::ReturnToMenu(run);
     }
-    for (const std::string& name : before) {
-        if (!Views().IsViewOpen(name)) {
-            Views().OpenView(name);  // a base page the tap closed, as the menu shows it
-        }
+    if (before.contains("LoginViewModule") && !Views().IsViewOpen("LoginViewModule")) {
+        Views().OpenView("LoginViewModule");  // the home page a tap left, as the menu shows it again
     }
     watch.frame();
 }
@@ -215,7 +266,8 @@ void TapEveryButton(game::HeadlessRun& run, const std::string& page, const Watch
     std::set<std::string> before = OpenPages();
     before.erase(page);
     for (const std::string& path : Buttons(root)) {
-        if (!Tapped().insert(page + "|" + path).second) {
+        const bool online = engine::AdMediation::IsRewardedVideoReady();
+        if (!Tapped().insert(page + "|" + path + (online ? "|video" : "|none")).second) {
             continue;
         }
         if (!Views().IsViewOpen(page)) {
@@ -244,32 +296,6 @@ void TapEveryButton(game::HeadlessRun& run, const std::string& page, const Watch
 }
 
 namespace {
-
-engine::GameObject* Shown(std::string_view page, const char* name) {
-    engine::GameObject* root = Views().IsViewOpen(page) ? Views().GetViewObject(page) : nullptr;
-    if (root == nullptr) {
-        return nullptr;
-    }
-    for (engine::Transform* node : root->transform()->Walk(false)) {
-        if (node->gameObject()->name == name) {
-            return node->gameObject();
-        }
-    }
-    return nullptr;
-}
-
-// A tap on the overlay's object as a player's finger makes it; false when none shows there.
-bool TapShown(game::HeadlessRun& run, std::string_view page, const char* name) {
-    engine::GameObject* object = Shown(page, name);
-    if (object == nullptr || !Touchable(*object)) {
-        return false;
-    }
-    run.LiftPilot();
-    run.SetPilotActive(false);
-    Tap(run, *object);
-    run.SetPilotActive(true);
-    return true;
-}
 
 struct Plan {
     int32_t level = 1;   // entered from the menu; 0: the level the last run's result pages lead to
@@ -301,6 +327,15 @@ void PlayRun(game::HeadlessRun& run, const Watch& watch, const Plan& plan, std::
     }
     run.StepUntil([] { return game::GameManager::runReady; }, run.FramesFor(10.0f));
     watch.frame();
+    if (std::getenv("REACH_TRACE") != nullptr) {
+        std::string open;
+        for (const std::string& name : OpenPages()) {
+            open += name + " ";
+        }
+        std::fprintf(stderr, "RUN %d ready %d menu %d pages %s taps %zu\n", level, game::GameManager::runReady ? 1 : 0,
+                     bench::MenuReady() ? 1 : 0, open.c_str(), run.result().homeTaps.size());
+    }
+    AnswerDialogs(run, watch);
     constexpr const char* kOverlay = "MainViewModule";
     if (TapShown(run, kOverlay, "Icon_Defaultball")) {
         Step(run, watch, 1.0f);
@@ -356,6 +391,11 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     if (!game::DeviceQualityChecker::QualityIsPour()) {
         problems.push_back("reach: the settings page did not choose the lowest quality");
     }
+    // A later day's launch recommends a level the player has not finished: its popup and the
+    // result pages' card for it.
+    game::EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "12");
+    game::RecommendLevelDataModule::freePlayPending = true;
+    watch.tour();
     PlayRun(run, watch, {19, 1.0f, true, true}, problems);
     PlayRun(run, watch, {20, 0.3f, false, false}, problems);
     PlayRun(run, watch, {21, 1.0f, false, false}, problems);

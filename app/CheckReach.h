@@ -16,10 +16,11 @@ class HeadlessRun;
 namespace reach {
 
 // What the check does after each frame the reach steps: `frame` judges what the frame showed,
-// `look` samples what is on screen now.
+// `look` samples what is on screen now, `tour` opens every page from the menu.
 struct Watch {
     std::function<void()> frame;
     std::function<void()> look;
+    std::function<void()> tour;
 };
 
 // The ad stand-in as the shipped executable sets it (a rewarded video and an interstitial
@@ -31,7 +32,8 @@ void LoadAds(bool loaded);
 // could have).
 bool PlayerMeets(std::string_view page);
 
-// Every button a player can tap on the open page, tapped once, each from the page as it opened;
+// Every button a player can tap on the open page, tapped once with a video loaded and once
+// without, each from the page as it opened;
 // what a tap opens is stepped, then left, and the page opened again for the next button.
 void TapEveryButton(game::HeadlessRun& run, const std::string& page, const Watch& watch);
 

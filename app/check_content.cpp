@@ -540,7 +540,7 @@ void OpenEveryPage(game::HeadlessRun& run, PlayWatch& watch) {
             watch.Flush();
         }
         watch.Sample();
-        reach::TapEveryButton(run, name, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }});
+        reach::TapEveryButton(run, name, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }, nullptr});
         views.CloseView(name);
         run.StepFrame();
         watch.Flush();
@@ -594,6 +594,9 @@ int CheckPlay(Findings& findings, const std::vector<int32_t>& worlds) {
                 }
             });
         std::printf("world %d played\n", world);
+        if (world == worlds[worlds.size() / 2]) {
+            OpenEveryPage(run, watch);  // the pages with the player's progress part done
+        }
         if (!outcome.fromMenu || outcome.percent < 100) {
             std::printf("world %d: %s (%d %%)\n", world,
                         outcome.fromMenu ? "the play did not reach its end" : "the menu was not reached before it",
@@ -604,7 +607,8 @@ int CheckPlay(Findings& findings, const std::vector<int32_t>& worlds) {
     // The pages again, as the worlds played have left the player's store.
     OpenEveryPage(run, watch);
     std::vector<std::string> problems;
-    reach::PlayAsPlayers(run, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }}, problems);
+    reach::PlayAsPlayers(run, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }, [&] { OpenEveryPage(run, watch); }},
+                         problems);
     for (const std::string& problem : problems) {
         std::printf("%s\n", problem.c_str());
         ++failures;
