@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <set>
 
 #include "WorldPlay.h"
@@ -16,16 +15,12 @@
 #include "engine/ui/UITouchDriver.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
-#include "framework/EventDispatcher.h"
-#include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
 #include "level/UnlockDataModule.h"
 #include "pages/recommend/RecommendLevelDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "run/GameManager.h"
 #include "run/MenuController.h"
-#include "run/MenuViewOptions.h"
-#include "run/RunState.h"
 #include "startup/HeadlessRun.h"
 
 namespace reach {
@@ -108,7 +103,7 @@ void Tap(game::HeadlessRun& run, engine::GameObject& object) {
     if (ui == nullptr) {
         return;
     }
-    engine::UITouchDriver driver([&run] { run.StepFrame(); }, 1.0f / 60.0f);
+    engine::UITouchDriver driver([&run] { run.StepFrame(); }, 1.0f / static_cast<float>(run.FramesFor(1.0f)));
     driver.Tap(engine::UITouchDriver::ScreenPointOf(object, *ui));
 }
 
@@ -125,7 +120,7 @@ engine::GameObject* Shown(std::string_view page, const char* name) {
     return nullptr;
 }
 
-// A tap on the overlay's object as a player's finger makes it; false when none shows there.
+// A tap on the open page's object of that name as a finger makes it; false when none shows there.
 bool TapShown(game::HeadlessRun& run, std::string_view page, const char* name) {
     engine::GameObject* object = Shown(page, name);
     if (object == nullptr || !Touchable(*object)) {
@@ -142,11 +137,6 @@ bool TapShown(game::HeadlessRun& run, std::string_view page, const char* name) {
 // player goes on.
 void AnswerDialogs(game::HeadlessRun& run, const Watch& watch) {
     for (int32_t tap = 0; tap < 3 && Views().IsViewOpen("DialogYesViewModule"); ++tap) {
-        if (std::getenv("REACH_TRACE") != nullptr) {
-            for (const std::string& text : game::HeadlessRun::ShownTexts("DialogYesViewModule")) {
-                std::fprintf(stderr, "DIALOG %s\n", text.c_str());
-            }
-        }
         if (!TapShown(run, "DialogYesViewModule", "yesButton")) {
             break;
         }
@@ -170,40 +160,50 @@ void PlayOutAndLeave(game::HeadlessRun& run, const Watch& watch) {
     watch.frame();
 }
 
-// What a tap opened, left: the pages it opened closed (the home page's own tabs as the menu
-// leaves them), a run it started played out.
+// A level on its way after a tap (at once or after a page's count-down): stepped until it runs
+// or the menu is back; true when it runs.
+bool RunComes(game::HeadlessRun& run, const Watch& watch) {
+    for (int32_t frame = 0; frame < run.FramesFor(10.0f) && !bench::MenuReady() && !InRun(); ++frame) {
+        run.StepFrame();
+        watch.frame();
+    }
+    return InRun();
+}
+
+// What a tap opened, left: the pages it opened closed by their own way out where they have one,
+// a run it started played out.
 void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const Watch& watch) {
-    if (!bench::MenuReady()) {
-        // A level on its way: its loading ends in the run.
-        for (int32_t frame = 0; frame < run.FramesFor(10.0f) && !bench::MenuReady() && !InRun(); ++frame) {
-            run.StepFrame();
-            watch.frame();
-        }
-    }
-    if (std::getenv("REACH_TRACE") != nullptr && !bench::MenuReady()) {
-        std::string open;
-        for (const std::string& name : OpenPages()) {
-            open += name + " ";
-        }
-        std::fprintf(stderr, "LEAVE ready %d started %d over %d pages %s\n", game::GameManager::runReady ? 1 : 0,
-                     game::RunState::GameStarted ? 1 : 0, game::RunState::GameOver ? 1 : 0, open.c_str());
-    }
-    if (InRun()) {
+    if (RunComes(run, watch)) {
         PlayOutAndLeave(run, watch);
         return;
     }
     for (int32_t round = 0; round < 3; ++round) {
         bool closed = false;
         for (const std::string& name : OpenPages()) {
-            if (!before.contains(name)) {
+            if (before.contains(name)) {
+                continue;
+            }
+            closed = true;
+            bool tapped = false;
+            for (const char* out : {"close", "btn_close", "Close", "CloseButton", "All_close", "close_pic", "noButton"}) {
+                if (!tapped && TapShown(run, name, out)) {
+                    tapped = true;
+                    Step(run, watch, 0.3f);
+                }
+            }
+            if (Views().IsViewOpen(name)) {
                 Views().CloseView(name);
-                closed = true;
             }
         }
         if (!closed) {
             break;
         }
         Step(run, watch, 0.5f);
+    }
+    Step(run, watch, 0.5f);
+    if (RunComes(run, watch)) {
+        PlayOutAndLeave(run, watch);
+        return;
     }
     if (!bench::MenuReady()) {
         bench::ReturnToMenu(run);
@@ -213,7 +213,6 @@ void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const Wa
     }
     watch.frame();
 }
-
 
 // Pages of a run and of its end: a player taps them only there, so the runs below tap them.
 bool OfARun(std::string_view page) {
@@ -279,19 +278,12 @@ void TapEveryButton(game::HeadlessRun& run, const std::string& page, const Watch
         if (button == nullptr || !Touchable(*button)) {
             continue;  // gone or covered since the page opened: no player reaches it from here
         }
-        static const bool trace = std::getenv("REACH_TRACE") != nullptr;
-        if (trace) {
-            std::fprintf(stderr, "TAP %s : %s\n", page.c_str(), path.c_str());
-        }
         Tap(run, *button);
         Step(run, watch, 0.5f);
         watch.look();
         std::set<std::string> keep = before;
         keep.insert(page);
         Leave(run, keep, watch);
-        if (trace) {
-            std::fprintf(stderr, "  menu %d\n", bench::MenuReady() ? 1 : 0);
-        }
     }
 }
 
@@ -327,14 +319,6 @@ void PlayRun(game::HeadlessRun& run, const Watch& watch, const Plan& plan, std::
     }
     run.StepUntil([] { return game::GameManager::runReady; }, run.FramesFor(10.0f));
     watch.frame();
-    if (std::getenv("REACH_TRACE") != nullptr) {
-        std::string open;
-        for (const std::string& name : OpenPages()) {
-            open += name + " ";
-        }
-        std::fprintf(stderr, "RUN %d ready %d menu %d pages %s taps %zu\n", level, game::GameManager::runReady ? 1 : 0,
-                     bench::MenuReady() ? 1 : 0, open.c_str(), run.result().homeTaps.size());
-    }
     AnswerDialogs(run, watch);
     constexpr const char* kOverlay = "MainViewModule";
     if (TapShown(run, kOverlay, "Icon_Defaultball")) {
