@@ -2,7 +2,9 @@
 //
 //   game_content_check templates        every object template of the resource roots
 //   game_content_check play [LEVEL...]  the shipped start-up: every world played once by the
-//                                       autopilot, then every registered page opened
+//                                       autopilot, every registered page opened and its buttons
+//                                       tapped, then the runs and states a player reaches
+//                                       (CheckReach.h)
 //
 // Over the templates: every sound source names a clip that exists (unless its row says the game
 // gives the clip as it plays), every renderer a material that exists, every sprite a picture its
