@@ -2,7 +2,9 @@
 //
 //   game_content_check templates        every object template of the resource roots
 //   game_content_check play [LEVEL...]  the shipped start-up: every world played once by the
-//                                       autopilot, then every registered page opened
+//                                       autopilot, every registered page opened and its buttons
+//                                       tapped, then the runs and states a player reaches
+//                                       (CheckReach.h)
 //
 // Over the templates: every sound source names a clip that exists (unless its row says the game
 // gives the clip as it plays), every renderer a material that exists, every sprite a picture its
@@ -32,6 +34,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "CheckReach.h"
 #include "CheckSession.h"
 #include "WorldPlay.h"
 #include "engine/assets/AudioClip.h"
@@ -529,6 +532,9 @@ void OpenEveryPage(game::HeadlessRun& run, PlayWatch& watch) {
     game::ViewModuleManager& views = game::Singleton<game::ViewModuleManager>::GetInstance();
     const std::vector<std::string> names(views.Keys().begin(), views.Keys().end());
     for (const std::string& name : names) {
+        if (!reach::PlayerMeets(name)) {
+            continue;
+        }
         views.OpenView(name);
         watch.Flush();  // what opening it did
         for (int32_t frame = 0; frame < run.FramesFor(1.0f); ++frame) {
@@ -536,6 +542,7 @@ void OpenEveryPage(game::HeadlessRun& run, PlayWatch& watch) {
             watch.Flush();
         }
         watch.Sample();
+        reach::TapEveryButton(run, name, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }, nullptr});
         views.CloseView(name);
         run.StepFrame();
         watch.Flush();
@@ -553,6 +560,7 @@ int CheckPlay(Findings& findings, const std::vector<int32_t>& worlds) {
     watch.findings = &findings;
     watch.Install();
     watch.recording = true;
+    reach::LoadAds(true);
     game::HeadlessRun::Options options;
     game::HeadlessRun run(options);
     if (!run.Boot()) {
@@ -588,6 +596,9 @@ int CheckPlay(Findings& findings, const std::vector<int32_t>& worlds) {
                 }
             });
         std::printf("world %d played\n", world);
+        if (world == worlds[worlds.size() / 2]) {
+            OpenEveryPage(run, watch);  // the pages with the player's progress part done
+        }
         if (!outcome.fromMenu || outcome.percent < 100) {
             std::printf("world %d: %s (%d %%)\n", world,
                         outcome.fromMenu ? "the play did not reach its end" : "the menu was not reached before it",
@@ -597,6 +608,13 @@ int CheckPlay(Findings& findings, const std::vector<int32_t>& worlds) {
     }
     // The pages again, as the worlds played have left the player's store.
     OpenEveryPage(run, watch);
+    std::vector<std::string> problems;
+    reach::PlayAsPlayers(run, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }, [&] { OpenEveryPage(run, watch); }},
+                         problems);
+    for (const std::string& problem : problems) {
+        std::printf("%s\n", problem.c_str());
+        ++failures;
+    }
     for (int32_t value = 0; value <= static_cast<int32_t>(game::MaterialName::DisplayDefaultBall); ++value) {
         const auto material = static_cast<game::MaterialName>(value);
         if (material == game::MaterialName::LaserSafe) {

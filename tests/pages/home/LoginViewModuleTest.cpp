@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 
 #include "HomeFixture.h"
 #include "engine/device/AdMediation.h"
@@ -256,6 +258,20 @@ TEST_F(LoginViewModuleTest, ListEntryHidesPageLabelsAndArrowsAfterEveryMove) {
     EXPECT_TRUE(fixed->Find("CloseButton")->gameObject()->activeSelf());
     EXPECT_FALSE(fixed->Find("LevelListPanel")->gameObject()->activeSelf());
     EXPECT_FALSE(fixed->Find("RightButton")->gameObject()->GetComponent<engine::UISprite>()->enabled());
+}
+
+// Entered by default, the world pages show the level list panel, and it draws: a picture of its atlas.
+TEST_F(LoginViewModuleTest, DefaultEntryShowsTheLevelListPanelDrawn) {
+    Open(6);
+    Post(LMT::CC_LOGINVIEW_REFRESH_SELECTTYPE, SelectType::DefaultIn);
+    GoTo(2);
+    const engine::GameObject* panel = pool->m_selectLevelForDontMove->transform()->Find("LevelListPanel")->gameObject();
+    ASSERT_TRUE(panel->activeInHierarchy());
+    const auto* sprite = panel->GetComponent<engine::UISprite>();
+    ASSERT_NE(sprite, nullptr);
+    const auto atlas = engine::Resources::Load<engine::UIAtlas>(sprite->atlas.empty() ? "UI/Atlas/GameAtlas" : sprite->atlas);
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_NE(atlas->GetSprite(sprite->spriteName), nullptr) << sprite->spriteName;
 }
 
 TEST_F(LoginViewModuleTest, OpeningShowsThePendingLevelOrTheLastWorld) {

@@ -1,0 +1,390 @@
+#include "CheckReach.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "WorldPlay.h"
+#include "diagnostics/DeviceQualityChecker.h"
+#include "engine/device/AdMediation.h"
+#include "engine/runtime/Parse.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UITouchDriver.h"
+#include "foundation/Singleton.h"
+#include "framework/DataModuleManager.h"
+#include "framework/ViewModuleManager.h"
+#include "level/UnlockDataModule.h"
+#include "pages/recommend/RecommendLevelDataModule.h"
+#include "persistence/EncodeConfig.h"
+#include "run/GameManager.h"
+#include "run/MenuController.h"
+#include "startup/HeadlessRun.h"
+
+namespace reach {
+namespace {
+
+using game::ViewModuleManager;
+using Key = game::EncodeConfig::Key;
+
+ViewModuleManager& Views() {
+    return game::Singleton<ViewModuleManager>::GetInstance();
+}
+
+void Step(game::HeadlessRun& run, const Watch& watch, float seconds) {
+    for (int32_t frame = 0, frames = run.FramesFor(seconds); frame < frames; ++frame) {
+        run.StepFrame();
+        watch.frame();
+    }
+}
+
+std::set<std::string> OpenPages() {
+    std::set<std::string> open;
+    for (const std::string& name : Views().Keys()) {
+        if (Views().IsViewOpen(name)) {
+            open.insert(name);
+        }
+    }
+    return open;
+}
+
+// The path below the page's root, names joined by "/".
+std::string Below(const engine::GameObject* root, const engine::Transform* node) {
+    std::string path;
+    for (const engine::Transform* at = node; at != nullptr && at != root->transform(); at = at->parent()) {
+        path = path.empty() ? at->gameObject()->name : at->gameObject()->name + "/" + path;
+    }
+    return path;
+}
+
+engine::GameObject* AtPath(engine::GameObject* root, const std::string& path) {
+    for (engine::Transform* node : root->transform()->Walk(false)) {
+        if (Below(root, node) == path) {
+            return node->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+engine::UICamera* Camera() {
+    return engine::UITouchDriver::CameraOf(Views().GetRoot());
+}
+
+// Where a finger put on the object lands: the object (or a part of it) when nothing lies over it.
+bool Touchable(engine::GameObject& object) {
+    engine::UICamera* ui = Camera();
+    if (ui == nullptr || !object.activeInHierarchy()) {
+        return false;
+    }
+    engine::GameObject* under = ui->Raycast(engine::UITouchDriver::ScreenPointOf(object, *ui));
+    return under != nullptr && under->transform()->IsChildOf(object.transform());
+}
+
+// The buttons a player sees on the page: the live touch areas in front at their own point.
+std::vector<std::string> Buttons(engine::GameObject* root) {
+    std::vector<std::string> buttons;
+    for (engine::BoxCollider* collider : root->GetComponentsInChildren<engine::BoxCollider>(false)) {
+        engine::GameObject* object = collider->gameObject();
+        if (!collider->enabled() || !Touchable(*object)) {
+            continue;
+        }
+        std::string path = Below(root, object->transform());
+        if (std::find(buttons.begin(), buttons.end(), path) == buttons.end()) {
+            buttons.push_back(std::move(path));
+        }
+    }
+    return buttons;
+}
+
+void Tap(game::HeadlessRun& run, engine::GameObject& object) {
+    engine::UICamera* ui = Camera();
+    if (ui == nullptr) {
+        return;
+    }
+    engine::UITouchDriver driver([&run] { run.StepFrame(); }, 1.0f / static_cast<float>(run.FramesFor(1.0f)));
+    driver.Tap(engine::UITouchDriver::ScreenPointOf(object, *ui));
+}
+
+engine::GameObject* Shown(std::string_view page, const char* name) {
+    engine::GameObject* root = Views().IsViewOpen(page) ? Views().GetViewObject(page) : nullptr;
+    if (root == nullptr) {
+        return nullptr;
+    }
+    for (engine::Transform* node : root->transform()->Walk(false)) {
+        if (node->gameObject()->name == name) {
+            return node->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+// A tap on the open page's object of that name as a finger makes it; false when none shows there.
+bool TapShown(game::HeadlessRun& run, std::string_view page, const char* name) {
+    engine::GameObject* object = Shown(page, name);
+    if (object == nullptr || !Touchable(*object)) {
+        return false;
+    }
+    run.LiftPilot();
+    run.SetPilotActive(false);
+    Tap(run, *object);
+    run.SetPilotActive(true);
+    return true;
+}
+
+// A dialog over the start (a ball's trial used up, a level tried) read and answered yes, as a
+// player goes on.
+void AnswerDialogs(game::HeadlessRun& run, const Watch& watch) {
+    for (int32_t tap = 0; tap < 3 && Views().IsViewOpen("DialogYesViewModule"); ++tap) {
+        if (!TapShown(run, "DialogYesViewModule", "yesButton")) {
+            break;
+        }
+        Step(run, watch, 0.5f);
+    }
+}
+
+// The menu's controller lives only outside a run.
+bool InRun() {
+    return game::MenuController::Current() == nullptr && game::GameManager::runReady;
+}
+
+// A run a tap started, played by the pilot to its hand-over; then back to the menu.
+void PlayOutAndLeave(game::HeadlessRun& run, const Watch& watch) {
+    if (InRun()) {
+        AnswerDialogs(run, watch);
+        run.ResetResult();
+        run.PlayOut([&watch](const game::HeadlessRun::Progress&) { watch.frame(); });
+    }
+    bench::ReturnToMenu(run);
+    watch.frame();
+}
+
+// A level on its way after a tap (at once or after a page's count-down): stepped until it runs
+// or the menu is back; true when it runs.
+bool RunComes(game::HeadlessRun& run, const Watch& watch) {
+    for (int32_t frame = 0; frame < run.FramesFor(10.0f) && !bench::MenuReady() && !InRun(); ++frame) {
+        run.StepFrame();
+        watch.frame();
+    }
+    return InRun();
+}
+
+// What a tap opened, left: the pages it opened closed by their own way out where they have one,
+// a run it started played out.
+void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const Watch& watch) {
+    if (RunComes(run, watch)) {
+        PlayOutAndLeave(run, watch);
+        return;
+    }
+    for (int32_t round = 0; round < 3; ++round) {
+        bool closed = false;
+        for (const std::string& name : OpenPages()) {
+            if (before.contains(name)) {
+                continue;
+            }
+            closed = true;
+            bool tapped = false;
+            for (const char* out : {"close", "btn_close", "Close", "CloseButton", "All_close", "close_pic", "noButton"}) {
+                if (!tapped && TapShown(run, name, out)) {
+                    tapped = true;
+                    Step(run, watch, 0.3f);
+                }
+            }
+            if (Views().IsViewOpen(name)) {
+                Views().CloseView(name);
+            }
+        }
+        if (!closed) {
+            break;
+        }
+        Step(run, watch, 0.5f);
+    }
+    Step(run, watch, 0.5f);
+    if (RunComes(run, watch)) {
+        PlayOutAndLeave(run, watch);
+        return;
+    }
+    if (!bench::MenuReady()) {
+        bench::ReturnToMenu(run);
+    }
+    if (before.contains("LoginViewModule") && !Views().IsViewOpen("LoginViewModule")) {
+        Views().OpenView("LoginViewModule");  // the home page a tap left, as the menu shows it again
+    }
+    watch.frame();
+}
+
+// Pages of a run and of its end: a player taps them only there, so the runs below tap them.
+bool OfARun(std::string_view page) {
+    for (const char* name :
+         {"LoadingViewModule", "TopViewModule", "MainViewModule", "PromptViewModule", "TutorialViewModule",
+          "ResultNormalViewModule", "ArchivePointResurrectionViewModule", "InSituResurrectionViewModule",
+          "PurchaseSuperHeartViewModule", "ArchivingPopViewModule", "ResultDoubleRewardViewModule",
+          "ResultCountDownViewModule", "ResultLevelViewModule", "ResultWelfareViewModule", "TicketsUseUpViewModule",
+          "ClimbingTowerViewModule", "ProcessingViewModule", "ToastViewModule"}) {
+        if (page == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::set<std::string>& Tapped() {
+    static std::set<std::string> tapped;  // "page|path": each button once in the whole check
+    return tapped;
+}
+
+}  // namespace
+
+void LoadAds(bool loaded) {
+    engine::AdMediation::SetRewardedVideoReady(loaded);
+    engine::AdMediation::SetInterstitialReady(loaded);
+}
+
+bool PlayerMeets(std::string_view page) {
+    if (page == "RecommendLevelViewModule") {
+        // Shown only when the day's choice stored a level.
+        int32_t level = 0;
+        engine::TryParseInt(game::EncodeConfig::GetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "0"), level);
+        return level != 0;
+    }
+    if (page == "UnlockViewModule") {
+        // Opened on a locked level the player chose.
+        const auto* unlock = game::Singleton<game::DataModuleManager>::GetInstance().GetModule<game::UnlockDataModule>(
+            "UnlockDataModule");
+        return unlock != nullptr && unlock->GetPendingLevel() > 0;
+    }
+    return true;
+}
+
+void TapEveryButton(game::HeadlessRun& run, const std::string& page, const Watch& watch) {
+    engine::GameObject* root = Views().IsViewOpen(page) ? Views().GetViewObject(page) : nullptr;
+    if (root == nullptr || (OfARun(page) && bench::MenuReady())) {
+        return;
+    }
+    std::set<std::string> before = OpenPages();
+    before.erase(page);
+    for (const std::string& path : Buttons(root)) {
+        const bool online = engine::AdMediation::IsRewardedVideoReady();
+        if (!Tapped().insert(page + "|" + path + (online ? "|video" : "|none")).second) {
+            continue;
+        }
+        if (!Views().IsViewOpen(page)) {
+            Views().OpenView(page);
+            Step(run, watch, 0.5f);
+        }
+        engine::GameObject* pageRoot = Views().IsViewOpen(page) ? Views().GetViewObject(page) : nullptr;
+        engine::GameObject* button = pageRoot == nullptr ? nullptr : AtPath(pageRoot, path);
+        if (button == nullptr || !Touchable(*button)) {
+            continue;  // gone or covered since the page opened: no player reaches it from here
+        }
+        Tap(run, *button);
+        Step(run, watch, 0.5f);
+        watch.look();
+        std::set<std::string> keep = before;
+        keep.insert(page);
+        Leave(run, keep, watch);
+    }
+}
+
+namespace {
+
+struct Plan {
+    int32_t level = 1;   // entered from the menu; 0: the level the last run's result pages lead to
+    float skill = 1.0f;  // low: it misses crowns, pickups, holes and enemies
+    bool failing = false;  // steers off the track after a stretch: falls, revives
+    bool shield = false;   // arms a shield before the start
+};
+
+// One run as a player makes it: the ball-switch strip opened and closed before the start, a
+// shield armed when asked, the pilot to the hand-over, every button of the result page it ends on.
+void PlayRun(game::HeadlessRun& run, const Watch& watch, const Plan& plan, std::vector<std::string>& problems) {
+    run.SetPilot(plan.skill, plan.failing);
+    int32_t level = plan.level;
+    if (level == 0) {
+        level = run.FollowToNextRun();
+        if (level == 0) {
+            problems.push_back("reach: the result pages led to no next run");
+            return;
+        }
+    } else {
+        if (!bench::ReturnToMenu(run)) {
+            problems.push_back("reach: the menu was not reached before level " + std::to_string(level));
+            return;
+        }
+        game::UnlockDataModule::SetLockState(level, game::UnlockDataModule::eLockState::UNLOCK);
+        run.ResetResult();
+        run.SetLevel(level);
+        run.Launch();
+    }
+    run.StepUntil([] { return game::GameManager::runReady; }, run.FramesFor(10.0f));
+    watch.frame();
+    AnswerDialogs(run, watch);
+    constexpr const char* kOverlay = "MainViewModule";
+    if (TapShown(run, kOverlay, "Icon_Defaultball")) {
+        Step(run, watch, 1.0f);
+        watch.look();
+        TapShown(run, kOverlay, "Icon_Defaultball");  // the ball in use again: the strip closes
+        Step(run, watch, 0.5f);
+    }
+    if (plan.shield && TapShown(run, kOverlay, "ShieldButton")) {
+        Step(run, watch, 0.5f);
+    }
+    int32_t frames = 0;
+    const auto result = run.PlayOut([&](const game::HeadlessRun::Progress&) {
+        watch.frame();
+        if (++frames % 30 == 0) {
+            watch.look();
+        }
+    });
+    std::printf("reach: level %d (skill %.1f%s%s) at %d%%: deaths %d, revives at a checkpoint %d, in place %d\n", level,
+                static_cast<double>(plan.skill), plan.failing ? ", steering off" : "", plan.shield ? ", shield armed" : "",
+                result.percent, result.deaths, result.checkpointRevives, result.inSituRevives);
+    if (!result.handedOver) {
+        problems.push_back("reach: level " + std::to_string(level) + " was not handed over to the result pages");
+    }
+}
+
+// The settings page's quality button tapped until the quality is the one wanted.
+void ChooseQuality(game::HeadlessRun& run, const Watch& watch, game::DeviceQuality quality) {
+    bench::ReturnToMenu(run);
+    Views().OpenView("SettingsViewModule");
+    Step(run, watch, 0.5f);
+    for (int32_t tap = 0; tap < 4 && game::DeviceQualityChecker::GetDeviceQuality() != quality; ++tap) {
+        TapShown(run, "SettingsViewModule", "QualityBgSprite");
+        Step(run, watch, 0.5f);
+    }
+    Views().CloseView("SettingsViewModule");
+    Step(run, watch, 0.5f);
+}
+
+}  // namespace
+
+void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::string>& problems) {
+    // Online, at the quality the device chose: a death by a fall with a shield armed, revived at a
+    // checkpoint and in place by a video; the same level again; a crown level after it, played
+    // badly; a normal level after that.
+    LoadAds(true);
+    PlayRun(run, watch, {9, 1.0f, true, true}, problems);
+    PlayRun(run, watch, {0, 1.0f, false, false}, problems);
+    PlayRun(run, watch, {10, 0.0f, false, false}, problems);
+    PlayRun(run, watch, {11, 1.0f, false, false}, problems);
+    // Offline at the lowest quality: the revive offers without a video, the crown level again.
+    LoadAds(false);
+    ChooseQuality(run, watch, game::DeviceQuality::Pour);
+    if (!game::DeviceQualityChecker::QualityIsPour()) {
+        problems.push_back("reach: the settings page did not choose the lowest quality");
+    }
+    // A later day's launch recommends a level the player has not finished: its popup and the
+    // result pages' card for it.
+    game::EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "12");
+    game::RecommendLevelDataModule::freePlayPending = true;
+    watch.tour();
+    PlayRun(run, watch, {19, 1.0f, true, true}, problems);
+    PlayRun(run, watch, {20, 0.3f, false, false}, problems);
+    PlayRun(run, watch, {21, 1.0f, false, false}, problems);
+    LoadAds(true);
+    bench::ReturnToMenu(run);
+}
+
+}  // namespace reach
