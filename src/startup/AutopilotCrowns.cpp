@@ -7,7 +7,7 @@ namespace {
 constexpr float kGemGain = 0.3f;
 // A player aims for a crown: it is worth a detour over the whole track, never a risk (a danger
 // or an unknown cell costs far more).
-constexpr float kCrownGain = 5.0f;
+constexpr float kCrownGain = 2.5f;
 
 }  // namespace
 

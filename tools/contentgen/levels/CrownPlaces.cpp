@@ -231,15 +231,25 @@ void PlaceCrowns(std::vector<SegmentValues>& level, const WorldPlan& plan, int32
     for (int32_t k = 0; k < count; ++k) {
         const int32_t target = static_cast<int32_t>((2 * static_cast<int64_t>(k) + 1) * total / (2 * count));
         const int32_t third = ThirdOf(target, total);
-        const Cell* best = nullptr;
-        for (const Cell& cell : rows) {
-            if (ThirdOf(cell.levelRow, total) != third ||
-                std::find(taken.begin(), taken.end(), cell.levelRow) != taken.end()) {
-                continue;
+        // On the spine lane where it is reachable near the target: the line a player rolls back to,
+        // which never holds a hole or a hazard.
+        const auto nearest = [&](bool spineOnly) {
+            const Cell* best = nullptr;
+            for (const Cell& cell : rows) {
+                if (ThirdOf(cell.levelRow, total) != third ||
+                    std::find(taken.begin(), taken.end(), cell.levelRow) != taken.end() ||
+                    (spineOnly && std::find(cell.lanes.begin(), cell.lanes.end(), kSpineLane) == cell.lanes.end())) {
+                    continue;
+                }
+                if (best == nullptr || std::abs(cell.levelRow - target) < std::abs(best->levelRow - target)) {
+                    best = &cell;
+                }
             }
-            if (best == nullptr || std::abs(cell.levelRow - target) < std::abs(best->levelRow - target)) {
-                best = &cell;
-            }
+            return best;
+        };
+        const Cell* best = nearest(true);
+        if (best == nullptr) {
+            best = nearest(false);
         }
         if (best == nullptr) {
             throw ContentError(plan.file, plan.line,
@@ -247,7 +257,18 @@ void PlaceCrowns(std::vector<SegmentValues>& level, const WorldPlan& plan, int32
                                    " of the level has no reachable plain ground left for crown place " +
                                    std::to_string(k + 1));
         }
-        const int32_t lane = best->lanes[static_cast<size_t>(draw.Between(0, static_cast<int32_t>(best->lanes.size()) - 1))];
+        // The lane nearest the spine, either side drawn from the seed.
+        int32_t closest = kLanes;
+        for (int32_t lane : best->lanes) {
+            closest = std::min(closest, std::abs(lane - kSpineLane));
+        }
+        std::vector<int32_t> lanes;
+        for (int32_t lane : best->lanes) {
+            if (std::abs(lane - kSpineLane) == closest) {
+                lanes.push_back(lane);
+            }
+        }
+        const int32_t lane = lanes[static_cast<size_t>(draw.Between(0, static_cast<int32_t>(lanes.size()) - 1))];
         level[best->segment][static_cast<size_t>(best->row)][static_cast<size_t>(lane)] = CrownValue();
         taken.push_back(best->levelRow);
     }

@@ -41,9 +41,10 @@ std::vector<CrownPlace> CrownPlacesOf(const std::vector<SegmentValues>& level);
 // from pads); pipes and teleports are not followed. By row and lane.
 std::vector<std::array<bool, kLanes>> ReachableFloor(const SegmentValues& values);
 
-// Puts `count` crown places on the world's Level segments, laid end to end: the k-th at the
+// Puts `count` crown places on the world's Level segments, laid end to end: the k-th on the
 // plain ground (`ground`) cell both reachable and nearest to the (k + 1/2)/count share of their
-// rows, so that each third of them holds one; the lane among a row's cells is drawn from the seed.
+// rows (on the spine lane where one is near enough, else the lane nearest it, either side drawn
+// from the seed), so that each third of them holds one.
 // Throws ContentError (naming the world) when a third holds no such cell.
 void PlaceCrowns(std::vector<SegmentValues>& level, const WorldPlan& plan, int32_t count);
 
