@@ -5,8 +5,9 @@ namespace game {
 namespace {
 
 constexpr float kGemGain = 0.3f;
-// A player aims for a crown: it is worth a detour over the whole track, never a risk (a danger
-// or an unknown cell costs far more).
+// A player aims for a crown: it is worth two lanes of steering, not three, and never a risk (a
+// danger or an unknown cell costs far more). Keener, the pilot swerves two lanes a row into
+// crowns at full speed and slips off beside them.
 constexpr float kCrownGain = 2.5f;
 
 }  // namespace

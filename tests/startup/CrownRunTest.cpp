@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,17 @@ engine::Transform* FindBelow(engine::Transform* parent, const std::string& name)
     return nullptr;
 }
 
+// Passes each crown place's deal on, noting it.
+struct Recording {
+    std::function<CrownType(int32_t&)> deal;
+    std::vector<std::pair<int32_t, CrownType>>* dealt;
+    CrownType operator()(int32_t& index) const {
+        const CrownType slot = deal(index);
+        dealt->emplace_back(index, slot);
+        return slot;
+    }
+};
+
 }  // namespace
 
 // A crown level played out by the pilot as a player aiming for its crowns: over the ten crown
@@ -39,19 +51,20 @@ TEST_F(HeadlessRunTest, ACrownLevelDealsItsCrownsAndBoxesAndItsCrownsReachTheHud
     const int32_t storedBefore = game::WorldProgressStore::GetCrowns(kLevel - 1);
     // What each crown place built was dealt, in the order they were built.
     std::vector<std::pair<int32_t, CrownType>> dealt;
-    const auto deal = game::GameManagerState::NextCrownSlot;
-    ASSERT_TRUE(deal);
-    game::GameManagerState::NextCrownSlot = [&dealt, deal](int32_t& index) {
-        const CrownType slot = deal(index);
-        dealt.emplace_back(index, slot);
-        return slot;
-    };
     game::UnlockDataModule::SetLockState(kLevel, game::UnlockDataModule::eLockState::UNLOCK);
     run->SetLevel(kLevel);
     run->SetPilotActive(true);
     run->ResetResult();
-    const HeadlessRun::Result result = run->Play(nullptr);
-    game::GameManagerState::NextCrownSlot = deal;
+    // The run sets its hook as it starts: noted from the first frame that finds it.
+    auto& hook = game::GameManagerState::NextCrownSlot;
+    const HeadlessRun::Result result = run->Play([&](const HeadlessRun::Progress&) {
+        if (hook && hook.target<Recording>() == nullptr) {
+            hook = Recording{hook, &dealt};
+        }
+    });
+    if (const Recording* recording = hook.target<Recording>()) {
+        hook = recording->deal;
+    }
     ASSERT_TRUE(result.handedOver);
     EXPECT_EQ(result.percent, 100);
 
