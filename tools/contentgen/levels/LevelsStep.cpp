@@ -87,11 +87,13 @@ void CheckAuthored(const Context& context, const WorldPlan& plan, const WorldBuc
     }
 }
 
-// Every level holds the crown places its level table row gives, on cells a ball gets to.
+// The crown places the world's Level segments hold for a run to meet as many as its level table
+// row gives.
 int32_t CrownPlacesOfWorld(const Context& context, const WorldPlan& plan, const WorldBuckets& buckets, int32_t goal) {
     return PlacesInSegments(CrownPlaceCounts(context).at(static_cast<size_t>(plan.world)), buckets.level, goal);
 }
 
+// Every level holds its crown places, on cells a ball gets to.
 void CheckCrownPlaces(const Context& context, const WorldPlan& plan, const WorldBuckets& buckets, int32_t goal) {
     const std::string fault = CrownFault(buckets.level, CrownPlacesOfWorld(context, plan, buckets, goal));
     if (!fault.empty()) {
