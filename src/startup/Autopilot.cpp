@@ -26,7 +26,6 @@ constexpr int32_t kLanes = Autopilot::kLanes;
 constexpr float kBlocked = 1.0e6f;
 constexpr float kOtherCost = 20.0f;  // a cell of an unknown kind: only when nothing plain is left
 constexpr float kLaneCost = 1.0f;    // each lane of steering, so that the pilot keeps its line
-constexpr float kGemGain = 0.3f;
 constexpr int32_t kNormalJumpRows = 4;
 constexpr int32_t kSuperJumpRows = 8;
 constexpr int32_t kSmartJumpRows = 2;  // the small pad of the bean worlds
@@ -51,7 +50,7 @@ bool Slidable(Cell cell) {
 float CellCost(const Autopilot::Sight& sight) {
     switch (sight.cell) {
         case Cell::Floor:
-            return sight.gem ? -kGemGain : 0.0f;
+            return -Autopilot::PickupGain(sight);
         case Cell::Jump:
             return 0.0f;
         case Cell::Other:
@@ -216,6 +215,7 @@ Autopilot::Sight Autopilot::See(const Tile* tile, bool upperFloor) {
                              ? Cell::Other
                              : Cell::Floor;
             sight.gem = tile->HasPickup && tile->IsNotScored();
+            sight.crown = SeesCrown(tile);
             return sight;
         default:
             sight.cell = Cell::Other;

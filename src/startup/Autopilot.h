@@ -36,6 +36,7 @@ public:
         Cell cell = Cell::Hole;
         int32_t jumpRows = 0;
         bool gem = false;
+        bool crown = false;  // a crown, or a crown level's box: worth steering lanes aside for
     };
     using Rows = std::vector<std::array<Sight, kLanes>>;  // rows ahead, the ball's row first; kMaxLookAhead read
 
@@ -43,6 +44,10 @@ public:
     // the second: a floor of the other floor does not carry it. A pipe's entry reads as a floor
     // until the rows ahead show its exit (SeeCarries).
     static Sight See(const Tile* tile, bool upperFloor = false);
+    // Whether a shown tile carries a crown (or a box) not taken yet.
+    static bool SeesCrown(const Tile* tile);
+    // What taking a pickup seen on a cell is worth against a lane of steering (which costs 1).
+    static float PickupGain(const Sight& sight);
     // Each pipe entry seen whose exit the rows show: a pad that lands the ball on the exit's row.
     static void SeeCarries(const std::vector<std::array<const Tile*, kLanes>>& tiles, Rows& rows);
     // Marks the cells the enemies seen on the rows sweep (rollers their row, hammers a side...).

@@ -17,7 +17,8 @@ using game::Autopilot;
 using Cell = Autopilot::Cell;
 
 // Rows written as the pilot sees them, the ball's row first: '.' floor, 'J' jump pad (4 rows),
-// 'S' super pad (8 rows), 'X' danger, ' ' hole, '?' something else, 'g' floor with a gem.
+// 'S' super pad (8 rows), 'X' danger, ' ' hole, '?' something else, 'g' floor with a gem, 'c' floor
+// with a crown.
 Autopilot::Rows Sight(const std::vector<std::string>& rows) {
     Autopilot::Rows seen(rows.size());
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -26,6 +27,7 @@ Autopilot::Rows Sight(const std::vector<std::string>& rows) {
             switch (rows[r][l]) {
                 case '.': s.cell = Cell::Floor; break;
                 case 'g': s.cell = Cell::Floor; s.gem = true; break;
+                case 'c': s.cell = Cell::Floor; s.gem = true; s.crown = true; break;
                 case 'J': s.cell = Cell::Jump; s.jumpRows = 4; break;
                 case 'S': s.cell = Cell::Jump; s.jumpRows = 8; break;
                 case 'X': s.cell = Cell::Danger; break;
@@ -53,6 +55,9 @@ TEST(AutopilotPlan, SteersOntoThePathThatGetsThrough) {
         {"a gap only a pad clears: onto the pad", {".....", ".J...", "     ", "     ", "     ", "....."}, 2, false, 1},
         {"the unknown only when nothing plain is left", {".....", "..?..", "..?.."}, 2, false, 1},
         {"a gem a lane aside is worth no detour", {".....", ".g...", "....."}, 2, false, 2},
+        {"a crown a lane aside is worth the detour", {".....", ".c...", "....."}, 2, false, 1},
+        {"a crown two lanes aside is worth them", {".....", "c....", "....."}, 2, false, 0},
+        {"a crown three lanes aside is not", {".....", ".....", ".c...", "....."}, 4, false, 4},
         {"landing: the lane that goes on, not the nearest", {"..X..", "..X..", "XXX.."}, 2, true, 3},
         {"the super pad clears eight rows",
          {".....", "..S..", "     ", "     ", "     ", "     ", "     ", "     ", "     ", "....."}, 2, false, 2},
@@ -135,6 +140,10 @@ TEST_F(AutopilotSweepTest, SeesWhatIsShownOnATile) {
     tile->HasPickup = true;
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
     EXPECT_TRUE(Autopilot::See(tile).gem);
+    EXPECT_FALSE(Autopilot::See(tile).crown);
+    tile->HasStar = true;  // a crown, or a crown level's box
+    EXPECT_TRUE(Autopilot::See(tile).crown);
+    tile->HasStar = false;
     tile->type = game::TileType::LaserTrigger;
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);  // a button in the floor
     tile->type = game::TileType::Mover;

@@ -175,6 +175,19 @@ bool OnSecondFloor(int32_t value) {
            (found->step == Step::SecondFloor || found->step == Step::CrownSecondFloor);
 }
 
+// A star standing on the main floor as a gem does, shown from its cell's tile: the crown rule
+// only decides whether it holds a crown, a box or nothing.
+bool FloorStar(int32_t value, const LevelConstructor::TileAttributes& a) {
+    const std::vector<TileDecisionRow>& rows = TileDecisionRow::Rows();
+    auto found = std::lower_bound(rows.begin(), rows.end(), value, [](const TileDecisionRow& row, int32_t v) {
+        return static_cast<int32_t>(row.value) < v;
+    });
+    return found != rows.end() && static_cast<int32_t>(found->value) == value &&
+           found->step == TileDecisionRow::Step::Crown && a.type == TileType::Ground &&
+           a.pickupType == TilePickupType::Star && a.animType == TileAnimType::Null &&
+           a.groundType == TileGroundType::Standard;
+}
+
 // Why the generator leaves a second-floor value out, where the floor is the reason.
 std::string SecondFloorReasonOf(const std::string& name, const LevelConstructor::TileAttributes& a) {
     if (Named(name, "Level52")) {
@@ -370,6 +383,9 @@ TileReading Read(int32_t value) {
     }
     if (reading.notPlaceable.empty() && (Named(name, "Lv") || Named(name, "Level"))) {
         reading.notPlaceable = "a theme's own tile: it comes with the partner rows of that world's pack";
+    }
+    if (reading.kind == TileReading::Kind::Floor && FloorStar(value, a)) {
+        reading.notPlaceable.clear();
     }
     return reading;
 }

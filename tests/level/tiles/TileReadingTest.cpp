@@ -61,7 +61,12 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::MoverForwards, Kind::Shifting, true, Shape::Own},
         {TileVal::MoverAutoLeft, Kind::Shifting, true, Shape::Own},
         {TileVal::MoverAutoRightEdgedTopBottomLeft, Kind::Shifting, true, Shape::Own},
+        // A star on the floor stands on its cell as a gem does.
+        {TileVal::PickupStarGround, Kind::Floor, true, Shape::Own},
         // Left out, each for its own reason.
+        {TileVal::PickupStarJump, Kind::Jump, false, Shape::Own},
+        {TileVal::EnemyLv40DownPickupStarGround, Kind::Floor, false, Shape::Own},
+        {TileVal::Second_Crown, Kind::Floor, false, Shape::Own},
         {TileVal::EnemyLv40DownMoverForwards, Kind::Shifting, false, Shape::Own},
         {TileVal::PickupSliderLeft, Kind::Floor, false, Shape::Own},
         {TileVal::TurnTileCenter, Kind::Floor, true, Shape::Own},

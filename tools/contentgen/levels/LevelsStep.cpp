@@ -7,6 +7,7 @@
 #include <set>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/levels/CrownPlaces.h"
 #include "contentgen/levels/PoolFit.h"
 #include "engine/runtime/EnumNames.h"
 #include "level/LevelBucket.h"
@@ -86,6 +87,21 @@ void CheckAuthored(const Context& context, const WorldPlan& plan, const WorldBuc
     }
 }
 
+// The crown places the world's Level segments hold for a run to meet as many as its level table
+// row gives.
+int32_t CrownPlacesOfWorld(const Context& context, const WorldPlan& plan, const WorldBuckets& buckets, int32_t goal) {
+    return PlacesInSegments(CrownPlaceCounts(context).at(static_cast<size_t>(plan.world)), buckets.level, goal);
+}
+
+// Every level holds its crown places, on cells a ball gets to.
+void CheckCrownPlaces(const Context& context, const WorldPlan& plan, const WorldBuckets& buckets, int32_t goal) {
+    const std::string fault = CrownFault(buckets.level, CrownPlacesOfWorld(context, plan, buckets, goal));
+    if (!fault.empty()) {
+        throw ContentError(plan.authored ? (context.dataDir() / AuthoredPath(plan.world, "Level")).string() : plan.file,
+                           plan.authored ? 0 : plan.line, "world " + std::to_string(plan.world) + ": " + fault);
+    }
+}
+
 std::string Stored(const WorldPlan& plan, const std::string& clear, SegmentType type) {
     if (type != SegmentType::Level) {
         return clear;
@@ -155,6 +171,7 @@ WorldBuckets MakeWorld(const Context& context, const WorldPlan& plan, int32_t go
         buckets.level = ReadAuthored(context, plan.world, SegmentType::Level, true);
         buckets.end = ReadAuthored(context, plan.world, SegmentType::End, true);
         CheckAuthored(context, plan, buckets);
+        CheckCrownPlaces(context, plan, buckets, goalLength);
         return buckets;
     }
     const auto caps = GroundCaps(context);
@@ -162,6 +179,8 @@ WorldBuckets MakeWorld(const Context& context, const WorldPlan& plan, int32_t go
     buckets.level = MakeLevelSegments(plan, goalLength, inner == caps.end() ? 0 : inner->second);
     buckets.end = {MakeEndSegment()};
     FitPickups(buckets.level, buckets.end, plan.ground, PickupCap(context));
+    PlaceCrowns(buckets.level, plan, CrownPlacesOfWorld(context, plan, buckets, goalLength));
+    CheckCrownPlaces(context, plan, buckets, goalLength);
     return buckets;
 }
 

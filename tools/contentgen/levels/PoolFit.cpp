@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/levels/CrownPlaces.h"
 #include "contentgen/pools/GivenLists.h"
 #include "contentgen/pools/PoolDemand.h"
 #include "level/TileVal.h"
@@ -14,7 +15,7 @@ namespace {
 const pools::PoolKey kPickup{game::PrefabType::Pickup, game::PrefabName::PickupBig};
 
 bool IsPickup(int32_t value) {
-    return game::TileReading::Of(value).pickup;
+    return game::TileReading::Of(value).pickup && !IsCrownPlace(value);  // a crown is lent from a pool of its own
 }
 
 // The cell without its pickup: a pad stays a pad, a floor becomes plain ground.

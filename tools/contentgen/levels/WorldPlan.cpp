@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "contentgen/levels/CrownPlaces.h"
 #include "contentgen/levels/PathCheck.h"
 #include "engine/runtime/EnumNames.h"
 #include "level/LevelBucket.h"
@@ -146,6 +147,7 @@ std::vector<WorldPlan> ReadWorldPlans(const DataFile& file) {
         plan.gems = Bounded(row, "gems", 0, 50);
         plan.checkpointEvery = Bounded(row, "checkpoint_every", 0, 2000);
         ReadTiles(row, plan);
+        AddCrownPlace(plan);
         plans.push_back(std::move(plan));
     }
     for (int32_t world = 1; world <= game::LevelBucket::kWorlds; ++world) {

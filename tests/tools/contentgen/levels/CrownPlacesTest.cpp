@@ -1,0 +1,119 @@
+#include "contentgen/levels/CrownPlaces.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "contentgen/levels/LevelsStep.h"
+#include "contentgen/levels/PoolFit.h"
+#include "level/TileVal.h"
+
+namespace contentgen::levels {
+namespace {
+
+namespace fs = std::filesystem;
+using game::TileVal;
+
+fs::path DataRoot() {
+    const char* root = std::getenv("GAME_DATA_ROOT");
+    return root != nullptr ? fs::path(root) : fs::path(__FILE__).parent_path() / "../../../../data";
+}
+
+// Rows in build order (row 0 nearest the ball): '.' ground, ' ' hole, 'J' jump pad, 'X' a riser,
+// 'c' a crown place.
+SegmentValues Segment(const std::vector<std::string>& rows) {
+    SegmentValues values(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t l = 0; l < kLanes; ++l) {
+            const char c = rows[r][l];
+            const TileVal v = c == '.'   ? TileVal::Ground
+                              : c == 'J' ? TileVal::Jump
+                              : c == 'X' ? TileVal::EnemyRiser
+                              : c == 'c' ? TileVal::PickupStarGround
+                                         : TileVal::Empty;
+            values[r][l] = static_cast<int32_t>(v);
+        }
+    }
+    return values;
+}
+
+// Every world's Level segments hold the crown places a run of its level is to meet (a crown level
+// its ten slots, any other its three crowns), on cells a ball gets to and goes on from, one in
+// each third where there are three or more; the segments still pass the path check.
+TEST(CrownPlaces, EveryLevelHoldsItsCrownPlacesOnReachableCellsInEachThird) {
+    const fs::path out = fs::temp_directory_path() / ("crown-places-" + std::to_string(::getpid()));
+    Context context(DataRoot(), out);
+    const auto plans = ReadWorldPlans(*context.Data(kPlanFile));
+    const std::vector<int32_t> goals = GoalLengths(context);
+    const std::vector<int32_t> perLevel = CrownPlaceCounts(context);
+    for (int32_t world : {10, 20, 30, 40, 50}) {
+        EXPECT_EQ(perLevel[static_cast<size_t>(world)], kCrownLevelPlaces) << "world " << world;
+    }
+    EXPECT_EQ(perLevel[1], 3);
+    for (const WorldPlan& plan : plans) {
+        SCOPED_TRACE("world " + std::to_string(plan.world));
+        const int32_t goal = goals[static_cast<size_t>(plan.world - 1)];
+        const WorldBuckets buckets = MakeWorld(context, plan, goal);
+        const int32_t expected = PlacesInSegments(perLevel[static_cast<size_t>(plan.world)], buckets.level, goal);
+        const std::vector<CrownPlace> places = CrownPlacesOf(buckets.level);
+        EXPECT_EQ(static_cast<int32_t>(places.size()), expected);
+        if (!plan.authored) {
+            // Its segments are drawn until they reach the goal length: a run meets about each once.
+            EXPECT_EQ(expected, perLevel[static_cast<size_t>(plan.world)]);
+        }
+        int32_t total = 0;
+        for (const SegmentValues& values : buckets.level) {
+            total += static_cast<int32_t>(values.size());
+        }
+        std::array<int32_t, 3> thirds{};
+        for (const CrownPlace& place : places) {
+            const auto reachable = ReachableFloor(buckets.level[place.segment]);
+            EXPECT_TRUE(reachable[static_cast<size_t>(place.row)][static_cast<size_t>(place.lane)])
+                << "segment " << place.segment << " row " << place.row << " lane " << place.lane;
+            ++thirds[static_cast<size_t>(std::min(2, place.levelRow * 3 / total))];
+        }
+        for (size_t third = 0; third < thirds.size() && expected >= 3; ++third) {
+            EXPECT_GE(thirds[third], 1) << "third " << third + 1;
+        }
+        for (size_t i = 0; i < buckets.level.size(); ++i) {
+            EXPECT_EQ(FaultOf(buckets.level[i], plan, !plan.authored), "") << "segment " << i;
+        }
+    }
+    fs::remove_all(out);
+}
+
+TEST(CrownPlaces, AReachableCellIsOneABallComesToAndGoesOnFrom) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        int32_t row;
+        int32_t lane;
+        bool reachable;
+    };
+    const std::vector<Case> cases = {
+        {"open floor", {".....", ".....", "....."}, 1, 0, true},
+        {"a pocket with no way on", {".....", ".....", "...  ", ".   .", "  ..."}, 2, 0, false},
+        {"beside a riser", {".....", ".X...", "....."}, 1, 0, true},
+        {"a riser's own cell", {".....", ".X...", "....."}, 1, 1, false},
+        {"an island only a pad's arc lands on", {".....", "..J..", ".....", "     ", "     ", ".....", "....."}, 5, 2, true},
+        {"cut off behind a gap no pad clears", {".....", "     ", ".....", "....."}, 2, 2, false},
+    };
+    for (const Case& c : cases) {
+        const auto reachable = ReachableFloor(Segment(c.rows));
+        EXPECT_EQ(reachable[static_cast<size_t>(c.row)][static_cast<size_t>(c.lane)], c.reachable) << c.what;
+    }
+}
+
+// A crown is lent from a pool of its own, not the gems' pool: the gems' peak leaves it out.
+TEST(CrownPlaces, CrownsDoNotCountAmongTheGemsAPoolLends) {
+    const std::vector<SegmentValues> level = {Segment({"c.c.c", ".....", "c.c.c"})};
+    EXPECT_EQ(PickupPeak(level, {}), 0);
+}
+
+}  // namespace
+}  // namespace contentgen::levels
