@@ -53,6 +53,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -766,24 +767,32 @@ struct PlayWatch {
         }
     }
 
-    // What every live renderer shows now, and the sprites, textures, labels and buttons shown.
+    // A widget a player can see: switched on and inside its panel's clip region (a list parks the
+    // entries it is not showing outside it).
+    static bool InView(const engine::UIWidget& widget) {
+        const engine::UIPanel* panel = widget.panel();
+        return widget.enabled() && (panel == nullptr || panel->IsVisible(widget.transform()->position()));
+    }
+
+    // What every live renderer shows now, and the sprites, textures and buttons shown.
     void Sample() {
         for (engine::Renderer* renderer : engine::FindObjectsOfType<engine::Renderer>(false)) {
             SawMaterials(*renderer);
         }
         for (engine::UISprite* sprite : engine::FindObjectsOfType<engine::UISprite>(false)) {
-            if (sprite->enabled() && !HoldsPicture(*sprite)) {
+            if (InView(*sprite) && !HoldsPicture(*sprite)) {
                 Found("a sprite shown without a picture of its atlas (\"" + sprite->spriteName + "\"):",
                       sprite->transform());
             }
         }
         for (engine::UITexture* texture : engine::FindObjectsOfType<engine::UITexture>(false)) {
-            if (texture->enabled() && texture->mainTexture == nullptr) {
+            if (InView(*texture) && texture->mainTexture == nullptr) {
                 Found("a texture widget shown without a texture:", texture->transform());
             }
         }
         for (engine::UIButton* button : engine::FindObjectsOfType<engine::UIButton>(false)) {
-            if (button->enabled() && !Draws(*button->gameObject(), false)) {
+            const auto* area = button->gameObject()->GetComponent<engine::UIWidget>();
+            if (button->enabled() && (area == nullptr || InView(*area)) && !Draws(*button->gameObject(), false)) {
                 Found("a button shown with no picture or text on it or under it:", button->transform());
             }
         }
