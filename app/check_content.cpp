@@ -6,11 +6,19 @@
 //
 // Over the templates: every sound source names a clip that exists (unless its row says the game
 // gives the clip as it plays), every renderer a material that exists, every sprite a picture its
-// atlas holds, every tween moves, and every effect, frame, model and icon holds something drawn.
+// atlas holds, every texture widget a texture that exists, every tween moves, every effect,
+// frame, model and icon holds something drawn, every button shows a picture or text on it or
+// under it (a plain widget draws nothing), every effect of data/content/check/effects.csv loops
+// when its step keeps it on and not when it is a burst, and the textures a step swaps
+// (data/content/check/swaps.csv) differ.
 // In play: every sound the game plays has a clip; every child, path or component the game looks
-// up on a shipped object is there; every object a step shows, hides or plays holds something
-// drawn; every shared material but LaserSafe is shown by some renderer; the camera that answers
-// as the main one in a run is the run's camera; a tween whose end the game waits for ends.
+// up on a shipped object answers (a part switched off so that the lookup misses it too); every
+// resource loaded by name is there; the session logs no warning or error; every object a step
+// shows, hides or plays holds something drawn (a sprite with its atlas's picture, a texture
+// widget with a texture, a label with a text); every sprite, texture widget and button a player
+// can see draws; every effect the rules keep on loops; every shared material but LaserSafe is
+// shown by some renderer; the camera that answers as the main one in a run is the run's camera;
+// a tween whose end the game waits for ends.
 // Each finding names the template or the object path (and in play the caller); what
 // data/content/check/allowed.csv allows, with its reason, is counted apart. Exit code 1 on any
 // other finding.
