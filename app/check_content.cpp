@@ -736,7 +736,7 @@ struct PlayWatch {
                 }
             }
             Get().Found(std::string(kind == Kind::ChildPath ? "nothing answers the path \""
-                                    : switchedOff           ? "switched off, so nothing answers \""
+                                    : switchedOff           ? "a lookup of active parts misses the switched-off \""
                                                             : "nothing answers \"") +
                             std::string(what) + "\" below",
                         at);
