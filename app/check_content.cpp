@@ -8,11 +8,19 @@
 //
 // Over the templates: every sound source names a clip that exists (unless its row says the game
 // gives the clip as it plays), every renderer a material that exists, every sprite a picture its
-// atlas holds, every tween moves, and every effect, frame, model and icon holds something drawn.
+// atlas holds, every texture widget a texture that exists, every tween moves, every effect,
+// frame, model and icon holds something drawn, every button shows a picture or text on it or
+// under it (a plain widget draws nothing), every effect of data/content/check/effects.csv loops
+// when its step keeps it on and not when it is a burst, and the textures a step swaps
+// (data/content/check/swaps.csv) differ.
 // In play: every sound the game plays has a clip; every child, path or component the game looks
-// up on a shipped object is there; every object a step shows, hides or plays holds something
-// drawn; every shared material but LaserSafe is shown by some renderer; the camera that answers
-// as the main one in a run is the run's camera; a tween whose end the game waits for ends.
+// up on a shipped object answers (a part switched off so that the lookup misses it too); every
+// resource loaded by name is there; the session logs no warning or error; every object a step
+// shows, hides or plays holds something drawn (a sprite with its atlas's picture, a texture
+// widget with a texture, a label with a text); every sprite, texture widget and button a player
+// can see draws; every effect the rules keep on loops; every shared material but LaserSafe is
+// shown by some renderer; the camera that answers as the main one in a run is the run's camera;
+// a tween whose end the game waits for ends.
 // Each finding names the template or the object path (and in play the caller); what
 // data/content/check/allowed.csv allows, with its reason, is counted apart. Exit code 1 on any
 // other finding.
@@ -44,6 +52,7 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Debug.h"
 #include "engine/scene/ContentWatch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Material.h"
@@ -52,6 +61,10 @@
 #include "engine/scene/Renderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/Transform.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/ui/UIControls.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -102,12 +115,34 @@ std::vector<std::string> SplitCsv(const std::string& line) {
     return fields;
 }
 
-// data/content/check/allowed.csv: "finding,reason", the finding a part of the text it allows.
-std::vector<Allowed> ReadAllowed(bool& ok) {
-    std::vector<Allowed> allowed;
-    const std::filesystem::path file = std::filesystem::path(GAME_SOURCE_DIR) / "data/content/check/allowed.csv";
+// Whether the finding holds the pattern's pieces between its '*'s, in their order.
+bool MatchesAllowed(std::string_view finding, std::string_view pattern) {
+    size_t from = 0;
+    while (true) {
+        const size_t star = pattern.find('*');
+        const std::string_view piece = pattern.substr(0, star);
+        const size_t at = finding.find(piece, from);
+        if (at == std::string_view::npos) {
+            return false;
+        }
+        from = at + piece.size();
+        if (star == std::string_view::npos) {
+            return true;
+        }
+        pattern.remove_prefix(star + 1);
+    }
+}
+
+// The rows of a table of data/content/check (comments and the header left out), each of
+// `columns` fields, all given.
+std::vector<std::vector<std::string>> ReadTable(const char* name, size_t columns, bool& ok) {
+    std::vector<std::vector<std::string>> rows;
+    const std::filesystem::path file = std::filesystem::path(GAME_SOURCE_DIR) / "data/content/check" / name;
     std::ifstream in(file);
     ok = static_cast<bool>(in);
+    if (!ok) {
+        std::printf("%s cannot be read\n", file.c_str());
+    }
     std::string line;
     bool header = true;
     int32_t number = 0;
@@ -120,15 +155,54 @@ std::vector<Allowed> ReadAllowed(bool& ok) {
             header = false;
             continue;
         }
-        const std::vector<std::string> fields = SplitCsv(line);
-        if (fields.size() != 2 || fields[0].empty() || fields[1].empty()) {
-            std::printf("%s:%d: an allowed finding is \"finding,reason\", both given\n", file.c_str(), number);
+        std::vector<std::string> fields = SplitCsv(line);
+        if (fields.size() != columns ||
+            std::any_of(fields.begin(), fields.end(), [](const std::string& field) { return field.empty(); })) {
+            std::printf("%s:%d: a row has %zu fields, all given\n", file.c_str(), number, columns);
             ok = false;
             break;
         }
-        allowed.push_back({fields[0], fields[1]});
+        rows.push_back(std::move(fields));
+    }
+    return rows;
+}
+
+// data/content/check/allowed.csv: "finding,reason", the finding a part of the text it allows
+// ('*' stands for any text between two parts).
+std::vector<Allowed> ReadAllowed(bool& ok) {
+    std::vector<Allowed> allowed;
+    for (const std::vector<std::string>& row : ReadTable("allowed.csv", 2, ok)) {
+        allowed.push_back({row[0], row[1]});
     }
     return allowed;
+}
+
+// data/content/check/effects.csv: how long a step shows each particle effect it plays.
+struct EffectRule {
+    std::string owner;   // the template's name (the last part of its path)
+    std::string effect;  // the effect's object
+    bool keptOn = false;  // "on": the step keeps it on, so it loops; "burst": a one-shot
+};
+
+std::vector<EffectRule> ReadEffects(bool& ok) {
+    std::vector<EffectRule> rules;
+    for (const std::vector<std::string>& row : ReadTable("effects.csv", 4, ok)) {
+        if (row[2] != "on" && row[2] != "burst") {
+            std::printf("effects.csv: the duration of %s/%s is \"on\" or \"burst\"\n", row[0].c_str(), row[1].c_str());
+            ok = false;
+        }
+        rules.push_back({row[0], row[1], row[2] == "on"});
+    }
+    return rules;
+}
+
+// The owner a rule names: the template or object of that name, its clone suffix aside.
+bool NamesOwner(std::string_view name, std::string_view owner) {
+    constexpr std::string_view kClone = "(Clone)";
+    while (name.ends_with(kClone)) {
+        name.remove_suffix(kClone.size());
+    }
+    return name == owner;
 }
 
 class Findings {
@@ -140,7 +214,7 @@ public:
             return;
         }
         for (Allowed& entry : allowed_) {
-            if (finding.find(entry.finding) != std::string::npos) {
+            if (MatchesAllowed(finding, entry.finding)) {
                 entry.count += 1;
                 return;
             }
@@ -184,17 +258,21 @@ bool NamesSomethingShown(std::string_view name) {
 
 struct TemplateCheck {
     Findings& findings;
+    const std::vector<EffectRule>& effects;
     std::set<std::string> atlasPictures;  // "atlas|picture"
     std::map<std::string, bool> known;     // resource path -> it loads
+    std::set<const EffectRule*> effectsMet;
 
-    bool Loads(const std::string& path, bool clip) {
-        const std::string key = (clip ? "clip:" : "material:") + path;
+    enum class Kind { Clip, Material, Texture };
+    bool Loads(const std::string& path, Kind kind) {
+        const std::string key = std::to_string(static_cast<int>(kind)) + ":" + path;
         const auto at = known.find(key);
         if (at != known.end()) {
             return at->second;
         }
-        const bool loads = clip ? engine::Resources::Load<engine::AudioClip>(path) != nullptr
-                                : engine::Resources::Load<engine::Material>(path) != nullptr;
+        const bool loads = kind == Kind::Clip       ? engine::Resources::Load<engine::AudioClip>(path) != nullptr
+                           : kind == Kind::Material ? engine::Resources::Load<engine::Material>(path) != nullptr
+                                                    : engine::Resources::Load<engine::Texture2D>(path) != nullptr;
         known.emplace(key, loads);
         return loads;
     }
@@ -217,8 +295,9 @@ struct TemplateCheck {
         return at != fields.end() && at->is_string() ? at->get<std::string>() : std::string();
     }
 
-    // Whether the node draws something itself; findings for its own parts.
-    bool Node(const std::string& where, const Json& node) {
+    // Whether the node draws something itself; findings for its own parts. A label or texture
+    // counts: the page gives it its text or picture in play, where it is judged.
+    bool Node(const std::string& where, const Json& node, bool& button, const EffectRule* effect) {
         bool draws = false;
         const Json none = Json::object();
         for (const Json& component : node.value("components", Json::array())) {
@@ -231,7 +310,7 @@ struct TemplateCheck {
                 }
                 if (clip.empty()) {
                     findings.Add(where + ": a sound source names no clip");
-                } else if (!Loads(clip, true)) {
+                } else if (!Loads(clip, Kind::Clip)) {
                     findings.Add(where + ": a sound source names the clip \"" + clip + "\", which is not there");
                 }
             } else if (type.ends_with("Renderer")) {
@@ -248,7 +327,7 @@ struct TemplateCheck {
                     if (material.empty()) {
                         findings.Add(where + ": a " + type + " names no material");
                         shows = false;
-                    } else if (!Loads(material, false)) {
+                    } else if (!Loads(material, Kind::Material)) {
                         findings.Add(where + ": a " + type + " names the material \"" + material + "\", which is not there");
                         shows = false;
                     }
@@ -264,13 +343,25 @@ struct TemplateCheck {
                 } else {
                     draws = true;
                 }
+            } else if (type == "UITexture" && !Text(fields, "texture").empty() && !Loads(Text(fields, "texture"), Kind::Texture)) {
+                findings.Add(where + ": a texture widget names the texture \"" + Text(fields, "texture") + "\", which is not there");
+            } else if (type == "UIButton") {
+                button = true;
+            } else if (type == "ParticleSystem" && effect != nullptr) {
+                const bool loops = fields.value("loop", true);
+                if (effect->keptOn && !loops) {
+                    findings.Add(where + ": a one-shot effect, which its step keeps on");
+                } else if (!effect->keptOn && loops) {
+                    findings.Add(where + ": a looping effect, which its step plays as a burst");
+                }
+                draws = true;
             } else if (type.starts_with("Tween")) {
                 if (!fields.contains("from") || !fields.contains("to") || fields.at("from") == fields.at("to")) {
                     findings.Add(where + ": a " + type + " moves nothing (its from and to are the same)");
                 }
             } else if (type == "ParticleSystem" || type == "ParticleEmitter" || type == "TextMesh" ||
-                       type == "UILabel" || type == "UITexture" || type == "UIWidget") {
-                draws = true;
+                       type == "UILabel" || type == "UITexture") {
+                draws = true;  // a plain UIWidget draws nothing
             }
         }
         return draws;
@@ -280,19 +371,76 @@ struct TemplateCheck {
     bool Tree(const std::string& templatePath, const std::string& path, const Json& node) {
         const std::string name = node.value("name", "");
         const std::string here = path.empty() ? name : path + "/" + name;
-        bool draws = Node("template " + templatePath + ", " + here, node);
+        const std::string owner = std::filesystem::path(templatePath).filename().string();
+        const EffectRule* effect = nullptr;
+        for (const EffectRule& rule : effects) {
+            if (rule.owner == owner && rule.effect == name) {
+                effect = &rule;
+                effectsMet.insert(&rule);
+            }
+        }
+        bool button = false;
+        bool draws = Node("template " + templatePath + ", " + here, node, button, effect);
         for (const Json& child : node.value("children", Json::array())) {
             draws = Tree(templatePath, here, child) || draws;
         }
         if (!draws && !path.empty() && NamesSomethingShown(name)) {
             findings.Add("template " + templatePath + ", " + here + ": holds nothing drawn");
         }
+        if (button && !draws) {
+            findings.Add("template " + templatePath + ", " + here + ": a button with no picture or text on it or under it");
+        }
         return draws;
     }
 };
 
-int CheckTemplates(Findings& findings) {
-    TemplateCheck check{findings, {}, {}};
+// The textures a step swaps to change a look (data/content/check/swaps.csv): each differs from
+// every other of its row, or the swap shows nothing. "{a-b}" in a path stands for each number.
+void CheckSwaps(Findings& findings, const std::vector<std::vector<std::string>>& swaps) {
+    for (const std::vector<std::string>& row : swaps) {
+        std::vector<std::string> paths;
+        std::string_view list = row[0];
+        while (!list.empty()) {
+            const size_t end = list.find(';');
+            const std::string path(list.substr(0, end));
+            list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+            const size_t open = path.find('{');
+            const size_t dash = path.find('-', open);
+            const size_t close = path.find('}', open);
+            int32_t first = 0;
+            int32_t last = 0;
+            if (open == std::string::npos || dash == std::string::npos || close == std::string::npos ||
+                !engine::TryParseInt(path.substr(open + 1, dash - open - 1), first) ||
+                !engine::TryParseInt(path.substr(dash + 1, close - dash - 1), last)) {
+                paths.push_back(path);
+                continue;
+            }
+            for (int32_t n = first; n <= last; ++n) {
+                paths.push_back(path.substr(0, open) + std::to_string(n) + path.substr(close + 1));
+            }
+        }
+        std::vector<std::pair<std::string, std::vector<uint8_t>>> pictures;
+        for (const std::string& path : paths) {
+            const auto source = engine::Resources::ReadSource(path, engine::Texture2D::Extensions());
+            if (!source) {
+                findings.Add("swapped texture " + path + ": not there (" + row[1] + ")");
+                continue;
+            }
+            const auto same = std::find_if(pictures.begin(), pictures.end(),
+                                           [&](const auto& picture) { return picture.second == source->bytes; });
+            if (same != pictures.end()) {
+                findings.Add("swapped texture " + path + ": the same picture as " + same->first + ", so the swap shows nothing (" +
+                             row[1] + ")");
+                continue;
+            }
+            pictures.emplace_back(path, source->bytes);
+        }
+    }
+}
+
+int CheckTemplates(Findings& findings, const std::vector<EffectRule>& effects,
+                   const std::vector<std::vector<std::string>>& swaps) {
+    TemplateCheck check{findings, effects, {}, {}, {}};
     int32_t templates = 0;
     for (const std::filesystem::path& root : engine::Resources::Roots()) {
         std::error_code ec;
@@ -319,6 +467,12 @@ int CheckTemplates(Findings& findings) {
             check.Tree(relative.string(), "", tree);
         }
     }
+    for (const EffectRule& rule : effects) {
+        if (!check.effectsMet.contains(&rule)) {
+            findings.Add("effects.csv: no template " + rule.owner + " holds the effect " + rule.effect);
+        }
+    }
+    CheckSwaps(findings, swaps);
     std::printf("%d templates read\n", templates);
     return findings.Report("templates") ? 0 : 1;
 }
@@ -363,17 +517,88 @@ std::string Caller() {
     return caller;
 }
 
-bool Draws(const engine::GameObject& object) {
-    for (engine::Renderer* renderer : object.GetComponentsInChildren<engine::Renderer>(true)) {
+bool HoldsPicture(const engine::UISprite& sprite) {
+    const auto atlas = engine::Resources::Load<engine::UIAtlas>(sprite.atlas.empty() ? kDefaultAtlas : sprite.atlas);
+    return !sprite.spriteName.empty() && atlas != nullptr && atlas->GetSprite(sprite.spriteName) != nullptr;
+}
+
+// A widget draws with what it shows: a sprite its atlas's picture, a texture a texture, a label
+// a text; a plain widget nothing.
+bool WidgetDraws(const engine::UIWidget& widget) {
+    if (const auto* sprite = dynamic_cast<const engine::UISprite*>(&widget)) {
+        return HoldsPicture(*sprite);
+    }
+    if (const auto* texture = dynamic_cast<const engine::UITexture*>(&widget)) {
+        return texture->mainTexture != nullptr;
+    }
+    if (const auto* label = dynamic_cast<const engine::UILabel*>(&widget)) {
+        return !label->text.empty();
+    }
+    return false;
+}
+
+// Whether the object or a part below draws (switched-off parts too, unless only active ones);
+// with `given`, a label or texture counts as the text or picture its page gives it on showing.
+bool Draws(const engine::GameObject& object, bool includeInactive = true, bool given = false) {
+    for (engine::Renderer* renderer : object.GetComponentsInChildren<engine::Renderer>(includeInactive)) {
         if (renderer->sharedMaterial() != nullptr) {
             return true;
         }
     }
-    return object.GetComponentInChildren<engine::Camera>(true) != nullptr ||  // it draws what it sees
-           object.GetComponentInChildren<engine::ParticleSystem>(true) != nullptr ||
-           object.GetComponentInChildren<engine::ParticleEmitter>(true) != nullptr ||
-           object.GetComponentInChildren<engine::TextMesh>(true) != nullptr ||
-           object.GetComponentInChildren<engine::UIWidget>(true) != nullptr;
+    for (engine::TextMesh* text : object.GetComponentsInChildren<engine::TextMesh>(includeInactive)) {
+        if (!text->text.empty()) {
+            return true;
+        }
+    }
+    for (engine::UIWidget* widget : object.GetComponentsInChildren<engine::UIWidget>(includeInactive)) {
+        if (WidgetDraws(*widget) ||
+            (given && (dynamic_cast<const engine::UILabel*>(widget) != nullptr ||
+                       dynamic_cast<const engine::UITexture*>(widget) != nullptr))) {
+            return true;
+        }
+    }
+    return object.GetComponentInChildren<engine::Camera>(includeInactive) != nullptr ||  // it draws what it sees
+           object.GetComponentInChildren<engine::ParticleSystem>(includeInactive) != nullptr ||
+           object.GetComponentInChildren<engine::ParticleEmitter>(includeInactive) != nullptr;
+}
+
+std::string Demangled(const char* name) {
+    int status = 0;
+    char* plain = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+    std::string type = status == 0 && plain != nullptr ? plain : std::string(name);
+    free(plain);
+    return type;
+}
+
+// Whether a function whose name holds `part` is on the stack.
+bool OnStack(std::string_view part) {
+    void* frames[32];
+    const int count = backtrace(frames, 32);
+    char** symbols = backtrace_symbols(frames, count);
+    bool found = false;
+    for (int i = 1; symbols != nullptr && i < count && !found; ++i) {
+        const std::string line = symbols[i];
+        const size_t open = line.find('(');
+        const size_t plus = line.find('+', open);
+        if (open != std::string::npos && plus != std::string::npos && plus > open + 1) {
+            found = Demangled(line.substr(open + 1, plus - open - 1).c_str()).find(part) != std::string::npos;
+        }
+    }
+    free(static_cast<void*>(symbols));
+    return found;
+}
+
+std::string WithoutClone(std::string name) {
+    for (size_t at = name.find("(Clone)"); at != std::string::npos; at = name.find("(Clone)")) {
+        name.erase(at, 7);
+    }
+    return name;
+}
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
 }
 
 bool Loops(const engine::UITweener& tween) {
@@ -390,6 +615,7 @@ std::string BaseMaterialName(std::string name) {
 
 struct PlayWatch {
     Findings* findings = nullptr;
+    const std::vector<EffectRule>* effects = nullptr;
     std::set<std::string> materialsShown;
     bool recording = false;
 
@@ -400,7 +626,7 @@ struct PlayWatch {
 
     struct Pending {
         engine::Ref<engine::GameObject> object;
-        const char* what;
+        bool shown;
         std::string caller;
     };
     std::vector<Pending> pending;
@@ -408,8 +634,10 @@ struct PlayWatch {
     // The objects shown or hidden this frame that still hold nothing drawn.
     void Flush() {
         for (const Pending& entry : pending) {
-            if (const engine::GameObject* object = entry.object.Get(); object != nullptr && !Draws(*object)) {
-                Report(entry.what, object->transform(), [&entry] { return entry.caller; });
+            if (const engine::GameObject* object = entry.object.Get();
+                object != nullptr && !Draws(*object, true, !entry.shown)) {
+                Report(entry.shown ? "shown, holding nothing drawn:" : "hidden, holding nothing drawn:",
+                       object->transform(), [&entry] { return entry.caller; });
             }
         }
         pending.clear();
@@ -421,9 +649,7 @@ struct PlayWatch {
         std::string finding(what);
         finding += ' ';
         finding += PathOf(where);
-        for (size_t at = finding.find("(Clone)"); at != std::string::npos; at = finding.find("(Clone)")) {
-            finding.erase(at, 7);
-        }
+        finding = WithoutClone(std::move(finding));
         if (seen.insert(finding).second) {
             findings->Add(finding + " (by " + caller() + ")");
         }
@@ -447,12 +673,12 @@ struct PlayWatch {
         engine::ContentWatch::soundWithoutClip = [](const engine::AudioSource& source) {
             Get().Found("a sound played without a clip:", source.transform());
         };
-        // Judged once the frame is over: a step may fill what it has just shown.
+        // Judged once the frame is over: a step may fill what it has just shown. What is hidden is
+        // judged by what it holds: a label or texture there gets its text or picture when shown.
         engine::ContentWatch::activeSet = [](const engine::GameObject& object, bool active) {
-            if (Get().recording && !Draws(object)) {
-                Get().pending.push_back({engine::Ref<engine::GameObject>(const_cast<engine::GameObject*>(&object)),
-                                         active ? "shown, holding nothing drawn:" : "hidden, holding nothing drawn:",
-                                         Caller()});
+            if (Get().recording && !Draws(object, true, !active)) {
+                Get().pending.push_back(
+                    {engine::Ref<engine::GameObject>(const_cast<engine::GameObject*>(&object)), active, Caller()});
             }
         };
         engine::ContentWatch::played = [](const engine::Component& player) {
@@ -460,8 +686,12 @@ struct PlayWatch {
             if (tween != nullptr && Loops(*tween) && !tween->onFinished.empty()) {
                 Get().Found("a looping tween waited for:", player.transform());
             }
-            if (dynamic_cast<const engine::ParticleSystem*>(&player) == nullptr && !Draws(*player.gameObject())) {
+            const auto* particles = dynamic_cast<const engine::ParticleSystem*>(&player);
+            if (particles == nullptr && !Draws(*player.gameObject())) {
                 Get().Found("played, holding nothing drawn:", player.transform());
+            }
+            if (particles != nullptr) {
+                Get().PlayedEffect(*particles);
             }
         };
         engine::ContentWatch::awaited = [](const engine::Component& awaited) {
@@ -481,45 +711,100 @@ struct PlayWatch {
                 Get().SawMaterials(renderer);  // a swap on a live renderer shows at once
             }
         };
+        engine::ContentWatch::loadMissed = [](std::string_view path, const char* type) {
+            if (Get().recording && Get().missedLoads.insert(std::string(path) + "|" + type).second) {
+                Get().findings->Add("loaded by name and not there: " + Demangled(type) + " \"" + std::string(path) +
+                                    "\" (by " + Caller() + ")");
+            }
+        };
+        // Every miss of the game's own lookup is a finding; one whose part is there below, switched
+        // off (a lookup of active parts misses it), says so. A name map holds the switched-off
+        // parts too: its miss is an absence.
         using Kind = game::TransformUtils::LookupKind;
         game::TransformUtils::LookupMissed = [](Kind kind, std::string_view what, const engine::Transform* at) {
             if (at == nullptr) {
                 return;
             }
             if (kind == Kind::Component) {
-                int status = 0;
-                char* plain = abi::__cxa_demangle(std::string(what).c_str(), nullptr, nullptr, &status);
-                const std::string type = status == 0 && plain != nullptr ? plain : std::string(what);
-                free(plain);
-                Get().Found("no " + type + " on", at);
+                Get().Found("no " + Demangled(std::string(what).c_str()) + " on", at);
                 return;
             }
-            std::string wanted(what);
-            std::transform(wanted.begin(), wanted.end(), wanted.begin(), [](unsigned char c) { return std::tolower(c); });
-            for (const engine::Transform* node : at->Walk(true)) {
-                std::string here = node->gameObject()->name;
-                std::transform(here.begin(), here.end(), here.begin(), [](unsigned char c) { return std::tolower(c); });
-                if (kind == Kind::ChildName && node != at && here.starts_with(wanted)) {
-                    return;  // there, switched off: the game's own set-up hid it
+            bool switchedOff = false;
+            if (kind == Kind::ChildName && Get().recording) {
+                for (const engine::Transform* node : at->Walk(true)) {
+                    if (node != at && SameNameIgnoringCase(WithoutClone(node->gameObject()->name), what)) {
+                        switchedOff = !node->gameObject()->activeInHierarchy() && !OnStack("UIHelper::NameMap");
+                        break;
+                    }
                 }
             }
-            Get().Found(std::string(kind == Kind::ChildPath ? "nothing answers the path \"" : "nothing answers \"") +
+            Get().Found(std::string(kind == Kind::ChildPath ? "nothing answers the path \""
+                                    : switchedOff           ? "a lookup of active parts misses the switched-off \""
+                                                            : "nothing answers \"") +
                             std::string(what) + "\" below",
                         at);
         };
     }
 
-    // What every live renderer shows now, and the sprites shown.
+    std::set<std::string> missedLoads;
+
+    // A particle system a step plays: one the rules keep on loops, a burst does not.
+    void PlayedEffect(const engine::ParticleSystem& particles) {
+        if (effects == nullptr) {
+            return;
+        }
+        const std::string name = particles.gameObject()->name;
+        for (const EffectRule& rule : *effects) {
+            if (rule.effect != name || rule.keptOn == particles.main().loop) {
+                continue;
+            }
+            for (const engine::Transform* at = particles.transform()->parent(); at != nullptr; at = at->parent()) {
+                if (NamesOwner(at->gameObject()->name, rule.owner)) {
+                    Found(rule.keptOn ? "a one-shot effect played for a step that keeps it on:"
+                                      : "a looping effect played for a burst:",
+                          particles.transform());
+                    break;
+                }
+            }
+        }
+    }
+
+    // The session's warnings and errors: a player's build logs none.
+    void Logged(const engine::LogEntry& entry) {
+        if (recording && entry.type != engine::LogType::Log) {
+            findings->Add(std::string(entry.type == engine::LogType::Warning ? "the session logged a warning: "
+                                                                             : "the session logged an error: ") +
+                          entry.message);
+        }
+    }
+
+    // A widget a player can see: switched on and inside its panel's clip region (a list parks the
+    // entries it is not showing outside it).
+    static bool InView(const engine::UIWidget& widget) {
+        const engine::UIPanel* panel = widget.panel();
+        return widget.enabled() && (panel == nullptr || panel->IsVisible(widget.transform()->position()));
+    }
+
+    // What every live renderer shows now, and the sprites, textures and buttons shown.
     void Sample() {
         for (engine::Renderer* renderer : engine::FindObjectsOfType<engine::Renderer>(false)) {
             SawMaterials(*renderer);
         }
         for (engine::UISprite* sprite : engine::FindObjectsOfType<engine::UISprite>(false)) {
-            const auto atlas = sprite->atlas.empty() ? engine::Resources::Load<engine::UIAtlas>(kDefaultAtlas)
-                                                     : engine::Resources::Load<engine::UIAtlas>(sprite->atlas);
-            if (sprite->spriteName.empty() || atlas == nullptr || atlas->GetSprite(sprite->spriteName) == nullptr) {
+            if (InView(*sprite) && !HoldsPicture(*sprite)) {
                 Found("a sprite shown without a picture of its atlas (\"" + sprite->spriteName + "\"):",
                       sprite->transform());
+            }
+        }
+        for (engine::UITexture* texture : engine::FindObjectsOfType<engine::UITexture>(false)) {
+            if (InView(*texture) && texture->mainTexture == nullptr) {
+                Found("a texture widget shown without a texture:", texture->transform());
+            }
+        }
+        for (engine::UIButton* button : engine::FindObjectsOfType<engine::UIButton>(false)) {
+            const auto* area = button->gameObject()->GetComponent<engine::UIWidget>();
+            if (button->enabled() && (area == nullptr || InView(*area)) && !Draws(*button->gameObject(), false)) {
+                Found("a button shown with no picture or text on it or under it:", button->transform());
             }
         }
     }
@@ -550,7 +835,7 @@ void OpenEveryPage(game::HeadlessRun& run, PlayWatch& watch) {
     std::printf("%zu pages opened\n", names.size());
 }
 
-int CheckPlay(Findings& findings, const std::vector<int32_t>& worlds) {
+int CheckPlay(Findings& findings, const std::vector<EffectRule>& effects, const std::vector<int32_t>& worlds) {
     const bench::CheckSession session("content-check");
     if (!session.problem().empty()) {
         std::printf("%s\n", session.problem().c_str());
@@ -558,7 +843,15 @@ int CheckPlay(Findings& findings, const std::vector<int32_t>& worlds) {
     }
     PlayWatch& watch = PlayWatch::Get();
     watch.findings = &findings;
+    watch.effects = &effects;
     watch.Install();
+    const engine::Debug::Sink previousSink = engine::Debug::GetSink();
+    engine::Debug::SetSink([&watch, previousSink](const engine::LogEntry& entry) {
+        watch.Logged(entry);
+        if (previousSink) {
+            previousSink(entry);
+        }
+    });
     watch.recording = true;
     reach::LoadAds(true);
     game::HeadlessRun::Options options;
@@ -626,6 +919,7 @@ int CheckPlay(Findings& findings, const std::vector<int32_t>& worlds) {
         }
     }
     watch.recording = false;
+    engine::Debug::SetSink(previousSink);
     std::printf("%zu worlds played once\n", worlds.size());
     return findings.Report("in play") && failures == 0 ? 0 : 1;
 }
@@ -644,13 +938,17 @@ int main(int argc, char** argv) {
     }
     bool allowedRead = false;
     Findings findings(ReadAllowed(allowedRead));
-    if (!allowedRead) {
-        std::printf("the allow-list cannot be read\n");
+    bool effectsRead = false;
+    const std::vector<EffectRule> effects = ReadEffects(effectsRead);
+    bool swapsRead = false;
+    const std::vector<std::vector<std::string>> swaps = ReadTable("swaps.csv", 2, swapsRead);
+    if (!allowedRead || !effectsRead || !swapsRead) {
+        std::printf("the check's tables cannot be read\n");
         return 1;
     }
     const std::string_view mode = argv[1];
     if (mode == "templates" && argc == 2) {
-        return CheckTemplates(findings);
+        return CheckTemplates(findings, effects, swaps);
     }
     if (mode != "play") {
         Usage();
@@ -663,5 +961,5 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    return CheckPlay(findings, bench::EveryWorldIfNone(worlds));
+    return CheckPlay(findings, effects, bench::EveryWorldIfNone(worlds));
 }

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 #include "BuildPaths.h"
+#include "engine/scene/ContentWatch.h"
 
 namespace engine {
 
@@ -165,18 +166,20 @@ std::shared_ptr<Asset> Resources::LoadWith(std::string_view path, std::type_inde
     if (const auto it = loaded.find(key); it != loaded.end() && it->second->IsAlive()) {
         return it->second;
     }
-    if (!IsSafeRelativePath(path)) {
-        return nullptr;
+    if (IsSafeRelativePath(path)) {
+        for (std::string_view extension : extensions) {
+            auto source = ReadSource(path, std::span<const std::string_view>(&extension, 1));
+            if (!source) {
+                continue;
+            }
+            if (auto asset = decode(*source)) {
+                loaded[key] = asset;
+                return asset;
+            }
+        }
     }
-    for (std::string_view extension : extensions) {
-        auto source = ReadSource(path, std::span<const std::string_view>(&extension, 1));
-        if (!source) {
-            continue;
-        }
-        if (auto asset = decode(*source)) {
-            loaded[key] = asset;
-            return asset;
-        }
+    if (ContentWatch::loadMissed != nullptr) {
+        ContentWatch::loadMissed(path, type.name());
     }
     return nullptr;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace engine {
 
@@ -22,6 +23,8 @@ struct ContentWatch {
     static inline void (*awaited)(const Component& tween) = nullptr;
     // A renderer given a material (a swap at run time).
     static inline void (*materialSet)(const Renderer& renderer) = nullptr;
+    // A resource loaded by path that answered nothing (type: the asked type's information name).
+    static inline void (*loadMissed)(std::string_view path, const char* type) = nullptr;
 };
 
 }  // namespace engine

@@ -234,8 +234,12 @@ bool ApplyUiPart(const DataFile::Row& row, const std::string& part, const std::s
         }
         SetWidget(row, part, node, "UISprite");
         node.ui.sprite = value;
-    } else if (part == "T") {
+    } else if (part == "T" || (key == "T" && hasValue)) {
+        if (hasValue && value.empty()) {
+            row.Fail("part \"" + part + "\": no texture path");
+        }
         SetWidget(row, part, node, "UITexture");
+        node.ui.texture = value;
     } else if (part == "B") {
         if (node.ui.button) {
             row.Fail("part \"B\" twice");
@@ -554,6 +558,9 @@ void UiComponents(const Node& node, const std::string& file, const std::set<std:
                 throw ContentError(file, node.line, "sprite \"" + node.ui.sprite + "\" is not in the atlas");
             }
             fields["spriteName"] = node.ui.sprite;
+        }
+        if (widget == "UITexture" && !node.ui.texture.empty()) {
+            fields["texture"] = node.ui.texture;
         }
         if (!node.ui.size.empty()) {
             fields["width"] = static_cast<int32_t>(std::lround(node.ui.size[0]));

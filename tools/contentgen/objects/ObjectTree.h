@@ -28,6 +28,7 @@ struct Node {
     struct Ui {
         std::string widget;  // "UILabel", "UISprite", "UITexture"; "" for none
         std::string sprite;  // the sprite name of a UISprite, one of the atlas's
+        std::string texture;  // the texture path of a UITexture; "" when the page gives it one
         bool button = false;
         bool area = false;            // a widget-sized collider for the page's own touch listeners
         std::vector<float> size;      // the widget's width and height; empty: the default
@@ -77,8 +78,10 @@ struct Node {
 //   +Type | +Type:field=v;field=v  a component with field values (numbers, true/false, texts)
 //   link=Type.field:<name>         the component's field refers to the template's object <name>
 // and the UI toolkit's, one widget an object at most:
-//   L | S | S=<sprite> | T         a label, a sprite (of the atlas), a texture; a page's bare S
-//                                  gets a plain picture of its own, added to the atlas
+//   L | S | S=<sprite> | T | T=<texture>
+//                                  a label, a sprite (of the atlas), a texture (the page gives a
+//                                  bare T its picture; T=<path> names the one it shows); a page's
+//                                  bare S gets a plain picture of its own, added to the atlas
 //   B                              a button with a widget-sized box collider (and a plain
 //                                  widget when the object has none of its own)
 //   area                           a widget-sized box collider without a button, for the

@@ -737,6 +737,10 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
     const Json item = build("P, , (root), item B drag\nP, , button, S B drag\n");
     EXPECT_EQ(types(item), (V{"UIWidget", "BoxCollider", "UIButton", "UIDragScrollView"}));
     EXPECT_EQ(types(item["children"][0]), (V{"UISprite", "BoxCollider", "UIButton", "UIDragScrollView"}));
+    // A texture the page does not give names the picture it shows; a bare one waits for its page.
+    EXPECT_EQ(build("P, , picture, T=Base/Texture/UI/Picture\n")["children"][0]["components"][0]["fields"],
+              (Json{{"texture", "Base/Texture/UI/Picture"}}));
+    EXPECT_FALSE(json["children"][3]["components"][0].contains("fields"));
 
     struct Case {
         const char* rows;
@@ -745,6 +749,7 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
     };
     const Case cases[] = {
         {"P, , a, S=nothing\n", 2, "sprite \"nothing\" is not in the atlas"},
+        {"P, , a, T=\n", 2, "part \"T=\": no texture path"},
         {"P, , a, S B drag\n", 2, "\"a\" forwards drags, but no scroll view is above it"},
         {"P, , a, grid center\n", 2, "\"a\" centres a child, but no scroll view is above it"},
         {"P, , (root), click=PCO_Close:PCO_None\n", 2,
