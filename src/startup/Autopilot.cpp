@@ -17,6 +17,7 @@
 #include "run/GameManager.h"
 #include "run/RunExternals.h"
 #include "startup/AppOptions.h"
+#include "startup/AutopilotJumps.h"
 
 namespace game {
 namespace {
@@ -190,6 +191,9 @@ Autopilot::Sight Autopilot::See(const Tile* tile, bool upperFloor) {
         // An exit throws the ball it carried as a pad does.
         sight.cell = tile->IsSecondFloor != upperFloor ? Cell::Other : reading.carryOut ? Cell::Jump : Cell::Floor;
         sight.jumpRows = reading.carryOut ? kNormalJumpRows : 0;
+        return sight;
+    }
+    if (SeeLongJump(*tile, sight)) {
         return sight;
     }
     switch (tile->type) {

@@ -50,6 +50,9 @@ struct TileReading {
     // A pipe's exit: it sets the ball it carried on its floor and throws it as a jump pad does.
     bool carryOut = false;
     static constexpr int32_t kCarryRows = 10;
+    // A jump kind of its own distance (a super jump, a successive chain): the rows from its row to
+    // where the ball comes down at last; 0: the normal jump distance.
+    int32_t jumpRows = 0;
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }

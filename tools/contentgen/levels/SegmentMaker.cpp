@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/levels/JumpKinds.h"
 #include "contentgen/pools/PoolDemand.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
@@ -348,7 +349,7 @@ std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool nee
     if (const std::string fault = PassFault(values, cells); !fault.empty()) {
         return fault;
     }
-    const PathVerdict verdict = CheckPath(cells, Reach::OfBall(), FloorsOf(values));
+    const PathVerdict verdict = CheckPath(cells, Reach::OfBall(), FloorsOf(values), JumpsOf(values));
     return verdict.passable ? std::string() : verdict.reason;
 }
 
@@ -492,15 +493,18 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
         const int32_t jumpRows = Reach::OfBall().jumpRows;
         if (roll < plan.jumps && row + jumpRows + 1 < last) {
             // A jump row across the track over a gap in the side lanes; the spine carries on.
-            values[static_cast<size_t>(row)] = Full(Pick(draw, plan.jumpTiles));
-            for (int32_t r = row + 1; r < row + jumpRows; ++r) {
+            const int32_t longJump = DrawLongJump(plan, draw, last - row - 1);
+            const int32_t padRows = longJump != 0 ? game::TileReading::Of(longJump).jumpRows : jumpRows;
+            values[static_cast<size_t>(row)] = Full(longJump != 0 ? longJump : Pick(draw, plan.jumpTiles));
+            for (int32_t r = row + 1; r < row + padRows; ++r) {
                 for (int32_t lane = 0; lane < kLanes; ++lane) {
                     if (lane != kSpineLane) {
                         values[static_cast<size_t>(r)][static_cast<size_t>(lane)] = empty;
                     }
                 }
             }
-            row += jumpRows + 2;
+            PlaceAirGems(values, plan, draw, row + 1, row + padRows - 1);
+            row += padRows + 2;
             continue;
         }
         if (roll < plan.jumps + plan.holes) {
@@ -572,6 +576,9 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
                 const int32_t outer = lane < kSpineLane ? 0 : kLanes - 1;  // the far side lane keeps clear of it
                 if (SpreadMissesSpine(spread, outer)) {
                     values[static_cast<size_t>(row)][static_cast<size_t>(outer)] = hazard;
+                } else if (SpreadMissesSpine(spread, kLanes - 1 - outer)) {
+                    // One that strikes towards the middle stands on the other side, striking outwards.
+                    values[static_cast<size_t>(row)][static_cast<size_t>(kLanes - 1 - outer)] = hazard;
                 }
             }
             row += 3;
