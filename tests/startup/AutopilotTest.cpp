@@ -169,6 +169,25 @@ TEST_F(AutopilotSweepTest, ReadsTurnsAndTeleportsByTheirValue) {
     }
 }
 
+// The jumps borne by enemy tiles are pads of their own distance to the pilot, not dangers.
+TEST_F(AutopilotSweepTest, SeesTheLongJumpsAsPadsOfTheirOwnRows) {
+    using V = game::TileVal;
+    struct Case {
+        V value;
+        game::TileDangerType danger;
+        int32_t rows;
+    };
+    for (const Case& c : {Case{V::EnemySuperJumper, game::TileDangerType::SuperJumper, 8},
+                          Case{V::EnemySuperJumperFictitious, game::TileDangerType::SuperJumperFictitious, 6},
+                          Case{V::EnemySuccessiveJump, game::TileDangerType::EnemySuccessiveJump, 18}}) {
+        game::Tile* tile = Enemy(c.danger);
+        tile->TypeVal = static_cast<int32_t>(c.value);
+        tile->IsJump = true;
+        EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump) << engine::EnumToString(c.value);
+        EXPECT_EQ(Autopilot::See(tile).jumpRows, c.rows) << engine::EnumToString(c.value);
+    }
+}
+
 // A floor of the other floor does not carry the ball; a pipe's entry carries it to its exit, whose
 // throw lands it as a pad's does.
 TEST_F(AutopilotSweepTest, ReadsTheSecondFloorAndItsPipesFromTheBallsFloor) {

@@ -61,9 +61,15 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::MoverForwards, Kind::Shifting, true, Shape::Own},
         {TileVal::MoverAutoLeft, Kind::Shifting, true, Shape::Own},
         {TileVal::MoverAutoRightEdgedTopBottomLeft, Kind::Shifting, true, Shape::Own},
+        {TileVal::PickupSliderLeft, Kind::Floor, true, Shape::Own},
+        {TileVal::PickupFloater, Kind::Floor, true, Shape::Own},
+        {TileVal::PickupFloaterFragile, Kind::Floor, true, Shape::Own},
+        {TileVal::PickupAirBig, Kind::Floor, true, Shape::Own},
+        {TileVal::EnemySuperJumper, Kind::Jump, true, Shape::Own},
+        {TileVal::EnemySuperJumperFictitious, Kind::Jump, true, Shape::Own},
+        {TileVal::EnemySuccessiveJump, Kind::Jump, true, Shape::Own},
         // Left out, each for its own reason.
         {TileVal::EnemyLv40DownMoverForwards, Kind::Shifting, false, Shape::Own},
-        {TileVal::PickupSliderLeft, Kind::Floor, false, Shape::Own},
         {TileVal::TurnTileCenter, Kind::Floor, true, Shape::Own},
         {TileVal::BackwardQueryLv26shunyiStart, Kind::Floor, true, Shape::Own},
         {TileVal::BackwardQueryLv26shunyiEnd, Kind::Hazard, true, Shape::Own},
@@ -105,6 +111,17 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::Ground)).rowLane, -1);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BackwardQueryLv26shunyiStart)).passStart);
     EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::BackwardQueryLv26shunyiEnd)).passStart);
+    // The long jumps carry their own distance: a super jump's arc, the fictitious one's, a
+    // successive chain's four arcs; a pad the normal one. A sliding gem slides as a sliding floor.
+    const auto rowsOf = [](TileVal value) { return TileReading::Of(static_cast<int32_t>(value)).jumpRows; };
+    EXPECT_EQ(rowsOf(TileVal::EnemySuperJumper), 8);
+    EXPECT_EQ(rowsOf(TileVal::EnemySuperJumperFictitious), 6);
+    EXPECT_EQ(rowsOf(TileVal::EnemySuccessiveJump), 4 + 5 + 4 + 5);
+    EXPECT_EQ(rowsOf(TileVal::Jump), 0);
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).slides);
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).pickup);
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupAirBig)).pickup);
+    EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::PickupFloater)).slides);
     // Only a mover joined to its neighbours drags a section.
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::MoverForwards)).drags);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::MoverAutoLeftEdgedTopBottomRight)).drags);
@@ -162,6 +179,10 @@ TEST(TileReading, JoinsNeighboursAsTheTrackJoinsItsTiles) {
         {TileVal::SliderLeft, TileVal::SliderRight, D::Right, true},
         {TileVal::SliderLeft, TileVal::SliderLeft, D::Top, false},
         {TileVal::Ground, TileVal::SliderLeft, D::Right, false},
+        {TileVal::PickupSliderLeft, TileVal::SliderRight, D::Right, true},  // a sliding gem's tile slides
+        {TileVal::Ground, TileVal::PickupSliderRight, D::Left, false},
+        {TileVal::PickupFloater, TileVal::Ground, D::Top, true},
+        {TileVal::Ground, TileVal::EnemySuperJumper, D::Top, false},  // a jump stands apart
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TileReading::Joins(static_cast<int32_t>(c.value), static_cast<int32_t>(c.neighbour), c.side), c.joined)
