@@ -193,7 +193,7 @@ Autopilot::Sight Autopilot::See(const Tile* tile, bool upperFloor) {
         sight.jumpRows = reading.carryOut ? kNormalJumpRows : 0;
         return sight;
     }
-    if (SeeLongJump(*tile, sight)) {
+    if (SeeByValue(*tile, sight)) {
         return sight;
     }
     switch (tile->type) {
@@ -471,7 +471,7 @@ void Autopilot::Step() {
         targetLane_ = ChooseLane(flying ? std::max(landingRow_, row) : row, lane, flying);
     }
     const float target = static_cast<float>(Reacted(targetLane_)) + 0.5f + Slip(row);
-    Touch(engine::TouchPhase::Moved, GameInput::ScreenX(target) + GameInput::inputOffset);
+    Touch(engine::TouchPhase::Moved, Steered(GameInput::ScreenX(target) + GameInput::inputOffset));
 }
 
 }  // namespace game

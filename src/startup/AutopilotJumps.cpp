@@ -2,20 +2,27 @@
 
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileReading.h"
+#include "run/GameInput.h"
 
 namespace game {
 
-bool SeeLongJump(const Tile& tile, Autopilot::Sight& sight) {
-    if (tile.type != TileType::Enemy || !tile.IsJump) {
-        return false;
-    }
+bool SeeByValue(const Tile& tile, Autopilot::Sight& sight) {
     const TileReading& reading = TileReading::Of(tile.TypeVal);
-    if (reading.kind != TileReading::Kind::Jump || reading.jumpRows <= 0) {
+    if (tile.type == TileType::Bean && reading.reverses) {
+        sight.cell = Autopilot::Cell::Floor;
+        return true;
+    }
+    if (tile.type != TileType::Enemy || !tile.IsJump || reading.kind != TileReading::Kind::Jump ||
+        reading.jumpRows <= 0) {
         return false;
     }
     sight.cell = Autopilot::Cell::Jump;
     sight.jumpRows = reading.jumpRows;
     return true;
+}
+
+float Steered(float pointerX) {
+    return GameInput::m_IsReverse ? GameInput::screenWidth - pointerX : pointerX;
 }
 
 }  // namespace game

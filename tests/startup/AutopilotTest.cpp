@@ -10,6 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "level/TileVal.h"
 #include "level/tiles/Tile.h"
+#include "run/GameInput.h"
+#include "startup/AutopilotJumps.h"
 
 namespace {
 
@@ -186,6 +188,23 @@ TEST_F(AutopilotSweepTest, SeesTheLongJumpsAsPadsOfTheirOwnRows) {
         EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump) << engine::EnumToString(c.value);
         EXPECT_EQ(Autopilot::See(tile).jumpRows, c.rows) << engine::EnumToString(c.value);
     }
+}
+
+// A reversed stretch's beans are rolled over, and while the steering is reversed the finger goes
+// to the mirror of where the game should read it.
+TEST_F(AutopilotSweepTest, RollsOverTheReversingBeansAndSteersReversedBetween) {
+    game::Tile* tile = Enemy(game::TileDangerType::BeanLv32StartReverse);
+    tile->type = game::TileType::Bean;
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv32StartReverse);
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv30Cobweb);
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Other);
+    const float width = game::GameInput::screenWidth;
+    game::GameInput::m_IsReverse = false;
+    EXPECT_FLOAT_EQ(game::Steered(width * 0.25f), width * 0.25f);
+    game::GameInput::m_IsReverse = true;
+    EXPECT_FLOAT_EQ(game::Steered(width * 0.25f), width * 0.75f);
+    game::GameInput::m_IsReverse = false;
 }
 
 // A floor of the other floor does not carry the ball; a pipe's entry carries it to its exit, whose

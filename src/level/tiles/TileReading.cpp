@@ -352,6 +352,13 @@ TileReading Read(int32_t value) {
         reading.carryOut = true;
         return reading;
     }
+    if (value == static_cast<int32_t>(TileVal::BeanLv32StartReverse) ||
+        value == static_cast<int32_t>(TileVal::BeanLv32EndReverse)) {
+        // A bean in plain ground: the ball rolls over it, and its steering turns round or back.
+        reading.kind = TileReading::Kind::Floor;
+        reading.reverses = true;
+        return reading;
+    }
     if (const int32_t rows = LongJumpRows(a.dangerType); rows > 0 && a.type == TileType::Enemy) {
         // Rolled onto, it throws the ball as a pad does, over its own distance.
         reading.kind = TileReading::Kind::Jump;

@@ -53,6 +53,8 @@ struct TileReading {
     // A jump kind of its own distance (a super jump, a successive chain): the rows from its row to
     // where the ball comes down at last; 0: the normal jump distance.
     int32_t jumpRows = 0;
+    // Rolled over, it turns the steering round (a reversed stretch's start) or back (its end).
+    bool reverses = false;
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }

@@ -68,6 +68,8 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::EnemySuperJumper, Kind::Jump, true, Shape::Own},
         {TileVal::EnemySuperJumperFictitious, Kind::Jump, true, Shape::Own},
         {TileVal::EnemySuccessiveJump, Kind::Jump, true, Shape::Own},
+        {TileVal::BeanLv32StartReverse, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv32EndReverse, Kind::Floor, true, Shape::Own},
         // Left out, each for its own reason.
         {TileVal::EnemyLv40DownMoverForwards, Kind::Shifting, false, Shape::Own},
         {TileVal::TurnTileCenter, Kind::Floor, true, Shape::Own},
@@ -122,6 +124,8 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).pickup);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupAirBig)).pickup);
     EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::PickupFloater)).slides);
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv32EndReverse)).reverses);
+    EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv30Cobweb)).reverses);
     // Only a mover joined to its neighbours drags a section.
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::MoverForwards)).drags);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::MoverAutoLeftEdgedTopBottomRight)).drags);

@@ -18,6 +18,12 @@ constexpr int32_t kLongJumpPercent = 35;
 constexpr int32_t kAirGemPercent = 50;
 constexpr int32_t kMostAirGems = 3;
 
+// The share of segments that hold a reversed stretch, where the world has them, and its rows
+// between its start and its end.
+constexpr int32_t kReversedPercent = 40;
+constexpr int32_t kReversedRowsMin = 12;
+constexpr int32_t kReversedRowsMax = 24;
+
 // "5-12 14 27-53": the worlds of a row.
 std::vector<int32_t> WorldsOf(const DataFile::Row& row) {
     std::istringstream spans(row.Text("worlds"));
@@ -55,7 +61,9 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
     if (std::find(plan.vocabulary.begin(), plan.vocabulary.end(), value) != plan.vocabulary.end()) {
         row.Fail("\"" + name + "\" is listed twice for world " + std::to_string(plan.world));
     }
-    if (reading.kind == game::TileReading::Kind::Jump && reading.jumpRows > 0 && !reading.secondFloor) {
+    if (reading.reverses) {
+        (value == static_cast<int32_t>(game::TileVal::BeanLv32StartReverse) ? plan.reverseStart : plan.reverseEnd) = value;
+    } else if (reading.kind == game::TileReading::Kind::Jump && reading.jumpRows > 0 && !reading.secondFloor) {
         plan.longJumps.push_back(value);
     } else if (reading.kind == game::TileReading::Kind::Floor && reading.pickup && reading.slides) {
         plan.sliders.push_back(value);
@@ -97,6 +105,9 @@ void AddWorldKinds(std::vector<WorldPlan>& plans, const DataFile& kinds) {
         if (!plan.airPickups.empty() && (plan.jumps == 0 || plan.jumpTiles.empty())) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " has air gems but no jump rows to hold them");
         }
+        if ((plan.reverseStart == 0) != (plan.reverseEnd == 0)) {
+            kinds.Fail(0, "world " + std::to_string(plan.world) + " needs both a reversed stretch's start and its end");
+        }
         if (!plan.longJumps.empty() && plan.jumps == 0) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " has long jumps but no jump rows");
         }
@@ -135,6 +146,28 @@ void PlaceAirGems(SegmentValues& values, const WorldPlan& plan, Draw& draw, int3
             cell = gem;
         }
     }
+}
+
+bool PlaceReversed(SegmentValues& values, const WorldPlan& plan, Draw& draw,
+                   const std::function<void(int32_t first, int32_t last)>& features) {
+    const int32_t rows = static_cast<int32_t>(values.size());
+    if (plan.reverseStart == 0 || !draw.Percent(kReversedPercent)) {
+        return false;
+    }
+    const int32_t length = draw.Between(kReversedRowsMin, kReversedRowsMax);
+    // A run-up before the start, a row after each of the two, the exit rows after the end.
+    const int32_t latest = rows - kExitRows - 2 - length;
+    if (latest < kRunUpRows + 2) {
+        return false;
+    }
+    const int32_t start = draw.Between(kRunUpRows + 2, latest);
+    const int32_t end = start + length;
+    values[static_cast<size_t>(start)].fill(plan.reverseStart);
+    values[static_cast<size_t>(end)].fill(plan.reverseEnd);
+    features(kRunUpRows, start - 1);
+    features(start + 2, end - 1);
+    features(end + 2, rows - kExitRows);
+    return true;
 }
 
 }  // namespace contentgen::levels

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "contentgen/DataFile.h"
@@ -31,5 +32,12 @@ int32_t DrawLongJump(const WorldPlan& plan, Draw& draw, int32_t room);
 // Air gems along the spine under a jump row's arc (rows `first` to `last`, both included), drawn
 // only for a plan that has them.
 void PlaceAirGems(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t first, int32_t last);
+
+// A reversed stretch: its start row across the track, features, its end row across the track,
+// each of the two rows clear of every jump arc (a ball in the air would not turn its steering).
+// Drawn only for a plan that has one, in a share of the segments with room for it; false when
+// none is placed. `features` fills rows first..last-1 as the segment's features do.
+bool PlaceReversed(SegmentValues& values, const WorldPlan& plan, Draw& draw,
+                   const std::function<void(int32_t first, int32_t last)>& features);
 
 }  // namespace contentgen::levels

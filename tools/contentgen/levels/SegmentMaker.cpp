@@ -460,6 +460,11 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazard
             return values;
         }
     }
+    if (PlaceReversed(values, plan, draw, [&](int32_t first, int32_t last) {
+            Features(values, plan, draw, first, last, hazardTurn);
+        })) {
+        return values;
+    }
     if (passAt >= kRunUpRows) {
         PlacePass(values, plan, passAt);
         Features(values, plan, draw, kRunUpRows, passAt - 1, hazardTurn);
