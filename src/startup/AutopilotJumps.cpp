@@ -12,8 +12,8 @@ bool SeeByValue(const Tile& tile, Autopilot::Sight& sight) {
         sight.cell = Autopilot::Cell::Floor;
         return true;
     }
-    if (tile.type != TileType::Enemy || !tile.IsJump || reading.kind != TileReading::Kind::Jump ||
-        reading.jumpRows <= 0) {
+    const bool borne = (tile.type == TileType::Enemy && tile.IsJump) || tile.type == TileType::Bean;
+    if (!borne || reading.kind != TileReading::Kind::Jump || reading.jumpRows <= 0) {
         return false;
     }
     sight.cell = Autopilot::Cell::Jump;

@@ -5,8 +5,8 @@
 namespace game {
 
 // The kinds the pilot reads by their value: a jump borne by an enemy tile (a super jumper, a
-// successive jumper), seen as a pad that throws the ball over its own rows, and a bean the ball
-// rolls over (a reversed stretch's start or end), seen as floor. False for any other tile,
+// successive jumper) or a bean (a flight's), seen as a pad that throws the ball over its own
+// rows, and a bean the ball rolls over (a reversed stretch's start or end), seen as floor. False for any other tile,
 // which the pilot sees as it is.
 bool SeeByValue(const Tile& tile, Autopilot::Sight& sight);
 

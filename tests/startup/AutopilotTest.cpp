@@ -190,15 +190,19 @@ TEST_F(AutopilotSweepTest, SeesTheLongJumpsAsPadsOfTheirOwnRows) {
     }
 }
 
-// A reversed stretch's beans are rolled over, and while the steering is reversed the finger goes
-// to the mirror of where the game should read it.
-TEST_F(AutopilotSweepTest, RollsOverTheReversingBeansAndSteersReversedBetween) {
+// A reversed stretch's beans are rolled over, a flight's bean lifts the ball as a pad of its own
+// rows does, and while the steering is reversed the finger goes to the mirror of where the game
+// should read it.
+TEST_F(AutopilotSweepTest, ReadsTheBeansOfReversingAndFlightAndSteersReversedBetween) {
     game::Tile* tile = Enemy(game::TileDangerType::BeanLv32StartReverse);
     tile->type = game::TileType::Bean;
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv32StartReverse);
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv30Cobweb);
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Other);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv48Fly);  // a flight: a pad of its own rows
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
+    EXPECT_EQ(Autopilot::See(tile).jumpRows, 20);
     const float width = game::GameInput::screenWidth;
     game::GameInput::m_IsReverse = false;
     EXPECT_FLOAT_EQ(game::Steered(width * 0.25f), width * 0.25f);

@@ -359,6 +359,13 @@ TileReading Read(int32_t value) {
         reading.reverses = true;
         return reading;
     }
+    if (value == static_cast<int32_t>(TileVal::BeanLv48Fly)) {
+        // World 48's flight: rolled onto, it lifts the ball, which flies on steering, out of reach
+        // of the track, and comes down where its descent ends, as a jump's arc does.
+        reading.kind = TileReading::Kind::Jump;
+        reading.jumpRows = TileReading::kFlightRows;
+        return reading;
+    }
     if (const int32_t rows = LongJumpRows(a.dangerType); rows > 0 && a.type == TileType::Enemy) {
         // Rolled onto, it throws the ball as a pad does, over its own distance.
         reading.kind = TileReading::Kind::Jump;

@@ -69,6 +69,7 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::EnemySuperJumperFictitious, Kind::Jump, true, Shape::Own},
         {TileVal::EnemySuccessiveJump, Kind::Jump, true, Shape::Own},
         {TileVal::BeanLv32StartReverse, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv48Fly, Kind::Jump, true, Shape::Own},
         {TileVal::BeanLv32EndReverse, Kind::Floor, true, Shape::Own},
         // Left out, each for its own reason.
         {TileVal::EnemyLv40DownMoverForwards, Kind::Shifting, false, Shape::Own},
@@ -120,6 +121,7 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_EQ(rowsOf(TileVal::EnemySuperJumperFictitious), 6);
     EXPECT_EQ(rowsOf(TileVal::EnemySuccessiveJump), 4 + 5 + 4 + 5);
     EXPECT_EQ(rowsOf(TileVal::Jump), 0);
+    EXPECT_EQ(rowsOf(TileVal::BeanLv48Fly), 2 + 16 + 2);  // up, level to 18 rows on, down
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).slides);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).pickup);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupAirBig)).pickup);
@@ -187,6 +189,7 @@ TEST(TileReading, JoinsNeighboursAsTheTrackJoinsItsTiles) {
         {TileVal::Ground, TileVal::PickupSliderRight, D::Left, false},
         {TileVal::PickupFloater, TileVal::Ground, D::Top, true},
         {TileVal::Ground, TileVal::EnemySuperJumper, D::Top, false},  // a jump stands apart
+        {TileVal::Ground, TileVal::BeanLv48Fly, D::Top, true},        // a flight's bean is ground
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TileReading::Joins(static_cast<int32_t>(c.value), static_cast<int32_t>(c.neighbour), c.side), c.joined)

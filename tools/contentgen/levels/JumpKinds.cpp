@@ -14,6 +14,7 @@ namespace {
 
 // The share of jump rows that are a long jump, where the world has them.
 constexpr int32_t kLongJumpPercent = 35;
+constexpr int32_t kFlightPercent = 60;  // of the long jump rows a flight fits in, where the world has one
 // The share of jump rows whose arc carries air gems, and the most of them under one arc.
 constexpr int32_t kAirGemPercent = 50;
 constexpr int32_t kMostAirGems = 3;
@@ -127,6 +128,13 @@ JumpGrid JumpsOf(const SegmentValues& values) {
 int32_t DrawLongJump(const WorldPlan& plan, Draw& draw, int32_t room) {
     if (plan.longJumps.empty() || !draw.Percent(kLongJumpPercent)) {
         return 0;
+    }
+    // A flight needs most of a segment: where one fits, it is drawn first.
+    for (int32_t jump : plan.longJumps) {
+        const int32_t rows = game::TileReading::Of(jump).jumpRows;
+        if (rows >= game::TileReading::kFlightRows && rows < room && draw.Percent(kFlightPercent)) {
+            return jump;
+        }
     }
     const int32_t pick = plan.longJumps[static_cast<size_t>(draw.Between(0, static_cast<int32_t>(plan.longJumps.size()) - 1))];
     return game::TileReading::Of(pick).jumpRows < room ? pick : 0;

@@ -631,7 +631,11 @@ int32_t InnerPeak(const SegmentValues& values, int32_t window) {
         const int32_t value = values[static_cast<size_t>(row)][static_cast<size_t>(lane)];
         const game::TileReading::Kind kind = game::TileReading::Of(game::LevelBucket::MapMark(value)).kind;
         // A turn's part stands on no ground of its own: it joins no neighbour.
-        return kind != game::TileReading::Kind::Hole && kind != game::TileReading::Kind::Jump && !Parts(value) &&
+        // A pad stands apart; a jump in plain ground (a flight's bean) is ground to its neighbours.
+        const bool apart = kind == game::TileReading::Kind::Jump &&
+                           (game::TileReading::Of(game::LevelBucket::MapMark(value)).jumpRows == 0 ||
+                            !game::TileReading::Joins(value, static_cast<int32_t>(game::TileVal::Ground), game::Direction::Left));
+        return kind != game::TileReading::Kind::Hole && !apart && !Parts(value) &&
                game::TileReading::Of(game::LevelBucket::MapMark(value)).rowLane < 0;
     };
     std::vector<int32_t> inner(static_cast<size_t>(rows), 0);
