@@ -42,7 +42,13 @@ public:
     static constexpr int32_t saveRowNum = 7;  // rows of animation times: the row below and 5 ahead
     static constexpr int32_t laneCount = 5;
     static inline int32_t restoreAnimDistance = 6;  // read by the tile animations while restoring
-    static inline std::vector<EBallState> stateList;  // ball states to replay, no duplicates
+    // Ball states to replay, no duplicates. Room for every state is made at start-up: a state is
+    // added in a steady frame (a reversed stretch's start), which must not allocate.
+    static inline std::vector<EBallState> stateList = [] {
+        std::vector<EBallState> states;
+        states.reserve(2);
+        return states;
+    }();
     // The ball's reversed-steering effect; the game manager points it at its ball.
     static inline std::function<void(bool shown)> showReverseEffect;
 

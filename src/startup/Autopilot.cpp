@@ -17,6 +17,7 @@
 #include "run/GameManager.h"
 #include "run/RunExternals.h"
 #include "startup/AppOptions.h"
+#include "startup/AutopilotJumps.h"
 
 namespace game {
 namespace {
@@ -189,6 +190,9 @@ Autopilot::Sight Autopilot::See(const Tile* tile, bool upperFloor) {
         // An exit throws the ball it carried as a pad does.
         sight.cell = tile->IsSecondFloor != upperFloor ? Cell::Other : reading.carryOut ? Cell::Jump : Cell::Floor;
         sight.jumpRows = reading.carryOut ? kNormalJumpRows : 0;
+        return sight;
+    }
+    if (SeeByValue(*tile, sight)) {
         return sight;
     }
     switch (tile->type) {
@@ -467,7 +471,7 @@ void Autopilot::Step() {
         targetLane_ = ChooseLane(flying ? std::max(landingRow_, row) : row, lane, flying);
     }
     const float target = static_cast<float>(Reacted(targetLane_)) + 0.5f + Slip(row);
-    Touch(engine::TouchPhase::Moved, GameInput::ScreenX(target) + GameInput::inputOffset);
+    Touch(engine::TouchPhase::Moved, Steered(GameInput::ScreenX(target) + GameInput::inputOffset));
 }
 
 }  // namespace game

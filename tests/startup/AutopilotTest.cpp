@@ -10,6 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "level/TileVal.h"
 #include "level/tiles/Tile.h"
+#include "run/GameInput.h"
+#include "startup/AutopilotJumps.h"
 
 namespace {
 
@@ -176,6 +178,46 @@ TEST_F(AutopilotSweepTest, ReadsTurnsAndTeleportsByTheirValue) {
         tile->TypeVal = static_cast<int32_t>(c.value);
         EXPECT_EQ(Autopilot::See(tile).cell, c.cell) << engine::EnumToString(c.value);
     }
+}
+
+// The jumps borne by enemy tiles are pads of their own distance to the pilot, not dangers.
+TEST_F(AutopilotSweepTest, SeesTheLongJumpsAsPadsOfTheirOwnRows) {
+    using V = game::TileVal;
+    struct Case {
+        V value;
+        game::TileDangerType danger;
+        int32_t rows;
+    };
+    for (const Case& c : {Case{V::EnemySuperJumper, game::TileDangerType::SuperJumper, 8},
+                          Case{V::EnemySuperJumperFictitious, game::TileDangerType::SuperJumperFictitious, 6},
+                          Case{V::EnemySuccessiveJump, game::TileDangerType::EnemySuccessiveJump, 18}}) {
+        game::Tile* tile = Enemy(c.danger);
+        tile->TypeVal = static_cast<int32_t>(c.value);
+        tile->IsJump = true;
+        EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump) << engine::EnumToString(c.value);
+        EXPECT_EQ(Autopilot::See(tile).jumpRows, c.rows) << engine::EnumToString(c.value);
+    }
+}
+
+// A reversed stretch's beans are rolled over, a flight's bean lifts the ball as a pad of its own
+// rows does, and while the steering is reversed the finger goes to the mirror of where the game
+// should read it.
+TEST_F(AutopilotSweepTest, ReadsTheBeansOfReversingAndFlightAndSteersReversedBetween) {
+    game::Tile* tile = Enemy(game::TileDangerType::BeanLv32StartReverse);
+    tile->type = game::TileType::Bean;
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv32StartReverse);
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv30Cobweb);
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Other);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv48Fly);  // a flight: a pad of its own rows
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
+    EXPECT_EQ(Autopilot::See(tile).jumpRows, 20);
+    const float width = game::GameInput::screenWidth;
+    game::GameInput::m_IsReverse = false;
+    EXPECT_FLOAT_EQ(game::Steered(width * 0.25f), width * 0.25f);
+    game::GameInput::m_IsReverse = true;
+    EXPECT_FLOAT_EQ(game::Steered(width * 0.25f), width * 0.75f);
+    game::GameInput::m_IsReverse = false;
 }
 
 // A floor of the other floor does not carry the ball; a pipe's entry carries it to its exit, whose

@@ -484,8 +484,12 @@ void TileContact::Pickup(Tile& tile) {
         case TileAnimType::Faller:
             break;
         default:
-            GameLog::Log(engine::Format("TILE: ERROR: Unhandled Pickup case for tile.AnimType of {0}",
-                                        engine::EnumToString(tile.animType)));
+            // The floating and air gems come here in every run: the text is made only while the
+            // log is on, so that collecting one allocates nothing.
+            if (GameLog::m_enabled) {
+                GameLog::Log(engine::Format("TILE: ERROR: Unhandled Pickup case for tile.AnimType of {0}",
+                                            engine::EnumToString(tile.animType)));
+            }
             break;
     }
     tile.ScorePickup();

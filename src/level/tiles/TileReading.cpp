@@ -7,6 +7,7 @@
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
 #include "foundation/Directions.h"
+#include "foundation/GameManagerConstants.h"
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileContact.h"
 #include "level/track/LevelConstructor.h"
@@ -135,6 +136,28 @@ bool SwingingFloor(TileAnimType anim) {
            anim == TileAnimType::GroundTileBefore || anim == TileAnimType::GroundTileAfter;
 }
 
+// The rows an enemy-borne jump throws the ball: a super jump's long arc, the fictitious one's
+// shorter, a successive chain's four arcs (4, 5, 4, 5) one after another; 0 for any other.
+int32_t LongJumpRows(D danger) {
+    switch (danger) {
+        case D::SuperJumper:
+            return GameManagerConstants::SuperJumpDistance;
+        case D::SuperJumperFictitious:
+            return GameManagerConstants::SuperJumperFictitiousDistance;
+        case D::EnemySuccessiveJump:
+            return 4 + 5 + 4 + 5;
+        default:
+            return 0;
+    }
+}
+
+// The gems that float over their tile, slide along their row or wait in the air for a jumping
+// ball: each stands on plain ground as any gem does.
+bool MovingOrAirGem(TilePickupType pickup) {
+    return pickup == TilePickupType::BigFloater || pickup == TilePickupType::BigSlider ||
+           pickup == TilePickupType::AirBig;
+}
+
 bool Named(const std::string& name, const char* part) {
     return name.find(part) != std::string::npos;
 }
@@ -161,7 +184,7 @@ bool EdgedOn(TileEdge edge, Direction side) {
 // A tile that joins no neighbour whatever it is: none, a pad, an isolated tile, a switcher.
 bool StandsApart(const LevelConstructor::TileAttributes& a) {
     return a.type == TileType::Air || a.type == TileType::Jump || a.type == TileType::SuperJump ||
-           a.edge == TileEdge::All || a.dangerType == D::Switcher;
+           a.edge == TileEdge::All || a.dangerType == D::Switcher || LongJumpRows(a.dangerType) > 0;
 }
 
 // Whether the tile decision marks the value's tile as standing on the second floor.
@@ -240,6 +263,9 @@ std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttrib
     }
     if (kind != TileReading::Kind::Floor && kind != TileReading::Kind::Hazard && ApartSection(a.groundType)) {
         return "a fragile section: it falls as one with its neighbours, ahead of the ball too";
+    }
+    if (MovingOrAirGem(a.pickupType) && kind == TileReading::Kind::Floor) {
+        return "";
     }
     if (a.pickupType != TilePickupType::Null && a.pickupType != TilePickupType::Big) {
         return "a star, air or moving pickup: the crown box and the jump arcs decide where they stand";
@@ -339,6 +365,26 @@ TileReading Read(int32_t value) {
         reading.carryOut = true;
         return reading;
     }
+    if (value == static_cast<int32_t>(TileVal::BeanLv32StartReverse) ||
+        value == static_cast<int32_t>(TileVal::BeanLv32EndReverse)) {
+        // A bean in plain ground: the ball rolls over it, and its steering turns round or back.
+        reading.kind = TileReading::Kind::Floor;
+        reading.reverses = true;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv48Fly)) {
+        // World 48's flight: rolled onto, it lifts the ball, which flies on steering, out of reach
+        // of the track, and comes down where its descent ends, as a jump's arc does.
+        reading.kind = TileReading::Kind::Jump;
+        reading.jumpRows = TileReading::kFlightRows;
+        return reading;
+    }
+    if (const int32_t rows = LongJumpRows(a.dangerType); rows > 0 && a.type == TileType::Enemy) {
+        // Rolled onto, it throws the ball as a pad does, over its own distance.
+        reading.kind = TileReading::Kind::Jump;
+        reading.jumpRows = rows;
+        return reading;
+    }
     using G = TileGroundType;
     const bool plainGround = a.groundType == G::Standard || a.groundType == G::Fragile0 ||
                              a.groundType == G::Fragile1 || a.groundType == G::Fragile2;
@@ -352,6 +398,8 @@ TileReading Read(int32_t value) {
                a.animType == TileAnimType::Null && a.dangerType == D::Null) {
         reading.kind = TileReading::Kind::Floor;
         reading.pickup = a.pickupType != TilePickupType::Null;
+        // A sliding gem's tile slides along its row as a sliding floor does.
+        reading.slides = a.pickupType == TilePickupType::BigSlider;
     } else if (a.type == TileType::Ground && SwingingFloor(a.animType) && a.groundType == G::Standard &&
                a.pickupType == TilePickupType::Null && a.dangerType == D::Null) {
         reading.kind = TileReading::Kind::Floor;
@@ -433,8 +481,11 @@ bool TileReading::Joins(int32_t value, int32_t neighbour, Direction side) {
         return Tile::IsFragileGround(a->groundType) && Tile::IsFragileGround(b->groundType) &&
                LevelConstructor::FragileGroundsJoin(a->groundType, b->groundType, sameRow, !sameRow);
     }
-    const bool sliderA = a->animType == TileAnimType::Slider;
-    const bool sliderB = b->animType == TileAnimType::Slider;
+    // A sliding pickup's tile is a slider as well.
+    const bool sliderA = a->animType == TileAnimType::Slider || a->pickupType == TilePickupType::BigSlider ||
+                         a->pickupType == TilePickupType::StarSlider;
+    const bool sliderB = b->animType == TileAnimType::Slider || b->pickupType == TilePickupType::BigSlider ||
+                         b->pickupType == TilePickupType::StarSlider;
     if (sliderA || sliderB) {
         return sliderA && sliderB && sameRow;
     }

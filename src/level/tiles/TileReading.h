@@ -50,6 +50,14 @@ struct TileReading {
     // A pipe's exit: it sets the ball it carried on its floor and throws it as a jump pad does.
     bool carryOut = false;
     static constexpr int32_t kCarryRows = 10;
+    // A jump kind of its own distance (a super jump, a successive chain): the rows from its row to
+    // where the ball comes down at last; 0: the normal jump distance.
+    int32_t jumpRows = 0;
+    // Rows from a flight's bean to where the ball comes down: it rises over two rows, flies level
+    // until 18 rows past the bean's and comes down over two more.
+    static constexpr int32_t kFlightRows = 20;
+    // Rolled over, it turns the steering round (a reversed stretch's start) or back (its end).
+    bool reverses = false;
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }

@@ -63,12 +63,21 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::MoverAutoRightEdgedTopBottomLeft, Kind::Shifting, true, Shape::Own},
         // A star on the floor stands on its cell as a gem does.
         {TileVal::PickupStarGround, Kind::Floor, true, Shape::Own},
+        {TileVal::PickupSliderLeft, Kind::Floor, true, Shape::Own},
+        {TileVal::PickupFloater, Kind::Floor, true, Shape::Own},
+        {TileVal::PickupFloaterFragile, Kind::Floor, true, Shape::Own},
+        {TileVal::PickupAirBig, Kind::Floor, true, Shape::Own},
+        {TileVal::EnemySuperJumper, Kind::Jump, true, Shape::Own},
+        {TileVal::EnemySuperJumperFictitious, Kind::Jump, true, Shape::Own},
+        {TileVal::EnemySuccessiveJump, Kind::Jump, true, Shape::Own},
+        {TileVal::BeanLv32StartReverse, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv48Fly, Kind::Jump, true, Shape::Own},
+        {TileVal::BeanLv32EndReverse, Kind::Floor, true, Shape::Own},
         // Left out, each for its own reason.
         {TileVal::PickupStarJump, Kind::Jump, false, Shape::Own},
         {TileVal::EnemyLv40DownPickupStarGround, Kind::Floor, false, Shape::Own},
         {TileVal::Second_Crown, Kind::Floor, false, Shape::Own},
         {TileVal::EnemyLv40DownMoverForwards, Kind::Shifting, false, Shape::Own},
-        {TileVal::PickupSliderLeft, Kind::Floor, false, Shape::Own},
         {TileVal::TurnTileCenter, Kind::Floor, true, Shape::Own},
         {TileVal::BackwardQueryLv26shunyiStart, Kind::Floor, true, Shape::Own},
         {TileVal::BackwardQueryLv26shunyiEnd, Kind::Hazard, true, Shape::Own},
@@ -110,6 +119,20 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::Ground)).rowLane, -1);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BackwardQueryLv26shunyiStart)).passStart);
     EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::BackwardQueryLv26shunyiEnd)).passStart);
+    // The long jumps carry their own distance: a super jump's arc, the fictitious one's, a
+    // successive chain's four arcs; a pad the normal one. A sliding gem slides as a sliding floor.
+    const auto rowsOf = [](TileVal value) { return TileReading::Of(static_cast<int32_t>(value)).jumpRows; };
+    EXPECT_EQ(rowsOf(TileVal::EnemySuperJumper), 8);
+    EXPECT_EQ(rowsOf(TileVal::EnemySuperJumperFictitious), 6);
+    EXPECT_EQ(rowsOf(TileVal::EnemySuccessiveJump), 4 + 5 + 4 + 5);
+    EXPECT_EQ(rowsOf(TileVal::Jump), 0);
+    EXPECT_EQ(rowsOf(TileVal::BeanLv48Fly), 2 + 16 + 2);  // up, level to 18 rows on, down
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).slides);
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).pickup);
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupAirBig)).pickup);
+    EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::PickupFloater)).slides);
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv32EndReverse)).reverses);
+    EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv30Cobweb)).reverses);
     // Only a mover joined to its neighbours drags a section.
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::MoverForwards)).drags);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::MoverAutoLeftEdgedTopBottomRight)).drags);
@@ -167,6 +190,11 @@ TEST(TileReading, JoinsNeighboursAsTheTrackJoinsItsTiles) {
         {TileVal::SliderLeft, TileVal::SliderRight, D::Right, true},
         {TileVal::SliderLeft, TileVal::SliderLeft, D::Top, false},
         {TileVal::Ground, TileVal::SliderLeft, D::Right, false},
+        {TileVal::PickupSliderLeft, TileVal::SliderRight, D::Right, true},  // a sliding gem's tile slides
+        {TileVal::Ground, TileVal::PickupSliderRight, D::Left, false},
+        {TileVal::PickupFloater, TileVal::Ground, D::Top, true},
+        {TileVal::Ground, TileVal::EnemySuperJumper, D::Top, false},  // a jump stands apart
+        {TileVal::Ground, TileVal::BeanLv48Fly, D::Top, true},        // a flight's bean is ground
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TileReading::Joins(static_cast<int32_t>(c.value), static_cast<int32_t>(c.neighbour), c.side), c.joined)

@@ -8,6 +8,7 @@
 
 #include "contentgen/ContentError.h"
 #include "contentgen/levels/CrownPlaces.h"
+#include "contentgen/levels/JumpKinds.h"
 #include "contentgen/levels/PoolFit.h"
 #include "engine/runtime/EnumNames.h"
 #include "level/LevelBucket.h"
@@ -232,7 +233,7 @@ std::vector<int32_t> UnplayedValues(const std::vector<WorldBuckets>& worlds) {
 
 void RunLevels(Context& context) {
     const std::shared_ptr<const DataFile> file = context.Data(kPlanFile);
-    const std::vector<WorldPlan> plans = ReadWorldPlans(*file);
+    const std::vector<WorldPlan> plans = ReadPlannedWorlds(context);
     const std::vector<int32_t> goals = GoalLengths(context);
     std::vector<WorldBuckets> worlds;
     for (const WorldPlan& plan : plans) {

@@ -93,6 +93,10 @@ PathVerdict CheckPath(const CellGrid& grid, const Reach& reach) {
 }
 
 PathVerdict CheckPath(const CellGrid& grid, const Reach& reach, const FloorGrid& upper) {
+    return CheckPath(grid, reach, upper, JumpGrid{});
+}
+
+PathVerdict CheckPath(const CellGrid& grid, const Reach& reach, const FloorGrid& upper, const JumpGrid& jumps) {
     PathVerdict verdict;
     const int32_t rows = static_cast<int32_t>(grid.size());
     if (rows == 0) {
@@ -121,7 +125,10 @@ PathVerdict CheckPath(const CellGrid& grid, const Reach& reach, const FloorGrid&
         verdict.reason = "the first row has no floor to come in on";
         return verdict;
     }
-    const int32_t airLanes = reach.lanesPerRow * reach.jumpRows;
+    const auto jumpRowsAt = [&](int32_t row, int32_t lane) {
+        const int32_t own = row < static_cast<int32_t>(jumps.size()) ? jumps[static_cast<size_t>(row)][static_cast<size_t>(lane)] : 0;
+        return own > 0 ? own : reach.jumpRows;
+    };
     // through[r][l][f]: from the floor f (or a take-off) at row r, lane l, the ball gets to the far
     // end, on the main floor. Filled from the far end back, so every entry lane is answered by one pass.
     std::vector<std::array<std::array<bool, 2>, kLanes>> through(static_cast<size_t>(rows));
@@ -142,7 +149,8 @@ PathVerdict CheckPath(const CellGrid& grid, const Reach& reach, const FloorGrid&
     };
     // Thrown from row r, lane l on floor f: over the jump distance, steering meanwhile.
     const auto jumpsThrough = [&](int32_t row, int32_t lane, int32_t f) {
-        const int32_t landing = row + reach.jumpRows;
+        const int32_t landing = row + jumpRowsAt(row, lane);
+        const int32_t airLanes = reach.lanesPerRow * jumpRowsAt(row, lane);
         for (int32_t to = std::max(0, lane - airLanes); to <= std::min(kLanes - 1, lane + airLanes); ++to) {
             // Nothing deadly may stand in the way of the arc.
             bool clear = true;

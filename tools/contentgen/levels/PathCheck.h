@@ -17,6 +17,9 @@ using CellGrid = std::vector<LaneRow>;
 // By row and lane, whether the cell's tile stands on the raised second floor; rows it lacks are
 // on the main floor.
 using FloorGrid = std::vector<std::array<bool, kLanes>>;
+// By row and lane, the rows a jump tile there throws the ball (0: the reach's jump distance);
+// rows it lacks throw it over the reach's.
+using JumpGrid = std::vector<std::array<int32_t, kLanes>>;
 
 // How far the ball gets. Rows of a jump: the game's jump distance. Lanes a row: the ball slides
 // at 20 units a second and rolls at most 8 rows a second, 2.5 lanes a row; one lane a row keeps
@@ -50,5 +53,8 @@ PathVerdict CheckPath(const CellGrid& cells, const Reach& reach);
 // second-floor one) and onto that exit's floor, which throws it as a jump tile does; an entry
 // without an exit is floor, and an exit the ball rolls onto is floor.
 PathVerdict CheckPath(const CellGrid& cells, const Reach& reach, const FloorGrid& upper);
+// The same with the jumps of their own distance: a long jump lands the ball its own rows on,
+// steering a lane a row meanwhile, and nothing deadly may stand in the way of its arcs.
+PathVerdict CheckPath(const CellGrid& cells, const Reach& reach, const FloorGrid& upper, const JumpGrid& jumps);
 
 }  // namespace contentgen::levels

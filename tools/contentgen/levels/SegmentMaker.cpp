@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/levels/JumpKinds.h"
 #include "contentgen/pools/PoolDemand.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
@@ -348,7 +349,7 @@ std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool nee
     if (const std::string fault = PassFault(values, cells); !fault.empty()) {
         return fault;
     }
-    const PathVerdict verdict = CheckPath(cells, Reach::OfBall(), FloorsOf(values));
+    const PathVerdict verdict = CheckPath(cells, Reach::OfBall(), FloorsOf(values), JumpsOf(values));
     return verdict.passable ? std::string() : verdict.reason;
 }
 
@@ -459,6 +460,11 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazard
             return values;
         }
     }
+    if (PlaceReversed(values, plan, draw, [&](int32_t first, int32_t last) {
+            Features(values, plan, draw, first, last, hazardTurn);
+        })) {
+        return values;
+    }
     if (passAt >= kRunUpRows) {
         PlacePass(values, plan, passAt);
         Features(values, plan, draw, kRunUpRows, passAt - 1, hazardTurn);
@@ -492,15 +498,18 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
         const int32_t jumpRows = Reach::OfBall().jumpRows;
         if (roll < plan.jumps && row + jumpRows + 1 < last) {
             // A jump row across the track over a gap in the side lanes; the spine carries on.
-            values[static_cast<size_t>(row)] = Full(Pick(draw, plan.jumpTiles));
-            for (int32_t r = row + 1; r < row + jumpRows; ++r) {
+            const int32_t longJump = DrawLongJump(plan, draw, last - row - 1);
+            const int32_t padRows = longJump != 0 ? game::TileReading::Of(longJump).jumpRows : jumpRows;
+            values[static_cast<size_t>(row)] = Full(longJump != 0 ? longJump : Pick(draw, plan.jumpTiles));
+            for (int32_t r = row + 1; r < row + padRows; ++r) {
                 for (int32_t lane = 0; lane < kLanes; ++lane) {
                     if (lane != kSpineLane) {
                         values[static_cast<size_t>(r)][static_cast<size_t>(lane)] = empty;
                     }
                 }
             }
-            row += jumpRows + 2;
+            PlaceAirGems(values, plan, draw, row + 1, row + padRows - 1);
+            row += padRows + 2;
             continue;
         }
         if (roll < plan.jumps + plan.holes) {
@@ -572,6 +581,9 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
                 const int32_t outer = lane < kSpineLane ? 0 : kLanes - 1;  // the far side lane keeps clear of it
                 if (SpreadMissesSpine(spread, outer)) {
                     values[static_cast<size_t>(row)][static_cast<size_t>(outer)] = hazard;
+                } else if (SpreadMissesSpine(spread, kLanes - 1 - outer)) {
+                    // One that strikes towards the middle stands on the other side, striking outwards.
+                    values[static_cast<size_t>(row)][static_cast<size_t>(kLanes - 1 - outer)] = hazard;
                 }
             }
             row += 3;
@@ -619,7 +631,11 @@ int32_t InnerPeak(const SegmentValues& values, int32_t window) {
         const int32_t value = values[static_cast<size_t>(row)][static_cast<size_t>(lane)];
         const game::TileReading::Kind kind = game::TileReading::Of(game::LevelBucket::MapMark(value)).kind;
         // A turn's part stands on no ground of its own: it joins no neighbour.
-        return kind != game::TileReading::Kind::Hole && kind != game::TileReading::Kind::Jump && !Parts(value) &&
+        // A pad stands apart; a jump in plain ground (a flight's bean) is ground to its neighbours.
+        const bool apart = kind == game::TileReading::Kind::Jump &&
+                           (game::TileReading::Of(game::LevelBucket::MapMark(value)).jumpRows == 0 ||
+                            !game::TileReading::Joins(value, static_cast<int32_t>(game::TileVal::Ground), game::Direction::Left));
+        return kind != game::TileReading::Kind::Hole && !apart && !Parts(value) &&
                game::TileReading::Of(game::LevelBucket::MapMark(value)).rowLane < 0;
     };
     std::vector<int32_t> inner(static_cast<size_t>(rows), 0);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/levels/JumpKinds.h"
 #include "contentgen/levels/PoolFit.h"
 #include "level/LevelLoader.h"
 #include "level/TileVal.h"
@@ -68,7 +69,7 @@ protected:
 TEST_F(GeneratedLevels, EveryWorldLoadsThroughTheGamesLoaderWithItsMinimaAndLength) {
     Context context(DataRoot(), *out_);
     const std::vector<int32_t> goals = GoalLengths(context);
-    const auto plans = ReadWorldPlans(*context.Data(kPlanFile));
+    const auto plans = ReadPlannedWorlds(context);
     ASSERT_EQ(plans.size(), 53u);
     for (const WorldPlan& plan : plans) {
         SCOPED_TRACE("world " + std::to_string(plan.world));
@@ -97,7 +98,7 @@ TEST_F(GeneratedLevels, EveryWorldLoadsThroughTheGamesLoaderWithItsMinimaAndLeng
 
 TEST_F(GeneratedLevels, GeneratedSegmentsPassThePathCheckAndKeepTheSpine) {
     Context context(DataRoot(), *out_);
-    const auto plans = ReadWorldPlans(*context.Data(kPlanFile));
+    const auto plans = ReadPlannedWorlds(context);
     const std::vector<int32_t> goals = GoalLengths(context);
     for (const WorldPlan& plan : plans) {
         const WorldBuckets buckets = MakeWorld(context, plan, goals[static_cast<size_t>(plan.world - 1)]);
@@ -114,7 +115,7 @@ TEST_F(GeneratedLevels, GeneratedSegmentsKeepPartingTilesOutwardAndTheInnerGroun
     Context context(DataRoot(), *out_);
     const auto caps = GroundCaps(context);
     const int32_t innerCap = caps.at({game::PrefabType::Ground, game::PrefabName::TileX});
-    const auto plans = ReadWorldPlans(*context.Data(kPlanFile));
+    const auto plans = ReadPlannedWorlds(context);
     const std::vector<int32_t> goals = GoalLengths(context);
     for (const WorldPlan& plan : plans) {
         if (plan.authored) {
@@ -154,7 +155,7 @@ TEST_F(GeneratedLevels, NoWorldShowsMorePickupsAtOnceThanTheBaseListLends) {
     Context context(DataRoot(), *out_);
     const int32_t cap = PickupCap(context);
     EXPECT_EQ(cap, 10);
-    const auto plans = ReadWorldPlans(*context.Data(kPlanFile));
+    const auto plans = ReadPlannedWorlds(context);
     const std::vector<int32_t> goals = GoalLengths(context);
     for (const WorldPlan& plan : plans) {
         const WorldBuckets buckets = MakeWorld(context, plan, goals[static_cast<size_t>(plan.world - 1)]);
@@ -186,7 +187,7 @@ TEST(LevelGeneration, FittingThePickupsKeepsTheFloorAndCountsAcrossSegments) {
 
 TEST_F(GeneratedLevels, EveryPlaceableTileValueIsPlayedInSomeWorld) {
     Context context(DataRoot(), *out_);
-    const auto plans = ReadWorldPlans(*context.Data(kPlanFile));
+    const auto plans = ReadPlannedWorlds(context);
     const std::vector<int32_t> goals = GoalLengths(context);
     std::vector<WorldBuckets> worlds;
     for (const WorldPlan& plan : plans) {

@@ -126,6 +126,35 @@ INSTANTIATE_TEST_SUITE_P(
                  false, 0}),
     [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
+// A long jump (a super jump, a successive chain) lands the ball its own rows on, and nothing
+// deadly may stand under any of its arcs.
+TEST(PathCheck, LongJumpsLandTheirOwnRowsOn) {
+    struct Case {
+        const char* name;
+        int32_t padRows;
+        std::vector<std::string> between;  // the rows after the pad's, up to the last
+        bool passable;
+    };
+    const std::vector<std::string> seven(7, ".....");
+    const std::vector<std::string> seventeen(17, ".....");
+    std::vector<std::string> guarded = seventeen;
+    guarded[9] = "XXXXX";
+    const std::vector<Case> cases = {
+        {"superJumpOverSeven", 8, Rows({seven, {"FFFFF"}}), true},
+        {"normalPadOverSeven", 0, Rows({seven, {"FFFFF"}}), false},
+        {"superJumpShortOfEight", 8, Rows({seven, {".....", "FFFFF"}}), false},
+        {"fictitiousSuperJumpOverFive", 6, Rows({{".....", ".....", ".....", ".....", ".....", "FFFFF"}}), true},
+        {"chainOverSeventeen", 18, Rows({seventeen, {"FFFFF"}}), true},
+        {"chainOverAHazard", 18, Rows({guarded, {"FFFFF"}}), false},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> rows = Rows({{"FFFFF", "JJJJJ"}, c.between});
+        JumpGrid jumps(rows.size());
+        jumps[1].fill(c.padRows);
+        EXPECT_EQ(CheckPath(Grid(rows), Reach::OfBall(), Floors(rows), jumps).passable, c.passable) << c.name;
+    }
+}
+
 TEST(PathCheck, SpreadsEndangerTheirFootprint) {
     CellGrid cells = Grid({"FFFFF", "FFFFF", "FFFFF", "F.FFF"});
     std::vector<std::array<Spread, kLanes>> spreads(cells.size());

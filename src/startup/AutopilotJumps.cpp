@@ -1,0 +1,28 @@
+#include "startup/AutopilotJumps.h"
+
+#include "level/tiles/Tile.h"
+#include "level/tiles/TileReading.h"
+#include "run/GameInput.h"
+
+namespace game {
+
+bool SeeByValue(const Tile& tile, Autopilot::Sight& sight) {
+    const TileReading& reading = TileReading::Of(tile.TypeVal);
+    if (tile.type == TileType::Bean && reading.reverses) {
+        sight.cell = Autopilot::Cell::Floor;
+        return true;
+    }
+    const bool borne = (tile.type == TileType::Enemy && tile.IsJump) || tile.type == TileType::Bean;
+    if (!borne || reading.kind != TileReading::Kind::Jump || reading.jumpRows <= 0) {
+        return false;
+    }
+    sight.cell = Autopilot::Cell::Jump;
+    sight.jumpRows = reading.jumpRows;
+    return true;
+}
+
+float Steered(float pointerX) {
+    return GameInput::m_IsReverse ? GameInput::screenWidth - pointerX : pointerX;
+}
+
+}  // namespace game

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "contentgen/levels/JumpKinds.h"
+#include "contentgen/levels/LevelsStep.h"
+#include "engine/runtime/EnumNames.h"
+#include "level/LevelBucket.h"
+#include "level/TileVal.h"
+#include "level/tiles/TileReading.h"
+
+namespace contentgen::levels {
+namespace {
+
+namespace fs = std::filesystem;
+using V = game::TileVal;
+
+fs::path DataRoot() {
+    const char* root = std::getenv("GAME_DATA_ROOT");
+    return root != nullptr ? fs::path(root) : fs::path(__FILE__).parent_path() / "../../../../data";
+}
+
+// A family of tile values a player should meet, the worlds that carry it (empty: any), and how
+// many of its values the levels hold at least.
+struct Family {
+    const char* name;
+    std::vector<V> values;
+    std::vector<int32_t> worlds;
+    size_t placedAtLeast;
+};
+
+const std::vector<Family>& Families() {
+    static const std::vector<Family> families = {
+        {"super and triple jumps", {V::EnemySuperJumper, V::EnemySuperJumperFictitious, V::EnemySuccessiveJump}, {}, 3},
+        {"moving and air gems",
+         {V::PickupFloater, V::PickupFloaterFragile, V::PickupSliderLeft, V::PickupSliderRight, V::PickupAirBig},
+         {},
+         5},
+        {"world 32's reversed steering", {V::BeanLv32StartReverse, V::BeanLv32EndReverse}, {32}, 2},
+        // The other worlds' beans and the beans' own jumps: each left out says why.
+        {"world 25's speed strips and bridge",
+         {V::BeanLv25Accelerate, V::BeanLv25Deceleration, V::BeanLv25BrigdeUp, V::BeanLv25BrigdeDown},
+         {25},
+         0},
+        {"world 28's stands, net and button",
+         {V::BeanLv28BasketballStandsLeft, V::BeanLv28BasketballStandsRight, V::BeanLv28BasketballStandsCenter,
+          V::BeanLv28Net, V::BeanSimulationNet, V::BeanLv28Button},
+         {28},
+         0},
+        {"the beans' jumps",
+         {V::BeanLv28BouncePlate, V::BeanJump10Tile, V::BeanBack6Tile, V::BeanLv34Jump1Tile, V::BeanLv42ClownDown,
+          V::BeanLv44ShootBall},
+         {},
+         0},
+        {"world 30's cobweb", {V::BeanLv30Cobweb}, {30}, 0},
+        {"world 34's gift box and its shows and hides",
+         {V::BeanLv34GiftBox, V::BeanLv34FatherChristmaShow, V::BeanLv34FatherChristmaHide},
+         {34},
+         0},
+        {"world 40's buttons", {V::BeanLv40ShowButton, V::BeanLv40HideButton}, {40}, 0},
+        {"world 44's net and hand", {V::BeanLv44_Net, V::BeanLv44_Hand}, {44}, 0},
+        {"world 46's doors and clone ball", {V::EnemyLv46door, V::EnemyLv46door2, V::EnemyLv46door2MergeBall}, {46}, 0},
+        {"world 48's flight", {V::BeanLv48Fly}, {48}, 1},
+    };
+    return families;
+}
+
+// Every world's buckets, built once from the repository's plan: by world, the tile values held.
+class GeneratedWorlds : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        held_ = new std::map<int32_t, std::set<int32_t>>();
+        const fs::path out = fs::temp_directory_path() / ("tile-families-" + std::to_string(::getpid()));
+        Context context(DataRoot(), out);
+        const auto plans = ReadPlannedWorlds(context);
+        const std::vector<int32_t> goals = GoalLengths(context);
+        for (const WorldPlan& plan : plans) {
+            const WorldBuckets buckets = MakeWorld(context, plan, goals[static_cast<size_t>(plan.world - 1)]);
+            std::set<int32_t>& values = (*held_)[plan.world];
+            for (const auto* group : {&buckets.start, &buckets.level, &buckets.end}) {
+                for (const SegmentValues& segment : *group) {
+                    for (const ValueRow& row : segment) {
+                        for (int32_t value : row) {
+                            values.insert(game::LevelBucket::MapMark(value));
+                        }
+                    }
+                }
+            }
+        }
+        fs::remove_all(out);
+    }
+    static void TearDownTestSuite() {
+        delete held_;
+        held_ = nullptr;
+    }
+    static std::vector<int32_t> WorldsHolding(int32_t value) {
+        std::vector<int32_t> worlds;
+        for (const auto& [world, values] : *held_) {
+            if (values.count(value) != 0) {
+                worlds.push_back(world);
+            }
+        }
+        return worlds;
+    }
+    static inline std::map<int32_t, std::set<int32_t>>* held_ = nullptr;
+};
+
+std::string Listed(const std::vector<int32_t>& worlds) {
+    std::ostringstream text;
+    for (size_t k = 0; k < worlds.size(); ++k) {
+        text << (k == 0 ? "" : " ") << worlds[k];
+    }
+    return text.str();
+}
+
+TEST_F(GeneratedWorlds, EachFamilyIsPlacedInTheWorldsThatCarryIt) {
+    size_t placed = 0;
+    for (const game::TileReading& reading : game::TileReading::All()) {
+        placed += WorldsHolding(reading.value).empty() ? 0 : 1;
+    }
+    std::cout << "distinct tile values placed: " << placed << " of " << game::TileReading::All().size() << "\n";
+    for (const Family& family : Families()) {
+        size_t count = 0;
+        std::cout << family.name << ":\n";
+        for (V value : family.values) {
+            const int32_t number = static_cast<int32_t>(value);
+            const std::vector<int32_t> worlds = WorldsHolding(number);
+            const game::TileReading& reading = game::TileReading::Of(number);
+            std::cout << "  " << number << " " << engine::EnumToString(value) << ": "
+                      << (worlds.empty() ? "left out: " + reading.notPlaceable : "worlds " + Listed(worlds)) << "\n";
+            count += worlds.empty() ? 0 : 1;
+            // A value left out says why; one the generator may place is in some level.
+            EXPECT_EQ(worlds.empty(), !reading.Placeable()) << engine::EnumToString(value);
+            for (int32_t world : worlds) {
+                EXPECT_TRUE(family.worlds.empty() ||
+                            std::find(family.worlds.begin(), family.worlds.end(), world) != family.worlds.end())
+                    << engine::EnumToString(value) << " in world " << world;
+            }
+        }
+        std::cout << "  placed " << count << " of " << family.values.size() << "\n";
+        EXPECT_GE(count, family.placedAtLeast) << family.name;
+    }
+}
+
+// World 32's reversed stretches: a row of starts across the track, a row of ends later in the
+// same segment, and no jump whose arc holds either row (a ball in the air would miss its turn).
+TEST(ReversedStretches, EachStartHasItsEndAndNoArcFliesOverEither) {
+    const fs::path out = fs::temp_directory_path() / ("tile-families-32-" + std::to_string(::getpid()));
+    Context context(DataRoot(), out);
+    const auto plans = ReadPlannedWorlds(context);
+    const WorldPlan& plan = plans.at(31);
+    const int32_t start = static_cast<int32_t>(V::BeanLv32StartReverse);
+    const int32_t end = static_cast<int32_t>(V::BeanLv32EndReverse);
+    ASSERT_EQ(plan.reverseStart, start);
+    int32_t stretches = 0;
+    for (const SegmentValues& values : MakeWorld(context, plan, GoalLengths(context).at(31)).level) {
+        std::vector<int32_t> starts;
+        std::vector<int32_t> ends;
+        for (int32_t row = 0; row < static_cast<int32_t>(values.size()); ++row) {
+            const ValueRow& cells = values[static_cast<size_t>(row)];
+            const auto count = std::count(cells.begin(), cells.end(), start) + std::count(cells.begin(), cells.end(), end);
+            EXPECT_TRUE(count == 0 || count == kLanes) << "row " << row << ": a reversing row lies across the track";
+            if (cells[0] == start) {
+                starts.push_back(row);
+            } else if (cells[0] == end) {
+                ends.push_back(row);
+            } else {
+                continue;
+            }
+            for (int32_t before = std::max(0, row - 20); before < row; ++before) {
+                for (int32_t cell : values[static_cast<size_t>(before)]) {
+                    const game::TileReading& reading = game::TileReading::Of(cell);
+                    const int32_t rows = reading.jumpRows > 0 ? reading.jumpRows : 4;
+                    EXPECT_FALSE(reading.kind == game::TileReading::Kind::Jump && before + rows >= row)
+                        << "a jump on row " << before << " flies over the reversing row " << row;
+                }
+            }
+        }
+        ASSERT_EQ(starts.size(), ends.size());
+        for (size_t k = 0; k < starts.size(); ++k) {
+            EXPECT_LT(starts[k], ends[k]);
+        }
+        stretches += static_cast<int32_t>(starts.size());
+    }
+    EXPECT_GT(stretches, 0);
+    fs::remove_all(out);
+}
+
+}  // namespace
+}  // namespace contentgen::levels
