@@ -71,6 +71,9 @@
 #include "engine/ui/UIWidget.h"
 #include "foundation/Singleton.h"
 #include "foundation/TransformUtils.h"
+#include "framework/EventDispatcher.h"
+#include "framework/EventMessage.h"
+#include "framework/LocalMessageType.h"
 #include "framework/ViewModuleManager.h"
 #include "render/materials/MaterialName.h"
 #include "run/GameManager.h"
@@ -820,7 +823,13 @@ void OpenEveryPage(game::HeadlessRun& run, PlayWatch& watch) {
         if (!reach::PlayerMeets(name)) {
             continue;
         }
-        views.OpenView(name);
+        if (name == "RewardLevelGuideViewModule") {
+            // It opens only on its guide event, which loads the level's picture first.
+            game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(
+                game::EventMessage(game::LocalMessageType::CC_OPEN_REWARD_LEVEL_GUIDE, int32_t{1}));
+        } else {
+            views.OpenView(name);
+        }
         watch.Flush();  // what opening it did
         for (int32_t frame = 0; frame < run.FramesFor(1.0f); ++frame) {
             run.StepFrame();
