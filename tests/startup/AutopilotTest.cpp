@@ -57,6 +57,8 @@ TEST(AutopilotPlan, SteersOntoThePathThatGetsThrough) {
         {"the super pad clears eight rows",
          {".....", "..S..", "     ", "     ", "     ", "     ", "     ", "     ", "     ", "....."}, 2, false, 2},
         {"about to take off: holds the pad's lane", {"..J..", ".....", "....."}, 2, false, 2},
+        {"the track's end in sight, no way through: still off the danger on the next row",
+         {".....", "...X.", ".....", "     "}, 3, false, 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Autopilot::Plan(Sight(c.rows), c.lane, c.landing), c.expected) << c.what;

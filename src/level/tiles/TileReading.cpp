@@ -7,6 +7,7 @@
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
 #include "foundation/Directions.h"
+#include "level/tiles/ThemeEnemies.h"
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileContact.h"
 #include "level/track/LevelConstructor.h"
@@ -324,6 +325,9 @@ TileReading Read(int32_t value) {
         value == static_cast<int32_t>(TileVal::Second_Bean_627_Level50_PipeOut)) {
         reading.kind = TileReading::Kind::Jump;
         reading.carryOut = true;
+        return reading;
+    }
+    if (!reading.secondFloor && ReadThemeEnemy(name, a, reading)) {
         return reading;
     }
     using G = TileGroundType;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/levels/ThemeEnemyPlaces.h"
 #include "contentgen/pools/PoolDemand.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
@@ -135,6 +136,8 @@ bool SpreadMissesSpine(const Spread& spread, int32_t lane) {
             return lane != kSpineLane;
         case Spread::Shape::RowSpan:
             return false;
+        case Spread::Shape::Cells:
+            return ReachMissesLane(spread, lane, kSpineLane);
     }
     return false;
 }
@@ -544,7 +547,7 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
                 row += 3;
                 continue;
             }
-            const int32_t hazard = plan.hazardTiles[HazardIndex((*hazardTurn)++, plan.hazardTiles.size())];
+            const int32_t hazard = plan.hazardTiles[HazardIndex(static_cast<uint32_t>((*hazardTurn)++), plan.hazardTiles.size())];
             const Spread spread = ClassifyTile(hazard)->spread;
             const std::optional<game::TileVal> trigger = TriggerOf(hazard);
             const bool triggered = trigger && std::find(plan.triggers.begin(), plan.triggers.end(),
@@ -574,6 +577,10 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
                     values[static_cast<size_t>(row)][static_cast<size_t>(outer)] = hazard;
                 }
             }
+            row += 3;
+            continue;
+        }
+        if (PlaceThemeEnemy(values, plan, draw, row, hazardTurn)) {
             row += 3;
             continue;
         }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "contentgen/levels/PathCheck.h"
+#include "contentgen/levels/ThemeEnemyPlaces.h"
 #include "engine/runtime/EnumNames.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
@@ -146,6 +147,7 @@ std::vector<WorldPlan> ReadWorldPlans(const DataFile& file) {
         plan.gems = Bounded(row, "gems", 0, 50);
         plan.checkpointEvery = Bounded(row, "checkpoint_every", 0, 2000);
         ReadTiles(row, plan);
+        AddThemeEnemies(plan);
         plans.push_back(std::move(plan));
     }
     for (int32_t world = 1; world <= game::LevelBucket::kWorlds; ++world) {
