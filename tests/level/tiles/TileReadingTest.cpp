@@ -190,7 +190,7 @@ TEST(TileReading, ReadsAThemesOwnEnemiesByTheCellsTheirSetUpMarks) {
         {TileVal::EnemyLv20RollerLeft, 20, false, {{0, 1}, {0, -2}}, ""},
         {TileVal::EnemyLv32Cannon, 32, false, {{-1, 0}, {-2, 0}, {-3, 0}}, ""},
         {TileVal::Enemy_600_Level50_Door, 50, false, {{0, -1}, {0, 1}}, ""},
-        {TileVal::EnemyLv37Door, 37, false, {{0, -1}, {0, 1}, {0, -2}, {0, 2}}, "middle lane deadly"},
+        {TileVal::EnemyLv37Door, 37, true, {{0, -1}, {0, 1}, {0, -2}, {0, 2}}, "middle lane deadly"},
         {TileVal::EnemyLv26Owl, 26, false, {}, "fixed pool list"},
     };
     for (const Case& c : cases) {
@@ -210,7 +210,7 @@ TEST(TileReading, ReadsAThemesOwnEnemiesByTheCellsTheirSetUpMarks) {
         EXPECT_EQ(reading.Placeable(), std::string(c.notPlaced).empty()) << name;
     }
     // A marker the tile decision hides shows nothing: it is left out.
-    EXPECT_NE(TileReading::Of(static_cast<int32_t>(TileVal::EnemyLv40LeftWall)).notPlaceable.find("hidden marker"),
+    EXPECT_NE(TileReading::Of(static_cast<int32_t>(TileVal::EnemyLv40DownSnake)).notPlaceable.find("hidden marker"),
               std::string::npos);
 }
 
