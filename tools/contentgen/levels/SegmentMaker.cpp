@@ -400,6 +400,7 @@ WorldPlan UpperPlan(const WorldPlan& plan) {
     upper.gems = std::min(50, plan.gems * 3);  // few rows, so that each of its floors shows up
     upper.hazards = 0;
     upper.hazardTiles.clear();
+    upper.themeEnemies.clear();  // they stand on the main floor
     upper.sliders.clear();
     upper.triggers.clear();
     upper.turnRow.clear();
