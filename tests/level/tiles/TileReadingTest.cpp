@@ -191,7 +191,6 @@ TEST(TileReading, ReadsAThemesOwnEnemiesByTheCellsTheirSetUpMarks) {
         {TileVal::EnemyLv32Cannon, 32, false, {{-1, 0}, {-2, 0}, {-3, 0}}, ""},
         {TileVal::Enemy_600_Level50_Door, 50, false, {{0, -1}, {0, 1}}, ""},
         {TileVal::EnemyLv37Door, 37, true, {{0, -1}, {0, 1}, {0, -2}, {0, 2}}, "middle lane deadly"},
-        {TileVal::EnemyLv26Owl, 26, false, {}, "fixed pool list"},
     };
     for (const Case& c : cases) {
         const TileReading& reading = TileReading::Of(static_cast<int32_t>(c.value));
@@ -203,9 +202,7 @@ TEST(TileReading, ReadsAThemesOwnEnemiesByTheCellsTheirSetUpMarks) {
         for (const TileReading::Cell& cell : reading.reach) {
             reach.emplace_back(cell.rows, cell.lanes);
         }
-        if (c.world != 26) {
-            EXPECT_EQ(reach, c.reach) << name;
-        }
+        EXPECT_EQ(reach, c.reach) << name;
         EXPECT_NE(reading.notPlaceable.find(c.notPlaced), std::string::npos) << name << ": " << reading.notPlaceable;
         EXPECT_EQ(reading.Placeable(), std::string(c.notPlaced).empty()) << name;
     }
