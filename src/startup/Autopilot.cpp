@@ -215,8 +215,11 @@ Autopilot::Sight Autopilot::See(const Tile* tile, bool upperFloor) {
             sight.cell = tile->IsSecondFloor != upperFloor || ((tile->IsMover || tile->IsMoverAuto) && !tile->IsMoved)
                              ? Cell::Other
                              : Cell::Floor;
-            // Ground an enemy's set-up marked deadly kills as the enemy does, wherever that enemy stands.
-            if (sight.cell == Cell::Floor && tile->IsDangerous && TileReading::CanKill(tile->dangerType)) {
+            // Ground an enemy's set-up marked deadly kills as the enemy does, wherever that enemy
+            // stands: on the main floor by its danger, up on the second by its second-floor danger.
+            if (sight.cell == Cell::Floor &&
+                ((tile->IsDangerous && TileReading::CanKill(tile->dangerType)) ||
+                 (upperFloor && tile->secondDangerType.value_or(TileSecondDangerType::Null) != TileSecondDangerType::Null))) {
                 sight.cell = Cell::Danger;
             }
             sight.gem = tile->HasPickup && tile->IsNotScored();

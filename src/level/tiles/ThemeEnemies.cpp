@@ -11,13 +11,15 @@
 namespace game {
 namespace {
 
-// The world a theme's own enemy belongs to, from its name ("EnemyLv25...", "Enemy_598_Level50...");
+// The world a theme's own enemy belongs to, from its name ("EnemyLv25...", "Enemy_598_Level50...",
+// "SecondFloor_589_Level50...", "Second_Enemy_628_Level52...");
 // 0 for any other name.
 int32_t WorldOf(const std::string& name) {
     size_t at = std::string::npos;
     if (name.rfind("EnemyLv", 0) == 0) {
         at = 7;
-    } else if (name.rfind("Enemy_", 0) == 0) {
+    } else if (name.rfind("Enemy_", 0) == 0 || name.rfind("Second_Enemy_", 0) == 0 ||
+               name.rfind("SecondFloor_", 0) == 0) {
         const size_t level = name.find("_Level");
         at = level == std::string::npos ? level : level + 6;
     }
@@ -88,9 +90,15 @@ bool ReadThemeEnemy(const std::string& name, const LevelConstructor::TileAttribu
     std::vector<TileAnimatorSetup::Mark> marks;
     TileAnimatorSetup::MarksOf(probe, secondFloor, onlyCached, marks);
     for (const TileAnimatorSetup::Mark& mark : marks) {
-        if (TileReading::CanKill(mark.type)) {
+        // Up on the second floor its marks give their cells its second-floor danger, which kills
+        // there; any other mark kills down on the main floor.
+        if ((reading.secondFloor && secondFloor.has_value()) || TileReading::CanKill(mark.type)) {
             Add(reading, mark.rows, mark.columns);
         }
+    }
+    if (reading.secondFloor) {
+        // Up there the pack's enemies kill by their second-floor rules, whatever their danger type.
+        reading.scenery = false;
     }
     // The middle lane carries every path (checkpoints restart the ball there): one of the side lanes
     // must leave it out of the reach, and scenery stands on an outer lane.

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Reads a later world's own enemy of the main floor into `reading` (its world, the cells it
+// Reads a later world's own enemy, of either floor, into `reading` (its world, the cells it
 // makes deadly, whether the generator places it); false for any other value, which the common
 // rules read.
 bool ReadThemeEnemy(const std::string& name, const LevelConstructor::TileAttributes& attributes, TileReading& reading);

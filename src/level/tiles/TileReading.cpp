@@ -327,7 +327,7 @@ TileReading Read(int32_t value) {
         reading.carryOut = true;
         return reading;
     }
-    if (!reading.secondFloor && ReadThemeEnemy(name, a, reading)) {
+    if (ReadThemeEnemy(name, a, reading)) {
         return reading;
     }
     using G = TileGroundType;

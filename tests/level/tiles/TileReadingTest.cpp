@@ -128,9 +128,14 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_TRUE(of(TileVal::Second_Bean_627_Level50_PipeOut).carryOut);
     EXPECT_TRUE(of(TileVal::Bean_604_Level50_PipeOut).carryOut);
     EXPECT_FALSE(of(TileVal::Ground).carryIn || of(TileVal::Ground).carryOut || of(TileVal::Ground).secondFloor);
-    for (TileVal value : {TileVal::SecondFloor_590_Level50_Monster, TileVal::Second_Enemy_628_Level52_Dapao,
-                          TileVal::Second_MoverForwards, TileVal::Second_Crown, TileVal::SecondFloor_594_Laser}) {
+    for (TileVal value : {TileVal::Enemy_586_Level50GunlunLeft, TileVal::Second_MoverForwards, TileVal::Second_Crown,
+                          TileVal::SecondFloor_594_Laser}) {
         EXPECT_EQ(of(value).notPlaceable.rfind("second floor: ", 0), 0u) << engine::EnumToString(value);
+    }
+    // The packs' own enemies of the second floor stand up there, kept off as hazards.
+    for (TileVal value : {TileVal::SecondFloor_590_Level50_Monster, TileVal::Second_Enemy_628_Level52_Dapao}) {
+        EXPECT_TRUE(of(value).secondFloor && of(value).Placeable() && of(value).kind == Kind::Hazard)
+            << engine::EnumToString(value);
     }
 }
 
@@ -190,6 +195,8 @@ TEST(TileReading, ReadsAThemesOwnEnemiesByTheCellsTheirSetUpMarks) {
         {TileVal::EnemyLv20RollerLeft, 20, false, {{0, 1}, {0, -2}}, ""},
         {TileVal::EnemyLv32Cannon, 32, false, {{-1, 0}, {-2, 0}, {-3, 0}}, ""},
         {TileVal::Enemy_600_Level50_Door, 50, false, {{0, -1}, {0, 1}}, ""},
+        // Up there a mark gives its cell the enemy's second-floor danger, whatever its type.
+        {TileVal::Second_Enemy_656_Level52_Door1, 52, false, {{0, -1}, {0, 1}}, ""},
         {TileVal::EnemyLv37Door, 37, true, {{0, -1}, {0, 1}, {0, -2}, {0, 2}}, "middle lane deadly"},
     };
     for (const Case& c : cases) {

@@ -389,7 +389,8 @@ int32_t UpperSpan(int32_t upperRows) {
     return kCarryRise + upperRows + kCarryRise + 1 + Reach::OfBall().jumpRows;
 }
 
-// What the raised rows hold: the plan's second-floor values, with its holes and jumps and no hazard.
+// What the raised rows hold: the plan's second-floor values, with its holes and jumps, and of the
+// hazards only its theme's own enemies of the second floor.
 WorldPlan UpperPlan(const WorldPlan& plan) {
     WorldPlan upper = plan;
     upper.ground = plan.upperGround;
@@ -400,7 +401,8 @@ WorldPlan UpperPlan(const WorldPlan& plan) {
     upper.gems = std::min(50, plan.gems * 3);  // few rows, so that each of its floors shows up
     upper.hazards = 0;
     upper.hazardTiles.clear();
-    upper.themeEnemies.clear();  // they stand on the main floor
+    upper.themeEnemies = plan.upperThemeEnemies;  // the world's own enemies of the second floor
+    upper.themeEnemyChance = plan.upperThemeEnemyChance;
     upper.sliders.clear();
     upper.triggers.clear();
     upper.turnRow.clear();
@@ -581,11 +583,13 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
             row += 3;
             continue;
         }
-        if (PlaceThemeEnemy(values, plan, draw, row, hazardTurn)) {
-            row += 3;
+        // A theme's own enemy; on the raised rows, whose plain rows are few, their floors beside it.
+        const int32_t used = PlaceThemeEnemy(values, plan, draw, row, hazardTurn);
+        if (used > 0 && plan.upperGround != plan.ground) {
+            row += used;
             continue;
         }
-        if (!plan.pickups.empty() && draw.Percent(plan.gems / 2)) {
+        if (used == 0 && !plan.pickups.empty() && draw.Percent(plan.gems / 2)) {
             // A trail of pickups along the spine, the line a player follows for them.
             const int32_t length = std::min(draw.Between(3, 6), last - row);
             // A fragile trail would part the spine from both its sides: trails are plain pickups.
@@ -611,6 +615,10 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
                     cell = sprinkle;
                 }
             }
+        }
+        if (used > 0) {
+            row += used;
+            continue;
         }
         ++row;
     }

@@ -55,7 +55,10 @@ TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
                         continue;
                     }
                     const std::string name = engine::EnumToString(static_cast<game::TileVal>(value));
-                    EXPECT_EQ(reading.themeWorld, plan.world) << name;
+                    // The last world's raised rows hold the second-floor packs of worlds 50 and 52 too.
+                    EXPECT_TRUE(reading.themeWorld == plan.world || (reading.secondFloor && plan.world == kLastWorld))
+                        << name << " in world " << plan.world;
+                    EXPECT_EQ(FloorsOf(values)[row][static_cast<size_t>(lane)], reading.secondFloor) << name;
                     EXPECT_NE(lane, kSpineLane) << name;
                     if (reading.scenery) {
                         EXPECT_TRUE(lane == 0 || lane == kLanes - 1) << name << " on lane " << lane;
@@ -64,8 +67,9 @@ TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
                         EXPECT_NE(lane + cell.lanes, kSpineLane) << name << " on lane " << lane;
                     }
                     placed.insert(value);
-                    placedByFamily[FamilyOf(name)].insert(value);
-                    worldsByFamily[FamilyOf(name)].insert(plan.world);
+                    const std::string family = FamilyOf(name) + (reading.secondFloor ? ", up on the second floor" : "");
+                    placedByFamily[family].insert(value);
+                    worldsByFamily[family].insert(plan.world);
                 }
             }
         }
@@ -80,6 +84,7 @@ TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
               (std::set<int32_t>{20, 25, 26, 28, 30, 32, 34, 37, 40, 42, 44, 46}));
     EXPECT_EQ(worldsByFamily["world 48's own"], (std::set<int32_t>{48}));
     EXPECT_EQ(worldsByFamily["the packs of worlds 50 and 52"], (std::set<int32_t>{50, 52}));
+    EXPECT_EQ(worldsByFamily["the packs of worlds 50 and 52, up on the second floor"], (std::set<int32_t>{50, 52, 53}));
 }
 
 TEST(ThemeEnemyPlaces, AReachOffTheTrackOrBesideTheGuardedLaneMissesIt) {
