@@ -178,11 +178,9 @@ bool OnSecondFloor(int32_t value) {
 
 // Why the generator leaves a second-floor value out, where the floor is the reason.
 std::string SecondFloorReasonOf(const std::string& name, const LevelConstructor::TileAttributes& a) {
-    if (Named(name, "Level52")) {
-        return "second floor: an enemy of world 52's own pack, whose templates only its fixed path list names";
-    }
     if (Named(name, "Level50")) {
-        return "second floor: an enemy of world 50's own pack, whose templates only its fixed path list names";
+        return "second floor: a roller of world 50's own pack: it sweeps its raised row up to a gap, and the raised "
+               "rows keep no gap beside it";
     }
     if (a.type == TileType::Enemy && a.dangerType == TileDangerType::Laser) {
         return "second floor: its beam lays fake ground tiles over the gaps before it, and the sweeps do not "
