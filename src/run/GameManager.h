@@ -188,6 +188,7 @@ public:
     static inline Tile* cloneCurrentTile = nullptr;
     static inline int32_t lastRowNum = 0;
     static inline std::vector<engine::Vector3>& mOutTileDanger = GameManagerState::mOutTileDanger;
+    static constexpr size_t kOutTileDangerRoom = 1024;
     static inline float gameOverTimer = 0.0f;
     static inline bool endOfRunDone = false;
     static inline bool pendingEndGame = false;

@@ -86,6 +86,9 @@ void GameManager::Start() {
     aspectRatio();
     m_archivingCushion = std::make_unique<ArchivingCushion>();
     TileExternals::debugBallKilled = false;
+    // The outer walls a run builds are kept until it ends: room for a level's worth, so that
+    // building the rows never grows the list in a steady frame.
+    mOutTileDanger.reserve(kOutTileDangerRoom);
     thisScript = this;
     engine::GUI::AddDrawer(this, [] { DrawDebugOverlay(); });
     InstallHooks();

@@ -218,6 +218,13 @@ Autopilot::Sight Autopilot::See(const Tile* tile, bool upperFloor) {
             sight.cell = tile->IsSecondFloor != upperFloor || ((tile->IsMover || tile->IsMoverAuto) && !tile->IsMoved)
                              ? Cell::Other
                              : Cell::Floor;
+            // Ground an enemy's set-up marked deadly kills as the enemy does, wherever that enemy
+            // stands: on the main floor by its danger, up on the second by its second-floor danger.
+            if (sight.cell == Cell::Floor &&
+                ((tile->IsDangerous && TileReading::CanKill(tile->dangerType)) ||
+                 (upperFloor && tile->secondDangerType.value_or(TileSecondDangerType::Null) != TileSecondDangerType::Null))) {
+                sight.cell = Cell::Danger;
+            }
             sight.gem = tile->HasPickup && tile->IsNotScored();
             sight.crown = SeesCrown(tile);
             return sight;
@@ -268,6 +275,13 @@ void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& ti
             const Tile* tile = tiles[static_cast<size_t>(row)][static_cast<size_t>(lane)];
             if (tile == nullptr || seen[static_cast<size_t>(row)][static_cast<size_t>(lane)].cell != Cell::Danger ||
                 tile->type != TileType::Enemy) {
+                continue;
+            }
+            // A theme's own enemy reaches the cells its set-up marks, whatever its clips show.
+            if (const TileReading& own = TileReading::Of(tile->TypeVal); own.themeWorld > 0) {
+                for (const TileReading::Cell& cell : own.reach) {
+                    Endanger(rows, row + cell.rows, lane + cell.lanes);
+                }
                 continue;
             }
             const int32_t side = tile->direction == Direction::Left ? -1 : 1;
@@ -332,18 +346,26 @@ int32_t Autopilot::Plan(const Rows& rows, int32_t lane, bool landing) {
     if (here[static_cast<size_t>(lane)].cell == Cell::Jump) {
         return lane;  // about to take off: the landing is planned in the air
     }
+    float safest = kBlocked;
+    int32_t safeLane = lane;
     for (int32_t to = std::max(0, lane - 2); to <= std::min(kLanes - 1, lane + 2); ++to) {
         if (to != lane && !SlideClear(here, lane, to) && !(Slidable(next[static_cast<size_t>(lane)].cell) && SlideClear(next, lane, to))) {
             continue;
         }
-        const float total = CellCost(next[static_cast<size_t>(to)]) + cost[1][static_cast<size_t>(to)] +
-                            kLaneCost * static_cast<float>(std::abs(to - lane));
+        const float step = CellCost(next[static_cast<size_t>(to)]) + kLaneCost * static_cast<float>(std::abs(to - lane));
+        const float total = step + cost[1][static_cast<size_t>(to)];
         if (total < best || (total == best && std::abs(to - lane) < std::abs(bestLane - lane))) {
             best = total;
             bestLane = to;
         }
+        if (step < safest) {
+            safest = step;
+            safeLane = to;
+        }
     }
-    return bestLane;
+    // No path through the rows seen (the track's end lies among them, holes past the finish):
+    // at least onto a safe cell of the next row.
+    return best >= kBlocked && safest < kBlocked ? safeLane : bestLane;
 }
 
 // The rows ahead as they are shown, from the given row; the next lane of the planned path, and

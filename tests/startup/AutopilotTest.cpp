@@ -64,6 +64,8 @@ TEST(AutopilotPlan, SteersOntoThePathThatGetsThrough) {
         {"the super pad clears eight rows",
          {".....", "..S..", "     ", "     ", "     ", "     ", "     ", "     ", "     ", "....."}, 2, false, 2},
         {"about to take off: holds the pad's lane", {"..J..", ".....", "....."}, 2, false, 2},
+        {"the track's end in sight, no way through: still off the danger on the next row",
+         {".....", "...X.", ".....", "     "}, 3, false, 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Autopilot::Plan(Sight(c.rows), c.lane, c.landing), c.expected) << c.what;
@@ -158,6 +160,36 @@ TEST_F(AutopilotSweepTest, SeesWhatIsShownOnATile) {
     tile->SetAsFallen();
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Hole);  // gone from under the ball
     EXPECT_EQ(Autopilot::See(nullptr).cell, Cell::Hole);
+}
+
+// A theme's own enemy is kept off on its cell and the cells its set-up marks, read by its value; ground
+// marked deadly is kept off wherever the enemy that marked it stands.
+TEST_F(AutopilotSweepTest, KeepsOffAThemesOwnEnemyAndTheGroundItsSetUpMarked) {
+    Autopilot::Rows rows = Sight({".....", " ....", ".....", "....."});
+    std::vector<std::array<const game::Tile*, Autopilot::kLanes>> tiles(4);
+    game::Tile* glass = Enemy(game::TileDangerType::EnemyLv42ThreeGlass);
+    glass->TypeVal = static_cast<int32_t>(game::TileVal::EnemyLv42ThreeGlass);
+    tiles[1][3] = glass;
+    rows[1][3] = Autopilot::See(glass);
+    Autopilot::AddSweeps(tiles, rows);
+    EXPECT_EQ(Row(rows, 0), ".....");
+    EXPECT_EQ(Row(rows, 1), " .XXX");  // beside it both ways
+    EXPECT_EQ(Row(rows, 2), ".....");
+    EXPECT_EQ(Row(rows, 3), "...X.");  // two rows on
+
+    game::Tile* ground = Enemy(game::TileDangerType::Null);
+    ground->type = game::TileType::Ground;
+    EXPECT_EQ(Autopilot::See(ground).cell, Cell::Floor);
+    ground->dangerType = game::TileDangerType::Danger;
+    ground->IsDangerous = true;
+    EXPECT_EQ(Autopilot::See(ground).cell, Cell::Danger);
+    ground->dangerType = game::TileDangerType::Null;
+    ground->IsDangerous = false;
+    ground->IsSecondFloor = true;
+    ground->secondDangerType = game::TileSecondDangerType::RollOnDeath;
+    EXPECT_EQ(Autopilot::See(ground, true).cell, Cell::Danger);  // up there it kills by its second-floor danger
+    ground->secondDangerType = game::TileSecondDangerType::Null;
+    EXPECT_EQ(Autopilot::See(ground, true).cell, Cell::Floor);
 }
 
 // Enemies and queries that are rolled over are read by their value, as the level generator reads them.

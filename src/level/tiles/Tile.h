@@ -49,6 +49,16 @@ public:
     using Tri = mathutils::Tri;
     using TransformRef = engine::Ref<engine::Transform>;
 
+    // What the enemy table sets up for a danger type the same in every theme: its AnimType (none
+    // where the row keeps the tile's own) and its danger spread. Nothing for a type the table has
+    // no row for.
+    struct NamedEnemyLook {
+        std::optional<TileAnimType> anim;
+        DangerSpreadType spread = DangerSpreadType::Null;
+        int32_t spreadLength = 0;
+    };
+    static std::optional<NamedEnemyLook> NamedEnemyOf(TileDangerType danger);
+
     // The substitute kinds of a moved section.
     struct IndexedType {
         IntTrio Index;

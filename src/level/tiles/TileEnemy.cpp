@@ -365,6 +365,21 @@ void Tile::ConfigureEnemy() {
                                 TileDangerTypeName(dangerType), rootName));
 }
 
+std::optional<Tile::NamedEnemyLook> Tile::NamedEnemyOf(TileDangerType danger) {
+    const auto i = static_cast<size_t>(danger);
+    if (i >= kEnemyRowIndex.size() || kEnemyRowIndex[i] < 0 || IsNotStandingHazard(danger)) {
+        return std::nullopt;
+    }
+    const EnemyRow& row = kEnemyRows[static_cast<size_t>(kEnemyRowIndex[i])];
+    NamedEnemyLook look;
+    if ((row.flags & kKeepAnim) == 0) {
+        look.anim = row.anim;
+    }
+    look.spread = row.spread;
+    look.spreadLength = row.length;
+    return look;
+}
+
 bool Tile::ConfigureNamedEnemy() {
     auto i = static_cast<size_t>(dangerType);
     if (i >= kEnemyRowIndex.size() || kEnemyRowIndex[i] < 0) {

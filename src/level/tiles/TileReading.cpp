@@ -8,6 +8,7 @@
 #include "level/TileVal.h"
 #include "foundation/Directions.h"
 #include "foundation/GameManagerConstants.h"
+#include "level/tiles/ThemeEnemies.h"
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileContact.h"
 #include "level/track/LevelConstructor.h"
@@ -213,11 +214,9 @@ bool FloorStar(int32_t value, const LevelConstructor::TileAttributes& a) {
 
 // Why the generator leaves a second-floor value out, where the floor is the reason.
 std::string SecondFloorReasonOf(const std::string& name, const LevelConstructor::TileAttributes& a) {
-    if (Named(name, "Level52")) {
-        return "second floor: an enemy of world 52's own pack, whose templates only its fixed path list names";
-    }
     if (Named(name, "Level50")) {
-        return "second floor: an enemy of world 50's own pack, whose templates only its fixed path list names";
+        return "second floor: a roller of world 50's own pack: it sweeps its raised row up to a gap, and the raised "
+               "rows keep no gap beside it";
     }
     if (a.type == TileType::Enemy && a.dangerType == TileDangerType::Laser) {
         return "second floor: its beam lays fake ground tiles over the gaps before it, and the sweeps do not "
@@ -383,6 +382,9 @@ TileReading Read(int32_t value) {
         // Rolled onto, it throws the ball as a pad does, over its own distance.
         reading.kind = TileReading::Kind::Jump;
         reading.jumpRows = rows;
+        return reading;
+    }
+    if (ReadThemeEnemy(name, a, reading)) {
         return reading;
     }
     using G = TileGroundType;

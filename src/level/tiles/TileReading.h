@@ -58,6 +58,17 @@ struct TileReading {
     static constexpr int32_t kFlightRows = 20;
     // Rolled over, it turns the steering round (a reversed stretch's start) or back (its end).
     bool reverses = false;
+    // An enemy of one later world's own theme (that world's number, 0: none). Its kill test and
+    // its set-up's marks act on cells, whatever its clips show: a path keeps off its own cell and
+    // the cells of `reach` (rows further along the track, lanes to the right), which its set-up
+    // makes deadly. Scenery kills on no cell of its own: it stands off the path.
+    struct Cell {
+        int32_t rows = 0;
+        int32_t lanes = 0;
+    };
+    int32_t themeWorld = 0;
+    std::vector<Cell> reach;
+    bool scenery = false;
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }

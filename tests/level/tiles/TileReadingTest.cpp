@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/runtime/EnumNames.h"
 #include "foundation/EnumUtils.h"
 #include "level/TileVal.h"
@@ -152,9 +156,14 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_TRUE(of(TileVal::Second_Bean_627_Level50_PipeOut).carryOut);
     EXPECT_TRUE(of(TileVal::Bean_604_Level50_PipeOut).carryOut);
     EXPECT_FALSE(of(TileVal::Ground).carryIn || of(TileVal::Ground).carryOut || of(TileVal::Ground).secondFloor);
-    for (TileVal value : {TileVal::SecondFloor_590_Level50_Monster, TileVal::Second_Enemy_628_Level52_Dapao,
-                          TileVal::Second_MoverForwards, TileVal::Second_Crown, TileVal::SecondFloor_594_Laser}) {
+    for (TileVal value : {TileVal::Enemy_586_Level50GunlunLeft, TileVal::Second_MoverForwards, TileVal::Second_Crown,
+                          TileVal::SecondFloor_594_Laser}) {
         EXPECT_EQ(of(value).notPlaceable.rfind("second floor: ", 0), 0u) << engine::EnumToString(value);
+    }
+    // The packs' own enemies of the second floor stand up there, kept off as hazards.
+    for (TileVal value : {TileVal::SecondFloor_590_Level50_Monster, TileVal::Second_Enemy_628_Level52_Dapao}) {
+        EXPECT_TRUE(of(value).secondFloor && of(value).Placeable() && of(value).kind == Kind::Hazard)
+            << engine::EnumToString(value);
     }
 }
 
@@ -201,6 +210,46 @@ TEST(TileReading, JoinsNeighboursAsTheTrackJoinsItsTiles) {
             << engine::EnumToString(c.value) << " / " << engine::EnumToString(c.neighbour) << " on "
             << static_cast<int32_t>(c.side);
     }
+}
+
+
+// A later world's own enemy is kept off on its cell and on the cells its set-up marks deadly.
+TEST(TileReading, ReadsAThemesOwnEnemiesByTheCellsTheirSetUpMarks) {
+    struct Case {
+        TileVal value;
+        int32_t world;
+        bool scenery;
+        std::vector<std::pair<int32_t, int32_t>> reach;  // (rows on, lanes right)
+        const char* notPlaced;  // a part of the reason, or "" where it is placed
+    };
+    const std::vector<Case> cases = {
+        {TileVal::EnemyLv42ThreeGlass, 42, true, {{0, -1}, {0, 1}, {2, 0}}, ""},
+        {TileVal::EnemyLv25Spring, 25, false, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, ""},
+        {TileVal::EnemyLv20RollerLeft, 20, false, {{0, 1}, {0, -2}}, ""},
+        {TileVal::EnemyLv32Cannon, 32, false, {{-1, 0}, {-2, 0}, {-3, 0}}, ""},
+        {TileVal::Enemy_600_Level50_Door, 50, false, {{0, -1}, {0, 1}}, ""},
+        // Up there a mark gives its cell the enemy's second-floor danger, whatever its type.
+        {TileVal::Second_Enemy_656_Level52_Door1, 52, false, {{0, -1}, {0, 1}}, ""},
+        {TileVal::EnemyLv37Door, 37, true, {{0, -1}, {0, 1}, {0, -2}, {0, 2}}, "middle lane deadly"},
+        {TileVal::EnemyLv26Owl, 26, false, {}, "planned without hazards"},
+    };
+    for (const Case& c : cases) {
+        const TileReading& reading = TileReading::Of(static_cast<int32_t>(c.value));
+        const std::string name = engine::EnumToString(c.value);
+        EXPECT_EQ(reading.kind, Kind::Hazard) << name;
+        EXPECT_EQ(reading.themeWorld, c.world) << name;
+        EXPECT_EQ(reading.scenery, c.scenery) << name;
+        std::vector<std::pair<int32_t, int32_t>> reach;
+        for (const TileReading::Cell& cell : reading.reach) {
+            reach.emplace_back(cell.rows, cell.lanes);
+        }
+        EXPECT_EQ(reach, c.reach) << name;
+        EXPECT_NE(reading.notPlaceable.find(c.notPlaced), std::string::npos) << name << ": " << reading.notPlaceable;
+        EXPECT_EQ(reading.Placeable(), std::string(c.notPlaced).empty()) << name;
+    }
+    // A marker the tile decision hides shows nothing: it is left out.
+    EXPECT_NE(TileReading::Of(static_cast<int32_t>(TileVal::EnemyLv40DownSnake)).notPlaceable.find("hidden marker"),
+              std::string::npos);
 }
 
 }  // namespace

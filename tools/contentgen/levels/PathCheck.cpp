@@ -49,7 +49,7 @@ CellGrid ApplySpreads(const CellGrid& cells, const std::vector<std::array<Spread
             if (cells[static_cast<size_t>(row)][static_cast<size_t>(lane)] != CellKind::Deadly) {
                 continue;
             }
-            const Spread spread = spreads[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+            const Spread& spread = spreads[static_cast<size_t>(row)][static_cast<size_t>(lane)];
             if (spread.alongRow) {
                 EndangerRow(cells, grid, row, lane);
             }
@@ -71,6 +71,11 @@ CellGrid ApplySpreads(const CellGrid& cells, const std::vector<std::array<Spread
                         for (int32_t l = lane - spread.length; l <= lane + spread.length; ++l) {
                             Endanger(grid, r, l);
                         }
+                    }
+                    break;
+                case Spread::Shape::Cells:
+                    for (const auto& [rowsOn, lanesOn] : spread.cells) {
+                        Endanger(grid, row + rowsOn, lane + lanesOn);
                     }
                     break;
                 case Spread::Shape::LaneBefore:

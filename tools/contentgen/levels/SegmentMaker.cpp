@@ -7,6 +7,7 @@
 
 #include "contentgen/ContentError.h"
 #include "contentgen/levels/JumpKinds.h"
+#include "contentgen/levels/ThemeEnemyPlaces.h"
 #include "contentgen/pools/PoolDemand.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
@@ -136,6 +137,8 @@ bool SpreadMissesSpine(const Spread& spread, int32_t lane) {
             return lane != kSpineLane;
         case Spread::Shape::RowSpan:
             return false;
+        case Spread::Shape::Cells:
+            return ReachMissesLane(spread, lane, kSpineLane);
     }
     return false;
 }
@@ -387,7 +390,8 @@ int32_t UpperSpan(int32_t upperRows) {
     return kCarryRise + upperRows + kCarryRise + 1 + Reach::OfBall().jumpRows;
 }
 
-// What the raised rows hold: the plan's second-floor values, with its holes and jumps and no hazard.
+// What the raised rows hold: the plan's second-floor values, with its holes and jumps, and of the
+// hazards only its theme's own enemies of the second floor.
 WorldPlan UpperPlan(const WorldPlan& plan) {
     WorldPlan upper = plan;
     upper.ground = plan.upperGround;
@@ -398,6 +402,8 @@ WorldPlan UpperPlan(const WorldPlan& plan) {
     upper.gems = std::min(50, plan.gems * 3);  // few rows, so that each of its floors shows up
     upper.hazards = 0;
     upper.hazardTiles.clear();
+    upper.themeEnemies = plan.upperThemeEnemies;  // the world's own enemies of the second floor
+    upper.themeEnemyChance = plan.upperThemeEnemyChance;
     upper.sliders.clear();
     upper.triggers.clear();
     upper.turnRow.clear();
@@ -553,7 +559,7 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
                 row += 3;
                 continue;
             }
-            const int32_t hazard = plan.hazardTiles[HazardIndex((*hazardTurn)++, plan.hazardTiles.size())];
+            const int32_t hazard = plan.hazardTiles[HazardIndex(static_cast<uint32_t>((*hazardTurn)++), plan.hazardTiles.size())];
             const Spread spread = ClassifyTile(hazard)->spread;
             const std::optional<game::TileVal> trigger = TriggerOf(hazard);
             const bool triggered = trigger && std::find(plan.triggers.begin(), plan.triggers.end(),
@@ -589,7 +595,13 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
             row += 3;
             continue;
         }
-        if (!plan.pickups.empty() && draw.Percent(plan.gems / 2)) {
+        // A theme's own enemy; on the raised rows, whose plain rows are few, their floors beside it.
+        const int32_t used = PlaceThemeEnemy(values, plan, draw, row, hazardTurn);
+        if (used > 0 && plan.upperGround != plan.ground) {
+            row += used;
+            continue;
+        }
+        if (used == 0 && !plan.pickups.empty() && draw.Percent(plan.gems / 2)) {
             // A trail of pickups along the spine, the line a player follows for them.
             const int32_t length = std::min(draw.Between(3, 6), last - row);
             // A fragile trail would part the spine from both its sides: trails are plain pickups.
@@ -615,6 +627,10 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
                     cell = sprinkle;
                 }
             }
+        }
+        if (used > 0) {
+            row += used;
+            continue;
         }
         ++row;
     }

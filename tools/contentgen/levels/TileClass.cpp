@@ -14,6 +14,14 @@ using game::TileReading;
 // The spread of a hazard in segment grid terms; a spread the path check passes with is at least
 // as wide as the one the game gives.
 Spread SpreadOf(const TileReading& reading, game::Direction direction) {
+    if (reading.themeWorld > 0) {
+        Spread cells;
+        cells.shape = Spread::Shape::Cells;
+        for (const TileReading::Cell& cell : reading.reach) {
+            cells.cells.emplace_back(cell.rows, cell.lanes);
+        }
+        return cells;
+    }
     const game::HazardReach& reach = reading.sweep;
     switch (reach.shape) {
         case game::HazardReach::Shape::Side:

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "level/tiles/DangerType.h"
 #include "level/tiles/TileEnums.h"
@@ -22,10 +24,11 @@ enum class CellKind : uint8_t {
 
 // The cells around a hazard that it makes dangerous, in segment grid terms (row 0 built first).
 struct Spread {
-    enum class Shape : uint8_t { None, Left, Right, Area, RowSpan, LaneBefore };
+    enum class Shape : uint8_t { None, Left, Right, Area, RowSpan, LaneBefore, Cells };
     Shape shape = Shape::None;
     int32_t length = 0;
     bool alongRow = false;  // besides its shape, along its row up to a gap (a sliding hazard)
+    std::vector<std::pair<int32_t, int32_t>> cells = {};  // Cells: the (rows, lanes) it reaches from its own
 };
 
 struct TileClass {

@@ -5,6 +5,7 @@
 
 #include "contentgen/levels/CrownPlaces.h"
 #include "contentgen/levels/PathCheck.h"
+#include "contentgen/levels/ThemeEnemyPlaces.h"
 #include "engine/runtime/EnumNames.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
@@ -148,6 +149,7 @@ std::vector<WorldPlan> ReadWorldPlans(const DataFile& file) {
         plan.checkpointEvery = Bounded(row, "checkpoint_every", 0, 2000);
         ReadTiles(row, plan);
         AddCrownPlace(plan);
+        AddThemeEnemies(plan);
         plans.push_back(std::move(plan));
     }
     for (int32_t world = 1; world <= game::LevelBucket::kWorlds; ++world) {

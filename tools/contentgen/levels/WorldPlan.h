@@ -49,6 +49,12 @@ struct WorldPlan {
     std::vector<int32_t> upperSprinkles;  // its other floors
     std::vector<int32_t> upperPickups;    // the floors among them that carry a pickup
     std::vector<int32_t> upperJumps;
+    // The enemies of the world's own theme, of each floor, and the percent chance of one on a
+    // row left plain (ThemeEnemyPlaces).
+    std::vector<int32_t> themeEnemies;
+    std::vector<int32_t> upperThemeEnemies;
+    int32_t themeEnemyChance = 0;
+    int32_t upperThemeEnemyChance = 0;
     std::vector<int32_t> vocabulary;    // every value the world's buckets may hold
     int32_t line = 0;                   // its line in the plan
     std::string file;

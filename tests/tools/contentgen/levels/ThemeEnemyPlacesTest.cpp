@@ -1,0 +1,101 @@
+#include "contentgen/levels/ThemeEnemyPlaces.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "contentgen/levels/LevelsStep.h"
+#include "engine/runtime/EnumNames.h"
+#include "level/TileVal.h"
+#include "level/tiles/TileReading.h"
+
+namespace contentgen::levels {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DataRoot() {
+    const char* root = std::getenv("GAME_DATA_ROOT");
+    return root != nullptr ? fs::path(root) : fs::path(__FILE__).parent_path() / "../../../../data";
+}
+
+// The family a theme's own enemy is filed under, by its name.
+std::string FamilyOf(const std::string& name) {
+    if (name.find("Level50") != std::string::npos || name.find("Level52") != std::string::npos) {
+        return "the packs of worlds 50 and 52";
+    }
+    if (name.find("Level48") != std::string::npos) {
+        return "world 48's own";
+    }
+    return "the later worlds' own enemies";
+}
+
+// Over the generated worlds: every theme enemy the reading places stands in its own world only,
+// on a side lane (scenery on an outer one), with no cell of its reach on the spine; and each family
+// has values placed.
+TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
+    Context context(DataRoot(), fs::temp_directory_path() / "theme-enemies-unused");
+    const auto plans = ReadWorldPlans(*context.Data(kPlanFile));
+    const std::vector<int32_t> goals = GoalLengths(context);
+    std::map<std::string, std::set<int32_t>> placedByFamily;
+    std::map<std::string, std::set<int32_t>> worldsByFamily;
+    std::set<int32_t> placed;
+    for (const WorldPlan& plan : plans) {
+        const WorldBuckets buckets = MakeWorld(context, plan, goals[static_cast<size_t>(plan.world - 1)]);
+        for (const SegmentValues& values : buckets.level) {
+            for (size_t row = 0; row < values.size(); ++row) {
+                for (int32_t lane = 0; lane < kLanes; ++lane) {
+                    const int32_t value = values[row][static_cast<size_t>(lane)];
+                    const game::TileReading& reading = game::TileReading::Of(value);
+                    if (reading.themeWorld == 0) {
+                        continue;
+                    }
+                    const std::string name = engine::EnumToString(static_cast<game::TileVal>(value));
+                    // The last world's raised rows hold the second-floor packs of worlds 50 and 52 too.
+                    EXPECT_TRUE(reading.themeWorld == plan.world || (reading.secondFloor && plan.world == kLastWorld))
+                        << name << " in world " << plan.world;
+                    EXPECT_EQ(FloorsOf(values)[row][static_cast<size_t>(lane)], reading.secondFloor) << name;
+                    EXPECT_NE(lane, kSpineLane) << name;
+                    if (reading.scenery) {
+                        EXPECT_TRUE(lane == 0 || lane == kLanes - 1) << name << " on lane " << lane;
+                    }
+                    for (const game::TileReading::Cell& cell : reading.reach) {
+                        EXPECT_NE(lane + cell.lanes, kSpineLane) << name << " on lane " << lane;
+                    }
+                    placed.insert(value);
+                    const std::string family = FamilyOf(name) + (reading.secondFloor ? ", up on the second floor" : "");
+                    placedByFamily[family].insert(value);
+                    worldsByFamily[family].insert(plan.world);
+                }
+            }
+        }
+    }
+    for (const game::TileReading& reading : game::TileReading::All()) {
+        if (reading.themeWorld > 0 && reading.Placeable()) {
+            EXPECT_EQ(placed.count(reading.value), 1u) << engine::EnumToString(static_cast<game::TileVal>(reading.value));
+        }
+    }
+    EXPECT_GE(placedByFamily["the later worlds' own enemies"].size(), 150u);
+    EXPECT_EQ(worldsByFamily["the later worlds' own enemies"],
+              (std::set<int32_t>{20, 25, 28, 30, 32, 34, 37, 40, 42, 44, 46}));
+    EXPECT_EQ(worldsByFamily["world 48's own"], (std::set<int32_t>{48}));
+    EXPECT_EQ(worldsByFamily["the packs of worlds 50 and 52"], (std::set<int32_t>{50, 52}));
+    EXPECT_EQ(worldsByFamily["the packs of worlds 50 and 52, up on the second floor"], (std::set<int32_t>{50, 52, 53}));
+}
+
+TEST(ThemeEnemyPlaces, AReachOffTheTrackOrBesideTheGuardedLaneMissesIt) {
+    Spread spread;
+    spread.shape = Spread::Shape::Cells;
+    spread.cells = {{0, -1}, {2, 0}};
+    EXPECT_TRUE(ReachMissesLane(spread, 0, kSpineLane));   // its reach leaves the track
+    EXPECT_FALSE(ReachMissesLane(spread, 3, kSpineLane));  // one lane in: the spine
+    EXPECT_FALSE(ReachMissesLane(spread, kSpineLane, kSpineLane));
+    EXPECT_TRUE(ReachMissesLane(spread, 4, kSpineLane));
+}
+
+}  // namespace
+}  // namespace contentgen::levels

@@ -1,0 +1,73 @@
+#include "contentgen/levels/ThemeEnemyPlaces.h"
+
+#include <algorithm>
+#include <array>
+
+#include "level/tiles/TileReading.h"
+
+namespace contentgen::levels {
+
+void AddThemeEnemies(WorldPlan& plan) {
+    if (plan.authored) {
+        return;
+    }
+    for (const game::TileReading& reading : game::TileReading::All()) {
+        // The last world raises its rows for the second-floor packs of worlds 50 and 52 as well.
+        const bool own = reading.themeWorld == plan.world ||
+                         (reading.secondFloor && plan.world == kLastWorld && reading.themeWorld > 0);
+        if (!own || !reading.Placeable()) {
+            continue;
+        }
+        (reading.secondFloor ? plan.upperThemeEnemies : plan.themeEnemies).push_back(reading.value);
+        if (std::find(plan.vocabulary.begin(), plan.vocabulary.end(), reading.value) == plan.vocabulary.end()) {
+            plan.vocabulary.push_back(reading.value);
+        }
+    }
+    if (plan.upIn == 0) {
+        plan.upperThemeEnemies.clear();  // no raised rows to stand on
+    }
+    if (plan.world == kLastWorld) {
+        // From the far end of the packs, which their own worlds reach last.
+        std::reverse(plan.upperThemeEnemies.begin(), plan.upperThemeEnemies.end());
+    }
+    plan.themeEnemyChance = ThemeEnemyChance(plan.hazards, plan.themeEnemies.size());
+    // The raised rows are few: every plain one may hold one of their own enemies.
+    plan.upperThemeEnemyChance = plan.upperThemeEnemies.empty() ? 0 : kUpperThemeEnemyChance;
+}
+
+int32_t ThemeEnemyChance(int32_t hazards, size_t enemies) {
+    return enemies == 0 ? 0 : std::min(kThemeEnemyMost, hazards + static_cast<int32_t>(enemies) / 3);
+}
+
+bool ReachMissesLane(const Spread& spread, int32_t lane, int32_t guarded) {
+    return lane != guarded && std::none_of(spread.cells.begin(), spread.cells.end(), [&](const auto& cell) {
+               return lane + cell.second == guarded;
+           });
+}
+
+int32_t PlaceThemeEnemy(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t row, uint64_t* turn) {
+    if (plan.themeEnemies.empty() || !draw.Percent(plan.themeEnemyChance)) {
+        return 0;
+    }
+    // The main floor's enemies take their turns in bits 32 to 47, the raised rows' in the top 16.
+    const bool upper = game::TileReading::Of(plan.themeEnemies.front()).secondFloor;
+    const int32_t shift = upper ? 48 : 32;
+    const uint64_t own = (*turn >> shift) & 0xFFFFu;
+    *turn += uint64_t{1} << shift;
+    const int32_t value = plan.themeEnemies[static_cast<size_t>(own % plan.themeEnemies.size())];
+    const std::optional<TileClass> tile = ClassifyTile(value);
+    // Scenery stands beside the track's edge, off every path; a hazard may stand beside the spine.
+    static constexpr std::array<int32_t, 4> kSideLanes = {0, kLanes - 1, 1, kLanes - 2};
+    const int32_t count = game::TileReading::Of(value).scenery ? 2 : 4;
+    const int32_t first = draw.Between(0, count - 1);
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t lane = kSideLanes[static_cast<size_t>((first + k) % count)];
+        if (tile && ReachMissesLane(tile->spread, lane, kSpineLane)) {
+            values[static_cast<size_t>(row)][static_cast<size_t>(lane)] = value;
+            return upper ? 2 : 3;  // the raised rows are few: their enemies stand closer
+        }
+    }
+    return 0;
+}
+
+}  // namespace contentgen::levels
