@@ -5,6 +5,7 @@
 #include <set>
 
 #include "WorldPlay.h"
+#include "ball/props/PropUtil.h"
 #include "diagnostics/DeviceQualityChecker.h"
 #include "engine/device/AdMediation.h"
 #include "engine/runtime/Parse.h"
@@ -16,6 +17,7 @@
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
 #include "framework/ViewModuleManager.h"
+#include "level/LevelInformationDataModule.h"
 #include "level/UnlockDataModule.h"
 #include "pages/recommend/RecommendLevelDataModule.h"
 #include "persistence/EncodeConfig.h"
@@ -170,9 +172,14 @@ bool RunComes(game::HeadlessRun& run, const Watch& watch) {
     return InRun();
 }
 
+std::vector<std::string>& Stuck() {
+    static std::vector<std::string> stuck;  // taps after which the game went nowhere
+    return stuck;
+}
+
 // What a tap opened, left: the pages it opened closed by their own way out where they have one,
 // a run it started played out.
-void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const Watch& watch) {
+void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const std::string& tapped, const Watch& watch) {
     if (RunComes(run, watch)) {
         PlayOutAndLeave(run, watch);
         return;
@@ -180,8 +187,8 @@ void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const Wa
     for (int32_t round = 0; round < 3; ++round) {
         bool closed = false;
         for (const std::string& name : OpenPages()) {
-            if (before.contains(name)) {
-                continue;
+            if (before.contains(name) || name == "TopViewModule") {
+                continue;  // the loading cover closes by itself as the level it loads starts
             }
             closed = true;
             bool tapped = false;
@@ -207,6 +214,9 @@ void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const Wa
     }
     if (!bench::MenuReady()) {
         bench::ReturnToMenu(run);
+    }
+    if (!bench::MenuReady() && !InRun()) {
+        Stuck().push_back("reach: after a tap on " + tapped + " neither a run nor the ready menu came");
     }
     if (before.contains("LoginViewModule") && !Views().IsViewOpen("LoginViewModule")) {
         Views().OpenView("LoginViewModule");  // the home page a tap left, as the menu shows it again
@@ -283,7 +293,7 @@ void TapEveryButton(game::HeadlessRun& run, const std::string& page, const Watch
         watch.look();
         std::set<std::string> keep = before;
         keep.insert(page);
-        Leave(run, keep, watch);
+        Leave(run, keep, page + "|" + path, watch);
     }
 }
 
@@ -384,7 +394,18 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     PlayRun(run, watch, {20, 0.3f, false, false}, problems);
     PlayRun(run, watch, {21, 1.0f, false, false}, problems);
     LoadAds(true);
+    // Fragments saved up for the dearest information level: the level pages' unlock block, and
+    // the level it unlocks entered from there.
+    int32_t dearest = 0;
+    for (const auto& [level, record] : game::LevelInformationDataModule::m_records) {
+        dearest = std::max(dearest, record.m_requiredFragments);
+    }
+    const int32_t fragments = game::PropUtil::Level_Fragment();
+    game::PropUtil::Set_Level_Fragment(std::max(fragments, dearest));
+    watch.tour();
     bench::ReturnToMenu(run);
+    problems.insert(problems.end(), Stuck().begin(), Stuck().end());
+    Stuck().clear();
 }
 
 }  // namespace reach

@@ -110,6 +110,32 @@ TEST_F(ParticleRecyclerTest, AnEffectGoesBackAfterOneLifetimeFromEachInitialize)
     EXPECT_EQ(givenBack.size(), 2u);
 }
 
+// A pool reset destroys its effects and leaves the pool table in the same frame: an effect
+// whose lifetime ends in that frame, after the reset, is not given back to a pool that is gone.
+class DestroysOnUpdate : public engine::ComponentOf<DestroysOnUpdate> {
+public:
+    engine::GameObject* target = nullptr;
+    void Update() override {
+        if (target != nullptr) {
+            engine::Destroy(target);
+            target = nullptr;
+        }
+    }
+};
+
+TEST_F(ParticleRecyclerTest, AnEffectItsPoolDestroysIsNotGivenBack) {
+    auto* reset = engine::GameObject::Create("PoolReset")->AddComponent<DestroysOnUpdate>();
+    engine::GameObject* effect = Effect({1.0f});
+    engine::GameObject* survivor = Effect({1.0f});
+    Detonate(effect, 115);
+    Detonate(survivor, 115);
+    Frame(0.5f);
+    reset->target = effect;  // runs before the recycler, in the frame the lifetime ends
+    Frame(0.5f);
+    EXPECT_EQ(TimesGivenBack(effect), 0);
+    EXPECT_EQ(TimesGivenBack(survivor), 1);
+}
+
 // A ring pool of three lends its oldest effects again when a burst asks for more: an effect
 // lent again while it plays keeps counting from its first use, and goes back once.
 TEST_F(ParticleRecyclerTest, ABurstLargerThanThePoolGivesEachEffectBackOnce) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/DestroyPending.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/Transform.h"
@@ -48,7 +49,9 @@ void ParticleRecycler::Update() {
     }
     m_isRecycled = true;
     m_lifeTimer->ResetState();
-    if (GiveGeo) {
+    // A pool that is reset destroys its effects and may already be gone from the pool table
+    // this frame: an effect on its way out is not given back.
+    if (GiveGeo && !engine::IsDestroyPending(gameObject())) {
         GiveGeo(transform(), kParticlesPoolType, m_poolName, true);
     }
     m_isActive = false;
