@@ -1,10 +1,12 @@
 #include "level/tiles/TileAnimatorSetup.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "diagnostics/DeviceQualityChecker.h"
 #include "engine/runtime/Format.h"
+#include "engine/runtime/Parse.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/GameObject.h"
@@ -36,7 +38,7 @@ struct Parts {
     Tile& tile;
 
     engine::Transform* addition() const { return tile.m_AdditionTransform.Get(); }
-    engine::Transform* find(std::string_view name) const { return TransformUtils::Find(name, addition()); }
+    engine::Transform* find(std::string_view name) const { return TileAnimatorSetup::FindPart(name, addition()); }
     // The finds stay valid up to the next search: they are kept, so a new row's set-up allocates nothing.
     const std::vector<engine::Transform*>& findAll(std::string_view name, bool sorted = false) const {
         static std::vector<engine::Transform*> found = [] {
@@ -44,7 +46,7 @@ struct Parts {
             room.reserve(64);
             return room;
         }();
-        TransformUtils::FindAllInto(name, addition(), sorted, found);
+        TileAnimatorSetup::FindParts(name, addition(), sorted, found);
         return found;
     }
     void anim() const { tile.AnimTransform = find("anim"); }
@@ -138,8 +140,8 @@ void Pickup(Parts& p, bool airBig) {
         pickup->SetLocalPosition(V3(0.0f, 0.0f, 0.0f));
         pickup->SetRotation(engine::Quaternion::Euler(V3(90.0f, 180.0f, 0.0f)));
         bool boxes = !airBig && CrownBoxManager::IsCrownLevel();
-        SetActive(TransformUtils::Find("crownpart", pickup), !boxes);
-        SetActive(TransformUtils::Find("boxpart", pickup), boxes);
+        SetActive(TileAnimatorSetup::FindPart("crownpart", pickup), !boxes);
+        SetActive(TileAnimatorSetup::FindPart("boxpart", pickup), boxes);
     } else {
         pickup->SetLocalPosition(airBig ? V3(0.0f, 1.5f, 0.0f) : V3(0.0f, 0.0f, 0.0f));
         pickup->SetEulerAngles(V3(270.0f, 0.0f, 0.0f));
@@ -852,6 +854,123 @@ void Add(std::vector<Mark>& marks, std::initializer_list<std::pair<int32_t, int3
 }
 
 }  // namespace
+
+namespace {
+
+// What the pools tag their instances with: below an addition, another pooled object.
+constexpr std::string_view kPooledTag = "Buffered";
+
+bool Pooled(const engine::Transform* node) {
+    return node->gameObject()->CompareTag(kPooledTag);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+engine::Transform* FirstNamed(engine::Transform* node, std::string_view name) {
+    for (int32_t i = 0; i < node->childCount(); ++i) {
+        engine::Transform* child = node->GetChild(i);
+        if (Pooled(child)) {
+            continue;
+        }
+        if (SameName(child->gameObject()->name, name)) {
+            return child;
+        }
+        if (engine::Transform* below = FirstNamed(child, name)) {
+            return below;
+        }
+    }
+    return nullptr;
+}
+
+void OwnParts(engine::Transform* node, std::vector<engine::Transform*>& out) {
+    out.push_back(node);
+    for (int32_t i = 0; i < node->childCount(); ++i) {
+        if (engine::Transform* child = node->GetChild(i); !Pooled(child)) {
+            OwnParts(child, out);
+        }
+    }
+}
+
+void TellMiss(std::string_view name, const engine::Transform* addition) {
+    if (TransformUtils::LookupMissed) {
+        TransformUtils::LookupMissed(TransformUtils::LookupKind::ChildName, name, addition);
+    }
+}
+
+}  // namespace
+
+engine::Transform* TileAnimatorSetup::FindPart(std::string_view name, engine::Transform* addition) {
+    if (addition == nullptr) {
+        return TransformUtils::Find(name, addition);
+    }
+    engine::Transform* found = FirstNamed(addition, name);
+    if (found == nullptr) {
+        TellMiss(name, addition);
+    }
+    return found;
+}
+
+void TileAnimatorSetup::FindParts(std::string_view prefix, engine::Transform* addition, bool sortByNumber,
+                                  std::vector<engine::Transform*>& out) {
+    if (addition == nullptr) {
+        TransformUtils::FindAllInto(prefix, addition, sortByNumber, out);
+        return;
+    }
+    // Kept between searches: once grown to the largest addition, a row's set-up allocates nothing.
+    static std::vector<engine::Transform*> parts = [] {
+        std::vector<engine::Transform*> room;
+        room.reserve(512);
+        return room;
+    }();
+    static std::vector<NumberedTransform> numbered = [] {
+        std::vector<NumberedTransform> room;
+        room.reserve(64);
+        return room;
+    }();
+    out.clear();
+    parts.clear();
+    OwnParts(addition, parts);
+    auto begins = [prefix](std::string_view name) { return !prefix.empty() && name.starts_with(prefix); };
+    if (!sortByNumber) {
+        for (engine::Transform* part : parts) {
+            if (begins(part->gameObject()->name)) {
+                out.push_back(part);
+            }
+        }
+    } else {
+        numbered.clear();
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const std::string_view name = parts[i]->gameObject()->name;
+            if (!begins(name)) {
+                continue;
+            }
+            int32_t number = 0;
+            if (name.size() == prefix.size() || !engine::TryParseInt(name.substr(prefix.size()), number)) {
+                number = 1000 + static_cast<int32_t>(i);
+            }
+            numbered.emplace_back(parts[i], number);
+        }
+        // Stable, in place: the lists are short.
+        for (size_t j = 1; j < numbered.size(); ++j) {
+            const NumberedTransform key = numbered[j];
+            size_t k = j;
+            for (; k > 0 && numbered[k - 1].Number > key.Number; --k) {
+                numbered[k] = numbered[k - 1];
+            }
+            numbered[k] = key;
+        }
+        for (const NumberedTransform& match : numbered) {
+            out.push_back(match.Transform);
+        }
+    }
+    if (out.empty()) {
+        TellMiss(prefix, addition);
+    }
+}
 
 bool TileAnimatorSetup::HasSetUp(TileAnimType animType) {
     switch (animType) {
