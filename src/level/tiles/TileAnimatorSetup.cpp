@@ -6,7 +6,6 @@
 
 #include "diagnostics/DeviceQualityChecker.h"
 #include "engine/runtime/Format.h"
-#include "engine/runtime/Parse.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/GameObject.h"
@@ -46,7 +45,7 @@ struct Parts {
             room.reserve(64);
             return room;
         }();
-        TileAnimatorSetup::FindParts(name, addition(), sorted, found);
+        TransformUtils::FindAllInto(name, addition(), sorted, found);
         return found;
     }
     void anim() const { tile.AnimTransform = find("anim"); }
@@ -853,10 +852,6 @@ void Add(std::vector<Mark>& marks, std::initializer_list<std::pair<int32_t, int3
     }
 }
 
-}  // namespace
-
-namespace {
-
 // What the pools tag their instances with: below an addition, another pooled object.
 constexpr std::string_view kPooledTag = "Buffered";
 
@@ -886,15 +881,6 @@ engine::Transform* FirstNamed(engine::Transform* node, std::string_view name) {
     return nullptr;
 }
 
-void OwnParts(engine::Transform* node, std::vector<engine::Transform*>& out) {
-    out.push_back(node);
-    for (int32_t i = 0; i < node->childCount(); ++i) {
-        if (engine::Transform* child = node->GetChild(i); !Pooled(child)) {
-            OwnParts(child, out);
-        }
-    }
-}
-
 void TellMiss(std::string_view name, const engine::Transform* addition) {
     if (TransformUtils::LookupMissed) {
         TransformUtils::LookupMissed(TransformUtils::LookupKind::ChildName, name, addition);
@@ -912,64 +898,6 @@ engine::Transform* TileAnimatorSetup::FindPart(std::string_view name, engine::Tr
         TellMiss(name, addition);
     }
     return found;
-}
-
-void TileAnimatorSetup::FindParts(std::string_view prefix, engine::Transform* addition, bool sortByNumber,
-                                  std::vector<engine::Transform*>& out) {
-    if (addition == nullptr) {
-        TransformUtils::FindAllInto(prefix, addition, sortByNumber, out);
-        return;
-    }
-    // Kept between searches: once grown to the largest addition, a row's set-up allocates nothing.
-    static std::vector<engine::Transform*> parts = [] {
-        std::vector<engine::Transform*> room;
-        room.reserve(512);
-        return room;
-    }();
-    static std::vector<NumberedTransform> numbered = [] {
-        std::vector<NumberedTransform> room;
-        room.reserve(64);
-        return room;
-    }();
-    out.clear();
-    parts.clear();
-    OwnParts(addition, parts);
-    auto begins = [prefix](std::string_view name) { return !prefix.empty() && name.starts_with(prefix); };
-    if (!sortByNumber) {
-        for (engine::Transform* part : parts) {
-            if (begins(part->gameObject()->name)) {
-                out.push_back(part);
-            }
-        }
-    } else {
-        numbered.clear();
-        for (size_t i = 0; i < parts.size(); ++i) {
-            const std::string_view name = parts[i]->gameObject()->name;
-            if (!begins(name)) {
-                continue;
-            }
-            int32_t number = 0;
-            if (name.size() == prefix.size() || !engine::TryParseInt(name.substr(prefix.size()), number)) {
-                number = 1000 + static_cast<int32_t>(i);
-            }
-            numbered.emplace_back(parts[i], number);
-        }
-        // Stable, in place: the lists are short.
-        for (size_t j = 1; j < numbered.size(); ++j) {
-            const NumberedTransform key = numbered[j];
-            size_t k = j;
-            for (; k > 0 && numbered[k - 1].Number > key.Number; --k) {
-                numbered[k] = numbered[k - 1];
-            }
-            numbered[k] = key;
-        }
-        for (const NumberedTransform& match : numbered) {
-            out.push_back(match.Transform);
-        }
-    }
-    if (out.empty()) {
-        TellMiss(prefix, addition);
-    }
 }
 
 bool TileAnimatorSetup::HasSetUp(TileAnimType animType) {

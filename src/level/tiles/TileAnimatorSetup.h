@@ -10,17 +10,13 @@
 #include "level/tiles/DangerType.h"
 #include "level/tiles/TileEnums.h"
 
-namespace game {
-
-class Tile;
-
-}  // namespace game
-
 namespace engine {
 class Transform;
 }
 
 namespace game {
+
+class Tile;
 
 // Prepares a shown tile for the animation engine: finds the animated parts of its addition by
 // name, gives them their starting pose, marks the cells its enemy reaches and queues the tile.
@@ -43,15 +39,11 @@ public:
                         std::vector<Mark>& marks);
     static void MarkNeighbours(Tile& tile);
 
-    // A pooled addition comes back as its last use left it: a star the ball passed switched off
-    // whole, a crown level's crown part or another level's box part off. Its parts are found
-    // switched off or not, and never inside another pooled object hung below it.
-    // The first part below `addition` with that name, in any case.
+    // The first part below `addition` with that name, in any case, whether switched on or off:
+    // a pooled addition comes back as its last use left it (a star the ball passed switched off
+    // whole, a crown level's crown part or another level's box part off). Another pooled object
+    // hung below it is not its part.
     static engine::Transform* FindPart(std::string_view name, engine::Transform* addition);
-    // The addition and its parts whose names begin with `prefix` (exact case), in search order or
-    // by the number after the prefix (a name without one sorts as its position + 1000).
-    static void FindParts(std::string_view prefix, engine::Transform* addition, bool sortByNumber,
-                          std::vector<engine::Transform*>& out);
 
     static inline std::function<bool()> BallQualityIsHigh;  // the ball's m_quality is High
 };

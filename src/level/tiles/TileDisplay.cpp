@@ -81,7 +81,7 @@ void SetAdditionMaterial(Tile& tile, const char* word, bool isBase) {
 }
 
 engine::AudioSource* AudioUnder(engine::Transform* addition, std::string_view name) {
-    engine::Transform* found = TileAnimatorSetup::FindPart(name, addition);
+    engine::Transform* found = TransformUtils::Find(name, addition);
     return TransformUtils::Component<engine::AudioSource>(found);
 }
 
