@@ -852,13 +852,6 @@ void Add(std::vector<Mark>& marks, std::initializer_list<std::pair<int32_t, int3
     }
 }
 
-// What the pools tag their instances with: below an addition, another pooled object.
-constexpr std::string_view kPooledTag = "Buffered";
-
-bool Pooled(const engine::Transform* node) {
-    return node->gameObject()->CompareTag(kPooledTag);
-}
-
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -868,9 +861,6 @@ bool SameName(std::string_view a, std::string_view b) {
 engine::Transform* FirstNamed(engine::Transform* node, std::string_view name) {
     for (int32_t i = 0; i < node->childCount(); ++i) {
         engine::Transform* child = node->GetChild(i);
-        if (Pooled(child)) {
-            continue;
-        }
         if (SameName(child->gameObject()->name, name)) {
             return child;
         }

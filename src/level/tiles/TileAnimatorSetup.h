@@ -41,8 +41,7 @@ public:
 
     // The first part below `addition` with that name, in any case, whether switched on or off:
     // a pooled addition comes back as its last use left it (a star the ball passed switched off
-    // whole, a crown level's crown part or another level's box part off). Another pooled object
-    // hung below it is not its part.
+    // whole, a crown level's crown part or another level's box part off).
     static engine::Transform* FindPart(std::string_view name, engine::Transform* addition);
 
     static inline std::function<bool()> BallQualityIsHigh;  // the ball's m_quality is High

@@ -1142,6 +1142,18 @@ TEST_F(TileAnimatorSetupTest, APooledStarComesBackFoundWhateverItsLastUseSwitche
         step(PickupRoutines::AnimateCollect, *again, ball.position.y);
         EXPECT_EQ(scored, 1) << c.what;
     }
+
+    CrownBoxManager::LevelKindOf = nullptr;
+    TileExternals::ApplyScoreFor = nullptr;
+    std::vector<std::string> missed;  // what the content check hears of
+    TransformUtils::LookupMissed = [&missed](TransformUtils::LookupKind, std::string_view what,
+                                             const engine::Transform*) { missed.emplace_back(what); };
+    grid.clear();
+    Tile* lacking = SetUpWith(TileAnimType::Star, {"pickup", "pickup/crownpart"});
+    lacking->HasStar = true;
+    TileDisplay::Display(*lacking);
+    TransformUtils::LookupMissed = nullptr;
+    EXPECT_EQ(missed, std::vector<std::string>{"boxpart"});
 }
 
 TEST_F(TileAnimatorSetupTest, EnemiesMarkTheCellsTheyReach) {
