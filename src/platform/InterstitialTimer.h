@@ -13,7 +13,8 @@ public:
     static std::optional<engine::DateTime> Last();
     static double SecondsSinceLast();  // very large before the first; negative when the clock went back
 
-    static constexpr const char* kKey = "LAST_INTERSTITIAL_TICKS";
+    // Where earlier versions kept the time: read once into the stored key, then removed.
+    static constexpr const char* kOldKey = "LAST_INTERSTITIAL_TICKS";
 };
 
 }  // namespace game

@@ -2,12 +2,20 @@
 
 #include "BallFixture.h"
 #include "engine/scene/AudioSource.h"
+#include "engine/scene/Material.h"
 #include "engine/scene/Renderer.h"
+#include "render/DisplayExternals.h"
+#include "render/ParticleManager.h"
+#include "render/materials/MaterialManager.h"
 
 namespace game {
 namespace {
 
 using State = Ball::State;
+
+std::string Text(engine::Color c) {
+    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b) + " " + std::to_string(c.a);
+}
 
 class BallDeathTest : public BallFixture {
 protected:
@@ -95,6 +103,46 @@ TEST_F(BallDeathTest, CollisionExplodesOnceAndDriftsOnForFiveSeconds) {
     EXPECT_EQ(b.state, State::Exploded);
 }
 
+// The default ball bursts where it hits something; a fall, or another ball's death, sets off
+// nothing.
+TEST_F(BallDeathTest, TheDefaultBallBurstsWhereItDiesByCollision) {
+    struct Case {
+        BallType type;
+        bool collides;  // else it falls off the track's end
+        bool bursts;
+    };
+    for (const Case c : {Case{BallType::DefaultBall, true, true}, Case{BallType::DefaultBall, false, false},
+                         Case{BallType::Basketball, true, false}, Case{BallType::EyeBall, true, false}}) {
+        SetUp();
+        std::vector<int32_t> detonated;
+        DisplayExternals::HasTemplate = [](int32_t, int32_t) { return true; };
+        DisplayExternals::GetGeo = [&detonated](int32_t type, int32_t name) {
+            EXPECT_EQ(type, DisplayPrefabType::Particles);
+            detonated.push_back(name);
+            return engine::GameObject::Create("effect")->transform();
+        };
+        if (c.collides) {
+            Hazard(DangerClass::NotJumping, false);
+        } else {
+            track.Ground(0, 8);
+        }
+        Own(c.type);
+        SetCurrentBall(c.type);
+        Ball& b = MakeBall();
+        ParticleManager::Initialize(b.transform());
+        run->Press();
+        StepUntil([&] { return run->over; }, 800);
+        ASSERT_TRUE(run->over);
+        EXPECT_EQ(b.state == State::Exploding, c.collides);
+        EXPECT_EQ(detonated, c.bursts ? std::vector<int32_t>{ParticleManager::Kind::Particles_PickupBig}
+                                      : std::vector<int32_t>{})
+            << static_cast<int32_t>(c.type) << (c.collides ? " collides" : " falls");
+        DisplayExternals::ResetForTests();
+        ParticleManager::ResetForTests();
+        TearDown();
+    }
+}
+
 // The shipped ball's death shows its fragments, each drawn, and sounds its explosion.
 TEST_F(BallDeathTest, ACollisionShowsTheShippedBallsFragmentsAndSoundsItsExplosion) {
     Hazard(DangerClass::NotJumping, false);
@@ -150,6 +198,66 @@ TEST_F(BallDeathTest, ShieldAbsorbsOneContactForHalfASecond) {
     StepUntil([&] { return run->over; }, 800);
     EXPECT_EQ(b.RowNum(), 20);
     EXPECT_EQ(b.state, State::Exploding);
+}
+
+// While the shield absorbs a contact the ball blinks: the next colour every fourth frame, on the
+// lowest quality the next world's ball texture; then, or when the shield is reset mid-blink, the
+// ball's own look is back.
+TEST_F(BallDeathTest, TheShieldBlinksTheBallWhileItAbsorbsThenItsOwnLookReturns) {
+    for (const DeviceQuality quality : {DeviceQuality::High, DeviceQuality::Pour}) {
+        for (const bool resetMidway : {false, true}) {
+            SetUp();
+            DeviceQualityChecker::SetDeviceQuality(quality);
+            auto body = std::make_shared<engine::Material>("Ball", nullptr);
+            auto quad = std::make_shared<engine::Material>("BallQuad", nullptr);
+            MaterialManager::Materials().Add(MaterialName::Ball, body);
+            MaterialManager::Materials().Add(MaterialName::BallQuad, quad);
+            std::vector<std::shared_ptr<engine::Texture2D>> textures;
+            for (int i = 0; i < 8; ++i) {
+                textures.push_back(std::make_shared<engine::Texture2D>("ball" + std::to_string(i), 4, 4));
+                MaterialManager::WorldTextures().emplace_back(
+                    std::vector<std::shared_ptr<engine::Texture2D>>(15, textures.back()));
+            }
+            ASSERT_LT(MaterialManager::GetCurrentBallIndex(), 8);
+            quad->SetMainTexture(textures[static_cast<size_t>(MaterialManager::GetCurrentBallIndex())]);
+            body->SetColor("_ColorD", MaterialManager::GetCurrentBallColor());
+            auto own = [&] {
+                return quality == DeviceQuality::Pour
+                           ? quad->mainTexture() ==
+                                 textures[static_cast<size_t>(MaterialManager::GetCurrentBallIndex())]
+                           : body->GetColor("_ColorD") == MaterialManager::GetCurrentBallColor();
+            };
+            std::vector<std::string> looks;
+            auto seen = [&] {
+                const std::string look = quality == DeviceQuality::Pour
+                                             ? (quad->mainTexture() ? quad->mainTexture()->name : "none")
+                                             : Text(body->GetColor("_ColorD"));
+                if (looks.empty() || looks.back() != look) {
+                    looks.push_back(look);
+                }
+            };
+            Hazard(DangerClass::NotJumping, false);
+            MakeBall();
+            PropsShield::UseShield();
+            run->Press();
+            StepUntil([&] { return PropsShield::m_state == 2 || run->over; }, 800);
+            ASSERT_EQ(PropsShield::m_state, 2);
+            EXPECT_TRUE(own()) << "no blink before the contact";
+            for (int frame = 0; frame < 40 && PropsShield::m_state == 2; ++frame) {
+                run->Frame();
+                seen();
+                if (resetMidway && frame == 9) {
+                    PropsShield::resetShield();
+                }
+            }
+            EXPECT_EQ(PropsShield::m_state, 0);
+            EXPECT_GE(looks.size(), resetMidway ? 3u : 7u) << "the blink steps every fourth frame";
+            EXPECT_TRUE(own()) << (quality == DeviceQuality::Pour ? "Pour" : "High") << (resetMidway ? " reset" : "");
+            MaterialManager::Materials().Clear();
+            MaterialManager::WorldTextures().clear();
+            TearDown();
+        }
+    }
 }
 
 TEST_F(BallDeathTest, DeadlyPadKillsAtTakeOffUnlessAShieldIsInUse) {

@@ -1,5 +1,6 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/TimeSpan.h"
+#include "engine/store/KeyValueStore.h"
 #include "persistence/EncodeConfig.h"
 #include "platform/ADUtils.h"
 #include "platform/InterstitialTimer.h"
@@ -67,6 +68,31 @@ TEST_F(InterstitialGateTest, TheMenuEntryCountsAsTheLastInterstitial) {
     EXPECT_FALSE(EndRun());
     Advance(31);
     EXPECT_TRUE(EndRun());
+}
+
+// The time is kept as plain text under its stored key; a time an earlier version kept under its
+// own name is taken over once and that name removed, so the player's wait goes on.
+TEST_F(InterstitialGateTest, TheLastInterstitialIsKeptUnderItsStoredKeyAndAnOlderOneIsTakenOver) {
+    InterstitialTimer::StoreNow();
+    EXPECT_EQ(std::to_string(now.Ticks()), EncodeConfig::GetConfigUnecode(Key::KEY_LAST_INTERSTITIAL_SHOW_TIME, ""));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("LAST_INTERSTITIAL_TICKS"));
+
+    engine::PlayerPrefs::DeleteKey("KEY_LAST_INTERSTITIAL_SHOW_TIME");
+    const engine::DateTime earlier = now;
+    engine::PlayerPrefs::SetString("LAST_INTERSTITIAL_TICKS", std::to_string(earlier.Ticks()));
+    Advance(10);
+    EncodeConfig::SetConfigUnecode(Key::KEY_DEATH_NUM, "4");
+    EXPECT_FALSE(EndRun()) << "10 s after the interstitial an earlier version showed";
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("LAST_INTERSTITIAL_TICKS"));
+    ASSERT_TRUE(InterstitialTimer::Last().has_value());
+    EXPECT_EQ(earlier, *InterstitialTimer::Last());
+    Advance(21);
+    EXPECT_TRUE(EndRun());
+
+    // Both there: the stored key holds, the old name goes.
+    engine::PlayerPrefs::SetString("LAST_INTERSTITIAL_TICKS", std::to_string(earlier.Ticks()));
+    EXPECT_EQ(now, *InterstitialTimer::Last());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("LAST_INTERSTITIAL_TICKS"));
 }
 
 TEST_F(InterstitialGateTest, NoInterstitialReadyOrPremiumShowsNothing) {

@@ -18,6 +18,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
+#include "foundation/GameLog.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
 #include "framework/EventDispatcher.h"
@@ -151,6 +152,34 @@ TEST_F(GameLaungerTest, ASecondLauncherDestroysItselfAndTheFirstStays) {
     EXPECT_EQ(engine::GameObject::Find("GameLaunger2"), nullptr);
     EXPECT_FALSE(second == nullptr);
     EXPECT_EQ(GameLaunger::m_gameLaunger.Get(), first);
+}
+
+// The launcher that becomes the one launcher turns the game's log on or off by its debug setting;
+// a second one leaves the switch alone.
+TEST_F(GameLaungerTest, TheOneLauncherSetsTheGameLogByItsDebugSetting) {
+    auto launcher = [](const char* name, bool debug) {
+        auto* object = engine::GameObject::Create(name);
+        object->SetActive(false);  // the setting is the template's, there before the launcher wakes
+        GameLaunger* made = object->AddComponent<GameLaunger>();
+        made->constants = object->AddComponent<game::Constants>();
+        made->m_debugEnable = debug;
+        object->SetActive(true);
+        return made;
+    };
+    for (const bool debug : {true, false}) {
+        GameLaunger::ResetForTests();
+        engine::Engine::Reset();
+        game::GameLog::m_enabled = !debug;
+        GameLaunger* first = launcher("GameLaunger", debug);
+        launcher("GameLaunger2", !debug);
+        engine::LogCapture log;
+        game::GameLog::Log("TEST: a diagnostic line");
+        EXPECT_EQ(log.Contains("TEST: a diagnostic line"), debug) << (debug ? "debug on" : "debug off");
+        EXPECT_EQ(GameLaunger::m_gameLaunger.Get(), first);
+        first->gameObject()->SetActive(false);  // its start would run the whole start-up
+        engine::Engine::Step(0.0f);
+    }
+    game::GameLog::m_enabled = false;
 }
 
 // A field that is no boolean keeps its value, the rest is read; only an https address is taken.

@@ -3,6 +3,7 @@
 #include "ball/Ball.h"
 #include "ball/BallExternals.h"
 #include "ball/props/PropUtil.h"
+#include "diagnostics/DeviceQualityChecker.h"
 #include "engine/runtime/Numeric.h"
 #include "engine/store/KeyValueStore.h"
 #include "foundation/Singleton.h"
@@ -11,6 +12,7 @@
 #include "level/LevelExternals.h"
 #include "persistence/EncodeConfig.h"
 #include "persistence/UserSettings.h"
+#include "render/materials/MaterialManager.h"
 #include "tables/ConfigTables.h"
 
 namespace game {
@@ -40,6 +42,8 @@ void PropsShield::TriggerShield() {
     m_state = 2;
     m_isTrigger = true;
     m_time = 0.0f;
+    m_colorIndex = 0;
+    m_interval = 0;
     if (!m_isFree) {
         PropUtil::Set_Shield(PropUtil::Get_Shield() - 1);
     }
@@ -53,9 +57,11 @@ void PropsShield::UpdateProps() {
     if (m_state != 2) {
         return;
     }
+    Blink();
     m_time += BallExternals::FrameTime();
     if (m_time >= m_duration) {
         m_state = 0;
+        RestoreBallLook();
         if (Ball* ball = Ball::Current(); ball != nullptr) {
             ball->HideShield();
         }
@@ -68,8 +74,37 @@ void PropsShield::resetShield() {
     m_duration = 0.5f;
     m_isTrigger = false;
     m_isFree = false;
+    RestoreBallLook();
+    m_colorIndex = 0;
+    m_interval = 0;
     if (Ball* ball = Ball::Current(); ball != nullptr) {
         ball->HideShield();
+    }
+}
+
+void PropsShield::Blink() {
+    if (m_interval % 4 == 0) {
+        if (DeviceQualityChecker::QualityIsPour()) {
+            MaterialManager::SetBallIndex(m_colorIndex);
+        } else {
+            MaterialManager::setBallColor(m_colors[static_cast<size_t>(m_colorIndex)]);
+        }
+        m_blinked = true;
+        m_colorIndex = (m_colorIndex + 1) % static_cast<int32_t>(m_colors.size());
+    }
+    ++m_interval;
+}
+
+// Only a look the blink changed goes back: the shared materials are the run's to colour.
+void PropsShield::RestoreBallLook() {
+    if (!m_blinked) {
+        return;
+    }
+    m_blinked = false;
+    if (DeviceQualityChecker::QualityIsPour()) {
+        MaterialManager::SetBallIndex(MaterialManager::GetCurrentBallIndex());
+    } else {
+        MaterialManager::setBallColor(MaterialManager::GetCurrentBallColor());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ball/variants/PlainBalls.h"
 
 #include "ball/BallChildMap.h"
+#include "render/ParticleManager.h"
 #include "tables/BallTables.h"
 
 namespace game {
@@ -15,6 +16,13 @@ void PlainBall::Initialize() {
 
 void PlainBall::OnDeathEnter(DeathType /*deathType*/) {
     PostBallDied();
+}
+
+void DefaultBall::OnDeathEnter(DeathType deathType) {
+    if (deathType == DeathType::COLLIDE) {
+        ParticleManager::Detonate(ParticleManager::Kind::Particles_PickupBig);
+    }
+    PlainBall::OnDeathEnter(deathType);
 }
 
 }  // namespace game

@@ -13,7 +13,11 @@ public:
     void HandleProp(std::string_view /*name*/, PropState /*state*/) override {}
 };
 
-class DefaultBall final : public PlainBall {};
+// The default ball bursts where it hits something.
+class DefaultBall final : public PlainBall {
+public:
+    void OnDeathEnter(DeathType deathType) override;
+};
 class Basketball final : public PlainBall {};
 class EyeBall final : public PlainBall {};
 class MechanicsBall final : public PlainBall {};

@@ -1,6 +1,7 @@
 #include "level/tiles/TileAnimatorSetup.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "diagnostics/DeviceQualityChecker.h"
@@ -36,7 +37,7 @@ struct Parts {
     Tile& tile;
 
     engine::Transform* addition() const { return tile.m_AdditionTransform.Get(); }
-    engine::Transform* find(std::string_view name) const { return TransformUtils::Find(name, addition()); }
+    engine::Transform* find(std::string_view name) const { return TileAnimatorSetup::FindPart(name, addition()); }
     // The finds stay valid up to the next search: they are kept, so a new row's set-up allocates nothing.
     const std::vector<engine::Transform*>& findAll(std::string_view name, bool sorted = false) const {
         static std::vector<engine::Transform*> found = [] {
@@ -138,8 +139,8 @@ void Pickup(Parts& p, bool airBig) {
         pickup->SetLocalPosition(V3(0.0f, 0.0f, 0.0f));
         pickup->SetRotation(engine::Quaternion::Euler(V3(90.0f, 180.0f, 0.0f)));
         bool boxes = !airBig && CrownBoxManager::IsCrownLevel();
-        SetActive(TransformUtils::Find("crownpart", pickup), !boxes);
-        SetActive(TransformUtils::Find("boxpart", pickup), boxes);
+        SetActive(TileAnimatorSetup::FindPart("crownpart", pickup), !boxes);
+        SetActive(TileAnimatorSetup::FindPart("boxpart", pickup), boxes);
     } else {
         pickup->SetLocalPosition(airBig ? V3(0.0f, 1.5f, 0.0f) : V3(0.0f, 0.0f, 0.0f));
         pickup->SetEulerAngles(V3(270.0f, 0.0f, 0.0f));
@@ -851,7 +852,43 @@ void Add(std::vector<Mark>& marks, std::initializer_list<std::pair<int32_t, int3
     }
 }
 
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+engine::Transform* FirstNamed(engine::Transform* node, std::string_view name) {
+    for (int32_t i = 0; i < node->childCount(); ++i) {
+        engine::Transform* child = node->GetChild(i);
+        if (SameName(child->gameObject()->name, name)) {
+            return child;
+        }
+        if (engine::Transform* below = FirstNamed(child, name)) {
+            return below;
+        }
+    }
+    return nullptr;
+}
+
+void TellMiss(std::string_view name, const engine::Transform* addition) {
+    if (TransformUtils::LookupMissed) {
+        TransformUtils::LookupMissed(TransformUtils::LookupKind::ChildName, name, addition);
+    }
+}
+
 }  // namespace
+
+engine::Transform* TileAnimatorSetup::FindPart(std::string_view name, engine::Transform* addition) {
+    if (addition == nullptr) {
+        return TransformUtils::Find(name, addition);
+    }
+    engine::Transform* found = FirstNamed(addition, name);
+    if (found == nullptr) {
+        TellMiss(name, addition);
+    }
+    return found;
+}
 
 bool TileAnimatorSetup::HasSetUp(TileAnimType animType) {
     switch (animType) {

@@ -2,12 +2,17 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "foundation/IntPair.h"
 #include "level/tiles/AnimType.h"
 #include "level/tiles/DangerType.h"
 #include "level/tiles/TileEnums.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace game {
 
@@ -33,6 +38,11 @@ public:
     static void MarksOf(const Tile& tile, std::optional<TileSecondDangerType>& secondFloor, bool& onlyCached,
                         std::vector<Mark>& marks);
     static void MarkNeighbours(Tile& tile);
+
+    // The first part below `addition` with that name, in any case, whether switched on or off:
+    // a pooled addition comes back as its last use left it (a star the ball passed switched off
+    // whole, a crown level's crown part or another level's box part off).
+    static engine::Transform* FindPart(std::string_view name, engine::Transform* addition);
 
     static inline std::function<bool()> BallQualityIsHigh;  // the ball's m_quality is High
 };

@@ -22,6 +22,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "diagnostics/DeviceQualityChecker.h"
 #include "level/GameManagerState.h"
+#include "level/animation/PickupRoutines.h"
 #include "level/tiles/TileAnimatorSetup.h"
 #include "level/tiles/TileContact.h"
 #include "level/track/LevelDesigner.h"
@@ -1067,6 +1068,92 @@ TEST_F(TileAnimatorSetupTest, StarsShowBoxesOnCrownLevels) {
         EXPECT_EQ(tile->PickupTransform->Find("boxpart")->gameObject()->activeSelf(), crownLevel);
         EXPECT_EQ(tile->PickupTransform->Find("crownpart")->gameObject()->activeSelf(), !crownLevel);
     }
+}
+
+// The pools lend one star instance again and again: it comes back as its last use left it,
+// switched off whole once the ball passed it, its crown or its box part off after the last
+// level's kind. Shown again it spins, shows the part of this level's kind and can be collected.
+TEST_F(TileAnimatorSetupTest, APooledStarComesBackFoundWhateverItsLastUseSwitchedOff) {
+    struct Case {
+        const char* what;
+        bool passed;  // the ball left the first use more than five rows behind
+        int32_t firstKind;
+        int32_t secondKind;  // 2: a crown level
+    };
+    const std::vector<Case> cases = {
+        {"passed, then shown again", true, 0, 0},
+        {"a normal level, then a crown level", false, 0, 2},
+        {"a crown level, then a normal level", false, 2, 0},
+        {"passed on a crown level, then a normal level", true, 2, 0},
+    };
+    engine::Engine::Step(0.1f);  // a frame time to spin by
+    for (const Case& c : cases) {
+        grid.clear();
+        TileAnimator::ResetForTests();
+        Templates({"pickup", "pickup/crownpart", "pickup/boxpart"});
+        engine::Transform* star = templates[PrefabName::EnemyPlane]();
+        templates[PrefabName::EnemyPlane] = [star] { return star; };
+        int32_t kind = c.firstKind;
+        CrownBoxManager::LevelKindOf = [&kind](int32_t) { return kind; };
+        int scored = 0;
+        TileExternals::ApplyScoreFor = [&scored](TilePickupType, int32_t) { scored += 1; };
+        auto show = [this](mathutils::IntTrio at) {
+            Tile* tile = NewTile(at);
+            tile->animType = TileAnimType::Star;
+            tile->HasStar = true;
+            tile->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+            tile->AddToTile(PrefabType::Enemy, PrefabName::EnemyPlane);
+            TileDisplay::Display(*tile);
+            return tile;
+        };
+        auto step = [this](auto routine, Tile& tile, float ballY) {
+            BallAt(ballY);
+            for (int32_t r = 0; r < TileAnimator::RowCount(); ++r) {
+                AnimatedRow& row = TileAnimator::GetRow(r);
+                if (row.HasEntries() && row.Segment == tile.Index.x && row.Row == tile.Index.y) {
+                    row.EndFrame();
+                    routine(r, 0, tile, AnimArgs{});
+                    return;
+                }
+            }
+            ADD_FAILURE() << "not queued";
+        };
+
+        Tile* first = show({0, 3, 2});
+        if (c.passed) {
+            step(PickupRoutines::AnimateStar, *first, 3.0f + 6.0f);
+            ASSERT_FALSE(star->gameObject()->activeSelf()) << c.what;
+        }
+        kind = c.secondKind;
+        Tile* again = show({0, 20, 1});
+        ASSERT_EQ(again->PickupTransform.Get(), star->Find("pickup")) << c.what;
+        const bool crownLevel = c.secondKind == 2;
+        EXPECT_EQ(star->Find("pickup/crownpart")->gameObject()->activeSelf(), !crownLevel) << c.what;
+        EXPECT_EQ(star->Find("pickup/boxpart")->gameObject()->activeSelf(), crownLevel) << c.what;
+
+        const engine::Quaternion before = again->PickupTransform->localRotation();
+        step(PickupRoutines::AnimateStar, *again, 20.0f - 10.0f);
+        EXPECT_TRUE(star->gameObject()->activeInHierarchy()) << c.what;
+        const bool spun = engine::Quaternion::Angle(before, again->PickupTransform->localRotation()) > 0.0f;
+        EXPECT_EQ(spun, !crownLevel) << c.what;  // a crown level's crowns and boxes stand still
+
+        ball.position = again->PickupTransform->position();
+        ball.position.z -= 0.5f;
+        step(PickupRoutines::AnimateCollect, *again, ball.position.y);
+        EXPECT_EQ(scored, 1) << c.what;
+    }
+
+    CrownBoxManager::LevelKindOf = nullptr;
+    TileExternals::ApplyScoreFor = nullptr;
+    std::vector<std::string> missed;  // what the content check hears of
+    TransformUtils::LookupMissed = [&missed](TransformUtils::LookupKind, std::string_view what,
+                                             const engine::Transform*) { missed.emplace_back(what); };
+    grid.clear();
+    Tile* lacking = SetUpWith(TileAnimType::Star, {"pickup", "pickup/crownpart"});
+    lacking->HasStar = true;
+    TileDisplay::Display(*lacking);
+    TransformUtils::LookupMissed = nullptr;
+    EXPECT_EQ(missed, std::vector<std::string>{"boxpart"});
 }
 
 TEST_F(TileAnimatorSetupTest, EnemiesMarkTheCellsTheyReach) {
