@@ -58,6 +58,9 @@ struct TileReading {
     static constexpr int32_t kFlightRows = 20;
     // Rolled over, it turns the steering round (a reversed stretch's start) or back (its end).
     bool reverses = false;
+    // Rolled over, it starts or ends a stretch across the track (a reversed one, or world 40's,
+    // over which the hidden tiles ahead are shown).
+    bool edgesStretch = false;
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }
