@@ -231,13 +231,15 @@ TEST_F(AutopilotSweepTest, SeesTheLongJumpsAsPadsOfTheirOwnRows) {
     }
 }
 
-// A reversed stretch's beans are rolled over, a flight's bean lifts the ball as a pad of its own
+// A reversed stretch's beans and world 40's buttons are rolled over, a flight's bean lifts the ball as a pad of its own
 // rows does, and while the steering is reversed the finger goes to the mirror of where the game
 // should read it.
 TEST_F(AutopilotSweepTest, ReadsTheBeansOfReversingAndFlightAndSteersReversedBetween) {
     game::Tile* tile = Enemy(game::TileDangerType::BeanLv32StartReverse);
     tile->type = game::TileType::Bean;
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv32StartReverse);
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv40ShowButton);  // a button is rolled over too
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv30Cobweb);
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Other);

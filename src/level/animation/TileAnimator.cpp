@@ -126,7 +126,7 @@ void TileAnimator::QueueTile(IntTrio tileIndex, TileAnimType animType, Tri alter
             Alter(tileIndex, TileAnimType::CrusherFaller);
         } else if (IsAlteredOnRequeue(old)) {
             Alter(tileIndex, animType);
-        } else {
+        } else if (GameLog::m_enabled) {  // the text is built only for a log that shows it
             GameLog::Log(
                 engine::Format("TLAN: WARNING: Tried to add multiple coppies of tile {0} to animatedRows. "
                                "New animType: {1}, old "

@@ -369,6 +369,15 @@ TileReading Read(int32_t value) {
         // A bean in plain ground: the ball rolls over it, and its steering turns round or back.
         reading.kind = TileReading::Kind::Floor;
         reading.reverses = true;
+        reading.edgesStretch = true;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv40ShowButton) ||
+        value == static_cast<int32_t>(TileVal::BeanLv40HideButton)) {
+        // A button in plain ground: the ball rolls over it; it only shows or stops showing the
+        // hidden tiles ahead, which a generated level holds none of.
+        reading.kind = TileReading::Kind::Floor;
+        reading.edgesStretch = true;
         return reading;
     }
     if (value == static_cast<int32_t>(TileVal::BeanLv48Fly)) {

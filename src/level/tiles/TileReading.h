@@ -69,6 +69,9 @@ struct TileReading {
     int32_t themeWorld = 0;
     std::vector<Cell> reach;
     bool scenery = false;
+    // Rolled over, it starts or ends a stretch across the track (a reversed one, or world 40's,
+    // over which the hidden tiles ahead are shown).
+    bool edgesStretch = false;
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }

@@ -137,6 +137,13 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::PickupFloater)).slides);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv32EndReverse)).reverses);
     EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv30Cobweb)).reverses);
+    // World 40's buttons edge a stretch as the reversing beans do, but leave the steering alone.
+    for (TileVal button : {TileVal::BeanLv40ShowButton, TileVal::BeanLv40HideButton}) {
+        const TileReading& reading = TileReading::Of(static_cast<int32_t>(button));
+        EXPECT_TRUE(reading.edgesStretch && reading.Placeable() && !reading.reverses) << reading.notPlaceable;
+        EXPECT_EQ(reading.kind, TileReading::Kind::Floor);
+    }
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv32StartReverse)).edgesStretch);
     // Only a mover joined to its neighbours drags a section.
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::MoverForwards)).drags);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::MoverAutoLeftEdgedTopBottomRight)).drags);

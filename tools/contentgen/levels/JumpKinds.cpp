@@ -62,8 +62,14 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
     if (std::find(plan.vocabulary.begin(), plan.vocabulary.end(), value) != plan.vocabulary.end()) {
         row.Fail("\"" + name + "\" is listed twice for world " + std::to_string(plan.world));
     }
-    if (reading.reverses) {
-        (value == static_cast<int32_t>(game::TileVal::BeanLv32StartReverse) ? plan.reverseStart : plan.reverseEnd) = value;
+    if (reading.edgesStretch) {
+        const bool start = value == static_cast<int32_t>(game::TileVal::BeanLv32StartReverse) ||
+                           value == static_cast<int32_t>(game::TileVal::BeanLv40ShowButton);
+        int32_t& edge = start ? plan.stretchStart : plan.stretchEnd;
+        if (edge != 0) {
+            row.Fail("world " + std::to_string(plan.world) + " has a stretch's " + (start ? "start" : "end") + " already");
+        }
+        edge = value;
     } else if (reading.kind == game::TileReading::Kind::Jump && reading.jumpRows > 0 && !reading.secondFloor) {
         plan.longJumps.push_back(value);
     } else if (reading.kind == game::TileReading::Kind::Floor && reading.pickup && reading.slides) {
@@ -106,8 +112,8 @@ void AddWorldKinds(std::vector<WorldPlan>& plans, const DataFile& kinds) {
         if (!plan.airPickups.empty() && (plan.jumps == 0 || plan.jumpTiles.empty())) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " has air gems but no jump rows to hold them");
         }
-        if ((plan.reverseStart == 0) != (plan.reverseEnd == 0)) {
-            kinds.Fail(0, "world " + std::to_string(plan.world) + " needs both a reversed stretch's start and its end");
+        if ((plan.stretchStart == 0) != (plan.stretchEnd == 0)) {
+            kinds.Fail(0, "world " + std::to_string(plan.world) + " needs both a stretch's start and its end");
         }
         if (!plan.longJumps.empty() && plan.jumps == 0) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " has long jumps but no jump rows");
@@ -159,7 +165,7 @@ void PlaceAirGems(SegmentValues& values, const WorldPlan& plan, Draw& draw, int3
 bool PlaceReversed(SegmentValues& values, const WorldPlan& plan, Draw& draw,
                    const std::function<void(int32_t first, int32_t last)>& features) {
     const int32_t rows = static_cast<int32_t>(values.size());
-    if (plan.reverseStart == 0 || !draw.Percent(kReversedPercent)) {
+    if (plan.stretchStart == 0 || !draw.Percent(kReversedPercent)) {
         return false;
     }
     const int32_t length = draw.Between(kReversedRowsMin, kReversedRowsMax);
@@ -170,8 +176,8 @@ bool PlaceReversed(SegmentValues& values, const WorldPlan& plan, Draw& draw,
     }
     const int32_t start = draw.Between(kRunUpRows + 2, latest);
     const int32_t end = start + length;
-    values[static_cast<size_t>(start)].fill(plan.reverseStart);
-    values[static_cast<size_t>(end)].fill(plan.reverseEnd);
+    values[static_cast<size_t>(start)].fill(plan.stretchStart);
+    values[static_cast<size_t>(end)].fill(plan.stretchEnd);
     features(kRunUpRows, start - 1);
     features(start + 2, end - 1);
     features(end + 2, rows - kExitRows);

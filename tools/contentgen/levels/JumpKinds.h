@@ -33,8 +33,9 @@ int32_t DrawLongJump(const WorldPlan& plan, Draw& draw, int32_t room);
 // only for a plan that has them.
 void PlaceAirGems(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t first, int32_t last);
 
-// A reversed stretch: its start row across the track, features, its end row across the track,
-// each of the two rows clear of every jump arc (a ball in the air would not turn its steering).
+// A stretch (reversed steering, or world 40's shown tiles): its start row across the track,
+// features, its end row across the track, each of the two rows clear of every jump arc (a ball
+// in the air would not roll over either).
 // Drawn only for a plan that has one, in a share of the segments with room for it; false when
 // none is placed. `features` fills rows first..last-1 as the segment's features do.
 bool PlaceReversed(SegmentValues& values, const WorldPlan& plan, Draw& draw,

@@ -28,8 +28,8 @@ struct WorldPlan {
     std::vector<int32_t> jumpTiles;     // jump values
     std::vector<int32_t> longJumps;     // jumps of their own distance (super jumps, successive chains)
     std::vector<int32_t> airPickups;    // gems only a jumping ball takes: under the jump arcs
-    int32_t reverseStart = 0;           // a reversed stretch's start and end rows, both or neither (0)
-    int32_t reverseEnd = 0;
+    int32_t stretchStart = 0;           // a stretch's start and end rows (reversed, shown), both or neither (0)
+    int32_t stretchEnd = 0;
     std::vector<int32_t> hazardTiles;   // deadly values
     std::vector<int32_t> sliders;       // sliding floors and hazards: on the outer lane of a two-lane gap
     // Joined movers, each with the section it drags kept apart: an island on the outer lane of a

@@ -67,7 +67,7 @@ const std::vector<Family>& Families() {
          {V::BeanLv34GiftBox, V::BeanLv34FatherChristmaShow, V::BeanLv34FatherChristmaHide},
          {34},
          0},
-        {"world 40's buttons", {V::BeanLv40ShowButton, V::BeanLv40HideButton}, {40}, 0},
+        {"world 40's buttons", {V::BeanLv40ShowButton, V::BeanLv40HideButton}, {40}, 2},
         {"world 44's net and hand", {V::BeanLv44_Net, V::BeanLv44_Hand}, {44}, 0},
         {"world 46's doors and clone ball", {V::EnemyLv46door, V::EnemyLv46door2, V::EnemyLv46door2MergeBall}, {46}, 0},
         {"world 48's flight", {V::BeanLv48Fly}, {48}, 1},
@@ -152,48 +152,61 @@ TEST_F(GeneratedWorlds, EachFamilyIsPlacedInTheWorldsThatCarryIt) {
     }
 }
 
-// World 32's reversed stretches: a row of starts across the track, a row of ends later in the
-// same segment, and no jump whose arc holds either row (a ball in the air would miss its turn).
-TEST(ReversedStretches, EachStartHasItsEndAndNoArcFliesOverEither) {
-    const fs::path out = fs::temp_directory_path() / ("tile-families-32-" + std::to_string(::getpid()));
-    Context context(DataRoot(), out);
-    const auto plans = ReadPlannedWorlds(context);
-    const WorldPlan& plan = plans.at(31);
-    const int32_t start = static_cast<int32_t>(V::BeanLv32StartReverse);
-    const int32_t end = static_cast<int32_t>(V::BeanLv32EndReverse);
-    ASSERT_EQ(plan.reverseStart, start);
-    int32_t stretches = 0;
-    for (const SegmentValues& values : MakeWorld(context, plan, GoalLengths(context).at(31)).level) {
-        std::vector<int32_t> starts;
-        std::vector<int32_t> ends;
-        for (int32_t row = 0; row < static_cast<int32_t>(values.size()); ++row) {
-            const ValueRow& cells = values[static_cast<size_t>(row)];
-            const auto count = std::count(cells.begin(), cells.end(), start) + std::count(cells.begin(), cells.end(), end);
-            EXPECT_TRUE(count == 0 || count == kLanes) << "row " << row << ": a reversing row lies across the track";
-            if (cells[0] == start) {
-                starts.push_back(row);
-            } else if (cells[0] == end) {
-                ends.push_back(row);
-            } else {
-                continue;
-            }
-            for (int32_t before = std::max(0, row - 20); before < row; ++before) {
-                for (int32_t cell : values[static_cast<size_t>(before)]) {
-                    const game::TileReading& reading = game::TileReading::Of(cell);
-                    const int32_t rows = reading.jumpRows > 0 ? reading.jumpRows : 4;
-                    EXPECT_FALSE(reading.kind == game::TileReading::Kind::Jump && before + rows >= row)
-                        << "a jump on row " << before << " flies over the reversing row " << row;
+// A world's stretches (world 32's reversed steering, world 40's shown tiles): a row of starts
+// across the track, a row of ends later in the same segment, and no jump whose arc holds either
+// row (a ball in the air would miss it).
+TEST(Stretches, EachStartHasItsEndAndNoArcFliesOverEither) {
+    struct Case {
+        int32_t world;
+        V start;
+        V end;
+    };
+    for (const Case& c : {Case{32, V::BeanLv32StartReverse, V::BeanLv32EndReverse},
+                          Case{40, V::BeanLv40ShowButton, V::BeanLv40HideButton}}) {
+        SCOPED_TRACE("world " + std::to_string(c.world));
+        const fs::path out =
+            fs::temp_directory_path() / ("tile-families-" + std::to_string(c.world) + "-" + std::to_string(::getpid()));
+        Context context(DataRoot(), out);
+        const auto plans = ReadPlannedWorlds(context);
+        const WorldPlan& plan = plans.at(static_cast<size_t>(c.world - 1));
+        const int32_t start = static_cast<int32_t>(c.start);
+        const int32_t end = static_cast<int32_t>(c.end);
+        ASSERT_EQ(plan.stretchStart, start);
+        int32_t stretches = 0;
+        for (const SegmentValues& values :
+             MakeWorld(context, plan, GoalLengths(context).at(static_cast<size_t>(c.world - 1))).level) {
+            std::vector<int32_t> starts;
+            std::vector<int32_t> ends;
+            for (int32_t row = 0; row < static_cast<int32_t>(values.size()); ++row) {
+                const ValueRow& cells = values[static_cast<size_t>(row)];
+                const auto count =
+                    std::count(cells.begin(), cells.end(), start) + std::count(cells.begin(), cells.end(), end);
+                EXPECT_TRUE(count == 0 || count == kLanes) << "row " << row << ": a stretch's row lies across the track";
+                if (cells[0] == start) {
+                    starts.push_back(row);
+                } else if (cells[0] == end) {
+                    ends.push_back(row);
+                } else {
+                    continue;
+                }
+                for (int32_t before = std::max(0, row - 20); before < row; ++before) {
+                    for (int32_t cell : values[static_cast<size_t>(before)]) {
+                        const game::TileReading& reading = game::TileReading::Of(cell);
+                        const int32_t rows = reading.jumpRows > 0 ? reading.jumpRows : 4;
+                        EXPECT_FALSE(reading.kind == game::TileReading::Kind::Jump && before + rows >= row)
+                            << "a jump on row " << before << " flies over the stretch's row " << row;
+                    }
                 }
             }
+            ASSERT_EQ(starts.size(), ends.size());
+            for (size_t k = 0; k < starts.size(); ++k) {
+                EXPECT_LT(starts[k], ends[k]);
+            }
+            stretches += static_cast<int32_t>(starts.size());
         }
-        ASSERT_EQ(starts.size(), ends.size());
-        for (size_t k = 0; k < starts.size(); ++k) {
-            EXPECT_LT(starts[k], ends[k]);
-        }
-        stretches += static_cast<int32_t>(starts.size());
+        EXPECT_GT(stretches, 0);
+        fs::remove_all(out);
     }
-    EXPECT_GT(stretches, 0);
-    fs::remove_all(out);
 }
 
 }  // namespace
