@@ -302,6 +302,22 @@ TransformUtils::TransformArray TransformUtils::FindAll(std::string_view transfor
     return found;
 }
 
+// Room made at start-up for the largest hierarchies a search meets, so that the first search,
+// which may come in a rolling frame, allocates nothing. The scene is searched on its own thread
+// only.
+namespace {
+std::vector<Transform*> g_search = [] {
+    std::vector<Transform*> room;
+    room.reserve(512);
+    return room;
+}();
+std::vector<NumberedTransform> g_numbered = [] {
+    std::vector<NumberedTransform> room;
+    room.reserve(64);
+    return room;
+}();
+}  // namespace
+
 void TransformUtils::FindAllInto(std::string_view transformName, Transform* parent, bool sortByNumber,
                                  std::vector<Transform*>& out) {
     out.clear();
@@ -309,17 +325,8 @@ void TransformUtils::FindAllInto(std::string_view transformName, Transform* pare
         GameLog::Log("TFUT: ERROR: Null transform passed to FindAll");
         return;
     }
-    // Room from the first search on for the largest hierarchies a search meets.
-    static thread_local std::vector<Transform*> search = [] {
-        std::vector<Transform*> room;
-        room.reserve(512);
-        return room;
-    }();
-    static thread_local std::vector<NumberedTransform> numbered = [] {
-        std::vector<NumberedTransform> room;
-        room.reserve(64);
-        return room;
-    }();
+    std::vector<Transform*>& search = g_search;
+    std::vector<NumberedTransform>& numbered = g_numbered;
     parent->Walk(false, search);
     // The names are UTF-8: a prefix of whole code points is a prefix of the bytes.
     auto begins = [transformName](std::string_view name) {

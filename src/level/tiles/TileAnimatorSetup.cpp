@@ -32,6 +32,21 @@ using D = TileDangerType;
 using V3 = engine::Vector3;
 using Mark = TileAnimatorSetup::Mark;
 
+// The finds of the set-up's searches, kept: room made at start-up, so that the first search,
+// which may come in a rolling frame, allocates nothing.
+std::vector<engine::Transform*> g_foundParts = [] {
+    std::vector<engine::Transform*> room;
+    room.reserve(64);
+    return room;
+}();
+
+// The marks of the tile being set up, kept likewise.
+std::vector<Mark> g_marks = [] {
+    std::vector<Mark> room;
+    room.reserve(64);
+    return room;
+}();
+
 // Child lookups under the tile's addition.
 struct Parts {
     Tile& tile;
@@ -40,13 +55,8 @@ struct Parts {
     engine::Transform* find(std::string_view name) const { return TileAnimatorSetup::FindPart(name, addition()); }
     // The finds stay valid up to the next search: they are kept, so a new row's set-up allocates nothing.
     const std::vector<engine::Transform*>& findAll(std::string_view name, bool sorted = false) const {
-        static std::vector<engine::Transform*> found = [] {
-            std::vector<engine::Transform*> room;
-            room.reserve(64);
-            return room;
-        }();
-        TransformUtils::FindAllInto(name, addition(), sorted, found);
-        return found;
+        TransformUtils::FindAllInto(name, addition(), sorted, g_foundParts);
+        return g_foundParts;
     }
     void anim() const { tile.AnimTransform = find("anim"); }
     void alt() const { tile.AltAnimTransform = find("altAnim"); }
@@ -1206,11 +1216,7 @@ void TileAnimatorSetup::MarksOf(const Tile& tile, std::optional<TileSecondDanger
 void TileAnimatorSetup::MarkNeighbours(Tile& tile) {
     std::optional<TileSecondDangerType> secondFloor;
     bool onlyCached = false;
-    static std::vector<Mark> marks = [] {  // kept: a new row's set-up allocates nothing
-        std::vector<Mark> room;
-        room.reserve(64);
-        return room;
-    }();
+    std::vector<Mark>& marks = g_marks;
     MarksOf(tile, secondFloor, onlyCached, marks);
     if (onlyCached && tile.m_tilePool == nullptr) {
         return;
