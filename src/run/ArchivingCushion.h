@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "ball/props/PropsShield.h"
 #include "engine/scene/Math3D.h"
 
 namespace game {
@@ -32,15 +33,8 @@ public:
     bool m_isRun = false;
     int32_t m_colorIndex = 0;
     int32_t m_interval = 0;  // running frames, never reset
-    static constexpr std::array<engine::Color, 7> m_colors = {{
-        {0.0f, 0.0f, 1.0f, 1.0f},                  // blue
-        {1.0f, 0.92156863f, 0.015686275f, 1.0f},  // yellow
-        {0.0f, 0.0f, 0.0f, 1.0f},                  // black
-        {0.5f, 0.5f, 0.5f, 1.0f},                  // gray
-        {0.0f, 1.0f, 0.0f, 1.0f},                  // green
-        {0.5f, 0.5f, 0.5f, 1.0f},                  // grey
-        {1.0f, 0.0f, 0.0f, 1.0f},                  // red
-    }};
+    // The blink steps through the colours the shield blinks the ball with.
+    static constexpr const auto& m_colors = PropsShield::m_colors;
 
 private:
     static void SetColor(engine::Color color);

@@ -97,6 +97,14 @@ protected:
         run->StepUntil([] { return LevelSetUp() && GameManager::backKeyEnabled; }, 600);
     }
     static void BackToMenu() { run->StepUntil(InMenu, 600); }
+    // The result pages a finished run leaves open, closed, then the back key to the ready menu.
+    static void LeaveResultPagesToMenu() {
+        game::RunExternals::CloseView("ReceiveUnlockLevelFragViewModule");
+        game::RunExternals::CloseView("ResultDoubleRewardViewModule");
+        game::RunExternals::CloseView("ResultNormalViewModule");
+        run->PressEscape();
+        BackToMenu();
+    }
     // The level entered with the pilot on, as a player who bought it enters it, up to the first
     // press; then left by the back key (pause, leave) for the ready menu.
     static void PlayLevel(int32_t level) {

@@ -105,11 +105,7 @@ TEST_F(HeadlessRunTest, ACrownLevelDealsItsCrownsAndBoxesAndItsCrownsReachTheHud
         ASSERT_NE(widget, nullptr) << k;
         EXPECT_FLOAT_EQ(widget->finalAlpha(), k <= result.crowns ? 1.0f : 0.0f) << "crown mark " << k;
     }
-    game::RunExternals::CloseView("ReceiveUnlockLevelFragViewModule");
-    game::RunExternals::CloseView("ResultDoubleRewardViewModule");
-    game::RunExternals::CloseView("ResultNormalViewModule");
-    run->PressEscape();
-    BackToMenu();
+    LeaveResultPagesToMenu();
     EXPECT_TRUE(InMenu());
     run->SetLevel(1);
 }

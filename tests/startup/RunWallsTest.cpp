@@ -63,11 +63,7 @@ TEST_F(HeadlessRunTest, AnOrdinaryLevelsFragmentWallsArePassedAndTheirFragmentsR
     run->StepUntil([] { return false; }, 30);
     EXPECT_EQ(game::PropUtil::getPropCount(game::PropUtil::ID_LEVEL_FRAG), before + 4);
     engine::AdMediation::SetRewardedVideoReady(videoReady);
-    game::RunExternals::CloseView("ReceiveUnlockLevelFragViewModule");
-    game::RunExternals::CloseView("ResultDoubleRewardViewModule");
-    game::RunExternals::CloseView("ResultNormalViewModule");
-    run->PressEscape();
-    BackToMenu();
+    LeaveResultPagesToMenu();
     EXPECT_TRUE(InMenu());
     EXPECT_TRUE(LevelFragWalls::s_wallObjects.empty()) << "leaving the level returned the walls";
     game::UnlockDataModule::SetLockState(46, lockBefore);
