@@ -8,7 +8,7 @@ namespace game {
 
 bool SeeByValue(const Tile& tile, Autopilot::Sight& sight) {
     const TileReading& reading = TileReading::Of(tile.TypeVal);
-    if (tile.type == TileType::Bean && reading.edgesStretch) {
+    if (tile.type == TileType::Bean && (reading.edgesStretch || reading.speedFactor > 0.0f)) {
         sight.cell = Autopilot::Cell::Floor;
         return true;
     }

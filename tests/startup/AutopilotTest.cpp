@@ -231,7 +231,7 @@ TEST_F(AutopilotSweepTest, SeesTheLongJumpsAsPadsOfTheirOwnRows) {
     }
 }
 
-// A reversed stretch's beans and world 40's buttons are rolled over, a flight's bean lifts the ball as a pad of its own
+// A reversed stretch's beans, world 40's buttons and world 30's webs are rolled over, a flight's bean lifts the ball as a pad of its own
 // rows does, and while the steering is reversed the finger goes to the mirror of where the game
 // should read it.
 TEST_F(AutopilotSweepTest, ReadsTheBeansOfReversingAndFlightAndSteersReversedBetween) {
@@ -241,8 +241,13 @@ TEST_F(AutopilotSweepTest, ReadsTheBeansOfReversingAndFlightAndSteersReversedBet
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv40ShowButton);  // a button is rolled over too
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
-    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv30Cobweb);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv30Cobweb);  // a web only slows the ball
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanBack6Tile);
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Other);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanJump10Tile);  // a bean's jump: a pad of its own rows
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
+    EXPECT_EQ(Autopilot::See(tile).jumpRows, 10);
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv48Fly);  // a flight: a pad of its own rows
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
     EXPECT_EQ(Autopilot::See(tile).jumpRows, 20);

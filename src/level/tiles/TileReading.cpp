@@ -380,6 +380,26 @@ TileReading Read(int32_t value) {
         reading.edgesStretch = true;
         return reading;
     }
+    if (value == static_cast<int32_t>(TileVal::BeanLv30Cobweb) ||
+        value == static_cast<int32_t>(TileVal::BeanSimulationDeceleration)) {
+        // A web or a slow strip in plain ground: the ball rolls over it and is slowed to half.
+        reading.kind = TileReading::Kind::Floor;
+        reading.speedFactor = 0.5f;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanJump10Tile)) {
+        // Rolled onto, it throws the ball as a super jump does, ten rows on.
+        reading.kind = TileReading::Kind::Jump;
+        reading.jumpRows = GameManagerConstants::SuperJumper10Tile;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanBack6Tile)) {
+        reading.kind = TileReading::Kind::Other;
+        reading.notPlaceable = "a back jump: it throws the ball rows back onto the track it has passed, and "
+                               "lets it fall on its own empty cell when it comes again, which the path check, "
+                               "going forward only, does not follow";
+        return reading;
+    }
     if (value == static_cast<int32_t>(TileVal::BeanLv48Fly)) {
         // World 48's flight: rolled onto, it lifts the ball, which flies on steering, out of reach
         // of the track, and comes down where its descent ends, as a jump's arc does.

@@ -72,6 +72,11 @@ struct TileReading {
     // Rolled over, it starts or ends a stretch across the track (a reversed one, or world 40's,
     // over which the hidden tiles ahead are shown).
     bool edgesStretch = false;
+    // Rolled over, it sets the ball's speed factor, which stays until another bean sets it or the
+    // ball is set up again (0: it leaves the speed alone). Arcs are counted in rows, so a jump
+    // lands as far on at any speed; the ball steers over as many lanes a row at twice the speed
+    // as the one lane a row the path check allows, and over more when slowed.
+    float speedFactor = 0.0f;
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }

@@ -87,7 +87,10 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::BackwardQueryLv26shunyiEnd, Kind::Hazard, true, Shape::Own},
         {TileVal::BackwardQueryLv26shangpoLeft, Kind::Other, false, Shape::Own},
         {TileVal::Lv10RotationTile, Kind::Other, false, Shape::Own},
-        {TileVal::BeanJump10Tile, Kind::Other, false, Shape::Own},
+        {TileVal::BeanJump10Tile, Kind::Jump, true, Shape::Own},
+        {TileVal::BeanLv30Cobweb, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanSimulationDeceleration, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanBack6Tile, Kind::Other, false, Shape::Own},
         {TileVal::Second_Jump, Kind::Jump, true, Shape::Own},
         {TileVal::SecondGroundTile, Kind::Floor, true, Shape::Own},
         {TileVal::Second_Pickup, Kind::Floor, true, Shape::Own},
@@ -131,6 +134,10 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_EQ(rowsOf(TileVal::EnemySuccessiveJump), 4 + 5 + 4 + 5);
     EXPECT_EQ(rowsOf(TileVal::Jump), 0);
     EXPECT_EQ(rowsOf(TileVal::BeanLv48Fly), 2 + 16 + 2);  // up, level to 18 rows on, down
+    EXPECT_EQ(rowsOf(TileVal::BeanJump10Tile), 10);
+    // A web slows the ball to half for good; plain ground leaves the speed alone.
+    EXPECT_FLOAT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv30Cobweb)).speedFactor, 0.5f);
+    EXPECT_FLOAT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::Ground)).speedFactor, 0.0f);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).slides);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).pickup);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupAirBig)).pickup);

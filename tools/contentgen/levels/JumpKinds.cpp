@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "contentgen/levels/LevelsStep.h"
+#include "contentgen/levels/SpeedBeans.h"
 #include "engine/runtime/EnumNames.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
@@ -70,6 +71,7 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
             row.Fail("world " + std::to_string(plan.world) + " has a stretch's " + (start ? "start" : "end") + " already");
         }
         edge = value;
+    } else if (AddOwnBean(reading, value, plan)) {
     } else if (reading.kind == game::TileReading::Kind::Jump && reading.jumpRows > 0 && !reading.secondFloor) {
         plan.longJumps.push_back(value);
     } else if (reading.kind == game::TileReading::Kind::Floor && reading.pickup && reading.slides) {
@@ -80,7 +82,7 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
         plan.sprinkles.push_back(value);
         plan.pickups.push_back(value);
     } else {
-        row.Fail("\"" + name + "\" is no long jump or moving or air gem");
+        row.Fail("\"" + name + "\" is no long jump, speed bean or moving or air gem");
     }
     plan.vocabulary.push_back(value);
 }
@@ -141,6 +143,9 @@ int32_t DrawLongJump(const WorldPlan& plan, Draw& draw, int32_t room) {
         if (rows >= game::TileReading::kFlightRows && rows < room && draw.Percent(kFlightPercent)) {
             return jump;
         }
+    }
+    if (const int32_t own = DrawOwnJump(plan, draw, room); own != 0) {
+        return own;
     }
     const int32_t pick = plan.longJumps[static_cast<size_t>(draw.Between(0, static_cast<int32_t>(plan.longJumps.size()) - 1))];
     return game::TileReading::Of(pick).jumpRows < room ? pick : 0;

@@ -61,8 +61,8 @@ const std::vector<Family>& Families() {
          {V::BeanLv28BouncePlate, V::BeanJump10Tile, V::BeanBack6Tile, V::BeanLv34Jump1Tile, V::BeanLv42ClownDown,
           V::BeanLv44ShootBall},
          {},
-         0},
-        {"world 30's cobweb", {V::BeanLv30Cobweb}, {30}, 0},
+         1},
+        {"world 30's cobweb and slow strip", {V::BeanLv30Cobweb, V::BeanSimulationDeceleration}, {30}, 2},
         {"world 34's gift box and its shows and hides",
          {V::BeanLv34GiftBox, V::BeanLv34FatherChristmaShow, V::BeanLv34FatherChristmaHide},
          {34},
@@ -207,6 +207,47 @@ TEST(Stretches, EachStartHasItsEndAndNoArcFliesOverEither) {
         EXPECT_GT(stretches, 0);
         fs::remove_all(out);
     }
+}
+
+}  // namespace
+}  // namespace contentgen::levels
+
+namespace contentgen::levels {
+namespace {
+
+// World 30's speed beans: each a row across the track, so that the ball meets one on any lane,
+// and no jump's arc holds the row (a ball in the air would not roll over it).
+TEST(SpeedRows, LieAcrossTheTrackClearOfEveryArc) {
+    const int32_t world = 30;
+    const fs::path out = fs::temp_directory_path() / ("tile-families-speed-" + std::to_string(::getpid()));
+    Context context(DataRoot(), out);
+    const auto plans = ReadPlannedWorlds(context);
+    const WorldPlan& plan = plans.at(static_cast<size_t>(world - 1));
+    ASSERT_FALSE(plan.speedRows.empty());
+    int32_t placed = 0;
+    for (const SegmentValues& values : MakeWorld(context, plan, GoalLengths(context).at(static_cast<size_t>(world - 1))).level) {
+        for (int32_t row = 0; row < static_cast<int32_t>(values.size()); ++row) {
+            const ValueRow& cells = values[static_cast<size_t>(row)];
+            const auto speed = std::count_if(cells.begin(), cells.end(), [](int32_t cell) {
+                return game::TileReading::Of(cell).speedFactor > 0.0f;
+            });
+            if (speed == 0) {
+                continue;
+            }
+            EXPECT_EQ(speed, kLanes) << "row " << row << ": a speed bean's row lies across the track";
+            ++placed;
+            for (int32_t before = std::max(0, row - 20); before < row; ++before) {
+                for (int32_t cell : values[static_cast<size_t>(before)]) {
+                    const game::TileReading& reading = game::TileReading::Of(cell);
+                    const int32_t rows = reading.jumpRows > 0 ? reading.jumpRows : 4;
+                    EXPECT_FALSE(reading.kind == game::TileReading::Kind::Jump && before + rows >= row)
+                        << "a jump on row " << before << " flies over the speed row " << row;
+                }
+            }
+        }
+    }
+    EXPECT_GT(placed, 0);
+    fs::remove_all(out);
 }
 
 }  // namespace
