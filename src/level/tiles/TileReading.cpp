@@ -393,6 +393,24 @@ TileReading Read(int32_t value) {
         reading.jumpRows = GameManagerConstants::SuperJumper10Tile;
         return reading;
     }
+    if (value == static_cast<int32_t>(TileVal::BeanLv34Jump1Tile)) {
+        // A pad of world 34 whose hop is short: the ball comes down two rows on.
+        reading.kind = TileReading::Kind::Jump;
+        reading.jumpRows = GameManagerConstants::SmartJumpDistance;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv34FatherChristmaShow) ||
+        value == static_cast<int32_t>(TileVal::BeanLv34FatherChristmaHide)) {
+        // A bean in plain ground: the ball rolls over it, and shows its gift over it or stops.
+        reading.kind = TileReading::Kind::Floor;
+        reading.edgesStretch = true;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv34GiftBox)) {
+        reading.kind = TileReading::Kind::Floor;
+        reading.gift = true;
+        return reading;
+    }
     if (value == static_cast<int32_t>(TileVal::BeanBack6Tile)) {
         reading.kind = TileReading::Kind::Other;
         reading.notPlaceable = "a back jump: it throws the ball rows back onto the track it has passed, and "

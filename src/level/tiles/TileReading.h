@@ -77,6 +77,9 @@ struct TileReading {
     // lands as far on at any speed; the ball steers over as many lanes a row at twice the speed
     // as the one lane a row the path check allows, and over more when slowed.
     float speedFactor = 0.0f;
+    // Rolled over, not in the air, it gives the ball the snowman's shield for a while: a gift a
+    // player steers for as for a gem.
+    bool gift = false;
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }

@@ -91,6 +91,10 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::BeanLv30Cobweb, Kind::Floor, true, Shape::Own},
         {TileVal::BeanSimulationDeceleration, Kind::Floor, true, Shape::Own},
         {TileVal::BeanBack6Tile, Kind::Other, false, Shape::Own},
+        {TileVal::BeanLv34Jump1Tile, Kind::Jump, true, Shape::Own},
+        {TileVal::BeanLv34GiftBox, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv34FatherChristmaShow, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv34FatherChristmaHide, Kind::Floor, true, Shape::Own},
         {TileVal::Second_Jump, Kind::Jump, true, Shape::Own},
         {TileVal::SecondGroundTile, Kind::Floor, true, Shape::Own},
         {TileVal::Second_Pickup, Kind::Floor, true, Shape::Own},
@@ -135,6 +139,10 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_EQ(rowsOf(TileVal::Jump), 0);
     EXPECT_EQ(rowsOf(TileVal::BeanLv48Fly), 2 + 16 + 2);  // up, level to 18 rows on, down
     EXPECT_EQ(rowsOf(TileVal::BeanJump10Tile), 10);
+    EXPECT_EQ(rowsOf(TileVal::BeanLv34Jump1Tile), 2);  // a short hop
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv34GiftBox)).gift);
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv34FatherChristmaShow)).edgesStretch);
+    EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv34FatherChristmaHide)).reverses);
     // A web slows the ball to half for good; plain ground leaves the speed alone.
     EXPECT_FLOAT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv30Cobweb)).speedFactor, 0.5f);
     EXPECT_FLOAT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::Ground)).speedFactor, 0.0f);

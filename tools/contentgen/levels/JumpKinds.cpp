@@ -65,7 +65,8 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
     }
     if (reading.edgesStretch) {
         const bool start = value == static_cast<int32_t>(game::TileVal::BeanLv32StartReverse) ||
-                           value == static_cast<int32_t>(game::TileVal::BeanLv40ShowButton);
+                           value == static_cast<int32_t>(game::TileVal::BeanLv40ShowButton) ||
+                           value == static_cast<int32_t>(game::TileVal::BeanLv34FatherChristmaShow);
         int32_t& edge = start ? plan.stretchStart : plan.stretchEnd;
         if (edge != 0) {
             row.Fail("world " + std::to_string(plan.world) + " has a stretch's " + (start ? "start" : "end") + " already");
@@ -116,6 +117,9 @@ void AddWorldKinds(std::vector<WorldPlan>& plans, const DataFile& kinds) {
         }
         if ((plan.stretchStart == 0) != (plan.stretchEnd == 0)) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " needs both a stretch's start and its end");
+        }
+        if (plan.gift != 0 && plan.stretchStart == 0) {
+            kinds.Fail(0, "world " + std::to_string(plan.world) + " has a gift box but no stretch to hold it");
         }
         if (!plan.longJumps.empty() && plan.jumps == 0) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " has long jumps but no jump rows");
@@ -183,6 +187,7 @@ bool PlaceReversed(SegmentValues& values, const WorldPlan& plan, Draw& draw,
     const int32_t end = start + length;
     values[static_cast<size_t>(start)].fill(plan.stretchStart);
     values[static_cast<size_t>(end)].fill(plan.stretchEnd);
+    PlaceGift(values, plan, start + 1);
     features(kRunUpRows, start - 1);
     features(start + 2, end - 1);
     features(end + 2, rows - kExitRows);

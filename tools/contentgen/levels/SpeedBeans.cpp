@@ -16,6 +16,13 @@ bool AddOwnBean(const game::TileReading& reading, int32_t value, WorldPlan& plan
         plan.speedRows.push_back(value);
         return true;
     }
+    if (reading.kind == game::TileReading::Kind::Floor && reading.gift) {
+        if (plan.gift != 0) {
+            return false;
+        }
+        plan.gift = value;
+        return true;
+    }
     const auto attributes = game::LevelConstructor::AttributesOf(value);
     const bool bean = attributes && (attributes->type == game::TileType::Bean ||
                                      value == static_cast<int32_t>(game::TileVal::BeanLv34Jump1Tile));
@@ -27,6 +34,12 @@ bool AddOwnBean(const game::TileReading& reading, int32_t value, WorldPlan& plan
         return true;
     }
     return false;
+}
+
+void PlaceGift(SegmentValues& values, const WorldPlan& plan, int32_t row) {
+    if (plan.gift != 0 && row >= 0 && row < static_cast<int32_t>(values.size())) {
+        values[static_cast<size_t>(row)][static_cast<size_t>(kSpineLane)] = plan.gift;
+    }
 }
 
 int32_t DrawOwnJump(const WorldPlan& plan, Draw& draw, int32_t room) {

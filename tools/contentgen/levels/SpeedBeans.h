@@ -8,9 +8,13 @@
 
 namespace contentgen::levels {
 
-// Files a bean that sets the ball's speed (a web, a slow strip) in the plan's speed rows, and a
-// world's own jump bean in its long jumps and its own jumps; false for any other value.
+// Files a bean that sets the ball's speed (a web, a slow strip) in the plan's speed rows, a
+// world's own jump bean in its long jumps and its own jumps, and a gift box as the plan's gift;
+// false for any other value.
 bool AddOwnBean(const game::TileReading& reading, int32_t value, WorldPlan& plan);
+
+// The plan's gift box, where it has one, on the spine of the row (a stretch's second, plain).
+void PlaceGift(SegmentValues& values, const WorldPlan& plan, int32_t row);
 
 // One of the plan's own jump beans for a jump row with `room` rows of gap after it, in a share of
 // its long jumps, that its players meet it more than the jumps every world lends; 0 when none is

@@ -61,12 +61,12 @@ const std::vector<Family>& Families() {
          {V::BeanLv28BouncePlate, V::BeanJump10Tile, V::BeanBack6Tile, V::BeanLv34Jump1Tile, V::BeanLv42ClownDown,
           V::BeanLv44ShootBall},
          {},
-         1},
+         2},
         {"world 30's cobweb and slow strip", {V::BeanLv30Cobweb, V::BeanSimulationDeceleration}, {30}, 2},
         {"world 34's gift box and its shows and hides",
          {V::BeanLv34GiftBox, V::BeanLv34FatherChristmaShow, V::BeanLv34FatherChristmaHide},
          {34},
-         0},
+         3},
         {"world 40's buttons", {V::BeanLv40ShowButton, V::BeanLv40HideButton}, {40}, 2},
         {"world 44's net and hand", {V::BeanLv44_Net, V::BeanLv44_Hand}, {44}, 0},
         {"world 46's doors and clone ball", {V::EnemyLv46door, V::EnemyLv46door2, V::EnemyLv46door2MergeBall}, {46}, 0},
@@ -152,7 +152,7 @@ TEST_F(GeneratedWorlds, EachFamilyIsPlacedInTheWorldsThatCarryIt) {
     }
 }
 
-// A world's stretches (world 32's reversed steering, world 40's shown tiles): a row of starts
+// A world's stretches (world 32's reversed steering, world 40's shown tiles, world 34's gift): a row of starts
 // across the track, a row of ends later in the same segment, and no jump whose arc holds either
 // row (a ball in the air would miss it).
 TEST(Stretches, EachStartHasItsEndAndNoArcFliesOverEither) {
@@ -162,7 +162,8 @@ TEST(Stretches, EachStartHasItsEndAndNoArcFliesOverEither) {
         V end;
     };
     for (const Case& c : {Case{32, V::BeanLv32StartReverse, V::BeanLv32EndReverse},
-                          Case{40, V::BeanLv40ShowButton, V::BeanLv40HideButton}}) {
+                          Case{40, V::BeanLv40ShowButton, V::BeanLv40HideButton},
+                          Case{34, V::BeanLv34FatherChristmaShow, V::BeanLv34FatherChristmaHide}}) {
         SCOPED_TRACE("world " + std::to_string(c.world));
         const fs::path out =
             fs::temp_directory_path() / ("tile-families-" + std::to_string(c.world) + "-" + std::to_string(::getpid()));
@@ -184,6 +185,10 @@ TEST(Stretches, EachStartHasItsEndAndNoArcFliesOverEither) {
                 EXPECT_TRUE(count == 0 || count == kLanes) << "row " << row << ": a stretch's row lies across the track";
                 if (cells[0] == start) {
                     starts.push_back(row);
+                    // World 34's gift box waits on the spine of the row after the show.
+                    if (plan.gift != 0) {
+                        EXPECT_EQ(values.at(static_cast<size_t>(row + 1))[kSpineLane], plan.gift) << "row " << row;
+                    }
                 } else if (cells[0] == end) {
                     ends.push_back(row);
                 } else {
