@@ -253,6 +253,10 @@ TEST_F(AutopilotSweepTest, ReadsTheBeansOfReversingAndFlightAndSteersReversedBet
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv34FatherChristmaShow);
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
     EXPECT_FALSE(Autopilot::See(tile).gem);
+    for (game::TileVal rolled : {game::TileVal::BeanLv25Accelerate, game::TileVal::BeanLv25BrigdeUp}) {
+        tile->TypeVal = static_cast<int32_t>(rolled);  // world 25's strips and bridge ends
+        EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
+    }
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanBack6Tile);
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Other);
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanJump10Tile);  // a bean's jump: a pad of its own rows

@@ -380,9 +380,27 @@ TileReading Read(int32_t value) {
         reading.edgesStretch = true;
         return reading;
     }
+    if (value == static_cast<int32_t>(TileVal::BeanLv25Accelerate)) {
+        // A fast strip in plain ground: the ball rolls over it and on at twice its speed (1.6
+        // times in two late themes).
+        reading.kind = TileReading::Kind::Floor;
+        reading.speedFactor = 2.0f;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv25BrigdeUp) ||
+        value == static_cast<int32_t>(TileVal::BeanLv25BrigdeDown)) {
+        // A bridge's ends in plain ground: the ball rolls up half a unit over the rows between and
+        // down again, on the floor all the while (a hole under it still takes it; a jump lands it
+        // back on the main floor).
+        reading.kind = TileReading::Kind::Floor;
+        reading.edgesStretch = true;
+        return reading;
+    }
     if (value == static_cast<int32_t>(TileVal::BeanLv30Cobweb) ||
+        value == static_cast<int32_t>(TileVal::BeanLv25Deceleration) ||
         value == static_cast<int32_t>(TileVal::BeanSimulationDeceleration)) {
-        // A web or a slow strip in plain ground: the ball rolls over it and is slowed to half.
+        // A web or a slow strip in plain ground: the ball rolls over it and is slowed to half,
+        // the music's pitch lowered.
         reading.kind = TileReading::Kind::Floor;
         reading.speedFactor = 0.5f;
         return reading;

@@ -69,8 +69,8 @@ struct TileReading {
     int32_t themeWorld = 0;
     std::vector<Cell> reach;
     bool scenery = false;
-    // Rolled over, it starts or ends a stretch across the track (a reversed one, or world 40's,
-    // over which the hidden tiles ahead are shown).
+    // Rolled over, it starts or ends a stretch across the track (a reversed one, world 40's, over
+    // which the hidden tiles ahead are shown, world 34's gift shown over the ball, world 25's bridge).
     bool edgesStretch = false;
     // Rolled over, it sets the ball's speed factor, which stays until another bean sets it or the
     // ball is set up again (0: it leaves the speed alone). Arcs are counted in rows, so a jump

@@ -92,6 +92,10 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::BeanSimulationDeceleration, Kind::Floor, true, Shape::Own},
         {TileVal::BeanBack6Tile, Kind::Other, false, Shape::Own},
         {TileVal::BeanLv34Jump1Tile, Kind::Jump, true, Shape::Own},
+        {TileVal::BeanLv25Accelerate, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv25Deceleration, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv25BrigdeUp, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv25BrigdeDown, Kind::Floor, true, Shape::Own},
         {TileVal::BeanLv34GiftBox, Kind::Floor, true, Shape::Own},
         {TileVal::BeanLv34FatherChristmaShow, Kind::Floor, true, Shape::Own},
         {TileVal::BeanLv34FatherChristmaHide, Kind::Floor, true, Shape::Own},
@@ -146,6 +150,9 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     // A web slows the ball to half for good; plain ground leaves the speed alone.
     EXPECT_FLOAT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv30Cobweb)).speedFactor, 0.5f);
     EXPECT_FLOAT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::Ground)).speedFactor, 0.0f);
+    EXPECT_FLOAT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv25Accelerate)).speedFactor, 2.0f);
+    EXPECT_FLOAT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv25Deceleration)).speedFactor, 0.5f);
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv25BrigdeDown)).edgesStretch);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).slides);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).pickup);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupAirBig)).pickup);

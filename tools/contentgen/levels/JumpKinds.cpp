@@ -66,7 +66,8 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
     if (reading.edgesStretch) {
         const bool start = value == static_cast<int32_t>(game::TileVal::BeanLv32StartReverse) ||
                            value == static_cast<int32_t>(game::TileVal::BeanLv40ShowButton) ||
-                           value == static_cast<int32_t>(game::TileVal::BeanLv34FatherChristmaShow);
+                           value == static_cast<int32_t>(game::TileVal::BeanLv34FatherChristmaShow) ||
+                           value == static_cast<int32_t>(game::TileVal::BeanLv25BrigdeUp);
         int32_t& edge = start ? plan.stretchStart : plan.stretchEnd;
         if (edge != 0) {
             row.Fail("world " + std::to_string(plan.world) + " has a stretch's " + (start ? "start" : "end") + " already");
