@@ -436,6 +436,12 @@ TileReading Read(int32_t value) {
                                "going forward only, does not follow";
         return reading;
     }
+    if (value == static_cast<int32_t>(TileVal::BeanDouableJumpTile)) {
+        reading.kind = TileReading::Kind::Other;
+        reading.notPlaceable = "a double jump: only a ball in the air over its empty cell is lifted by it onto the "
+                               "second floor, eight rows on, and the path check follows a rise through a pipe only";
+        return reading;
+    }
     if (value == static_cast<int32_t>(TileVal::BeanLv48Fly)) {
         // World 48's flight: rolled onto, it lifts the ball, which flies on steering, out of reach
         // of the track, and comes down where its descent ends, as a jump's arc does.

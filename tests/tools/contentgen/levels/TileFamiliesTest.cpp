@@ -59,7 +59,7 @@ const std::vector<Family>& Families() {
          0},
         {"the beans' jumps",
          {V::BeanLv28BouncePlate, V::BeanJump10Tile, V::BeanBack6Tile, V::BeanLv34Jump1Tile, V::BeanLv42ClownDown,
-          V::BeanLv44ShootBall},
+          V::BeanLv44ShootBall, V::BeanDouableJumpTile},
          {},
          2},
         {"world 30's cobweb and slow strip", {V::BeanLv30Cobweb, V::BeanSimulationDeceleration}, {30}, 2},
