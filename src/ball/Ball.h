@@ -176,6 +176,7 @@ private:
     engine::Vector3 m_moveVector;  // per second; z > 0 falls
     State m_steppedState = State::Waiting;
     float m_stateRows = 0.0f;  // rows travelled since the state was entered
+    float m_frameRows = 0.0f;  // rows travelled forward in this frame's step
     float m_x0 = 0.0f;
     float m_y0 = 0.0f;
     float m_z0 = 0.0f;

@@ -154,6 +154,7 @@ float Ball::Forward(float dt, bool backwards) {
     const float dy = mPauseBall ? 0.0f : m_velocity * mBallSpeedcoefficient * dt;
     m_position.y += backwards ? -dy : dy;
     m_stateRows += std::fabs(dy);
+    m_frameRows = dy;
     return dy;
 }
 
@@ -557,7 +558,9 @@ void Ball::Contacts(bool onFloor, bool secondFloorRolling) {
     if (facts.isUntouchedMover) {
         track->TouchMover(tile, m_position.y);
     }
-    if (facts.isJump && RowPercent() >= 0.5f) {
+    // A pad throws the ball from its row's second half; a ball whose steps are longer than half a
+    // row (fast, on coarse frames) may step from the first half off the row: it goes from here.
+    if (facts.isJump && (RowPercent() >= 0.5f || RowPercent() + m_frameRows >= 1.0f)) {
         Jump(tile, false, false);
         return;
     }

@@ -8,8 +8,10 @@ namespace game {
 
 bool SeeByValue(const Tile& tile, Autopilot::Sight& sight) {
     const TileReading& reading = TileReading::Of(tile.TypeVal);
-    if (tile.type == TileType::Bean && reading.edgesStretch) {
+    if (tile.type == TileType::Bean && (reading.edgesStretch || reading.speedFactor > 0.0f || reading.gift)) {
         sight.cell = Autopilot::Cell::Floor;
+        // A gift not yet taken is steered for as a gem is.
+        sight.gem = reading.gift && !tile.isEat;
         return true;
     }
     const bool borne = (tile.type == TileType::Enemy && tile.IsJump) || tile.type == TileType::Bean;

@@ -187,6 +187,34 @@ TEST_F(BallMovementTest, PadLaunchesAtItsCentreAndLandsFourRowsOn) {
     EXPECT_EQ(b.state, State::Rolling);
 }
 
+// A fast ball on coarse frames steps more than half a row a frame: whatever part of the pad's row
+// its steps land on, it takes off from the pad and comes down four rows on.
+TEST_F(BallMovementTest, AFastBallTakesOffFromAPadItsStepsCarryOverTheHalfOf) {
+    for (const float step : {0.55f, 0.65f, 0.75f, 0.85f, 0.95f}) {
+        SCOPED_TRACE("rows a frame " + std::to_string(step));
+        track.Ground(0, 40);
+        HandCell pad;
+        pad.val = TileVal::Jump;
+        pad.isJump = true;
+        track.Put(6, 2, pad);
+        Ball& b = MakeBall();
+        run->Press();
+        b.mBallSpeedcoefficient = 2.0f;
+        b.SetVelocity(step / (2.0f * kDt));
+        int32_t takeOffRow = -1;
+        for (int i = 0; i < 40 && b.state != State::Landing; ++i) {
+            run->Frame();
+            if (takeOffRow < 0 && b.state == State::Jumping) {
+                takeOffRow = b.RowNum();
+            }
+        }
+        EXPECT_EQ(takeOffRow, 6);
+        EXPECT_EQ(b.state, State::Landing);  // the last step of the arc may carry it into the row after
+        EXPECT_GE(b.RowNum(), 10);
+        EXPECT_LE(b.RowNum(), 11);
+    }
+}
+
 struct JumpCase {
     const char* name;
     TileVal val;

@@ -231,7 +231,8 @@ TEST_F(AutopilotSweepTest, SeesTheLongJumpsAsPadsOfTheirOwnRows) {
     }
 }
 
-// A reversed stretch's beans and world 40's buttons are rolled over, a flight's bean lifts the ball as a pad of its own
+// A reversed stretch's beans, world 40's buttons, world 30's webs and world 34's gift beans are rolled
+// over (a gift steered for), a flight's bean lifts the ball as a pad of its own
 // rows does, and while the steering is reversed the finger goes to the mirror of where the game
 // should read it.
 TEST_F(AutopilotSweepTest, ReadsTheBeansOfReversingAndFlightAndSteersReversedBetween) {
@@ -241,8 +242,26 @@ TEST_F(AutopilotSweepTest, ReadsTheBeansOfReversingAndFlightAndSteersReversedBet
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv40ShowButton);  // a button is rolled over too
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
-    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv30Cobweb);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv30Cobweb);  // a web only slows the ball
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv34GiftBox);  // a gift is steered for until taken
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
+    EXPECT_TRUE(Autopilot::See(tile).gem);
+    tile->isEat = true;
+    EXPECT_FALSE(Autopilot::See(tile).gem);
+    tile->isEat = false;
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv34FatherChristmaShow);
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
+    EXPECT_FALSE(Autopilot::See(tile).gem);
+    for (game::TileVal rolled : {game::TileVal::BeanLv25Accelerate, game::TileVal::BeanLv25BrigdeUp}) {
+        tile->TypeVal = static_cast<int32_t>(rolled);  // world 25's strips and bridge ends
+        EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
+    }
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanBack6Tile);
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Other);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanJump10Tile);  // a bean's jump: a pad of its own rows
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
+    EXPECT_EQ(Autopilot::See(tile).jumpRows, 10);
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv48Fly);  // a flight: a pad of its own rows
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
     EXPECT_EQ(Autopilot::See(tile).jumpRows, 20);

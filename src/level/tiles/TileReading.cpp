@@ -380,6 +380,68 @@ TileReading Read(int32_t value) {
         reading.edgesStretch = true;
         return reading;
     }
+    if (value == static_cast<int32_t>(TileVal::BeanLv25Accelerate)) {
+        // A fast strip in plain ground: the ball rolls over it and on at twice its speed (1.6
+        // times in two late themes).
+        reading.kind = TileReading::Kind::Floor;
+        reading.speedFactor = 2.0f;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv25BrigdeUp) ||
+        value == static_cast<int32_t>(TileVal::BeanLv25BrigdeDown)) {
+        // A bridge's ends in plain ground: the ball rolls up half a unit over the rows between and
+        // down again, on the floor all the while (a hole under it still takes it; a jump lands it
+        // back on the main floor).
+        reading.kind = TileReading::Kind::Floor;
+        reading.edgesStretch = true;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv30Cobweb) ||
+        value == static_cast<int32_t>(TileVal::BeanLv25Deceleration) ||
+        value == static_cast<int32_t>(TileVal::BeanSimulationDeceleration)) {
+        // A web or a slow strip in plain ground: the ball rolls over it and is slowed to half,
+        // the music's pitch lowered.
+        reading.kind = TileReading::Kind::Floor;
+        reading.speedFactor = 0.5f;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanJump10Tile)) {
+        // Rolled onto, it throws the ball as a super jump does, ten rows on.
+        reading.kind = TileReading::Kind::Jump;
+        reading.jumpRows = GameManagerConstants::SuperJumper10Tile;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv34Jump1Tile)) {
+        // A pad of world 34 whose hop is short: the ball comes down two rows on.
+        reading.kind = TileReading::Kind::Jump;
+        reading.jumpRows = GameManagerConstants::SmartJumpDistance;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv34FatherChristmaShow) ||
+        value == static_cast<int32_t>(TileVal::BeanLv34FatherChristmaHide)) {
+        // A bean in plain ground: the ball rolls over it, and shows its gift over it or stops.
+        reading.kind = TileReading::Kind::Floor;
+        reading.edgesStretch = true;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv34GiftBox)) {
+        reading.kind = TileReading::Kind::Floor;
+        reading.gift = true;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanBack6Tile)) {
+        reading.kind = TileReading::Kind::Other;
+        reading.notPlaceable = "a back jump: it throws the ball rows back onto the track it has passed, and "
+                               "lets it fall on its own empty cell when it comes again, which the path check, "
+                               "going forward only, does not follow";
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanDouableJumpTile)) {
+        reading.kind = TileReading::Kind::Other;
+        reading.notPlaceable = "a double jump: only a ball in the air over its empty cell is lifted by it onto the "
+                               "second floor, eight rows on, and the path check follows a rise through a pipe only";
+        return reading;
+    }
     if (value == static_cast<int32_t>(TileVal::BeanLv48Fly)) {
         // World 48's flight: rolled onto, it lifts the ball, which flies on steering, out of reach
         // of the track, and comes down where its descent ends, as a jump's arc does.

@@ -69,9 +69,17 @@ struct TileReading {
     int32_t themeWorld = 0;
     std::vector<Cell> reach;
     bool scenery = false;
-    // Rolled over, it starts or ends a stretch across the track (a reversed one, or world 40's,
-    // over which the hidden tiles ahead are shown).
+    // Rolled over, it starts or ends a stretch across the track (a reversed one, world 40's, over
+    // which the hidden tiles ahead are shown, world 34's gift shown over the ball, world 25's bridge).
     bool edgesStretch = false;
+    // Rolled over, it sets the ball's speed factor, which stays until another bean sets it or the
+    // ball is set up again (0: it leaves the speed alone). Arcs are counted in rows, so a jump
+    // lands as far on at any speed; the ball steers over as many lanes a row at twice the speed
+    // as the one lane a row the path check allows, and over more when slowed.
+    float speedFactor = 0.0f;
+    // Rolled over, not in the air, it gives the ball the snowman's shield for a while: a gift a
+    // player steers for as for a gem.
+    bool gift = false;
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }

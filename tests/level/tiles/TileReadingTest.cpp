@@ -87,7 +87,19 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::BackwardQueryLv26shunyiEnd, Kind::Hazard, true, Shape::Own},
         {TileVal::BackwardQueryLv26shangpoLeft, Kind::Other, false, Shape::Own},
         {TileVal::Lv10RotationTile, Kind::Other, false, Shape::Own},
-        {TileVal::BeanJump10Tile, Kind::Other, false, Shape::Own},
+        {TileVal::BeanJump10Tile, Kind::Jump, true, Shape::Own},
+        {TileVal::BeanLv30Cobweb, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanSimulationDeceleration, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanBack6Tile, Kind::Other, false, Shape::Own},
+        {TileVal::BeanDouableJumpTile, Kind::Other, false, Shape::Own},
+        {TileVal::BeanLv34Jump1Tile, Kind::Jump, true, Shape::Own},
+        {TileVal::BeanLv25Accelerate, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv25Deceleration, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv25BrigdeUp, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv25BrigdeDown, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv34GiftBox, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv34FatherChristmaShow, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv34FatherChristmaHide, Kind::Floor, true, Shape::Own},
         {TileVal::Second_Jump, Kind::Jump, true, Shape::Own},
         {TileVal::SecondGroundTile, Kind::Floor, true, Shape::Own},
         {TileVal::Second_Pickup, Kind::Floor, true, Shape::Own},
@@ -131,6 +143,17 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_EQ(rowsOf(TileVal::EnemySuccessiveJump), 4 + 5 + 4 + 5);
     EXPECT_EQ(rowsOf(TileVal::Jump), 0);
     EXPECT_EQ(rowsOf(TileVal::BeanLv48Fly), 2 + 16 + 2);  // up, level to 18 rows on, down
+    EXPECT_EQ(rowsOf(TileVal::BeanJump10Tile), 10);
+    EXPECT_EQ(rowsOf(TileVal::BeanLv34Jump1Tile), 2);  // a short hop
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv34GiftBox)).gift);
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv34FatherChristmaShow)).edgesStretch);
+    EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv34FatherChristmaHide)).reverses);
+    // A web slows the ball to half for good; plain ground leaves the speed alone.
+    EXPECT_FLOAT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv30Cobweb)).speedFactor, 0.5f);
+    EXPECT_FLOAT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::Ground)).speedFactor, 0.0f);
+    EXPECT_FLOAT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv25Accelerate)).speedFactor, 2.0f);
+    EXPECT_FLOAT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv25Deceleration)).speedFactor, 0.5f);
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv25BrigdeDown)).edgesStretch);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).slides);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).pickup);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupAirBig)).pickup);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "contentgen/levels/LevelsStep.h"
+#include "contentgen/levels/SpeedBeans.h"
 #include "engine/runtime/EnumNames.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
@@ -64,12 +65,15 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
     }
     if (reading.edgesStretch) {
         const bool start = value == static_cast<int32_t>(game::TileVal::BeanLv32StartReverse) ||
-                           value == static_cast<int32_t>(game::TileVal::BeanLv40ShowButton);
+                           value == static_cast<int32_t>(game::TileVal::BeanLv40ShowButton) ||
+                           value == static_cast<int32_t>(game::TileVal::BeanLv34FatherChristmaShow) ||
+                           value == static_cast<int32_t>(game::TileVal::BeanLv25BrigdeUp);
         int32_t& edge = start ? plan.stretchStart : plan.stretchEnd;
         if (edge != 0) {
             row.Fail("world " + std::to_string(plan.world) + " has a stretch's " + (start ? "start" : "end") + " already");
         }
         edge = value;
+    } else if (AddOwnBean(reading, value, plan)) {
     } else if (reading.kind == game::TileReading::Kind::Jump && reading.jumpRows > 0 && !reading.secondFloor) {
         plan.longJumps.push_back(value);
     } else if (reading.kind == game::TileReading::Kind::Floor && reading.pickup && reading.slides) {
@@ -80,7 +84,7 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
         plan.sprinkles.push_back(value);
         plan.pickups.push_back(value);
     } else {
-        row.Fail("\"" + name + "\" is no long jump or moving or air gem");
+        row.Fail("\"" + name + "\" is no long jump, speed bean or moving or air gem");
     }
     plan.vocabulary.push_back(value);
 }
@@ -115,6 +119,9 @@ void AddWorldKinds(std::vector<WorldPlan>& plans, const DataFile& kinds) {
         if ((plan.stretchStart == 0) != (plan.stretchEnd == 0)) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " needs both a stretch's start and its end");
         }
+        if (plan.gift != 0 && plan.stretchStart == 0) {
+            kinds.Fail(0, "world " + std::to_string(plan.world) + " has a gift box but no stretch to hold it");
+        }
         if (!plan.longJumps.empty() && plan.jumps == 0) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " has long jumps but no jump rows");
         }
@@ -141,6 +148,9 @@ int32_t DrawLongJump(const WorldPlan& plan, Draw& draw, int32_t room) {
         if (rows >= game::TileReading::kFlightRows && rows < room && draw.Percent(kFlightPercent)) {
             return jump;
         }
+    }
+    if (const int32_t own = DrawOwnJump(plan, draw, room); own != 0) {
+        return own;
     }
     const int32_t pick = plan.longJumps[static_cast<size_t>(draw.Between(0, static_cast<int32_t>(plan.longJumps.size()) - 1))];
     return game::TileReading::Of(pick).jumpRows < room ? pick : 0;
@@ -178,6 +188,7 @@ bool PlaceReversed(SegmentValues& values, const WorldPlan& plan, Draw& draw,
     const int32_t end = start + length;
     values[static_cast<size_t>(start)].fill(plan.stretchStart);
     values[static_cast<size_t>(end)].fill(plan.stretchEnd);
+    PlaceGift(values, plan, start + 1);
     features(kRunUpRows, start - 1);
     features(start + 2, end - 1);
     features(end + 2, rows - kExitRows);

@@ -7,6 +7,7 @@
 
 #include "contentgen/ContentError.h"
 #include "contentgen/levels/JumpKinds.h"
+#include "contentgen/levels/SpeedBeans.h"
 #include "contentgen/levels/ThemeEnemyPlaces.h"
 #include "contentgen/pools/PoolDemand.h"
 #include "level/LevelBucket.h"
@@ -467,6 +468,11 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazard
         }
     }
     if (PlaceReversed(values, plan, draw, [&](int32_t first, int32_t last) {
+            Features(values, plan, draw, first, last, hazardTurn);
+        })) {
+        return values;
+    }
+    if (passAt < kRunUpRows && PlaceSpeedRow(values, plan, draw, [&](int32_t first, int32_t last) {
             Features(values, plan, draw, first, last, hazardTurn);
         })) {
         return values;

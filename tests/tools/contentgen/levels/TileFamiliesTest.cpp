@@ -51,7 +51,7 @@ const std::vector<Family>& Families() {
         {"world 25's speed strips and bridge",
          {V::BeanLv25Accelerate, V::BeanLv25Deceleration, V::BeanLv25BrigdeUp, V::BeanLv25BrigdeDown},
          {25},
-         0},
+         4},
         {"world 28's stands, net and button",
          {V::BeanLv28BasketballStandsLeft, V::BeanLv28BasketballStandsRight, V::BeanLv28BasketballStandsCenter,
           V::BeanLv28Net, V::BeanSimulationNet, V::BeanLv28Button},
@@ -59,14 +59,14 @@ const std::vector<Family>& Families() {
          0},
         {"the beans' jumps",
          {V::BeanLv28BouncePlate, V::BeanJump10Tile, V::BeanBack6Tile, V::BeanLv34Jump1Tile, V::BeanLv42ClownDown,
-          V::BeanLv44ShootBall},
+          V::BeanLv44ShootBall, V::BeanDouableJumpTile},
          {},
-         0},
-        {"world 30's cobweb", {V::BeanLv30Cobweb}, {30}, 0},
+         2},
+        {"world 30's cobweb and slow strip", {V::BeanLv30Cobweb, V::BeanSimulationDeceleration}, {30}, 2},
         {"world 34's gift box and its shows and hides",
          {V::BeanLv34GiftBox, V::BeanLv34FatherChristmaShow, V::BeanLv34FatherChristmaHide},
          {34},
-         0},
+         3},
         {"world 40's buttons", {V::BeanLv40ShowButton, V::BeanLv40HideButton}, {40}, 2},
         {"world 44's net and hand", {V::BeanLv44_Net, V::BeanLv44_Hand}, {44}, 0},
         {"world 46's doors and clone ball", {V::EnemyLv46door, V::EnemyLv46door2, V::EnemyLv46door2MergeBall}, {46}, 0},
@@ -152,7 +152,8 @@ TEST_F(GeneratedWorlds, EachFamilyIsPlacedInTheWorldsThatCarryIt) {
     }
 }
 
-// A world's stretches (world 32's reversed steering, world 40's shown tiles): a row of starts
+// A world's stretches (world 32's reversed steering, world 40's shown tiles, world 34's gift, world 25's
+// bridge): a row of starts
 // across the track, a row of ends later in the same segment, and no jump whose arc holds either
 // row (a ball in the air would miss it).
 TEST(Stretches, EachStartHasItsEndAndNoArcFliesOverEither) {
@@ -162,7 +163,9 @@ TEST(Stretches, EachStartHasItsEndAndNoArcFliesOverEither) {
         V end;
     };
     for (const Case& c : {Case{32, V::BeanLv32StartReverse, V::BeanLv32EndReverse},
-                          Case{40, V::BeanLv40ShowButton, V::BeanLv40HideButton}}) {
+                          Case{40, V::BeanLv40ShowButton, V::BeanLv40HideButton},
+                          Case{34, V::BeanLv34FatherChristmaShow, V::BeanLv34FatherChristmaHide},
+                          Case{25, V::BeanLv25BrigdeUp, V::BeanLv25BrigdeDown}}) {
         SCOPED_TRACE("world " + std::to_string(c.world));
         const fs::path out =
             fs::temp_directory_path() / ("tile-families-" + std::to_string(c.world) + "-" + std::to_string(::getpid()));
@@ -184,6 +187,10 @@ TEST(Stretches, EachStartHasItsEndAndNoArcFliesOverEither) {
                 EXPECT_TRUE(count == 0 || count == kLanes) << "row " << row << ": a stretch's row lies across the track";
                 if (cells[0] == start) {
                     starts.push_back(row);
+                    // World 34's gift box waits on the spine of the row after the show.
+                    if (plan.gift != 0) {
+                        EXPECT_EQ(values.at(static_cast<size_t>(row + 1))[kSpineLane], plan.gift) << "row " << row;
+                    }
                 } else if (cells[0] == end) {
                     ends.push_back(row);
                 } else {
@@ -205,6 +212,64 @@ TEST(Stretches, EachStartHasItsEndAndNoArcFliesOverEither) {
             stretches += static_cast<int32_t>(starts.size());
         }
         EXPECT_GT(stretches, 0);
+        fs::remove_all(out);
+    }
+}
+
+}  // namespace
+}  // namespace contentgen::levels
+
+namespace contentgen::levels {
+namespace {
+
+// The speed beans: each a row across the track, so that the ball meets one on any lane, and no
+// jump's arc holds the row (a ball in the air would not roll over it). World 30's slow the ball
+// for good; world 25's come in stretches, a fast and a slow strip in turn within a segment.
+TEST(SpeedRows, LieAcrossTheTrackClearOfEveryArc) {
+    for (const int32_t world : {30, 25}) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        const fs::path out = fs::temp_directory_path() /
+                             ("tile-families-speed-" + std::to_string(world) + "-" + std::to_string(::getpid()));
+        Context context(DataRoot(), out);
+        const auto plans = ReadPlannedWorlds(context);
+        const WorldPlan& plan = plans.at(static_cast<size_t>(world - 1));
+        ASSERT_FALSE(plan.speedRows.empty());
+        const bool paired = world == 25;
+        int32_t placed = 0;
+        for (const SegmentValues& values :
+             MakeWorld(context, plan, GoalLengths(context).at(static_cast<size_t>(world - 1))).level) {
+            std::vector<float> factors;
+            for (int32_t row = 0; row < static_cast<int32_t>(values.size()); ++row) {
+                const ValueRow& cells = values[static_cast<size_t>(row)];
+                const auto speed = std::count_if(cells.begin(), cells.end(), [](int32_t cell) {
+                    return game::TileReading::Of(cell).speedFactor > 0.0f;
+                });
+                if (speed == 0) {
+                    continue;
+                }
+                EXPECT_EQ(speed, kLanes) << "row " << row << ": a speed bean's row lies across the track";
+                factors.push_back(game::TileReading::Of(cells[0]).speedFactor);
+                ++placed;
+                for (int32_t before = std::max(0, row - 20); before < row; ++before) {
+                    for (int32_t cell : values[static_cast<size_t>(before)]) {
+                        const game::TileReading& reading = game::TileReading::Of(cell);
+                        const int32_t rows = reading.jumpRows > 0 ? reading.jumpRows : 4;
+                        EXPECT_FALSE(reading.kind == game::TileReading::Kind::Jump && before + rows >= row)
+                            << "a jump on row " << before << " flies over the speed row " << row;
+                    }
+                }
+            }
+            if (paired && !factors.empty()) {
+                ASSERT_EQ(factors.size(), 2u);
+                EXPECT_NE(factors[0] > 1.0f, factors[1] > 1.0f) << "a stretch ends on a strip of the other speed";
+            } else {
+                EXPECT_LE(factors.size(), 1u);
+                for (float factor : factors) {
+                    EXPECT_LT(factor, 1.0f);
+                }
+            }
+        }
+        EXPECT_GT(placed, 0);
         fs::remove_all(out);
     }
 }
