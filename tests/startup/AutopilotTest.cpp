@@ -246,6 +246,9 @@ TEST_F(AutopilotSweepTest, ReadsTheBeansOfReversingAndFlightAndSteersReversedBet
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv48Fly);  // a flight: a pad of its own rows
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
     EXPECT_EQ(Autopilot::See(tile).jumpRows, 20);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv42ClownDown);  // world 42's clown throws it 6 rows
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
+    EXPECT_EQ(Autopilot::See(tile).jumpRows, 6);
     const float width = game::GameInput::screenWidth;
     game::GameInput::m_IsReverse = false;
     EXPECT_FLOAT_EQ(game::Steered(width * 0.25f), width * 0.25f);

@@ -387,6 +387,13 @@ TileReading Read(int32_t value) {
         reading.jumpRows = TileReading::kFlightRows;
         return reading;
     }
+    if (value == static_cast<int32_t>(TileVal::BeanLv42ClownDown)) {
+        // World 42's clown: it rises out of the gap under its row and throws the ball over its
+        // own arc.
+        reading.kind = TileReading::Kind::Jump;
+        reading.jumpRows = TileReading::kClownRows;
+        return reading;
+    }
     if (const int32_t rows = LongJumpRows(a.dangerType); rows > 0 && a.type == TileType::Enemy) {
         // Rolled onto, it throws the ball as a pad does, over its own distance.
         reading.kind = TileReading::Kind::Jump;

@@ -76,6 +76,7 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::EnemySuccessiveJump, Kind::Jump, true, Shape::Own},
         {TileVal::BeanLv32StartReverse, Kind::Floor, true, Shape::Own},
         {TileVal::BeanLv48Fly, Kind::Jump, true, Shape::Own},
+        {TileVal::BeanLv42ClownDown, Kind::Jump, true, Shape::Own},
         {TileVal::BeanLv32EndReverse, Kind::Floor, true, Shape::Own},
         // Left out, each for its own reason.
         {TileVal::PickupStarJump, Kind::Jump, false, Shape::Own},
@@ -131,6 +132,7 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_EQ(rowsOf(TileVal::EnemySuccessiveJump), 4 + 5 + 4 + 5);
     EXPECT_EQ(rowsOf(TileVal::Jump), 0);
     EXPECT_EQ(rowsOf(TileVal::BeanLv48Fly), 2 + 16 + 2);  // up, level to 18 rows on, down
+    EXPECT_EQ(rowsOf(TileVal::BeanLv42ClownDown), 6);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).slides);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).pickup);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupAirBig)).pickup);

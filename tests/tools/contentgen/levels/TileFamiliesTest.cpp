@@ -71,6 +71,7 @@ const std::vector<Family>& Families() {
         {"world 44's net and hand", {V::BeanLv44_Net, V::BeanLv44_Hand}, {44}, 0},
         {"world 46's doors and clone ball", {V::EnemyLv46door, V::EnemyLv46door2, V::EnemyLv46door2MergeBall}, {46}, 0},
         {"world 48's flight", {V::BeanLv48Fly}, {48}, 1},
+        {"world 42's clown", {V::BeanLv42ClownDown}, {42}, 1},
     };
     return families;
 }
