@@ -12,6 +12,11 @@ bool SeeByValue(const Tile& tile, Autopilot::Sight& sight) {
         sight.cell = Autopilot::Cell::Floor;
         return true;
     }
+    // A bean in plain ground that the levels hold as floor (world 44's net) is rolled over.
+    if (tile.type == TileType::Bean && reading.kind == TileReading::Kind::Floor && reading.Placeable()) {
+        sight.cell = Autopilot::Cell::Floor;
+        return true;
+    }
     const bool borne = (tile.type == TileType::Enemy && tile.IsJump) || tile.type == TileType::Bean;
     if (!borne || reading.kind != TileReading::Kind::Jump || reading.jumpRows <= 0) {
         return false;

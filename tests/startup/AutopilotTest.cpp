@@ -249,6 +249,11 @@ TEST_F(AutopilotSweepTest, ReadsTheBeansOfReversingAndFlightAndSteersReversedBet
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv42ClownDown);  // world 42's clown throws it 6 rows
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
     EXPECT_EQ(Autopilot::See(tile).jumpRows, 6);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv44ShootBall);  // world 44's shot: a super jump
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
+    EXPECT_EQ(Autopilot::See(tile).jumpRows, 8);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv44_Net);  // its goal's net is rolled into
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
     const float width = game::GameInput::screenWidth;
     game::GameInput::m_IsReverse = false;
     EXPECT_FLOAT_EQ(game::Steered(width * 0.25f), width * 0.25f);

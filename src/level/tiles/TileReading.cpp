@@ -394,6 +394,18 @@ TileReading Read(int32_t value) {
         reading.jumpRows = TileReading::kClownRows;
         return reading;
     }
+    if (value == static_cast<int32_t>(TileVal::BeanLv44ShootBall)) {
+        // World 44's shot: rolled onto, it doubles the ball's speed for the rest of the run and
+        // throws it as a super jump does.
+        reading.kind = TileReading::Kind::Jump;
+        reading.jumpRows = GameManagerConstants::SuperJumpDistance;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv44_Net)) {
+        // World 44's goal net, in plain ground: the ball rolls into it and its sparks fly.
+        reading.kind = TileReading::Kind::Floor;
+        return reading;
+    }
     if (const int32_t rows = LongJumpRows(a.dangerType); rows > 0 && a.type == TileType::Enemy) {
         // Rolled onto, it throws the ball as a pad does, over its own distance.
         reading.kind = TileReading::Kind::Jump;

@@ -77,6 +77,8 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::BeanLv32StartReverse, Kind::Floor, true, Shape::Own},
         {TileVal::BeanLv48Fly, Kind::Jump, true, Shape::Own},
         {TileVal::BeanLv42ClownDown, Kind::Jump, true, Shape::Own},
+        {TileVal::BeanLv44ShootBall, Kind::Jump, true, Shape::Own},
+        {TileVal::BeanLv44_Net, Kind::Floor, true, Shape::Own},
         {TileVal::BeanLv32EndReverse, Kind::Floor, true, Shape::Own},
         // Left out, each for its own reason.
         {TileVal::PickupStarJump, Kind::Jump, false, Shape::Own},
@@ -133,6 +135,7 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_EQ(rowsOf(TileVal::Jump), 0);
     EXPECT_EQ(rowsOf(TileVal::BeanLv48Fly), 2 + 16 + 2);  // up, level to 18 rows on, down
     EXPECT_EQ(rowsOf(TileVal::BeanLv42ClownDown), 6);
+    EXPECT_EQ(rowsOf(TileVal::BeanLv44ShootBall), 8);  // a super jump's
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).slides);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).pickup);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupAirBig)).pickup);

@@ -7,6 +7,7 @@
 
 #include "contentgen/ContentError.h"
 #include "contentgen/levels/JumpKinds.h"
+#include "contentgen/levels/ShotKinds.h"
 #include "contentgen/levels/ThemeEnemyPlaces.h"
 #include "contentgen/pools/PoolDemand.h"
 #include "level/LevelBucket.h"
@@ -515,6 +516,7 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
                 }
             }
             PlaceAirGems(values, plan, draw, row + 1, row + padRows - 1);
+            PlaceShotGoal(values, plan, row, longJump);
             row += padRows + 2;
             continue;
         }

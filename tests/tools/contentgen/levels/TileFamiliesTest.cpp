@@ -68,10 +68,11 @@ const std::vector<Family>& Families() {
          {34},
          0},
         {"world 40's buttons", {V::BeanLv40ShowButton, V::BeanLv40HideButton}, {40}, 2},
-        {"world 44's net and hand", {V::BeanLv44_Net, V::BeanLv44_Hand}, {44}, 0},
+        {"world 44's net and hand", {V::BeanLv44_Net, V::BeanLv44_Hand}, {44}, 1},
         {"world 46's doors and clone ball", {V::EnemyLv46door, V::EnemyLv46door2, V::EnemyLv46door2MergeBall}, {46}, 0},
         {"world 48's flight", {V::BeanLv48Fly}, {48}, 1},
         {"world 42's clown", {V::BeanLv42ClownDown}, {42}, 1},
+        {"world 44's shot", {V::BeanLv44ShootBall}, {44}, 1},
     };
     return families;
 }
@@ -208,6 +209,37 @@ TEST(Stretches, EachStartHasItsEndAndNoArcFliesOverEither) {
         EXPECT_GT(stretches, 0);
         fs::remove_all(out);
     }
+}
+
+// World 44's shots on goal: each row of shots lands the ball on a row of the goal's nets, and
+// each net stands where a shot lands.
+TEST(ShotsOnGoal, EachShotLandsInANetAndEachNetTakesAShot) {
+    const fs::path out = fs::temp_directory_path() / ("tile-families-shots-" + std::to_string(::getpid()));
+    Context context(DataRoot(), out);
+    const auto plans = ReadPlannedWorlds(context);
+    const WorldPlan& plan = plans.at(43);
+    const int32_t shot = static_cast<int32_t>(V::BeanLv44ShootBall);
+    const int32_t net = static_cast<int32_t>(V::BeanLv44_Net);
+    const int32_t rows = game::TileReading::Of(shot).jumpRows;
+    int32_t shots = 0;
+    for (const SegmentValues& values : MakeWorld(context, plan, GoalLengths(context).at(43)).level) {
+        const auto full = [&values](int32_t row, int32_t value) {
+            return row >= 0 && row < static_cast<int32_t>(values.size()) &&
+                   std::count(values[static_cast<size_t>(row)].begin(), values[static_cast<size_t>(row)].end(), value) == kLanes;
+        };
+        for (int32_t row = 0; row < static_cast<int32_t>(values.size()); ++row) {
+            const ValueRow& cells = values[static_cast<size_t>(row)];
+            if (std::count(cells.begin(), cells.end(), shot) > 0) {
+                EXPECT_TRUE(full(row, shot) && full(row + rows, net)) << "row " << row << ": a shot lands in no net";
+                shots += 1;
+            }
+            if (std::count(cells.begin(), cells.end(), net) > 0) {
+                EXPECT_TRUE(full(row, net) && full(row - rows, shot)) << "row " << row << ": a net no shot lands in";
+            }
+        }
+    }
+    EXPECT_GT(shots, 0);
+    fs::remove_all(out);
 }
 
 }  // namespace
