@@ -254,6 +254,13 @@ TEST_F(AutopilotSweepTest, ReadsTheBeansOfReversingAndFlightAndSteersReversedBet
     EXPECT_EQ(Autopilot::See(tile).jumpRows, 8);
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv44_Net);  // its goal's net is rolled into
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv28BouncePlate);  // world 28's plate: at the hoop
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
+    EXPECT_EQ(Autopilot::See(tile).jumpRows, 5);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv28BasketballStandsCenter);
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv28Net);  // a net is kept off
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Other);
     const float width = game::GameInput::screenWidth;
     game::GameInput::m_IsReverse = false;
     EXPECT_FLOAT_EQ(game::Steered(width * 0.25f), width * 0.25f);

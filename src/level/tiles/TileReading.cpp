@@ -394,6 +394,27 @@ TileReading Read(int32_t value) {
         reading.jumpRows = TileReading::kClownRows;
         return reading;
     }
+    if (value == static_cast<int32_t>(TileVal::BeanLv28BouncePlate)) {
+        // World 28's bounce plate throws the ball as a pad does, at the hoop: the stands on the
+        // arc's last row shoot it down onto the floor of the row after.
+        reading.kind = TileReading::Kind::Jump;
+        reading.jumpRows = TileReading::kHoopRows;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv28BasketballStandsLeft) ||
+        value == static_cast<int32_t>(TileVal::BeanLv28BasketballStandsCenter) ||
+        value == static_cast<int32_t>(TileVal::BeanLv28BasketballStandsRight)) {
+        // A hoop's stands: a ball over a lane's middle is shot down onto that lane, one off it
+        // falls; the outer ones mark the cell beyond them, off the track.
+        reading.kind = TileReading::Kind::Floor;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv28Net) || value == static_cast<int32_t>(TileVal::BeanSimulationNet)) {
+        // A net kills a ball that rolls or flies over it, but for one a bounce plate threw: it
+        // stands only under a plate's arc, read as the gap that arc flies over.
+        reading.kind = TileReading::Kind::Hole;
+        return reading;
+    }
     if (value == static_cast<int32_t>(TileVal::BeanLv44ShootBall)) {
         // World 44's shot: rolled onto, it doubles the ball's speed for the rest of the run and
         // throws it as a super jump does.

@@ -58,6 +58,9 @@ struct TileReading {
     static constexpr int32_t kFlightRows = 20;
     // Rows world 42's clown throws the ball that rolls onto it.
     static constexpr int32_t kClownRows = 6;
+    // Rows from world 28's bounce plate to the row its hoop's stands shoot the ball down onto: a
+    // jump's arc, the stands on its last row, then one row of the shot.
+    static constexpr int32_t kHoopRows = 5;
     // Rolled over, it turns the steering round (a reversed stretch's start) or back (its end).
     bool reverses = false;
     // An enemy of one later world's own theme (that world's number, 0: none). Its kill test and

@@ -79,6 +79,12 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::BeanLv42ClownDown, Kind::Jump, true, Shape::Own},
         {TileVal::BeanLv44ShootBall, Kind::Jump, true, Shape::Own},
         {TileVal::BeanLv44_Net, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv28BouncePlate, Kind::Jump, true, Shape::Own},
+        {TileVal::BeanLv28BasketballStandsLeft, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv28BasketballStandsCenter, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv28BasketballStandsRight, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv28Net, Kind::Hole, true, Shape::Own},  // only under a plate's arc
+        {TileVal::BeanSimulationNet, Kind::Hole, true, Shape::Own},
         {TileVal::BeanLv32EndReverse, Kind::Floor, true, Shape::Own},
         // Left out, each for its own reason.
         {TileVal::PickupStarJump, Kind::Jump, false, Shape::Own},
@@ -136,6 +142,7 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_EQ(rowsOf(TileVal::BeanLv48Fly), 2 + 16 + 2);  // up, level to 18 rows on, down
     EXPECT_EQ(rowsOf(TileVal::BeanLv42ClownDown), 6);
     EXPECT_EQ(rowsOf(TileVal::BeanLv44ShootBall), 8);  // a super jump's
+    EXPECT_EQ(rowsOf(TileVal::BeanLv28BouncePlate), 4 + 1);  // a jump's arc, then the hoop's shot
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).slides);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).pickup);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupAirBig)).pickup);

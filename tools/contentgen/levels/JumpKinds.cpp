@@ -141,6 +141,9 @@ int32_t DrawLongJump(const WorldPlan& plan, Draw& draw, int32_t room) {
     if (plan.longJumps.empty() || !draw.Percent(kLongJumpPercent)) {
         return 0;
     }
+    if (const int32_t shot = DrawShot(plan, draw, room); shot != 0) {
+        return shot;  // a world's own shot before the generic long jumps
+    }
     // A flight needs most of a segment: where one fits, it is drawn first.
     for (int32_t jump : plan.longJumps) {
         const int32_t rows = game::TileReading::Of(jump).jumpRows;

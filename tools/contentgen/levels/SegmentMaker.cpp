@@ -516,7 +516,7 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
                 }
             }
             PlaceAirGems(values, plan, draw, row + 1, row + padRows - 1);
-            PlaceShotGoal(values, plan, row, longJump);
+            PlaceShotParts(values, plan, row, longJump);
             row += padRows + 2;
             continue;
         }

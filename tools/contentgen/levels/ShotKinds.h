@@ -6,16 +6,23 @@
 
 namespace contentgen::levels {
 
-// World 44's shot on goal: a row of shots across the track, thrown as a super jump over the gap
-// after it, and the goal's net across the track on the row the ball lands on.
+// The beans that shoot the ball, each a row across the track placed as a long jump: world 44's
+// shot on goal, thrown as a super jump onto the goal's net across the track where it lands, and
+// world 28's bounce plate, thrown at the hoop: nets on the side lanes of the gap under its arc,
+// the hoop's stands across the track on the arc's last row.
 
-// Whether the value stands only with a shot (the net), filed with the world's shot.
+// Whether the value stands only with a shot (a net, a stand), filed with the world's shots.
 bool StandsWithShot(int32_t value);
 
-// Why a plan's shot kinds do not do (empty when they do): a net without a shot to land it in.
+// Why a plan's shot kinds do not do (nullptr when they do): a part without its shot, or a shot
+// without its parts.
 const char* ShotFault(const WorldPlan& plan);
 
-// After a long jump row at `row` thrown by `jump`: the net on the row a shot lands on.
-void PlaceShotGoal(SegmentValues& values, const WorldPlan& plan, int32_t row, int32_t jump);
+// A world's own shot for a long jump row with `room` rows of gap after it, drawn before the other
+// long jumps in half the rows where it fits; 0 when none is drawn or fits.
+int32_t DrawShot(const WorldPlan& plan, Draw& draw, int32_t room);
+
+// After a long jump row at `row` thrown by `jump`: the parts of its shot.
+void PlaceShotParts(SegmentValues& values, const WorldPlan& plan, int32_t row, int32_t jump);
 
 }  // namespace contentgen::levels

@@ -56,7 +56,7 @@ const std::vector<Family>& Families() {
          {V::BeanLv28BasketballStandsLeft, V::BeanLv28BasketballStandsRight, V::BeanLv28BasketballStandsCenter,
           V::BeanLv28Net, V::BeanSimulationNet, V::BeanLv28Button},
          {28},
-         0},
+         5},
         {"the beans' jumps",
          {V::BeanLv28BouncePlate, V::BeanJump10Tile, V::BeanBack6Tile, V::BeanLv34Jump1Tile, V::BeanLv42ClownDown,
           V::BeanLv44ShootBall},
@@ -73,6 +73,7 @@ const std::vector<Family>& Families() {
         {"world 48's flight", {V::BeanLv48Fly}, {48}, 1},
         {"world 42's clown", {V::BeanLv42ClownDown}, {42}, 1},
         {"world 44's shot", {V::BeanLv44ShootBall}, {44}, 1},
+        {"world 28's bounce plate", {V::BeanLv28BouncePlate}, {28}, 1},
     };
     return families;
 }
@@ -211,35 +212,77 @@ TEST(Stretches, EachStartHasItsEndAndNoArcFliesOverEither) {
     }
 }
 
-// World 44's shots on goal: each row of shots lands the ball on a row of the goal's nets, and
-// each net stands where a shot lands.
-TEST(ShotsOnGoal, EachShotLandsInANetAndEachNetTakesAShot) {
-    const fs::path out = fs::temp_directory_path() / ("tile-families-shots-" + std::to_string(::getpid()));
-    Context context(DataRoot(), out);
-    const auto plans = ReadPlannedWorlds(context);
-    const WorldPlan& plan = plans.at(43);
-    const int32_t shot = static_cast<int32_t>(V::BeanLv44ShootBall);
-    const int32_t net = static_cast<int32_t>(V::BeanLv44_Net);
-    const int32_t rows = game::TileReading::Of(shot).jumpRows;
-    int32_t shots = 0;
-    for (const SegmentValues& values : MakeWorld(context, plan, GoalLengths(context).at(43)).level) {
-        const auto full = [&values](int32_t row, int32_t value) {
-            return row >= 0 && row < static_cast<int32_t>(values.size()) &&
-                   std::count(values[static_cast<size_t>(row)].begin(), values[static_cast<size_t>(row)].end(), value) == kLanes;
-        };
-        for (int32_t row = 0; row < static_cast<int32_t>(values.size()); ++row) {
-            const ValueRow& cells = values[static_cast<size_t>(row)];
-            if (std::count(cells.begin(), cells.end(), shot) > 0) {
-                EXPECT_TRUE(full(row, shot) && full(row + rows, net)) << "row " << row << ": a shot lands in no net";
+// The shots: each row of a world's shots lands the ball where its parts stand (world 44's on the
+// goal's nets, world 28's through the hoop's stands, over its nets), and each part stands where a
+// shot puts it.
+TEST(Shots, EachShotStandsWithItsPartsAndEachPartWithItsShot) {
+    const int32_t ground = 0;  // a cell the case leaves to the segment
+    struct Case {
+        int32_t world;
+        V shot;
+        std::vector<std::pair<int32_t, ValueRow>> parts;  // rows after the shot's, and what they hold
+    };
+    const auto of = [](V value) { return static_cast<int32_t>(value); };
+    const int32_t net = of(V::BeanLv44_Net);
+    const int32_t centre = of(V::BeanLv28BasketballStandsCenter);
+    const int32_t hoopNet = of(V::BeanLv28Net);
+    const int32_t simNet = of(V::BeanSimulationNet);
+    const std::vector<Case> cases = {
+        {44, V::BeanLv44ShootBall, {{8, {net, net, net, net, net}}}},
+        {28, V::BeanLv28BouncePlate,
+         {{2, {simNet, hoopNet, ground, hoopNet, simNet}},
+          {4, {of(V::BeanLv28BasketballStandsLeft), centre, centre, centre, of(V::BeanLv28BasketballStandsRight)}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("world " + std::to_string(c.world));
+        const fs::path out = fs::temp_directory_path() /
+                             ("tile-families-shots-" + std::to_string(c.world) + "-" + std::to_string(::getpid()));
+        Context context(DataRoot(), out);
+        const auto plans = ReadPlannedWorlds(context);
+        const WorldPlan& plan = plans.at(static_cast<size_t>(c.world - 1));
+        const int32_t shot = of(c.shot);
+        std::set<int32_t> partValues;
+        for (const auto& [rows, cells] : c.parts) {
+            partValues.insert(cells.begin(), cells.end());
+        }
+        partValues.erase(ground);
+        int32_t shots = 0;
+        int32_t parts = 0;
+        for (const SegmentValues& values :
+             MakeWorld(context, plan, GoalLengths(context).at(static_cast<size_t>(c.world - 1))).level) {
+            std::set<std::pair<int32_t, int32_t>> placed;  // the cells the shots put their parts on
+            for (int32_t row = 0; row < static_cast<int32_t>(values.size()); ++row) {
+                const ValueRow& cells = values[static_cast<size_t>(row)];
+                if (std::count(cells.begin(), cells.end(), shot) == 0) {
+                    continue;
+                }
+                EXPECT_EQ(std::count(cells.begin(), cells.end(), shot), kLanes) << "row " << row;
                 shots += 1;
+                for (const auto& [rows, expected] : c.parts) {
+                    ASSERT_LT(row + rows, static_cast<int32_t>(values.size()));
+                    for (int32_t lane = 0; lane < kLanes; ++lane) {
+                        const int32_t want = expected[static_cast<size_t>(lane)];
+                        if (want != ground) {
+                            EXPECT_EQ(values[static_cast<size_t>(row + rows)][static_cast<size_t>(lane)], want)
+                                << "the shot of row " << row << ", row " << row + rows << " lane " << lane;
+                            placed.emplace(row + rows, lane);
+                        }
+                    }
+                }
             }
-            if (std::count(cells.begin(), cells.end(), net) > 0) {
-                EXPECT_TRUE(full(row, net) && full(row - rows, shot)) << "row " << row << ": a net no shot lands in";
+            for (int32_t row = 0; row < static_cast<int32_t>(values.size()); ++row) {
+                for (int32_t lane = 0; lane < kLanes; ++lane) {
+                    if (partValues.count(values[static_cast<size_t>(row)][static_cast<size_t>(lane)]) != 0) {
+                        parts += 1;
+                        EXPECT_EQ(placed.count({row, lane}), 1u) << "row " << row << " lane " << lane << " stands with no shot";
+                    }
+                }
             }
         }
+        EXPECT_GT(shots, 0);
+        EXPECT_GT(parts, 0);
+        fs::remove_all(out);
     }
-    EXPECT_GT(shots, 0);
-    fs::remove_all(out);
 }
 
 }  // namespace
