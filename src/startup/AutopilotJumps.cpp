@@ -3,6 +3,7 @@
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileReading.h"
 #include "run/GameInput.h"
+#include "startup/AutopilotShots.h"
 
 namespace game {
 
@@ -10,6 +11,9 @@ bool SeeByValue(const Tile& tile, Autopilot::Sight& sight) {
     const TileReading& reading = TileReading::Of(tile.TypeVal);
     if (tile.type == TileType::Bean && reading.edgesStretch) {
         sight.cell = Autopilot::Cell::Floor;
+        return true;
+    }
+    if (SeesOpenedWall(tile, sight)) {
         return true;
     }
     // A bean in plain ground that the levels hold as floor (world 44's net) is rolled over.

@@ -415,6 +415,12 @@ TileReading Read(int32_t value) {
         reading.kind = TileReading::Kind::Hole;
         return reading;
     }
+    if (value == static_cast<int32_t>(TileVal::BeanLv28Button)) {
+        // World 28's button in plain ground: rolled over, it opens the walls of the first row of
+        // them within the ten rows from its own.
+        reading.kind = TileReading::Kind::Floor;
+        return reading;
+    }
     if (value == static_cast<int32_t>(TileVal::BeanLv44ShootBall)) {
         // World 44's shot: rolled onto, it doubles the ball's speed for the rest of the run and
         // throws it as a super jump does.

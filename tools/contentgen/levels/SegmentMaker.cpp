@@ -285,7 +285,9 @@ CellGrid CellsOf(const SegmentValues& values) {
         }
     }
     ReadSections(values, cells);
-    return ApplySpreads(cells, spreads);
+    CellGrid spread = ApplySpreads(cells, spreads);
+    OpenWalls(values, spread);
+    return spread;
 }
 
 FloorGrid FloorsOf(const SegmentValues& values) {
@@ -516,8 +518,8 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
                 }
             }
             PlaceAirGems(values, plan, draw, row + 1, row + padRows - 1);
-            PlaceShotParts(values, plan, row, longJump);
-            row += padRows + 2;
+            const int32_t partRows = PlaceShotParts(values, plan, row, longJump, last);
+            row += padRows + 2 + partRows;
             continue;
         }
         if (roll < plan.jumps + plan.holes) {

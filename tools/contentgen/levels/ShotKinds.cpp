@@ -12,6 +12,12 @@ using V = game::TileVal;
 
 constexpr int32_t kShotPercent = 50;  // of the long jump rows a world's own shot fits in
 
+constexpr int32_t kButton = static_cast<int32_t>(V::BeanLv28Button);
+constexpr int32_t kWall = static_cast<int32_t>(V::EnemyLv28Wall2);
+constexpr int32_t kEmpty = static_cast<int32_t>(V::Empty);
+constexpr int32_t kButtonRows = 10;  // a button's search: its own row and the nine after it
+constexpr int32_t kGateRows = 4;     // the buttons, a row of ground, the walls, a row of ground
+
 constexpr int32_t Of(V value) {
     return static_cast<int32_t>(value);
 }
@@ -26,7 +32,7 @@ const std::vector<Shot>& Shots() {
     static const std::vector<Shot> shots = {
         {Of(V::BeanLv44ShootBall), {Of(V::BeanLv44_Net)}},
         {Of(V::BeanLv28BouncePlate),
-         {Of(V::BeanLv28BasketballStandsLeft), Of(V::BeanLv28BasketballStandsCenter),
+         {Of(V::BeanLv28Button), Of(V::BeanLv28BasketballStandsLeft), Of(V::BeanLv28BasketballStandsCenter),
           Of(V::BeanLv28BasketballStandsRight), Of(V::BeanLv28Net), Of(V::BeanSimulationNet)}},
     };
     return shots;
@@ -63,10 +69,10 @@ int32_t DrawShot(const WorldPlan& plan, Draw& draw, int32_t room) {
     return 0;
 }
 
-void PlaceShotParts(SegmentValues& values, const WorldPlan& plan, int32_t row, int32_t jump) {
+int32_t PlaceShotParts(SegmentValues& values, const WorldPlan& plan, int32_t row, int32_t jump, int32_t last) {
     const int32_t rows = static_cast<int32_t>(values.size());
     if (jump == 0 || ShotFault(plan) != nullptr || row + game::TileReading::Of(jump).jumpRows >= rows) {
-        return;
+        return 0;
     }
     const auto at = [&values](int32_t r, int32_t lane) -> int32_t& {
         return values[static_cast<size_t>(r)][static_cast<size_t>(lane)];
@@ -86,6 +92,45 @@ void PlaceShotParts(SegmentValues& values, const WorldPlan& plan, int32_t row, i
         }
         for (int32_t lane : {0, kLanes - 1}) {
             at(net, lane) = Of(V::BeanSimulationNet);
+        }
+        // The gate: buttons where the ball comes down, the wall they open two rows on.
+        const int32_t landing = row + game::TileReading::kHoopRows;
+        if (Holds(plan.vocabulary, kButton) && Holds(plan.themeEnemies, kWall) && landing + kGateRows < last) {
+            values[static_cast<size_t>(landing)].fill(kButton);
+            values[static_cast<size_t>(landing + 1)].fill(plan.ground);
+            // The wall's door on the spine, its sides deadly, holes beyond them.
+            ValueRow& gate = values[static_cast<size_t>(landing + 2)];
+            gate.fill(plan.ground);
+            gate.front() = kEmpty;
+            gate.back() = kEmpty;
+            gate[static_cast<size_t>(kSpineLane)] = kWall;
+            values[static_cast<size_t>(landing + 3)].fill(plan.ground);
+            return kGateRows - 2;
+        }
+    }
+    return 0;
+}
+
+void OpenWalls(const SegmentValues& values, CellGrid& cells) {
+    const int32_t rows = static_cast<int32_t>(values.size());
+    const auto holds = [&values](int32_t row, int32_t value) {
+        const ValueRow& cells = values[static_cast<size_t>(row)];
+        return std::find(cells.begin(), cells.end(), value) != cells.end();
+    };
+    for (int32_t row = 0; row < rows; ++row) {
+        if (!holds(row, kButton)) {
+            continue;
+        }
+        for (int32_t r = row; r < std::min(rows, row + kButtonRows); ++r) {
+            if (!holds(r, kWall)) {
+                continue;
+            }
+            for (int32_t lane = 0; lane < kLanes; ++lane) {
+                if (values[static_cast<size_t>(r)][static_cast<size_t>(lane)] == kWall) {
+                    cells[static_cast<size_t>(r)][static_cast<size_t>(lane)] = CellKind::Floor;
+                }
+            }
+            break;
         }
     }
 }

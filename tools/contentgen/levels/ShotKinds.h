@@ -22,7 +22,14 @@ const char* ShotFault(const WorldPlan& plan);
 // long jumps in half the rows where it fits; 0 when none is drawn or fits.
 int32_t DrawShot(const WorldPlan& plan, Draw& draw, int32_t room);
 
-// After a long jump row at `row` thrown by `jump`: the parts of its shot.
-void PlaceShotParts(SegmentValues& values, const WorldPlan& plan, int32_t row, int32_t jump);
+// After a long jump row at `row` thrown by `jump`: the parts of its shot, and where the plan has
+// world 28's button and walls and the rows before `last` have room, a gate on the rows after the
+// hoop: the row the ball is shot down onto a row of buttons, a row of ground, the wall the buttons
+// open on the spine, whose sides it makes deadly, with holes beyond them. The rows the parts take past the jump's landing and the row after it.
+int32_t PlaceShotParts(SegmentValues& values, const WorldPlan& plan, int32_t row, int32_t jump, int32_t last);
+
+// The cells of the walls each row of buttons opens (the first row of walls within the rows its
+// search reaches), read as floor.
+void OpenWalls(const SegmentValues& values, CellGrid& cells);
 
 }  // namespace contentgen::levels

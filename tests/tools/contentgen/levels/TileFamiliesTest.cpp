@@ -285,5 +285,30 @@ TEST(Shots, EachShotStandsWithItsPartsAndEachPartWithItsShot) {
     }
 }
 
+// World 28's gate: a row of buttons opens the wall on the spine two rows on, whose sides stay
+// deadly; without the buttons, or with the wall past their search, no path goes through.
+TEST(Shots, AButtonsRowOpensTheWallOfTheGateAfterIt) {
+    const int32_t ground = static_cast<int32_t>(V::Ground);
+    const int32_t empty = static_cast<int32_t>(V::Empty);
+    const int32_t wall = static_cast<int32_t>(V::EnemyLv28Wall2);
+    const int32_t button = static_cast<int32_t>(V::BeanLv28Button);
+    struct Case {
+        const char* what;
+        int32_t buttonRow;  // -1: none
+        int32_t gateRow;
+        bool passable;
+    };
+    for (const Case& c : {Case{"buttons two rows before", 2, 4, true}, Case{"no buttons", -1, 4, false},
+                          Case{"past the buttons' search", 2, 12, false}}) {
+        SegmentValues values(16, ValueRow{ground, ground, ground, ground, ground});
+        if (c.buttonRow >= 0) {
+            values[static_cast<size_t>(c.buttonRow)].fill(button);
+        }
+        values[static_cast<size_t>(c.gateRow)] = ValueRow{empty, ground, wall, ground, empty};
+        const PathVerdict verdict = CheckPath(CellsOf(values), Reach::OfBall(), FloorsOf(values), JumpsOf(values));
+        EXPECT_EQ(verdict.passable, c.passable) << c.what << ": " << verdict.reason;
+    }
+}
+
 }  // namespace
 }  // namespace contentgen::levels
