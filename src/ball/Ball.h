@@ -155,6 +155,7 @@ private:
     void Steer(float dt);
     void HoldSteering() { m_targetX = m_position.x; }
     void Contacts(bool onFloor, bool secondFloorRolling);
+    bool JumpedOffPassedPad(float yBefore);
     void PickupsOnly();
     void CheckPitch();
     void Hooks(Tile* tile, engine::Vector3 displacement);

@@ -428,6 +428,13 @@ TileReading Read(int32_t value) {
         reading.jumpRows = GameManagerConstants::SuperJumpDistance;
         return reading;
     }
+    if (value == static_cast<int32_t>(TileVal::BeanLv44_Hand)) {
+        // World 44's keeper's hand kills a ball that rolls or flies over it, but for one a super
+        // jump threw, which it throws back six rows: it stands only under a shot's arc, that far
+        // past the shot's row, read as the gap the arc flies over.
+        reading.kind = TileReading::Kind::Hole;
+        return reading;
+    }
     if (value == static_cast<int32_t>(TileVal::BeanLv44_Net)) {
         // World 44's goal net, in plain ground: the ball rolls into it and its sparks fly.
         reading.kind = TileReading::Kind::Floor;

@@ -61,6 +61,8 @@ struct TileReading {
     // Rows from world 28's bounce plate to the row its hoop's stands shoot the ball down onto: a
     // jump's arc, the stands on its last row, then one row of the shot.
     static constexpr int32_t kHoopRows = 5;
+    // Rows a net's catch throws a super-jumping ball back.
+    static constexpr int32_t kCatchRows = 6;
     // Rolled over, it turns the steering round (a reversed stretch's start) or back (its end).
     bool reverses = false;
     // An enemy of one later world's own theme (that world's number, 0: none). Its kill test and

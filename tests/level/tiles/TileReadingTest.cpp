@@ -86,6 +86,7 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::BeanLv28Net, Kind::Hole, true, Shape::Own},  // only under a plate's arc
         {TileVal::BeanSimulationNet, Kind::Hole, true, Shape::Own},
         {TileVal::BeanLv28Button, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv44_Hand, Kind::Hole, true, Shape::Own},  // only under a shot's arc
         {TileVal::BeanLv32EndReverse, Kind::Floor, true, Shape::Own},
         // Left out, each for its own reason.
         {TileVal::PickupStarJump, Kind::Jump, false, Shape::Own},

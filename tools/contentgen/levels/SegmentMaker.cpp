@@ -347,7 +347,7 @@ std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool nee
             }
         }
         const CellKind spine = cells[row][kSpineLane];
-        if (needsSpine && !carried[row] && spine != CellKind::Floor && spine != CellKind::Jump &&
+        if (needsSpine && !carried[row] && !ShotFliesOver(values, static_cast<int32_t>(row)) && spine != CellKind::Floor && spine != CellKind::Jump &&
             spine != CellKind::CarryIn && spine != CellKind::CarryOut) {
             return "row " + std::to_string(row) + " breaks the spine lane";
         }

@@ -30,7 +30,7 @@ struct Shot {
 
 const std::vector<Shot>& Shots() {
     static const std::vector<Shot> shots = {
-        {Of(V::BeanLv44ShootBall), {Of(V::BeanLv44_Net)}},
+        {Of(V::BeanLv44ShootBall), {Of(V::BeanLv44_Net), Of(V::BeanLv44_Hand)}},
         {Of(V::BeanLv28BouncePlate),
          {Of(V::BeanLv28Button), Of(V::BeanLv28BasketballStandsLeft), Of(V::BeanLv28BasketballStandsCenter),
           Of(V::BeanLv28BasketballStandsRight), Of(V::BeanLv28Net), Of(V::BeanSimulationNet)}},
@@ -79,6 +79,10 @@ int32_t PlaceShotParts(SegmentValues& values, const WorldPlan& plan, int32_t row
     };
     if (jump == Of(V::BeanLv44ShootBall)) {
         values[static_cast<size_t>(row + game::TileReading::Of(jump).jumpRows)].fill(Of(V::BeanLv44_Net));
+        // The keeper's hands catch the ball and throw it back onto the shot, from as far as a
+        // late frame brings it: the row before the shot is plain ground as well.
+        values[static_cast<size_t>(row + game::TileReading::kCatchRows)].fill(Of(V::BeanLv44_Hand));
+        values[static_cast<size_t>(row - 1)].fill(plan.ground);
     } else if (jump == Of(V::BeanLv28BouncePlate)) {
         // The hoop on the arc's last row; the ball is shot down onto the row after it.
         const int32_t hoop = row + game::TileReading::kHoopRows - 1;
@@ -109,6 +113,13 @@ int32_t PlaceShotParts(SegmentValues& values, const WorldPlan& plan, int32_t row
         }
     }
     return 0;
+}
+
+bool ShotFliesOver(const SegmentValues& values, int32_t row) {
+    const int32_t hand = Of(V::BeanLv44_Hand);
+    const int32_t shot = row - game::TileReading::kCatchRows;
+    return shot >= 0 && values[static_cast<size_t>(row)][static_cast<size_t>(kSpineLane)] == hand &&
+           values[static_cast<size_t>(shot)][static_cast<size_t>(kSpineLane)] == Of(V::BeanLv44ShootBall);
 }
 
 void OpenWalls(const SegmentValues& values, CellGrid& cells) {

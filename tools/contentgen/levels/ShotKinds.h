@@ -8,6 +8,7 @@ namespace contentgen::levels {
 
 // The beans that shoot the ball, each a row across the track placed as a long jump: world 44's
 // shot on goal, thrown as a super jump onto the goal's net across the track where it lands, and
+// the keeper's hands across the row of its arc a catch throws the ball back onto the shot from;
 // world 28's bounce plate, thrown at the hoop: nets on the side lanes of the gap under its arc,
 // the hoop's stands across the track on the arc's last row.
 
@@ -27,6 +28,9 @@ int32_t DrawShot(const WorldPlan& plan, Draw& draw, int32_t room);
 // hoop: the row the ball is shot down onto a row of buttons, a row of ground, the wall the buttons
 // open on the spine, whose sides it makes deadly, with holes beyond them. The rows the parts take past the jump's landing and the row after it.
 int32_t PlaceShotParts(SegmentValues& values, const WorldPlan& plan, int32_t row, int32_t jump, int32_t last);
+
+// Whether a shot's arc flies over the row, which needs no spine: a ball never rolls on it.
+bool ShotFliesOver(const SegmentValues& values, int32_t row);
 
 // The cells of the walls each row of buttons opens (the first row of walls within the rows its
 // search reaches), read as floor.

@@ -68,7 +68,7 @@ const std::vector<Family>& Families() {
          {34},
          0},
         {"world 40's buttons", {V::BeanLv40ShowButton, V::BeanLv40HideButton}, {40}, 2},
-        {"world 44's net and hand", {V::BeanLv44_Net, V::BeanLv44_Hand}, {44}, 1},
+        {"world 44's net and hand", {V::BeanLv44_Net, V::BeanLv44_Hand}, {44}, 2},
         {"world 46's doors and clone ball", {V::EnemyLv46door, V::EnemyLv46door2, V::EnemyLv46door2MergeBall}, {46}, 0},
         {"world 48's flight", {V::BeanLv48Fly}, {48}, 1},
         {"world 42's clown", {V::BeanLv42ClownDown}, {42}, 1},
@@ -213,8 +213,8 @@ TEST(Stretches, EachStartHasItsEndAndNoArcFliesOverEither) {
 }
 
 // The shots: each row of a world's shots lands the ball where its parts stand (world 44's on the
-// goal's nets, world 28's through the hoop's stands, over its nets), and each part stands where a
-// shot puts it.
+// goal's nets, past the keeper's hands, world 28's through the hoop's stands, over its nets), and
+// each part stands where a shot puts it.
 TEST(Shots, EachShotStandsWithItsPartsAndEachPartWithItsShot) {
     const int32_t ground = 0;  // a cell the case leaves to the segment
     struct Case {
@@ -224,11 +224,12 @@ TEST(Shots, EachShotStandsWithItsPartsAndEachPartWithItsShot) {
     };
     const auto of = [](V value) { return static_cast<int32_t>(value); };
     const int32_t net = of(V::BeanLv44_Net);
+    const int32_t hand = of(V::BeanLv44_Hand);
     const int32_t centre = of(V::BeanLv28BasketballStandsCenter);
     const int32_t hoopNet = of(V::BeanLv28Net);
     const int32_t simNet = of(V::BeanSimulationNet);
     const std::vector<Case> cases = {
-        {44, V::BeanLv44ShootBall, {{8, {net, net, net, net, net}}}},
+        {44, V::BeanLv44ShootBall, {{6, {hand, hand, hand, hand, hand}}, {8, {net, net, net, net, net}}}},
         {28, V::BeanLv28BouncePlate,
          {{2, {simNet, hoopNet, ground, hoopNet, simNet}},
           {4, {of(V::BeanLv28BasketballStandsLeft), centre, centre, centre, of(V::BeanLv28BasketballStandsRight)}}}},
