@@ -87,6 +87,8 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::BeanSimulationNet, Kind::Hole, true, Shape::Own},
         {TileVal::BeanLv28Button, Kind::Floor, true, Shape::Own},
         {TileVal::BeanLv44_Hand, Kind::Hole, true, Shape::Own},  // only under a shot's arc
+        {TileVal::EnemyLv46door2, Kind::Floor, false, Shape::Own},
+        {TileVal::EnemyLv46door2MergeBall, Kind::Floor, false, Shape::Own},
         {TileVal::BeanLv32EndReverse, Kind::Floor, true, Shape::Own},
         // Left out, each for its own reason.
         {TileVal::PickupStarJump, Kind::Jump, false, Shape::Own},
