@@ -131,7 +131,6 @@ void Ball::Initialize(float x, float y, float z) {
     }
     m_pitchLowered = false;
     mBallSpeedcoefficient = 1.0f;
-    m_frameRows = 0.0f;
     mJumpState = JumpState::Normal;
     inSuperJump = false;
     mBackTileNumber = 0;

@@ -155,6 +155,7 @@ private:
     void Steer(float dt);
     void HoldSteering() { m_targetX = m_position.x; }
     void Contacts(bool onFloor, bool secondFloorRolling);
+    bool JumpedOffPassedPad(float yBefore);
     void PickupsOnly();
     void CheckPitch();
     void Hooks(Tile* tile, engine::Vector3 displacement);
@@ -176,7 +177,6 @@ private:
     engine::Vector3 m_moveVector;  // per second; z > 0 falls
     State m_steppedState = State::Waiting;
     float m_stateRows = 0.0f;  // rows travelled since the state was entered
-    float m_frameRows = 0.0f;  // rows travelled forward in this frame's step
     float m_x0 = 0.0f;
     float m_y0 = 0.0f;
     float m_z0 = 0.0f;

@@ -154,7 +154,6 @@ float Ball::Forward(float dt, bool backwards) {
     const float dy = mPauseBall ? 0.0f : m_velocity * mBallSpeedcoefficient * dt;
     m_position.y += backwards ? -dy : dy;
     m_stateRows += std::fabs(dy);
-    m_frameRows = dy;
     return dy;
 }
 
@@ -272,6 +271,7 @@ void Ball::StepState(float dt) {
 // Rolling on a floor: steer, roll on, keep the floor height exactly, then meet the tile.
 void Ball::StepFloor(float dt, bool secondFloor) {
     Steer(dt);
+    const float yBefore = m_position.y;
     Forward(dt);
     if (state == State::BrideUp) {
         m_position.z = Lerp(m_z0, BridgeZ, std::min(1.0f, m_stateRows));
@@ -281,6 +281,9 @@ void Ball::StepFloor(float dt, bool secondFloor) {
         m_position.z = secondFloor ? SecondFloorZ : MainFloorZ;
     }
     RefreshPosition();
+    if (JumpedOffPassedPad(yBefore)) {
+        return;
+    }
     Contacts(true, secondFloor);
     if (state == State::BrideDown && m_stateRows >= 1.0f) {
         EnterState(State::Rolling);
@@ -558,9 +561,7 @@ void Ball::Contacts(bool onFloor, bool secondFloorRolling) {
     if (facts.isUntouchedMover) {
         track->TouchMover(tile, m_position.y);
     }
-    // A pad throws the ball from its row's second half; a ball whose steps are longer than half a
-    // row (fast, on coarse frames) may step from the first half off the row: it goes from here.
-    if (facts.isJump && (RowPercent() >= 0.5f || RowPercent() + m_frameRows >= 1.0f)) {
+    if (facts.isJump && RowPercent() >= 0.5f) {
         Jump(tile, false, false);
         return;
     }
@@ -568,6 +569,22 @@ void Ball::Contacts(bool onFloor, bool secondFloorRolling) {
         track->TileIsSolid(RowNum(), TileNum(), false)) {
         EnterState(State::SecondFloorFallDown);
     }
+}
+
+// A step long enough (a fast ball, a long frame) carries the ball off a jump tile's row before it
+// is seen past the middle: it is thrown from that tile all the same, as a slower one would be.
+bool Ball::JumpedOffPassedPad(float yBefore) {
+    const int32_t rowBefore = static_cast<int32_t>(std::floor(yBefore));
+    if (track == nullptr || m_isDead || !IsFloorState() || yBefore - static_cast<float>(rowBefore) >= 0.5f ||
+        static_cast<int32_t>(std::floor(m_position.y)) == rowBefore) {
+        return false;
+    }
+    Tile* passed = track->TileAt(rowBefore, TileNum());
+    if (passed == nullptr || track->IsHidden(passed) || !track->Facts(passed).isJump) {
+        return false;
+    }
+    Jump(passed, false, false);
+    return true;
 }
 
 void Ball::CheckPitch() {

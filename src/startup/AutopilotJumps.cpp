@@ -3,6 +3,7 @@
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileReading.h"
 #include "run/GameInput.h"
+#include "startup/AutopilotShots.h"
 
 namespace game {
 
@@ -12,6 +13,14 @@ bool SeeByValue(const Tile& tile, Autopilot::Sight& sight) {
         sight.cell = Autopilot::Cell::Floor;
         // A gift not yet taken is steered for as a gem is.
         sight.gem = reading.gift && !tile.isEat;
+        return true;
+    }
+    if (SeesOpenedWall(tile, sight)) {
+        return true;
+    }
+    // A bean in plain ground that the levels hold as floor (world 44's net) is rolled over.
+    if (tile.type == TileType::Bean && reading.kind == TileReading::Kind::Floor && reading.Placeable()) {
+        sight.cell = Autopilot::Cell::Floor;
         return true;
     }
     const bool borne = (tile.type == TileType::Enemy && tile.IsJump) || tile.type == TileType::Bean;

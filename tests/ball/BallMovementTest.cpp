@@ -208,7 +208,9 @@ TEST_F(BallMovementTest, AFastBallTakesOffFromAPadItsStepsCarryOverTheHalfOf) {
                 takeOffRow = b.RowNum();
             }
         }
-        EXPECT_EQ(takeOffRow, 6);
+        // Thrown from the pad: seen on its row, or on the next where the step carried it past.
+        EXPECT_GE(takeOffRow, 6);
+        EXPECT_LE(takeOffRow, 7);
         EXPECT_EQ(b.state, State::Landing);  // the last step of the arc may carry it into the row after
         EXPECT_GE(b.RowNum(), 10);
         EXPECT_LE(b.RowNum(), 11);
@@ -280,6 +282,36 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{"Super", TileVal::EnemySuperJumper, true, false, false, JumpState::SuperJump, 8.0f,
                                3.5f, true, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A fast ball (a shot's doubled speed) on a long frame may be carried off a pad's row in one step
+// before it is seen past the middle: the pad throws it all the same, from its own row.
+TEST_F(BallMovementTest, APadABallIsCarriedOffInOneStepStillThrowsIt) {
+    track.Ground(0, 40);
+    HandCell pad;
+    pad.val = TileVal::Jump;
+    pad.isJump = true;
+    track.Put(6, 2, pad);
+    Ball& b = MakeBall();
+    RecordingBall& rec = Record();
+    run->Press();
+    StepUntil([&] { return b.RowNum() == 6; }, 400);
+    ASSERT_EQ(b.RowNum(), 6);
+    ASSERT_LT(b.RowPercent(), 0.5f);
+    const float y = Ball::Position.y;
+    run->Frame();
+    const float perFrame = Ball::Position.y - y;
+    ASSERT_GT(perFrame, 0.0f);
+    ASSERT_EQ(b.state, State::Rolling);
+    if (b.RowPercent() >= 0.5f) {
+        GTEST_SKIP() << "the frame came past the middle";
+    }
+    // The next step goes on from short of the middle to past the row's end.
+    dt = kDt * (7.2f - Ball::Position.y) / perFrame;
+    run->Frame();
+    EXPECT_EQ(b.state, State::Jumping);
+    EXPECT_EQ(rec.lastJumpTile, track.AsTile(6, 2));
+    EXPECT_EQ(track.Cell(6, 2)->jumps, 1);
+}
 
 TEST_F(BallMovementTest, SecondFloorPadJumpsAroundTheSecondFloor) {
     for (int32_t r = 0; r <= 40; ++r) {

@@ -12,6 +12,7 @@
 #include "level/tiles/Tile.h"
 #include "run/GameInput.h"
 #include "startup/AutopilotJumps.h"
+#include "startup/AutopilotShots.h"
 
 namespace {
 
@@ -265,6 +266,21 @@ TEST_F(AutopilotSweepTest, ReadsTheBeansOfReversingAndFlightAndSteersReversedBet
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv48Fly);  // a flight: a pad of its own rows
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
     EXPECT_EQ(Autopilot::See(tile).jumpRows, 20);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv42ClownDown);  // world 42's clown throws it 6 rows
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
+    EXPECT_EQ(Autopilot::See(tile).jumpRows, 6);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv44ShootBall);  // world 44's shot: a super jump
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
+    EXPECT_EQ(Autopilot::See(tile).jumpRows, 8);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv44_Net);  // its goal's net is rolled into
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv28BouncePlate);  // world 28's plate: at the hoop
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
+    EXPECT_EQ(Autopilot::See(tile).jumpRows, 5);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv28BasketballStandsCenter);
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanLv28Net);  // a net is kept off
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Other);
     const float width = game::GameInput::screenWidth;
     game::GameInput::m_IsReverse = false;
     EXPECT_FLOAT_EQ(game::Steered(width * 0.25f), width * 0.25f);
@@ -306,6 +322,45 @@ TEST_F(AutopilotSweepTest, ReadsTheSecondFloorAndItsPipesFromTheBallsFloor) {
     EXPECT_EQ(rows[1][4].jumpRows, 4);
     EXPECT_EQ(rows[5][2].cell, Cell::Jump);
     EXPECT_EQ(rows[5][2].jumpRows, 4);
+}
+
+// World 28's gate: the wall a button before it opens is rolled through, seen as the button's
+// search finds it (the first row of walls within ten rows of the button), or once it is open; a
+// wall no button opens, or a second row of walls, is kept off.
+TEST_F(AutopilotSweepTest, SeesTheWallAButtonOpensAsFloor) {
+    using V = game::TileVal;
+    const auto make = [this](V value, game::TileType type) {
+        game::Tile* tile = Enemy(value == V::EnemyLv28Wall2 ? game::TileDangerType::EnemyLv28Wall2
+                                                            : game::TileDangerType::BeanLv28Button);
+        tile->type = type;
+        tile->TypeVal = static_cast<int32_t>(value);
+        return tile;
+    };
+    for (bool button : {true, false}) {
+        SCOPED_TRACE(button ? "a button before it" : "no button");
+        std::vector<std::array<const game::Tile*, Autopilot::kLanes>> tiles(8);
+        Autopilot::Rows rows(8);
+        for (int32_t lane = 0; lane < Autopilot::kLanes && button; ++lane) {
+            tiles[1][static_cast<size_t>(lane)] = make(V::BeanLv28Button, game::TileType::Bean);
+        }
+        tiles[3][2] = make(V::EnemyLv28Wall2, game::TileType::Enemy);
+        tiles[6][2] = make(V::EnemyLv28Wall2, game::TileType::Enemy);  // the search stops at the first
+        for (size_t row = 0; row < tiles.size(); ++row) {
+            for (size_t lane = 0; lane < Autopilot::kLanes; ++lane) {
+                rows[row][lane] = Autopilot::See(tiles[row][lane]);
+            }
+        }
+        if (button) {
+            EXPECT_EQ(rows[1][0].cell, Cell::Floor);
+        }
+        EXPECT_EQ(rows[3][2].cell, Cell::Danger);
+        game::SeeWallsButtonsOpen(tiles, rows);
+        EXPECT_EQ(rows[3][2].cell, button ? Cell::Floor : Cell::Danger);
+        EXPECT_EQ(rows[6][2].cell, Cell::Danger);
+    }
+    game::Tile* open = make(V::EnemyLv28Wall2, game::TileType::Enemy);
+    open->IsShootBall = true;  // the button opened it
+    EXPECT_EQ(Autopilot::See(open).cell, Cell::Floor);
 }
 
 }  // namespace

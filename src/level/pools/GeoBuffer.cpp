@@ -7,8 +7,11 @@
 #include "engine/runtime/Format.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Renderer.h"
 #include "foundation/GameLog.h"
+#include "foundation/TransformUtils.h"
 #include "level/GameManagerState.h"
+#include "level/animation/ParticleSpinRoutines.h"
 #include "level/pools/RootTile.h"
 #include "level/tiles/Tile.h"
 #include "level/tiles/FinishManager.h"
@@ -163,6 +166,13 @@ void BufferManager::GeoBuffer::CreateGeo() {
                     object->AddComponent<CollectionTextAnimator>();
                 }
                 CollectionTextAnimator::PrepareTextParent();
+            } else if (Type.prefabName == PrefabName::BeanLv44_Net) {
+                // The net's routine fades a copy of its own of the net's material, from 0.
+                engine::Transform* net = TransformUtils::FindPath(instance, ParticleSpinRoutines::kNetPath);
+                auto* renderer = TransformUtils::Component<engine::MeshRenderer>(net);
+                if (const auto material = renderer != nullptr ? renderer->material() : nullptr) {
+                    material->SetFloat(ParticleSpinRoutines::kNetProperty, 0.0f);
+                }
             }
             KeepFrameLists(instance, IsAdditionKind(Type.prefabType));
         }

@@ -1,5 +1,7 @@
 #include "level/tiles/TileDisplay.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <stdexcept>
 
@@ -80,9 +82,22 @@ void SetAdditionMaterial(Tile& tile, const char* word, bool isBase) {
     }
 }
 
+// The addition's own sound, among its hidden parts too: a routine that hid the addition as the
+// ball left it (the clown's window) leaves it hidden under its root, and the pool lends it so.
 engine::AudioSource* AudioUnder(engine::Transform* addition, std::string_view name) {
-    engine::Transform* found = TransformUtils::Find(name, addition);
-    return TransformUtils::Component<engine::AudioSource>(found);
+    std::vector<engine::Transform*>& nodes = g_materialNodes;
+    addition->Walk(true, nodes);
+    for (size_t i = 1; i < nodes.size(); ++i) {
+        const std::string& own = nodes[i]->gameObject()->name;
+        const bool same = own.size() == name.size() &&
+                          std::equal(own.begin(), own.end(), name.begin(), [](char a, char b) {
+                              return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                          });
+        if (same) {
+            return TransformUtils::Component<engine::AudioSource>(nodes[i]);
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace

@@ -449,6 +449,71 @@ TileReading Read(int32_t value) {
         reading.jumpRows = TileReading::kFlightRows;
         return reading;
     }
+    if (value == static_cast<int32_t>(TileVal::BeanLv42ClownDown)) {
+        // World 42's clown: it rises out of the gap under its row and throws the ball over its
+        // own arc.
+        reading.kind = TileReading::Kind::Jump;
+        reading.jumpRows = TileReading::kClownRows;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::EnemyLv46door2) ||
+        value == static_cast<int32_t>(TileVal::EnemyLv46door2MergeBall)) {
+        // World 46's clone door and its merge, beans in plain ground.
+        reading.kind = TileReading::Kind::Floor;
+        reading.notPlaceable =
+            value == static_cast<int32_t>(TileVal::EnemyLv46door2)
+                ? "world 46's clone door: from it a second ball rolls mirrored across the track, on the lane "
+                  "opposite the ball's, until the merge; neither the path check nor the autopilot follows the "
+                  "mirrored ball's cells, and the door makes that ball while the ball rolls"
+                : "the clone ball's merge: it only ends what a clone door starts, and the door is left out";
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv28BouncePlate)) {
+        // World 28's bounce plate throws the ball as a pad does, at the hoop: the stands on the
+        // arc's last row shoot it down onto the floor of the row after.
+        reading.kind = TileReading::Kind::Jump;
+        reading.jumpRows = TileReading::kHoopRows;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv28BasketballStandsLeft) ||
+        value == static_cast<int32_t>(TileVal::BeanLv28BasketballStandsCenter) ||
+        value == static_cast<int32_t>(TileVal::BeanLv28BasketballStandsRight)) {
+        // A hoop's stands: a ball over a lane's middle is shot down onto that lane, one off it
+        // falls; the outer ones mark the cell beyond them, off the track.
+        reading.kind = TileReading::Kind::Floor;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv28Net) || value == static_cast<int32_t>(TileVal::BeanSimulationNet)) {
+        // A net kills a ball that rolls or flies over it, but for one a bounce plate threw: it
+        // stands only under a plate's arc, read as the gap that arc flies over.
+        reading.kind = TileReading::Kind::Hole;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv28Button)) {
+        // World 28's button in plain ground: rolled over, it opens the walls of the first row of
+        // them within the ten rows from its own.
+        reading.kind = TileReading::Kind::Floor;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv44ShootBall)) {
+        // World 44's shot: rolled onto, it doubles the ball's speed for the rest of the run and
+        // throws it as a super jump does.
+        reading.kind = TileReading::Kind::Jump;
+        reading.jumpRows = GameManagerConstants::SuperJumpDistance;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv44_Hand)) {
+        // World 44's keeper's hand kills a ball that rolls or flies over it, but for one a super
+        // jump threw, which it throws back six rows: it stands only under a shot's arc, that far
+        // past the shot's row, read as the gap the arc flies over.
+        reading.kind = TileReading::Kind::Hole;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::BeanLv44_Net)) {
+        // World 44's goal net, in plain ground: the ball rolls into it and its sparks fly.
+        reading.kind = TileReading::Kind::Floor;
+        return reading;
+    }
     if (const int32_t rows = LongJumpRows(a.dangerType); rows > 0 && a.type == TileType::Enemy) {
         // Rolled onto, it throws the ball as a pad does, over its own distance.
         reading.kind = TileReading::Kind::Jump;

@@ -56,6 +56,13 @@ struct TileReading {
     // Rows from a flight's bean to where the ball comes down: it rises over two rows, flies level
     // until 18 rows past the bean's and comes down over two more.
     static constexpr int32_t kFlightRows = 20;
+    // Rows world 42's clown throws the ball that rolls onto it.
+    static constexpr int32_t kClownRows = 6;
+    // Rows from world 28's bounce plate to the row its hoop's stands shoot the ball down onto: a
+    // jump's arc, the stands on its last row, then one row of the shot.
+    static constexpr int32_t kHoopRows = 5;
+    // Rows a net's catch throws a super-jumping ball back.
+    static constexpr int32_t kCatchRows = 6;
     // Rolled over, it turns the steering round (a reversed stretch's start) or back (its end).
     bool reverses = false;
     // An enemy of one later world's own theme (that world's number, 0: none). Its kill test and

@@ -1034,6 +1034,39 @@ TEST_F(TileAnimatorSetupTest, CachedEnemiesTakeTheirPartsFromThePartCache) {
     GameManagerState::additionDic.clear();
 }
 
+// The clown's window hides it as the ball leaves it behind, and the pool lends it again as it is:
+// lent hidden, the clown still has its sound, which its window plays as it rises.
+TEST_F(TileAnimatorSetupTest, AClownLentHiddenStillHasItsSound) {
+    engine::AudioSource* sound = nullptr;
+    AdditionPartCache cache;
+    engine::Transform* clown = engine::GameObject::Create("clown")->transform();
+    sound = Child(clown, "sound")->gameObject()->AddComponent<engine::AudioSource>();
+    cache.anim = Child(clown, "anim");
+    cache.altAnim = Child(clown, "altAnim");
+    templates[PrefabName::TileX] = [] { return engine::GameObject::Create("ground")->transform(); };
+    TileExternals::GetGeo = [this, clown, &cache](const PrefabID& id) -> engine::Transform* {
+        if (id.prefabName != PrefabName::BeanLv42ClownDown) {
+            return templates[id.prefabName]();
+        }
+        GameManagerState::additionDic[clown] = cache;
+        return clown;
+    };
+    for (bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "lent hidden" : "lent shown");
+        grid.clear();
+        GameManagerState::additionDic.clear();
+        clown->gameObject()->SetActive(!hidden);
+        Tile* tile = NewTile(mathutils::IntTrio(0, 3, 2));
+        tile->animType = TileAnimType::BeanLv42ClownDown;
+        tile->CreateTile(PrefabType::Ground, PrefabName::TileX, MN::General, 0.0f);
+        tile->AddToTile(PrefabType::Bean, PrefabName::BeanLv42ClownDown);
+        tile->HasAudio = true;
+        TileDisplay::Display(*tile);
+        EXPECT_EQ(tile->AudioPlayer.Get(), sound);
+    }
+    GameManagerState::additionDic.clear();
+}
+
 // A Tesla tower takes its tower and up to three rings of "altAnim"; a template short of them
 // still shows, and its routine later reports the segments it lacks.
 TEST_F(TileAnimatorSetupTest, ATeslaTowerWithoutItsRingsShowsWithTheSegmentsItHas) {

@@ -76,6 +76,19 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::EnemySuccessiveJump, Kind::Jump, true, Shape::Own},
         {TileVal::BeanLv32StartReverse, Kind::Floor, true, Shape::Own},
         {TileVal::BeanLv48Fly, Kind::Jump, true, Shape::Own},
+        {TileVal::BeanLv42ClownDown, Kind::Jump, true, Shape::Own},
+        {TileVal::BeanLv44ShootBall, Kind::Jump, true, Shape::Own},
+        {TileVal::BeanLv44_Net, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv28BouncePlate, Kind::Jump, true, Shape::Own},
+        {TileVal::BeanLv28BasketballStandsLeft, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv28BasketballStandsCenter, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv28BasketballStandsRight, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv28Net, Kind::Hole, true, Shape::Own},  // only under a plate's arc
+        {TileVal::BeanSimulationNet, Kind::Hole, true, Shape::Own},
+        {TileVal::BeanLv28Button, Kind::Floor, true, Shape::Own},
+        {TileVal::BeanLv44_Hand, Kind::Hole, true, Shape::Own},  // only under a shot's arc
+        {TileVal::EnemyLv46door2, Kind::Floor, false, Shape::Own},
+        {TileVal::EnemyLv46door2MergeBall, Kind::Floor, false, Shape::Own},
         {TileVal::BeanLv32EndReverse, Kind::Floor, true, Shape::Own},
         // Left out, each for its own reason.
         {TileVal::PickupStarJump, Kind::Jump, false, Shape::Own},
@@ -154,6 +167,9 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_FLOAT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv25Accelerate)).speedFactor, 2.0f);
     EXPECT_FLOAT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv25Deceleration)).speedFactor, 0.5f);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv25BrigdeDown)).edgesStretch);
+    EXPECT_EQ(rowsOf(TileVal::BeanLv42ClownDown), 6);
+    EXPECT_EQ(rowsOf(TileVal::BeanLv44ShootBall), 8);  // a super jump's
+    EXPECT_EQ(rowsOf(TileVal::BeanLv28BouncePlate), 4 + 1);  // a jump's arc, then the hoop's shot
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).slides);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupSliderRight)).pickup);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::PickupAirBig)).pickup);

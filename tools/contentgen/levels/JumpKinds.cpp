@@ -5,6 +5,7 @@
 
 #include "contentgen/levels/LevelsStep.h"
 #include "contentgen/levels/SpeedBeans.h"
+#include "contentgen/levels/ShotKinds.h"
 #include "engine/runtime/EnumNames.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
@@ -83,6 +84,8 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
     } else if (reading.kind == game::TileReading::Kind::Floor && reading.pickup && !reading.secondFloor) {
         plan.sprinkles.push_back(value);
         plan.pickups.push_back(value);
+    } else if (StandsWithShot(value)) {
+        // placed with the world's shot
     } else {
         row.Fail("\"" + name + "\" is no long jump, speed bean or moving or air gem");
     }
@@ -122,6 +125,9 @@ void AddWorldKinds(std::vector<WorldPlan>& plans, const DataFile& kinds) {
         if (plan.gift != 0 && plan.stretchStart == 0) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " has a gift box but no stretch to hold it");
         }
+        if (const char* fault = ShotFault(plan); fault != nullptr) {
+            kinds.Fail(0, "world " + std::to_string(plan.world) + " " + fault);
+        }
         if (!plan.longJumps.empty() && plan.jumps == 0) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " has long jumps but no jump rows");
         }
@@ -141,6 +147,9 @@ JumpGrid JumpsOf(const SegmentValues& values) {
 int32_t DrawLongJump(const WorldPlan& plan, Draw& draw, int32_t room) {
     if (plan.longJumps.empty() || !draw.Percent(kLongJumpPercent)) {
         return 0;
+    }
+    if (const int32_t shot = DrawShot(plan, draw, room); shot != 0) {
+        return shot;  // a world's own shot before the generic long jumps
     }
     // A flight needs most of a segment: where one fits, it is drawn first.
     for (int32_t jump : plan.longJumps) {

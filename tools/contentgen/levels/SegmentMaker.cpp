@@ -8,6 +8,7 @@
 #include "contentgen/ContentError.h"
 #include "contentgen/levels/JumpKinds.h"
 #include "contentgen/levels/SpeedBeans.h"
+#include "contentgen/levels/ShotKinds.h"
 #include "contentgen/levels/ThemeEnemyPlaces.h"
 #include "contentgen/pools/PoolDemand.h"
 #include "level/LevelBucket.h"
@@ -285,7 +286,9 @@ CellGrid CellsOf(const SegmentValues& values) {
         }
     }
     ReadSections(values, cells);
-    return ApplySpreads(cells, spreads);
+    CellGrid spread = ApplySpreads(cells, spreads);
+    OpenWalls(values, spread);
+    return spread;
 }
 
 FloorGrid FloorsOf(const SegmentValues& values) {
@@ -345,7 +348,7 @@ std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool nee
             }
         }
         const CellKind spine = cells[row][kSpineLane];
-        if (needsSpine && !carried[row] && spine != CellKind::Floor && spine != CellKind::Jump &&
+        if (needsSpine && !carried[row] && !ShotFliesOver(values, static_cast<int32_t>(row)) && spine != CellKind::Floor && spine != CellKind::Jump &&
             spine != CellKind::CarryIn && spine != CellKind::CarryOut) {
             return "row " + std::to_string(row) + " breaks the spine lane";
         }
@@ -521,7 +524,8 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
                 }
             }
             PlaceAirGems(values, plan, draw, row + 1, row + padRows - 1);
-            row += padRows + 2;
+            const int32_t partRows = PlaceShotParts(values, plan, row, longJump, last);
+            row += padRows + 2 + partRows;
             continue;
         }
         if (roll < plan.jumps + plan.holes) {

@@ -56,7 +56,7 @@ const std::vector<Family>& Families() {
          {V::BeanLv28BasketballStandsLeft, V::BeanLv28BasketballStandsRight, V::BeanLv28BasketballStandsCenter,
           V::BeanLv28Net, V::BeanSimulationNet, V::BeanLv28Button},
          {28},
-         0},
+         5},
         {"the beans' jumps",
          {V::BeanLv28BouncePlate, V::BeanJump10Tile, V::BeanBack6Tile, V::BeanLv34Jump1Tile, V::BeanLv42ClownDown,
           V::BeanLv44ShootBall, V::BeanDouableJumpTile},
@@ -68,9 +68,12 @@ const std::vector<Family>& Families() {
          {34},
          3},
         {"world 40's buttons", {V::BeanLv40ShowButton, V::BeanLv40HideButton}, {40}, 2},
-        {"world 44's net and hand", {V::BeanLv44_Net, V::BeanLv44_Hand}, {44}, 0},
+        {"world 44's net and hand", {V::BeanLv44_Net, V::BeanLv44_Hand}, {44}, 2},
         {"world 46's doors and clone ball", {V::EnemyLv46door, V::EnemyLv46door2, V::EnemyLv46door2MergeBall}, {46}, 0},
         {"world 48's flight", {V::BeanLv48Fly}, {48}, 1},
+        {"world 42's clown", {V::BeanLv42ClownDown}, {42}, 1},
+        {"world 44's shot", {V::BeanLv44ShootBall}, {44}, 1},
+        {"world 28's bounce plate", {V::BeanLv28BouncePlate}, {28}, 1},
     };
     return families;
 }
@@ -213,6 +216,105 @@ TEST(Stretches, EachStartHasItsEndAndNoArcFliesOverEither) {
         }
         EXPECT_GT(stretches, 0);
         fs::remove_all(out);
+    }
+}
+
+// The shots: each row of a world's shots lands the ball where its parts stand (world 44's on the
+// goal's nets, past the keeper's hands, world 28's through the hoop's stands, over its nets), and
+// each part stands where a shot puts it.
+TEST(Shots, EachShotStandsWithItsPartsAndEachPartWithItsShot) {
+    const int32_t ground = 0;  // a cell the case leaves to the segment
+    struct Case {
+        int32_t world;
+        V shot;
+        std::vector<std::pair<int32_t, ValueRow>> parts;  // rows after the shot's, and what they hold
+    };
+    const auto of = [](V value) { return static_cast<int32_t>(value); };
+    const int32_t net = of(V::BeanLv44_Net);
+    const int32_t hand = of(V::BeanLv44_Hand);
+    const int32_t centre = of(V::BeanLv28BasketballStandsCenter);
+    const int32_t hoopNet = of(V::BeanLv28Net);
+    const int32_t simNet = of(V::BeanSimulationNet);
+    const std::vector<Case> cases = {
+        {44, V::BeanLv44ShootBall, {{6, {hand, hand, hand, hand, hand}}, {8, {net, net, net, net, net}}}},
+        {28, V::BeanLv28BouncePlate,
+         {{2, {simNet, hoopNet, ground, hoopNet, simNet}},
+          {4, {of(V::BeanLv28BasketballStandsLeft), centre, centre, centre, of(V::BeanLv28BasketballStandsRight)}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("world " + std::to_string(c.world));
+        const fs::path out = fs::temp_directory_path() /
+                             ("tile-families-shots-" + std::to_string(c.world) + "-" + std::to_string(::getpid()));
+        Context context(DataRoot(), out);
+        const auto plans = ReadPlannedWorlds(context);
+        const WorldPlan& plan = plans.at(static_cast<size_t>(c.world - 1));
+        const int32_t shot = of(c.shot);
+        std::set<int32_t> partValues;
+        for (const auto& [rows, cells] : c.parts) {
+            partValues.insert(cells.begin(), cells.end());
+        }
+        partValues.erase(ground);
+        int32_t shots = 0;
+        int32_t parts = 0;
+        for (const SegmentValues& values :
+             MakeWorld(context, plan, GoalLengths(context).at(static_cast<size_t>(c.world - 1))).level) {
+            std::set<std::pair<int32_t, int32_t>> placed;  // the cells the shots put their parts on
+            for (int32_t row = 0; row < static_cast<int32_t>(values.size()); ++row) {
+                const ValueRow& cells = values[static_cast<size_t>(row)];
+                if (std::count(cells.begin(), cells.end(), shot) == 0) {
+                    continue;
+                }
+                EXPECT_EQ(std::count(cells.begin(), cells.end(), shot), kLanes) << "row " << row;
+                shots += 1;
+                for (const auto& [rows, expected] : c.parts) {
+                    ASSERT_LT(row + rows, static_cast<int32_t>(values.size()));
+                    for (int32_t lane = 0; lane < kLanes; ++lane) {
+                        const int32_t want = expected[static_cast<size_t>(lane)];
+                        if (want != ground) {
+                            EXPECT_EQ(values[static_cast<size_t>(row + rows)][static_cast<size_t>(lane)], want)
+                                << "the shot of row " << row << ", row " << row + rows << " lane " << lane;
+                            placed.emplace(row + rows, lane);
+                        }
+                    }
+                }
+            }
+            for (int32_t row = 0; row < static_cast<int32_t>(values.size()); ++row) {
+                for (int32_t lane = 0; lane < kLanes; ++lane) {
+                    if (partValues.count(values[static_cast<size_t>(row)][static_cast<size_t>(lane)]) != 0) {
+                        parts += 1;
+                        EXPECT_EQ(placed.count({row, lane}), 1u) << "row " << row << " lane " << lane << " stands with no shot";
+                    }
+                }
+            }
+        }
+        EXPECT_GT(shots, 0);
+        EXPECT_GT(parts, 0);
+        fs::remove_all(out);
+    }
+}
+
+// World 28's gate: a row of buttons opens the wall on the spine two rows on, whose sides stay
+// deadly; without the buttons, or with the wall past their search, no path goes through.
+TEST(Shots, AButtonsRowOpensTheWallOfTheGateAfterIt) {
+    const int32_t ground = static_cast<int32_t>(V::Ground);
+    const int32_t empty = static_cast<int32_t>(V::Empty);
+    const int32_t wall = static_cast<int32_t>(V::EnemyLv28Wall2);
+    const int32_t button = static_cast<int32_t>(V::BeanLv28Button);
+    struct Case {
+        const char* what;
+        int32_t buttonRow;  // -1: none
+        int32_t gateRow;
+        bool passable;
+    };
+    for (const Case& c : {Case{"buttons two rows before", 2, 4, true}, Case{"no buttons", -1, 4, false},
+                          Case{"past the buttons' search", 2, 12, false}}) {
+        SegmentValues values(16, ValueRow{ground, ground, ground, ground, ground});
+        if (c.buttonRow >= 0) {
+            values[static_cast<size_t>(c.buttonRow)].fill(button);
+        }
+        values[static_cast<size_t>(c.gateRow)] = ValueRow{empty, ground, wall, ground, empty};
+        const PathVerdict verdict = CheckPath(CellsOf(values), Reach::OfBall(), FloorsOf(values), JumpsOf(values));
+        EXPECT_EQ(verdict.passable, c.passable) << c.what << ": " << verdict.reason;
     }
 }
 
