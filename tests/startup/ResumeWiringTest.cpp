@@ -84,7 +84,10 @@ TEST_F(HeadlessRunTest, TheResumeDialogAsksTheDataServiceAndShowsOneOutcome) {
     ASSERT_TRUE(Views().IsViewOpen("ResumeProgressViewModule"));
     run->TapObject(resume);  // the dialog closes as its button is pressed
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Views().IsViewOpen("ProcessingViewModule") && std::chrono::steady_clock::now() < end) {
+    // The answer comes on the service's own thread: wait for the outcome, not only for the
+    // processing page, which a loaded machine may not have opened yet.
+    while ((Views().IsViewOpen("ProcessingViewModule") || !Views().IsViewOpen("DialogYesViewModule")) &&
+           std::chrono::steady_clock::now() < end) {
         run->StepFrame();
     }
     EXPECT_GE(requests.load(), 1);
