@@ -449,6 +449,33 @@ void PlayAsANewPlayer(game::HeadlessRun& run, const Watch& watch, std::vector<st
     if (!SeenOnOverlay().contains("ball_add_tweener") || !SeenOnOverlay().contains("sp_ball_icon")) {
         problems.push_back("reach: the level unlocked by the popup's video with few balls showed no bonus balls");
     }
+    // The unlock popup of each kind of locked level (keys, tokens, diamonds), chosen on the home
+    // page offline (its clock then runs: shown part run down) and with a video loaded, every
+    // button tapped once.
+    for (const bool online : {false, true}) {
+        LoadAds(online);
+        for (const int32_t level : {4, 11, 50}) {
+            using State = game::UnlockDataModule::eLockState;
+            const State state = game::UnlockDataModule::GetLockState(level);
+            if ((state != State::LOCK && state != State::VIDEO_TOKENS && state != State::VIDEO_BUY) ||
+                !bench::ReturnToMenu(run)) {
+                continue;  // unlocked by a tap of the pass before
+            }
+            run.ResetResult();
+            run.SetLevel(level);
+            run.Launch();
+            Step(run, watch, online ? 1.0f : 30.0f);
+            if (!Views().IsViewOpen("UnlockViewModule")) {
+                problems.push_back("reach: locked level " + std::to_string(level) + " chosen opened no unlock popup");
+                continue;
+            }
+            watch.look();
+            TapEveryButton(run, "UnlockViewModule", watch);
+            Views().CloseView("UnlockViewModule");
+            Step(run, watch, 0.5f);
+        }
+    }
+    LoadAds(true);
     bench::ReturnToMenu(run);
 }
 
