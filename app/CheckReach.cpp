@@ -8,6 +8,7 @@
 #include "ball/props/PropUtil.h"
 #include "diagnostics/DeviceQualityChecker.h"
 #include "engine/device/AdMediation.h"
+#include "engine/device/NativeSdk.h"
 #include "engine/runtime/Parse.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics.h"
@@ -304,7 +305,39 @@ struct Plan {
     float skill = 1.0f;  // low: it misses crowns, pickups, holes and enemies
     bool failing = false;  // steers off the track after a stretch: falls, revives
     bool shield = false;   // arms a shield before the start
+    bool asOwned = false;  // the level entered in the lock state the player holds (else opened first)
 };
+
+// The overlay's parts a player has seen on screen at the end of a frame, by name.
+std::set<std::string>& SeenOnOverlay() {
+    static std::set<std::string> seen;
+    return seen;
+}
+
+void NoteOverlay() {
+    static engine::GameObject* root = nullptr;  // the overlay's scene object lives as long as the view pool
+    static std::vector<engine::GameObject*> parts;
+    engine::GameObject* now = Views().IsViewOpen("MainViewModule") ? Views().GetViewObject("MainViewModule") : nullptr;
+    if (now == nullptr) {
+        return;
+    }
+    if (now != root) {
+        root = now;
+        parts.clear();
+        for (engine::Transform* node : root->transform()->Walk(true)) {  // shown or not yet
+            for (const char* name : {"ball_add_tweener", "sp_ball_icon", "Toast", "Toast_text"}) {
+                if (node->gameObject()->name == name) {
+                    parts.push_back(node->gameObject());
+                }
+            }
+        }
+    }
+    for (const engine::GameObject* part : parts) {
+        if (part != nullptr && part->activeInHierarchy()) {
+            SeenOnOverlay().insert(part->name);
+        }
+    }
+}
 
 // One run as a player makes it: the ball-switch strip opened and closed before the start, a
 // shield armed when asked, the pilot to the hand-over, every button of the result page it ends on.
@@ -322,12 +355,22 @@ void PlayRun(game::HeadlessRun& run, const Watch& watch, const Plan& plan, std::
             problems.push_back("reach: the menu was not reached before level " + std::to_string(level));
             return;
         }
-        game::UnlockDataModule::SetLockState(level, game::UnlockDataModule::eLockState::UNLOCK);
+        if (!plan.asOwned) {
+            game::UnlockDataModule::SetLockState(level, game::UnlockDataModule::eLockState::UNLOCK);
+        }
         run.ResetResult();
         run.SetLevel(level);
         run.Launch();
+        if (Views().IsViewOpen("UnlockViewModule") && TapShown(run, "UnlockViewModule", "btn_video")) {
+            // Locked: its unlock popup's video, which starts the level once it has paid out.
+            RunComes(run, watch);
+        }
     }
-    run.StepUntil([] { return game::GameManager::runReady; }, run.FramesFor(10.0f));
+    for (int32_t frame = 0; frame < run.FramesFor(10.0f) && !game::GameManager::runReady; ++frame) {
+        run.StepFrame();
+        watch.frame();
+        NoteOverlay();
+    }
     watch.frame();
     AnswerDialogs(run, watch);
     constexpr const char* kOverlay = "MainViewModule";
@@ -343,7 +386,15 @@ void PlayRun(game::HeadlessRun& run, const Watch& watch, const Plan& plan, std::
     int32_t frames = 0;
     const auto result = run.PlayOut([&](const game::HeadlessRun::Progress&) {
         watch.frame();
+        NoteOverlay();
         if (++frames % 30 == 0) {
+            if (!game::GameManager::GameStarted && Views().IsViewOpen("RoleFragCollectViewModule")) {
+                // The ball page a used-up trial brings over the start: its close, else closed as
+                // the tour closes a page without a way out.
+                if (!TapShown(run, "RoleFragCollectViewModule", "close") || Views().IsViewOpen("RoleFragCollectViewModule")) {
+                    Views().CloseView("RoleFragCollectViewModule");
+                }
+            }
             watch.look();
         }
     });
@@ -369,6 +420,64 @@ void ChooseQuality(game::HeadlessRun& run, const Watch& watch, game::DeviceQuali
 }
 
 }  // namespace
+
+void PlayAsANewPlayer(game::HeadlessRun& run, const Watch& watch, std::vector<std::string>& problems) {
+    LoadAds(true);
+    SeenOnOverlay().clear();
+    // The native lottery page's prize, as its answer comes over the bridge: level 3 open for a
+    // while. Chosen on the home page, its first run shows the toast that starts the while.
+    constexpr int32_t kPrizeLevel = 3;
+    const std::string prize = R"({"levelDatas":[{"levelNumber":)" + std::to_string(kPrizeLevel) + R"(,"lockedState":)" +
+                              std::to_string(static_cast<int32_t>(game::UnlockDataModule::eLockState::REWARD_TEMPORARY_UNLOCK)) +
+                              R"(}],"scene":0})";
+    if (!engine::NativeSdk::Deliver("setLevelData", prize)) {
+        problems.push_back("reach: the lottery's level prize was refused");
+    }
+    PlayRun(run, watch, {kPrizeLevel, 1.0f, false, false, true}, problems);
+    if (!SeenOnOverlay().contains("Toast")) {
+        problems.push_back("reach: the run of the level the lottery opened for a while showed no toast");
+    }
+    // Level 1 finished, so that level 2 waits on its unlock popup; then runs that fall until few
+    // balls are left, when the popup's video comes with bonus balls.
+    PlayRun(run, watch, {1, 1.0f, false, false, true}, problems);
+    for (int32_t attempt = 0; attempt < 12 && game::PropUtil::Get_Ball() > 4; ++attempt) {
+        PlayRun(run, watch, {1, 0.0f, true, false, true}, problems);
+    }
+    SeenOnOverlay().erase("ball_add_tweener");
+    SeenOnOverlay().erase("sp_ball_icon");
+    PlayRun(run, watch, {2, 1.0f, false, false, true}, problems);
+    if (!SeenOnOverlay().contains("ball_add_tweener") || !SeenOnOverlay().contains("sp_ball_icon")) {
+        problems.push_back("reach: the level unlocked by the popup's video with few balls showed no bonus balls");
+    }
+    // The unlock popup of each kind of locked level (keys, tokens, diamonds), chosen on the home
+    // page offline (its clock then runs: shown part run down) and with a video loaded, every
+    // button tapped once.
+    for (const bool online : {false, true}) {
+        LoadAds(online);
+        for (const int32_t level : {4, 11, 50}) {
+            using State = game::UnlockDataModule::eLockState;
+            const State state = game::UnlockDataModule::GetLockState(level);
+            if ((state != State::LOCK && state != State::VIDEO_TOKENS && state != State::VIDEO_BUY) ||
+                !bench::ReturnToMenu(run)) {
+                continue;  // unlocked by a tap of the pass before
+            }
+            run.ResetResult();
+            run.SetLevel(level);
+            run.Launch();
+            Step(run, watch, online ? 1.0f : 30.0f);
+            if (!Views().IsViewOpen("UnlockViewModule")) {
+                problems.push_back("reach: locked level " + std::to_string(level) + " chosen opened no unlock popup");
+                continue;
+            }
+            watch.look();
+            TapEveryButton(run, "UnlockViewModule", watch);
+            Views().CloseView("UnlockViewModule");
+            Step(run, watch, 0.5f);
+        }
+    }
+    LoadAds(true);
+    bench::ReturnToMenu(run);
+}
 
 void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::string>& problems) {
     // Online, at the quality the device chose: a death by a fall with a shield armed, revived at a

@@ -37,6 +37,12 @@ bool PlayerMeets(std::string_view page);
 // what a tap opens is stepped, then left, and the page opened again for the next button.
 void TapEveryButton(game::HeadlessRun& run, const std::string& page, const Watch& watch);
 
+// What a new player meets before the worlds are opened: a level the native lottery page granted
+// for a while (the overlay's toast), and, with few balls left, a locked level unlocked by a video
+// on its unlock popup (the overlay's bonus balls); the unlock popup of each kind of locked level,
+// offline and online. Problems are added to `problems`.
+void PlayAsANewPlayer(game::HeadlessRun& run, const Watch& watch, std::vector<std::string>& problems);
+
 // The runs and page states the plain world pass does not reach, on the same start-up. The
 // problems (a play that could not be made) are added to `problems`.
 void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::string>& problems);

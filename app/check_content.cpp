@@ -871,7 +871,9 @@ int CheckPlay(Findings& findings, const std::vector<EffectRule>& effects, const 
     }
     watch.Flush();
     watch.Sample();
-    OpenEveryPage(run, watch);  // as a new player meets them
+    std::vector<std::string> problems;
+    reach::PlayAsANewPlayer(run, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }, nullptr}, problems);
+    OpenEveryPage(run, watch);  // as a player of the first levels meets them
     int failures = 0;
     for (const int32_t world : worlds) {
         bool cameraSeen = false;
@@ -910,7 +912,6 @@ int CheckPlay(Findings& findings, const std::vector<EffectRule>& effects, const 
     }
     // The pages again, as the worlds played have left the player's store.
     OpenEveryPage(run, watch);
-    std::vector<std::string> problems;
     reach::PlayAsPlayers(run, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }, [&] { OpenEveryPage(run, watch); }},
                          problems);
     for (const std::string& problem : problems) {
