@@ -125,8 +125,9 @@ int32_t RowCount(const Autopilot::Rows& rows) {
     return std::min(static_cast<int32_t>(rows.size()), Autopilot::kMaxLookAhead);
 }
 
-// Kept on the stack: the pilot allocates nothing in a steady frame.
-void Costs(const Autopilot::Rows& rows, CostRows& cost) {
+// Kept on the stack: the pilot allocates nothing in a steady frame. A lane change `rows` ahead
+// costs `lateCost` more a row, so that a pilot who reacts late steers as soon as it sees the need.
+void Costs(const Autopilot::Rows& rows, CostRows& cost, float lateCost) {
     const int32_t count = RowCount(rows);
     const auto at = [&](int32_t row, int32_t lane) { return row >= count ? 0.0f : cost[static_cast<size_t>(row)][static_cast<size_t>(lane)]; };
     for (int32_t row = count - 1; row >= 0; --row) {
@@ -154,7 +155,8 @@ void Costs(const Autopilot::Rows& rows, CostRows& cost) {
                             continue;
                         }
                         best = std::min(best, CellCost(next[static_cast<size_t>(to)]) + at(row + 1, to) +
-                                                  kLaneCost * static_cast<float>(std::abs(to - lane)));
+                                                  kLaneCost * (1.0f + lateCost * static_cast<float>(row)) *
+                                                      static_cast<float>(std::abs(to - lane)));
                     }
                 }
             }
@@ -321,12 +323,12 @@ void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& ti
     }
 }
 
-int32_t Autopilot::Plan(const Rows& rows, int32_t lane, bool landing) {
+int32_t Autopilot::Plan(const Rows& rows, int32_t lane, bool landing, float lateCost) {
     if (RowCount(rows) < 2) {
         return lane;
     }
     CostRows cost;
-    Costs(rows, cost);
+    Costs(rows, cost, lateCost);
     const auto& here = rows[0];
     const auto& next = rows[1];
     int32_t bestLane = lane;
@@ -396,7 +398,8 @@ int32_t Autopilot::ChooseLane(int32_t row, int32_t lane, bool landing) {
             }
         }
     }
-    const int32_t to = Plan(rows, lane, landing);
+    // Its reaction lags behind what it decides: a late change of lane would come too late.
+    const int32_t to = Plan(rows, lane, landing, (1.0f - skill_) * kSlowestReaction);
     if (landing || to == lane || !Standable(rows[0][static_cast<size_t>(lane)].cell) || SlideClear(rows[0], lane, to)) {
         return to;
     }

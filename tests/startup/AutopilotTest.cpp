@@ -72,6 +72,16 @@ TEST(AutopilotPlan, SteersOntoThePathThatGetsThrough) {
     }
 }
 
+// A hole three rows ahead: a pilot that reacts at once may change lanes on the last row before
+// it, one that reacts late changes on the first row it can, so that its lag does not carry it in.
+TEST(AutopilotPlan, APilotSlowToReactSteersAsideOnTheFirstRowItCan) {
+    const Autopilot::Rows rows = Sight({".....", ".....", ".....", ".. ..", "....."});
+    EXPECT_EQ(Autopilot::Plan(rows, 2, false), 2);
+    EXPECT_EQ(Autopilot::Plan(rows, 2, false, 0.12f), 1);
+    // Nothing to steer round: it keeps its lane however late it reacts.
+    EXPECT_EQ(Autopilot::Plan(Sight({".....", ".....", ".....", "....."}), 2, false, 0.12f), 2);
+}
+
 // The sweeps come from the enemies' kinds as shown on their tiles.
 class AutopilotSweepTest : public ::testing::Test {
 protected:

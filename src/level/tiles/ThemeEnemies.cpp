@@ -115,9 +115,6 @@ bool ReadThemeEnemy(const std::string& name, const LevelConstructor::TileAttribu
                                "falls through it";
     } else if (!fits) {
         reading.notPlaceable = "its set-up makes the middle lane deadly from every side lane it may stand on";
-    } else if (world == 26) {
-        reading.notPlaceable = "an enemy of world 26's own theme: the world is planned without hazards, its teleports "
-                               "and turns being its trial";
     }
     return true;
 }

@@ -238,7 +238,8 @@ TEST(TileReading, ReadsAThemesOwnEnemiesByTheCellsTheirSetUpMarks) {
         // Up there a mark gives its cell the enemy's second-floor danger, whatever its type.
         {TileVal::Second_Enemy_656_Level52_Door1, 52, false, {{0, -1}, {0, 1}}, ""},
         {TileVal::EnemyLv37Door, 37, true, {{0, -1}, {0, 1}, {0, -2}, {0, 2}}, "middle lane deadly"},
-        {TileVal::EnemyLv26Owl, 26, false, {}, "planned without hazards"},
+        {TileVal::EnemyLv26God1, 26, false, {{-1, -1}, {-1, 1}}, ""},
+        {TileVal::EnemyLv26DaDiShuLife, 26, true, {}, ""},
     };
     for (const Case& c : cases) {
         const TileReading& reading = TileReading::Of(static_cast<int32_t>(c.value));

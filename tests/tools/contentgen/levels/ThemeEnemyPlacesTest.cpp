@@ -81,7 +81,7 @@ TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
     }
     EXPECT_GE(placedByFamily["the later worlds' own enemies"].size(), 150u);
     EXPECT_EQ(worldsByFamily["the later worlds' own enemies"],
-              (std::set<int32_t>{20, 25, 28, 30, 32, 34, 37, 40, 42, 44, 46}));
+              (std::set<int32_t>{20, 25, 26, 28, 30, 32, 34, 37, 40, 42, 44, 46}));
     EXPECT_EQ(worldsByFamily["world 48's own"], (std::set<int32_t>{48}));
     EXPECT_EQ(worldsByFamily["the packs of worlds 50 and 52"], (std::set<int32_t>{50, 52}));
     EXPECT_EQ(worldsByFamily["the packs of worlds 50 and 52, up on the second floor"], (std::set<int32_t>{50, 52, 53}));
