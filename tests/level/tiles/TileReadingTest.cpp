@@ -95,7 +95,8 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::Second_Bean_627_Level50_PipeOut, Kind::Jump, true, Shape::Own},
         {TileVal::Second_SliderLeft, Kind::Floor, false, Shape::Own},
         {TileVal::Second_MoverForwards, Kind::Other, false, Shape::Own},
-        {TileVal::SecondFloor_594_Laser, Kind::Hazard, false, Shape::LaneBefore},
+        {TileVal::SecondFloor_594_Laser, Kind::Hazard, true, Shape::LaneBefore},
+        {TileVal::Second_EnemyDestroy3, Kind::Hazard, true, Shape::Around},
         {TileVal::EnemyLaserSliderLeft, Kind::Hazard, true, Shape::LaneBefore},
         {TileVal::EnemyTallTreeSliderRight, Kind::Hazard, true, Shape::LaneBefore},
         {TileVal::EnemySnakerFrontMove, Kind::Hazard, true, Shape::Around},
@@ -164,9 +165,11 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_TRUE(of(TileVal::Bean_604_Level50_PipeOut).carryOut);
     EXPECT_FALSE(of(TileVal::Ground).carryIn || of(TileVal::Ground).carryOut || of(TileVal::Ground).secondFloor);
     for (TileVal value : {TileVal::Enemy_586_Level50GunlunLeft, TileVal::Second_MoverForwards, TileVal::Second_Crown,
-                          TileVal::SecondFloor_594_Laser}) {
+                          TileVal::Second_AirFallGround}) {
         EXPECT_EQ(of(value).notPlaceable.rfind("second floor: ", 0), 0u) << engine::EnumToString(value);
     }
+    // A piece that rises to the raised row and never kills is left out for what it is.
+    EXPECT_NE(of(TileVal::Second_AirFallGround).notPlaceable.find("never kills"), std::string::npos);
     // The packs' own enemies of the second floor stand up there, kept off as hazards.
     for (TileVal value : {TileVal::SecondFloor_590_Level50_Monster, TileVal::Second_Enemy_628_Level52_Dapao}) {
         EXPECT_TRUE(of(value).secondFloor && of(value).Placeable() && of(value).kind == Kind::Hazard)

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "contentgen/levels/LevelsStep.h"
+#include "contentgen/levels/UpperHazards.h"
 #include "engine/runtime/EnumNames.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
@@ -79,8 +80,10 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
     } else if (reading.kind == game::TileReading::Kind::Floor && reading.pickup && !reading.secondFloor) {
         plan.sprinkles.push_back(value);
         plan.pickups.push_back(value);
+    } else if (IsUpperHazard(value)) {
+        plan.upperHazards.push_back(value);
     } else {
-        row.Fail("\"" + name + "\" is no long jump or moving or air gem");
+        row.Fail("\"" + name + "\" is no long jump, moving or air gem or second-floor hazard");
     }
     plan.vocabulary.push_back(value);
 }
@@ -114,6 +117,9 @@ void AddWorldKinds(std::vector<WorldPlan>& plans, const DataFile& kinds) {
         }
         if ((plan.stretchStart == 0) != (plan.stretchEnd == 0)) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " needs both a stretch's start and its end");
+        }
+        if (!plan.upperHazards.empty() && plan.upIn == 0) {
+            kinds.Fail(0, "world " + std::to_string(plan.world) + " has second-floor hazards but no raised rows");
         }
         if (!plan.longJumps.empty() && plan.jumps == 0) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " has long jumps but no jump rows");

@@ -8,6 +8,7 @@
 #include "contentgen/ContentError.h"
 #include "contentgen/levels/JumpKinds.h"
 #include "contentgen/levels/ThemeEnemyPlaces.h"
+#include "contentgen/levels/UpperHazards.h"
 #include "contentgen/pools/PoolDemand.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
@@ -595,8 +596,10 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
             row += 3;
             continue;
         }
-        // A theme's own enemy; on the raised rows, whose plain rows are few, their floors beside it.
-        const int32_t used = PlaceThemeEnemy(values, plan, draw, row, hazardTurn);
+        // A theme's own enemy; on the raised rows, whose plain rows are few, their floors beside it
+        // and, by chance, one of the second floor's own hazards.
+        const int32_t used = std::max(PlaceThemeEnemy(values, plan, draw, row, hazardTurn),
+                                      PlaceUpperHazard(values, plan, draw, row));
         if (used > 0 && plan.upperGround != plan.ground) {
             row += used;
             continue;

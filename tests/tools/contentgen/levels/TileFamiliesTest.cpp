@@ -71,6 +71,11 @@ const std::vector<Family>& Families() {
         {"world 44's net and hand", {V::BeanLv44_Net, V::BeanLv44_Hand}, {44}, 0},
         {"world 46's doors and clone ball", {V::EnemyLv46door, V::EnemyLv46door2, V::EnemyLv46door2MergeBall}, {46}, 0},
         {"world 48's flight", {V::BeanLv48Fly}, {48}, 1},
+        {"the second floor's own hazards",
+         {V::SecondFloor_594_Laser, V::Second_EnemyDestroy3, V::Second_AirFallGround, V::Enemy_586_Level50GunlunLeft,
+          V::Enemy_587_Level50GunlunRight},
+         {50, 52, 53},
+         2},
     };
     return families;
 }
