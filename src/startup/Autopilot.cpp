@@ -287,7 +287,10 @@ void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& ti
                 continue;
             }
             const int32_t side = tile->direction == Direction::Left ? -1 : 1;
-            const HazardReach reach = HazardReach::Of(tile->dangerType);
+            // A beam that fired over the enemy's own cell gave it the beam's heat: it still sweeps
+            // as its kind does.
+            const bool heated = tile->dangerType == TileDangerType::Heat || tile->dangerType == TileDangerType::SecondHeat;
+            const HazardReach reach = HazardReach::Of(heated ? TileReading::Of(tile->TypeVal).danger : tile->dangerType);
             if (reach.alongRow || reach.shape == HazardReach::Shape::Row) {
                 for (int32_t step : {-1, 1}) {
                     for (int32_t l = lane + step; l >= 0 && l < kLanes && seen[static_cast<size_t>(row)][static_cast<size_t>(l)].cell != Cell::Hole; l += step) {

@@ -142,6 +142,24 @@ TEST_F(AutopilotSweepTest, EachKindEndangersTheCellsItReaches) {
     }
 }
 
+// A laser that fired laid its beam's heat on its own cell too, up on the second floor as below:
+// it still burns its lane only, and leaves the lanes beside it to roll past on.
+TEST_F(AutopilotSweepTest, AFiredLaserStillSweepsAsALaser) {
+    for (auto [value, heat] : {std::pair{game::TileVal::SecondFloor_594_Laser, game::TileDangerType::SecondHeat},
+                               std::pair{game::TileVal::EnemyLaser, game::TileDangerType::Heat}}) {
+        Autopilot::Rows rows = Sight({".....", " ....", "....."});
+        std::vector<std::array<const game::Tile*, Autopilot::kLanes>> tiles(3);
+        game::Tile* laser = Enemy(heat);
+        laser->TypeVal = static_cast<int32_t>(value);
+        tiles[1][2] = laser;
+        rows[1][2] = Autopilot::See(tiles[1][2]);
+        Autopilot::AddSweeps(tiles, rows);
+        EXPECT_EQ(Row(rows, 0), "..X..") << engine::EnumToString(value);
+        EXPECT_EQ(Row(rows, 1), " .X..") << engine::EnumToString(value);
+        EXPECT_EQ(Row(rows, 2), ".....") << engine::EnumToString(value);
+    }
+}
+
 TEST_F(AutopilotSweepTest, SeesWhatIsShownOnATile) {
     game::Tile* tile = Enemy(game::TileDangerType::Riser);
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Danger);

@@ -97,6 +97,7 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::Second_MoverForwards, Kind::Other, false, Shape::Own},
         {TileVal::SecondFloor_594_Laser, Kind::Hazard, true, Shape::LaneBefore},
         {TileVal::Second_EnemyDestroy3, Kind::Hazard, true, Shape::Around},
+        {TileVal::Enemy_586_Level50GunlunLeft, Kind::Hazard, true, Shape::Row},
         {TileVal::EnemyLaserSliderLeft, Kind::Hazard, true, Shape::LaneBefore},
         {TileVal::EnemyTallTreeSliderRight, Kind::Hazard, true, Shape::LaneBefore},
         {TileVal::EnemySnakerFrontMove, Kind::Hazard, true, Shape::Around},
@@ -164,8 +165,7 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_TRUE(of(TileVal::Second_Bean_627_Level50_PipeOut).carryOut);
     EXPECT_TRUE(of(TileVal::Bean_604_Level50_PipeOut).carryOut);
     EXPECT_FALSE(of(TileVal::Ground).carryIn || of(TileVal::Ground).carryOut || of(TileVal::Ground).secondFloor);
-    for (TileVal value : {TileVal::Enemy_586_Level50GunlunLeft, TileVal::Second_MoverForwards, TileVal::Second_Crown,
-                          TileVal::Second_AirFallGround}) {
+    for (TileVal value : {TileVal::Second_MoverForwards, TileVal::Second_Crown, TileVal::Second_AirFallGround}) {
         EXPECT_EQ(of(value).notPlaceable.rfind("second floor: ", 0), 0u) << engine::EnumToString(value);
     }
     // A piece that rises to the raised row and never kills is left out for what it is.

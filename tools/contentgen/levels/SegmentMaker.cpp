@@ -596,10 +596,8 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
             row += 3;
             continue;
         }
-        // A theme's own enemy; on the raised rows, whose plain rows are few, their floors beside it
-        // and, by chance, one of the second floor's own hazards.
-        const int32_t used = std::max(PlaceThemeEnemy(values, plan, draw, row, hazardTurn),
-                                      PlaceUpperHazard(values, plan, draw, row));
+        // A theme's own enemy; on the raised rows, whose plain rows are few, their floors beside it.
+        const int32_t used = PlaceThemeEnemy(values, plan, draw, row, hazardTurn);
         if (used > 0 && plan.upperGround != plan.ground) {
             row += used;
             continue;
@@ -631,6 +629,9 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
                 }
             }
         }
+        // On a raised row, by chance one of the second floor's own hazards on a lane left plain;
+        // the rows go on as they would without it.
+        PlaceUpperHazard(values, plan, draw, row);
         if (used > 0) {
             row += used;
             continue;

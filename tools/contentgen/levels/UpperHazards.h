@@ -16,7 +16,8 @@ constexpr int32_t kUpperHazardPercent = 50;
 // On a plain raised row (a plan for the raised rows, with such hazards), by chance one of them on
 // a side lane still plain whose sweep leaves the spine out; a roller on an outer lane, the lane
 // beside it left a gap to stop its sweep. Drawn apart from the segment's own draws (`segment`,
-// left where it stands). The rows it takes (0: none stands there).
-int32_t PlaceUpperHazard(SegmentValues& values, const WorldPlan& plan, const Draw& segment, int32_t row);
+// left where it stands), it takes no rows of its own: the rows go on as they would without it.
+// Whether one stands there.
+bool PlaceUpperHazard(SegmentValues& values, const WorldPlan& plan, const Draw& segment, int32_t row);
 
 }  // namespace contentgen::levels

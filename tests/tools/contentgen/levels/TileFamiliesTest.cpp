@@ -75,7 +75,7 @@ const std::vector<Family>& Families() {
          {V::SecondFloor_594_Laser, V::Second_EnemyDestroy3, V::Second_AirFallGround, V::Enemy_586_Level50GunlunLeft,
           V::Enemy_587_Level50GunlunRight},
          {50, 52, 53},
-         2},
+         4},
     };
     return families;
 }

@@ -79,10 +79,16 @@ TEST(UpperHazards, StandOnTheRaisedRowsOffTheSpine) {
         }
     }
     fs::remove_all(out);
-    for (V value : {V::SecondFloor_594_Laser, V::Second_EnemyDestroy3}) {
+    for (V value : {V::SecondFloor_594_Laser, V::Second_EnemyDestroy3, V::Enemy_586_Level50GunlunLeft,
+                    V::Enemy_587_Level50GunlunRight}) {
         EXPECT_FALSE(worldsOf[static_cast<int32_t>(value)].empty()) << engine::EnumToString(value);
     }
-    EXPECT_EQ(worldsOf[static_cast<int32_t>(V::SecondFloor_594_Laser)].count(53), 1u);
+    std::set<int32_t> worlds;
+    for (const auto& [value, in] : worldsOf) {
+        worlds.insert(in.begin(), in.end());
+    }
+    EXPECT_EQ(worlds, (std::set<int32_t>{50, 52, 53}));
+    EXPECT_EQ(worldsOf[static_cast<int32_t>(V::Enemy_586_Level50GunlunLeft)].count(50), 1u);
 }
 
 // On a raised row an enemy of the theme stands on already, the hazard takes a plain side lane; a
@@ -97,7 +103,7 @@ TEST(UpperHazards, TakeOnlyAPlainSideLaneOfARaisedRow) {
         SegmentValues values(1);
         values[0].fill(plan.ground);
         values[0][0] = enemy;
-        if (PlaceUpperHazard(values, plan, Draw(seed), 0) == 0) {
+        if (!PlaceUpperHazard(values, plan, Draw(seed), 0)) {
             continue;
         }
         ++placed;
@@ -111,7 +117,7 @@ TEST(UpperHazards, TakeOnlyAPlainSideLaneOfARaisedRow) {
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         SegmentValues values(1);
         values[0].fill(main.ground);
-        EXPECT_EQ(PlaceUpperHazard(values, main, Draw(seed), 0), 0);
+        EXPECT_FALSE(PlaceUpperHazard(values, main, Draw(seed), 0));
     }
 }
 
