@@ -201,8 +201,10 @@ Autopilot::Sight Autopilot::See(const Tile* tile, bool upperFloor) {
         case TileType::Air:
             return sight;
         case TileType::Enemy:
-            // A turn's part is rolled over; every other enemy is kept off.
-            sight.cell = TileReading::Of(tile->TypeVal).rowLane >= 0 ? Cell::Floor : Cell::Danger;
+            // A turn's part and a door are rolled over; every other enemy is kept off.
+            sight.cell = TileReading::Of(tile->TypeVal).rowLane >= 0 || TileReading::Of(tile->TypeVal).gate
+                             ? Cell::Floor
+                             : Cell::Danger;
             return sight;
         case TileType::BackwardQuery:  // a teleport's start is rolled over, its end kept off
             sight.cell = TileReading::Of(tile->TypeVal).passStart ? Cell::Floor : Cell::Danger;
@@ -275,8 +277,9 @@ void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& ti
     for (int32_t row = 0; row < count; ++row) {
         for (int32_t lane = 0; lane < kLanes; ++lane) {
             const Tile* tile = tiles[static_cast<size_t>(row)][static_cast<size_t>(lane)];
-            if (tile == nullptr || seen[static_cast<size_t>(row)][static_cast<size_t>(lane)].cell != Cell::Danger ||
-                tile->type != TileType::Enemy) {
+            if (tile == nullptr || tile->type != TileType::Enemy ||
+                (seen[static_cast<size_t>(row)][static_cast<size_t>(lane)].cell != Cell::Danger &&
+                 !TileReading::Of(tile->TypeVal).gate)) {
                 continue;
             }
             // A theme's own enemy reaches the cells its set-up marks, whatever its clips show.

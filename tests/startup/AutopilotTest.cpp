@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "level/TileVal.h"
 #include "level/tiles/Tile.h"
+#include "level/tiles/TileReading.h"
 #include "run/GameInput.h"
 #include "startup/AutopilotJumps.h"
 
@@ -218,6 +219,23 @@ TEST_F(AutopilotSweepTest, KeepsOffAThemesOwnEnemyAndTheGroundItsSetUpMarked) {
     EXPECT_EQ(Autopilot::See(ground, true).cell, Cell::Danger);  // up there it kills by its second-floor danger
     ground->secondDangerType = game::TileSecondDangerType::Null;
     EXPECT_EQ(Autopilot::See(ground, true).cell, Cell::Floor);
+}
+
+// A door is rolled through on its own cell while its marks close the lanes beside it.
+TEST_F(AutopilotSweepTest, RollsThroughADoorBetweenTheLanesItCloses) {
+    for (game::TileVal value : {game::TileVal::EnemyLv37Door, game::TileVal::EnemyLv42Door, game::TileVal::EnemyLv30Door}) {
+        Autopilot::Rows rows = Sight({".....", ".....", "....."});
+        std::vector<std::array<const game::Tile*, Autopilot::kLanes>> tiles(3);
+        game::Tile* door = Enemy(game::TileReading::Of(static_cast<int32_t>(value)).danger);
+        door->TypeVal = static_cast<int32_t>(value);
+        tiles[1][2] = door;
+        rows[1][2] = Autopilot::See(door);
+        EXPECT_EQ(rows[1][2].cell, Cell::Floor) << engine::EnumToString(value);
+        Autopilot::AddSweeps(tiles, rows);
+        EXPECT_EQ(Row(rows, 0), ".....") << engine::EnumToString(value);
+        EXPECT_EQ(Row(rows, 1), value == game::TileVal::EnemyLv30Door ? "X...X" : "XX.XX") << engine::EnumToString(value);
+        EXPECT_EQ(Row(rows, 2), ".....") << engine::EnumToString(value);
+    }
 }
 
 // Enemies and queries that are rolled over are read by their value, as the level generator reads them.

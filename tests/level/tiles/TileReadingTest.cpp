@@ -240,14 +240,20 @@ TEST(TileReading, ReadsAThemesOwnEnemiesByTheCellsTheirSetUpMarks) {
         {TileVal::Enemy_600_Level50_Door, 50, false, {{0, -1}, {0, 1}}, ""},
         // Up there a mark gives its cell the enemy's second-floor danger, whatever its type.
         {TileVal::Second_Enemy_656_Level52_Door1, 52, false, {{0, -1}, {0, 1}}, ""},
-        {TileVal::EnemyLv37Door, 37, true, {{0, -1}, {0, 1}, {0, -2}, {0, 2}}, "middle lane deadly"},
+        // A door is rolled through: it stands on the middle lane, its marks closing the lanes beside it.
+        {TileVal::EnemyLv37Door, 37, false, {{0, -1}, {0, 1}, {0, -2}, {0, 2}}, ""},
+        {TileVal::EnemyLv30Door, 30, false, {{0, -2}, {0, 2}}, ""},
+        {TileVal::EnemyLv42Door, 42, false, {{0, -1}, {0, 1}, {0, -2}, {0, 2}}, ""},
         {TileVal::EnemyLv26God1, 26, false, {{-1, -1}, {-1, 1}}, ""},
         {TileVal::EnemyLv26DaDiShuLife, 26, true, {}, ""},
     };
     for (const Case& c : cases) {
         const TileReading& reading = TileReading::Of(static_cast<int32_t>(c.value));
         const std::string name = engine::EnumToString(c.value);
-        EXPECT_EQ(reading.kind, Kind::Hazard) << name;
+        const bool door = c.value == TileVal::EnemyLv30Door || c.value == TileVal::EnemyLv37Door ||
+                          c.value == TileVal::EnemyLv42Door;
+        EXPECT_EQ(reading.kind, door ? Kind::Floor : Kind::Hazard) << name;
+        EXPECT_EQ(reading.gate, door) << name;
         EXPECT_EQ(reading.themeWorld, c.world) << name;
         EXPECT_EQ(reading.scenery, c.scenery) << name;
         std::vector<std::pair<int32_t, int32_t>> reach;
