@@ -126,8 +126,9 @@ int32_t RowCount(const Autopilot::Rows& rows) {
     return std::min(static_cast<int32_t>(rows.size()), Autopilot::kMaxLookAhead);
 }
 
-// Kept on the stack: the pilot allocates nothing in a steady frame.
-void Costs(const Autopilot::Rows& rows, CostRows& cost) {
+// Kept on the stack: the pilot allocates nothing in a steady frame. A lane change `rows` ahead
+// costs `lateCost` more a row, so that a pilot who reacts late steers as soon as it sees the need.
+void Costs(const Autopilot::Rows& rows, CostRows& cost, float lateCost) {
     const int32_t count = RowCount(rows);
     const auto at = [&](int32_t row, int32_t lane) { return row >= count ? 0.0f : cost[static_cast<size_t>(row)][static_cast<size_t>(lane)]; };
     for (int32_t row = count - 1; row >= 0; --row) {
@@ -155,7 +156,8 @@ void Costs(const Autopilot::Rows& rows, CostRows& cost) {
                             continue;
                         }
                         best = std::min(best, CellCost(next[static_cast<size_t>(to)]) + at(row + 1, to) +
-                                                  kLaneCost * static_cast<float>(std::abs(to - lane)));
+                                                  kLaneCost * (1.0f + lateCost * static_cast<float>(row)) *
+                                                      static_cast<float>(std::abs(to - lane)));
                     }
                 }
             }
@@ -200,8 +202,10 @@ Autopilot::Sight Autopilot::See(const Tile* tile, bool upperFloor) {
         case TileType::Air:
             return sight;
         case TileType::Enemy:
-            // A turn's part is rolled over; every other enemy is kept off.
-            sight.cell = TileReading::Of(tile->TypeVal).rowLane >= 0 ? Cell::Floor : Cell::Danger;
+            // A turn's part and a door are rolled over; every other enemy is kept off.
+            sight.cell = TileReading::Of(tile->TypeVal).rowLane >= 0 || TileReading::Of(tile->TypeVal).gate
+                             ? Cell::Floor
+                             : Cell::Danger;
             return sight;
         case TileType::BackwardQuery:  // a teleport's start is rolled over, its end kept off
             sight.cell = TileReading::Of(tile->TypeVal).passStart ? Cell::Floor : Cell::Danger;
@@ -274,8 +278,9 @@ void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& ti
     for (int32_t row = 0; row < count; ++row) {
         for (int32_t lane = 0; lane < kLanes; ++lane) {
             const Tile* tile = tiles[static_cast<size_t>(row)][static_cast<size_t>(lane)];
-            if (tile == nullptr || seen[static_cast<size_t>(row)][static_cast<size_t>(lane)].cell != Cell::Danger ||
-                tile->type != TileType::Enemy) {
+            if (tile == nullptr || tile->type != TileType::Enemy ||
+                (seen[static_cast<size_t>(row)][static_cast<size_t>(lane)].cell != Cell::Danger &&
+                 !TileReading::Of(tile->TypeVal).gate)) {
                 continue;
             }
             // A theme's own enemy reaches the cells its set-up marks, whatever its clips show.
@@ -286,7 +291,10 @@ void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& ti
                 continue;
             }
             const int32_t side = tile->direction == Direction::Left ? -1 : 1;
-            const HazardReach reach = HazardReach::Of(tile->dangerType);
+            // A beam that fired over the enemy's own cell gave it the beam's heat: it still sweeps
+            // as its kind does.
+            const bool heated = tile->dangerType == TileDangerType::Heat || tile->dangerType == TileDangerType::SecondHeat;
+            const HazardReach reach = HazardReach::Of(heated ? TileReading::Of(tile->TypeVal).danger : tile->dangerType);
             if (reach.alongRow || reach.shape == HazardReach::Shape::Row) {
                 for (int32_t step : {-1, 1}) {
                     for (int32_t l = lane + step; l >= 0 && l < kLanes && seen[static_cast<size_t>(row)][static_cast<size_t>(l)].cell != Cell::Hole; l += step) {
@@ -322,12 +330,12 @@ void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& ti
     }
 }
 
-int32_t Autopilot::Plan(const Rows& rows, int32_t lane, bool landing) {
+int32_t Autopilot::Plan(const Rows& rows, int32_t lane, bool landing, float lateCost) {
     if (RowCount(rows) < 2) {
         return lane;
     }
     CostRows cost;
-    Costs(rows, cost);
+    Costs(rows, cost, lateCost);
     const auto& here = rows[0];
     const auto& next = rows[1];
     int32_t bestLane = lane;
@@ -398,7 +406,8 @@ int32_t Autopilot::ChooseLane(int32_t row, int32_t lane, bool landing) {
             }
         }
     }
-    const int32_t to = Plan(rows, lane, landing);
+    // Its reaction lags behind what it decides: a late change of lane would come too late.
+    const int32_t to = Plan(rows, lane, landing, (1.0f - skill_) * kSlowestReaction);
     if (landing || to == lane || !Standable(rows[0][static_cast<size_t>(lane)].cell) || SlideClear(rows[0], lane, to)) {
         return to;
     }

@@ -54,7 +54,9 @@ public:
     static void AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& tiles, Rows& rows);
     // The lane to steer to for the next row from the given lane of rows[0], where the ball rolls;
     // when landing, rows[0] is the row the ball comes down on and the answer the lane to land on.
-    static int32_t Plan(const Rows& rows, int32_t lane, bool landing = false);
+    // `lateCost`: the extra share of a lane change's cost for each row it is put off, which makes a
+    // pilot slow to react change lanes on the first row it can (0: a change costs the same on any row).
+    static int32_t Plan(const Rows& rows, int32_t lane, bool landing = false, float lateCost = 0.0f);
 
     void Step();  // one frame's touch, scripted before the engine's frame
     void Lift();  // the finger off the screen, as before a new level

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "level/TileVal.h"
 #include "level/tiles/Tile.h"
+#include "level/tiles/TileReading.h"
 #include "run/GameInput.h"
 #include "startup/AutopilotJumps.h"
 #include "startup/AutopilotShots.h"
@@ -73,6 +74,16 @@ TEST(AutopilotPlan, SteersOntoThePathThatGetsThrough) {
     }
 }
 
+// A hole three rows ahead: a pilot that reacts at once may change lanes on the last row before
+// it, one that reacts late changes on the first row it can, so that its lag does not carry it in.
+TEST(AutopilotPlan, APilotSlowToReactSteersAsideOnTheFirstRowItCan) {
+    const Autopilot::Rows rows = Sight({".....", ".....", ".....", ".. ..", "....."});
+    EXPECT_EQ(Autopilot::Plan(rows, 2, false), 2);
+    EXPECT_EQ(Autopilot::Plan(rows, 2, false, 0.12f), 1);
+    // Nothing to steer round: it keeps its lane however late it reacts.
+    EXPECT_EQ(Autopilot::Plan(Sight({".....", ".....", ".....", "....."}), 2, false, 0.12f), 2);
+}
+
 // The sweeps come from the enemies' kinds as shown on their tiles.
 class AutopilotSweepTest : public ::testing::Test {
 protected:
@@ -130,6 +141,24 @@ TEST_F(AutopilotSweepTest, EachKindEndangersTheCellsItReaches) {
         EXPECT_EQ(Row(rows, 0), c.rowBefore) << c.what;
         EXPECT_EQ(Row(rows, 1), c.row) << c.what;
         EXPECT_EQ(Row(rows, 2), c.rowAfter) << c.what;
+    }
+}
+
+// A laser that fired laid its beam's heat on its own cell too, up on the second floor as below:
+// it still burns its lane only, and leaves the lanes beside it to roll past on.
+TEST_F(AutopilotSweepTest, AFiredLaserStillSweepsAsALaser) {
+    for (auto [value, heat] : {std::pair{game::TileVal::SecondFloor_594_Laser, game::TileDangerType::SecondHeat},
+                               std::pair{game::TileVal::EnemyLaser, game::TileDangerType::Heat}}) {
+        Autopilot::Rows rows = Sight({".....", " ....", "....."});
+        std::vector<std::array<const game::Tile*, Autopilot::kLanes>> tiles(3);
+        game::Tile* laser = Enemy(heat);
+        laser->TypeVal = static_cast<int32_t>(value);
+        tiles[1][2] = laser;
+        rows[1][2] = Autopilot::See(tiles[1][2]);
+        Autopilot::AddSweeps(tiles, rows);
+        EXPECT_EQ(Row(rows, 0), "..X..") << engine::EnumToString(value);
+        EXPECT_EQ(Row(rows, 1), " .X..") << engine::EnumToString(value);
+        EXPECT_EQ(Row(rows, 2), ".....") << engine::EnumToString(value);
     }
 }
 
@@ -191,6 +220,23 @@ TEST_F(AutopilotSweepTest, KeepsOffAThemesOwnEnemyAndTheGroundItsSetUpMarked) {
     EXPECT_EQ(Autopilot::See(ground, true).cell, Cell::Danger);  // up there it kills by its second-floor danger
     ground->secondDangerType = game::TileSecondDangerType::Null;
     EXPECT_EQ(Autopilot::See(ground, true).cell, Cell::Floor);
+}
+
+// A door is rolled through on its own cell while its marks close the lanes beside it.
+TEST_F(AutopilotSweepTest, RollsThroughADoorBetweenTheLanesItCloses) {
+    for (game::TileVal value : {game::TileVal::EnemyLv37Door, game::TileVal::EnemyLv42Door, game::TileVal::EnemyLv30Door}) {
+        Autopilot::Rows rows = Sight({".....", ".....", "....."});
+        std::vector<std::array<const game::Tile*, Autopilot::kLanes>> tiles(3);
+        game::Tile* door = Enemy(game::TileReading::Of(static_cast<int32_t>(value)).danger);
+        door->TypeVal = static_cast<int32_t>(value);
+        tiles[1][2] = door;
+        rows[1][2] = Autopilot::See(door);
+        EXPECT_EQ(rows[1][2].cell, Cell::Floor) << engine::EnumToString(value);
+        Autopilot::AddSweeps(tiles, rows);
+        EXPECT_EQ(Row(rows, 0), ".....") << engine::EnumToString(value);
+        EXPECT_EQ(Row(rows, 1), value == game::TileVal::EnemyLv30Door ? "X...X" : "XX.XX") << engine::EnumToString(value);
+        EXPECT_EQ(Row(rows, 2), ".....") << engine::EnumToString(value);
+    }
 }
 
 // Enemies and queries that are rolled over are read by their value, as the level generator reads them.

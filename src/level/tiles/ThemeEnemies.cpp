@@ -6,6 +6,7 @@
 
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileAnimatorSetup.h"
+#include "level/tiles/TileContact.h"
 #include "level/track/TileDecisionTable.h"
 
 namespace game {
@@ -110,14 +111,22 @@ bool ReadThemeEnemy(const std::string& name, const LevelConstructor::TileAttribu
         fits = fits || std::none_of(reading.reach.begin(), reading.reach.end(),
                                     [lane](const TileReading::Cell& c) { return lane + c.lanes == 2; });
     }
+    // A door the ball passes: its own cell kills no rolling ball and its marks keep to its row.
+    const KillRule own = TileContact::RuleOf(a.dangerType);
+    const bool rolledThrough = own == KillRule::Never || own == KillRule::StrikeWhenJumping;
+    const bool alongItsRow = std::all_of(reading.reach.begin(), reading.reach.end(),
+                                         [](const TileReading::Cell& c) { return c.rows == 0; });
+    if (!fits && !reading.secondFloor && rolledThrough && alongItsRow && !reading.reach.empty()) {
+        reading.kind = TileReading::Kind::Floor;
+        reading.gate = true;
+        reading.scenery = false;
+        fits = true;
+    }
     if (DecidedHidden(reading.value)) {
         reading.notPlaceable = "a hidden marker of its theme: the tile decision hides it, so it shows nothing and a ball "
                                "falls through it";
     } else if (!fits) {
         reading.notPlaceable = "its set-up makes the middle lane deadly from every side lane it may stand on";
-    } else if (world == 26) {
-        reading.notPlaceable = "an enemy of world 26's own theme: the world is planned without hazards, its teleports "
-                               "and turns being its trial";
     }
     return true;
 }

@@ -212,15 +212,23 @@ bool FloorStar(int32_t value, const LevelConstructor::TileAttributes& a) {
            a.groundType == TileGroundType::Standard;
 }
 
+// The second floor's own hazards whose kill up there the sweeps hold: up there each kills a
+// rolling ball by the second-floor rule of its type, a wall on its cell, a laser on its raised lane
+// before it once it fires, and world 50's rollers along their raised row up to the gap left beside them.
+bool StandingUpThere(const std::string& name, const LevelConstructor::TileAttributes& a) {
+    return a.type == TileType::Enemy && ((!Named(name, "Level") && (a.dangerType == D::Laser ||
+                                                                     a.dangerType == D::EnemyDestroy3)) ||
+                                         (Named(name, "Level50") && a.dangerType == D::Roller));
+}
+
 // Why the generator leaves a second-floor value out, where the floor is the reason.
 std::string SecondFloorReasonOf(const std::string& name, const LevelConstructor::TileAttributes& a) {
-    if (Named(name, "Level50")) {
-        return "second floor: a roller of world 50's own pack: it sweeps its raised row up to a gap, and the raised "
-               "rows keep no gap beside it";
+    if (StandingUpThere(name, a)) {
+        return "";
     }
-    if (a.type == TileType::Enemy && a.dangerType == TileDangerType::Laser) {
-        return "second floor: its beam lays fake ground tiles over the gaps before it, and the sweeps do not "
-               "model a beam up there";
+    if (a.type == TileType::Enemy && a.dangerType == D::EnemyFloaterAirFallGround) {
+        return "second floor: a piece with no ground of its own that rises to its raised row as the ball comes and "
+               "never kills: whether it carries the ball, only its rise decides, which the path check does not follow";
     }
     if (a.type == TileType::Enemy) {
         return "second floor: a hazard up there kills by its own second-floor rule, which the sweeps do not model";
@@ -553,10 +561,12 @@ TileReading Read(int32_t value) {
         reading.kind = TileReading::Kind::Floor;  // a button in the floor: rolling over it turns the lasers off
     }
     reading.slides = reading.slides || (reading.kind == TileReading::Kind::Hazard && SlidingHazard(a.dangerType));
+    const bool upThere = reading.secondFloor && StandingUpThere(name, a);
     const bool standing = reading.kind == TileReading::Kind::Hazard &&
-                          (StandingHazard(a.dangerType) || SlidingHazard(a.dangerType)) && a.type == TileType::Enemy &&
-                          (plainGround || ApartSection(a.groundType)) && !Named(name, "Lv") && !Named(name, "Level") &&
-                          (!Named(name, "Slider") || reading.slides) && !reading.secondFloor;
+                          (StandingHazard(a.dangerType) || SlidingHazard(a.dangerType) || upThere) &&
+                          a.type == TileType::Enemy && (plainGround || ApartSection(a.groundType)) &&
+                          ((!Named(name, "Lv") && !Named(name, "Level")) || upThere) &&
+                          (!Named(name, "Slider") || reading.slides) && (!reading.secondFloor || upThere);
     if (reading.secondFloor && reading.notPlaceable.empty()) {
         reading.notPlaceable = SecondFloorReasonOf(name, a);
     }
@@ -567,7 +577,7 @@ TileReading Read(int32_t value) {
         const std::string reason = ReasonOf(name, a, reading.kind);
         reading.notPlaceable = reason.empty() || !reading.secondFloor ? reason : "second floor: " + reason;
     }
-    if (reading.notPlaceable.empty() && (Named(name, "Lv") || Named(name, "Level"))) {
+    if (reading.notPlaceable.empty() && (Named(name, "Lv") || Named(name, "Level")) && !upThere) {
         reading.notPlaceable = "a theme's own tile: it comes with the partner rows of that world's pack";
     }
     if (reading.kind == TileReading::Kind::Floor && FloorStar(value, a)) {

@@ -76,6 +76,9 @@ struct TileReading {
     int32_t themeWorld = 0;
     std::vector<Cell> reach;
     bool scenery = false;
+    // A theme's door: a ball rolls through its own cell, which kills no rolling ball, while its
+    // marks close every lane beside it; it stands on the middle lane and reads as floor there.
+    bool gate = false;
     // Rolled over, it starts or ends a stretch across the track (a reversed one, world 40's, over
     // which the hidden tiles ahead are shown, world 34's gift shown over the ball, world 25's bridge).
     bool edgesStretch = false;

@@ -120,7 +120,9 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::Second_Bean_627_Level50_PipeOut, Kind::Jump, true, Shape::Own},
         {TileVal::Second_SliderLeft, Kind::Floor, false, Shape::Own},
         {TileVal::Second_MoverForwards, Kind::Other, false, Shape::Own},
-        {TileVal::SecondFloor_594_Laser, Kind::Hazard, false, Shape::LaneBefore},
+        {TileVal::SecondFloor_594_Laser, Kind::Hazard, true, Shape::LaneBefore},
+        {TileVal::Second_EnemyDestroy3, Kind::Hazard, true, Shape::Around},
+        {TileVal::Enemy_586_Level50GunlunLeft, Kind::Hazard, true, Shape::Row},
         {TileVal::EnemyLaserSliderLeft, Kind::Hazard, true, Shape::LaneBefore},
         {TileVal::EnemyTallTreeSliderRight, Kind::Hazard, true, Shape::LaneBefore},
         {TileVal::EnemySnakerFrontMove, Kind::Hazard, true, Shape::Around},
@@ -202,10 +204,11 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_TRUE(of(TileVal::Second_Bean_627_Level50_PipeOut).carryOut);
     EXPECT_TRUE(of(TileVal::Bean_604_Level50_PipeOut).carryOut);
     EXPECT_FALSE(of(TileVal::Ground).carryIn || of(TileVal::Ground).carryOut || of(TileVal::Ground).secondFloor);
-    for (TileVal value : {TileVal::Enemy_586_Level50GunlunLeft, TileVal::Second_MoverForwards, TileVal::Second_Crown,
-                          TileVal::SecondFloor_594_Laser}) {
+    for (TileVal value : {TileVal::Second_MoverForwards, TileVal::Second_Crown, TileVal::Second_AirFallGround}) {
         EXPECT_EQ(of(value).notPlaceable.rfind("second floor: ", 0), 0u) << engine::EnumToString(value);
     }
+    // A piece that rises to the raised row and never kills is left out for what it is.
+    EXPECT_NE(of(TileVal::Second_AirFallGround).notPlaceable.find("never kills"), std::string::npos);
     // The packs' own enemies of the second floor stand up there, kept off as hazards.
     for (TileVal value : {TileVal::SecondFloor_590_Level50_Monster, TileVal::Second_Enemy_628_Level52_Dapao}) {
         EXPECT_TRUE(of(value).secondFloor && of(value).Placeable() && of(value).kind == Kind::Hazard)
@@ -276,13 +279,20 @@ TEST(TileReading, ReadsAThemesOwnEnemiesByTheCellsTheirSetUpMarks) {
         {TileVal::Enemy_600_Level50_Door, 50, false, {{0, -1}, {0, 1}}, ""},
         // Up there a mark gives its cell the enemy's second-floor danger, whatever its type.
         {TileVal::Second_Enemy_656_Level52_Door1, 52, false, {{0, -1}, {0, 1}}, ""},
-        {TileVal::EnemyLv37Door, 37, true, {{0, -1}, {0, 1}, {0, -2}, {0, 2}}, "middle lane deadly"},
-        {TileVal::EnemyLv26Owl, 26, false, {}, "planned without hazards"},
+        // A door is rolled through: it stands on the middle lane, its marks closing the lanes beside it.
+        {TileVal::EnemyLv37Door, 37, false, {{0, -1}, {0, 1}, {0, -2}, {0, 2}}, ""},
+        {TileVal::EnemyLv30Door, 30, false, {{0, -2}, {0, 2}}, ""},
+        {TileVal::EnemyLv42Door, 42, false, {{0, -1}, {0, 1}, {0, -2}, {0, 2}}, ""},
+        {TileVal::EnemyLv26God1, 26, false, {{-1, -1}, {-1, 1}}, ""},
+        {TileVal::EnemyLv26DaDiShuLife, 26, true, {}, ""},
     };
     for (const Case& c : cases) {
         const TileReading& reading = TileReading::Of(static_cast<int32_t>(c.value));
         const std::string name = engine::EnumToString(c.value);
-        EXPECT_EQ(reading.kind, Kind::Hazard) << name;
+        const bool door = c.value == TileVal::EnemyLv30Door || c.value == TileVal::EnemyLv37Door ||
+                          c.value == TileVal::EnemyLv42Door;
+        EXPECT_EQ(reading.kind, door ? Kind::Floor : Kind::Hazard) << name;
+        EXPECT_EQ(reading.gate, door) << name;
         EXPECT_EQ(reading.themeWorld, c.world) << name;
         EXPECT_EQ(reading.scenery, c.scenery) << name;
         std::vector<std::pair<int32_t, int32_t>> reach;

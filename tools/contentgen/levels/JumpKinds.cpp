@@ -4,8 +4,9 @@
 #include <sstream>
 
 #include "contentgen/levels/LevelsStep.h"
-#include "contentgen/levels/SpeedBeans.h"
 #include "contentgen/levels/ShotKinds.h"
+#include "contentgen/levels/SpeedBeans.h"
+#include "contentgen/levels/UpperHazards.h"
 #include "engine/runtime/EnumNames.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
@@ -86,8 +87,10 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
         plan.pickups.push_back(value);
     } else if (StandsWithShot(value)) {
         // placed with the world's shot
+    } else if (IsUpperHazard(value)) {
+        plan.upperHazards.push_back(value);
     } else {
-        row.Fail("\"" + name + "\" is no long jump, speed bean or moving or air gem");
+        row.Fail("\"" + name + "\" is no long jump, speed bean, moving or air gem or second-floor hazard");
     }
     plan.vocabulary.push_back(value);
 }
@@ -127,6 +130,9 @@ void AddWorldKinds(std::vector<WorldPlan>& plans, const DataFile& kinds) {
         }
         if (const char* fault = ShotFault(plan); fault != nullptr) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " " + fault);
+        }
+        if (!plan.upperHazards.empty() && plan.upIn == 0) {
+            kinds.Fail(0, "world " + std::to_string(plan.world) + " has second-floor hazards but no raised rows");
         }
         if (!plan.longJumps.empty() && plan.jumps == 0) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " has long jumps but no jump rows");

@@ -46,10 +46,13 @@ CellGrid ApplySpreads(const CellGrid& cells, const std::vector<std::array<Spread
     const int32_t rows = static_cast<int32_t>(cells.size());
     for (int32_t row = 0; row < rows && row < static_cast<int32_t>(spreads.size()); ++row) {
         for (int32_t lane = 0; lane < kLanes; ++lane) {
-            if (cells[static_cast<size_t>(row)][static_cast<size_t>(lane)] != CellKind::Deadly) {
+            const Spread& spread = spreads[static_cast<size_t>(row)][static_cast<size_t>(lane)];
+            // A door's floor closes the cells of its spread as a hazard does.
+            const bool gate = spread.shape == Spread::Shape::Cells &&
+                              cells[static_cast<size_t>(row)][static_cast<size_t>(lane)] == CellKind::Floor;
+            if (cells[static_cast<size_t>(row)][static_cast<size_t>(lane)] != CellKind::Deadly && !gate) {
                 continue;
             }
-            const Spread& spread = spreads[static_cast<size_t>(row)][static_cast<size_t>(lane)];
             if (spread.alongRow) {
                 EndangerRow(cells, grid, row, lane);
             }

@@ -10,6 +10,7 @@
 #include "contentgen/levels/SpeedBeans.h"
 #include "contentgen/levels/ShotKinds.h"
 #include "contentgen/levels/ThemeEnemyPlaces.h"
+#include "contentgen/levels/UpperHazards.h"
 #include "contentgen/pools/PoolDemand.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
@@ -638,6 +639,9 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
                 }
             }
         }
+        // On a raised row, by chance one of the second floor's own hazards on a lane left plain;
+        // the rows go on as they would without it.
+        PlaceUpperHazard(values, plan, draw, row);
         if (used > 0) {
             row += used;
             continue;

@@ -56,6 +56,10 @@ int32_t PlaceThemeEnemy(SegmentValues& values, const WorldPlan& plan, Draw& draw
     *turn += uint64_t{1} << shift;
     const int32_t value = plan.themeEnemies[static_cast<size_t>(own % plan.themeEnemies.size())];
     const std::optional<TileClass> tile = ClassifyTile(value);
+    if (game::TileReading::Of(value).gate) {
+        values[static_cast<size_t>(row)][static_cast<size_t>(kSpineLane)] = value;  // a door on the path
+        return upper ? 2 : 3;
+    }
     // Scenery stands beside the track's edge, off every path; a hazard may stand beside the spine.
     static constexpr std::array<int32_t, 4> kSideLanes = {0, kLanes - 1, 1, kLanes - 2};
     const int32_t count = game::TileReading::Of(value).scenery ? 2 : 4;

@@ -79,7 +79,7 @@ std::optional<TileClass> ClassifyTile(int32_t tileVal) {
     } else if (reading.carryOut) {
         result.kind = CellKind::CarryOut;
     }
-    if (result.kind == CellKind::Deadly) {
+    if (result.kind == CellKind::Deadly || reading.gate) {
         const auto attributes = game::LevelConstructor::AttributesOf(game::LevelBucket::MapMark(tileVal));
         result.spread = SpreadOf(reading, attributes ? attributes->direction : game::Direction::Null);
     }

@@ -52,6 +52,7 @@ struct WorldPlan {
     std::vector<int32_t> upperSprinkles;  // its other floors
     std::vector<int32_t> upperPickups;    // the floors among them that carry a pickup
     std::vector<int32_t> upperJumps;
+    std::vector<int32_t> upperHazards;   // the second floor's own hazards (UpperHazards)
     // The enemies of the world's own theme, of each floor, and the percent chance of one on a
     // row left plain (ThemeEnemyPlaces).
     std::vector<int32_t> themeEnemies;

@@ -362,6 +362,11 @@ Json ComponentJson(const SpecNode& node, const std::string& type, int32_t number
         fields["playOnAwake"] = false;
     } else if (type == "ParticleEmitter") {
         fields["emit"] = false;
+    } else if (type == "TweenScale") {
+        // A part that grows into its scale when its routine plays the tween; still until then.
+        fields["from"] = Json::array({0.0f, 0.0f, 0.0f});
+        fields["to"] = Json::array({1.0f, 1.0f, 1.0f});
+        fields["enabled"] = false;
     } else if (type == "AnimationCurveForBall") {
         fields["keys"] = ParseCurve(node.curve);  // [[time, value(, inTangent, outTangent)], ...]
     } else if (type == "TemplateLinks") {

@@ -59,7 +59,8 @@ TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
                     EXPECT_TRUE(reading.themeWorld == plan.world || (reading.secondFloor && plan.world == kLastWorld))
                         << name << " in world " << plan.world;
                     EXPECT_EQ(FloorsOf(values)[row][static_cast<size_t>(lane)], reading.secondFloor) << name;
-                    EXPECT_NE(lane, kSpineLane) << name;
+                    // A door stands on the spine, which its marks leave open.
+                    EXPECT_EQ(lane == kSpineLane, reading.gate) << name;
                     if (reading.scenery) {
                         EXPECT_TRUE(lane == 0 || lane == kLanes - 1) << name << " on lane " << lane;
                     }
@@ -81,10 +82,23 @@ TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
     }
     EXPECT_GE(placedByFamily["the later worlds' own enemies"].size(), 150u);
     EXPECT_EQ(worldsByFamily["the later worlds' own enemies"],
-              (std::set<int32_t>{20, 25, 28, 30, 32, 34, 37, 40, 42, 44, 46}));
+              (std::set<int32_t>{20, 25, 26, 28, 30, 32, 34, 37, 40, 42, 44, 46}));
     EXPECT_EQ(worldsByFamily["world 48's own"], (std::set<int32_t>{48}));
     EXPECT_EQ(worldsByFamily["the packs of worlds 50 and 52"], (std::set<int32_t>{50, 52}));
     EXPECT_EQ(worldsByFamily["the packs of worlds 50 and 52, up on the second floor"], (std::set<int32_t>{50, 52, 53}));
+}
+
+// A door on the spine: the path check rolls through its cell and keeps off the lanes its marks close.
+TEST(ThemeEnemyPlaces, ADoorIsPassedOnItsCellBetweenTheLanesItCloses) {
+    const int32_t ground = static_cast<int32_t>(game::TileVal::Ground);
+    SegmentValues values(6);
+    for (ValueRow& row : values) {
+        row.fill(ground);
+    }
+    values[3][kSpineLane] = static_cast<int32_t>(game::TileVal::EnemyLv37Door);
+    const CellGrid cells = CellsOf(values);
+    EXPECT_EQ(cells[3], (LaneRow{CellKind::Deadly, CellKind::Deadly, CellKind::Floor, CellKind::Deadly, CellKind::Deadly}));
+    EXPECT_TRUE(CheckPath(cells, Reach::OfBall()).passable);
 }
 
 TEST(ThemeEnemyPlaces, AReachOffTheTrackOrBesideTheGuardedLaneMissesIt) {

@@ -61,7 +61,7 @@ const std::vector<Family>& Families() {
          {V::BeanLv28BouncePlate, V::BeanJump10Tile, V::BeanBack6Tile, V::BeanLv34Jump1Tile, V::BeanLv42ClownDown,
           V::BeanLv44ShootBall, V::BeanDouableJumpTile},
          {},
-         2},
+         5},
         {"world 30's cobweb and slow strip", {V::BeanLv30Cobweb, V::BeanSimulationDeceleration}, {30}, 2},
         {"world 34's gift box and its shows and hides",
          {V::BeanLv34GiftBox, V::BeanLv34FatherChristmaShow, V::BeanLv34FatherChristmaHide},
@@ -74,6 +74,11 @@ const std::vector<Family>& Families() {
         {"world 42's clown", {V::BeanLv42ClownDown}, {42}, 1},
         {"world 44's shot", {V::BeanLv44ShootBall}, {44}, 1},
         {"world 28's bounce plate", {V::BeanLv28BouncePlate}, {28}, 1},
+        {"the second floor's own hazards",
+         {V::SecondFloor_594_Laser, V::Second_EnemyDestroy3, V::Second_AirFallGround, V::Enemy_586_Level50GunlunLeft,
+          V::Enemy_587_Level50GunlunRight},
+         {50, 52, 53},
+         4},
     };
     return families;
 }

@@ -335,6 +335,8 @@ TEST_F(GeneratedTemplates, TheTracksOwnPiecesCarryWhatTheRunLooksUp) {
         {"Base/World/Explosions/4_laserExplosion", "firework", "MeshRenderer"},
         {"Base/World/Midground/midground14L", "", "MeshRenderer"},
         {"Base/World/Enemies/16_enemyLaser", "altAnim", "ParticleEmitter"},
+        // The door's particles grow in by their own tween as it opens: none is added in the run.
+        {"Pack/World/Level42/Enemies/349_EnemyLv42Door", "particles", "TweenScale"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.resource) + " " + c.path);
