@@ -125,26 +125,6 @@ std::vector<int32_t> MoversJoinedOnly(const WorldPlan& plan, game::Direction sid
     return found;
 }
 
-// Whether a hazard on that lane leaves the spine lane out of its spread.
-bool SpreadMissesSpine(const Spread& spread, int32_t lane) {
-    switch (spread.shape) {
-        case Spread::Shape::None:
-            return lane != kSpineLane;
-        case Spread::Shape::Left:
-            return lane < kSpineLane || lane - spread.length > kSpineLane;
-        case Spread::Shape::Right:
-            return lane > kSpineLane || lane + spread.length < kSpineLane;
-        case Spread::Shape::Area:
-            return std::abs(lane - kSpineLane) > spread.length;
-        case Spread::Shape::LaneBefore:
-            return lane != kSpineLane;
-        case Spread::Shape::RowSpan:
-            return false;
-        case Spread::Shape::Cells:
-            return ReachMissesLane(spread, lane, kSpineLane);
-    }
-    return false;
-}
 
 // A ball out of sight on a pass is steered on, over holes that do not take it, into any lane:
 // nothing on the pass's rows may kill it but the pass's own end tiles, and it comes back to sight
@@ -249,6 +229,26 @@ void ReadSections(const SegmentValues& values, CellGrid& cells) {
 }
 
 }  // namespace
+
+bool SpreadMissesSpine(const Spread& spread, int32_t lane) {
+    switch (spread.shape) {
+        case Spread::Shape::None:
+            return lane != kSpineLane;
+        case Spread::Shape::Left:
+            return lane < kSpineLane || lane - spread.length > kSpineLane;
+        case Spread::Shape::Right:
+            return lane > kSpineLane || lane + spread.length < kSpineLane;
+        case Spread::Shape::Area:
+            return std::abs(lane - kSpineLane) > spread.length;
+        case Spread::Shape::LaneBefore:
+            return lane != kSpineLane;
+        case Spread::Shape::RowSpan:
+            return false;
+        case Spread::Shape::Cells:
+            return ReachMissesLane(spread, lane, kSpineLane);
+    }
+    return false;
+}
 
 uint64_t Draw::Next() {
     // splitmix64: fixed arithmetic, so every platform draws the same numbers.

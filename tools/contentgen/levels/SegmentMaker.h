@@ -55,6 +55,9 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazard
 // parts from its neighbours (a jump, fragile or edged ground) is counted as joined by none.
 int32_t InnerPeak(const SegmentValues& values, int32_t window);
 
+// Whether a hazard on that lane leaves the spine lane out of its spread.
+bool SpreadMissesSpine(const Spread& spread, int32_t lane);
+
 // The world's Level segments: drawn until their rows reach the goal length, each checked; a
 // segment that fails, or shows more inner ground within the rows in use at once than
 // `innerCap`, is drawn again from the next seed. Throws ContentError (naming the world) when a

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "contentgen/levels/SegmentMaker.h"
 #include "contentgen/levels/ThemeEnemyPlaces.h"
 #include "level/TileVal.h"
 #include "level/track/LevelConstructor.h"
@@ -12,24 +13,11 @@
 namespace contentgen::levels {
 namespace {
 
-// Whether a hazard standing on the lane keeps its spread off the spine.
+// Whether a hazard standing on the lane keeps its spread off the spine: up there a spread along
+// its row reaches the spine from any side lane.
 bool MissesSpine(const Spread& spread, int32_t lane) {
-    switch (spread.shape) {
-        case Spread::Shape::None:
-        case Spread::Shape::LaneBefore:
-            return lane != kSpineLane && !spread.alongRow;
-        case Spread::Shape::Left:
-            return lane < kSpineLane || lane - spread.length > kSpineLane;
-        case Spread::Shape::Right:
-            return lane > kSpineLane || lane + spread.length < kSpineLane;
-        case Spread::Shape::Area:
-            return std::abs(lane - kSpineLane) > spread.length;
-        case Spread::Shape::Cells:
-            return ReachMissesLane(spread, lane, kSpineLane);
-        case Spread::Shape::RowSpan:
-            return false;  // stood with a gap beside it instead
-    }
-    return false;
+    const bool ownLaneOnly = spread.shape == Spread::Shape::None || spread.shape == Spread::Shape::LaneBefore;
+    return !(ownLaneOnly && spread.alongRow) && SpreadMissesSpine(spread, lane);
 }
 
 }  // namespace
