@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -75,10 +76,22 @@ TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
             }
         }
     }
+    std::map<std::string, int32_t> familySize;
     for (const game::TileReading& reading : game::TileReading::All()) {
+        if (reading.themeWorld > 0) {
+            const std::string name = engine::EnumToString(static_cast<game::TileVal>(reading.value));
+            ++familySize[FamilyOf(name) + (reading.secondFloor ? ", up on the second floor" : "")];
+        }
         if (reading.themeWorld > 0 && reading.Placeable()) {
             EXPECT_EQ(placed.count(reading.value), 1u) << engine::EnumToString(static_cast<game::TileVal>(reading.value));
         }
+    }
+    for (const auto& [family, size] : familySize) {
+        std::cout << family << ": placed " << placedByFamily[family].size() << " of " << size << ", worlds";
+        for (int32_t world : worldsByFamily[family]) {
+            std::cout << " " << world;
+        }
+        std::cout << "\n";
     }
     EXPECT_GE(placedByFamily["the later worlds' own enemies"].size(), 150u);
     EXPECT_EQ(worldsByFamily["the later worlds' own enemies"],
