@@ -1,5 +1,7 @@
 #include "startup/AutopilotJumps.h"
 
+#include "startup/AutopilotBackJumps.h"
+
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileReading.h"
 #include "run/GameInput.h"
@@ -7,6 +9,9 @@
 namespace game {
 
 bool SeeByValue(const Tile& tile, Autopilot::Sight& sight) {
+    if (SeeBackJump(tile, sight)) {
+        return true;
+    }
     const TileReading& reading = TileReading::Of(tile.TypeVal);
     if (tile.type == TileType::Bean && (reading.edgesStretch || reading.speedFactor > 0.0f || reading.gift)) {
         sight.cell = Autopilot::Cell::Floor;

@@ -257,8 +257,13 @@ TEST_F(AutopilotSweepTest, ReadsTheBeansOfReversingAndFlightAndSteersReversedBet
         tile->TypeVal = static_cast<int32_t>(rolled);  // world 25's strips and bridge ends
         EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
     }
-    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanBack6Tile);
-    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Other);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanBack6Tile);  // a back jump lands on floor
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
+    EXPECT_TRUE(Autopilot::See(tile).gem);
+    tile->isEat = true;  // and its cell holds no ground when the ball comes again
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Hole);
+    EXPECT_FALSE(Autopilot::See(tile).gem);
+    tile->isEat = false;
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanJump10Tile);  // a bean's jump: a pad of its own rows
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
     EXPECT_EQ(Autopilot::See(tile).jumpRows, 10);

@@ -430,10 +430,9 @@ TileReading Read(int32_t value) {
         return reading;
     }
     if (value == static_cast<int32_t>(TileVal::BeanBack6Tile)) {
-        reading.kind = TileReading::Kind::Other;
-        reading.notPlaceable = "a back jump: it throws the ball rows back onto the track it has passed, and "
-                               "lets it fall on its own empty cell when it comes again, which the path check, "
-                               "going forward only, does not follow";
+        // Rolled onto, it throws the ball back onto floor it has passed: nothing that kills.
+        reading.kind = TileReading::Kind::Floor;
+        reading.backJump = true;
         return reading;
     }
     if (value == static_cast<int32_t>(TileVal::BeanDouableJumpTile)) {

@@ -90,7 +90,7 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::BeanJump10Tile, Kind::Jump, true, Shape::Own},
         {TileVal::BeanLv30Cobweb, Kind::Floor, true, Shape::Own},
         {TileVal::BeanSimulationDeceleration, Kind::Floor, true, Shape::Own},
-        {TileVal::BeanBack6Tile, Kind::Other, false, Shape::Own},
+        {TileVal::BeanBack6Tile, Kind::Floor, true, Shape::Own},
         {TileVal::BeanDouableJumpTile, Kind::Other, false, Shape::Own},
         {TileVal::BeanLv34Jump1Tile, Kind::Jump, true, Shape::Own},
         {TileVal::BeanLv25Accelerate, Kind::Floor, true, Shape::Own},

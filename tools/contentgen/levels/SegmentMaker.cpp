@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/levels/BackJumps.h"
 #include "contentgen/levels/JumpKinds.h"
 #include "contentgen/levels/SpeedBeans.h"
 #include "contentgen/levels/ThemeEnemyPlaces.h"
@@ -473,6 +474,11 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazard
         return values;
     }
     if (passAt < kRunUpRows && PlaceSpeedRow(values, plan, draw, [&](int32_t first, int32_t last) {
+            Features(values, plan, draw, first, last, hazardTurn);
+        })) {
+        return values;
+    }
+    if (passAt < kRunUpRows && PlaceBackJump(values, plan, seed, [&](int32_t first, int32_t last) {
             Features(values, plan, draw, first, last, hazardTurn);
         })) {
         return values;

@@ -78,6 +78,8 @@ std::optional<TileClass> ClassifyTile(int32_t tileVal) {
         result.kind = CellKind::CarryIn;
     } else if (reading.carryOut) {
         result.kind = CellKind::CarryOut;
+    } else if (reading.backJump) {
+        result.kind = CellKind::BackJump;
     }
     if (result.kind == CellKind::Deadly) {
         const auto attributes = game::LevelConstructor::AttributesOf(game::LevelBucket::MapMark(tileVal));
