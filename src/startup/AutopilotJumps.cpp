@@ -1,6 +1,7 @@
 #include "startup/AutopilotJumps.h"
 
 #include "startup/AutopilotBackJumps.h"
+#include "startup/AutopilotLifts.h"
 
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileReading.h"
@@ -9,7 +10,7 @@
 namespace game {
 
 bool SeeByValue(const Tile& tile, Autopilot::Sight& sight) {
-    if (SeeBackJump(tile, sight)) {
+    if (SeeBackJump(tile, sight) || SeeLift(tile, sight)) {
         return true;
     }
     const TileReading& reading = TileReading::Of(tile.TypeVal);

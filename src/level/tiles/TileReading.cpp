@@ -436,9 +436,8 @@ TileReading Read(int32_t value) {
         return reading;
     }
     if (value == static_cast<int32_t>(TileVal::BeanDouableJumpTile)) {
-        reading.kind = TileReading::Kind::Other;
-        reading.notPlaceable = "a double jump: only a ball in the air over its empty cell is lifted by it onto the "
-                               "second floor, eight rows on, and the path check follows a rise through a pipe only";
+        reading.kind = TileReading::Kind::Hole;
+        reading.lift = true;
         return reading;
     }
     if (value == static_cast<int32_t>(TileVal::BeanLv48Fly)) {

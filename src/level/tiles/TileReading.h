@@ -85,6 +85,10 @@ struct TileReading {
     // ball coming again over it falls unless it steers past.
     bool backJump = false;
     static constexpr int32_t kBackRows = 6;
+    // Its cell holds no ground: a ball rolling onto it falls. A ball in the air over it is lifted
+    // onto the second floor, kLiftRows rows on, out of reach of anything that kills meanwhile.
+    bool lift = false;
+    static constexpr int32_t kLiftRows = 8;
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }

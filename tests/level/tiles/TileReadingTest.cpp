@@ -91,7 +91,7 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::BeanLv30Cobweb, Kind::Floor, true, Shape::Own},
         {TileVal::BeanSimulationDeceleration, Kind::Floor, true, Shape::Own},
         {TileVal::BeanBack6Tile, Kind::Floor, true, Shape::Own},
-        {TileVal::BeanDouableJumpTile, Kind::Other, false, Shape::Own},
+        {TileVal::BeanDouableJumpTile, Kind::Hole, true, Shape::Own},
         {TileVal::BeanLv34Jump1Tile, Kind::Jump, true, Shape::Own},
         {TileVal::BeanLv25Accelerate, Kind::Floor, true, Shape::Own},
         {TileVal::BeanLv25Deceleration, Kind::Floor, true, Shape::Own},

@@ -148,20 +148,41 @@ Through ThroughOf(const CellGrid& grid, const Reach& reach, const FloorGrid& upp
         return true;
     };
     // Nothing deadly in the way of an arc over the rows between `from` and `to` (neither
-    // included), lanes `lane` to `toLane`.
+    // included), lanes `lane` to `toLane`, and no lift, which would take the ball up.
     const auto arcClear = [&](int32_t from, int32_t to, int32_t lane, int32_t toLane) {
         for (int32_t r = std::min(from, to) + 1; r < std::min(std::max(from, to), rows); ++r) {
             for (int32_t l = std::min(lane, toLane); l <= std::max(lane, toLane); ++l) {
-                if (cell(r, l) == CellKind::Deadly) {
+                if (cell(r, l) == CellKind::Deadly || cell(r, l) == CellKind::Lift) {
                     return false;
                 }
             }
         }
         return true;
     };
+    // In the air from the main floor over a lift at row r: lifted onto the second floor kLiftRows
+    // on, steering meanwhile, out of reach of what kills on the way.
+    const auto liftsThrough = [&](int32_t row, int32_t lane) {
+        const int32_t landing = row + game::TileReading::kLiftRows;
+        const int32_t airLanes = reach.lanesPerRow * game::TileReading::kLiftRows;
+        for (int32_t to = std::max(0, lane - airLanes); to <= std::min(kLanes - 1, lane + airLanes); ++to) {
+            if (landing < rows && standable(landing, to, 1) && at(landing, to, 1)) {
+                return true;
+            }
+        }
+        return false;
+    };
     // Thrown from row r, lane l on floor f: over the jump distance, steering meanwhile.
     const auto jumpsThrough = [&](int32_t row, int32_t lane, int32_t f) {
         const int32_t landing = row + jumpRowsAt(row, lane);
+        // A lift under the arc on the take-off lane takes the ball up from the first row it flies over.
+        for (int32_t r = row + 1; f == 0 && r < std::min(landing, rows); ++r) {
+            if (cell(r, lane) == CellKind::Deadly) {
+                break;
+            }
+            if (cell(r, lane) == CellKind::Lift) {
+                return liftsThrough(r, lane);
+            }
+        }
         const int32_t airLanes = reach.lanesPerRow * jumpRowsAt(row, lane);
         for (int32_t to = std::max(0, lane - airLanes); to <= std::min(kLanes - 1, lane + airLanes); ++to) {
             if (arcClear(row, landing, lane, to) &&

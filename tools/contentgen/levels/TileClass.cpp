@@ -80,6 +80,8 @@ std::optional<TileClass> ClassifyTile(int32_t tileVal) {
         result.kind = CellKind::CarryOut;
     } else if (reading.backJump) {
         result.kind = CellKind::BackJump;
+    } else if (reading.lift) {
+        result.kind = CellKind::Lift;
     }
     if (result.kind == CellKind::Deadly) {
         const auto attributes = game::LevelConstructor::AttributesOf(game::LevelBucket::MapMark(tileVal));

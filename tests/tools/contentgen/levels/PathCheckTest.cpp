@@ -15,7 +15,7 @@ namespace contentgen::levels {
 namespace {
 
 // Rows near end first: '.' hole, 'F' floor, 'J' jump, 'X' deadly, 'I' a pipe's entry, 'O' its
-// exit, 'B' a back-jump bean; in lower case, on the second floor.
+// exit, 'B' a back-jump bean, 'L' a double-jump bean; in lower case, on the second floor.
 CellGrid Grid(const std::vector<std::string>& rows) {
     CellGrid grid;
     for (const std::string& text : rows) {
@@ -28,6 +28,7 @@ CellGrid Grid(const std::vector<std::string>& rows) {
                 case 'I': row[lane] = CellKind::CarryIn; break;
                 case 'O': row[lane] = CellKind::CarryOut; break;
                 case 'B': row[lane] = CellKind::BackJump; break;
+                case 'L': row[lane] = CellKind::Lift; break;
                 default: row[lane] = CellKind::Floor; break;
             }
         }
@@ -112,6 +113,24 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"backJumpArcOverAHazard",
                  {".F...", ".F.F.", ".F.F.", ".FXF.", ".F.F.", ".F.F.", ".F.F.", ".B.F.", "...F.", "FFFFF"}, false, 1},
         PathCase{"backJumpOntoTheSegmentBefore", {".F...", ".B.F.", "...F.", "FFFFF"}, false, 1},
+        // A double-jump bean lifts a ball in the air over it eight rows on, onto the second floor;
+        // a rolling ball falls through its cell.
+        PathCase{"jumpOverALiftOntoTheSecondFloor",
+                 Rows({{"FFFFF", "JJJJJ", "LLLLL"}, std::vector<std::string>(7, "....."), {"fffff", "fffff"},
+                       Pipe('i', 'O'), {"FFFFF", "FFFFF", "FFFFF", "FFFFF", "FFFFF"}}),
+                 true, -1},
+        PathCase{"liftRolledOnto",
+                 Rows({{"FFFFF", "FFFFF", "LLLLL"}, std::vector<std::string>(7, "....."), {"fffff", "fffff"},
+                       Pipe('i', 'O'), {"FFFFF", "FFFFF", "FFFFF", "FFFFF", "FFFFF"}}),
+                 false, 0},
+        PathCase{"liftShortOfTheSecondFloor",
+                 Rows({{"FFFFF", "JJJJJ", "LLLLL"}, std::vector<std::string>(8, "....."), {"fffff"},
+                       Pipe('i', 'O'), {"FFFFF", "FFFFF", "FFFFF", "FFFFF", "FFFFF"}}),
+                 false, 0},
+        PathCase{"liftOnTheMainFloorsRows",
+                 Rows({{"FFFFF", "JJJJJ", "LLLLL"}, std::vector<std::string>(7, "....."),
+                       {"FFFFF", "FFFFF", "FFFFF", "FFFFF", "FFFFF"}}),
+                 false, 0},
         // The second floor: reached and left by its pipes only, whose exits throw the ball.
         PathCase{"pipesUpAndDown",
                  Rows({{"FFFFF"}, Pipe('I', 'o'), {"fffff", "fffff", "fffff", "fffff"}, Pipe('i', 'O'),
