@@ -18,6 +18,7 @@
 #include "run/RunExternals.h"
 #include "startup/AppOptions.h"
 #include "startup/AutopilotJumps.h"
+#include "startup/AutopilotLifts.h"
 #include "startup/AutopilotShots.h"
 
 namespace game {
@@ -397,6 +398,7 @@ int32_t Autopilot::ChooseLane(int32_t row, int32_t lane, bool landing) {
     }
     SeeCarries(tiles, rows);
     SeeWallsButtonsOpen(tiles, rows);
+    SeeLifts(tiles, rows);
     AddSweeps(tiles, rows);
     for (int32_t ahead = 1; ahead < lookAhead; ++ahead) {
         for (int32_t l = 0; l < kLanes; ++l) {

@@ -1,5 +1,8 @@
 #include "startup/AutopilotJumps.h"
 
+#include "startup/AutopilotBackJumps.h"
+#include "startup/AutopilotLifts.h"
+
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileReading.h"
 #include "run/GameInput.h"
@@ -8,6 +11,9 @@
 namespace game {
 
 bool SeeByValue(const Tile& tile, Autopilot::Sight& sight) {
+    if (SeeBackJump(tile, sight) || SeeLift(tile, sight)) {
+        return true;
+    }
     const TileReading& reading = TileReading::Of(tile.TypeVal);
     if (tile.type == TileType::Bean && (reading.edgesStretch || reading.speedFactor > 0.0f || reading.gift)) {
         sight.cell = Autopilot::Cell::Floor;

@@ -13,6 +13,7 @@
 #include "level/tiles/TileReading.h"
 #include "run/GameInput.h"
 #include "startup/AutopilotJumps.h"
+#include "startup/AutopilotLifts.h"
 #include "startup/AutopilotShots.h"
 
 namespace {
@@ -304,8 +305,13 @@ TEST_F(AutopilotSweepTest, ReadsTheBeansOfReversingAndFlightAndSteersReversedBet
         tile->TypeVal = static_cast<int32_t>(rolled);  // world 25's strips and bridge ends
         EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
     }
-    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanBack6Tile);
-    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Other);
+    tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanBack6Tile);  // a back jump lands on floor
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);
+    EXPECT_TRUE(Autopilot::See(tile).gem);
+    tile->isEat = true;  // and its cell holds no ground when the ball comes again
+    EXPECT_EQ(Autopilot::See(tile).cell, Cell::Hole);
+    EXPECT_FALSE(Autopilot::See(tile).gem);
+    tile->isEat = false;
     tile->TypeVal = static_cast<int32_t>(game::TileVal::BeanJump10Tile);  // a bean's jump: a pad of its own rows
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Jump);
     EXPECT_EQ(Autopilot::See(tile).jumpRows, 10);
@@ -407,6 +413,39 @@ TEST_F(AutopilotSweepTest, SeesTheWallAButtonOpensAsFloor) {
     game::Tile* open = make(V::EnemyLv28Wall2, game::TileType::Enemy);
     open->IsShootBall = true;  // the button opened it
     EXPECT_EQ(Autopilot::See(open).cell, Cell::Floor);
+}
+
+// A double-jump bean is a hole to a rolling ball; a pad whose arc flies over one on its lane comes
+// down on the second floor, the bean's eight lift rows past the bean's row.
+TEST_F(AutopilotSweepTest, SeesAPadOverADoubleJumpBeanLandOnTheSecondFloor) {
+    using V = game::TileVal;
+    const auto make = [this](V value, game::TileType type) {
+        game::Tile* tile = Enemy(game::TileDangerType::Null);
+        tile->type = type;
+        tile->TypeVal = static_cast<int32_t>(value);
+        return tile;
+    };
+    std::vector<std::array<const game::Tile*, Autopilot::kLanes>> tiles(12);
+    Autopilot::Rows rows(12);
+    for (int32_t lane = 0; lane < Autopilot::kLanes; ++lane) {
+        tiles[1][static_cast<size_t>(lane)] = make(V::Jump, game::TileType::Jump);
+    }
+    tiles[2][1] = make(V::BeanDouableJumpTile, game::TileType::Bean);
+    tiles[3][3] = make(V::BeanDouableJumpTile, game::TileType::Bean);
+    for (size_t row = 0; row < tiles.size(); ++row) {
+        for (size_t lane = 0; lane < Autopilot::kLanes; ++lane) {
+            rows[row][lane] = Autopilot::See(tiles[row][lane]);
+        }
+    }
+    EXPECT_EQ(rows[2][1].cell, Cell::Hole);
+    game::SeeLifts(tiles, rows);
+    EXPECT_EQ(rows[1][1].jumpRows, 9);  // lifted over row 2
+    EXPECT_EQ(rows[1][3].jumpRows, 10);  // lifted over row 3
+    EXPECT_EQ(rows[1][2].jumpRows, 4);  // no bean under its arc
+    const_cast<game::Tile*>(tiles[2][1])->isEat = true;  // taken: nothing lifts the ball there again
+    rows[1][1].jumpRows = 4;
+    game::SeeLifts(tiles, rows);
+    EXPECT_EQ(rows[1][1].jumpRows, 4);
 }
 
 }  // namespace

@@ -438,16 +438,14 @@ TileReading Read(int32_t value) {
         return reading;
     }
     if (value == static_cast<int32_t>(TileVal::BeanBack6Tile)) {
-        reading.kind = TileReading::Kind::Other;
-        reading.notPlaceable = "a back jump: it throws the ball rows back onto the track it has passed, and "
-                               "lets it fall on its own empty cell when it comes again, which the path check, "
-                               "going forward only, does not follow";
+        // Rolled onto, it throws the ball back onto floor it has passed: nothing that kills.
+        reading.kind = TileReading::Kind::Floor;
+        reading.backJump = true;
         return reading;
     }
     if (value == static_cast<int32_t>(TileVal::BeanDouableJumpTile)) {
-        reading.kind = TileReading::Kind::Other;
-        reading.notPlaceable = "a double jump: only a ball in the air over its empty cell is lifted by it onto the "
-                               "second floor, eight rows on, and the path check follows a rise through a pipe only";
+        reading.kind = TileReading::Kind::Hole;
+        reading.lift = true;
         return reading;
     }
     if (value == static_cast<int32_t>(TileVal::BeanLv48Fly)) {

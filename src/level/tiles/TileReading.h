@@ -90,6 +90,15 @@ struct TileReading {
     // Rolled over, not in the air, it gives the ball the snowman's shield for a while: a gift a
     // player steers for as for a gem.
     bool gift = false;
+    // Rolled onto, it throws the ball kBackRows rows back onto the rows it has passed (which the
+    // track keeps that far behind the ball); it is eaten then, and its cell holds no ground, so the
+    // ball coming again over it falls unless it steers past.
+    bool backJump = false;
+    static constexpr int32_t kBackRows = 6;
+    // Its cell holds no ground: a ball rolling onto it falls. A ball in the air over it is lifted
+    // onto the second floor, kLiftRows rows on, out of reach of anything that kills meanwhile.
+    bool lift = false;
+    static constexpr int32_t kLiftRows = 8;
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "contentgen/levels/BackJumps.h"
+#include "contentgen/levels/DoubleJumps.h"
 #include "contentgen/levels/LevelsStep.h"
 #include "contentgen/levels/ShotKinds.h"
 #include "contentgen/levels/SpeedBeans.h"
@@ -76,6 +78,8 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
         }
         edge = value;
     } else if (AddOwnBean(reading, value, plan)) {
+    } else if (AddBackJump(reading, value, plan)) {
+    } else if (AddLift(reading, value, plan)) {
     } else if (reading.kind == game::TileReading::Kind::Jump && reading.jumpRows > 0 && !reading.secondFloor) {
         plan.longJumps.push_back(value);
     } else if (reading.kind == game::TileReading::Kind::Floor && reading.pickup && reading.slides) {

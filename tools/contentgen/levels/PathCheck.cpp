@@ -104,13 +104,14 @@ PathVerdict CheckPath(const CellGrid& grid, const Reach& reach, const FloorGrid&
     return CheckPath(grid, reach, upper, JumpGrid{});
 }
 
-PathVerdict CheckPath(const CellGrid& grid, const Reach& reach, const FloorGrid& upper, const JumpGrid& jumps) {
-    PathVerdict verdict;
+namespace {
+
+// through[r][l][f]: from the floor f (or a take-off) at row r, lane l, the ball gets to the far
+// end, on the main floor.
+using Through = std::vector<std::array<std::array<bool, 2>, kLanes>>;
+
+Through ThroughOf(const CellGrid& grid, const Reach& reach, const FloorGrid& upper, const JumpGrid& jumps) {
     const int32_t rows = static_cast<int32_t>(grid.size());
-    if (rows == 0) {
-        verdict.reason = "the segment has no rows";
-        return verdict;
-    }
     const auto cell = [&grid](int32_t row, int32_t lane) {
         return grid[static_cast<size_t>(row)][static_cast<size_t>(lane)];
     };
@@ -126,20 +127,14 @@ PathVerdict CheckPath(const CellGrid& grid, const Reach& reach, const FloorGrid&
     const auto standable = [&](int32_t row, int32_t lane, int32_t f) {
         const CellKind kind = seen(row, lane, f);
         return kind == CellKind::Floor || kind == CellKind::Jump || kind == CellKind::CarryIn ||
-               kind == CellKind::CarryOut;
+               kind == CellKind::CarryOut || kind == CellKind::BackJump;
     };
-    const auto entryFloor = [&](int32_t lane) { return cell(0, lane) == CellKind::Floor && floorOf(0, lane) == 0; };
-    if (std::none_of(kLaneOrder.begin(), kLaneOrder.end(), entryFloor)) {
-        verdict.reason = "the first row has no floor to come in on";
-        return verdict;
-    }
     const auto jumpRowsAt = [&](int32_t row, int32_t lane) {
         const int32_t own = row < static_cast<int32_t>(jumps.size()) ? jumps[static_cast<size_t>(row)][static_cast<size_t>(lane)] : 0;
         return own > 0 ? own : reach.jumpRows;
     };
-    // through[r][l][f]: from the floor f (or a take-off) at row r, lane l, the ball gets to the far
-    // end, on the main floor. Filled from the far end back, so every entry lane is answered by one pass.
-    std::vector<std::array<std::array<bool, 2>, kLanes>> through(static_cast<size_t>(rows));
+    // Filled from the far end back, so every entry lane is answered by one pass.
+    Through through(static_cast<size_t>(rows));
     const auto at = [&through](int32_t row, int32_t lane, int32_t f) {
         return through[static_cast<size_t>(row)][static_cast<size_t>(lane)][static_cast<size_t>(f)];
     };
@@ -155,19 +150,65 @@ PathVerdict CheckPath(const CellGrid& grid, const Reach& reach, const FloorGrid&
         }
         return true;
     };
+    // Nothing deadly in the way of an arc over the rows between `from` and `to` (neither
+    // included), lanes `lane` to `toLane`, and no lift, which would take the ball up.
+    const auto arcClear = [&](int32_t from, int32_t to, int32_t lane, int32_t toLane) {
+        for (int32_t r = std::min(from, to) + 1; r < std::min(std::max(from, to), rows); ++r) {
+            for (int32_t l = std::min(lane, toLane); l <= std::max(lane, toLane); ++l) {
+                if (cell(r, l) == CellKind::Deadly || cell(r, l) == CellKind::Lift) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    // In the air from the main floor over a lift at row r: lifted onto the second floor kLiftRows
+    // on, steering meanwhile, out of reach of what kills on the way.
+    const auto liftsThrough = [&](int32_t row, int32_t lane) {
+        const int32_t landing = row + game::TileReading::kLiftRows;
+        const int32_t airLanes = reach.lanesPerRow * game::TileReading::kLiftRows;
+        for (int32_t to = std::max(0, lane - airLanes); to <= std::min(kLanes - 1, lane + airLanes); ++to) {
+            if (landing < rows && standable(landing, to, 1) && at(landing, to, 1)) {
+                return true;
+            }
+        }
+        return false;
+    };
     // Thrown from row r, lane l on floor f: over the jump distance, steering meanwhile.
     const auto jumpsThrough = [&](int32_t row, int32_t lane, int32_t f) {
         const int32_t landing = row + jumpRowsAt(row, lane);
+        // A lift under the arc on the take-off lane takes the ball up from the first row it flies over.
+        for (int32_t r = row + 1; f == 0 && r < std::min(landing, rows); ++r) {
+            if (cell(r, lane) == CellKind::Deadly) {
+                break;
+            }
+            if (cell(r, lane) == CellKind::Lift) {
+                return liftsThrough(r, lane);
+            }
+        }
         const int32_t airLanes = reach.lanesPerRow * jumpRowsAt(row, lane);
         for (int32_t to = std::max(0, lane - airLanes); to <= std::min(kLanes - 1, lane + airLanes); ++to) {
-            // Nothing deadly may stand in the way of the arc.
-            bool clear = true;
-            for (int32_t r = row + 1; r < std::min(landing, rows) && clear; ++r) {
-                for (int32_t l = std::min(lane, to); l <= std::max(lane, to) && clear; ++l) {
-                    clear = cell(r, l) != CellKind::Deadly;
-                }
+            if (arcClear(row, landing, lane, to) &&
+                (landing >= rows ? f == 0 : standable(landing, to, f) && at(landing, to, f))) {
+                return true;
             }
-            if (clear && (landing >= rows ? f == 0 : standable(landing, to, f) && at(landing, to, f))) {
+        }
+        return false;
+    };
+    // Thrown back from row r, lane l of the main floor onto a row it has passed, steering
+    // meanwhile; from there on, the bean's cell is a hole.
+    const auto backsThrough = [&](int32_t row, int32_t lane, int32_t f) {
+        const int32_t landing = row - game::TileReading::kBackRows;
+        if (f != 0 || landing < 0) {
+            return false;  // onto the segment before: not followed
+        }
+        CellGrid eaten = grid;
+        eaten[static_cast<size_t>(row)][static_cast<size_t>(lane)] = CellKind::Hole;
+        const Through after = ThroughOf(eaten, reach, upper, jumps);
+        const int32_t airLanes = reach.lanesPerRow * game::TileReading::kBackRows;
+        for (int32_t to = std::max(0, lane - airLanes); to <= std::min(kLanes - 1, lane + airLanes); ++to) {
+            if (arcClear(landing, row, lane, to) && standable(landing, to, 0) &&
+                after[static_cast<size_t>(landing)][static_cast<size_t>(to)][0]) {
                 return true;
             }
         }
@@ -206,6 +247,8 @@ PathVerdict CheckPath(const CellGrid& grid, const Reach& reach, const FloorGrid&
                 }
                 if (here == CellKind::Jump) {
                     gets = jumpsThrough(row, lane, f);
+                } else if (here == CellKind::BackJump) {
+                    gets = backsThrough(row, lane, f);
                 } else if (here == CellKind::Floor || here == CellKind::CarryOut) {
                     gets = row == rows - 1 && f == 0;
                     for (int32_t to = std::max(0, lane - reach.lanesPerRow);
@@ -217,9 +260,30 @@ PathVerdict CheckPath(const CellGrid& grid, const Reach& reach, const FloorGrid&
             }
         }
     }
+    return through;
+}
+
+}  // namespace
+
+PathVerdict CheckPath(const CellGrid& grid, const Reach& reach, const FloorGrid& upper, const JumpGrid& jumps) {
+    PathVerdict verdict;
+    const int32_t rows = static_cast<int32_t>(grid.size());
+    if (rows == 0) {
+        verdict.reason = "the segment has no rows";
+        return verdict;
+    }
+    const auto entryFloor = [&](int32_t lane) {
+        return grid[0][static_cast<size_t>(lane)] == CellKind::Floor &&
+               !(!upper.empty() && upper[0][static_cast<size_t>(lane)]);
+    };
+    if (std::none_of(kLaneOrder.begin(), kLaneOrder.end(), entryFloor)) {
+        verdict.reason = "the first row has no floor to come in on";
+        return verdict;
+    }
+    const Through through = ThroughOf(grid, reach, upper, jumps);
     for (int32_t entry = 0; entry < kLanes; ++entry) {
         // The ball cannot come in on a lane without floor: the others are checked.
-        if (entryFloor(entry) && !at(0, entry, 0)) {
+        if (entryFloor(entry) && !through[0][static_cast<size_t>(entry)][0]) {
             verdict.lane = entry;
             verdict.reason = "no path from lane " + std::to_string(entry) + " of the first row to the far end";
             return verdict;

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/levels/BackJumps.h"
+#include "contentgen/levels/DoubleJumps.h"
 #include "contentgen/levels/JumpKinds.h"
 #include "contentgen/levels/SpeedBeans.h"
 #include "contentgen/levels/ShotKinds.h"
@@ -305,11 +307,16 @@ FloorGrid FloorsOf(const SegmentValues& values) {
 
 namespace {
 
-// The rows a pipe carries the ball over, between its entry's row and its exit's: the ball cannot
-// be on them, so they need no spine.
+// The rows a pipe carries the ball over, between its entry's row and its exit's, and a lift's
+// row and the rows it lifts the ball over: the ball cannot be on them, so they need no spine.
 std::vector<bool> CarriedRows(const CellGrid& cells) {
     std::vector<bool> carried(cells.size(), false);
     for (size_t row = 0; row < cells.size(); ++row) {
+        if (std::find(cells[row].begin(), cells[row].end(), CellKind::Lift) != cells[row].end()) {
+            for (size_t r = row; r < cells.size() && r < row + static_cast<size_t>(game::TileReading::kLiftRows); ++r) {
+                carried[r] = true;
+            }
+        }
         if (std::find(cells[row].begin(), cells[row].end(), CellKind::CarryIn) == cells[row].end()) {
             continue;
         }
@@ -389,10 +396,10 @@ constexpr int32_t kUpperPercent = 60;  // of the segments long enough for a seco
 constexpr int32_t kUpperRowsMin = 8;  // raised rows, from the up pipe's exit to the down pipe's entry
 constexpr int32_t kUpperRowsMax = 18;
 
-// Rows a second floor of `upperRows` raised rows takes: the pipe up, the raised rows, the pipe
-// down and the landing of its exit's throw.
-int32_t UpperSpan(int32_t upperRows) {
-    return kCarryRise + upperRows + kCarryRise + 1 + Reach::OfBall().jumpRows;
+// Rows a second floor of `upperRows` raised rows takes: the rise (the pipe up, or a lift), the
+// raised rows, the pipe down and the landing of its exit's throw.
+int32_t UpperSpan(int32_t upperRows, int32_t riseRows) {
+    return riseRows - 1 + upperRows + kCarryRise + 1 + Reach::OfBall().jumpRows;
 }
 
 // What the raised rows hold: the plan's second-floor values, with its holes and jumps, and of the
@@ -420,7 +427,7 @@ WorldPlan UpperPlan(const WorldPlan& plan) {
 // A second floor from the row `at`: the up pipe's entry across the track, its exit on the spine
 // kCarryRise rows on, the raised rows (the exit's throw lands on plain ones), then the down pipe
 // the same way, whose exit throws the ball onto the main floor's ground.
-void PlaceUpper(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t at, int32_t upperRows,
+void PlaceUpper(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t at, int32_t upperRows, int32_t riseRows,
                 uint64_t* hazardTurn) {
     const int32_t empty = static_cast<int32_t>(game::TileVal::Empty);
     const int32_t throwRows = Reach::OfBall().jumpRows;
@@ -431,8 +438,12 @@ void PlaceUpper(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_
         }
         values[static_cast<size_t>(entryRow + kCarryRise)][kSpineLane] = exit;
     };
-    pipe(at, plan.upIn, plan.upOut);
-    const int32_t first = at + kCarryRise + 1;
+    if (riseRows == kRiseByLift) {
+        PlaceLift(values, plan, at);
+    } else {
+        pipe(at, plan.upIn, plan.upOut);
+    }
+    const int32_t first = at + riseRows;
     const int32_t down = first + upperRows;
     for (int32_t r = first; r < down; ++r) {
         values[static_cast<size_t>(r)] = Full(plan.upperGround);
@@ -462,12 +473,16 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazard
     }
     if (plan.upIn != 0 && passAt < 0) {
         const int32_t upperRows = draw.Between(kUpperRowsMin, kUpperRowsMax);
-        const int32_t latestUpper = rows - UpperSpan(upperRows) - kRunUpRows - kExitRows;
+        int32_t rise = RiseRows(plan, seed);
+        if (rows - UpperSpan(upperRows, rise) - kRunUpRows - kExitRows < kRunUpRows + 2) {
+            rise = kRiseByPipe;  // a lift's longer rise fits in no room the pipe's does not need
+        }
+        const int32_t latestUpper = rows - UpperSpan(upperRows, rise) - kRunUpRows - kExitRows;
         if (latestUpper >= kRunUpRows + 2 && draw.Percent(kUpperPercent)) {
             const int32_t at = draw.Between(kRunUpRows + 2, latestUpper);
-            PlaceUpper(values, plan, draw, at, upperRows, hazardTurn);
+            PlaceUpper(values, plan, draw, at, upperRows, rise, hazardTurn);
             Features(values, plan, draw, kRunUpRows, at - 2, hazardTurn);
-            Features(values, plan, draw, at + UpperSpan(upperRows) + 2, rows - kExitRows, hazardTurn);
+            Features(values, plan, draw, at + UpperSpan(upperRows, rise) + 2, rows - kExitRows, hazardTurn);
             return values;
         }
     }
@@ -477,6 +492,11 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazard
         return values;
     }
     if (passAt < kRunUpRows && PlaceSpeedRow(values, plan, draw, [&](int32_t first, int32_t last) {
+            Features(values, plan, draw, first, last, hazardTurn);
+        })) {
+        return values;
+    }
+    if (passAt < kRunUpRows && PlaceBackJump(values, plan, seed, [&](int32_t first, int32_t last) {
             Features(values, plan, draw, first, last, hazardTurn);
         })) {
         return values;

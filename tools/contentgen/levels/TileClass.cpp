@@ -78,6 +78,10 @@ std::optional<TileClass> ClassifyTile(int32_t tileVal) {
         result.kind = CellKind::CarryIn;
     } else if (reading.carryOut) {
         result.kind = CellKind::CarryOut;
+    } else if (reading.backJump) {
+        result.kind = CellKind::BackJump;
+    } else if (reading.lift) {
+        result.kind = CellKind::Lift;
     }
     if (result.kind == CellKind::Deadly || reading.gate) {
         const auto attributes = game::LevelConstructor::AttributesOf(game::LevelBucket::MapMark(tileVal));

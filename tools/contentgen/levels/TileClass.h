@@ -20,6 +20,8 @@ enum class CellKind : uint8_t {
     Other,   // anything the path check cannot follow (movers, beans...)
     CarryIn,   // a pipe's entry: it carries the ball to its exit, onto the exit's floor
     CarryOut,  // a pipe's exit: it throws the ball it carried as a jump tile does
+    BackJump,  // rolled onto, it throws the ball rows back, and is an empty cell when it comes again
+    Lift,      // a hole to a rolling ball; a ball in the air over it is lifted onto the second floor
 };
 
 // The cells around a hazard that it makes dangerous, in segment grid terms (row 0 built first).

@@ -33,6 +33,8 @@ struct WorldPlan {
     std::vector<int32_t> ownJumps;      // the world's own jump beans: of its long jumps, drawn first
     int32_t gift = 0;                   // a gift box: on the spine of the row after each stretch's start
     std::vector<int32_t> speedRows;     // beans that set a lasting speed: a row of one across the track
+    std::vector<int32_t> backJumps;     // beans that throw the ball back: on a side lane among plain rows
+    std::vector<int32_t> lifts;         // beans that lift a jumping ball onto the second floor: a rise to it
     std::vector<int32_t> hazardTiles;   // deadly values
     std::vector<int32_t> sliders;       // sliding floors and hazards: on the outer lane of a two-lane gap
     // Joined movers, each with the section it drags kept apart: an island on the outer lane of a

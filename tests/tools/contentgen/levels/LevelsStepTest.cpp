@@ -335,5 +335,70 @@ TEST(LevelPlan, MalformedRowsAreRefusedWithLineAndReason) {
     }
 }
 
+// World 30's back-jump bean stands on a side lane, the rows it throws the ball back onto (and
+// one more each way) plain floor; world 50's double-jump bean fills the row after a jump row,
+// the rows it lifts the ball over are empty and the raised rows begin where it comes down.
+TEST_F(GeneratedLevels, BackJumpsLandOnPlainRowsAndLiftsComeDownOnRaisedRows) {
+    Context context(DataRoot(), *out_);
+    const auto plans = ReadPlannedWorlds(context);
+    const std::vector<int32_t> goals = GoalLengths(context);
+    const int32_t back = static_cast<int32_t>(game::TileVal::BeanBack6Tile);
+    const int32_t lift = static_cast<int32_t>(game::TileVal::BeanDouableJumpTile);
+    const int32_t empty = static_cast<int32_t>(game::TileVal::Empty);
+    int32_t backs = 0;
+    int32_t lifts = 0;
+    for (const WorldPlan& plan : plans) {
+        if (plan.world != 30 && plan.world != 50) {
+            continue;
+        }
+        const WorldBuckets buckets = MakeWorld(context, plan, goals[static_cast<size_t>(plan.world - 1)]);
+        for (const SegmentValues& values : buckets.level) {
+            const CellGrid cells = CellsOf(values);
+            const FloorGrid floors = FloorsOf(values);
+            const int32_t rows = static_cast<int32_t>(values.size());
+            for (int32_t row = 0; row < rows; ++row) {
+                const ValueRow& here = values[static_cast<size_t>(row)];
+                for (int32_t lane = 0; lane < kLanes; ++lane) {
+                    if (here[static_cast<size_t>(lane)] != back) {
+                        continue;
+                    }
+                    ++backs;
+                    EXPECT_NE(lane, kSpineLane);
+                    ASSERT_GE(row, game::TileReading::kBackRows + 2);
+                    for (int32_t r = row - game::TileReading::kBackRows - 2; r < row; ++r) {
+                        for (int32_t l = 0; l < kLanes; ++l) {
+                            EXPECT_EQ(cells[static_cast<size_t>(r)][static_cast<size_t>(l)], CellKind::Floor)
+                                << "world " << plan.world << " row " << r << " lane " << l << " before a back jump";
+                        }
+                    }
+                }
+                if (std::count(here.begin(), here.end(), lift) == 0) {
+                    continue;
+                }
+                ++lifts;
+                EXPECT_EQ(std::count(here.begin(), here.end(), lift), kLanes);
+                ASSERT_GE(row, 1);
+                ASSERT_LT(row + game::TileReading::kLiftRows, rows);
+                for (CellKind cell : cells[static_cast<size_t>(row - 1)]) {
+                    EXPECT_EQ(cell, CellKind::Jump) << "world " << plan.world << " row " << row - 1;
+                }
+                for (int32_t r = row + 1; r < row + game::TileReading::kLiftRows; ++r) {
+                    EXPECT_EQ(std::count(values[static_cast<size_t>(r)].begin(), values[static_cast<size_t>(r)].end(), empty),
+                              kLanes);
+                }
+                for (int32_t r = row + game::TileReading::kLiftRows; r <= row + game::TileReading::kLiftRows + 1; ++r) {
+                    for (int32_t l = 0; l < kLanes; ++l) {
+                        EXPECT_TRUE(floors[static_cast<size_t>(r)][static_cast<size_t>(l)] &&
+                                    cells[static_cast<size_t>(r)][static_cast<size_t>(l)] == CellKind::Floor)
+                            << "world " << plan.world << " row " << r << " lane " << l << " where a lift comes down";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(backs, 0);
+    EXPECT_GT(lifts, 0);
+}
+
 }  // namespace
 }  // namespace contentgen::levels

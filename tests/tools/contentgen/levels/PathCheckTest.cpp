@@ -15,7 +15,7 @@ namespace contentgen::levels {
 namespace {
 
 // Rows near end first: '.' hole, 'F' floor, 'J' jump, 'X' deadly, 'I' a pipe's entry, 'O' its
-// exit; in lower case, on the second floor.
+// exit, 'B' a back-jump bean, 'L' a double-jump bean; in lower case, on the second floor.
 CellGrid Grid(const std::vector<std::string>& rows) {
     CellGrid grid;
     for (const std::string& text : rows) {
@@ -27,6 +27,8 @@ CellGrid Grid(const std::vector<std::string>& rows) {
                 case 'X': row[lane] = CellKind::Deadly; break;
                 case 'I': row[lane] = CellKind::CarryIn; break;
                 case 'O': row[lane] = CellKind::CarryOut; break;
+                case 'B': row[lane] = CellKind::BackJump; break;
+                case 'L': row[lane] = CellKind::Lift; break;
                 default: row[lane] = CellKind::Floor; break;
             }
         }
@@ -100,6 +102,35 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"noSlideOverAHole", {"F.F..", "F.F..", "..F.."}, false, 0},
         PathCase{"firstRowWithoutFloor", {".....", "FFFFF"}, false, -1},
         PathCase{"boxedInEntryLane", {"FFFFF", "X.FFF", "FFFFF"}, false, 0},
+        // A back-jump bean throws the ball six rows back, steering meanwhile, and is a hole when
+        // it comes again: a lane it only reaches through the back jump gets it through.
+        PathCase{"backJumpLandsOnALaneBeside",
+                 {".F...", ".F.F.", ".F.F.", ".F.F.", ".F.F.", ".F.F.", ".F.F.", ".B.F.", "...F.", "FFFFF"}, true, -1},
+        PathCase{"backJumpComesAgainOverItsEmptyCell",
+                 {".F...", ".F...", ".F...", ".F...", ".F...", ".F...", ".F...", ".B...", ".F...", "FFFFF"}, false, 1},
+        PathCase{"backJumpLandsSixRowsBack",
+                 {".F...", ".F...", ".F.F.", ".F.F.", ".F.F.", ".F.F.", ".F.F.", ".B.F.", "...F.", "FFFFF"}, false, 1},
+        PathCase{"backJumpArcOverAHazard",
+                 {".F...", ".F.F.", ".F.F.", ".FXF.", ".F.F.", ".F.F.", ".F.F.", ".B.F.", "...F.", "FFFFF"}, false, 1},
+        PathCase{"backJumpOntoTheSegmentBefore", {".F...", ".B.F.", "...F.", "FFFFF"}, false, 1},
+        // A double-jump bean lifts a ball in the air over it eight rows on, onto the second floor;
+        // a rolling ball falls through its cell.
+        PathCase{"jumpOverALiftOntoTheSecondFloor",
+                 Rows({{"FFFFF", "JJJJJ", "LLLLL"}, std::vector<std::string>(7, "....."), {"fffff", "fffff"},
+                       Pipe('i', 'O'), {"FFFFF", "FFFFF", "FFFFF", "FFFFF", "FFFFF"}}),
+                 true, -1},
+        PathCase{"liftRolledOnto",
+                 Rows({{"FFFFF", "FFFFF", "LLLLL"}, std::vector<std::string>(7, "....."), {"fffff", "fffff"},
+                       Pipe('i', 'O'), {"FFFFF", "FFFFF", "FFFFF", "FFFFF", "FFFFF"}}),
+                 false, 0},
+        PathCase{"liftShortOfTheSecondFloor",
+                 Rows({{"FFFFF", "JJJJJ", "LLLLL"}, std::vector<std::string>(8, "....."), {"fffff"},
+                       Pipe('i', 'O'), {"FFFFF", "FFFFF", "FFFFF", "FFFFF", "FFFFF"}}),
+                 false, 0},
+        PathCase{"liftOnTheMainFloorsRows",
+                 Rows({{"FFFFF", "JJJJJ", "LLLLL"}, std::vector<std::string>(7, "....."),
+                       {"FFFFF", "FFFFF", "FFFFF", "FFFFF", "FFFFF"}}),
+                 false, 0},
         // The second floor: reached and left by its pipes only, whose exits throw the ball.
         PathCase{"pipesUpAndDown",
                  Rows({{"FFFFF"}, Pipe('I', 'o'), {"fffff", "fffff", "fffff", "fffff"}, Pipe('i', 'O'),

@@ -62,6 +62,8 @@ const std::vector<Family>& Families() {
           V::BeanLv44ShootBall, V::BeanDouableJumpTile},
          {},
          5},
+        {"world 30's back jump", {V::BeanBack6Tile}, {30}, 1},
+        {"world 50's double jump", {V::BeanDouableJumpTile}, {50}, 1},
         {"world 30's cobweb and slow strip", {V::BeanLv30Cobweb, V::BeanSimulationDeceleration}, {30}, 2},
         {"world 34's gift box and its shows and hides",
          {V::BeanLv34GiftBox, V::BeanLv34FatherChristmaShow, V::BeanLv34FatherChristmaHide},
