@@ -14,6 +14,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITouchDriver.h"
 #include "foundation/Singleton.h"
 #include "framework/DataModuleManager.h"
@@ -36,11 +37,50 @@ ViewModuleManager& Views() {
     return game::Singleton<ViewModuleManager>::GetInstance();
 }
 
+constexpr const char* kDoublePage = "ResultDoubleRewardViewModule";
+
+// The reward icons the double-reward page showed (balls, shields), by sprite name.
+std::set<std::string>& DoubleRewardKinds() {
+    static std::set<std::string> kinds;
+    return kinds;
+}
+
+int32_t& DoublePagesSeen() {
+    static int32_t seen = 0;
+    return seen;
+}
+
+}  // namespace
+
+void NoteResultPages() {
+    static engine::GameObject* last = nullptr;  // the page's object of the opening noted last
+    if (!Views().IsViewOpen(kDoublePage)) {
+        last = nullptr;
+        return;
+    }
+    engine::GameObject* root = Views().GetViewObject(kDoublePage);
+    if (root == nullptr || root == last) {
+        return;
+    }
+    last = root;
+    ++DoublePagesSeen();
+    for (engine::Transform* node : root->transform()->Walk(false)) {
+        if (node->gameObject()->name == "sprite_unknown") {
+            if (const auto* icon = node->gameObject()->GetComponent<engine::UISprite>()) {
+                DoubleRewardKinds().insert(icon->spriteName);
+            }
+        }
+    }
+}
+
+namespace {
+
 void Step(game::HeadlessRun& run, const Watch& watch, float seconds) {
     for (int32_t frame = 0, frames = run.FramesFor(seconds); frame < frames; ++frame) {
         run.StepFrame();
         watch.frame();
     }
+    NoteResultPages();
 }
 
 std::set<std::string> OpenPages() {
@@ -306,6 +346,7 @@ struct Plan {
     bool failing = false;  // steers off the track after a stretch: falls, revives
     bool shield = false;   // arms a shield before the start
     bool asOwned = false;  // the level entered in the lock state the player holds (else opened first)
+    bool tapResult = true;  // every button of the double-reward page it ends on (else left for the next run)
 };
 
 // The overlay's parts a player has seen on screen at the end of a frame, by name.
@@ -404,6 +445,12 @@ void PlayRun(game::HeadlessRun& run, const Watch& watch, const Plan& plan, std::
     if (!result.handedOver) {
         problems.push_back("reach: level " + std::to_string(level) + " was not handed over to the result pages");
     }
+    NoteResultPages();
+    if (plan.tapResult && Views().IsViewOpen(kDoublePage)) {
+        // A first completion's reward: taken, doubled by a video or quit, each as a player taps it.
+        watch.look();
+        TapEveryButton(run, kDoublePage, watch);
+    }
 }
 
 // The settings page's quality button tapped until the quality is the one wanted.
@@ -433,19 +480,19 @@ void PlayAsANewPlayer(game::HeadlessRun& run, const Watch& watch, std::vector<st
     if (!engine::NativeSdk::Deliver("setLevelData", prize)) {
         problems.push_back("reach: the lottery's level prize was refused");
     }
-    PlayRun(run, watch, {kPrizeLevel, 1.0f, false, false, true}, problems);
+    PlayRun(run, watch, {kPrizeLevel, 1.0f, false, false, true, false}, problems);
     if (!SeenOnOverlay().contains("Toast")) {
         problems.push_back("reach: the run of the level the lottery opened for a while showed no toast");
     }
     // Level 1 finished, so that level 2 waits on its unlock popup; then runs that fall until few
     // balls are left, when the popup's video comes with bonus balls.
-    PlayRun(run, watch, {1, 1.0f, false, false, true}, problems);
+    PlayRun(run, watch, {1, 1.0f, false, false, true, false}, problems);
     for (int32_t attempt = 0; attempt < 12 && game::PropUtil::Get_Ball() > 4; ++attempt) {
-        PlayRun(run, watch, {1, 0.0f, true, false, true}, problems);
+        PlayRun(run, watch, {1, 0.0f, true, false, true, false}, problems);
     }
     SeenOnOverlay().erase("ball_add_tweener");
     SeenOnOverlay().erase("sp_ball_icon");
-    PlayRun(run, watch, {2, 1.0f, false, false, true}, problems);
+    PlayRun(run, watch, {2, 1.0f, false, false, true, false}, problems);
     if (!SeenOnOverlay().contains("ball_add_tweener") || !SeenOnOverlay().contains("sp_ball_icon")) {
         problems.push_back("reach: the level unlocked by the popup's video with few balls showed no bonus balls");
     }
@@ -484,7 +531,7 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     // checkpoint and in place by a video; the same level again; a crown level after it, played
     // badly; a normal level after that.
     LoadAds(true);
-    PlayRun(run, watch, {9, 1.0f, true, true}, problems);
+    PlayRun(run, watch, {9, 1.0f, true, true, false, false}, problems);
     PlayRun(run, watch, {0, 1.0f, false, false}, problems);
     PlayRun(run, watch, {10, 0.0f, false, false}, problems);
     PlayRun(run, watch, {11, 1.0f, false, false}, problems);
@@ -513,6 +560,16 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     game::PropUtil::Set_Level_Fragment(std::max(fragments, dearest));
     watch.tour();
     bench::ReturnToMenu(run);
+    std::string kinds;
+    for (const std::string& kind : DoubleRewardKinds()) {
+        kinds += " " + kind;
+    }
+    std::printf("reach: the double-reward page, opened %d times, showed the rewards%s\n", DoublePagesSeen(), kinds.c_str());
+    for (const char* kind : {"ball_1", "shield_1"}) {
+        if (!DoubleRewardKinds().contains(kind)) {
+            problems.push_back(std::string("reach: the double-reward page never showed the reward ") + kind);
+        }
+    }
     problems.insert(problems.end(), Stuck().begin(), Stuck().end());
     Stuck().clear();
 }

@@ -32,6 +32,10 @@ void LoadAds(bool loaded);
 // could have).
 bool PlayerMeets(std::string_view page);
 
+// What the result pages show in the frame just stepped, noted for the check's end: the kinds of
+// reward the double-reward page showed (balls, shields).
+void NoteResultPages();
+
 // Every button a player can tap on the open page, tapped once with a video loaded and once
 // without, each from the page as it opened;
 // what a tap opens is stepped, then left, and the page opened again for the next button.

@@ -881,6 +881,7 @@ int CheckPlay(Findings& findings, const std::vector<EffectRule>& effects, const 
             run, world, [](bool) {},
             [&](const bench::FrameStep& step) {
                 watch.Flush();
+                reach::NoteResultPages();
                 if (step.playFrame % 30 == 0) {
                     watch.Sample();
                 }

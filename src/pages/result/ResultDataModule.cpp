@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Parse.h"
 #include "engine/scene/Debug.h"
-#include "engine/scene/Random.h"
 #include "engine/store/KeyValueStore.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
@@ -44,7 +44,13 @@ std::vector<std::string> SplitAtComma(const std::string& text) {
 
 }  // namespace
 
-ResultDataModule::ResultDataModule() = default;
+// Its own generator: the shared random source is seeded again at every run's set-up, so a draw
+// from it after a level's fixed use of it would give that level the same reward every time.
+// Seeded from the calendar, a headless session still repeats from its start time.
+ResultDataModule::ResultDataModule() {
+    const auto ticks = static_cast<uint64_t>(engine::Clock::UtcNow().Ticks());
+    m_random.seed(static_cast<uint32_t>(ticks ^ (ticks >> 32)));
+}
 
 void ResultDataModule::SubscribeEvents(EventDispatcher& dispatcher) {
     dispatcher.AddListener(LocalMessageType::CC_LAST_MAX_SCORE, this);
@@ -93,7 +99,7 @@ LoginDataModule* ResultDataModule::GetLoginDataModule() {
 }
 
 std::string ResultDataModule::PickDoubleReward() {
-    return PickDoubleReward(engine::Random::Range(1, 100));  // the seeded engine random: a session repeats
+    return PickDoubleReward(std::uniform_int_distribution<int32_t>(1, 99)(m_random));
 }
 
 std::string ResultDataModule::PickDoubleReward(int32_t draw) {

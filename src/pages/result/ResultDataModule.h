@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -35,7 +36,7 @@ public:
     static RoleFragCollectDataModule* GetRoleFragModule();  // none while it is not registered
     static PresentGiftDataModule* GetPresentGiftModule();   // likewise
     static LoginDataModule* GetLoginDataModule();           // likewise
-    std::string PickDoubleReward();               // "type,count"
+    std::string PickDoubleReward();               // "type,count", from the module's own generator
     static std::string PickDoubleReward(int32_t draw);  // the same for a draw of 1..99
     static bool WasRateGameShown();
     static void MarkRateGameShown();
@@ -49,6 +50,7 @@ public:
     static constexpr const char* kResultRewardList = "30,10,50,10,80,20";
     static constexpr const char* kBackgroundTemplate = "Prefab/UI/ResultBackground";
 
+    std::mt19937 m_random;
     engine::Ref<engine::GameObject> m_background;
     int32_t m_savedPercent = 0;
     int32_t m_resultPagesOpened = 0;

@@ -1,5 +1,6 @@
 #include "ResultFixture.h"
 
+#include "engine/runtime/Clock.h"
 #include "engine/scene/Debug.h"
 #include "engine/scene/Random.h"
 #include "framework/EventMessage.h"
@@ -30,23 +31,25 @@ TEST_F(ResultDataModuleTest, TheDoubleRewardDrawFollowsTheRewardListsRunningSums
     EXPECT_TRUE(drawn == "3,1" || drawn == "3,2") << drawn;
 }
 
-// The draw is the seeded engine random's: one seed gives one reward sequence, so a session repeats.
-TEST_F(ResultDataModuleTest, TheDoubleRewardIsDrawnFromTheSeededEngineRandom) {
-    engine::Random::ForceNext({0.0f, 0.999f});
-    EXPECT_EQ(data->PickDoubleReward(), "1,10");
-    EXPECT_EQ(data->PickDoubleReward(), "3,2");
-    const auto drawSequence = [this] {
-        engine::Random::InitState(7);
+// The shared random source starts again from its seed at every run's set-up: the draw does not
+// follow it (else each level's first completion gave the same reward), yet a session started at
+// the same time repeats its rewards.
+TEST_F(ResultDataModuleTest, TheDoubleRewardIsDrawnApartFromTheReseededSharedRandom) {
+    engine::Clock::SetNowForTests(engine::DateTime(2026, 5, 4, 10, 0, 0, engine::DateTimeKind::Utc));
+    const auto drawSequence = [] {
+        ResultDataModule module;
         std::string rewards;
         for (int32_t i = 0; i < 20; ++i) {
-            rewards += data->PickDoubleReward() + ";";
+            engine::Random::InitState(35);  // as every run's set-up leaves it
+            rewards += module.PickDoubleReward() + ";";
         }
         return rewards;
     };
     const std::string first = drawSequence();
     EXPECT_EQ(drawSequence(), first);
-    EXPECT_NE(first.find("1,10"), std::string::npos) << first;
-    EXPECT_NE(first.find("3,1"), std::string::npos) << first;
+    engine::Clock::SetNowForTests(std::nullopt);
+    EXPECT_NE(first.find("1,"), std::string::npos) << first;
+    EXPECT_NE(first.find("3,"), std::string::npos) << first;
 }
 
 TEST_F(ResultDataModuleTest, AShortOrBadRewardListEndsTheDrawWithOneShieldAndALogLine) {
