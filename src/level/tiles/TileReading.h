@@ -87,6 +87,10 @@ struct TileReading {
     // Rolled over, not in the air, it gives the ball the snowman's shield for a while: a gift a
     // player steers for as for a gem.
     bool gift = false;
+    // Rolled over, it makes a second ball that rolls on the mirrored lane (5 - x) until a merge
+    // bean takes it back; the tile under either ball may kill the run meanwhile.
+    bool clonesBall = false;
+    bool mergesBall = false;
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/levels/CloneKinds.h"
 #include "contentgen/levels/JumpKinds.h"
 #include "contentgen/levels/SpeedBeans.h"
 #include "contentgen/levels/ShotKinds.h"
@@ -356,7 +357,7 @@ std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool nee
     if (const std::string fault = PassFault(values, cells); !fault.empty()) {
         return fault;
     }
-    const PathVerdict verdict = CheckPath(cells, Reach::OfBall(), FloorsOf(values), JumpsOf(values));
+    const PathVerdict verdict = CheckPath(FollowClone(values, cells), Reach::OfBall(), FloorsOf(values), JumpsOf(values));
     return verdict.passable ? std::string() : verdict.reason;
 }
 
@@ -469,6 +470,11 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazard
             Features(values, plan, draw, at + UpperSpan(upperRows) + 2, rows - kExitRows, hazardTurn);
             return values;
         }
+    }
+    if (PlaceClone(values, plan, draw, [&](int32_t first, int32_t last) {
+            Features(values, plan, draw, first, last, hazardTurn);
+        })) {
+        return values;
     }
     if (PlaceReversed(values, plan, draw, [&](int32_t first, int32_t last) {
             Features(values, plan, draw, first, last, hazardTurn);
