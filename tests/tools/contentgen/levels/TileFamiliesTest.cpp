@@ -70,7 +70,7 @@ const std::vector<Family>& Families() {
          3},
         {"world 40's buttons", {V::BeanLv40ShowButton, V::BeanLv40HideButton}, {40}, 2},
         {"world 44's net and hand", {V::BeanLv44_Net, V::BeanLv44_Hand}, {44}, 2},
-        {"world 46's doors and clone ball", {V::EnemyLv46door, V::EnemyLv46door2, V::EnemyLv46door2MergeBall}, {46}, 2},
+        {"world 46's doors and clone ball", {V::EnemyLv46door, V::EnemyLv46door2, V::EnemyLv46door2MergeBall}, {46}, 3},
         {"world 48's flight", {V::BeanLv48Fly}, {48}, 1},
         {"world 42's clown", {V::BeanLv42ClownDown}, {42}, 1},
         {"world 44's shot", {V::BeanLv44ShootBall}, {44}, 1},
