@@ -455,7 +455,13 @@ void Ball::ShowCloneBall() {
 void Ball::DestroyCloneBall() {
     m_IsCloneMode = false;
     if (m_ballBase) {
-        m_ballBase->DestoryCloneBall();
+        m_ballBase->HideCloneBall();
+    }
+}
+
+void Ball::ReadyCloneBall() {
+    if (m_ballBase) {
+        m_ballBase->ReadyCloneBall(superJumpEffect_.Get(), flyEffect_.Get());
     }
 }
 

@@ -62,6 +62,7 @@ public:
     void ShowShockWave();  // not on Pour
     void ShowCloneBall();
     void DestroyCloneBall();
+    void ReadyCloneBall();  // at a run's start, where the level holds a clone door
 
     // Queries.
     bool IsJumping() const;

@@ -102,37 +102,61 @@ void BallBase::OnBallRotationUpdate(engine::Vector3 ballPostion, engine::Vector3
     lean->SetEulerAngles({euler.x, euler.y, z});
 }
 
+void BallBase::ReadyCloneBall(engine::GameObject* superJumpObj, engine::GameObject* flyObj) {
+    if (m_CloneBall) {
+        return;
+    }
+    engine::GameObject* poly = Poly();
+    if (poly == nullptr) {
+        return;
+    }
+    engine::GameObject* clone = engine::Instantiate(poly, engine::Vector3::zero(), engine::Quaternion::identity());
+    clone->SetName("CloneBall");
+    m_CloneBall = clone;
+    if (superJumpObj != nullptr) {
+        m_CloneBallSuperJump = engine::Instantiate(superJumpObj, clone->transform());
+    }
+    if (flyObj != nullptr) {
+        m_CloneBallFly = engine::Instantiate(flyObj, clone->transform());
+    }
+    for (engine::Renderer* renderer : clone->GetComponentsInChildren<engine::Renderer>(true)) {
+        const auto shared = renderer->sharedMaterial();
+        if (!shared || shared->shader == nullptr) {
+            continue;
+        }
+        const std::string& shader = shared->shader->name();
+        if (shader != kRoleShader && shader != kLitShader) {
+            continue;
+        }
+        const auto own = renderer->material();
+        own->SetFloat("_Alpha", 0.3f);
+        own->EnableKeyword("_ALPHAANIM_ON");
+        own->SetFloat("_AinmSpeed", 1.0f);
+    }
+    clone->SetActive(false);
+    m_cloneReady = true;
+}
+
 void BallBase::CloneBall(engine::GameObject* superJumpObj, engine::GameObject* flyObj) {
     if (!m_CloneBall) {
-        engine::GameObject* poly = Poly();
-        if (poly != nullptr) {
-            engine::GameObject* clone =
-                engine::Instantiate(poly, engine::Vector3::zero(), engine::Quaternion::identity());
-            clone->SetName("CloneBall");
-            m_CloneBall = clone;
-            if (superJumpObj != nullptr) {
-                m_CloneBallSuperJump = engine::Instantiate(superJumpObj, clone->transform());
-            }
-            if (flyObj != nullptr) {
-                m_CloneBallFly = engine::Instantiate(flyObj, clone->transform());
-            }
-            for (engine::Renderer* renderer : clone->GetComponentsInChildren<engine::Renderer>(true)) {
-                const auto shared = renderer->sharedMaterial();
-                if (!shared || shared->shader == nullptr) {
-                    continue;
-                }
-                const std::string& shader = shared->shader->name();
-                if (shader != kRoleShader && shader != kLitShader) {
-                    continue;
-                }
-                const auto own = renderer->material();
-                own->SetFloat("_Alpha", 0.3f);
-                own->EnableKeyword("_ALPHAANIM_ON");
-                own->SetFloat("_AinmSpeed", 1.0f);
-            }
-        }
+        ReadyCloneBall(superJumpObj, flyObj);
+        m_cloneReady = false;  // made at the door: the merge destroys it
+    }
+    if (m_CloneBall) {
+        m_CloneBall->SetActive(true);
     }
     ShowCloneBall(m_CloneBall.Get());
+}
+
+void BallBase::HideCloneBall() {
+    if (!m_cloneReady) {
+        DestoryCloneBall();
+        return;
+    }
+    CloseCloneBall();
+    if (m_CloneBall) {
+        m_CloneBall->SetActive(false);
+    }
 }
 
 void BallBase::DestoryCloneBall() {
@@ -143,6 +167,7 @@ void BallBase::DestoryCloneBall() {
     m_CloneBall.Reset();
     m_CloneBallSuperJump.Reset();
     m_CloneBallFly.Reset();
+    m_cloneReady = false;
 }
 
 void BallBase::UpdateCloneBall(engine::Vector3 ballPostion, BallJumpState jumpState, BallState state) {

@@ -59,6 +59,10 @@ public:
     void OnBallRotationUpdate(engine::Vector3 ballPostion, engine::Vector3 ballVelocity);
     void CloneBall(engine::GameObject* superJumpObj, engine::GameObject* flyObj);
     void DestoryCloneBall();
+    // Makes the clone ball hidden, ahead of a level's clone door, so that the door only shows it
+    // and its merge only hides it again: no copies are made while the ball rolls.
+    void ReadyCloneBall(engine::GameObject* superJumpObj, engine::GameObject* flyObj);
+    void HideCloneBall();
     void UpdateCloneBall(engine::Vector3 ballPostion, BallJumpState jumpState, BallState state);
 
     BallBaseData m_data;
@@ -74,6 +78,7 @@ public:
     engine::Ref<engine::GameObject> m_CloneBallSuperJump;
     engine::Ref<engine::GameObject> m_CloneBallFly;
     bool mIsCloneModle = false;
+    bool m_cloneReady = false;  // made by ReadyCloneBall: kept, hidden, after a merge
 
     static constexpr float RollDegreesPerRow = 50.0f;
     static constexpr float MaxLeanDegrees = 60.0f;

@@ -186,6 +186,8 @@ public:
     static inline Tile* currentTile = nullptr;
     static inline bool currentTileValid = false;
     static inline Tile* cloneCurrentTile = nullptr;
+    // cloneCurrentTile was read in clone mode: on the frame a door starts it, there is none yet.
+    static inline bool cloneTileRead = false;
     static inline int32_t lastRowNum = 0;
     static inline std::vector<engine::Vector3>& mOutTileDanger = GameManagerState::mOutTileDanger;
     static constexpr size_t kOutTileDangerRoom = 1024;
@@ -244,6 +246,7 @@ private:
     static void ApplyInSituRestore();
     static void PublishState();  // the lower areas' copies of the run's flags
     static void ResetBallWideFlags();
+    static void ReadyCloneBall(Ball& ball);  // where the level's pools hold a clone door
     engine::Routine PromptAfterDelay(bool afterCheckpoint);
     engine::Routine PauseNextFrame();
 

@@ -90,7 +90,7 @@ void GameManager::Update() {
                     m_archivingCushion->OnUpdate();
                 }
                 CheckTileUnderBall(currentTile, false);
-                if (Ball* ball = theBall_.Get(); ball != nullptr && ball->m_IsCloneMode) {
+                if (Ball* ball = theBall_.Get(); ball != nullptr && ball->m_IsCloneMode && cloneTileRead) {
                     CheckTileUnderBall(cloneCurrentTile, true);
                 }
                 RecordInSituCheckpoint();
@@ -204,6 +204,7 @@ void GameManager::UpdateRowProgress() {
             }
         }
         cloneCurrentTile = nullptr;
+        cloneTileRead = ball->m_IsCloneMode;
         if (ball->m_IsCloneMode) {
             const mathutils::IntPair clone = ball->CloneTilePosition();
             if (track_->IsValidIndex(clone.y, clone.x)) {
@@ -215,6 +216,7 @@ void GameManager::UpdateRowProgress() {
         }
     } else {
         cloneCurrentTile = nullptr;
+        cloneTileRead = false;
     }
 }
 

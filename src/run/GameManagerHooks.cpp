@@ -347,6 +347,14 @@ void GameManager::ResetBallWideFlags() {
     TileBallLink::IsLv4OHiddenMode = Ball::IsLv4OHiddenMode;
 }
 
+// The door only shows a clone made here: making it there would copy its materials while the
+// ball rolls.
+void GameManager::ReadyCloneBall(Ball& ball) {
+    if (BufferManager::IfGeoBuffersContain(PrefabName::EnemyLv46door2)) {
+        ball.ReadyCloneBall();
+    }
+}
+
 void GameManager::PublishState() {
     GameManagerState::WorldNum = WorldNum();
     GameManagerState::BallTilePosition = Ball::TilePosition;
@@ -491,6 +499,7 @@ void GameManager::ResetForTests() {
     currentTile = nullptr;
     currentTileValid = false;
     cloneCurrentTile = nullptr;
+    cloneTileRead = false;
     lastRowNum = 0;
     mOutTileDanger.clear();
     gameOverTimer = 0.0f;

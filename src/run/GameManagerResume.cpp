@@ -171,6 +171,7 @@ void GameManager::SetUpRunFromCheckpoint() {
         ballActive = true;
         lastRowNum = ball->RowNum();
         ResetBallWideFlags();
+        ReadyCloneBall(*ball);
     }
     FinishManager::Initialize(2.5f);
     if (track_ != nullptr) {

@@ -254,6 +254,7 @@ void GameManager::SetUpRun() {
         ballActive = true;
         lastRowNum = ball->RowNum();
         ResetBallWideFlags();
+        ReadyCloneBall(*ball);
     } else {
         ballActive = false;
         lastRowNum = 0;

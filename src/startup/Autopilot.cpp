@@ -17,6 +17,7 @@
 #include "run/GameManager.h"
 #include "run/RunExternals.h"
 #include "startup/AppOptions.h"
+#include "startup/AutopilotClone.h"
 #include "startup/AutopilotJumps.h"
 #include "startup/AutopilotLifts.h"
 #include "startup/AutopilotShots.h"
@@ -400,6 +401,8 @@ int32_t Autopilot::ChooseLane(int32_t row, int32_t lane, bool landing) {
     SeeWallsButtonsOpen(tiles, rows);
     SeeLifts(tiles, rows);
     AddSweeps(tiles, rows);
+    const Ball* ball = GameManager::theBall();
+    SeeCloneLanes(tiles, rows, ball != nullptr && ball->m_IsCloneMode);
     for (int32_t ahead = 1; ahead < lookAhead; ++ahead) {
         for (int32_t l = 0; l < kLanes; ++l) {
             Sight& sight = rows[static_cast<size_t>(ahead)][static_cast<size_t>(l)];

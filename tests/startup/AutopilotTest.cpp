@@ -12,6 +12,7 @@
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileReading.h"
 #include "run/GameInput.h"
+#include "startup/AutopilotClone.h"
 #include "startup/AutopilotJumps.h"
 #include "startup/AutopilotLifts.h"
 #include "startup/AutopilotShots.h"
@@ -446,6 +447,46 @@ TEST_F(AutopilotSweepTest, SeesAPadOverADoubleJumpBeanLandOnTheSecondFloor) {
     rows[1][1].jumpRows = 4;
     game::SeeLifts(tiles, rows);
     EXPECT_EQ(rows[1][1].jumpRows, 4);
+}
+
+// World 46's clone door: from a door seen ahead (or now, in clone mode) to its merge, the second
+// ball rolls on the mirrored lane, so the pilot keeps off a cell whose mirror is a hole or a
+// danger, and steers a lane that is safe for both.
+TEST_F(AutopilotSweepTest, SteersSoThatTheMirroredBallsLaneIsSafeToo) {
+    using V = game::TileVal;
+    const auto bean = [this](V value) {
+        game::Tile* tile = Enemy(game::TileDangerType::EnemyLv46door2);
+        tile->type = game::TileType::Bean;
+        tile->TypeVal = static_cast<int32_t>(value);
+        return tile;
+    };
+    struct Case {
+        const char* what;
+        bool cloneNow;
+        int32_t doorRow;   // -1: none
+        int32_t mergeRow;  // -1: none
+        bool kept;         // the ball's lane 3 is kept off on the next row, whose lane 1 is a hole
+    };
+    for (const Case& c : {Case{"no clone ball", false, -1, -1, false}, Case{"in clone mode", true, -1, -1, true},
+                          Case{"a door under the ball", false, 0, -1, true},
+                          Case{"merged on the hole's row", true, -1, 1, false}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::array<const game::Tile*, Autopilot::kLanes>> tiles(6);
+        Autopilot::Rows rows = Sight({".....", ". ...", ".....", ".....", ".....", "....."});
+        for (size_t lane = 0; lane < Autopilot::kLanes; ++lane) {
+            if (c.doorRow >= 0) {
+                tiles[static_cast<size_t>(c.doorRow)][lane] = bean(V::EnemyLv46door2);
+                EXPECT_EQ(Autopilot::See(tiles[static_cast<size_t>(c.doorRow)][lane]).cell, Cell::Floor);
+            }
+            if (c.mergeRow >= 0) {
+                tiles[static_cast<size_t>(c.mergeRow)][lane] = bean(V::EnemyLv46door2MergeBall);
+            }
+        }
+        game::SeeCloneLanes(tiles, rows, c.cloneNow);
+        EXPECT_EQ(Row(rows, 1), c.kept ? ". .X." : ". ...");
+        const int32_t to = Autopilot::Plan(rows, 3);
+        EXPECT_EQ(to == 3, !c.kept) << "steered to lane " << to;
+    }
 }
 
 }  // namespace

@@ -464,14 +464,11 @@ TileReading Read(int32_t value) {
     }
     if (value == static_cast<int32_t>(TileVal::EnemyLv46door2) ||
         value == static_cast<int32_t>(TileVal::EnemyLv46door2MergeBall)) {
-        // World 46's clone door and its merge, beans in plain ground.
+        // World 46's clone door and its merge, beans in plain ground: between them the mirrored
+        // lane of the ball's must be safe too.
         reading.kind = TileReading::Kind::Floor;
-        reading.notPlaceable =
-            value == static_cast<int32_t>(TileVal::EnemyLv46door2)
-                ? "world 46's clone door: from it a second ball rolls mirrored across the track, on the lane "
-                  "opposite the ball's, until the merge; neither the path check nor the autopilot follows the "
-                  "mirrored ball's cells, and the door makes that ball while the ball rolls"
-                : "the clone ball's merge: it only ends what a clone door starts, and the door is left out";
+        reading.clonesBall = value == static_cast<int32_t>(TileVal::EnemyLv46door2);
+        reading.mergesBall = !reading.clonesBall;
         return reading;
     }
     if (value == static_cast<int32_t>(TileVal::BeanLv28BouncePlate)) {

@@ -99,6 +99,10 @@ struct TileReading {
     // onto the second floor, kLiftRows rows on, out of reach of anything that kills meanwhile.
     bool lift = false;
     static constexpr int32_t kLiftRows = 8;
+    // Rolled over, it makes a second ball that rolls on the mirrored lane (5 - x) until a merge
+    // bean takes it back; the tile under either ball may kill the run meanwhile.
+    bool clonesBall = false;
+    bool mergesBall = false;
     std::string notPlaceable;  // empty: the generator may place it
 
     bool Placeable() const { return notPlaceable.empty(); }

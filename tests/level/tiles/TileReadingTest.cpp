@@ -87,8 +87,8 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::BeanSimulationNet, Kind::Hole, true, Shape::Own},
         {TileVal::BeanLv28Button, Kind::Floor, true, Shape::Own},
         {TileVal::BeanLv44_Hand, Kind::Hole, true, Shape::Own},  // only under a shot's arc
-        {TileVal::EnemyLv46door2, Kind::Floor, false, Shape::Own},
-        {TileVal::EnemyLv46door2MergeBall, Kind::Floor, false, Shape::Own},
+        {TileVal::EnemyLv46door2, Kind::Floor, true, Shape::Own},
+        {TileVal::EnemyLv46door2MergeBall, Kind::Floor, true, Shape::Own},
         {TileVal::BeanLv32EndReverse, Kind::Floor, true, Shape::Own},
         // Left out, each for its own reason.
         {TileVal::PickupStarJump, Kind::Jump, false, Shape::Own},
@@ -163,6 +163,11 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv34GiftBox)).gift);
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv34FatherChristmaShow)).edgesStretch);
     EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv34FatherChristmaHide)).reverses);
+    // World 46's door starts the mirrored ball and its merge ends it; neither both.
+    const TileReading& door = TileReading::Of(static_cast<int32_t>(TileVal::EnemyLv46door2));
+    const TileReading& merge = TileReading::Of(static_cast<int32_t>(TileVal::EnemyLv46door2MergeBall));
+    EXPECT_TRUE(door.clonesBall && !door.mergesBall);
+    EXPECT_TRUE(merge.mergesBall && !merge.clonesBall);
     // A web slows the ball to half for good; plain ground leaves the speed alone.
     EXPECT_FLOAT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::BeanLv30Cobweb)).speedFactor, 0.5f);
     EXPECT_FLOAT_EQ(TileReading::Of(static_cast<int32_t>(TileVal::Ground)).speedFactor, 0.0f);

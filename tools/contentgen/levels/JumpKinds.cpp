@@ -5,6 +5,7 @@
 
 #include "contentgen/levels/BackJumps.h"
 #include "contentgen/levels/DoubleJumps.h"
+#include "contentgen/levels/CloneKinds.h"
 #include "contentgen/levels/LevelsStep.h"
 #include "contentgen/levels/ShotKinds.h"
 #include "contentgen/levels/SpeedBeans.h"
@@ -80,6 +81,7 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
     } else if (AddOwnBean(reading, value, plan)) {
     } else if (AddBackJump(reading, value, plan)) {
     } else if (AddLift(reading, value, plan)) {
+    } else if (AddCloneBean(reading, value, plan)) {
     } else if (reading.kind == game::TileReading::Kind::Jump && reading.jumpRows > 0 && !reading.secondFloor) {
         plan.longJumps.push_back(value);
     } else if (reading.kind == game::TileReading::Kind::Floor && reading.pickup && reading.slides) {
@@ -131,6 +133,9 @@ void AddWorldKinds(std::vector<WorldPlan>& plans, const DataFile& kinds) {
         }
         if (plan.gift != 0 && plan.stretchStart == 0) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " has a gift box but no stretch to hold it");
+        }
+        if (const char* fault = CloneFault(plan); fault != nullptr) {
+            kinds.Fail(0, "world " + std::to_string(plan.world) + " " + fault);
         }
         if (const char* fault = ShotFault(plan); fault != nullptr) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " " + fault);

@@ -8,6 +8,7 @@
 #include "contentgen/ContentError.h"
 #include "contentgen/levels/BackJumps.h"
 #include "contentgen/levels/DoubleJumps.h"
+#include "contentgen/levels/CloneKinds.h"
 #include "contentgen/levels/JumpKinds.h"
 #include "contentgen/levels/SpeedBeans.h"
 #include "contentgen/levels/ShotKinds.h"
@@ -364,7 +365,7 @@ std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool nee
     if (const std::string fault = PassFault(values, cells); !fault.empty()) {
         return fault;
     }
-    const PathVerdict verdict = CheckPath(cells, Reach::OfBall(), FloorsOf(values), JumpsOf(values));
+    const PathVerdict verdict = CheckPath(FollowClone(values, cells), Reach::OfBall(), FloorsOf(values), JumpsOf(values));
     return verdict.passable ? std::string() : verdict.reason;
 }
 
@@ -485,6 +486,11 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazard
             Features(values, plan, draw, at + UpperSpan(upperRows, rise) + 2, rows - kExitRows, hazardTurn);
             return values;
         }
+    }
+    if (PlaceClone(values, plan, draw, [&](int32_t first, int32_t last) {
+            Features(values, plan, draw, first, last, hazardTurn);
+        })) {
+        return values;
     }
     if (PlaceReversed(values, plan, draw, [&](int32_t first, int32_t last) {
             Features(values, plan, draw, first, last, hazardTurn);

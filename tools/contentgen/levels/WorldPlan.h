@@ -32,6 +32,8 @@ struct WorldPlan {
     int32_t stretchEnd = 0;
     std::vector<int32_t> ownJumps;      // the world's own jump beans: of its long jumps, drawn first
     int32_t gift = 0;                   // a gift box: on the spine of the row after each stretch's start
+    int32_t cloneDoor = 0;              // a clone door and its merge, both or neither (0)
+    int32_t cloneMerge = 0;
     std::vector<int32_t> speedRows;     // beans that set a lasting speed: a row of one across the track
     std::vector<int32_t> backJumps;     // beans that throw the ball back: on a side lane among plain rows
     std::vector<int32_t> lifts;         // beans that lift a jumping ball onto the second floor: a rise to it

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "contentgen/levels/CloneKinds.h"
 #include "contentgen/levels/SegmentMaker.h"
 #include "contentgen/levels/TileClass.h"
 #include "level/TileVal.h"
@@ -421,6 +422,33 @@ TEST(PathCheck, ATeleportsRowsHoldNothingThatKillsTheHiddenBall) {
     for (const Case& c : cases) {
         const std::string fault = FaultOf(Segment(c.rows, game::TileVal::EnemyRiser), plan, true);
         EXPECT_EQ(fault.empty(), c.sound) << c.what << ": " << fault;
+    }
+}
+
+// From a clone door to its merge the second ball rolls on the mirrored lane: a way through on
+// one side is none when its mirror is a gap.
+TEST(CloneLanes, AreFollowedFromTheDoorToTheMerge) {
+    using V = game::TileVal;
+    const int32_t ground = static_cast<int32_t>(V::Ground);
+    const int32_t empty = static_cast<int32_t>(V::Empty);
+    const auto row = [](int32_t value) {
+        ValueRow r;
+        r.fill(value);
+        return r;
+    };
+    for (bool cloned : {false, true}) {
+        SCOPED_TRACE(cloned ? "after a door" : "no door");
+        SegmentValues values(10, row(ground));
+        values[1] = {ground, ground, cloned ? static_cast<int32_t>(V::EnemyLv46door2) : ground, ground, ground};
+        values[5] = {empty, empty, empty, empty, ground};  // only lane 4 goes on: its mirror is a gap
+        values[8] = {ground, ground, cloned ? static_cast<int32_t>(V::EnemyLv46door2MergeBall) : ground, ground, ground};
+        const CellGrid followed = FollowClone(values, CellsOf(values));
+        EXPECT_EQ(CheckPath(followed, Reach::OfBall()).passable, !cloned);
+        // Past the merge only the ball is followed.
+        values[9] = {empty, empty, empty, empty, ground};
+        EXPECT_EQ(FollowClone(values, CellsOf(values))[9][4], CellKind::Floor);
+        // The door's walls beside it kill.
+        EXPECT_EQ(FollowClone(values, CellsOf(values))[1][1], cloned ? CellKind::Deadly : CellKind::Floor);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "contentgen/levels/CloneKinds.h"
 #include "contentgen/levels/JumpKinds.h"
 #include "contentgen/levels/LevelsStep.h"
 #include "engine/runtime/EnumNames.h"
@@ -71,7 +72,7 @@ const std::vector<Family>& Families() {
          3},
         {"world 40's buttons", {V::BeanLv40ShowButton, V::BeanLv40HideButton}, {40}, 2},
         {"world 44's net and hand", {V::BeanLv44_Net, V::BeanLv44_Hand}, {44}, 2},
-        {"world 46's doors and clone ball", {V::EnemyLv46door, V::EnemyLv46door2, V::EnemyLv46door2MergeBall}, {46}, 0},
+        {"world 46's doors and clone ball", {V::EnemyLv46door, V::EnemyLv46door2, V::EnemyLv46door2MergeBall}, {46}, 3},
         {"world 48's flight", {V::BeanLv48Fly}, {48}, 1},
         {"world 42's clown", {V::BeanLv42ClownDown}, {42}, 1},
         {"world 44's shot", {V::BeanLv44ShootBall}, {44}, 1},
@@ -381,6 +382,57 @@ TEST(SpeedRows, LieAcrossTheTrackClearOfEveryArc) {
         EXPECT_GT(placed, 0);
         fs::remove_all(out);
     }
+}
+
+// World 46's clone door: a door on the spine, its merge later in the same segment, and between them the second ball's mirrored lane is as safe as the ball's on every
+// row, so that either ball may roll where the other does.
+TEST(CloneStretches, KeepTheMirroredLaneAsSafeAsTheBallsFromDoorToMerge) {
+    const fs::path out = fs::temp_directory_path() / ("tile-families-clone-" + std::to_string(::getpid()));
+    Context context(DataRoot(), out);
+    const auto plans = ReadPlannedWorlds(context);
+    const WorldPlan& plan = plans.at(45);
+    const int32_t door = static_cast<int32_t>(V::EnemyLv46door2);
+    const int32_t merge = static_cast<int32_t>(V::EnemyLv46door2MergeBall);
+    ASSERT_EQ(plan.cloneDoor, door);
+    int32_t stretches = 0;
+    const int32_t empty = static_cast<int32_t>(V::Empty);
+    for (const SegmentValues& values : MakeWorld(context, plan, GoalLengths(context).at(45)).level) {
+        // Both balls get through: a hazard's reach into the stretch counts on either lane.
+        EXPECT_EQ(FaultOf(values, plan, true), "");
+        int32_t opened = -1;
+        for (int32_t row = 0; row < static_cast<int32_t>(values.size()); ++row) {
+            const ValueRow& here = values[static_cast<size_t>(row)];
+            const auto doors = std::count(here.begin(), here.end(), door);
+            const auto merges = std::count(here.begin(), here.end(), merge);
+            // The ball rolls through a door on the spine.
+            EXPECT_TRUE(doors == 0 || (doors == 1 && here[kSpineLane] == door)) << "row " << row;
+            EXPECT_TRUE(merges == 0 || (merges == 1 && here[kSpineLane] == merge)) << "row " << row;
+            if (doors != 0) {
+                EXPECT_LT(opened, 0) << "row " << row << ": a door before the last one merged";
+                opened = row;
+                ++stretches;
+                continue;
+            }
+            if (merges != 0) {
+                EXPECT_GE(opened, 0) << "row " << row << ": a merge with no door before it";
+                opened = -1;
+                continue;
+            }
+            if (opened < 0) {
+                continue;
+            }
+            // Its gaps stand in mirrored pairs beside the spine.
+            for (int32_t lane = 0; lane < kLanes; ++lane) {
+                const int32_t ball = here[static_cast<size_t>(lane)];
+                const int32_t clone = here[static_cast<size_t>(kLanes - 1 - lane)];
+                EXPECT_EQ(ball == empty, clone == empty) << "row " << row << " lane " << lane;
+                EXPECT_TRUE(ball == empty || ball == plan.ground) << "row " << row << " lane " << lane << ": " << ball;
+            }
+        }
+        EXPECT_LT(opened, 0) << "a door with no merge after it in its segment";
+    }
+    EXPECT_GT(stretches, 0);
+    fs::remove_all(out);
 }
 
 }  // namespace
