@@ -341,6 +341,9 @@ TileReading Read(int32_t value) {
         if (ButtonShownCrown(value)) {
             hidden.notPlaceable = "a hidden crown: the crown places of the level table put the plain star tile, and "
                                   "none is chosen by the show buttons' stretch";
+        } else if (value == static_cast<int32_t>(TileVal::EnemyLv40DownRotationTile)) {
+            hidden.notPlaceable = "a turning floor: it stands at a slant and turns straight on its cell as the ball "
+                                  "comes, which the reading takes for no tile the path check can follow";
         } else if (!hidden.notPlaceable.empty()) {
             hidden.notPlaceable = "hidden until a show button shows it as another tile, which the generator leaves out: " +
                                   hidden.notPlaceable;

@@ -348,7 +348,11 @@ TEST(TileReading, ReadsWorld40sHiddenTilesAsTheTilesTheyShow) {
         EXPECT_EQ(reading.themeWorld, as.themeWorld) << name;
         EXPECT_EQ(reading.reach.size(), as.reach.size()) << name;
         if (!reading.Placeable()) {
-            EXPECT_NE(reading.notPlaceable.find(ButtonShownCrown(reading.value) ? "crown" : "hidden until"),
+            const char* reason = ButtonShownCrown(reading.value) ? "crown"
+                                 : reading.value == static_cast<int32_t>(TileVal::EnemyLv40DownRotationTile)
+                                     ? "turning floor"
+                                     : "hidden until";
+            EXPECT_NE(reading.notPlaceable.find(reason),
                       std::string::npos)
                 << name << ": " << reading.notPlaceable;
         }
