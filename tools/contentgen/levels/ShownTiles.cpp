@@ -105,7 +105,13 @@ void PlaceShownTiles(SegmentValues& values, const WorldPlan& plan, Draw& draw, i
         return;
     }
     for (int32_t row = FirstShownRow(start); row < end; ++row) {
-        for (int32_t& cell : values[static_cast<size_t>(row)]) {
+        for (int32_t lane = 0; lane < kLanes; ++lane) {
+            // The spine stays in sight: a ball revived at a checkpoint inside the stretch rolls on
+            // with the buttons' light off, and the checkpoints restart it there.
+            if (lane == kSpineLane) {
+                continue;
+            }
+            int32_t& cell = values[static_cast<size_t>(row)][static_cast<size_t>(lane)];
             const int32_t hidden = HiddenFormOf(plan, cell);
             if (hidden != 0 && (cell != plan.ground || draw.Percent(kHiddenGroundPercent))) {
                 cell = hidden;

@@ -65,7 +65,7 @@ TEST(ShownTiles, APathMeetsAHiddenTileAsShownOnlyWhereTheButtonShowsIt) {
 }
 
 // Over world 40 as generated: every hidden tile stands in a shown stretch, at least seven rows
-// past its show button's row and before its hide button's, and the stretches hold some.
+// past its show button's row and before its hide button's, off the spine, and the stretches hold some.
 TEST(ShownTiles, EachHiddenTileStandsInAStretchSevenRowsPastItsShowButton) {
     const fs::path out = fs::temp_directory_path() / ("shown-tiles-" + std::to_string(::getpid()));
     Context context(DataRoot(), out);
@@ -97,6 +97,8 @@ TEST(ShownTiles, EachHiddenTileStandsInAStretchSevenRowsPastItsShowButton) {
                     EXPECT_GE(showRow, 0) << "world " << plan.world << ": a hidden tile outside a stretch, row " << row;
                     EXPECT_GE(row, showRow + 7) << "world " << plan.world << ": a hidden tile too near its button";
                 }
+                // A ball revived inside a stretch, with the light off, still has the spine.
+                EXPECT_FALSE(game::TileReading::Of(cells[kSpineLane]).shownByButton) << "row " << row;
             }
         }
     }
