@@ -187,7 +187,8 @@ float Autopilot::Draw() {
 
 Autopilot::Sight Autopilot::See(const Tile* tile, bool upperFloor) {
     Sight sight;
-    if (tile == nullptr || tile->IsReset() || !tile->IsNotFallen() || !tile->IsNotAirbourne()) {
+    // A hidden tile (world 40's, until its button's light shows it) is no tile to the ball.
+    if (tile == nullptr || tile->IsReset() || !tile->IsNotFallen() || !tile->IsNotAirbourne() || tile->IsHidden) {
         return sight;
     }
     const TileReading& reading = TileReading::Of(tile->TypeVal);

@@ -194,6 +194,28 @@ TEST_F(AutopilotSweepTest, SeesWhatIsShownOnATile) {
     EXPECT_EQ(Autopilot::See(nullptr).cell, Cell::Hole);
 }
 
+// World 40's hidden tiles are seen as the player sees them: nothing until shown, then what they show.
+TEST_F(AutopilotSweepTest, SeesAHiddenTileAsAHoleUntilItIsShown) {
+    using V = game::TileVal;
+    struct Case {
+        V value;
+        game::TileType type;
+        game::TileDangerType danger;
+        Cell shown;
+    };
+    for (const Case& c : {Case{V::EnemyLv40DownTile, game::TileType::Ground, game::TileDangerType::Null, Cell::Floor},
+                          Case{V::EnemyLv40DownPillar1, game::TileType::Enemy, game::TileDangerType::Pillar, Cell::Danger},
+                          Case{V::EnemyLv40DownPickupJump, game::TileType::Jump, game::TileDangerType::Null, Cell::Jump}}) {
+        game::Tile* tile = Enemy(c.danger);
+        tile->type = c.type;
+        tile->TypeVal = static_cast<int32_t>(c.value);
+        tile->HideRoot(true);
+        EXPECT_EQ(Autopilot::See(tile).cell, Cell::Hole) << engine::EnumToString(c.value);
+        tile->HideRoot(false);
+        EXPECT_EQ(Autopilot::See(tile).cell, c.shown) << engine::EnumToString(c.value);
+    }
+}
+
 // A theme's own enemy is kept off on its cell and the cells its set-up marks, read by its value; ground
 // marked deadly is kept off wherever the enemy that marked it stands.
 TEST_F(AutopilotSweepTest, KeepsOffAThemesOwnEnemyAndTheGroundItsSetUpMarked) {

@@ -258,6 +258,9 @@ void TileDisplay::Display(Tile& tile) {
             TileExternals::debugBallKilled, GameManagerState::WorldNum, ProgressPercent ? ProgressPercent() : 0.0f,
             TileExternals::debugBallKilled, error.what()));
     }
+    if (tile.IsHidden) {
+        tile.HideRoot(true);  // set up in sight, hidden until shown
+    }
 }
 
 void TileDisplay::DisplayAddition(Tile& tile) {

@@ -8,6 +8,7 @@
 #include "level/TileVal.h"
 #include "foundation/Directions.h"
 #include "foundation/GameManagerConstants.h"
+#include "level/tiles/ButtonShownTiles.h"
 #include "level/tiles/ThemeEnemies.h"
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileContact.h"
@@ -333,6 +334,22 @@ TileReading Read(int32_t value) {
         reading.kind = TileReading::Kind::Hole;
         return reading;
     }
+    if (const int32_t shown = ButtonShownFormOf(value); shown != 0) {
+        TileReading hidden = Read(shown);
+        hidden.value = value;
+        hidden.shownByButton = true;
+        if (ButtonShownCrown(value)) {
+            hidden.notPlaceable = "a hidden crown: the crown places of the level table put the plain star tile, and "
+                                  "none is chosen by the show buttons' stretch";
+        } else if (value == static_cast<int32_t>(TileVal::EnemyLv40DownRotationTile)) {
+            hidden.notPlaceable = "a turning floor: it stands at a slant and turns straight on its cell as the ball "
+                                  "comes, which the reading takes for no tile the path check can follow";
+        } else if (!hidden.notPlaceable.empty()) {
+            hidden.notPlaceable = "hidden until a show button shows it as another tile, which the generator leaves out: " +
+                                  hidden.notPlaceable;
+        }
+        return hidden;
+    }
     const auto attributes = LevelConstructor::AttributesOf(value);
     if (!attributes) {
         reading.notPlaceable = "no tile: the tile decision makes nothing of it (a stamp or marker)";
@@ -382,8 +399,8 @@ TileReading Read(int32_t value) {
     }
     if (value == static_cast<int32_t>(TileVal::BeanLv40ShowButton) ||
         value == static_cast<int32_t>(TileVal::BeanLv40HideButton)) {
-        // A button in plain ground: the ball rolls over it; it only shows or stops showing the
-        // hidden tiles ahead, which a generated level holds none of.
+        // A button in plain ground: the ball rolls over it; it shows or stops showing the hidden
+        // tiles ahead.
         reading.kind = TileReading::Kind::Floor;
         reading.edgesStretch = true;
         return reading;

@@ -87,6 +87,11 @@ struct TileReading {
     // lands as far on at any speed; the ball steers over as many lanes a row at twice the speed
     // as the one lane a row the path check allows, and over more when slowed.
     float speedFactor = 0.0f;
+    // Built hidden, it is shown, as the tile of another value, only while the ball rolls between
+    // world 40's show and hide buttons, kShownAheadRows rows ahead of the ball: a path meets what it
+    // shows at least one row further on than that from the show button, and falls through it elsewhere.
+    bool shownByButton = false;
+    static constexpr int32_t kShownAheadRows = 6;
     // Rolled over, not in the air, it gives the ball the snowman's shield for a while: a gift a
     // player steers for as for a gem.
     bool gift = false;

@@ -96,15 +96,15 @@ Tile* LevelConstructor::DecideType(int32_t tileTypeVal, float segmentOffset, int
             tile->CrownIndex = *crownIndex;
         }
         // A root taken again carries the marks of its earlier tile: the decision sets both anew.
-        const bool hidden = row->step == Step::Hidden || row->step == Step::CrownHidden;
         tile->IsSecondFloor = row->step == Step::SecondFloor || row->step == Step::CrownSecondFloor;
-        if (tile->IsHidden && !hidden) {
+        if (tile->IsHidden) {
             tile->HideRoot(false);
         }
         switch (row->step) {
             case Step::Hidden:
             case Step::CrownHidden:
-                tile->HideRoot(true);
+                // Its root is switched off once it is displayed: its set-up finds its parts in sight.
+                tile->IsHidden = true;
                 break;
             case Step::OuterWall:
                 GameManagerState::mOutTileDanger.push_back(tile->GetPosition());

@@ -9,6 +9,8 @@
 #include "engine/runtime/EnumNames.h"
 #include "foundation/EnumUtils.h"
 #include "level/TileVal.h"
+#include "level/tiles/ButtonShownTiles.h"
+#include "level/track/LevelConstructor.h"
 
 namespace game {
 namespace {
@@ -94,7 +96,8 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::PickupStarJump, Kind::Jump, false, Shape::Own},
         {TileVal::EnemyLv40DownPickupStarGround, Kind::Floor, false, Shape::Own},
         {TileVal::Second_Crown, Kind::Floor, false, Shape::Own},
-        {TileVal::EnemyLv40DownMoverForwards, Kind::Shifting, false, Shape::Own},
+        {TileVal::EnemyLv40DownRotationTile, Kind::Other, false, Shape::Own},
+        {TileVal::EnemyLv40DownJumpFromL1, Kind::Hazard, false, Shape::Around},
         {TileVal::TurnTileCenter, Kind::Floor, true, Shape::Own},
         {TileVal::BackwardQueryLv26shunyiStart, Kind::Floor, true, Shape::Own},
         {TileVal::BackwardQueryLv26shunyiEnd, Kind::Hazard, true, Shape::Own},
@@ -131,6 +134,16 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::EnemyFloaterAir, Kind::Hazard, true, Shape::Own},
         {TileVal::EnemyFloaterAirFallGround, Kind::Hazard, true, Shape::Own},
         {TileVal::EnemyPillarLaser, Kind::Hazard, true, Shape::LaneBefore},
+        // World 40's hidden tiles, as what its show buttons show.
+        {TileVal::EnemyLv40DownTile, Kind::Floor, true, Shape::Own},
+        {TileVal::EnemyLv40DownAlphaTile, Kind::Floor, true, Shape::Own},
+        {TileVal::EnemyLv40DownMoverForwards, Kind::Shifting, true, Shape::Own},
+        {TileVal::EnemyLv40DownMoverAutoLeft, Kind::Shifting, true, Shape::Own},
+        {TileVal::EnemyLv40DownLaserFragile, Kind::Hazard, true, Shape::LaneBefore},
+        {TileVal::EnemyLv40DownPillar2, Kind::Hazard, true, Shape::Around},
+        {TileVal::EnemyLv40DownPillar1Safe, Kind::Hazard, true, Shape::Around},
+        {TileVal::EnemyLv40DownSnake, Kind::Hazard, true, Shape::Own},
+        {TileVal::EnemyLv40DownPickupJump, Kind::Jump, true, Shape::Own},
         {TileVal::EnemeyLaserBlock, Kind::Hazard, true, Shape::Own},
         {TileVal::EndGround, Kind::Floor, false, Shape::Own},  // a bucket mark
     };
@@ -308,9 +321,49 @@ TEST(TileReading, ReadsAThemesOwnEnemiesByTheCellsTheirSetUpMarks) {
         EXPECT_NE(reading.notPlaceable.find(c.notPlaced), std::string::npos) << name << ": " << reading.notPlaceable;
         EXPECT_EQ(reading.Placeable(), std::string(c.notPlaced).empty()) << name;
     }
-    // A marker the tile decision hides shows nothing: it is left out.
-    EXPECT_NE(TileReading::Of(static_cast<int32_t>(TileVal::EnemyLv40DownSnake)).notPlaceable.find("hidden marker"),
-              std::string::npos);
+}
+
+// Each of world 40's hidden values is built with the attributes of the tile it shows, and reads as
+// that tile, marked as shown by the buttons; a star's crown and what the generator leaves out
+// anyway stay out, with their reasons.
+TEST(TileReading, ReadsWorld40sHiddenTilesAsTheTilesTheyShow) {
+    int32_t hidden = 0;
+    for (const TileReading& reading : TileReading::All()) {
+        const std::string name = engine::EnumToString(static_cast<TileVal>(reading.value));
+        const bool down = name.rfind("EnemyLv40Dow", 0) == 0;
+        EXPECT_EQ(reading.shownByButton, down) << name;
+        if (!down) {
+            continue;
+        }
+        ++hidden;
+        const int32_t shown = ButtonShownFormOf(reading.value);
+        const auto own = LevelConstructor::AttributesOf(reading.value);
+        const auto its = LevelConstructor::AttributesOf(shown);
+        ASSERT_TRUE(own && its) << name;
+        EXPECT_EQ(own->type, its->type) << name;
+        EXPECT_EQ(own->groundType, its->groundType) << name;
+        EXPECT_EQ(own->pickupType, its->pickupType) << name;
+        EXPECT_EQ(own->dangerType, its->dangerType) << name;
+        EXPECT_EQ(own->animType, its->animType) << name;
+        EXPECT_EQ(own->direction, its->direction) << name;
+        EXPECT_EQ(own->edge, its->edge) << name;
+        EXPECT_EQ(own->animValue, its->animValue) << name;
+        const TileReading& as = TileReading::Of(shown);
+        EXPECT_EQ(reading.kind, as.kind) << name;
+        EXPECT_EQ(reading.themeWorld, as.themeWorld) << name;
+        EXPECT_EQ(reading.reach.size(), as.reach.size()) << name;
+        if (!reading.Placeable()) {
+            const char* reason = ButtonShownCrown(reading.value) ? "crown"
+                                 : reading.value == static_cast<int32_t>(TileVal::EnemyLv40DownRotationTile)
+                                     ? "turning floor"
+                                     : "hidden until";
+            EXPECT_NE(reading.notPlaceable.find(reason),
+                      std::string::npos)
+                << name << ": " << reading.notPlaceable;
+        }
+    }
+    EXPECT_EQ(hidden, 21);
+    EXPECT_EQ(ButtonShownFormOf(static_cast<int32_t>(TileVal::Ground)), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "level/LevelExternals.h"
+#include "level/tiles/TileDisplay.h"
 #include "level/track/ConstructionFixture.h"
 #include "tables/ConfigTables.h"
 #include "sheetc/SheetCompiler.h"
@@ -141,6 +142,21 @@ TEST_F(TileDecisionTest, OuterWallsRecordTheirPositionsOncePerCell) {
     ASSERT_EQ(2u, GameManagerState::mOutTileDanger.size());
     EXPECT_FLOAT_EQ(0.5f, GameManagerState::mOutTileDanger[0].x);
     EXPECT_FLOAT_EQ(6.5f, GameManagerState::mOutTileDanger[1].y);
+}
+
+// A hidden tile is set up in sight, so that its set-up finds its parts, and switched off once
+// displayed; a root taken again for a hidden tile is switched on for its set-up too.
+TEST_F(TileDecisionTest, AHiddenTileIsSwitchedOffOnceDisplayed) {
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        Tile* hidden = Decide(TileVal::EnemyLv40DownPillar1, 5, 1);
+        ASSERT_NE(nullptr, hidden);
+        EXPECT_TRUE(hidden->IsHidden);
+        EXPECT_TRUE(hidden->gameObject()->activeSelf()) << "pass " << pass;
+        TileDisplay::Display(*hidden);
+        EXPECT_TRUE(hidden->IsHidden);
+        EXPECT_FALSE(hidden->gameObject()->activeSelf()) << "pass " << pass;
+        hidden->IsGeoDisplayed = false;  // the root is taken again for the next pass
+    }
 }
 
 TEST_F(TileDecisionTest, CrownStarsTakeTheRunsSlotsOnACrownLevel) {

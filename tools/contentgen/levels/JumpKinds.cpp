@@ -8,6 +8,7 @@
 #include "contentgen/levels/CloneKinds.h"
 #include "contentgen/levels/LevelsStep.h"
 #include "contentgen/levels/ShotKinds.h"
+#include "contentgen/levels/ShownTiles.h"
 #include "contentgen/levels/SpeedBeans.h"
 #include "contentgen/levels/UpperHazards.h"
 #include "engine/runtime/EnumNames.h"
@@ -78,6 +79,7 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
             row.Fail("world " + std::to_string(plan.world) + " has a stretch's " + (start ? "start" : "end") + " already");
         }
         edge = value;
+    } else if (AddShownTile(reading, value, plan)) {
     } else if (AddOwnBean(reading, value, plan)) {
     } else if (AddBackJump(reading, value, plan)) {
     } else if (AddLift(reading, value, plan)) {
@@ -130,6 +132,9 @@ void AddWorldKinds(std::vector<WorldPlan>& plans, const DataFile& kinds) {
         }
         if ((plan.stretchStart == 0) != (plan.stretchEnd == 0)) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " needs both a stretch's start and its end");
+        }
+        if (!plan.shownTiles.empty() && plan.stretchStart != static_cast<int32_t>(game::TileVal::BeanLv40ShowButton)) {
+            kinds.Fail(0, "world " + std::to_string(plan.world) + " has hidden tiles but no show buttons to show them");
         }
         if (plan.gift != 0 && plan.stretchStart == 0) {
             kinds.Fail(0, "world " + std::to_string(plan.world) + " has a gift box but no stretch to hold it");
@@ -215,6 +220,7 @@ bool PlaceReversed(SegmentValues& values, const WorldPlan& plan, Draw& draw,
     PlaceGift(values, plan, start + 1);
     features(kRunUpRows, start - 1);
     features(start + 2, end - 1);
+    PlaceShownTiles(values, plan, draw, start, end);
     features(end + 2, rows - kExitRows);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "contentgen/levels/JumpKinds.h"
 #include "contentgen/levels/SpeedBeans.h"
 #include "contentgen/levels/ShotKinds.h"
+#include "contentgen/levels/ShownTiles.h"
 #include "contentgen/levels/ThemeEnemyPlaces.h"
 #include "contentgen/levels/UpperHazards.h"
 #include "contentgen/pools/PoolDemand.h"
@@ -289,6 +290,7 @@ CellGrid CellsOf(const SegmentValues& values) {
             }
         }
     }
+    HideUnshown(values, cells);
     ReadSections(values, cells);
     CellGrid spread = ApplySpreads(cells, spreads);
     OpenWalls(values, spread);

@@ -15,7 +15,7 @@ void AddThemeEnemies(WorldPlan& plan) {
         // The last world raises its rows for the second-floor packs of worlds 50 and 52 as well.
         const bool own = reading.themeWorld == plan.world ||
                          (reading.secondFloor && plan.world == kLastWorld && reading.themeWorld > 0);
-        if (!own || !reading.Placeable()) {
+        if (!own || !reading.Placeable() || reading.shownByButton) {  // hidden ones: in shown stretches only
             continue;
         }
         (reading.secondFloor ? plan.upperThemeEnemies : plan.themeEnemies).push_back(reading.value);

@@ -40,6 +40,9 @@ void ReadTiles(const DataFile::Row& row, WorldPlan& plan) {
         if (!tile->notPlaceable.empty()) {
             row.Fail("\"" + name + "\" is not placed by the generator: " + tile->notPlaceable);
         }
+        if (game::TileReading::Of(number).shownByButton) {
+            row.Fail("\"" + name + "\" is built hidden: only world 40's show buttons show it, in their stretches (kinds.csv)");
+        }
         if (std::find(plan.vocabulary.begin(), plan.vocabulary.end(), number) != plan.vocabulary.end()) {
             row.Fail("\"" + name + "\" is listed twice");
         }

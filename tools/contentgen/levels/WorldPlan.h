@@ -30,6 +30,7 @@ struct WorldPlan {
     std::vector<int32_t> airPickups;    // gems only a jumping ball takes: under the jump arcs
     int32_t stretchStart = 0;           // a stretch's start and end rows (reversed, shown), both or neither (0)
     int32_t stretchEnd = 0;
+    std::vector<int32_t> shownTiles;    // hidden tiles a shown stretch holds in place of what they show
     std::vector<int32_t> ownJumps;      // the world's own jump beans: of its long jumps, drawn first
     int32_t gift = 0;                   // a gift box: on the spine of the row after each stretch's start
     int32_t cloneDoor = 0;              // a clone door and its merge, both or neither (0)

@@ -312,7 +312,7 @@ TEST(LevelPlan, MalformedRowsAreRefusedWithLineAndReason) {
              Case{"2, 1, drawn, 8, 8, 0, 0, 0, 0, 0, Ground", "neither generated nor authored"},
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Ground\"", "listed twice"},
              Case{"2, 1, generated, 8, 8, 0, 3, 0, 0, 0, \"Ground EnemyLv40DownTile\"",
-                  "\"EnemyLv40DownTile\" is not placed by the generator: a theme's own tile"},
+                  "\"EnemyLv40DownTile\" is built hidden: only world 40's show buttons show it"},
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, x, Ground", "not a 32-bit integer"},
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground SecondGroundTile Bean_603_Level50_PipeIn\"",
                   "the second floor needs both its pipes"},

@@ -82,7 +82,8 @@ TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
             const std::string name = engine::EnumToString(static_cast<game::TileVal>(reading.value));
             ++familySize[FamilyOf(name) + (reading.secondFloor ? ", up on the second floor" : "")];
         }
-        if (reading.themeWorld > 0 && reading.Placeable()) {
+        // World 40's hidden ones stand in its shown stretches, which the kinds add.
+        if (reading.themeWorld > 0 && reading.Placeable() && !reading.shownByButton) {
             EXPECT_EQ(placed.count(reading.value), 1u) << engine::EnumToString(static_cast<game::TileVal>(reading.value));
         }
     }

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+namespace game {
+
+// World 40's hidden tiles: the tile decision builds each hidden, and while the ball is between a
+// show button and a hide button every new row shows the hidden tiles some rows ahead of it, as the
+// tile of another value. The value whose tile a hidden one shows, 0 for any other value.
+int32_t ButtonShownFormOf(int32_t value);
+
+// Whether a shown hidden tile stands where the generator may place it: its crown, a star's, is
+// lent by the crown places, which put only the plain star tile.
+bool ButtonShownCrown(int32_t value);
+
+}  // namespace game
