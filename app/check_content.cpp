@@ -47,6 +47,7 @@
 #include "WorldPlay.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Resources.h"
+#include "engine/runtime/DateTime.h"
 #include "engine/runtime/EnumNames.h"
 #include "engine/runtime/Parse.h"
 #include "engine/scene/Animation.h"
@@ -864,6 +865,9 @@ int CheckPlay(Findings& findings, const std::vector<EffectRule>& effects, const 
     watch.recording = true;
     reach::LoadAds(true);
     game::HeadlessRun::Options options;
+    // A fixed start: the draws seeded from the calendar (a first completion's double reward) and
+    // the pages of the day then come out the same in every run of the check.
+    options.startTime = engine::DateTime(2027, 1, 2, 10, 0, 0, engine::DateTimeKind::Utc);
     game::HeadlessRun run(options);
     if (!run.Boot()) {
         std::printf("the start-up never reached the menu\n");
