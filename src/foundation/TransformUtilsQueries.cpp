@@ -7,6 +7,7 @@
 #include "engine/runtime/Utf16.h"
 #include "foundation/TransformUtils.h"
 #include "foundation/GameLog.h"
+#include "foundation/WithRoom.h"
 
 namespace game {
 
@@ -306,16 +307,8 @@ TransformUtils::TransformArray TransformUtils::FindAll(std::string_view transfor
 // which may come in a rolling frame, allocates nothing. The scene is searched on its own thread
 // only.
 namespace {
-std::vector<Transform*> g_search = [] {
-    std::vector<Transform*> room;
-    room.reserve(512);
-    return room;
-}();
-std::vector<NumberedTransform> g_numbered = [] {
-    std::vector<NumberedTransform> room;
-    room.reserve(64);
-    return room;
-}();
+std::vector<Transform*> g_search = WithRoom<std::vector<Transform*>>(512);
+std::vector<NumberedTransform> g_numbered = WithRoom<std::vector<NumberedTransform>>(64);
 }  // namespace
 
 void TransformUtils::FindAllInto(std::string_view transformName, Transform* parent, bool sortByNumber,

@@ -22,6 +22,7 @@
 #include "level/tiles/TileExternals.h"
 #include "level/tiles/TileFrameSwitch.h"
 #include "level/tiles/TileMovement.h"
+#include "foundation/WithRoom.h"
 
 namespace game {
 
@@ -34,18 +35,10 @@ using Mark = TileAnimatorSetup::Mark;
 
 // The finds of the set-up's searches, kept: room made at start-up, so that the first search,
 // which may come in a rolling frame, allocates nothing.
-std::vector<engine::Transform*> g_foundParts = [] {
-    std::vector<engine::Transform*> room;
-    room.reserve(64);
-    return room;
-}();
+std::vector<engine::Transform*> g_foundParts = WithRoom<std::vector<engine::Transform*>>(64);
 
 // The marks of the tile being set up, kept likewise.
-std::vector<Mark> g_marks = [] {
-    std::vector<Mark> room;
-    room.reserve(64);
-    return room;
-}();
+std::vector<Mark> g_marks = WithRoom<std::vector<Mark>>(64);
 
 // Child lookups under the tile's addition.
 struct Parts {

@@ -21,6 +21,7 @@
 #include "level/tiles/TileFrameSwitch.h"
 #include "level/tiles/TileFrames.h"
 #include "render/FrameAnim.h"
+#include "foundation/WithRoom.h"
 
 namespace game {
 
@@ -45,11 +46,7 @@ void SetMaterial(engine::Transform* at, MN name) {
 }
 
 // Kept, with room for the largest addition made with the program: shown rows allocate nothing for it.
-std::vector<engine::Transform*> g_materialNodes = [] {
-    std::vector<engine::Transform*> room;
-    room.reserve(512);
-    return room;
-}();
+std::vector<engine::Transform*> g_materialNodes = WithRoom<std::vector<engine::Transform*>>(512);
 
 // Shadow or base renderers of the addition: descendants whose names begin with the word.
 void SetAdditionMaterial(Tile& tile, const char* word, bool isBase) {

@@ -7,6 +7,7 @@
 #include "level/tiles/Tile.h"
 #include "level/track/LevelConstructor.h"
 #include "level/track/LevelDesigner.h"
+#include "foundation/WithRoom.h"
 
 namespace game {
 namespace {
@@ -40,11 +41,7 @@ void Sides(const TileSegment& segment, int32_t row, int32_t column, D type) {
 
 namespace {
 // Kept, with room made with the program: a segment built during play allocates nothing for it.
-LevelConstructor::Section g_mobileSection = [] {
-    LevelConstructor::Section room;
-    room.reserve(256);
-    return room;
-}();
+LevelConstructor::Section g_mobileSection = WithRoom<LevelConstructor::Section>(256);
 }  // namespace
 
 void LevelConstructor::TryColorMobileSections() {
