@@ -1,4 +1,5 @@
 #include "CheckReach.h"
+#include "ReachSteps.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,10 +34,6 @@ namespace {
 using game::ViewModuleManager;
 using Key = game::EncodeConfig::Key;
 
-ViewModuleManager& Views() {
-    return game::Singleton<ViewModuleManager>::GetInstance();
-}
-
 constexpr const char* kDoublePage = "ResultDoubleRewardViewModule";
 
 // The reward icons the double-reward page showed (balls, shields), by sprite name.
@@ -51,6 +48,10 @@ int32_t& DoublePagesSeen() {
 }
 
 }  // namespace
+
+game::ViewModuleManager& Views() {
+    return game::Singleton<game::ViewModuleManager>::GetInstance();
+}
 
 void NoteResultPages() {
     static engine::GameObject* last = nullptr;  // the page's object of the opening noted last
@@ -73,7 +74,6 @@ void NoteResultPages() {
     }
 }
 
-namespace {
 
 void Step(game::HeadlessRun& run, const Watch& watch, float seconds) {
     for (int32_t frame = 0, frames = run.FramesFor(seconds); frame < frames; ++frame) {
@@ -93,6 +93,8 @@ std::set<std::string> OpenPages() {
     return open;
 }
 
+namespace {
+
 // The path below the page's root, names joined by "/".
 std::string Below(const engine::GameObject* root, const engine::Transform* node) {
     std::string path;
@@ -101,6 +103,8 @@ std::string Below(const engine::GameObject* root, const engine::Transform* node)
     }
     return path;
 }
+
+}  // namespace
 
 engine::GameObject* AtPath(engine::GameObject* root, const std::string& path) {
     for (engine::Transform* node : root->transform()->Walk(false)) {
@@ -111,9 +115,13 @@ engine::GameObject* AtPath(engine::GameObject* root, const std::string& path) {
     return nullptr;
 }
 
+namespace {
+
 engine::UICamera* Camera() {
     return engine::UITouchDriver::CameraOf(Views().GetRoot());
 }
+
+}  // namespace
 
 // Where a finger put on the object lands: the object (or a part of it) when nothing lies over it.
 bool Touchable(engine::GameObject& object) {
@@ -213,10 +221,14 @@ bool RunComes(game::HeadlessRun& run, const Watch& watch) {
     return InRun();
 }
 
+namespace {
+
 std::vector<std::string>& Stuck() {
     static std::vector<std::string> stuck;  // taps after which the game went nowhere
     return stuck;
 }
+
+}  // namespace
 
 // What a tap opened, left: the pages it opened closed by their own way out where they have one,
 // a run it started played out.
@@ -265,6 +277,8 @@ void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const st
     watch.frame();
 }
 
+namespace {
+
 // Pages of a run and of its end: a player taps them only there, so the runs below tap them.
 bool OfARun(std::string_view page) {
     for (const char* name :
@@ -280,12 +294,17 @@ bool OfARun(std::string_view page) {
     return false;
 }
 
+}  // namespace
+
+namespace {
+
 std::set<std::string>& Tapped() {
     static std::set<std::string> tapped;  // "page|path": each button once in the whole check
     return tapped;
 }
 
 }  // namespace
+
 
 void LoadAds(bool loaded) {
     engine::AdMediation::SetRewardedVideoReady(loaded);
@@ -338,22 +357,14 @@ void TapEveryButton(game::HeadlessRun& run, const std::string& page, const Watch
     }
 }
 
-namespace {
-
-struct Plan {
-    int32_t level = 1;   // entered from the menu; 0: the level the last run's result pages lead to
-    float skill = 1.0f;  // low: it misses crowns, pickups, holes and enemies
-    bool failing = false;  // steers off the track after a stretch: falls, revives
-    bool shield = false;   // arms a shield before the start
-    bool asOwned = false;  // the level entered in the lock state the player holds (else opened first)
-    bool tapResult = true;  // every button of the double-reward page it ends on (else left for the next run)
-};
 
 // The overlay's parts a player has seen on screen at the end of a frame, by name.
 std::set<std::string>& SeenOnOverlay() {
     static std::set<std::string> seen;
     return seen;
 }
+
+namespace {
 
 void NoteOverlay() {
     static engine::GameObject* root = nullptr;  // the overlay's scene object lives as long as the view pool
@@ -379,6 +390,8 @@ void NoteOverlay() {
         }
     }
 }
+
+}  // namespace
 
 // One run as a player makes it: the ball-switch strip opened and closed before the start, a
 // shield armed when asked, the pilot to the hand-over, every button of the result page it ends on.
@@ -466,7 +479,6 @@ void ChooseQuality(game::HeadlessRun& run, const Watch& watch, game::DeviceQuali
     Step(run, watch, 0.5f);
 }
 
-}  // namespace
 
 void PlayAsANewPlayer(game::HeadlessRun& run, const Watch& watch, std::vector<std::string>& problems) {
     LoadAds(true);
