@@ -1,5 +1,6 @@
 #include "CheckReach.h"
 #include "ReachSteps.h"
+#include "ReachRedeem.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -572,6 +573,8 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     game::PropUtil::Set_Level_Fragment(std::max(fragments, dearest));
     watch.tour();
     bench::ReturnToMenu(run);
+    // The hidden redeem page with each answer of its service, offline, and a code it must not send.
+    ShowRedeemAnswers(run, watch, problems);
     std::string kinds;
     for (const std::string& kind : DoubleRewardKinds()) {
         kinds += " " + kind;
