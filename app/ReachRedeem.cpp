@@ -262,16 +262,16 @@ void ShowRedeemAnswers(game::HeadlessRun& run, const Watch& watch, std::vector<s
             Outcome expected;
         };
         constexpr Outcome kGranted{true, 1, true, false, false, false, true};
-        constexpr Outcome kRefused{true, 1, true, false, true, false, false};
+        constexpr Outcome kClosedEmpty{true, 1, true, false, false, false, false};
         constexpr Outcome kUnsent{true, 0, false, false, true, false, false};
         const std::vector<Case> cases = {
             {"offline", "REDEEMPROPS", {true, 0, false, false, true, true, false}},
             {"other characters", "REDEEM PROPS&c=1", kUnsent},
             {"accepted", "REDEEMPROPS", kGranted},
-            {"refused", "REDEEMREFUSED", kRefused},
-            {"failed", "REDEEMFAILED", kRefused},
-            {"another protocol", "REDEEMOLDPROTOCOL", kRefused},
-            {"not JSON", "REDEEMNOTJSON", kRefused},
+            {"refused", "REDEEMREFUSED", kClosedEmpty},
+            {"failed", "REDEEMFAILED", kClosedEmpty},
+            {"another protocol", "REDEEMOLDPROTOCOL", kClosedEmpty},
+            {"not JSON", "REDEEMNOTJSON", kClosedEmpty},
             {"no answer", "REDEEMSILENCE", {true, 0, true, true, true, false, false}},
         };
         for (const Case& c : cases) {

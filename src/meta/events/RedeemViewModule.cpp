@@ -117,14 +117,10 @@ engine::Routine RedeemViewModule::RedeemRequestRoutine(std::string code, std::st
     if (!request->ok()) {
         co_return;
     }
-    const int32_t granted = ApplyAnswer(code, request->text());
+    ApplyAnswer(code, request->text());
     ViewModuleManager& views = Singleton<ViewModuleManager>::GetInstance();
     views.CloseView("ProcessingViewModule");
-    // A code that brought nothing keeps the popup open with the code typed: closing it would look
-    // just like a code that was accepted.
-    if (granted > 0) {
-        views.CloseView("RedeemViewModule");
-    }
+    views.CloseView("RedeemViewModule");
 }
 
 }  // namespace game
