@@ -1,5 +1,6 @@
 #include "CheckReach.h"
 #include "ReachSteps.h"
+#include "ReachTower.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -571,6 +572,8 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     const int32_t fragments = game::PropUtil::Level_Fragment();
     game::PropUtil::Set_Level_Fragment(std::max(fragments, dearest));
     watch.tour();
+    // The climbing tower climbed to its top: each floor empty, part done and full, its gifts.
+    ClimbTheTower(run, watch, problems);
     bench::ReturnToMenu(run);
     std::string kinds;
     for (const std::string& kind : DoubleRewardKinds()) {
