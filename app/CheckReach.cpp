@@ -1,6 +1,7 @@
 #include "CheckReach.h"
 #include "ReachSteps.h"
 #include "ReachRedeem.h"
+#include "ReachTower.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -572,6 +573,8 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     const int32_t fragments = game::PropUtil::Level_Fragment();
     game::PropUtil::Set_Level_Fragment(std::max(fragments, dearest));
     watch.tour();
+    // The climbing tower climbed to its top: each floor empty, part done and full, its gifts.
+    ClimbTheTower(run, watch, problems);
     bench::ReturnToMenu(run);
     // The hidden redeem page with each answer of its service, offline, and a code it must not send.
     ShowRedeemAnswers(run, watch, problems);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "TowerTestSupport.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UISprite.h"
 #include "framework/AppStateMachine.h"
 #include "framework/TemplateLinks.h"
 #include "meta/events/ClimbingTowerMono.h"
@@ -148,6 +150,23 @@ TEST_F(ClimbingTowerViewModuleTest, TheCurrentFloorShowsItsProgressStepAndTheFlo
         EXPECT_EQ(Active("percent_50_4"), c.marker) << c.progress;
         EXPECT_EQ(Gift(3), "Icon/blue_box_open");
         EXPECT_EQ(Gift(4), "Icon/blue_box_close");
+        harness->Close(kPage);
+    }
+}
+
+// The half marker a floor standing at 50 % shows is a picture of the page's atlas, on every floor.
+TEST_F(ClimbingTowerViewModuleTest, EveryFloorsHalfMarkerShowsAPicture) {
+    for (int32_t floor = 1; floor <= 6; ++floor) {
+        Stand(floor, EPhase::Play, 60);
+        harness->Open(kPage);
+        const std::string marker = "percent_50_" + std::to_string(floor);
+        ASSERT_TRUE(Object(kPage, marker)->activeInHierarchy()) << floor;
+        const auto* sprite = Part<engine::UISprite>(kPage, marker);
+        ASSERT_NE(sprite, nullptr) << floor;
+        const auto atlas =
+            engine::Resources::Load<engine::UIAtlas>(sprite->atlas.empty() ? "UI/Atlas/GameAtlas" : sprite->atlas);
+        ASSERT_NE(atlas, nullptr) << floor;
+        EXPECT_NE(atlas->GetSprite(sprite->spriteName), nullptr) << floor << " " << sprite->spriteName;
         harness->Close(kPage);
     }
 }
