@@ -1,5 +1,6 @@
 #include "CheckReach.h"
 #include "ReachSteps.h"
+#include "ReachBallPage.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -572,6 +573,8 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     game::PropUtil::Set_Level_Fragment(std::max(fragments, dearest));
     watch.tour();
     bench::ReturnToMenu(run);
+    // The ball page with a ball short of fragments, one they unlock, and balls owned.
+    ShowBallPages(run, watch, problems);
     std::string kinds;
     for (const std::string& kind : DoubleRewardKinds()) {
         kinds += " " + kind;

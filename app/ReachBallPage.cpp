@@ -1,0 +1,320 @@
+#include "ReachBallPage.h"
+#include "ReachSteps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+
+#include "WorldPlay.h"
+#include "ball/BallManager.h"
+#include "ball/BallTypes.h"
+#include "ball/props/PropUtil.h"
+#include "engine/runtime/EnumNames.h"
+#include "engine/runtime/Format.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UIControls.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITouchDriver.h"
+#include "foundation/FoundationHooks.h"
+#include "foundation/Singleton.h"
+#include "framework/DataModuleManager.h"
+#include "framework/ViewModuleManager.h"
+#include "meta/fragments/RoleFragCollectDataModule.h"
+#include "startup/HeadlessRun.h"
+
+namespace reach {
+namespace {
+
+using game::BallType;
+
+constexpr const char* kPage = "RoleFragCollectViewModule";
+constexpr const char* kShop = "ShoppingViewModule";
+constexpr const char* kHome = "LoginViewModule";
+
+// What the ball in the middle of the page stands at, as its button and bar show it.
+enum class Mode { TooFew, Enough, InUse, NotInUse };
+
+constexpr const char* kModeNames[] = {"too few fragments", "fragments enough to unlock", "owned and in use",
+                                      "owned and not in use"};
+
+game::RoleFragCollectDataModule& Store() {
+    return *game::Singleton<game::DataModuleManager>::GetInstance().GetModule<game::RoleFragCollectDataModule>(
+        "RoleFragCollectDataModule");
+}
+
+game::BallManager& Balls() {
+    return *game::Singleton<game::DataModuleManager>::GetInstance().GetModule<game::BallManager>("BallDataModule");
+}
+
+bool Locked(BallType ball) {
+    const game::BallTestType state = Balls().IsCanTestBall(ball);
+    return state == game::BallTestType::NOT_TEST || state == game::BallTestType::NOT_TEST_MERGE;
+}
+
+int32_t Needed(BallType ball) {
+    const auto found = Store().mBallFragInfos.find(ball);
+    return found == Store().mBallFragInfos.end() ? 0 : found->second.GetFragsNeeded();
+}
+
+std::string TextOf(const char* name) {
+    engine::GameObject* object = Shown(kPage, name);
+    const auto* label = object == nullptr ? nullptr : object->GetComponent<engine::UILabel>();
+    return label == nullptr ? std::string() : label->text;
+}
+
+bool Active(const char* name) {
+    engine::GameObject* object = Shown(kPage, name);
+    return object != nullptr && object->activeInHierarchy();
+}
+
+// The page as a player reads it: the ball's name, its bar's "n/m", which button stands under
+// the ball, that button's caption and whether it answers.
+struct Look {
+    std::string title;
+    std::string progress;
+    bool locked = false;
+    bool unlock = false;
+    bool answers = false;
+    std::string caption;
+};
+
+Look Read() {
+    Look look;
+    look.title = TextOf("label_title");
+    look.progress = TextOf("label_progress_num");
+    look.locked = Active("btn_locked");
+    look.unlock = Active("btn_unlock");
+    engine::GameObject* unlock = Shown(kPage, "btn_unlock");
+    const auto* button = unlock == nullptr ? nullptr : unlock->GetComponent<engine::UIButton>();
+    look.answers = look.unlock && button != nullptr && button->isEnabled();
+    look.caption = TextOf("label_unlock_text");
+    return look;
+}
+
+// The bar's "have/needed": whether the fragments reach what the ball needs.
+std::optional<bool> Reaches(const std::string& progress) {
+    const size_t slash = progress.find('/');
+    if (slash == std::string::npos) {
+        return std::nullopt;
+    }
+    try {
+        return std::stoi(progress.substr(0, slash)) >= std::stoi(progress.substr(slash + 1));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Mode> ModeOf(const Look& look) {
+    const std::optional<bool> reaches = Reaches(look.progress);
+    if (look.locked && !look.unlock && reaches == false) {
+        return Mode::TooFew;
+    }
+    if (!look.unlock || look.locked) {
+        return std::nullopt;
+    }
+    if (look.caption == game::FoundationHooks::Text(105) && look.answers && reaches == true) {
+        return Mode::Enough;
+    }
+    if (look.caption == game::FoundationHooks::Text(259) && !look.answers) {
+        return Mode::InUse;
+    }
+    if (look.caption == game::FoundationHooks::Text(258) && look.answers) {
+        return Mode::NotInUse;
+    }
+    return std::nullopt;
+}
+
+// What the page showed in each mode, the first time.
+std::map<Mode, Look>& Seen() {
+    static std::map<Mode, Look> seen;
+    return seen;
+}
+
+// A finger put on the object and moved by `pixels` over the frames, then lifted.
+void Drag(game::HeadlessRun& run, const Watch& watch, engine::GameObject& object, engine::Vector2 pixels) {
+    engine::UICamera* ui = engine::UITouchDriver::CameraOf(Views().GetRoot());
+    if (ui == nullptr) {
+        return;
+    }
+    run.LiftPilot();
+    run.SetPilotActive(false);
+    engine::UITouchDriver driver(
+        [&] {
+            run.StepFrame();
+            watch.frame();
+        },
+        1.0f / static_cast<float>(run.FramesFor(1.0f)));
+    const engine::Vector2 from = engine::UITouchDriver::ScreenPointOf(object, *ui);
+    driver.Touch(from, {from.x + pixels.x, from.y + pixels.y}, 12, true);
+    run.SetPilotActive(true);
+}
+
+// The shop's list dragged until its ball row shows, as a player scrolls to it.
+bool ScrollShopToBallRow(game::HeadlessRun& run, const Watch& watch) {
+    for (const float dy : {300.0f, -300.0f}) {
+        for (int32_t drag = 0; drag < 6; ++drag) {
+            engine::GameObject* row = Shown(kShop, "btn_role_frag");
+            if (row != nullptr && Touchable(*row)) {
+                return true;
+            }
+            engine::GameObject* list = nullptr;
+            for (const char* item : {"btn_balls", "btn_3_key", "btn_10_fuhuo", "btn_fuhuo24", "btn_10_dun",
+                                     "super_heart_item_1_btn", "btn_role_frag"}) {
+                engine::GameObject* at = Shown(kShop, item);
+                if (list == nullptr && at != nullptr && Touchable(*at)) {
+                    list = at;
+                }
+            }
+            if (list == nullptr) {
+                return false;
+            }
+            Drag(run, watch, *list, {0.0f, dy});
+            Step(run, watch, 0.5f);
+        }
+    }
+    engine::GameObject* row = Shown(kShop, "btn_role_frag");
+    return row != nullptr && Touchable(*row);
+}
+
+// The ball page opened as from the menu a player opens it: the home page's shop tab, the shop's
+// row of the featured ball.
+bool OpenFromShop(game::HeadlessRun& run, const Watch& watch) {
+    if (Views().IsViewOpen(kPage)) {
+        return true;
+    }
+    if (!Views().IsViewOpen(kShop)) {
+        if (!bench::MenuReady()) {
+            bench::ReturnToMenu(run);
+        }
+        if (!TapShown(run, kHome, "ShoppingButton")) {
+            return false;
+        }
+        Step(run, watch, 1.0f);
+    }
+    if (!ScrollShopToBallRow(run, watch) || !TapShown(run, kShop, "btn_role_frag")) {
+        return false;
+    }
+    Step(run, watch, 1.0f);
+    return Views().IsViewOpen(kPage);
+}
+
+engine::GameObject* CellOf(BallType ball) {
+    return Shown(kPage, std::string(engine::EnumToString(ball)).c_str());
+}
+
+// The strip dragged by the cells a player sees until `ball` stands in the middle; the bar's
+// count-up after it waited out.
+bool DragTo(game::HeadlessRun& run, const Watch& watch, BallType ball) {
+    engine::UICamera* ui = engine::UITouchDriver::CameraOf(Views().GetRoot());
+    for (int32_t drag = 0; drag < 8 && ui != nullptr && Store().GetTargetBallType() != ball; ++drag) {
+        engine::GameObject* middle = CellOf(Store().GetTargetBallType());
+        engine::GameObject* wanted = CellOf(ball);
+        if (middle == nullptr || wanted == nullptr || !Touchable(*middle)) {
+            return false;
+        }
+        const engine::Vector2 from = engine::UITouchDriver::ScreenPointOf(*middle, *ui);
+        const engine::Vector2 to = engine::UITouchDriver::ScreenPointOf(*wanted, *ui);
+        // At most three cells a swipe, as a finger crosses the strip.
+        const engine::GameObject* first = CellOf(BallType::DefaultBall);
+        const engine::GameObject* second = CellOf(BallType::ShieldBall);
+        const float cell = std::fabs(engine::UITouchDriver::ScreenPointOf(*second, *ui).x -
+                                     engine::UITouchDriver::ScreenPointOf(*first, *ui).x);
+        Drag(run, watch, *middle, {std::clamp(from.x - to.x, -3.0f * cell, 3.0f * cell), 0.0f});
+        Step(run, watch, 1.0f);
+    }
+    Step(run, watch, 2.5f);
+    return Store().GetTargetBallType() == ball;
+}
+
+// The page open with `ball` in the middle in `mode`, reached as a player gets there.
+bool Reach(game::HeadlessRun& run, const Watch& watch, BallType ball, Mode mode) {
+    if (!OpenFromShop(run, watch) || !DragTo(run, watch, ball)) {
+        return false;
+    }
+    const Look look = Read();
+    if (ModeOf(look) != mode) {
+        return false;
+    }
+    Seen().emplace(mode, look);
+    return true;
+}
+
+// Every button a player sees in the mode tapped once, each from the mode reached again; the
+// button under the ball last, since it leaves the mode.
+void TapEachButton(game::HeadlessRun& run, const Watch& watch, BallType ball, Mode mode) {
+    if (!Reach(run, watch, ball, mode)) {
+        return;
+    }
+    watch.look();
+    std::vector<std::string> buttons = Buttons(Views().GetViewObject(kPage));
+    std::stable_partition(buttons.begin(), buttons.end(),
+                          [](const std::string& path) { return path != "close" && path != "btn_unlock"; });
+    for (const std::string& path : buttons) {
+        if (!Reach(run, watch, ball, mode)) {
+            continue;  // what an earlier tap did leaves no way back to the mode
+        }
+        engine::GameObject* button = AtPath(Views().GetViewObject(kPage), path);
+        if (button == nullptr || !Touchable(*button)) {
+            continue;
+        }
+        const std::set<std::string> before = OpenPages();
+        Tap(run, *button);
+        Step(run, watch, 0.5f);
+        watch.look();
+        Leave(run, before, std::string(kPage) + "|" + kModeNames[static_cast<int32_t>(mode)] + "|" + path, watch);
+    }
+}
+
+// A locked ball whose fragments are too few (`enough` false) or enough.
+std::optional<BallType> LockedBall(bool enough) {
+    const int32_t have = game::PropUtil::Role_Fragment();
+    for (int32_t type = 2; type <= 13; ++type) {
+        const auto ball = static_cast<BallType>(type);
+        if (Locked(ball) && (have >= Needed(ball)) == enough) {
+            return ball;
+        }
+    }
+    return std::nullopt;
+}
+
+// The fragments a run's milestones left, collected on the result page's card as a player takes
+// them: a level played again to its end, the card that says them tapped.
+void CollectWaitingFragments(game::HeadlessRun& run, const Watch& watch, std::vector<std::string>& problems) {
+    std::printf("probe: before collect %d waiting %d\n", game::PropUtil::Role_Fragment(),
+                game::RoleFragCollectDataModule::GetNotReceivedRoleFragNum());
+    PlayRun(run, watch, {1, 1.0f, false, false, false, false}, problems);
+    Step(run, watch, 1.0f);
+    std::printf("probe: open after run:");
+    for (const auto& p : OpenPages()) std::printf(" %s", p.c_str());
+    std::printf("\n");
+    (void)problems;
+}
+
+}  // namespace
+
+void ShowBallPages(game::HeadlessRun& run, const Watch& watch, std::vector<std::string>& problems) {
+    bench::ReturnToMenu(run);
+    if (const std::optional<BallType> ball = LockedBall(false)) {
+        TapEachButton(run, watch, *ball, Mode::TooFew);
+    }
+    Views().CloseView(kPage);
+    Views().CloseView(kShop);
+    Step(run, watch, 0.5f);
+    CollectWaitingFragments(run, watch, problems);
+    bench::ReturnToMenu(run);
+    std::string shown;
+    for (const auto& [mode, look] : Seen()) {
+        shown += std::string(" ") + kModeNames[static_cast<int32_t>(mode)] + " (" + look.title + " " + look.progress + ")";
+    }
+    std::printf("reach: the ball page showed%s\n", shown.c_str());
+    for (const Mode mode : {Mode::TooFew, Mode::Enough, Mode::InUse, Mode::NotInUse}) {
+        if (!Seen().contains(mode)) {
+            problems.push_back(std::string("reach: the ball page never showed a ball with ") + kModeNames[static_cast<int32_t>(mode)]);
+        }
+    }
+}
+
+}  // namespace reach
