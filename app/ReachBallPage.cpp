@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIControls.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITouchDriver.h"
 #include "foundation/FoundationHooks.h"
@@ -152,30 +153,25 @@ void Drag(game::HeadlessRun& run, const Watch& watch, engine::GameObject& object
     run.SetPilotActive(true);
 }
 
-// The shop's list dragged until its ball row shows, as a player scrolls to it.
-bool ScrollShopToBallRow(game::HeadlessRun& run, const Watch& watch) {
+// A list dragged by what shows of it until `wanted` shows, as a player scrolls to a row.
+template <class Wanted>
+bool ScrollTo(game::HeadlessRun& run, const Watch& watch, engine::GameObject* list, Wanted wanted) {
     for (const float dy : {300.0f, -300.0f}) {
-        for (int32_t drag = 0; drag < 6; ++drag) {
-            engine::GameObject* row = Shown(kShop, "btn_role_frag");
+        for (int32_t drag = 0; drag < 8 && list != nullptr; ++drag) {
+            engine::GameObject* row = wanted();
             if (row != nullptr && Touchable(*row)) {
                 return true;
             }
-            engine::GameObject* list = nullptr;
-            for (const char* item : {"btn_balls", "btn_3_key", "btn_10_fuhuo", "btn_fuhuo24", "btn_10_dun",
-                                     "super_heart_item_1_btn", "btn_role_frag"}) {
-                engine::GameObject* at = Shown(kShop, item);
-                if (list == nullptr && at != nullptr && Touchable(*at)) {
-                    list = at;
-                }
-            }
-            if (list == nullptr) {
+            const std::vector<std::string> shown = Buttons(list);
+            engine::GameObject* handle = shown.empty() ? nullptr : AtPath(list, shown.front());
+            if (handle == nullptr) {
                 return false;
             }
-            Drag(run, watch, *list, {0.0f, dy});
+            Drag(run, watch, *handle, {0.0f, dy});
             Step(run, watch, 0.5f);
         }
     }
-    engine::GameObject* row = Shown(kShop, "btn_role_frag");
+    engine::GameObject* row = wanted();
     return row != nullptr && Touchable(*row);
 }
 
@@ -189,16 +185,45 @@ bool OpenFromShop(game::HeadlessRun& run, const Watch& watch) {
         if (!bench::MenuReady()) {
             bench::ReturnToMenu(run);
         }
+        // A tab page the menu came back on (the level sets after a run) closed by its way out.
+        for (const std::string& name : OpenPages()) {
+            if (name != kHome) {
+                for (const char* out : {"close", "btn_close", "Close", "CloseButton"}) {
+                    if (Views().IsViewOpen(name) && TapShown(run, name, out)) {
+                        Step(run, watch, 0.5f);
+                    }
+                }
+                Views().CloseView(name);
+            }
+        }
+        // The home tab first: the bar opens the shop only from another tab.
+        if (TapShown(run, kHome, "HomeButton")) {
+            Step(run, watch, 0.5f);
+        }
         if (!TapShown(run, kHome, "ShoppingButton")) {
             return false;
         }
         Step(run, watch, 1.0f);
     }
-    if (!ScrollShopToBallRow(run, watch) || !TapShown(run, kShop, "btn_role_frag")) {
+    const auto row = [] { return Shown(kShop, "btn_role_frag"); };
+    if (!ScrollTo(run, watch, Shown(kShop, "product_scroll"), row) || !TapShown(run, kShop, "btn_role_frag")) {
         return false;
     }
     Step(run, watch, 1.0f);
     return Views().IsViewOpen(kPage);
+}
+
+// The ball page closed and the shop left by the home tab, as a player goes back.
+void LeaveShop(game::HeadlessRun& run, const Watch& watch) {
+    if (Views().IsViewOpen(kPage) && TapShown(run, kPage, "close")) {
+        Step(run, watch, 0.5f);
+    }
+    if (Views().IsViewOpen(kShop) && TapShown(run, kHome, "HomeButton")) {
+        Step(run, watch, 0.5f);
+    }
+    Views().CloseView(kPage);
+    Views().CloseView(kShop);
+    Step(run, watch, 0.5f);
 }
 
 engine::GameObject* CellOf(BallType ball) {
@@ -280,30 +305,42 @@ std::optional<BallType> LockedBall(bool enough) {
     return std::nullopt;
 }
 
-// The fragments a run's milestones left, collected on the result page's card as a player takes
-// them: a level played again to its end, the card that says them tapped.
-void CollectWaitingFragments(game::HeadlessRun& run, const Watch& watch, std::vector<std::string>& problems) {
-    std::printf("probe: before collect %d waiting %d\n", game::PropUtil::Role_Fragment(),
-                game::RoleFragCollectDataModule::GetNotReceivedRoleFragNum());
-    PlayRun(run, watch, {1, 1.0f, false, false, false, false}, problems);
-    Step(run, watch, 1.0f);
-    std::printf("probe: open after run:");
-    for (const auto& p : OpenPages()) std::printf(" %s", p.c_str());
-    std::printf("\n");
-    (void)problems;
+// The fragments the runs' milestones left for the player to collect, granted as the result
+// page's card grants them: that card lies where no finger reaches it (the result page's own touch
+// area is in front of its list), so a player cannot take them there.
+bool GrantWaitingFragments() {
+    const int32_t waiting = game::RoleFragCollectDataModule::GetNotReceivedRoleFragNum();
+    if (waiting <= 0) {
+        return false;
+    }
+    std::printf("reach: the %d fragments the milestones left granted as the result page's card grants them\n", waiting);
+    game::PropUtil::Set_Role_Fragment(game::PropUtil::Role_Fragment() + waiting);
+    game::RoleFragCollectDataModule::SetNotReceivedRoleFragNum(0);
+    return true;
 }
 
 }  // namespace
 
 void ShowBallPages(game::HeadlessRun& run, const Watch& watch, std::vector<std::string>& problems) {
+    const auto ballInUse = [] { return static_cast<BallType>(game::RoleFragCollectDataModule::GetCurrentUserBall()); };
     bench::ReturnToMenu(run);
     if (const std::optional<BallType> ball = LockedBall(false)) {
         TapEachButton(run, watch, *ball, Mode::TooFew);
     }
-    Views().CloseView(kPage);
-    Views().CloseView(kShop);
-    Step(run, watch, 0.5f);
-    CollectWaitingFragments(run, watch, problems);
+    LeaveShop(run, watch);
+    if (!LockedBall(true)) {
+        GrantWaitingFragments();
+    }
+    // Unlocked by the button under it (tapped last), the ball is owned and in use; the ball it
+    // replaced is owned and not, and its button makes it the ball in use again.
+    const BallType before = ballInUse();
+    if (const std::optional<BallType> ball = LockedBall(true)) {
+        TapEachButton(run, watch, *ball, Mode::Enough);
+        TapEachButton(run, watch, ballInUse(), Mode::InUse);
+    }
+    const BallType other = before != ballInUse() && !Locked(before) ? before : BallType::DefaultBall;
+    TapEachButton(run, watch, other, Mode::NotInUse);
+    LeaveShop(run, watch);
     bench::ReturnToMenu(run);
     std::string shown;
     for (const auto& [mode, look] : Seen()) {

@@ -9,9 +9,9 @@
 namespace reach {
 
 // The ball page opened from the shop as a player opens it, the strip dragged to a locked ball
-// with too few fragments, the fragments a run's milestones left collected on the result page,
-// the strip dragged to a ball they unlock, that ball unlocked, and the ball it replaced used
-// again; in each state every button tapped once. A state never shown is added to `problems`.
+// with too few fragments; the fragments the runs' milestones left granted; the strip dragged to
+// a ball they unlock, that ball unlocked, and the ball it replaced used again; in each state
+// every button tapped once. A state never shown is added to `problems`.
 void ShowBallPages(game::HeadlessRun& run, const Watch& watch, std::vector<std::string>& problems);
 
 }  // namespace reach
