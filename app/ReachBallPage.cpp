@@ -14,6 +14,7 @@
 #include "engine/runtime/EnumNames.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UICamera.h"
@@ -24,6 +25,7 @@
 #include "framework/DataModuleManager.h"
 #include "framework/ViewModuleManager.h"
 #include "meta/fragments/RoleFragCollectDataModule.h"
+#include "run/GameManager.h"
 #include "startup/HeadlessRun.h"
 
 namespace reach {
@@ -36,10 +38,10 @@ constexpr const char* kShop = "ShoppingViewModule";
 constexpr const char* kHome = "LoginViewModule";
 
 // What the ball in the middle of the page stands at, as its button and bar show it.
-enum class Mode { TooFew, Enough, InUse, NotInUse };
+enum class Mode { TooFew, Enough, InUse, NotInUse, OnTrial };
 
 constexpr const char* kModeNames[] = {"too few fragments", "fragments enough to unlock", "owned and in use",
-                                      "owned and not in use"};
+                                      "owned and not in use", "on trial and not in use"};
 
 game::RoleFragCollectDataModule& Store() {
     return *game::Singleton<game::DataModuleManager>::GetInstance().GetModule<game::RoleFragCollectDataModule>(
@@ -80,7 +82,10 @@ struct Look {
     bool unlock = false;
     bool answers = false;
     std::string caption;
+    std::string mark;  // the mark the ball's cell in the middle shows: "lock", "free", "equip" or "unequip"
 };
+
+engine::GameObject* CellOf(BallType ball);
 
 Look Read() {
     Look look;
@@ -92,6 +97,14 @@ Look Read() {
     const auto* button = unlock == nullptr ? nullptr : unlock->GetComponent<engine::UIButton>();
     look.answers = look.unlock && button != nullptr && button->isEnabled();
     look.caption = TextOf("label_unlock_text");
+    if (engine::GameObject* cell = CellOf(Store().GetTargetBallType())) {
+        for (const char* mark : {"lock", "free", "equip", "unequip"}) {
+            engine::GameObject* at = AtPath(cell, mark);
+            if (at != nullptr && at->activeInHierarchy()) {
+                look.mark = mark;
+            }
+        }
+    }
     return look;
 }
 
@@ -122,8 +135,11 @@ std::optional<Mode> ModeOf(const Look& look) {
     if (look.caption == game::FoundationHooks::Text(259) && !look.answers) {
         return Mode::InUse;
     }
-    if (look.caption == game::FoundationHooks::Text(258) && look.answers) {
+    if (look.caption == game::FoundationHooks::Text(258) && look.answers && look.mark == "unequip") {
         return Mode::NotInUse;
+    }
+    if (look.caption == game::FoundationHooks::Text(258) && look.answers && look.mark == "free") {
+        return Mode::OnTrial;
     }
     return std::nullopt;
 }
@@ -156,14 +172,19 @@ void Drag(game::HeadlessRun& run, const Watch& watch, engine::GameObject& object
 // A list dragged by what shows of it until `wanted` shows, as a player scrolls to a row.
 template <class Wanted>
 bool ScrollTo(game::HeadlessRun& run, const Watch& watch, engine::GameObject* list, Wanted wanted) {
-    for (const float dy : {300.0f, -300.0f}) {
+    for (const float dy : {150.0f, -150.0f}) {
         for (int32_t drag = 0; drag < 8 && list != nullptr; ++drag) {
             engine::GameObject* row = wanted();
             if (row != nullptr && Touchable(*row)) {
                 return true;
             }
-            const std::vector<std::string> shown = Buttons(list);
-            engine::GameObject* handle = shown.empty() ? nullptr : AtPath(list, shown.front());
+            engine::GameObject* handle = nullptr;  // a row a finger can put itself on
+            for (engine::Transform* node : list->transform()->Walk(false)) {
+                const auto* collider = node->gameObject()->GetComponent<engine::BoxCollider>();
+                if (handle == nullptr && collider != nullptr && collider->enabled() && Touchable(*node->gameObject())) {
+                    handle = node->gameObject();
+                }
+            }
             if (handle == nullptr) {
                 return false;
             }
@@ -185,16 +206,10 @@ bool OpenFromShop(game::HeadlessRun& run, const Watch& watch) {
         if (!bench::MenuReady()) {
             bench::ReturnToMenu(run);
         }
-        // A tab page the menu came back on (the level sets after a run) closed by its way out.
-        for (const std::string& name : OpenPages()) {
-            if (name != kHome) {
-                for (const char* out : {"close", "btn_close", "Close", "CloseButton"}) {
-                    if (Views().IsViewOpen(name) && TapShown(run, name, out)) {
-                        Step(run, watch, 0.5f);
-                    }
-                }
-                Views().CloseView(name);
-            }
+        // A page the menu came back on (the level sets after a run) left by the back key.
+        for (int32_t press = 0; press < 3 && OpenPages() != std::set<std::string>{kHome}; ++press) {
+            run.PressEscape();
+            Step(run, watch, 1.0f);
         }
         // The home tab first: the bar opens the shop only from another tab.
         if (TapShown(run, kHome, "HomeButton")) {
@@ -305,18 +320,99 @@ std::optional<BallType> LockedBall(bool enough) {
     return std::nullopt;
 }
 
-// The fragments the runs' milestones left for the player to collect, granted as the result
-// page's card grants them: that card lies where no finger reaches it (the result page's own touch
-// area is in front of its list), so a player cannot take them there.
-bool GrantWaitingFragments() {
-    const int32_t waiting = game::RoleFragCollectDataModule::GetNotReceivedRoleFragNum();
-    if (waiting <= 0) {
+constexpr const char* kResult = "ResultNormalViewModule";
+
+// The result page's card that offers the fragments the runs' milestones left: its button.
+engine::GameObject* FragmentCard() {
+    engine::GameObject* root = Views().IsViewOpen(kResult) ? Views().GetViewObject(kResult) : nullptr;
+    if (root == nullptr) {
+        return nullptr;
+    }
+    const std::string says =
+        engine::Format(game::FoundationHooks::Text(310), game::RoleFragCollectDataModule::GetNotReceivedRoleFragNum());
+    for (engine::Transform* node : root->transform()->Walk(false)) {
+        const auto* label = node->gameObject()->GetComponent<engine::UILabel>();
+        if (node->gameObject()->name == "label_title" && label != nullptr && label->text == says &&
+            node->parent() != nullptr && node->parent()->gameObject()->name == "btn_item") {
+            return node->parent()->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+// A level played by the pilot from the menu with the ball in use (the strip left closed), to
+// the result page; `failing`: it steers off the track now and then.
+void PlayWithBallInUse(game::HeadlessRun& run, const Watch& watch, bool failing) {
+    if (!bench::ReturnToMenu(run)) {
+        return;
+    }
+    run.SetPilot(failing ? 0.0f : 1.0f, failing);
+    run.ResetResult();
+    run.SetLevel(1);
+    run.Launch();
+    for (int32_t frame = 0; frame < run.FramesFor(10.0f) && !game::GameManager::runReady; ++frame) {
+        run.StepFrame();
+        watch.frame();
+    }
+    AnswerDialogs(run, watch);
+    run.PlayOut([&](const game::HeadlessRun::Progress&) { watch.frame(); });
+    Step(run, watch, 1.0f);
+}
+
+// The fragments the runs' milestones left, collected as a player takes them on the result page
+// a run ended on: its list scrolled to the card that says them, the card tapped; the ball page
+// it opens shown, then left.
+bool CollectWaitingFragments(game::HeadlessRun& run, const Watch& watch) {
+    for (int32_t tap = 0; tap < 3 && Views().IsViewOpen("ReceiveUnlockLevelFragViewModule"); ++tap) {
+        TapShown(run, "ReceiveUnlockLevelFragViewModule", "btn_confirm");  // the walls' level fragments taken
+        Step(run, watch, 1.0f);
+    }
+    if (Views().IsViewOpen("LevelInformationFlowViewModule")) {
+        TapShown(run, "LevelInformationFlowViewModule", "close");
+        Step(run, watch, 1.0f);
+    }
+    const int32_t before = game::PropUtil::Role_Fragment();
+    if (!ScrollTo(run, watch, Shown(kResult, "scroll_view_recommend"), FragmentCard)) {
         return false;
     }
-    std::printf("reach: the %d fragments the milestones left granted as the result page's card grants them\n", waiting);
-    game::PropUtil::Set_Role_Fragment(game::PropUtil::Role_Fragment() + waiting);
-    game::RoleFragCollectDataModule::SetNotReceivedRoleFragNum(0);
-    return true;
+    Step(run, watch, 1.5f);  // the list at rest
+    engine::GameObject* card = FragmentCard();
+    if (card == nullptr || !Touchable(*card)) {
+        return false;
+    }
+    const std::set<std::string> pages = OpenPages();
+    run.LiftPilot();
+    run.SetPilotActive(false);
+    Tap(run, *card);
+    run.SetPilotActive(true);
+    Step(run, watch, 3.0f);
+    watch.look();
+    Leave(run, pages, std::string(kResult) + "|fragments", watch);
+    return game::PropUtil::Role_Fragment() > before;
+}
+
+// A ball locked as a player's free trials of it lock it: tried from the page ("use" under a
+// ball on trial), then played until no trial is left.
+void UseUpTrials(game::HeadlessRun& run, const Watch& watch) {
+    std::optional<BallType> trial;
+    for (int32_t type = 2; type <= 13 && !trial; ++type) {
+        const auto ball = static_cast<BallType>(type);
+        if (Balls().IsCanTestBall(ball) == game::BallTestType::CAN_TEST &&
+            static_cast<int32_t>(ball) != game::RoleFragCollectDataModule::GetCurrentUserBall()) {
+            trial = ball;
+        }
+    }
+    if (!trial || !Reach(run, watch, *trial, Mode::OnTrial) || !TapShown(run, kPage, "btn_unlock")) {
+        return;
+    }
+    Step(run, watch, 0.5f);
+    LeaveShop(run, watch);
+    int32_t runs = 0;
+    for (; runs < 4 && !Locked(*trial); ++runs) {
+        PlayWithBallInUse(run, watch, true);  // each death uses a trial
+    }
+    std::printf("reach: %s tried in %d runs, %s\n", std::string(engine::EnumToString(*trial)).c_str(), runs,
+                Locked(*trial) ? "its trials used up" : "still on trial");
 }
 
 }  // namespace
@@ -324,12 +420,19 @@ bool GrantWaitingFragments() {
 void ShowBallPages(game::HeadlessRun& run, const Watch& watch, std::vector<std::string>& problems) {
     const auto ballInUse = [] { return static_cast<BallType>(game::RoleFragCollectDataModule::GetCurrentUserBall()); };
     bench::ReturnToMenu(run);
+    if (!LockedBall(false) && !LockedBall(true)) {
+        UseUpTrials(run, watch);
+    }
     if (const std::optional<BallType> ball = LockedBall(false)) {
         TapEachButton(run, watch, *ball, Mode::TooFew);
     }
     LeaveShop(run, watch);
     if (!LockedBall(true)) {
-        GrantWaitingFragments();
+        PlayWithBallInUse(run, watch, false);
+        if (!CollectWaitingFragments(run, watch)) {
+            problems.push_back("reach: the result page offered no card of the fragments the milestones left");
+        }
+        bench::ReturnToMenu(run);
     }
     // Unlocked by the button under it (tapped last), the ball is owned and in use; the ball it
     // replaced is owned and not, and its button makes it the ball in use again.
@@ -344,10 +447,12 @@ void ShowBallPages(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     bench::ReturnToMenu(run);
     std::string shown;
     for (const auto& [mode, look] : Seen()) {
-        shown += std::string(" ") + kModeNames[static_cast<int32_t>(mode)] + " (" + look.title + " " + look.progress + ")";
+        shown += std::string(" ") + kModeNames[static_cast<int32_t>(mode)] + " (" + look.title + ", bar \"" + look.progress +
+                 "\", " + (look.locked ? std::string("locked button") : "button \"" + look.caption + "\"") + ", cell " +
+                 look.mark + ")";
     }
     std::printf("reach: the ball page showed%s\n", shown.c_str());
-    for (const Mode mode : {Mode::TooFew, Mode::Enough, Mode::InUse, Mode::NotInUse}) {
+    for (const Mode mode : {Mode::TooFew, Mode::Enough, Mode::InUse, Mode::NotInUse}) {  // a trial only where one is used up
         if (!Seen().contains(mode)) {
             problems.push_back(std::string("reach: the ball page never showed a ball with ") + kModeNames[static_cast<int32_t>(mode)]);
         }
