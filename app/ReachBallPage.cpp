@@ -2,6 +2,7 @@
 #include "ReachSteps.h"
 
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -40,7 +41,7 @@ constexpr const char* kHome = "LoginViewModule";
 // What the ball in the middle of the page stands at, as its button and bar show it.
 enum class Mode { TooFew, Enough, InUse, NotInUse, OnTrial };
 
-constexpr const char* kModeNames[] = {"too few fragments", "fragments enough to unlock", "owned and in use",
+constexpr const char* kModeNames[] = {"with too few fragments", "with fragments enough to unlock", "owned and in use",
                                       "owned and not in use", "on trial and not in use"};
 
 game::RoleFragCollectDataModule& Store() {
@@ -169,6 +170,14 @@ void Drag(game::HeadlessRun& run, const Watch& watch, engine::GameObject& object
     run.SetPilotActive(true);
 }
 
+// A tap as a finger makes it, the pilot's own finger off the screen.
+void FingerTap(game::HeadlessRun& run, engine::GameObject& object) {
+    run.LiftPilot();
+    run.SetPilotActive(false);
+    Tap(run, object);
+    run.SetPilotActive(true);
+}
+
 // A list dragged by what shows of it until `wanted` shows, as a player scrolls to a row.
 template <class Wanted>
 bool ScrollTo(game::HeadlessRun& run, const Watch& watch, engine::GameObject* list, Wanted wanted) {
@@ -294,8 +303,9 @@ void TapEachButton(game::HeadlessRun& run, const Watch& watch, BallType ball, Mo
     }
     watch.look();
     std::vector<std::string> buttons = Buttons(Views().GetViewObject(kPage));
-    std::stable_partition(buttons.begin(), buttons.end(),
-                          [](const std::string& path) { return path != "close" && path != "btn_unlock"; });
+    const auto rank = [](const std::string& path) { return path == "btn_unlock" ? 2 : path == "close" ? 1 : 0; };
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [&rank](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
     for (const std::string& path : buttons) {
         if (!Reach(run, watch, ball, mode)) {
             continue;  // what an earlier tap did leaves no way back to the mode
@@ -305,7 +315,7 @@ void TapEachButton(game::HeadlessRun& run, const Watch& watch, BallType ball, Mo
             continue;
         }
         const std::set<std::string> before = OpenPages();
-        Tap(run, *button);
+        FingerTap(run, *button);
         Step(run, watch, 0.5f);
         watch.look();
         Leave(run, before, std::string(kPage) + "|" + kModeNames[static_cast<int32_t>(mode)] + "|" + path, watch);
@@ -385,10 +395,7 @@ bool CollectWaitingFragments(game::HeadlessRun& run, const Watch& watch) {
         return false;
     }
     const std::set<std::string> pages = OpenPages();
-    run.LiftPilot();
-    run.SetPilotActive(false);
-    Tap(run, *card);
-    run.SetPilotActive(true);
+    FingerTap(run, *card);
     Step(run, watch, 3.0f);
     watch.look();
     Leave(run, pages, std::string(kResult) + "|fragments", watch);
@@ -451,14 +458,14 @@ void ShowBallPages(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     bench::ReturnToMenu(run);
     std::string shown;
     for (const auto& [mode, look] : Seen()) {
-        shown += std::string(" ") + kModeNames[static_cast<int32_t>(mode)] + " (" + look.title + ", bar \"" + look.progress +
+        shown += std::string(shown.empty() ? " " : "; ") + kModeNames[static_cast<int32_t>(mode)] + " (" + look.title + ", bar \"" + look.progress +
                  "\", " + (look.locked ? std::string("locked button") : "button \"" + look.caption + "\"") + ", cell " +
                  look.mark + ")";
     }
-    std::printf("reach: the ball page showed%s\n", shown.c_str());
+    std::printf("reach: the ball page showed a ball%s\n", shown.c_str());
     for (const Mode mode : {Mode::TooFew, Mode::Enough, Mode::InUse, Mode::NotInUse}) {  // a trial only where one is used up
         if (!Seen().contains(mode)) {
-            problems.push_back(std::string("reach: the ball page never showed a ball with ") + kModeNames[static_cast<int32_t>(mode)]);
+            problems.push_back(std::string("reach: the ball page never showed a ball ") + kModeNames[static_cast<int32_t>(mode)]);
         }
     }
 }
