@@ -2,6 +2,7 @@
 #include "ReachSteps.h"
 #include "ReachRedeem.h"
 #include "ReachTower.h"
+#include "ReachBallPage.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -578,6 +579,8 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     bench::ReturnToMenu(run);
     // The hidden redeem page with each answer of its service, offline, and a code it must not send.
     ShowRedeemAnswers(run, watch, problems);
+    // The ball page with a ball short of fragments, one they unlock, and balls owned.
+    ShowBallPages(run, watch, problems);
     std::string kinds;
     for (const std::string& kind : DoubleRewardKinds()) {
         kinds += " " + kind;
