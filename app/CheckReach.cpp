@@ -574,13 +574,14 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     const int32_t fragments = game::PropUtil::Level_Fragment();
     game::PropUtil::Set_Level_Fragment(std::max(fragments, dearest));
     watch.tour();
+    // The ball page with a ball short of fragments, one they unlock, and balls owned (before the
+    // tower, whose floors give fragments).
+    ShowBallPages(run, watch, problems);
     // The climbing tower climbed to its top: each floor empty, part done and full, its gifts.
     ClimbTheTower(run, watch, problems);
     bench::ReturnToMenu(run);
     // The hidden redeem page with each answer of its service, offline, and a code it must not send.
     ShowRedeemAnswers(run, watch, problems);
-    // The ball page with a ball short of fragments, one they unlock, and balls owned.
-    ShowBallPages(run, watch, problems);
     std::string kinds;
     for (const std::string& kind : DoubleRewardKinds()) {
         kinds += " " + kind;
