@@ -1,5 +1,6 @@
 #include "CheckReach.h"
 #include "ReachSteps.h"
+#include "ReachDays.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,7 +23,6 @@
 #include "framework/ViewModuleManager.h"
 #include "level/LevelInformationDataModule.h"
 #include "level/UnlockDataModule.h"
-#include "pages/recommend/RecommendLevelDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "run/GameManager.h"
 #include "run/MenuController.h"
@@ -553,10 +553,8 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     if (!game::DeviceQualityChecker::QualityIsPour()) {
         problems.push_back("reach: the settings page did not choose the lowest quality");
     }
-    // A later day's launch recommends a level the player has not finished: its popup and the
-    // result pages' card for it.
-    game::EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "12");
-    game::RecommendLevelDataModule::freePlayPending = true;
+    // The pages at the lowest quality (the recommended level's popup and card come with the
+    // later days' starts, PlayDays).
     watch.tour();
     PlayRun(run, watch, {19, 1.0f, true, true}, problems);
     PlayRun(run, watch, {20, 0.3f, false, false}, problems);
@@ -572,6 +570,8 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     game::PropUtil::Set_Level_Fragment(std::max(fragments, dearest));
     watch.tour();
     bench::ReturnToMenu(run);
+    // The next mornings' starts: the day's recommended level played ten times, its gift's popup.
+    PlayDays(run, watch, problems);
     std::string kinds;
     for (const std::string& kind : DoubleRewardKinds()) {
         kinds += " " + kind;

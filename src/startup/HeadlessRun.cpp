@@ -150,7 +150,8 @@ int32_t HeadlessRun::FramesFor(float seconds) const {
 }
 
 engine::DateTime HeadlessRun::CalendarNow() const {
-    return engine::DateTime(startTicks_ + static_cast<int64_t>(frame_) * stepTicks_, engine::DateTimeKind::Utc);
+    return engine::DateTime(startTicks_ + static_cast<int64_t>(frame_) * stepTicks_ + awayTicks_,
+                            engine::DateTimeKind::Utc);
 }
 
 HeadlessRun::~HeadlessRun() {
@@ -410,6 +411,17 @@ int32_t HeadlessRun::StepUntil(const std::function<bool()>& condition, int32_t l
         ++n;
     }
     return n;
+}
+
+// As a device does it: the focus goes, the app pauses; on the way back it resumes, then the
+// focus comes. No frame runs in between.
+void HeadlessRun::ComeBackLater(engine::TimeSpan away) {
+    pilot_.Lift();  // the finger left the screen with the app
+    engine::Engine::Focus(false);
+    engine::Engine::Pause(true);
+    awayTicks_ += std::max<int64_t>(0, away.Ticks());
+    engine::Engine::Pause(false);
+    engine::Engine::Focus(true);
 }
 
 void HeadlessRun::PressEscape() {

@@ -10,6 +10,7 @@
 
 #include "startup/Autopilot.h"
 #include "engine/runtime/DateTime.h"
+#include "engine/runtime/TimeSpan.h"
 #include "engine/scene/Ref.h"
 #include "framework/IEventHandler.h"
 
@@ -101,6 +102,10 @@ public:
     bool TapObject(const std::string& path);
     int32_t StepUntil(const std::function<bool()>& condition, int32_t limit);  // frames stepped
     void PressEscape();    // a frame with the back key down, then one with it up
+    // The player leaves the app (it goes to the background) and comes back after `away`: the
+    // calendar has moved on by that much, and the app is resumed and regains the focus, so
+    // every service that reads the calendar meets the later time as it does on a device.
+    void ComeBackLater(engine::TimeSpan away);
     void SetPilotActive(bool active) { pilotActive_ = active; }
     void LiftPilot() { pilot_.Lift(); }  // its finger off the screen: the next press is a new one
     void SetLevel(int32_t level) { options_.level = level; }  // the level the next launch enters
@@ -108,7 +113,7 @@ public:
     void ResetResult();    // a new attempt's counters and pages; the revive allowance again
     Progress Snapshot() const;
     int32_t FramesFor(float seconds) const;  // frames of the run's step that cover that time
-    engine::DateTime CalendarNow() const;    // the start plus the frames stepped so far
+    engine::DateTime CalendarNow() const;    // the start plus the frames stepped and the time away so far
     engine::DateTime CalendarStart() const { return engine::DateTime(startTicks_, engine::DateTimeKind::Utc); }
     // How a player gets to play a level whose launch was refused, by its lock state.
     static std::string WayToLevel(int32_t level);
@@ -138,6 +143,7 @@ private:
     Options options_;
     int64_t startTicks_ = 0;  // the calendar's start, UTC
     int64_t stepTicks_ = 0;   // one frame of the calendar
+    int64_t awayTicks_ = 0;   // the time spent outside the app
     Autopilot pilot_;
     Result result_;
     std::set<std::string, std::less<>> open_;  // looked up by view without a copy of the name
