@@ -318,6 +318,12 @@ bool PlayerMeets(std::string_view page) {
         engine::TryParseInt(game::EncodeConfig::GetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "0"), level);
         return level != 0;
     }
+    if (page == "LevelInformationFlowViewModule") {
+        // Opened for a level of the level pages that has its information.
+        const auto* info = game::Singleton<game::DataModuleManager>::GetInstance().GetModule<game::LevelInformationDataModule>(
+            "LevelInformationDataModule");
+        return info != nullptr && info->GetCurrentLevelInfo() != nullptr;
+    }
     if (page == "UnlockViewModule") {
         // Opened on a locked level the player chose.
         const auto* unlock = game::Singleton<game::DataModuleManager>::GetInstance().GetModule<game::UnlockDataModule>(
@@ -570,8 +576,6 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     game::PropUtil::Set_Level_Fragment(std::max(fragments, dearest));
     watch.tour();
     bench::ReturnToMenu(run);
-    // The next mornings' starts: the day's recommended level played ten times, its gift's popup.
-    PlayDays(run, watch, problems);
     std::string kinds;
     for (const std::string& kind : DoubleRewardKinds()) {
         kinds += " " + kind;

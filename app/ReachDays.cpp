@@ -129,6 +129,14 @@ bool GiveUpEarly(game::HeadlessRun& run, const Watch& watch) {
         }
     });
     Step(run, watch, 1.0f);
+    if (!Views().IsViewOpen(kResultPage)) {
+        std::string pages;
+        for (const std::string& page : run.result().resultPages) {
+            pages += " " + page;
+        }
+        std::printf("reach: a run at %d%% came to no normal result page (result pages:%s)\n", run.result().percent,
+                    pages.empty() ? " none" : pages.c_str());
+    }
     return Views().IsViewOpen(kResultPage);
 }
 
@@ -219,7 +227,14 @@ void PlayDay(game::HeadlessRun& run, const Watch& watch, const DayStart& day, st
         }
         // The same level again, as the result page offers it after a fall (its unlock popup first
         // when the free entry of the day's choice is spent).
-        if (run.FollowToNextRun() != level) {
+        const int32_t next = run.FollowToNextRun();
+        if (next != level) {
+            std::string way;
+            for (const std::string& tap : run.result().followTaps) {
+                way += " " + tap;
+            }
+            std::printf("reach: %s: the result pages led to level %d, not %d again:%s\n", name.c_str(), next, level,
+                        way.c_str());
             break;
         }
     }
@@ -228,8 +243,11 @@ void PlayDay(game::HeadlessRun& run, const Watch& watch, const DayStart& day, st
     watch.look();
     engine::GameObject* gift = RecommendCardButton();
     if (gift == nullptr || !DragIntoView(run, watch, *gift)) {
-        problems.push_back("reach: " + name + ": after " + std::to_string(runs) + " runs of level " +
-                           std::to_string(level) + " the normal result page showed no gift card");
+        // A day the player did not get to ten runs: no gift that day (the kinds still missing
+        // at the end are the check's problem).
+        std::printf("reach: %s: after %d runs of level %d the normal result page showed no gift card\n", name.c_str(),
+                    runs, level);
+        bench::ReturnToMenu(run);
         return;
     }
     run.LiftPilot();

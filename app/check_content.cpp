@@ -879,6 +879,8 @@ int CheckPlay(Findings& findings, const std::vector<EffectRule>& effects, const 
     std::vector<std::string> problems;
     reach::PlayAsANewPlayer(run, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }, nullptr}, problems);
     OpenEveryPage(run, watch);  // as a player of the first levels meets them
+    // The next mornings' starts, while levels are left to recommend: each day's level ten times, its gift.
+    reach::PlayDays(run, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }, nullptr}, problems);
     int failures = 0;
     for (const int32_t world : worlds) {
         bool cameraSeen = false;
@@ -969,6 +971,7 @@ int CheckDay(Findings& findings, const std::vector<EffectRule>& effects, const r
     game::HeadlessRun::Options options;
     options.startTime = engine::DateTime::SpecifyKind(start, engine::DateTimeKind::Utc);
     options.revives = 0;  // a run given up at its first fall
+    options.maxFrames = static_cast<int32_t>(300.0f / options.dt);  // a run that never ends is given up
     game::HeadlessRun run(options);
     if (!run.Boot()) {
         std::printf("day %d: the start-up never reached the menu\n", day.day);
