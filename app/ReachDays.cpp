@@ -1,6 +1,7 @@
 #include "ReachDays.h"
 #include "ReachSteps.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -332,7 +333,9 @@ void PlayDays(game::HeadlessRun& run, const Watch& watch, std::vector<std::strin
                 while (!kind.empty() && (kind.back() == '\n' || kind.back() == '\r')) {
                     kind.pop_back();
                 }
-                kinds.insert(kind);
+                if (std::find(std::begin(kKinds), std::end(kKinds), kind) != std::end(kKinds)) {
+                    kinds.insert(kind);
+                }
             }
         }
         const int status = pclose(session);
