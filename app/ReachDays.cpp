@@ -24,6 +24,7 @@
 #include "framework/ViewModuleManager.h"
 #include "meta/events/ClimbingTowerDataModule.h"
 #include "persistence/EncodeConfig.h"
+#include "run/GameManager.h"
 #include "startup/HeadlessRun.h"
 
 namespace reach {
@@ -125,8 +126,16 @@ bool GiveUpEarly(game::HeadlessRun& run, const Watch& watch) {
     int32_t frames = 0;
     run.PlayOut([&](const game::HeadlessRun::Progress&) {
         watch.frame();
-        if (++frames % 60 == 0) {
-            watch.look();
+        if (++frames % 30 != 0) {
+            return;
+        }
+        watch.look();
+        constexpr const char* kBallPage = "RoleFragCollectViewModule";
+        if (!game::GameManager::GameStarted && Views().IsViewOpen(kBallPage)) {
+            // The ball page a used-up trial brings over the start: closed, and the run goes on.
+            if (!TapShown(run, kBallPage, "close") || Views().IsViewOpen(kBallPage)) {
+                Views().CloseView(kBallPage);
+            }
         }
     });
     Step(run, watch, 1.0f);
