@@ -3,6 +3,7 @@
 #include "ReachRedeem.h"
 #include "ReachTower.h"
 #include "ReachBallPage.h"
+#include "ReachDays.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,7 +26,6 @@
 #include "framework/ViewModuleManager.h"
 #include "level/LevelInformationDataModule.h"
 #include "level/UnlockDataModule.h"
-#include "pages/recommend/RecommendLevelDataModule.h"
 #include "persistence/EncodeConfig.h"
 #include "run/GameManager.h"
 #include "run/MenuController.h"
@@ -321,6 +321,12 @@ bool PlayerMeets(std::string_view page) {
         engine::TryParseInt(game::EncodeConfig::GetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "0"), level);
         return level != 0;
     }
+    if (page == "LevelInformationFlowViewModule") {
+        // Opened for a level of the level pages that has its information.
+        const auto* info = game::Singleton<game::DataModuleManager>::GetInstance().GetModule<game::LevelInformationDataModule>(
+            "LevelInformationDataModule");
+        return info != nullptr && info->GetCurrentLevelInfo() != nullptr;
+    }
     if (page == "UnlockViewModule") {
         // Opened on a locked level the player chose.
         const auto* unlock = game::Singleton<game::DataModuleManager>::GetInstance().GetModule<game::UnlockDataModule>(
@@ -556,10 +562,8 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     if (!game::DeviceQualityChecker::QualityIsPour()) {
         problems.push_back("reach: the settings page did not choose the lowest quality");
     }
-    // A later day's launch recommends a level the player has not finished: its popup and the
-    // result pages' card for it.
-    game::EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL, "12");
-    game::RecommendLevelDataModule::freePlayPending = true;
+    // The pages at the lowest quality (the recommended level's popup and card come with the
+    // later days' starts, PlayDays).
     watch.tour();
     PlayRun(run, watch, {19, 1.0f, true, true}, problems);
     PlayRun(run, watch, {20, 0.3f, false, false}, problems);

@@ -44,6 +44,7 @@
 #include "BuildPaths.h"
 #include "CheckReach.h"
 #include "CheckSession.h"
+#include "ReachDays.h"
 #include "WorldPlay.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Resources.h"
@@ -878,6 +879,8 @@ int CheckPlay(Findings& findings, const std::vector<EffectRule>& effects, const 
     std::vector<std::string> problems;
     reach::PlayAsANewPlayer(run, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }, nullptr}, problems);
     OpenEveryPage(run, watch);  // as a player of the first levels meets them
+    // The next mornings' starts, while levels are left to recommend: each day's level ten times, its gift.
+    reach::PlayDays(run, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }, nullptr}, problems);
     int failures = 0;
     for (const int32_t world : worlds) {
         bool cameraSeen = false;
@@ -939,6 +942,55 @@ int CheckPlay(Findings& findings, const std::vector<EffectRule>& effects, const 
     return findings.Report("in play") && failures == 0 ? 0 : 1;
 }
 
+// A later day of the session that played (reach::PlayDays): the game started again on its data
+// folder at that day's time, watched as in play.
+int CheckDay(Findings& findings, const std::vector<EffectRule>& effects, const reach::DayStart& day) {
+    engine::DateTime start;
+    if (!engine::DateTime::TryParseExact(day.start, "yyyy-MM-ddTHH:mm:ss", start)) {
+        std::printf("day %d: no start time in \"%s\"\n", day.day, day.start.c_str());
+        return 1;
+    }
+    const bench::CheckSession session(bench::CheckSession::Existing{day.folder});
+    if (!session.problem().empty()) {
+        std::printf("%s\n", session.problem().c_str());
+        return 1;
+    }
+    PlayWatch& watch = PlayWatch::Get();
+    watch.findings = &findings;
+    watch.effects = &effects;
+    watch.Install();
+    const engine::Debug::Sink previousSink = engine::Debug::GetSink();
+    engine::Debug::SetSink([&watch, previousSink](const engine::LogEntry& entry) {
+        watch.Logged(entry);
+        if (previousSink) {
+            previousSink(entry);
+        }
+    });
+    watch.recording = true;
+    reach::LoadAds(true);
+    game::HeadlessRun::Options options;
+    options.startTime = engine::DateTime::SpecifyKind(start, engine::DateTimeKind::Utc);
+    options.revives = 0;  // a run given up at its first fall
+    options.maxFrames = static_cast<int32_t>(300.0f / options.dt);  // a run that never ends is given up
+    game::HeadlessRun run(options);
+    if (!run.Boot()) {
+        std::printf("day %d: the start-up never reached the menu\n", day.day);
+        return 1;
+    }
+    watch.Flush();
+    watch.Sample();
+    std::vector<std::string> problems;
+    reach::PlayDay(run, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }, [&] { OpenEveryPage(run, watch); }},
+                   day, problems);
+    for (const std::string& problem : problems) {
+        std::printf("%s\n", problem.c_str());
+    }
+    watch.recording = false;
+    engine::Debug::SetSink(previousSink);
+    const std::string what = "on day " + std::to_string(day.day);
+    return findings.Report(what.c_str()) && problems.empty() ? 0 : 1;
+}
+
 void Usage() {
     std::fprintf(stderr, "usage: game_content_check templates | play [LEVEL...] (1 to %d)\n", kWorlds);
 }
@@ -964,6 +1016,10 @@ int main(int argc, char** argv) {
     const std::string_view mode = argv[1];
     if (mode == "templates" && argc == 2) {
         return CheckTemplates(findings, effects, swaps);
+    }
+    int32_t day = 0;
+    if (mode == "day" && argc == 5 && engine::TryParseInt(argv[4], day)) {
+        return CheckDay(findings, effects, {argv[2], argv[3], day});  // started by the play's later days
     }
     if (mode != "play") {
         Usage();

@@ -26,19 +26,25 @@ public:
             return;
         }
         folder_ = pattern;
-        engine::Application::SetPersistentDataPath(folder_.string());
-        game::CryptoUtils::Initialize();
-        game::HeadlessRun::PrepareProcess();
-        store_ = engine::SqliteStore::InstallInDataFolder(engine::Application::persistentDataPath());
-        if (!store_->IsDurable()) {
-            problem_ = "the store could not be opened in " + folder_.string();
+        Open();
+    }
+    // A later start of the game on the data folder an earlier session left: the folder stays.
+    struct Existing {
+        std::filesystem::path folder;
+    };
+    explicit CheckSession(Existing existing) : keep_(true) {
+        folder_ = std::move(existing.folder);
+        if (!std::filesystem::is_directory(folder_)) {
+            problem_ = "no data folder at " + folder_.string();
+            return;
         }
+        Open();
     }
     ~CheckSession() {
         engine::PlayerPrefs::SetBackend(nullptr);
         store_.reset();
         std::error_code ec;
-        if (!folder_.empty()) {
+        if (!folder_.empty() && !keep_) {
             std::filesystem::remove_all(folder_, ec);
         }
     }
@@ -49,7 +55,18 @@ public:
     const std::string& problem() const { return problem_; }
 
 private:
+    void Open() {
+        engine::Application::SetPersistentDataPath(folder_.string());
+        game::CryptoUtils::Initialize();
+        game::HeadlessRun::PrepareProcess();
+        store_ = engine::SqliteStore::InstallInDataFolder(engine::Application::persistentDataPath());
+        if (!store_->IsDurable()) {
+            problem_ = "the store could not be opened in " + folder_.string();
+        }
+    }
+
     std::filesystem::path folder_;
+    bool keep_ = false;
     std::shared_ptr<engine::SqliteStore> store_;
     std::string problem_;
 };
