@@ -174,17 +174,42 @@ engine::GameObject* Shown(std::string_view page, const char* name) {
     return nullptr;
 }
 
-// A tap on the open page's object of that name as a finger makes it; false when none shows there.
-bool TapShown(game::HeadlessRun& run, std::string_view page, const char* name) {
-    engine::GameObject* object = Shown(page, name);
+void FingerTap(game::HeadlessRun& run, engine::GameObject& object) {
+    run.LiftPilot();
+    run.SetPilotActive(false);
+    Tap(run, object);
+    run.SetPilotActive(true);
+}
+
+void DragFinger(game::HeadlessRun& run, const Watch& watch, engine::GameObject& object, engine::Vector2 pixels) {
+    if (engine::UICamera* ui = Camera()) {
+        DragFinger(run, watch, engine::UITouchDriver::ScreenPointOf(object, *ui), pixels);
+    }
+}
+
+void DragFinger(game::HeadlessRun& run, const Watch& watch, engine::Vector2 from, engine::Vector2 pixels) {
+    run.LiftPilot();
+    run.SetPilotActive(false);
+    engine::UITouchDriver driver(
+        [&] {
+            run.StepFrame();
+            watch.frame();
+        },
+        1.0f / static_cast<float>(run.FramesFor(1.0f)));
+    driver.Touch(from, {from.x + pixels.x, from.y + pixels.y}, 12, true);
+    run.SetPilotActive(true);
+}
+
+bool TapOn(game::HeadlessRun& run, engine::GameObject* object) {
     if (object == nullptr || !Touchable(*object)) {
         return false;
     }
-    run.LiftPilot();
-    run.SetPilotActive(false);
-    Tap(run, *object);
-    run.SetPilotActive(true);
+    FingerTap(run, *object);
     return true;
+}
+
+bool TapShown(game::HeadlessRun& run, std::string_view page, const char* name) {
+    return TapOn(run, Shown(page, name));
 }
 
 // A dialog over the start (a ball's trial used up, a level tried) read and answered yes, as a

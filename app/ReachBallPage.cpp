@@ -151,33 +151,6 @@ std::map<Mode, Look>& Seen() {
     return seen;
 }
 
-// A finger put on the object and moved by `pixels` over the frames, then lifted.
-void Drag(game::HeadlessRun& run, const Watch& watch, engine::GameObject& object, engine::Vector2 pixels) {
-    engine::UICamera* ui = engine::UITouchDriver::CameraOf(Views().GetRoot());
-    if (ui == nullptr) {
-        return;
-    }
-    run.LiftPilot();
-    run.SetPilotActive(false);
-    engine::UITouchDriver driver(
-        [&] {
-            run.StepFrame();
-            watch.frame();
-        },
-        1.0f / static_cast<float>(run.FramesFor(1.0f)));
-    const engine::Vector2 from = engine::UITouchDriver::ScreenPointOf(object, *ui);
-    driver.Touch(from, {from.x + pixels.x, from.y + pixels.y}, 12, true);
-    run.SetPilotActive(true);
-}
-
-// A tap as a finger makes it, the pilot's own finger off the screen.
-void FingerTap(game::HeadlessRun& run, engine::GameObject& object) {
-    run.LiftPilot();
-    run.SetPilotActive(false);
-    Tap(run, object);
-    run.SetPilotActive(true);
-}
-
 // A list dragged by what shows of it until `wanted` shows, as a player scrolls to a row.
 template <class Wanted>
 bool ScrollTo(game::HeadlessRun& run, const Watch& watch, engine::GameObject* list, Wanted wanted) {
@@ -197,7 +170,7 @@ bool ScrollTo(game::HeadlessRun& run, const Watch& watch, engine::GameObject* li
             if (handle == nullptr) {
                 return false;
             }
-            Drag(run, watch, *handle, {0.0f, dy});
+            DragFinger(run, watch, *handle, {0.0f, dy});
             Step(run, watch, 0.5f);
         }
     }
@@ -275,7 +248,7 @@ bool DragTo(game::HeadlessRun& run, const Watch& watch, BallType ball) {
         const engine::GameObject* second = CellOf(BallType::ShieldBall);
         const float cell = std::fabs(engine::UITouchDriver::ScreenPointOf(*second, *ui).x -
                                      engine::UITouchDriver::ScreenPointOf(*first, *ui).x);
-        Drag(run, watch, *middle, {std::clamp(from.x - to.x, -3.0f * cell, 3.0f * cell), 0.0f});
+        DragFinger(run, watch, *middle, {std::clamp(from.x - to.x, -3.0f * cell, 3.0f * cell), 0.0f});
         Step(run, watch, 1.0f);
     }
     Step(run, watch, 2.5f);

@@ -86,11 +86,7 @@ bool DragIntoView(game::HeadlessRun& run, const Watch& watch, engine::GameObject
     const float side = engine::UITouchDriver::ScreenPointOf(button, *ui).y < middle.y ? 1.0f : -1.0f;
     for (int32_t drag = 0; drag < 12 && aimed && !Touchable(button); ++drag) {
         const float way = drag < 6 ? side : -side;
-        run.LiftPilot();
-        run.SetPilotActive(false);
-        engine::UITouchDriver driver([&run] { run.StepFrame(); }, 1.0f / static_cast<float>(run.FramesFor(1.0f)));
-        driver.Touch(middle, middle + engine::Vector2{0.0f, way * 120.0f}, 12, true);
-        run.SetPilotActive(true);
+        DragFinger(run, watch, middle, {0.0f, way * 120.0f});  // from where the list showed first
         Step(run, watch, 1.0f);
     }
     return aimed && Touchable(button);

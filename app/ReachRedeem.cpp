@@ -110,17 +110,6 @@ std::string Text(int32_t id) {
     return game::Singleton<game::LanguageManager>::GetInstance().GetText(id);
 }
 
-bool TapOn(game::HeadlessRun& run, engine::GameObject* object) {
-    if (object == nullptr || !Touchable(*object)) {
-        return false;
-    }
-    run.LiftPilot();
-    run.SetPilotActive(false);
-    Tap(run, *object);
-    run.SetPilotActive(true);
-    return true;
-}
-
 // The language page's entry of the language in use: the one a player taps without changing it.
 engine::GameObject* EntryInUse() {
     const auto* page = Views().GetView<game::SelectLanguageViewModule>(kLanguages);

@@ -10,6 +10,7 @@
 
 #include "CheckReach.h"
 #include "diagnostics/DeviceQualityChecker.h"
+#include "engine/scene/Math3D.h"
 
 namespace engine {
 class GameObject;
@@ -42,6 +43,17 @@ void Tap(game::HeadlessRun& run, engine::GameObject& object);
 
 // The open page's object of that name (the first in its walk), shown or not.
 engine::GameObject* Shown(std::string_view page, const char* name);
+
+// A tap as a finger makes it on the object's point, the pilot's own finger off the screen.
+void FingerTap(game::HeadlessRun& run, engine::GameObject& object);
+
+// A finger put on the object and moved by `pixels` over a dozen frames, each judged, then lifted.
+void DragFinger(game::HeadlessRun& run, const Watch& watch, engine::GameObject& object, engine::Vector2 pixels);
+// The same from a point on the screen (a list that moves as it scrolls is dragged from one place).
+void DragFinger(game::HeadlessRun& run, const Watch& watch, engine::Vector2 from, engine::Vector2 pixels);
+
+// FingerTap where a finger reaches the object; false when it is not there or something lies over it.
+bool TapOn(game::HeadlessRun& run, engine::GameObject* object);
 
 // A tap on the open page's object of that name as a finger makes it; false when none shows there.
 bool TapShown(game::HeadlessRun& run, std::string_view page, const char* name);

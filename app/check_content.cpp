@@ -846,24 +846,42 @@ void OpenEveryPage(game::HeadlessRun& run, PlayWatch& watch) {
     std::printf("%zu pages opened\n", names.size());
 }
 
+// The play's watch over a session: installed with the rules and the log sink, recording until
+// it goes.
+struct Watching {
+    PlayWatch& watch = PlayWatch::Get();
+    engine::Debug::Sink previousSink = engine::Debug::GetSink();
+    Watching(Findings& findings, const std::vector<EffectRule>& effects) {
+        watch.findings = &findings;
+        watch.effects = &effects;
+        watch.Install();
+        engine::Debug::SetSink([this](const engine::LogEntry& entry) {
+            watch.Logged(entry);
+            if (previousSink) {
+                previousSink(entry);
+            }
+        });
+        watch.recording = true;
+    }
+    ~Watching() { End(); }
+    void End() {
+        if (watch.recording) {
+            watch.recording = false;
+            engine::Debug::SetSink(previousSink);
+        }
+    }
+    Watching(const Watching&) = delete;
+    Watching& operator=(const Watching&) = delete;
+};
+
 int CheckPlay(Findings& findings, const std::vector<EffectRule>& effects, const std::vector<int32_t>& worlds) {
     const bench::CheckSession session("content-check");
     if (!session.problem().empty()) {
         std::printf("%s\n", session.problem().c_str());
         return 1;
     }
-    PlayWatch& watch = PlayWatch::Get();
-    watch.findings = &findings;
-    watch.effects = &effects;
-    watch.Install();
-    const engine::Debug::Sink previousSink = engine::Debug::GetSink();
-    engine::Debug::SetSink([&watch, previousSink](const engine::LogEntry& entry) {
-        watch.Logged(entry);
-        if (previousSink) {
-            previousSink(entry);
-        }
-    });
-    watch.recording = true;
+    Watching watching(findings, effects);
+    PlayWatch& watch = watching.watch;
     reach::LoadAds(true);
     game::HeadlessRun::Options options;
     // A fixed start: the draws seeded from the calendar (a first completion's double reward) and
@@ -936,8 +954,7 @@ int CheckPlay(Findings& findings, const std::vector<EffectRule>& effects, const 
             findings.Add("shared material " + name + ": shown by no renderer of the shipped game");
         }
     }
-    watch.recording = false;
-    engine::Debug::SetSink(previousSink);
+    watching.End();
     std::printf("%zu worlds played once\n", worlds.size());
     return findings.Report("in play") && failures == 0 ? 0 : 1;
 }
@@ -955,18 +972,8 @@ int CheckDay(Findings& findings, const std::vector<EffectRule>& effects, const r
         std::printf("%s\n", session.problem().c_str());
         return 1;
     }
-    PlayWatch& watch = PlayWatch::Get();
-    watch.findings = &findings;
-    watch.effects = &effects;
-    watch.Install();
-    const engine::Debug::Sink previousSink = engine::Debug::GetSink();
-    engine::Debug::SetSink([&watch, previousSink](const engine::LogEntry& entry) {
-        watch.Logged(entry);
-        if (previousSink) {
-            previousSink(entry);
-        }
-    });
-    watch.recording = true;
+    Watching watching(findings, effects);
+    PlayWatch& watch = watching.watch;
     reach::LoadAds(true);
     game::HeadlessRun::Options options;
     options.startTime = engine::DateTime::SpecifyKind(start, engine::DateTimeKind::Utc);
@@ -985,8 +992,7 @@ int CheckDay(Findings& findings, const std::vector<EffectRule>& effects, const r
     for (const std::string& problem : problems) {
         std::printf("%s\n", problem.c_str());
     }
-    watch.recording = false;
-    engine::Debug::SetSink(previousSink);
+    watching.End();
     const std::string what = "on day " + std::to_string(day.day);
     return findings.Report(what.c_str()) && problems.empty() ? 0 : 1;
 }
