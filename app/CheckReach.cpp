@@ -374,6 +374,9 @@ void TapEveryButton(game::HeadlessRun& run, const std::string& page, const Watch
             continue;
         }
         if (!Views().IsViewOpen(page)) {
+            if (OfARun(page) && bench::MenuReady()) {
+                break;  // a tap left the run for the menu: the page is not to be met again there
+            }
             Views().OpenView(page);
             Step(run, watch, 0.5f);
         }
