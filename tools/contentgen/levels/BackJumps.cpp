@@ -17,14 +17,6 @@ constexpr std::array<int32_t, 4> kSideLanes = {0, 1, 3, 4};
 
 }  // namespace
 
-bool AddBackJump(const game::TileReading& reading, int32_t value, WorldPlan& plan) {
-    if (!reading.backJump) {
-        return false;
-    }
-    plan.backJumps.push_back(value);
-    return true;
-}
-
 bool PlaceBackJump(SegmentValues& values, const WorldPlan& plan, uint64_t seed,
                    const std::function<void(int32_t first, int32_t last)>& features) {
     const int32_t rows = static_cast<int32_t>(values.size());

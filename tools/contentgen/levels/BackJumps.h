@@ -8,9 +8,6 @@
 
 namespace contentgen::levels {
 
-// Files a back-jump bean in the plan's back jumps; false for any other value.
-bool AddBackJump(const game::TileReading& reading, int32_t value, WorldPlan& plan);
-
 // A back-jump bean on a side lane of a row, the rows it throws the ball back onto (and one more
 // each way, for a landing a frame early or late) plain ground across the track, so that the ball
 // lands on floor, rolls on and steers past the bean's emptied cell. Drawn only for a plan that

@@ -10,14 +10,6 @@ constexpr uint64_t kOwnDrawSalt = 0x646f75626c656a70ull;
 
 }  // namespace
 
-bool AddLift(const game::TileReading& reading, int32_t value, WorldPlan& plan) {
-    if (!reading.lift) {
-        return false;
-    }
-    plan.lifts.push_back(value);
-    return true;
-}
-
 int32_t RiseRows(const WorldPlan& plan, uint64_t seed) {
     if (plan.lifts.empty() || plan.jumpTiles.empty()) {
         return kRiseByPipe;

@@ -7,9 +7,6 @@
 
 namespace contentgen::levels {
 
-// Files a double-jump bean in the plan's lifts; false for any other value.
-bool AddLift(const game::TileReading& reading, int32_t value, WorldPlan& plan);
-
 // The rows from a second floor's first row to its first raised one: the up pipe's, or, for a
 // segment whose seed draws the plan's double jump (apart from its other choices), the lift's.
 int32_t RiseRows(const WorldPlan& plan, uint64_t seed);

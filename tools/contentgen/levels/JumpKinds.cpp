@@ -79,10 +79,13 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
             row.Fail("world " + std::to_string(plan.world) + " has a stretch's " + (start ? "start" : "end") + " already");
         }
         edge = value;
-    } else if (AddShownTile(reading, value, plan)) {
+    } else if (reading.shownByButton) {
+        plan.shownTiles.push_back(value);
     } else if (AddOwnBean(reading, value, plan)) {
-    } else if (AddBackJump(reading, value, plan)) {
-    } else if (AddLift(reading, value, plan)) {
+    } else if (reading.backJump) {
+        plan.backJumps.push_back(value);
+    } else if (reading.lift) {
+        plan.lifts.push_back(value);
     } else if (AddCloneBean(reading, value, plan)) {
     } else if (reading.kind == game::TileReading::Kind::Jump && reading.jumpRows > 0 && !reading.secondFloor) {
         plan.longJumps.push_back(value);

@@ -88,14 +88,6 @@ void PlaceOwnShownTiles(SegmentValues& values, const WorldPlan& plan, Draw& draw
 
 }  // namespace
 
-bool AddShownTile(const game::TileReading& reading, int32_t value, WorldPlan& plan) {
-    if (!reading.shownByButton) {
-        return false;
-    }
-    plan.shownTiles.push_back(value);
-    return true;
-}
-
 int32_t FirstShownRow(int32_t showRow) {
     return showRow + game::TileReading::kShownAheadRows + 1;
 }

@@ -8,10 +8,6 @@
 
 namespace contentgen::levels {
 
-// Files a hidden tile that world 40's show buttons show in the plan's shown tiles; false for any
-// other value.
-bool AddShownTile(const game::TileReading& reading, int32_t value, WorldPlan& plan);
-
 // The first row of a shown stretch whose hidden tiles are shown before the ball is near: the
 // first row shown once the ball has rolled past the show button's.
 int32_t FirstShownRow(int32_t showRow);
