@@ -17,7 +17,9 @@
 // up on a shipped object answers (a part switched off so that the lookup misses it too); every
 // resource loaded by name is there; the session logs no warning or error; every object a step
 // shows, hides or plays holds something drawn (a sprite with its atlas's picture, a texture
-// widget with a texture, a label with a text); every sprite, texture widget and button a player
+// widget with a texture, a label with a text), and so does every part only for showing that a
+// page shows at its open; every effect a page looks up is played by a step or starts itself
+// (CheckPageOpen.h); every sprite, texture widget and button a player
 // can see draws; every effect the rules keep on loops; every shared material but LaserSafe is
 // shown by some renderer; the camera that answers as the main one in a run is the run's camera;
 // a tween whose end the game waits for ends.
@@ -42,6 +44,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "CheckPageOpen.h"
 #include "CheckPictures.h"
 #include "CheckReach.h"
 #include "CheckSession.h"
@@ -654,6 +657,7 @@ struct PlayWatch {
             }
             if (particles != nullptr) {
                 Get().PlayedEffect(*particles);
+                Get().quietEffects.Played(WithoutClone(PathOf(particles->transform())));
             }
         };
         engine::ContentWatch::awaited = [](const engine::Component& awaited) {
@@ -682,6 +686,7 @@ struct PlayWatch {
         // Every miss of the game's own lookup is a finding; one whose part is there below, switched
         // off (a lookup of active parts misses it), says so. A name map holds the switched-off
         // parts too: its miss is an absence.
+        game::TransformUtils::LookupFound = [](const engine::GameObject& found) { Get().quietEffects.LookedUp(found); };
         using Kind = game::TransformUtils::LookupKind;
         game::TransformUtils::LookupMissed = [](Kind kind, std::string_view what, const engine::Transform* at) {
             if (at == nullptr) {
@@ -709,6 +714,16 @@ struct PlayWatch {
     }
 
     std::set<std::string> missedLoads;
+    check::QuietEffects quietEffects;
+
+    // What a page shows once open: a shown part holding nothing drawn is one at the open too, not
+    // only when a step switches it on; and the effects it holds that nothing may ever start.
+    void PageOpen(const engine::GameObject& page, const std::string& name) {
+        for (const engine::Transform* empty : check::ShownAndEmpty(page, [](const engine::GameObject& o) { return Draws(o, true, true); })) {
+            Report("shown at its page's open, holding nothing drawn:", empty, [&name] { return "the open of " + name; });
+        }
+        quietEffects.Look(page, name, [](const engine::Transform* at) { return WithoutClone(PathOf(at)); });
+    }
 
     // A particle system a step plays: one the rules keep on loops, a burst does not.
     void PlayedEffect(const engine::ParticleSystem& particles) {
@@ -795,6 +810,9 @@ void OpenEveryPage(game::HeadlessRun& run, PlayWatch& watch) {
             watch.Flush();
         }
         watch.Sample();
+        if (const engine::GameObject* page = views.GetViewObject(name)) {
+            watch.PageOpen(*page, name);
+        }
         reach::TapEveryButton(run, name, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }, nullptr});
         views.CloseView(name);
         run.StepFrame();
@@ -910,6 +928,9 @@ int CheckPlay(Findings& findings, const std::vector<EffectRule>& effects, const 
         if (!watch.materialsShown.contains(name)) {
             findings.Add("shared material " + name + ": shown by no renderer of the shipped game");
         }
+    }
+    for (const std::string& quiet : watch.quietEffects.Findings()) {
+        findings.Add(quiet);
     }
     watching.End();
     std::printf("%zu worlds played once\n", worlds.size());
