@@ -471,6 +471,21 @@ TEST_F(LoginViewModuleTest, TheActivityBannerMovesAgainFromTheStartOnEveryRefres
     }
 }
 
+// The home screen's more-games entry, as its template has it, shows only while the switch, the
+// network and a player without the premium state allow it: off, a tap on it would do nothing.
+TEST_F(LoginViewModuleTest, TheMoreGamesEntryShowsOnlyWhileItIsAllowed) {
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "allowed" : "switched off");
+        TearDown();
+        SetUp();
+        LoginViewModule::services.MoreGamesAllowed = [allowed] { return allowed; };
+        Open(4);
+        engine::Transform* entry = pool->m_login->transform()->Find("MoreGames");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->gameObject()->activeInHierarchy(), allowed);
+    }
+}
+
 // The menu's colours over the kinds of page move: F is the fallback level 13, levels 2 and 4
 // stand on pages 2 and 4; "ok" is a level whose content is complete.
 TEST(LoginViewModuleColours, BeginAndFinishOfEveryKindOfMove) {
