@@ -11,13 +11,15 @@
 // atlas holds, every texture widget a texture that exists, every tween moves, every effect,
 // frame, model and icon holds something drawn, every button shows a picture or text on it or
 // under it (a plain widget draws nothing), every effect of data/content/check/effects.csv loops
-// when its step keeps it on and not when it is a burst, and the textures a step swaps
-// (data/content/check/swaps.csv) differ.
+// when its step keeps it on and not when it is a burst, and the pictures a step chooses between
+// (data/content/check/swaps.csv) are not one image (CheckPictures.h).
 // In play: every sound the game plays has a clip; every child, path or component the game looks
 // up on a shipped object answers (a part switched off so that the lookup misses it too); every
 // resource loaded by name is there; the session logs no warning or error; every object a step
 // shows, hides or plays holds something drawn (a sprite with its atlas's picture, a texture
-// widget with a texture, a label with a text); every sprite, texture widget and button a player
+// widget with a texture, a label with a text), and so does every part only for showing that a
+// page shows at its open; every effect a page looks up is played by a step or starts itself
+// (CheckPageOpen.h); every sprite, texture widget and button a player
 // can see draws; every effect the rules keep on loops; every shared material but LaserSafe is
 // shown by some renderer; the camera that answers as the main one in a run is the run's camera;
 // a tween whose end the game waits for ends.
@@ -42,6 +44,8 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "CheckPageOpen.h"
+#include "CheckPictures.h"
 #include "CheckReach.h"
 #include "CheckSession.h"
 #include "ReachDays.h"
@@ -399,50 +403,6 @@ struct TemplateCheck {
     }
 };
 
-// The textures a step swaps to change a look (data/content/check/swaps.csv): each differs from
-// every other of its row, or the swap shows nothing. "{a-b}" in a path stands for each number.
-void CheckSwaps(Findings& findings, const std::vector<std::vector<std::string>>& swaps) {
-    for (const std::vector<std::string>& row : swaps) {
-        std::vector<std::string> paths;
-        std::string_view list = row[0];
-        while (!list.empty()) {
-            const size_t end = list.find(';');
-            const std::string path(list.substr(0, end));
-            list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
-            const size_t open = path.find('{');
-            const size_t dash = path.find('-', open);
-            const size_t close = path.find('}', open);
-            int32_t first = 0;
-            int32_t last = 0;
-            if (open == std::string::npos || dash == std::string::npos || close == std::string::npos ||
-                !engine::TryParseInt(path.substr(open + 1, dash - open - 1), first) ||
-                !engine::TryParseInt(path.substr(dash + 1, close - dash - 1), last)) {
-                paths.push_back(path);
-                continue;
-            }
-            for (int32_t n = first; n <= last; ++n) {
-                paths.push_back(path.substr(0, open) + std::to_string(n) + path.substr(close + 1));
-            }
-        }
-        std::vector<std::pair<std::string, std::vector<uint8_t>>> pictures;
-        for (const std::string& path : paths) {
-            const auto source = engine::Resources::ReadSource(path, engine::Texture2D::Extensions());
-            if (!source) {
-                findings.Add("swapped texture " + path + ": not there (" + row[1] + ")");
-                continue;
-            }
-            const auto same = std::find_if(pictures.begin(), pictures.end(),
-                                           [&](const auto& picture) { return picture.second == source->bytes; });
-            if (same != pictures.end()) {
-                findings.Add("swapped texture " + path + ": the same picture as " + same->first + ", so the swap shows nothing (" +
-                             row[1] + ")");
-                continue;
-            }
-            pictures.emplace_back(path, source->bytes);
-        }
-    }
-}
-
 int CheckTemplates(Findings& findings, const std::vector<EffectRule>& effects,
                    const std::vector<std::vector<std::string>>& swaps) {
     TemplateCheck check{findings, effects, {}, {}, {}};
@@ -477,7 +437,7 @@ int CheckTemplates(Findings& findings, const std::vector<EffectRule>& effects,
             findings.Add("effects.csv: no template " + rule.owner + " holds the effect " + rule.effect);
         }
     }
-    CheckSwaps(findings, swaps);
+    check::CheckPictures(swaps, [&findings](const std::string& finding) { findings.Add(finding); });
     std::printf("%d templates read\n", templates);
     return findings.Report("templates") ? 0 : 1;
 }
@@ -697,6 +657,7 @@ struct PlayWatch {
             }
             if (particles != nullptr) {
                 Get().PlayedEffect(*particles);
+                Get().quietEffects.Played(WithoutClone(PathOf(particles->transform())));
             }
         };
         engine::ContentWatch::awaited = [](const engine::Component& awaited) {
@@ -725,6 +686,7 @@ struct PlayWatch {
         // Every miss of the game's own lookup is a finding; one whose part is there below, switched
         // off (a lookup of active parts misses it), says so. A name map holds the switched-off
         // parts too: its miss is an absence.
+        game::TransformUtils::LookupFound = [](const engine::GameObject& found) { Get().quietEffects.LookedUp(found); };
         using Kind = game::TransformUtils::LookupKind;
         game::TransformUtils::LookupMissed = [](Kind kind, std::string_view what, const engine::Transform* at) {
             if (at == nullptr) {
@@ -752,6 +714,16 @@ struct PlayWatch {
     }
 
     std::set<std::string> missedLoads;
+    check::QuietEffects quietEffects;
+
+    // What a page shows once open: a shown part holding nothing drawn is one at the open too, not
+    // only when a step switches it on; and the effects it holds that nothing may ever start.
+    void PageOpen(const engine::GameObject& page, const std::string& name) {
+        for (const engine::Transform* empty : check::ShownAndEmpty(page, [](const engine::GameObject& o) { return Draws(o, true, true); })) {
+            Report("shown at its page's open, holding nothing drawn:", empty, [&name] { return "the open of " + name; });
+        }
+        quietEffects.Look(page, name, [](const engine::Transform* at) { return WithoutClone(PathOf(at)); });
+    }
 
     // A particle system a step plays: one the rules keep on loops, a burst does not.
     void PlayedEffect(const engine::ParticleSystem& particles) {
@@ -838,6 +810,9 @@ void OpenEveryPage(game::HeadlessRun& run, PlayWatch& watch) {
             watch.Flush();
         }
         watch.Sample();
+        if (const engine::GameObject* page = views.GetViewObject(name)) {
+            watch.PageOpen(*page, name);
+        }
         reach::TapEveryButton(run, name, {[&watch] { watch.Flush(); }, [&watch] { watch.Sample(); }, nullptr});
         views.CloseView(name);
         run.StepFrame();
@@ -953,6 +928,9 @@ int CheckPlay(Findings& findings, const std::vector<EffectRule>& effects, const 
         if (!watch.materialsShown.contains(name)) {
             findings.Add("shared material " + name + ": shown by no renderer of the shipped game");
         }
+    }
+    for (const std::string& quiet : watch.quietEffects.Findings()) {
+        findings.Add(quiet);
     }
     watching.End();
     std::printf("%zu worlds played once\n", worlds.size());

@@ -327,6 +327,9 @@ public:
     // the content check, which sets it to see what the shipped templates lack.
     static inline std::function<void(LookupKind kind, std::string_view what, const engine::Transform* at)>
         LookupMissed;
+    // Told of each object a page's name map answers. Unset on purpose: a diagnostic of the content
+    // check, which sets it to see which parts a page binds.
+    static inline std::function<void(const engine::GameObject& found)> LookupFound;
     static TransformArray SortedSearch(std::string_view transformName, engine::Transform* parent);
     static TransformArray UnsortedSearch(std::string_view transformName, engine::Transform* parent);
     static TransformArray UnsortedSearch(std::string_view transformName,

@@ -19,6 +19,8 @@ engine::GameObject* UIHelper::NameMap::Find(std::string_view name) const {
     engine::GameObject* found = Lookup(name);
     if (found == nullptr && TransformUtils::LookupMissed && root_) {
         TransformUtils::LookupMissed(TransformUtils::LookupKind::ChildName, name, root_->transform());
+    } else if (found != nullptr && TransformUtils::LookupFound) {
+        TransformUtils::LookupFound(*found);
     }
     return found;
 }

@@ -451,6 +451,7 @@ void ResultNormalViewModule::SetupRecommendItem(const UIHelper::NameMap& parts, 
                                                 engine::Ref<engine::UIPlayTween>& labelTween,
                                                 engine::Ref<engine::UIButton>& itemButton) {
         corner = part("corner_icon");
+        W::SetActive(corner.Get(), true);  // the video's reward takes it off again
         add = part("label_add");
         engine::GameObject* icon = part("pt_sprite_add");
         engine::GameObject* label = part("pt_label_add");

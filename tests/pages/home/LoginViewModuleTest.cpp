@@ -15,6 +15,7 @@
 #include "persistence/EncodeConfig.h"
 #include "content/WWWScript.h"
 #include "engine/scene/AudioSource.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Physics.h"
 #include "engine/ui/UITweener.h"
 #include "persistence/UserSettings.h"
@@ -462,6 +463,27 @@ TEST_F(LoginViewModuleTest, TheActivityBannerMovesAgainFromTheStartOnEveryRefres
     const float pulse = scale();
     Seconds(0.3f);
     EXPECT_NE(scale(), pulse) << "the pulse goes on";
+    // On the start page the banner's snow falls by itself.
+    for (const char* name : {"Effect_snow", "Effect_snow1"}) {
+        const auto* snow = Part(pool->m_login.Get(), name)->GetComponent<engine::ParticleSystem>();
+        ASSERT_NE(snow, nullptr) << name;
+        EXPECT_TRUE(snow->isPlaying()) << name;
+    }
+}
+
+// The home screen's more-games entry, as its template has it, shows only while the switch, the
+// network and a player without the premium state allow it: off, a tap on it would do nothing.
+TEST_F(LoginViewModuleTest, TheMoreGamesEntryShowsOnlyWhileItIsAllowed) {
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "allowed" : "switched off");
+        TearDown();
+        SetUp();
+        LoginViewModule::services.MoreGamesAllowed = [allowed] { return allowed; };
+        Open(4);
+        engine::Transform* entry = pool->m_login->transform()->Find("MoreGames");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->gameObject()->activeInHierarchy(), allowed);
+    }
 }
 
 // The menu's colours over the kinds of page move: F is the fallback level 13, levels 2 and 4

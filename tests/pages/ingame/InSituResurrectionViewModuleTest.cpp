@@ -7,6 +7,7 @@
 
 #include "ReviveFixture.h"
 #include "engine/runtime/Format.h"
+#include "engine/scene/ParticleSystem.h"
 #include "level/LevelExternals.h"
 #include "persistence/EncodeConfig.h"
 #include "run/RunClock.h"
@@ -63,6 +64,18 @@ TEST_F(InSituResurrectionViewModuleTest, ARunningPrivilegeRevivesForFreeWhileIts
 }
 
 // The purchase is stamped in UTC: west and east of UTC the privilege ends when its 14 days do.
+// The page looks its heart effect up and leaves it be: the effect plays by itself and keeps on.
+TEST_F(InSituResurrectionViewModuleTest, TheHeartEffectPlaysOnItsOwnWhileThePageIsOpen) {
+    PropUtil::Set_SuperHeart(5);
+    Die(45, -1.0f);
+    harness->Open(kInSitu);
+    harness->Seconds(3.0f);
+    const auto* effect = harness->Get(PathOf(kInSitu, "Effect_fuhuo_xin")).GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->isPlaying());
+    EXPECT_GT(effect->particleCount(), 0);
+}
+
 TEST_F(InSituResurrectionViewModuleTest, ThePrivilegeEndingWhileOpenFallsBackToSuperHearts) {
     PropUtil::Set_SuperHeart(1);
     for (const double offsetHours : {0.0, -7.0, 9.0}) {

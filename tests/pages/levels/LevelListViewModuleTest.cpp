@@ -176,6 +176,18 @@ protected:
     size_t recorderOpened = 0;
 };
 
+// Without the more-games list the page shows the game's logo in its place.
+TEST_F(LevelListViewModuleTest, ShowsTheGamesLogoWhereTheMoreGamesListWouldStand) {
+    Levels(5);
+    NoHint();
+    Open();
+    EXPECT_FALSE(harness->IsShown("m_LevelListViewModule/MoreGamesLevelList"));
+    ASSERT_TRUE(harness->IsShown("m_LevelListViewModule/GamelogoContainer"));
+    const pages::PageHarness::Shown logo = harness->Read("m_LevelListViewModule/GamelogoContainer");
+    ASSERT_EQ(logo.children.size(), 1u);
+    EXPECT_TRUE(logo.children[0].sprite.has_value() && !logo.children[0].sprite->empty());
+}
+
 // Which cards stand around the level the list opens at, at the ends and in the middle.
 TEST_F(LevelListViewModuleTest, ShowsTheMiddleCardAndItsNeighboursOnly) {
     struct Case {

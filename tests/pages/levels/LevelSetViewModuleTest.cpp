@@ -162,6 +162,15 @@ TEST_F(LevelSetViewModuleTest, AFinishedLevelShowsItsBestInColourAndTheNextCardT
     EXPECT_EQ(started.payloads, std::vector<int32_t>{52});
 }
 
+// An open card of a level with crowns shows the gem of its gem count and the crowns' backdrop.
+TEST_F(LevelSetViewModuleTest, AnOpenCardShowsItsGemAndItsCrownsBackdrop) {
+    harness->Open(kView);
+    for (const char* part : {"unlock/diamond", "unlock/crowns_bg"}) {
+        ASSERT_TRUE(Visible(Card(0, part))) << part;
+        EXPECT_FALSE(harness->Sprite(Card(0, part)).empty()) << part;
+    }
+}
+
 TEST_F(LevelSetViewModuleTest, AMinuteLevelTurnsReadyWhenItsCountdownEndsWithoutReopening) {
     setData->SetLevelInSetState(52, ELevelInSetState::Enable);
     UnlockDataModule::SetLockState(52, Lock::UNLOCK);

@@ -302,6 +302,37 @@ TEST_F(ResultRecommendListTest, TheCardsShowTheirTexts) {
     game::GameManager::pendingEndGame = false;
 }
 
+// A card shows only the badges of its kind: the countdown badge on the sale card, the corner
+// badge on the video cards (their reward takes it off), the progress bars and the price on none.
+TEST_F(ResultRecommendListTest, EachCardShowsOnlyTheBadgesOfItsKind) {
+    EveryCheckPasses();
+    Open();
+    const char* const badges[] = {"btn_item/sprite_time",           "btn_item/corner_icon",
+                                  "btn_item/sprite_progress_back",  "btn_item/sprite_progress_front",
+                                  "btn_item/label_price_now",       "btn_item/label_frag_num"};
+    const struct {
+        Item kind;
+        std::set<std::string> shown;
+    } cases[] = {
+        {Item::ShieldAd, {"btn_item/corner_icon"}},
+        {Item::ReviveAd, {"btn_item/corner_icon"}},
+        {Item::Role, {}},
+        {Item::Level, {}},
+        {Item::RoleTry, {}},
+        {Item::RecommendLevel, {}},
+        {Item::ReceiveRoleFrag, {}},
+        {Item::ClimbTower, {}},
+        {Item::SaleLevels, {"btn_item/sprite_time"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(Card(c.kind), nullptr) << static_cast<int>(c.kind);
+        for (const char* badge : badges) {
+            EXPECT_EQ(Card(c.kind)->transform()->Find(badge)->gameObject()->activeInHierarchy(), c.shown.contains(badge))
+                << static_cast<int>(c.kind) << " " << badge;
+        }
+    }
+}
+
 // Each card's tap, as a player makes it on the open page, leads to the card's own place.
 TEST_F(ResultRecommendListTest, EachCardsTapLeadsToItsPage) {
     game::PostRecorder posts;

@@ -80,6 +80,16 @@ TEST_F(DownLoadViewModuleTest, EachStateShowsItsPanelTextsAndIcons) {
     EXPECT_EQ(Text(129), LabelText("DownLoadViewModule", "Retry/RetryTipLabel"));
 }
 
+// The bar shows no progress before the download reports its first; a full bar would tell the
+// player it is done.
+TEST_F(DownLoadViewModuleTest, TheProgressBarStartsEmptyUntilTheFirstProgress) {
+    harness->Open("DownLoadViewModule");
+    DownLoadViewModule::SetWindowActive(WindowState::PAUSESLOAD);
+    EXPECT_FLOAT_EQ(0.0f, harness->Fill(PathOf("DownLoadViewModule", "Pausesload/PausesloadSliderTop")));
+    DownloadWindow::Get().SetPausesLoadProgress(30.0f);
+    EXPECT_NEAR(0.3f, harness->Fill(PathOf("DownLoadViewModule", "Pausesload/PausesloadSliderTop")), 1e-6f);
+}
+
 TEST_F(DownLoadViewModuleTest, AFailedDownloadOffersTheRetryAndCancelClosesTheWindow) {
     harness->Open("DownLoadViewModule");
     DownLoadViewModule::SetWindowActive(WindowState::LOAD);

@@ -67,9 +67,40 @@ int32_t RoundUpToPowerOfTwo(int32_t value) {
 
 }  // namespace
 
+std::string OwnColour(std::string_view name) {
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (const unsigned char c : name) {
+        hash = (hash ^ c) * 16777619u;
+    }
+    // Spread the last letters over every channel: "WorldTitle1" and "WorldTitle2" look apart.
+    hash ^= hash >> 16;
+    hash *= 0x85EBCA6Bu;
+    hash ^= hash >> 13;
+    hash *= 0xC2B2AE35u;
+    hash ^= hash >> 16;
+    // Mid-range channels, so that no placeholder reads as plain white or black.
+    const auto channel = [hash](int shift) { return 40.0 + static_cast<double>((hash >> shift) & 0xFFu) * 176.0 / 255.0; };
+    return Hex({channel(0), channel(8), channel(16)});
+}
+
+namespace {
+
+// The name's own colour, or, where another picture of the list has it already, the first free
+// one of the name's numbered variants: every picture of the list stays its own.
+std::string FreeOwnColour(const std::string& name, std::set<std::string>& taken) {
+    std::string colour = OwnColour(name);
+    for (int32_t variant = 1; !taken.insert(colour).second; ++variant) {
+        colour = OwnColour(name + "#" + std::to_string(variant));
+    }
+    return colour;
+}
+
+}  // namespace
+
 std::vector<SolidTexture> ReadTextures(const DataFile& file, const std::vector<ColourValues>* worldSets) {
     std::vector<SolidTexture> textures;
     std::set<std::string> seen;
+    std::set<std::string> ownColours;
     for (const DataFile::Row& row : file.Rows()) {
         const int32_t width = row.Int("width");
         const int32_t height = row.Int("height");
@@ -77,9 +108,10 @@ std::vector<SolidTexture> ReadTextures(const DataFile& file, const std::vector<C
             row.Fail("a texture is 1 to 8192 pixels wide and high");
         }
         const std::string& colour = row.Text("colour");
-        const bool fromSets = !IsColour(colour) && PartColour(ColourValues{}, colour).has_value();
-        if (!IsColour(colour) && !fromSets) {
-            row.Fail("\"" + colour + "\" is neither a colour RRGGBBAA nor a colour of the world colour sets");
+        const bool own = colour == "own";
+        const bool fromSets = !IsColour(colour) && !own && PartColour(ColourValues{}, colour).has_value();
+        if (!IsColour(colour) && !fromSets && !own) {
+            row.Fail("\"" + colour + "\" is neither a colour RRGGBBAA, \"own\" nor a colour of the world colour sets");
         }
         if (fromSets && (row.Text("first").empty() || worldSets == nullptr)) {
             row.Fail("a colour of the world colour sets is taken by the set number: it needs a range and the sets");
@@ -93,7 +125,7 @@ std::vector<SolidTexture> ReadTextures(const DataFile& file, const std::vector<C
             if (!seen.insert(path).second) {
                 row.Fail("\"" + path + "\" is listed twice");
             }
-            std::string shown = colour;
+            std::string shown = own ? FreeOwnColour(path, ownColours) : colour;
             if (fromSets) {
                 const size_t set = static_cast<size_t>(row.Int("first")) + i;
                 if (set >= worldSets->size()) {
@@ -101,7 +133,7 @@ std::vector<SolidTexture> ReadTextures(const DataFile& file, const std::vector<C
                 }
                 shown = Hex(*PartColour((*worldSets)[set], colour));
             }
-            textures.push_back({path, width, height, std::move(shown)});
+            textures.push_back({path, width, height, std::move(shown), 0, {}});
         }
     }
     return textures;
@@ -125,8 +157,11 @@ std::vector<std::string> ReadSpriteNames(const DataFile& file) {
 }
 
 std::string TextureAsset(const SolidTexture& texture) {
-    const nlohmann::ordered_json json = {
+    nlohmann::ordered_json json = {
         {"type", "Texture2D"}, {"width", texture.width}, {"height", texture.height}, {"color", texture.colour}};
+    if (!texture.cellColours.empty()) {
+        json["cells"] = {{"size", texture.cell}, {"colors", texture.cellColours}};
+    }
     return json.dump() + "\n";
 }
 
@@ -136,7 +171,10 @@ Atlas BuildAtlas(const std::vector<std::string>& names) {
     const int32_t height = RoundUpToPowerOfTwo(rows * kCell);
     nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
     std::set<std::string> seen;
+    SolidTexture picture{kAtlasTexturePath, kAtlasWidth, height, "FFFFFFFF", kCell, {}};
+    std::set<std::string> colours;
     for (size_t i = 0; i < names.size(); ++i) {
+        picture.cellColours.push_back(FreeOwnColour(names[i], colours));
         if (!seen.insert(names[i]).second) {
             throw ContentError(kAtlasPath, 0, "the sprite \"" + names[i] + "\" is named twice");
         }
@@ -155,7 +193,7 @@ Atlas BuildAtlas(const std::vector<std::string>& names) {
         json += "  " + sprites[i].dump() + (i + 1 < sprites.size() ? ",\n" : "\n");
     }
     json += " ]}\n";
-    return {json, {kAtlasTexturePath, kAtlasWidth, height, "FFFFFFFF"}};
+    return {json, std::move(picture)};
 }
 
 std::string MaterialsTemplate(const DataFile& lists, const std::vector<SolidTexture>& known) {

@@ -247,6 +247,11 @@ bool ApplyUiPart(const DataFile::Row& row, const std::string& part, const std::s
         node.ui.button = true;
     } else if (part == "area") {
         node.ui.area = true;
+    } else if (key == "fill" && hasValue) {
+        node.ui.fill = Number(row, value, part);
+        if (*node.ui.fill < 0.0f || *node.ui.fill > 1.0f) {
+            row.Fail("part \"" + part + "\": a fill is 0 to 1");
+        }
     } else if (key == "size" && hasValue) {
         node.ui.size = Numbers(row, value, 2, part);
         if (node.ui.size[0] <= 0.0f || node.ui.size[1] <= 0.0f) {
@@ -418,6 +423,9 @@ void ApplyParts(const DataFile::Row& row, std::string_view parts, Node& node, bo
     if (node.ui.area && (node.ui.button || node.ui.widget.empty())) {
         row.Fail(node.ui.button ? "a button takes touches already" : "an area needs a widget on the object");
     }
+    if (node.ui.fill && node.ui.widget != "UISprite" && node.ui.widget != "UITexture") {
+        row.Fail("a fill needs a sprite or a texture on the object");
+    }
     if (!node.ui.size.empty() && node.ui.widget.empty()) {
         row.Fail("a size needs a widget on the object");
     }
@@ -561,6 +569,9 @@ void UiComponents(const Node& node, const std::string& file, const std::set<std:
         }
         if (widget == "UITexture" && !node.ui.texture.empty()) {
             fields["texture"] = node.ui.texture;
+        }
+        if (node.ui.fill) {
+            fields["fillAmount"] = *node.ui.fill;
         }
         if (!node.ui.size.empty()) {
             fields["width"] = static_cast<int32_t>(std::lround(node.ui.size[0]));

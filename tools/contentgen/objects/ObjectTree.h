@@ -32,6 +32,7 @@ struct Node {
         bool button = false;
         bool area = false;            // a widget-sized collider for the page's own touch listeners
         std::vector<float> size;      // the widget's width and height; empty: the default
+        std::optional<float> fill;    // a sprite's or texture's fill amount; none: full
         bool drag = false;            // forwards its touches to the scroll view above
         std::string scroll;           // the movement of a scroll view on it; "" for none
         std::string grid;             // the arrangement of a grid on it; "" for none
@@ -87,6 +88,7 @@ struct Node {
 //   area                           a widget-sized box collider without a button, for the
 //                                  page's own touch listeners (drags on a list's background)
 //   size=w:h                       the widget's width and height
+//   fill=f                         a sprite's or texture's fill amount (0 to 1; full by default)
 //   twA | twP | twS | twR | twW    an alpha, position, scale, rotation or width tween, idle
 //                                  until the page plays it; after a ':' its settings joined by
 //                                  ';': play (plays once enabled), from=, to= (x:y:z for

@@ -83,7 +83,7 @@ TEST_F(MaterialsTemplateTest, SetsEveryWorldTextureListAndKeepsTheGameOnBuiltInT
 }
 
 TEST(MaterialsListTest, ATextureOutsideTheListOrAnUnknownFieldIsRefused) {
-    const std::vector<SolidTexture> known = {{"T/a0", 8, 8, "FFFFFFFF"}, {"T/a1", 8, 8, "FFFFFFFF"}};
+    const std::vector<SolidTexture> known = {{"T/a0", 8, 8, "FFFFFFFF", 0, {}}, {"T/a1", 8, 8, "FFFFFFFF", 0, {}}};
     const std::string header = "field,texture,first,last\n";
     EXPECT_NE(MaterialsTemplate(*DataFile::Parse(header + "WorldGeneralTextures,T/a{n},0,1\n", "m.csv"), known)
                   .find("\"T/a1\""),

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -97,6 +98,54 @@ TEST(GeneratedTexturesTest, TheTexturesAStepSwapsDiffer) {
     EXPECT_EQ(blink.size(), 7u);
 }
 
+// The families a step chooses one of: the world pictures and thumbnails (or the default picture
+// where a world has none), the reward guides of the levels, the backdrops a swipe blends from one
+// theme to the next (the midground on the fragile slot), and the recommendation icons.
+TEST(GeneratedTexturesTest, EachPictureAStepChoosesBetweenHasItsOwnColour) {
+    engine::Resources::ResetForTests();
+    struct Family {
+        const char* pattern;  // "{n}" for the number
+        int first, last;
+        std::vector<std::string> also;
+    };
+    const std::vector<Family> families = {
+        {"Base/Texture/WorldShow/WorldShow{n}", 1, 53, {"Base/Texture/default_world"}},
+        {"Base/Texture/WorldThumbnail/WorldThumbnail{n}", 1, 53, {"Base/Texture/default_world"}},
+        {"Pack/Texture/RewardLevelGuide/RewardGuide{n}", 1, 53, {}},
+        {"Base/Texture/World/Background{n}", 0, 74, {}},
+        {"Base/Texture/World/Fragile{n}", 0, 74, {}},
+        {"", 0, -1, {"Icon/newlevel", "Icon/red_box_close", "Icon/red_box_open", "Icon/frag", "Icon/climb_tower"}},
+    };
+    for (const Family& family : families) {
+        std::vector<std::string> paths = family.also;
+        const std::string pattern = family.pattern;
+        for (int n = family.first; n <= family.last; ++n) {
+            paths.push_back(pattern.substr(0, pattern.find("{n}")) + std::to_string(n) +
+                            pattern.substr(pattern.find("{n}") + 3));
+        }
+        std::map<std::string, std::string> byColour;
+        for (const std::string& path : paths) {
+            const auto [at, added] = byColour.emplace(GeneratedColour(path), path);
+            EXPECT_TRUE(added) << path << " shows the colour of " << at->second;
+        }
+    }
+    // The sound ball's body texture goes onto a material that is plain white without it.
+    EXPECT_NE(GeneratedColour("Base/Role/jueseqiu_yinxiang2"), "FFFFFFFF");
+}
+
+TEST(OwnColourTest, IsOpaqueTheSameForANameAndDiffersBetweenNames) {
+    EXPECT_EQ(OwnColour("WorldTitle1"), OwnColour("WorldTitle1"));
+    std::set<std::string> colours;
+    for (const char* name : {"WorldTitle1", "WorldTitle2", "ball_1", "shield_1", "fuhuo", ""}) {
+        const std::string colour = OwnColour(name);
+        EXPECT_EQ(colour.size(), 8u);
+        EXPECT_TRUE(colour.ends_with("FF")) << colour;
+        EXPECT_NE(colour.substr(0, 6), "FFFFFF");
+        colours.insert(colour);
+    }
+    EXPECT_EQ(colours.size(), 6u);
+}
+
 TEST(GeneratedTexturesTest, TheAtlasHoldsEverySpriteNameInItsOwnCell) {
     engine::Resources::ResetForTests();
     const auto asset = engine::Resources::Load<engine::TextAsset>(kAtlasPath);
@@ -105,13 +154,26 @@ TEST(GeneratedTexturesTest, TheAtlasHoldsEverySpriteNameInItsOwnCell) {
     EXPECT_EQ(atlas.at("type"), "SpriteAtlas");
     const auto picture = engine::Resources::Load<engine::Texture2D>(atlas.at("texture").get<std::string>());
     ASSERT_NE(picture, nullptr);
+    // The picture's cells, each sprite's of a colour of its own.
+    const nlohmann::json texture =
+        nlohmann::json::parse(engine::Resources::Load<engine::TextAsset>(atlas.at("texture").get<std::string>())->text());
+    const int cell = texture.at("cells").at("size");
+    const auto& colours = texture.at("cells").at("colors");
+    const int perRow = picture->width() / cell;
     std::set<std::string> names;
     std::set<std::pair<int, int>> cells;
+    std::map<std::string, std::string> byColour;
     for (const auto& sprite : atlas.at("sprites")) {
-        names.insert(sprite.at("name").get<std::string>());
+        const std::string name = sprite.at("name").get<std::string>();
+        names.insert(name);
         const int x = sprite.at("x"), y = sprite.at("y"), w = sprite.at("width"), h = sprite.at("height");
         EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= picture->width() && y + h <= picture->height()) << sprite.dump();
         EXPECT_TRUE(cells.insert({x, y}).second) << sprite.dump();
+        ASSERT_TRUE(w == cell && h == cell && x % cell == 0 && y % cell == 0) << sprite.dump();
+        const size_t index = static_cast<size_t>((y / cell) * perRow + x / cell);
+        ASSERT_LT(index, colours.size()) << name;
+        const auto [at, added] = byColour.emplace(colours[index].get<std::string>(), name);
+        EXPECT_TRUE(added) << name << " shows the colour of " << at->second;
     }
     EXPECT_EQ(names.size(), atlas.at("sprites").size());
     std::vector<std::string> wanted = ReadSpriteNames(*DataFile::Load(ContentDir() / "sprites.csv"));

@@ -741,6 +741,9 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
     EXPECT_EQ(build("P, , picture, T=Base/Texture/UI/Picture\n")["children"][0]["components"][0]["fields"],
               (Json{{"texture", "Base/Texture/UI/Picture"}}));
     EXPECT_FALSE(json["children"][3]["components"][0].contains("fields"));
+    // A bar the page fills as it goes starts as the row fills it.
+    EXPECT_EQ(build("P, , bar, fill=0 S=ball_1\n")["children"][0]["components"][0]["fields"],
+              (Json{{"spriteName", "ball_1"}, {"fillAmount", 0.0f}}));
 
     struct Case {
         const char* rows;
@@ -770,6 +773,8 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
         {"P, , a, area\n", 2, "an area needs a widget on the object"},
         {"P, , a, S B area\n", 2, "a button takes touches already"},
         {"P, , a, size=300:200\n", 2, "a size needs a widget on the object"},
+        {"P, , a, L fill=0\n", 2, "a fill needs a sprite or a texture on the object"},
+        {"P, , a, S fill=1.5\n", 2, "part \"fill=1.5\": a fill is 0 to 1"},
         {"P, , a, S size=300:-1\n", 2, "part \"size=300:-1\": a size needs a width and a height above 0"},
     };
     for (const Case& c : cases) {
