@@ -68,7 +68,8 @@ void NoteResultPages() {
     }
     last = root;
     ++DoublePagesSeen();
-    for (engine::Transform* node : root->transform()->Walk(false)) {
+    // The reward's icon as the page sets it up: it shows with its pop-in a moment later.
+    for (engine::Transform* node : root->transform()->Walk(true)) {
         if (node->gameObject()->name == "sprite_unknown") {
             if (const auto* icon = node->gameObject()->GetComponent<engine::UISprite>()) {
                 DoubleRewardKinds().insert(icon->spriteName);

@@ -12,7 +12,10 @@
 // frame, model and icon holds something drawn, every button shows a picture or text on it or
 // under it (a plain widget draws nothing), every effect of data/content/check/effects.csv loops
 // when its step keeps it on and not when it is a burst, and the pictures a step chooses between
-// (data/content/check/swaps.csv) are not one image (CheckPictures.h).
+// (data/content/check/swaps.csv) are not one image (CheckPictures.h); and where the pieces stand
+// (CheckLayout.h): no two shown texts of one parent over each other, a caption on a drawn piece
+// of its button and inside it, a button or touch area over something drawn, and what stands on a
+// widget a tween brings in part of it.
 // In play: every sound the game plays has a clip; every child, path or component the game looks
 // up on a shipped object answers (a part switched off so that the lookup misses it too); every
 // resource loaded by name is there; the session logs no warning or error; every object a step
@@ -22,7 +25,8 @@
 // (CheckPageOpen.h); every sprite, texture widget and button a player
 // can see draws; every effect the rules keep on loops; every shared material but LaserSafe is
 // shown by some renderer; the camera that answers as the main one in a run is the run's camera;
-// a tween whose end the game waits for ends.
+// a tween whose end the game waits for ends; the texts of one parent shown at once stand apart,
+// and a button a player sees without a picture of its own stands over one.
 // Each finding names the template or the object path (and in play the caller); what
 // data/content/check/allowed.csv allows, with its reason, is counted apart. Exit code 1 on any
 // other finding.
@@ -44,6 +48,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "CheckLayout.h"
 #include "CheckPageOpen.h"
 #include "CheckPictures.h"
 #include "CheckReach.h"
@@ -271,6 +276,7 @@ struct TemplateCheck {
     std::set<std::string> atlasPictures;  // "atlas|picture"
     std::map<std::string, bool> known;     // resource path -> it loads
     std::set<const EffectRule*> effectsMet;
+    const layout::TemplateLayout* layout = nullptr;  // the template being read
 
     enum class Kind { Clip, Material, Texture };
     bool Loads(const std::string& path, Kind kind) {
@@ -396,7 +402,7 @@ struct TemplateCheck {
         if (!draws && !path.empty() && NamesSomethingShown(name)) {
             findings.Add("template " + templatePath + ", " + here + ": holds nothing drawn");
         }
-        if (button && !draws) {
+        if (button && !draws && (layout == nullptr || !layout->DrawnUnder(here))) {
             findings.Add("template " + templatePath + ", " + here + ": a button with no picture or text on it or under it");
         }
         return draws;
@@ -429,7 +435,11 @@ int CheckTemplates(Findings& findings, const std::vector<EffectRule>& effects,
                 findings.Add("template " + relative.string() + ": not JSON");
                 continue;
             }
+            const layout::TemplateLayout layout(relative.string(), tree);
+            layout.Check([&findings](const std::string& finding) { findings.Add(finding); });
+            check.layout = &layout;
             check.Tree(relative.string(), "", tree);
+            check.layout = nullptr;
         }
     }
     for (const EffectRule& rule : effects) {
@@ -762,8 +772,12 @@ struct PlayWatch {
         return widget.enabled() && (panel == nullptr || panel->IsVisible(widget.transform()->position()));
     }
 
-    // What every live renderer shows now, and the sprites, textures and buttons shown.
+    static bool Seen(const engine::UIWidget& widget) { return InView(widget) && widget.isVisible() && WidgetDraws(widget); }
+
+    // What every live renderer shows now, the sprites, textures and buttons shown, and where
+    // the texts shown stand.
     void Sample() {
+        layout::CheckShownTexts([this](const std::string& finding) { findings->Add(finding); }, Seen);
         for (engine::Renderer* renderer : engine::FindObjectsOfType<engine::Renderer>(false)) {
             SawMaterials(*renderer);
         }
@@ -780,7 +794,8 @@ struct PlayWatch {
         }
         for (engine::UIButton* button : engine::FindObjectsOfType<engine::UIButton>(false)) {
             const auto* area = button->gameObject()->GetComponent<engine::UIWidget>();
-            if (button->enabled() && (area == nullptr || InView(*area)) && !Draws(*button->gameObject(), false)) {
+            if (button->enabled() && (area == nullptr || InView(*area)) && !Draws(*button->gameObject(), false) &&
+                (area == nullptr || !layout::DrawnUnder(*area, Seen))) {
                 Found("a button shown with no picture or text on it or under it:", button->transform());
             }
         }

@@ -19,6 +19,7 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UITouchDriver.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "framework/EventDispatcher.h"
 #include "framework/EventMessage.h"
 #include "framework/ViewModuleManager.h"
@@ -158,8 +159,10 @@ std::string Leave(HeadlessRun& run, const std::string& name, engine::GameObject*
 
 bool ShowsSomething(engine::GameObject* page) {
     for (engine::Transform* node : page->transform()->Walk(false)) {
+        // A popup may open on a picture alone (a gift box before its reward shows).
         if (node->gameObject()->GetComponent<engine::UILabel>() != nullptr ||
-            node->gameObject()->GetComponent<engine::UIButton>() != nullptr) {
+            node->gameObject()->GetComponent<engine::UIButton>() != nullptr ||
+            node->gameObject()->GetComponent<engine::UITexture>() != nullptr) {
             return true;
         }
     }

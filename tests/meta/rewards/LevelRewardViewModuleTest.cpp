@@ -92,7 +92,7 @@ TEST_F(LevelRewardViewModuleTest, TheFirstGiftsFollowTheGiftCounterAndAreGranted
         EXPECT_NE(recorder->writes.front().transaction, 0);
         Seconds(3.0f);  // the reward layer
         EXPECT_TRUE(Shown(c.icon));
-        EXPECT_EQ(LabelText(kPopup, "label_num"), c.amount);
+        EXPECT_EQ(LabelText(kPopup, "bg_front/label_num"), c.amount);
         if (*c.sprite != '\0') {
             EXPECT_EQ(harness->Sprite(PathOf(kPopup, c.icon)), c.sprite);
         }
@@ -143,7 +143,7 @@ TEST_F(LevelRewardViewModuleTest, DrawnBallsAndFragmentsShowTheirIcons) {
         EXPECT_EQ(PropUtil::getPropCount(prop), before + 5);
         Seconds(3.0f);
         EXPECT_TRUE(Shown(want.icon));
-        EXPECT_EQ(LabelText(kPopup, "label_num"), "x5");
+        EXPECT_EQ(LabelText(kPopup, "bg_front/label_num"), "x5");
         if (*want.sprite != '\0') {
             EXPECT_EQ(harness->Sprite(PathOf(kPopup, want.icon)), want.sprite);
         }

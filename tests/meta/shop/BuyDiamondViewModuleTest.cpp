@@ -99,7 +99,7 @@ TEST_F(BuyDiamondViewModuleTest, TheDailyVideoWaitsTwentyFourHoursAfterItsReward
     EXPECT_TRUE(Shown("btnbgVideo"));
     EXPECT_FALSE(Shown("btnbgVideo24"));
     EXPECT_TRUE(Shown("PreparBtn24"));
-    EXPECT_EQ(Label("PreparLbl24"), "dailyLb");
+    EXPECT_EQ(Label("PreparBtn24/PreparLbl24"), "dailyLb");
     harness->Close("BuyDiamondViewModule");
 
     SetDaily(rewarded - engine::TimeSpan::FromMinutes(24 * 60 + 1));
@@ -153,7 +153,7 @@ TEST_F(BuyDiamondViewModuleTest, WithoutAVideoTheWaitingLabelsCountDownThenPoll)
     std::vector<std::string> shown;
     for (int second = 1; second <= 10; ++second) {
         Seconds(1.0f);
-        shown.push_back(Label("PreparLbl24"));
+        shown.push_back(Label("PreparBtn24/PreparLbl24"));
     }
     EXPECT_EQ(shown.front(), "Preparing video... 9s");
     EXPECT_EQ(shown[8], "Preparing video... 1s");
@@ -179,7 +179,7 @@ TEST_F(BuyDiamondViewModuleTest, OfflineTheWaitingTextShowsAtOnceAndAClickOpensT
     game::RunExternals::NetworkReachable = [] { return false; };
     game::DialogYesViewModule::OnHomePageOpened();  // dialogs show from the home page on
     Open();
-    EXPECT_EQ(Label("PreparLbl24"), "Waiting for video...");
+    EXPECT_EQ(Label("PreparBtn24/PreparLbl24"), "Waiting for video...");
     EXPECT_FALSE(game::RoutineSlots::HasHost(game::RoutinePurpose::WAIT_FOR_REFRESH_REWARDVIDEO));
     popup->OnDiamondVideoClick();
     harness->Step();

@@ -228,11 +228,11 @@ TEST_F(HomeScreenPanelTest, TheActivityButtonOpensTheTowerAndTakesItsRedPointAwa
     auto tower = std::make_shared<StandInPage>("ClimbingTowerViewModule");
     views().RegisterView(tower, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
     Open(5);
-    EXPECT_TRUE(harness->IsShown("m_logoForMove/activityEntry/point_activity"));
+    EXPECT_TRUE(harness->IsShown("m_logoForMove/activityEntry/activitybutton/point_activity"));
     Tap("m_logoForMove/activityEntry/activitybutton");
     EXPECT_TRUE(views().IsViewOpen("ClimbingTowerViewModule"));
     EXPECT_EQ(tower->opens, 1);
-    EXPECT_FALSE(harness->IsShown("m_logoForMove/activityEntry/point_activity"));
+    EXPECT_FALSE(harness->IsShown("m_logoForMove/activityEntry/activitybutton/point_activity"));
     EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_HIDE_CLIMB_TOWER_RED_POINT, "0"), "1");
     views().CloseView("ClimbingTowerViewModule");
     views().Remove("ClimbingTowerViewModule");

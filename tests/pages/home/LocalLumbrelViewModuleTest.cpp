@@ -98,7 +98,7 @@ TEST_F(LocalLumbrelViewModuleTest, ShowsTheNewestLevelsPictureAndItsCaptions) {
         ASSERT_NE(shown, nullptr) << flagged;
         EXPECT_EQ(shown->name, picture);
         EXPECT_EQ(harness->Find("LocalLumbrelUI/label_new_level")->GetComponent<engine::UILabel>()->text, "A new level");
-        EXPECT_EQ(harness->Find("LocalLumbrelUI/label_go")->GetComponent<engine::UILabel>()->text, "GO");
+        EXPECT_EQ(harness->Find("LocalLumbrelUI/btn_go/label_go")->GetComponent<engine::UILabel>()->text, "GO");
         Tap("close");
         engine::Engine::Step(0.0f);
     }

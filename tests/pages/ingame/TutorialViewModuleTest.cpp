@@ -53,7 +53,7 @@ TEST_F(TutorialViewModuleTest, ThePromptShowsAfterTheSetNumberOfGamesAndItsYesRe
     EXPECT_FALSE(views->IsViewOpen("MainViewModule"));  // the tutorial closes the overlay
     EXPECT_EQ(LabelText(kTutorial, "Label_prompt"), Text(27));
     EXPECT_EQ(LabelText(kTutorial, "Label_info"), Text(282));
-    EXPECT_EQ(LabelText(kTutorial, "label_yes"), Text(58));
+    EXPECT_EQ(LabelText(kTutorial, "btn_yes/label_yes"), Text(58));
     EXPECT_FALSE(YesShown());
     Frames(60);
     EXPECT_FALSE(YesShown());

@@ -69,7 +69,7 @@ TEST_F(RecommendLevelViewModuleTest, ThePopupShowsTheLevelInItsCardStyleAndMarks
     EXPECT_EQ(LabelText(kView, "label_title"), Text(326));
     EXPECT_EQ(LabelText(kView, "label_subtitle"), Text(10053));
     EXPECT_EQ(LabelText(kView, "label_explain"), Text(327));
-    EXPECT_EQ(LabelText(kView, "label_go"), Text(149));
+    EXPECT_EQ(LabelText(kView, "btn_go/label_go"), Text(149));
     const game::RecommendLevelDataModule styles;
     const auto& style = styles.cardStyles.at(53);
     EXPECT_EQ(Tint("banner").r, style.bannerColor.r);
@@ -87,7 +87,7 @@ TEST_F(RecommendLevelViewModuleTest, ThePopupShowsTheLevelInItsCardStyleAndMarks
         game::EventMessage(game::LocalMessageType::CC_REFRESH_LANGUAGE));
     EXPECT_EQ(LabelText(kView, "label_title"), Text(326));
     EXPECT_NE(LabelText(kView, "label_title"), game::LanguageManager::GetText(game::LanguageType::English, 326));
-    EXPECT_EQ(LabelText(kView, "label_go"), Text(149));
+    EXPECT_EQ(LabelText(kView, "btn_go/label_go"), Text(149));
 }
 
 // With the built-in pictures the popup shows a level's full picture once its content is on the

@@ -46,8 +46,8 @@ constexpr const char* kShields = "0,0,99,0,0";
 TEST_F(ResultDoubleRewardViewModuleTest, OpeningShowsTheRewardAndMarksTheLevelPassed) {
     OpenWith(kBalls, true);
     EXPECT_EQ(doubleReward->rewardText(), "1,10");
-    EXPECT_EQ(harness->Text(W("reward/label_unknown_count")), "10");
-    EXPECT_EQ(harness->Sprite(W("reward/sprite_unknown")), "ball_1");
+    EXPECT_EQ(harness->Text(W("reward/sprite_reward_unknown/label_unknown_count")), "10");
+    EXPECT_EQ(harness->Sprite(W("reward/sprite_reward_unknown/sprite_unknown")), "ball_1");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Pass_Level1", 0), 1);
     EXPECT_EQ(log.Count(67), 1);
     EXPECT_TRUE(Shown("btn_double_prize"));
@@ -113,7 +113,7 @@ TEST_F(ResultDoubleRewardViewModuleTest, TheDoublingVideoDecidesTheSecondHalf) {
         harness->Step(30);
         EXPECT_EQ(Now().balls, before.balls + 10 * c.times);
         EXPECT_EQ(Now().keys, before.keys + c.times);
-        EXPECT_EQ(Shown("reward/sprite_unknownx2"), c.marks);
+        EXPECT_EQ(Shown("reward/sprite_reward_unknown/sprite_unknownx2"), c.marks);
         EXPECT_TRUE(Shown("sprite_fly_ball"));  // one fly in every case
         harness->Seconds(2.0f);
         EXPECT_FALSE(harness->IsOpen(kView));

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "ui/framework/CommonPagesFixture.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "framework/UIHelper.h"
 
 namespace {
@@ -21,7 +24,7 @@ TEST_F(ToastViewModuleTest, AToastFadesInStaysItsTimeFadesOutAndIsGone) {
     UIHelper::ShowToast("Floor 3 is open", 3.0f);
     ASSERT_TRUE(views->IsViewOpen(kToast));
     engine::Ref<engine::GameObject> instance(views->GetViewObject(kToast));
-    EXPECT_EQ(LabelText(kToast, "label_content"), "Floor 3 is open");
+    EXPECT_EQ(LabelText(kToast, "sprite_label_bg/label_content"), "Floor 3 is open");
     Seconds(1.0f);
     EXPECT_FLOAT_EQ(ToastAlpha(), 1.0f);
     Seconds(1.9f);
@@ -35,11 +38,29 @@ TEST_F(ToastViewModuleTest, AToastFadesInStaysItsTimeFadesOutAndIsGone) {
     EXPECT_FALSE(game::RoutineSlots::HasHost(game::RoutinePurpose::WAIT_FOR_CLOSE_TOAST));
 }
 
+// The text is part of the faded box: it comes and goes with it and is drawn over it.
+TEST_F(ToastViewModuleTest, TheTextFadesWithItsBoxAndIsDrawnOverIt) {
+    UIHelper::ShowToast("Floor 3 is open", 3.0f);
+    const auto* text = Part<engine::UILabel>(kToast, "sprite_label_bg/label_content");
+    ASSERT_NE(text, nullptr);
+    // Fading in, shown, fading out: each time the text as clear as its box.
+    for (const float step : {0.1f, 0.9f, 2.0f + ToastFade()->duration * 0.5f}) {
+        Seconds(step);
+        SCOPED_TRACE(step);
+        EXPECT_FLOAT_EQ(text->finalAlpha(), ToastAlpha());
+    }
+    EXPECT_LT(text->finalAlpha(), 1.0f);
+    const auto* box = Part<engine::UISprite>(kToast, "sprite_label_bg");
+    ASSERT_NE(text->drawCall(), nullptr);
+    ASSERT_NE(box->drawCall(), nullptr);
+    EXPECT_GT(text->drawCall()->renderQueue, box->drawCall()->renderQueue);
+}
+
 TEST_F(ToastViewModuleTest, ASecondToastShowsItsTextAtOnceButTheFirstDeadlineHolds) {
     UIHelper::ShowToast("first", 3.0f);
     Seconds(1.0f);
     UIHelper::ShowToast("second", 3.0f);
-    EXPECT_EQ(LabelText(kToast, "label_content"), "second");
+    EXPECT_EQ(LabelText(kToast, "sprite_label_bg/label_content"), "second");
     Seconds(2.1f);  // 3.1 s after the first call
     EXPECT_FALSE(ToastFade()->isForward());
     Seconds(FadeSeconds());

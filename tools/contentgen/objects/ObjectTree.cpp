@@ -125,6 +125,10 @@ Node* Node::Child(std::string_view childName) {
 
 namespace {
 
+// A text a row gives no size takes a line of text; the texts of one parent that rows give no
+// place stand one line below the other, so that they do not all stand on the parent's middle.
+constexpr int32_t kTextLine[3] = {240, 40, 48};  // width, height, the step from one to the next
+
 const char* const kOperations[] = {"PCO_None", "PCO_PassTouchEvent", "PCO_CloseView", "PCO_CloseViewAndPassTouchEvent"};
 
 bool IsOperation(const std::string& text) {
@@ -576,6 +580,9 @@ void UiComponents(const Node& node, const std::string& file, const std::set<std:
         if (!node.ui.size.empty()) {
             fields["width"] = static_cast<int32_t>(std::lround(node.ui.size[0]));
             fields["height"] = static_cast<int32_t>(std::lround(node.ui.size[1]));
+        } else if (widget == "UILabel") {
+            fields["width"] = kTextLine[0];  // a line of text, not the toolkit's square
+            fields["height"] = kTextLine[1];
         }
         if (node.ui.button || node.ui.area) {
             fields["autoResizeBoxCollider"] = true;
@@ -611,7 +618,8 @@ void UiComponents(const Node& node, const std::string& file, const std::set<std:
 }
 
 Json NodeJson(const Node& node, const std::string& path, const std::map<std::string, std::string>& paths,
-              const std::string& file, Json& links, const std::set<std::string>* sprites, bool belowScroll) {
+              const std::string& file, Json& links, const std::set<std::string>* sprites, bool belowScroll,
+              int32_t line = 0) {
     Json json{{"name", node.name}};
     if (!node.tag.empty()) {
         json["tag"] = node.tag;
@@ -621,6 +629,8 @@ Json NodeJson(const Node& node, const std::string& path, const std::map<std::str
     }
     if (!node.position.empty()) {
         json["position"] = node.position;
+    } else if (line > 0) {
+        json["position"] = Json::array({0.0f, -static_cast<float>(line * kTextLine[2]), 0.0f});
     }
     if (!node.euler.empty()) {
         json["euler"] = node.euler;
@@ -646,9 +656,12 @@ Json NodeJson(const Node& node, const std::string& path, const std::map<std::str
     if (!node.children.empty()) {
         Json children = Json::array();
         const bool scrolls = belowScroll || !node.ui.scroll.empty();
+        int32_t lines = 0;  // the texts placed so far that their rows give no place
         for (const Node& child : node.children) {
+            const bool unplaced = child.ui.widget == "UILabel" && child.position.empty();
             children.push_back(NodeJson(child, path.empty() ? child.name : path + "/" + child.name, paths, file, links,
-                                        sprites, scrolls));
+                                        sprites, scrolls, unplaced ? lines : 0));
+            lines += unplaced ? 1 : 0;
         }
         json["children"] = std::move(children);
     }

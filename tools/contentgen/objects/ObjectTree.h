@@ -87,8 +87,10 @@ struct Node {
 //                                  widget when the object has none of its own)
 //   area                           a widget-sized box collider without a button, for the
 //                                  page's own touch listeners (drags on a list's background)
-//   size=w:h                       the widget's width and height
 //   fill=f                         a sprite's or texture's fill amount (0 to 1; full by default)
+//   size=w:h                       the widget's width and height (a label without one takes a
+//                                  line of text, 240 x 40; the labels of one parent that no pos=
+//                                  places stand 48 apart downwards from its middle)
 //   twA | twP | twS | twR | twW    an alpha, position, scale, rotation or width tween, idle
 //                                  until the page plays it; after a ':' its settings joined by
 //                                  ';': play (plays once enabled), from=, to= (x:y:z for

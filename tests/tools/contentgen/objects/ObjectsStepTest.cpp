@@ -744,6 +744,21 @@ TEST(ObjectChildList, PageRowsGiveTheToolkitsComponents) {
     // A bar the page fills as it goes starts as the row fills it.
     EXPECT_EQ(build("P, , bar, fill=0 S=ball_1\n")["children"][0]["components"][0]["fields"],
               (Json{{"spriteName", "ball_1"}, {"fillAmount", 0.0f}}));
+    // Texts take a line each; the ones of a parent that no row places stand one under the other,
+    // apart from the placed one and from another parent's.
+    const Json texts = build(
+        "P, , box, S\n"
+        "P, , first, L\n"
+        "P, , placed, L pos=0:300:0 size=100:30\n"
+        "P, , second, L\n"
+        "P, box, inner, L\n");
+    const auto place = [&](size_t child) { return texts["children"][child].value("position", Json()); };
+    EXPECT_EQ(place(1), Json());  // the first stays at its parent's middle
+    EXPECT_EQ(place(2), (Json{0.0f, 300.0f, 0.0f}));
+    EXPECT_EQ(place(3), (Json{0.0f, -48.0f, 0.0f}));
+    EXPECT_EQ(texts["children"][0]["children"][0].value("position", Json()), Json());
+    EXPECT_EQ(texts["children"][1]["components"][0]["fields"], (Json{{"width", 240}, {"height", 40}}));
+    EXPECT_EQ(texts["children"][2]["components"][0]["fields"], (Json{{"width", 100}, {"height", 30}}));
 
     struct Case {
         const char* rows;

@@ -1,0 +1,54 @@
+#pragma once
+// Where the pieces of a page stand, for the content check: texts that cover each other,
+// captions away from their buttons, touch areas over nothing drawn, and pieces a reveal leaves
+// out.
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+class UIWidget;
+}
+
+namespace layout {
+
+using Add = std::function<void(const std::string&)>;
+
+// One object template's pieces with the rectangles they take in the template's own units.
+// Texts of one parent over each other, captions off their buttons, touch areas (click areas
+// without a button) over nothing drawn, and pieces over a widget a tween brings in that stand
+// outside it.
+class TemplateLayout {
+public:
+    TemplateLayout(std::string templatePath, const nlohmann::json& tree);
+    ~TemplateLayout();
+    TemplateLayout(const TemplateLayout&) = delete;
+    TemplateLayout& operator=(const TemplateLayout&) = delete;
+
+    void Check(const Add& add) const;
+
+    // Whether a picture or text of the template, outside the object at `path` (names from the
+    // root's, joined by '/'), stands under the middle of its rectangle.
+    bool DrawnUnder(const std::string& path) const;
+
+    struct Piece;
+
+private:
+    std::string templatePath_;
+    std::vector<Piece> pieces_;
+};
+
+// Whether a player sees the widget draw: switched on, in its panel's view and holding what it
+// draws with.
+using Seen = std::function<bool(const engine::UIWidget&)>;
+
+// In play: the texts of one parent shown at once that stand over each other.
+void CheckShownTexts(const Add& add, const Seen& seen);
+
+// In play: whether a widget a player sees, outside `area`'s object, draws under the middle of
+// its rectangle.
+bool DrawnUnder(const engine::UIWidget& area, const Seen& seen);
+
+}  // namespace layout
