@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "contentgen/ContentError.h"
+#include "contentgen/levels/CloneKinds.h"
+#include "contentgen/levels/JumpKinds.h"
 #include "contentgen/levels/TileClass.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
@@ -104,96 +106,31 @@ std::vector<CrownPlace> CrownPlacesOf(const std::vector<SegmentValues>& level) {
     return places;
 }
 
+PathCells CellsOnWays(const SegmentValues& values) {
+    CellGrid cells = FollowClone(values, CellsOf(values));
+    for (size_t row = 0; row < values.size(); ++row) {
+        for (size_t lane = 0; lane < static_cast<size_t>(kLanes); ++lane) {
+            // A teleport's start carries the ball out of sight: not followed.
+            const auto tile = ClassifyTile(values[row][lane]);
+            if (tile && tile->passStart) {
+                cells[row][lane] = CellKind::Hole;
+            }
+        }
+    }
+    return CellsOnPaths(cells, Reach::OfBall(), FloorsOf(values), JumpsOf(values));
+}
+
 Reachable ReachableFloor(const SegmentValues& values) {
+    const PathCells on = CellsOnWays(values);
     const CellGrid cells = CellsOf(values);
     const FloorGrid upper = FloorsOf(values);
-    const int32_t rows = static_cast<int32_t>(cells.size());
-    const Reach reach = Reach::OfBall();
-    const int32_t airLanes = reach.lanesPerRow * reach.jumpRows;
-    const auto kind = [&](int32_t row, int32_t lane) {
-        const auto tile = ClassifyTile(values[static_cast<size_t>(row)][static_cast<size_t>(lane)]);
-        const bool elsewhere = upper[static_cast<size_t>(row)][static_cast<size_t>(lane)] || (tile && tile->passStart);
-        return elsewhere ? CellKind::Hole : cells[static_cast<size_t>(row)][static_cast<size_t>(lane)];
-    };
-    const auto standable = [&](int32_t row, int32_t lane) {
-        const CellKind k = kind(row, lane);
-        return k == CellKind::Floor || k == CellKind::Jump;
-    };
-    // Rolling from `from` onto lane `to` of `row`: the lanes passed are floor, the one ended on standable.
-    const auto slideClear = [&](int32_t row, int32_t from, int32_t to) {
-        for (int32_t lane = std::min(from, to); lane <= std::max(from, to); ++lane) {
-            if (lane == to ? !standable(row, lane) : kind(row, lane) != CellKind::Floor) {
-                return false;
-            }
-        }
-        return true;
-    };
-    const auto arcClear = [&](int32_t row, int32_t from, int32_t to) {
-        for (int32_t r = row + 1; r < std::min(row + reach.jumpRows, rows); ++r) {
-            for (int32_t l = std::min(from, to); l <= std::max(from, to); ++l) {
-                if (cells[static_cast<size_t>(r)][static_cast<size_t>(l)] == CellKind::Deadly) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    };
-    // The moves from a cell, each answered to `visit` with the cell it ends on (a row past the last: off the end).
-    const auto moves = [&](int32_t row, int32_t lane, const auto& visit) {
-        if (kind(row, lane) == CellKind::Jump) {
-            for (int32_t to = std::max(0, lane - airLanes); to <= std::min(kLanes - 1, lane + airLanes); ++to) {
-                const int32_t landing = row + reach.jumpRows;
-                if (arcClear(row, lane, to) && (landing >= rows || standable(landing, to))) {
-                    visit(landing, to);
-                }
-            }
-            return;
-        }
-        for (int32_t to = std::max(0, lane - reach.lanesPerRow); to <= std::min(kLanes - 1, lane + reach.lanesPerRow);
-             ++to) {
-            if (row + 1 >= rows) {
-                visit(rows, to);
-            } else if (slideClear(row + 1, lane, to)) {
-                visit(row + 1, to);
-            }
-        }
-    };
-    Reachable through(static_cast<size_t>(rows));
-    for (int32_t row = rows - 1; row >= 0; --row) {
-        for (int32_t lane = 0; lane < kLanes; ++lane) {
-            bool gets = false;
-            if (standable(row, lane)) {
-                moves(row, lane, [&](int32_t r, int32_t l) {
-                    gets = gets || r >= rows || through[static_cast<size_t>(r)][static_cast<size_t>(l)];
-                });
-            }
-            through[static_cast<size_t>(row)][static_cast<size_t>(lane)] = gets;
+    Reachable floor(values.size());
+    for (size_t row = 0; row < values.size(); ++row) {
+        for (size_t lane = 0; lane < static_cast<size_t>(kLanes); ++lane) {
+            floor[row][lane] = on[row][lane][0] && !upper[row][lane] && cells[row][lane] == CellKind::Floor;
         }
     }
-    Reachable come(static_cast<size_t>(rows));
-    for (int32_t lane = 0; lane < kLanes && rows > 0; ++lane) {
-        come[0][static_cast<size_t>(lane)] = kind(0, lane) == CellKind::Floor;
-    }
-    for (int32_t row = 0; row < rows; ++row) {
-        for (int32_t lane = 0; lane < kLanes; ++lane) {
-            if (come[static_cast<size_t>(row)][static_cast<size_t>(lane)]) {
-                moves(row, lane, [&](int32_t r, int32_t l) {
-                    if (r < rows) {
-                        come[static_cast<size_t>(r)][static_cast<size_t>(l)] = true;
-                    }
-                });
-            }
-        }
-    }
-    Reachable both(static_cast<size_t>(rows));
-    for (int32_t row = 0; row < rows; ++row) {
-        for (int32_t lane = 0; lane < kLanes; ++lane) {
-            const auto r = static_cast<size_t>(row);
-            const auto l = static_cast<size_t>(lane);
-            both[r][l] = come[r][l] && through[r][l] && kind(row, lane) == CellKind::Floor;
-        }
-    }
-    return both;
+    return floor;
 }
 
 void PlaceCrowns(std::vector<SegmentValues>& level, const WorldPlan& plan, int32_t count) {
@@ -281,8 +218,12 @@ std::string CrownFault(const std::vector<SegmentValues>& level, int32_t count) {
     }
     const int32_t total = TotalRows(level);
     std::array<bool, kThirds> held{};
+    std::vector<Reachable> reach(level.size());
     for (const CrownPlace& place : places) {
-        const Reachable reachable = ReachableFloor(level[place.segment]);
+        if (reach[place.segment].empty()) {
+            reach[place.segment] = ReachableFloor(level[place.segment]);
+        }
+        const Reachable& reachable = reach[place.segment];
         if (!reachable[static_cast<size_t>(place.row)][static_cast<size_t>(place.lane)]) {
             return "the crown place of segment " + std::to_string(place.segment) + " row " + std::to_string(place.row) +
                    " lane " + std::to_string(place.lane) + " is on no path through it";

@@ -36,9 +36,12 @@ struct CrownPlace {
 };
 std::vector<CrownPlace> CrownPlacesOf(const std::vector<SegmentValues>& level);
 
-// The cells of a segment a ball rolling on the main floor can come to from the first row and go on
-// from to the far end, as the path check moves it (rolling a lane aside a row at most, jumping
-// from pads); pipes and teleports are not followed. By row and lane.
+// The cells of a segment the ball stands on, by floor, on a way the path check follows through
+// it (each pad throwing it its own distance, pipes and lifts carrying it); a teleport is not
+// followed.
+PathCells CellsOnWays(const SegmentValues& values);
+
+// Of those, the floor cells of the main floor, by row and lane: a ball rolls over them.
 std::vector<std::array<bool, kLanes>> ReachableFloor(const SegmentValues& values);
 
 // Puts `count` crown places on the world's Level segments, laid end to end: the k-th on the

@@ -12,6 +12,7 @@
 #include "contentgen/levels/LevelsStep.h"
 #include "contentgen/levels/PoolFit.h"
 #include "level/TileVal.h"
+#include "level/tiles/TileReading.h"
 
 namespace contentgen::levels {
 namespace {
@@ -106,6 +107,32 @@ TEST(CrownPlaces, AReachableCellIsOneABallComesToAndGoesOnFrom) {
     for (const Case& c : cases) {
         const auto reachable = ReachableFloor(Segment(c.rows));
         EXPECT_EQ(reachable[static_cast<size_t>(c.row)][static_cast<size_t>(c.lane)], c.reachable) << c.what;
+    }
+}
+
+// A long jump flies the ball over its own rows: a cell under its arc is no crown place, however
+// much floor stands there, and the floor it lands on is. A shot's arc (world 44) flies over the
+// keeper's hands onto the goal's net.
+TEST(CrownPlaces, NoCellUnderALongJumpsArcIsReachable) {
+    for (const TileVal jump : {TileVal::EnemySuperJumper, TileVal::EnemySuperJumperFictitious, TileVal::EnemySuccessiveJump,
+                               TileVal::BeanJump10Tile, TileVal::BeanLv48Fly, TileVal::BeanLv42ClownDown,
+                               TileVal::BeanLv44ShootBall}) {
+        const int32_t rows = game::TileReading::Of(static_cast<int32_t>(jump)).jumpRows;
+        ASSERT_GT(rows, Reach::OfBall().jumpRows) << static_cast<int32_t>(jump);
+        // Two rows of floor, the jump row across the track, floor to the end.
+        std::vector<std::string> text(static_cast<size_t>(rows + 5), ".....");
+        SegmentValues values = Segment(text);
+        values[2].fill(static_cast<int32_t>(jump));
+        if (jump == TileVal::BeanLv44ShootBall) {
+            values[static_cast<size_t>(2 + game::TileReading::kCatchRows)].fill(static_cast<int32_t>(TileVal::BeanLv44_Hand));
+            values[static_cast<size_t>(2 + rows)].fill(static_cast<int32_t>(TileVal::BeanLv44_Net));
+        }
+        const auto reachable = ReachableFloor(values);
+        for (int32_t row = 0; row < static_cast<int32_t>(values.size()); ++row) {
+            const bool flown = row > 2 && row < 2 + rows;
+            EXPECT_EQ(reachable[static_cast<size_t>(row)][kSpineLane], row != 2 && !flown)
+                << "value " << static_cast<int32_t>(jump) << " row " << row;
+        }
     }
 }
 
