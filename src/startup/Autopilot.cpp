@@ -56,7 +56,7 @@ float CellCost(const Autopilot::Sight& sight) {
         case Cell::Floor:
             return -Autopilot::PickupGain(sight);
         case Cell::Jump:
-            return 0.0f;
+            return -Autopilot::PickupGain(sight);  // a crown on a pad is taken as the ball rolls on
         case Cell::Other:
             return kOtherCost;
         default:
@@ -142,9 +142,16 @@ void Costs(const Autopilot::Rows& rows, CostRows& cost, float lateCost) {
                 if (sight.cell == Cell::Jump) {
                     // The pad throws the ball over its rows; it may steer a lane a row in the air.
                     const int32_t landing = row + sight.jumpRows;
+                    // Flying on along its lane, it takes the crowns waiting in the air over it.
+                    float aloft = 0.0f;
+                    for (int32_t r = row + 1; r < std::min(landing, count); ++r) {
+                        const Autopilot::Sight& over = rows[static_cast<size_t>(r)][static_cast<size_t>(lane)];
+                        aloft -= over.crown && over.cell == Cell::Floor ? Autopilot::PickupGain(over) : 0.0f;
+                    }
                     for (int32_t to = std::max(0, lane - sight.jumpRows); to <= std::min(kLanes - 1, lane + sight.jumpRows); ++to) {
                         const float land = landing >= count ? 0.0f : CellCost(rows[static_cast<size_t>(landing)][static_cast<size_t>(to)]);
-                        best = std::min(best, land + at(landing, to) + kLaneCost * 0.5f * static_cast<float>(std::abs(to - lane)));
+                        best = std::min(best, land + at(landing, to) + kLaneCost * 0.5f * static_cast<float>(std::abs(to - lane)) +
+                                                  (to == lane ? aloft : 0.0f));
                     }
                 } else {
                     for (int32_t to = std::max(0, lane - 2); to <= std::min(kLanes - 1, lane + 2); ++to) {
@@ -216,6 +223,7 @@ Autopilot::Sight Autopilot::See(const Tile* tile, bool upperFloor) {
         case TileType::Jump:
         case TileType::SuperJump:
             sight.cell = Cell::Jump;
+            sight.crown = SeesCrown(tile);
             sight.jumpRows = tile->type == TileType::SuperJump ? kSuperJumpRows
                              : tile->TypeVal == static_cast<int32_t>(TileVal::BeanLv34Jump1Tile) ? kSmartJumpRows
                                                                                                    : kNormalJumpRows;

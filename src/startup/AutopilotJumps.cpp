@@ -24,6 +24,11 @@ bool SeeByValue(const Tile& tile, Autopilot::Sight& sight) {
     if (SeesOpenedWall(tile, sight)) {
         return true;
     }
+    // A bean the levels hold as a hazard of its own cell (the air-kill cell) is kept off.
+    if (tile.type == TileType::Bean && reading.kind == TileReading::Kind::Hazard && reading.Placeable()) {
+        sight.cell = Autopilot::Cell::Danger;
+        return true;
+    }
     // A bean in plain ground that the levels hold as floor (world 44's net) is rolled over.
     if (tile.type == TileType::Bean && reading.kind == TileReading::Kind::Floor && reading.Placeable()) {
         sight.cell = Autopilot::Cell::Floor;

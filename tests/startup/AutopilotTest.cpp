@@ -24,7 +24,7 @@ using Cell = Autopilot::Cell;
 
 // Rows written as the pilot sees them, the ball's row first: '.' floor, 'J' jump pad (4 rows),
 // 'S' super pad (8 rows), 'X' danger, ' ' hole, '?' something else, 'g' floor with a gem, 'c' floor
-// with a crown.
+// with a crown (in the air over a pad's arc, one only a jumping ball takes), 'P' pad with a crown.
 Autopilot::Rows Sight(const std::vector<std::string>& rows) {
     Autopilot::Rows seen(rows.size());
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -35,6 +35,7 @@ Autopilot::Rows Sight(const std::vector<std::string>& rows) {
                 case 'g': s.cell = Cell::Floor; s.gem = true; break;
                 case 'c': s.cell = Cell::Floor; s.gem = true; s.crown = true; break;
                 case 'J': s.cell = Cell::Jump; s.jumpRows = 4; break;
+                case 'P': s.cell = Cell::Jump; s.jumpRows = 4; s.crown = true; break;
                 case 'S': s.cell = Cell::Jump; s.jumpRows = 8; break;
                 case 'X': s.cell = Cell::Danger; break;
                 case '?': s.cell = Cell::Other; break;
@@ -64,6 +65,9 @@ TEST(AutopilotPlan, SteersOntoThePathThatGetsThrough) {
         {"a crown a lane aside is worth the detour", {".....", ".c...", "....."}, 2, false, 1},
         {"a crown two lanes aside is worth them", {".....", "c....", "....."}, 2, false, 0},
         {"a crown three lanes aside is not", {".....", ".....", ".c...", "....."}, 4, false, 4},
+        {"a crown on a pad a lane aside: onto that pad", {".....", "JJJPJ", "     ", "     ", "     ", "....."}, 2, false, 3},
+        {"a crown in the air over a lane's arc: takes off on that lane",
+         {".....", "JJJJJ", "     ", "   c ", "     ", "....."}, 2, false, 3},
         {"landing: the lane that goes on, not the nearest", {"..X..", "..X..", "XXX.."}, 2, true, 3},
         {"the super pad clears eight rows",
          {".....", "..S..", "     ", "     ", "     ", "     ", "     ", "     ", "     ", "....."}, 2, false, 2},

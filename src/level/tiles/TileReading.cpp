@@ -200,17 +200,22 @@ bool OnSecondFloor(int32_t value) {
            (found->step == Step::SecondFloor || found->step == Step::CrownSecondFloor);
 }
 
-// A star standing on the main floor as a gem does, shown from its cell's tile: the crown rule
-// only decides whether it holds a crown, a box or nothing.
-bool FloorStar(int32_t value, const LevelConstructor::TileAttributes& a) {
+// A crown place, shown from its cell's tile as a gem is: a star on ground, on a pad or a swinging
+// pad (a rolling ball takes it as it rolls on, before the pad throws it), on a slider (the ball
+// riding the slider takes it), on the second floor's ground, or a crown waiting in the air over
+// ground for a jumping ball. The crown rule only decides whether it holds a crown, a box or nothing.
+bool CrownPlace(int32_t value, const LevelConstructor::TileAttributes& a) {
+    using Step = TileDecisionRow::Step;
     const std::vector<TileDecisionRow>& rows = TileDecisionRow::Rows();
     auto found = std::lower_bound(rows.begin(), rows.end(), value, [](const TileDecisionRow& row, int32_t v) {
         return static_cast<int32_t>(row.value) < v;
     });
     return found != rows.end() && static_cast<int32_t>(found->value) == value &&
-           found->step == TileDecisionRow::Step::Crown && a.type == TileType::Ground &&
-           a.pickupType == TilePickupType::Star && a.animType == TileAnimType::Null &&
-           a.groundType == TileGroundType::Standard;
+           (found->step == Step::Crown || found->step == Step::CrownSecondFloor) &&
+           (a.type == TileType::Ground || a.type == TileType::Jump) &&
+           (a.pickupType == TilePickupType::Star || a.pickupType == TilePickupType::StarSlider ||
+            a.pickupType == TilePickupType::AirCrown) &&
+           a.animType == TileAnimType::Null && a.groundType == TileGroundType::Standard && a.dangerType == D::Null;
 }
 
 // The second floor's own hazards whose kill up there the sweeps hold: up there each kills a
@@ -338,10 +343,8 @@ TileReading Read(int32_t value) {
         TileReading hidden = Read(shown);
         hidden.value = value;
         hidden.shownByButton = true;
-        if (ButtonShownCrown(value)) {
-            hidden.notPlaceable = "a hidden crown: the crown places of the level table put the plain star tile, and "
-                                  "none is chosen by the show buttons' stretch";
-        } else if (value == static_cast<int32_t>(TileVal::EnemyLv40DownRotationTile)) {
+        // A hidden crown is a crown place as the star it shows is.
+        if (value == static_cast<int32_t>(TileVal::EnemyLv40DownRotationTile)) {
             hidden.notPlaceable = "a turning floor: it stands at a slant and turns straight on its cell as the ball "
                                   "comes, which the reading takes for no tile the path check can follow";
         } else if (!hidden.notPlaceable.empty()) {
@@ -529,6 +532,19 @@ TileReading Read(int32_t value) {
         reading.kind = TileReading::Kind::Hole;
         return reading;
     }
+    if (value == static_cast<int32_t>(TileVal::SimulationAirKillBall)) {
+        // Rolled over, it is eaten and does nothing; a jumping ball over it dies on the half of its
+        // cell next to a ring or scoreboard on its left, else on its other half. Kept off, as a
+        // hazard of its own cell is: it stands beside those, where no arc comes over it.
+        reading.kind = TileReading::Kind::Hazard;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::SimulationGoal)) {
+        // It kills a ball on it almost at once, but for one a bounce plate threw: it stands only
+        // under a plate's arc, read as the gap that arc flies over.
+        reading.kind = TileReading::Kind::Hole;
+        return reading;
+    }
     if (value == static_cast<int32_t>(TileVal::BeanLv44_Net)) {
         // World 44's goal net, in plain ground: the ball rolls into it and its sparks fly.
         reading.kind = TileReading::Kind::Floor;
@@ -592,8 +608,10 @@ TileReading Read(int32_t value) {
     if (reading.notPlaceable.empty() && (Named(name, "Lv") || Named(name, "Level")) && !upThere) {
         reading.notPlaceable = "a theme's own tile: it comes with the partner rows of that world's pack";
     }
-    if (reading.kind == TileReading::Kind::Floor && FloorStar(value, a)) {
+    if ((reading.kind == TileReading::Kind::Floor || reading.kind == TileReading::Kind::Jump) && CrownPlace(value, a)) {
         reading.notPlaceable.clear();
+        // A sliding star's tile slides along its row as a sliding floor does.
+        reading.slides = a.pickupType == TilePickupType::StarSlider;
     }
     return reading;
 }

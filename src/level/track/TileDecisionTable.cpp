@@ -567,7 +567,9 @@ const std::vector<TileDecisionRow>& TileDecisionRow::Rows() {
         {TV::Enemy_580_Level48baizhong, S::None, {T::Enemy, G::Standard, P::Null, D::Enemy_580_Level48baizhong, A::Null, Dir::Null, Edge::Null, std::nullopt}},
         {TV::Enemy_581_Level48sanjiaoRight, S::None, {T::Enemy, G::Standard, P::Null, D::Enemy_581_Level48sanjiaoRight, A::Null, Dir::Null, Edge::Null, std::nullopt}},
         {TV::Enemy_582_Level48CenterRight, S::None, {T::Enemy, G::Standard, P::Null, D::Enemy_582_Level48CenterRight, A::Null, Dir::Null, Edge::Null, std::nullopt}},
-        {TV::PickupCrownAirBig, S::None, {T::Ground, G::Standard, P::AirCrown, D::Null, A::Null, Dir::Null, Edge::Null, std::nullopt}},
+        // The air crown takes a crown slot as the stars do: without one, a crown level scores it by
+        // slot 0, which the first star holds already.
+        {TV::PickupCrownAirBig, S::Crown, {T::Ground, G::Standard, P::AirCrown, D::Null, A::Null, Dir::Null, Edge::Null, std::nullopt}, {T::Ground, G::Standard, P::Null, D::Null, A::Null, Dir::Null, Edge::Null, std::nullopt}},
         {TV::BeanDouableJumpTile, S::None, {T::Bean, G::Standard, P::Null, D::BeanDouableJumpTile, A::Null, Dir::Null, Edge::Null, std::nullopt}},
         {TV::SecondGroundTile, S::SecondFloor, {T::Ground, G::Standard, P::Null, D::Null, A::Null, Dir::Null, Edge::Null, std::nullopt}},
         {TV::Enemy_586_Level50GunlunLeft, S::SecondFloor, {T::Enemy, G::Standard, P::Null, D::Roller, A::Null, Dir::Left, Edge::Null, std::nullopt}},

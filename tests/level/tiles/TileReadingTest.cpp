@@ -67,8 +67,19 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::MoverForwards, Kind::Shifting, true, Shape::Own},
         {TileVal::MoverAutoLeft, Kind::Shifting, true, Shape::Own},
         {TileVal::MoverAutoRightEdgedTopBottomLeft, Kind::Shifting, true, Shape::Own},
-        // A star on the floor stands on its cell as a gem does.
+        // A crown place stands on its cell as a gem does: on ground, a pad, a slider, a swinging
+        // pad, hidden in world 40, up on the second floor, or in the air over ground.
         {TileVal::PickupStarGround, Kind::Floor, true, Shape::Own},
+        {TileVal::PickupStarJump, Kind::Jump, true, Shape::Own},
+        {TileVal::PickupStarSliderRight, Kind::Floor, true, Shape::Own},
+        {TileVal::PickupStarJumpLeft, Kind::Jump, true, Shape::Own},
+        {TileVal::EnemyLv40DownPickupStarGround, Kind::Floor, true, Shape::Own},
+        {TileVal::EnemyLv40DownPickupStarJump, Kind::Jump, true, Shape::Own},
+        {TileVal::Second_Crown, Kind::Floor, true, Shape::Own},
+        {TileVal::PickupCrownAirBig, Kind::Floor, true, Shape::Own},
+        // The goal's cells: kept off, or a gap only a bounce plate's arc flies over.
+        {TileVal::SimulationAirKillBall, Kind::Hazard, true, Shape::Own},
+        {TileVal::SimulationGoal, Kind::Hole, true, Shape::Own},
         {TileVal::PickupSliderLeft, Kind::Floor, true, Shape::Own},
         {TileVal::PickupFloater, Kind::Floor, true, Shape::Own},
         {TileVal::PickupFloaterFragile, Kind::Floor, true, Shape::Own},
@@ -93,9 +104,6 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::EnemyLv46door2MergeBall, Kind::Floor, true, Shape::Own},
         {TileVal::BeanLv32EndReverse, Kind::Floor, true, Shape::Own},
         // Left out, each for its own reason.
-        {TileVal::PickupStarJump, Kind::Jump, false, Shape::Own},
-        {TileVal::EnemyLv40DownPickupStarGround, Kind::Floor, false, Shape::Own},
-        {TileVal::Second_Crown, Kind::Floor, false, Shape::Own},
         {TileVal::EnemyLv40DownRotationTile, Kind::Other, false, Shape::Own},
         {TileVal::EnemyLv40DownJumpFromL1, Kind::Hazard, false, Shape::Around},
         {TileVal::TurnTileCenter, Kind::Floor, true, Shape::Own},
@@ -222,7 +230,7 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_TRUE(of(TileVal::Second_Bean_627_Level50_PipeOut).carryOut);
     EXPECT_TRUE(of(TileVal::Bean_604_Level50_PipeOut).carryOut);
     EXPECT_FALSE(of(TileVal::Ground).carryIn || of(TileVal::Ground).carryOut || of(TileVal::Ground).secondFloor);
-    for (TileVal value : {TileVal::Second_MoverForwards, TileVal::Second_Crown, TileVal::Second_AirFallGround}) {
+    for (TileVal value : {TileVal::Second_MoverForwards, TileVal::Second_AirFallGround}) {
         EXPECT_EQ(of(value).notPlaceable.rfind("second floor: ", 0), 0u) << engine::EnumToString(value);
     }
     // A piece that rises to the raised row and never kills is left out for what it is.
@@ -353,8 +361,7 @@ TEST(TileReading, ReadsWorld40sHiddenTilesAsTheTilesTheyShow) {
         EXPECT_EQ(reading.themeWorld, as.themeWorld) << name;
         EXPECT_EQ(reading.reach.size(), as.reach.size()) << name;
         if (!reading.Placeable()) {
-            const char* reason = ButtonShownCrown(reading.value) ? "crown"
-                                 : reading.value == static_cast<int32_t>(TileVal::EnemyLv40DownRotationTile)
+            const char* reason = reading.value == static_cast<int32_t>(TileVal::EnemyLv40DownRotationTile)
                                      ? "turning floor"
                                      : "hidden until";
             EXPECT_NE(reading.notPlaceable.find(reason),

@@ -183,6 +183,22 @@ TEST_F(TileDecisionTest, CrownStarsTakeTheRunsSlotsOnACrownLevel) {
     EXPECT_EQ(TilePickupType::Null, Decide(TileVal::PickupStarGround)->pickupType);  // the slots are used up
 }
 
+// An air crown on a crown level holds the slot it is dealt, as a star does, and so does not
+// score the first star's slot again; elsewhere it is always a crown.
+TEST_F(TileDecisionTest, AnAirCrownTakesTheRunsNextSlotOnACrownLevel) {
+    EXPECT_EQ(TilePickupType::AirCrown, Decide(TileVal::PickupCrownAirBig)->pickupType);
+    using C = CrownBoxManager::CrownType;
+    MakeCrownLevel({C::CROWN, C::NOTHING, C::BOX});
+    EXPECT_EQ(0, Decide(TileVal::PickupStarGround)->CrownIndex);
+    Tile* empty = Decide(TileVal::PickupCrownAirBig);
+    EXPECT_EQ(TilePickupType::Null, empty->pickupType);
+    EXPECT_FALSE(empty->HasPickup);
+    Tile* box = Decide(TileVal::PickupCrownAirBig);
+    EXPECT_EQ(TilePickupType::AirCrown, box->pickupType);
+    EXPECT_EQ(2, box->CrownIndex);
+    EXPECT_EQ(3, next);
+}
+
 TEST_F(TileDecisionTest, ACellThatFailsGivesItsRootBackAndTheNextCellIsDecided) {
     TileExternals::CurrentWorldThemeNumber = []() -> int32_t {
         throw engine::InvalidOperationException("theme lookup broken");

@@ -9,8 +9,9 @@
 
 namespace contentgen::levels {
 
-// A crown place: a star on the floor. Outside a crown level it holds a crown; in a crown level
-// the run's slot sequence decides whether it holds a crown, a box or nothing.
+// A crown place: a star on the floor (CrownValue), on a pad, a swinging pad or a slider, world 40's
+// hidden star, the second floor's crown or an air crown. Outside a crown level it holds a crown;
+// in a crown level the run's slot sequence decides whether it holds a crown, a box or nothing.
 int32_t CrownValue();
 bool IsCrownPlace(int32_t value);
 
@@ -36,23 +37,30 @@ struct CrownPlace {
 };
 std::vector<CrownPlace> CrownPlacesOf(const std::vector<SegmentValues>& level);
 
-// The cells of a segment a ball rolling on the main floor can come to from the first row and go on
-// from to the far end, as the path check moves it (rolling a lane aside a row at most, jumping
-// from pads); pipes and teleports are not followed. By row and lane.
+// The cells of a segment the ball stands on, by floor, on a way the path check follows through
+// it (each pad throwing it its own distance, pipes and lifts carrying it); a teleport is not
+// followed.
+PathCells CellsOnWays(const SegmentValues& values);
+
+// Of those, the floor cells of the main floor, by row and lane: a ball rolls over them.
 std::vector<std::array<bool, kLanes>> ReachableFloor(const SegmentValues& values);
 
-// Puts `count` crown places on the world's Level segments, laid end to end: the k-th on the
-// plain ground (`ground`) cell both reachable and nearest to the (k + 1/2)/count share of their
-// rows (on the spine lane where one is near enough, else the lane nearest it, either side drawn
-// from the seed), so that each third of them holds one.
+// Puts `count` crown places on the world's Level segments, laid end to end: the k-th nearest to
+// the (k + 1/2)/count share of their rows, so that each third of them holds one. Half of them,
+// drawn from the seed, are another of the kinds the world's cells there can hold where a ball on
+// its way takes them (a plain pad's star, a sliding gem's, an air crown on the spine under an arc,
+// world 40's hidden ones, the second floor's); the rest are stars on plain ground (`ground`) a
+// ball rolls over, on the spine lane where one is near enough, else the lane nearest it, either
+// side drawn from the seed.
 // Throws ContentError (naming the world) when a third holds no such cell.
 void PlaceCrowns(std::vector<SegmentValues>& level, const WorldPlan& plan, int32_t count);
 
 // Why a world's Level segments do not hold their crown places (empty when they do): not `count`
-// of them, one off a reachable cell, or a third of the rows without one.
+// of them, one where no ball on a way takes it as its kind is taken (rolled over, rolled onto on a
+// pad, up on the second floor, flown over on an arc), or a third of the rows without one.
 std::string CrownFault(const std::vector<SegmentValues>& level, int32_t count);
 
-// Every world's buckets may hold the crown place, whatever its tiles list.
+// Every world's buckets may hold the crown places, whatever its tiles list.
 void AddCrownPlace(WorldPlan& plan);
 
 }  // namespace contentgen::levels

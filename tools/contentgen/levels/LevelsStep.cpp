@@ -8,6 +8,7 @@
 
 #include "contentgen/ContentError.h"
 #include "contentgen/levels/CrownPlaces.h"
+#include "contentgen/levels/GoalCells.h"
 #include "contentgen/levels/JumpKinds.h"
 #include "contentgen/levels/PoolFit.h"
 #include "engine/runtime/EnumNames.h"
@@ -180,6 +181,7 @@ WorldBuckets MakeWorld(const Context& context, const WorldPlan& plan, int32_t go
     buckets.level = MakeLevelSegments(plan, goalLength, inner == caps.end() ? 0 : inner->second);
     buckets.end = {MakeEndSegment()};
     FitPickups(buckets.level, buckets.end, plan.ground, PickupCap(context));
+    PlaceGoalCells(buckets.level, plan);
     PlaceCrowns(buckets.level, plan, CrownPlacesOfWorld(context, plan, buckets, goalLength));
     CheckCrownPlaces(context, plan, buckets, goalLength);
     return buckets;

@@ -57,4 +57,14 @@ PathVerdict CheckPath(const CellGrid& cells, const Reach& reach, const FloorGrid
 // steering a lane a row meanwhile, and nothing deadly may stand in the way of its arcs.
 PathVerdict CheckPath(const CellGrid& cells, const Reach& reach, const FloorGrid& upper, const JumpGrid& jumps);
 
+// The rows a jump from the cell throws the ball: its own distance, or the reach's.
+int32_t JumpRowsAt(const JumpGrid& jumps, const Reach& reach, int32_t row, int32_t lane);
+
+// By row, lane and floor (0: the main floor, 1: the second), whether the ball stands on the cell
+// on some way that CheckPath follows from an entry lane of the first row to the far end: a cell
+// it only flies over, or comes to without going on, is on none. The ways on from a back jump's
+// landing are not followed forward, so a cell only they come to reads as on none.
+using PathCells = std::vector<std::array<std::array<bool, 2>, kLanes>>;
+PathCells CellsOnPaths(const CellGrid& cells, const Reach& reach, const FloorGrid& upper, const JumpGrid& jumps);
+
 }  // namespace contentgen::levels

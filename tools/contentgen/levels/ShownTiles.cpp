@@ -113,20 +113,28 @@ void PlaceShownTiles(SegmentValues& values, const WorldPlan& plan, Draw& draw, i
     PlaceOwnShownTiles(values, plan, draw, start, end);
 }
 
-void HideUnshown(const SegmentValues& values, CellGrid& cells) {
+std::vector<bool> ShownRows(const SegmentValues& values) {
+    std::vector<bool> shown(values.size(), false);
     int32_t shownFrom = -1;  // the first shown row of the stretch the row lies in, -1: none
     for (size_t row = 0; row < values.size(); ++row) {
         if (RowOf(values[row], kHide)) {
             shownFrom = -1;
         }
-        const bool shown = shownFrom >= 0 && static_cast<int32_t>(row) >= shownFrom;
-        for (size_t lane = 0; lane < static_cast<size_t>(kLanes); ++lane) {
-            if (!shown && game::TileReading::Of(values[row][lane]).shownByButton) {
-                cells[row][lane] = CellKind::Hole;
-            }
-        }
+        shown[row] = shownFrom >= 0 && static_cast<int32_t>(row) >= shownFrom;
         if (RowOf(values[row], kShow)) {
             shownFrom = FirstShownRow(static_cast<int32_t>(row));
+        }
+    }
+    return shown;
+}
+
+void HideUnshown(const SegmentValues& values, CellGrid& cells) {
+    const std::vector<bool> shown = ShownRows(values);
+    for (size_t row = 0; row < values.size(); ++row) {
+        for (size_t lane = 0; lane < static_cast<size_t>(kLanes); ++lane) {
+            if (!shown[row] && game::TileReading::Of(values[row][lane]).shownByButton) {
+                cells[row][lane] = CellKind::Hole;
+            }
         }
     }
 }

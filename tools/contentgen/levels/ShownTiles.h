@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "contentgen/levels/PathCheck.h"
 #include "contentgen/levels/SegmentMaker.h"
@@ -16,6 +17,9 @@ int32_t FirstShownRow(int32_t showRow);
 // puts the plan's hidden tiles in place of some of the tiles they show, which the stretch's
 // features placed: the path stays the one the features left.
 void PlaceShownTiles(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t start, int32_t end);
+
+// By row, whether it lies in the shown rows of a stretch, from its first shown row to the hide row.
+std::vector<bool> ShownRows(const SegmentValues& values);
 
 // A hidden tile outside the shown rows of a stretch shows nothing: the ball falls through it.
 void HideUnshown(const SegmentValues& values, CellGrid& cells);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "contentgen/levels/CrownPlaces.h"
+#include "contentgen/levels/GoalCells.h"
 #include "contentgen/levels/PathCheck.h"
 #include "contentgen/levels/ThemeEnemyPlaces.h"
 #include "engine/runtime/EnumNames.h"
@@ -152,6 +153,7 @@ std::vector<WorldPlan> ReadWorldPlans(const DataFile& file) {
         plan.checkpointEvery = Bounded(row, "checkpoint_every", 0, 2000);
         ReadTiles(row, plan);
         AddCrownPlace(plan);
+        AddGoalCells(plan);
         AddThemeEnemies(plan);
         plans.push_back(std::move(plan));
     }

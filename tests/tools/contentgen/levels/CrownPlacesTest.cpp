@@ -9,9 +9,11 @@
 
 #include <unistd.h>
 
+#include "contentgen/levels/JumpKinds.h"
 #include "contentgen/levels/LevelsStep.h"
 #include "contentgen/levels/PoolFit.h"
 #include "level/TileVal.h"
+#include "level/tiles/TileReading.h"
 
 namespace contentgen::levels {
 namespace {
@@ -25,7 +27,8 @@ fs::path DataRoot() {
 }
 
 // Rows in build order (row 0 nearest the ball): '.' ground, ' ' hole, 'J' jump pad, 'X' a riser,
-// 'c' a crown place.
+// 'c' a crown place; crowns of the other kinds: 'p' on a pad, 's' on a slider, 'a' in the air,
+// 'h' hidden; 'B' and 'H' world 40's show and hide buttons.
 SegmentValues Segment(const std::vector<std::string>& rows) {
     SegmentValues values(rows.size());
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -35,6 +38,12 @@ SegmentValues Segment(const std::vector<std::string>& rows) {
                               : c == 'J' ? TileVal::Jump
                               : c == 'X' ? TileVal::EnemyRiser
                               : c == 'c' ? TileVal::PickupStarGround
+                              : c == 'p' ? TileVal::PickupStarJump
+                              : c == 's' ? TileVal::PickupStarSliderLeft
+                              : c == 'a' ? TileVal::PickupCrownAirBig
+                              : c == 'h' ? TileVal::EnemyLv40DownPickupStarGround
+                              : c == 'B' ? TileVal::BeanLv40ShowButton
+                              : c == 'H' ? TileVal::BeanLv40HideButton
                                          : TileVal::Empty;
             values[r][l] = static_cast<int32_t>(v);
         }
@@ -48,7 +57,7 @@ SegmentValues Segment(const std::vector<std::string>& rows) {
 TEST(CrownPlaces, EveryLevelHoldsItsCrownPlacesOnReachableCellsInEachThird) {
     const fs::path out = fs::temp_directory_path() / ("crown-places-" + std::to_string(::getpid()));
     Context context(DataRoot(), out);
-    const auto plans = ReadWorldPlans(*context.Data(kPlanFile));
+    const auto plans = ReadPlannedWorlds(context);
     const std::vector<int32_t> goals = GoalLengths(context);
     const std::vector<int32_t> perLevel = CrownPlaceCounts(context);
     for (int32_t world : {10, 20, 30, 40, 50}) {
@@ -70,11 +79,10 @@ TEST(CrownPlaces, EveryLevelHoldsItsCrownPlacesOnReachableCellsInEachThird) {
         for (const SegmentValues& values : buckets.level) {
             total += static_cast<int32_t>(values.size());
         }
+        // Each where a ball on its way takes it, as its kind is taken.
+        EXPECT_EQ(CrownFault(buckets.level, expected), "");
         std::array<int32_t, 3> thirds{};
         for (const CrownPlace& place : places) {
-            const auto reachable = ReachableFloor(buckets.level[place.segment]);
-            EXPECT_TRUE(reachable[static_cast<size_t>(place.row)][static_cast<size_t>(place.lane)])
-                << "segment " << place.segment << " row " << place.row << " lane " << place.lane;
             ++thirds[static_cast<size_t>(std::min(2, place.levelRow * 3 / total))];
         }
         for (size_t third = 0; third < thirds.size() && expected >= 3; ++third) {
@@ -106,6 +114,57 @@ TEST(CrownPlaces, AReachableCellIsOneABallComesToAndGoesOnFrom) {
     for (const Case& c : cases) {
         const auto reachable = ReachableFloor(Segment(c.rows));
         EXPECT_EQ(reachable[static_cast<size_t>(c.row)][static_cast<size_t>(c.lane)], c.reachable) << c.what;
+    }
+}
+
+// A long jump flies the ball over its own rows: a cell under its arc is no crown place, however
+// much floor stands there, and the floor it lands on is. A shot's arc (world 44) flies over the
+// keeper's hands onto the goal's net.
+TEST(CrownPlaces, NoCellUnderALongJumpsArcIsReachable) {
+    for (const TileVal jump : {TileVal::EnemySuperJumper, TileVal::EnemySuperJumperFictitious, TileVal::EnemySuccessiveJump,
+                               TileVal::BeanJump10Tile, TileVal::BeanLv48Fly, TileVal::BeanLv42ClownDown,
+                               TileVal::BeanLv44ShootBall}) {
+        const int32_t rows = game::TileReading::Of(static_cast<int32_t>(jump)).jumpRows;
+        ASSERT_GT(rows, Reach::OfBall().jumpRows) << static_cast<int32_t>(jump);
+        // Two rows of floor, the jump row across the track, floor to the end.
+        std::vector<std::string> text(static_cast<size_t>(rows + 5), ".....");
+        SegmentValues values = Segment(text);
+        values[2].fill(static_cast<int32_t>(jump));
+        if (jump == TileVal::BeanLv44ShootBall) {
+            values[static_cast<size_t>(2 + game::TileReading::kCatchRows)].fill(static_cast<int32_t>(TileVal::BeanLv44_Hand));
+            values[static_cast<size_t>(2 + rows)].fill(static_cast<int32_t>(TileVal::BeanLv44_Net));
+        }
+        const auto reachable = ReachableFloor(values);
+        for (int32_t row = 0; row < static_cast<int32_t>(values.size()); ++row) {
+            const bool flown = row > 2 && row < 2 + rows;
+            EXPECT_EQ(reachable[static_cast<size_t>(row)][kSpineLane], row != 2 && !flown)
+                << "value " << static_cast<int32_t>(jump) << " row " << row;
+        }
+    }
+}
+
+// Each kind of crown place is where a ball takes its crown: a star on a pad as the ball rolls on,
+// one on a slider as it rides it, a hidden one only where the stretch shows it, an air crown only
+// where a jump of the way flies over it.
+TEST(CrownPlaces, EachKindOfCrownPlaceIsOneABallTakes) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"a star on a pad of the way", {".....", "JJpJJ", "     ", "     ", "     ", "....."}, true},
+        {"a star on a slider", {".....", "s....", "....."}, true},
+        {"an air crown over a pad's arc on its lane", {".....", "JJJJJ", "     ", "  a  ", "     ", "....."}, true},
+        {"an air crown on ground no jump flies over", {".....", "..a..", "....."}, false},
+        {"an air crown whose lane comes down in a hole", {".....", "JJJJJ", "     ", "  a  ", "     ", ".. ..", "....."}, false},
+        {"a hidden star outside a shown stretch", {".....", ".h...", "....."}, false},
+        {"a hidden star in a shown stretch",
+         {".....", "BBBBB", ".....", ".....", ".....", ".....", ".....", ".....", ".....", ".h...", "HHHHH", "....."},
+         true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CrownFault({Segment(c.rows)}, 1).empty(), c.taken) << c.what << ": " << CrownFault({Segment(c.rows)}, 1);
     }
 }
 
