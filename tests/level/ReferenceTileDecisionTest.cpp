@@ -62,8 +62,18 @@ bool IsCrownStep(Step step) {
     return step == Step::Crown || step == Step::CrownHidden || step == Step::CrownSecondFloor;
 }
 
-// Every cell value that makes a tile has the reference attributes and step, and no other value
-// makes one.
+// The rows the code mends on purpose, with the step and empty-slot tile it gives instead: the air
+// crown takes a crown slot as the stars do, or a crown level would score it by the first star's
+// slot a second time.
+const std::map<std::string, std::pair<std::string, std::string>>& MendedRows() {
+    static const std::map<std::string, std::pair<std::string, std::string>> rows = {
+        {"PickupCrownAirBig", {"Crown", "Ground"}},
+    };
+    return rows;
+}
+
+// Every cell value that makes a tile has the reference attributes and step (but the mended rows),
+// and no other value makes one.
 TEST(ReferenceTileDecision, EveryValueHasTheReferenceEntry) {
     const auto table = testsupport::LoadReferenceTable("TileDecision.csv");
     std::map<int32_t, const contentgen::DataFile::Row*> reference;
@@ -87,8 +97,15 @@ TEST(ReferenceTileDecision, EveryValueHasTheReferenceEntry) {
         }
         const auto& row = *it->second;
         SCOPED_TRACE(name + " (line " + std::to_string(row.line()) + ")");
-        EXPECT_EQ(StepName(code.step), row.Text("step"));
         EXPECT_EQ(Notation(code.tile), row.Text("tile"));
+        const auto mended = MendedRows().find(name);
+        if (mended != MendedRows().end()) {
+            EXPECT_NE(row.Text("step"), mended->second.first) << "the reference has the mend already";
+            EXPECT_EQ(StepName(code.step), mended->second.first);
+            EXPECT_EQ(Notation(code.nothing), mended->second.second);
+            continue;
+        }
+        EXPECT_EQ(StepName(code.step), row.Text("step"));
         if (IsCrownStep(code.step)) {
             EXPECT_EQ(Notation(code.nothing), row.Text("nothing"));
         } else {
