@@ -150,6 +150,13 @@ TEST_F(GeneratedWorlds, EachFamilyIsPlacedInTheWorldsThatCarryIt) {
         placed += WorldsHolding(reading.value).empty() ? 0 : 1;
     }
     std::cout << "distinct tile values placed: " << placed << " of " << game::TileReading::All().size() << "\n";
+    std::cout << "left out:\n";
+    for (const game::TileReading& reading : game::TileReading::All()) {
+        if (WorldsHolding(reading.value).empty()) {
+            std::cout << "  " << reading.value << " " << engine::EnumToString(static_cast<V>(reading.value)) << ": "
+                      << reading.notPlaceable << "\n";
+        }
+    }
     for (const Family& family : Families()) {
         size_t count = 0;
         std::cout << family.name << ":\n";
