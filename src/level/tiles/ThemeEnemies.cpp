@@ -150,7 +150,8 @@ bool Finish(TileDangerType own, TileReading& reading) {
         reading.notPlaceable = "a hidden marker of its theme: the tile decision hides it, so it shows nothing and a ball "
                                "falls through it";
     } else if (!fits) {
-        reading.notPlaceable = "its set-up makes the middle lane deadly from every side lane it may stand on";
+        reading.notPlaceable = "its footprint or its set-up's marks make the middle lane deadly from every side lane it "
+                               "may stand on";
     }
     return true;
 }

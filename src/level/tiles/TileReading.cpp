@@ -380,6 +380,15 @@ TileReading Read(int32_t value) {
         return reading;
     }
     reading.secondFloor = OnSecondFloor(value);
+    if (value == static_cast<int32_t>(TileVal::Second_EnemyFloaterAirFallGround) ||
+        value == static_cast<int32_t>(TileVal::Second_AirFallGround)) {
+        // A piece without ground of its own that comes down from the raised height (up on the second
+        // floor: rises to it) two rows before the ball and carries the ball that rolls onto it: its
+        // kill rule never kills and only sets it on the ground.
+        reading.kind = TileReading::Kind::Floor;
+        reading.ownCells = true;
+        return reading;
+    }
     // The pipes up to the second floor and back down, from any theme's pools.
     if (value == static_cast<int32_t>(TileVal::Bean_603_Level50_PipeIn) ||
         value == static_cast<int32_t>(TileVal::Second_Bean_626_Level50_PipeIn)) {

@@ -224,18 +224,20 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_TRUE(of(TileVal::SecondGroundTile).secondFloor);
     EXPECT_TRUE(of(TileVal::Second_Crown).secondFloor);
     EXPECT_FALSE(of(TileVal::Second_EnemyFloaterAirFallGround).secondFloor);  // the main floor's, despite its name
-    EXPECT_FALSE(of(TileVal::Second_EnemyFloaterAirFallGround).Placeable());
+    // The falling grounds come down (up there, rise) to their floor as the ball comes and carry it.
+    EXPECT_TRUE(of(TileVal::Second_EnemyFloaterAirFallGround).Placeable() &&
+                of(TileVal::Second_EnemyFloaterAirFallGround).kind == Kind::Floor);
+    EXPECT_TRUE(of(TileVal::Second_AirFallGround).Placeable() && of(TileVal::Second_AirFallGround).kind == Kind::Floor &&
+                of(TileVal::Second_AirFallGround).secondFloor);
     EXPECT_FALSE(of(TileVal::Bean_603_Level50_PipeIn).secondFloor);
     EXPECT_TRUE(of(TileVal::Bean_603_Level50_PipeIn).carryIn);
     EXPECT_TRUE(of(TileVal::Second_Bean_626_Level50_PipeIn).carryIn);
     EXPECT_TRUE(of(TileVal::Second_Bean_627_Level50_PipeOut).carryOut);
     EXPECT_TRUE(of(TileVal::Bean_604_Level50_PipeOut).carryOut);
     EXPECT_FALSE(of(TileVal::Ground).carryIn || of(TileVal::Ground).carryOut || of(TileVal::Ground).secondFloor);
-    for (TileVal value : {TileVal::Second_MoverForwards, TileVal::Second_Crown, TileVal::Second_AirFallGround}) {
+    for (TileVal value : {TileVal::Second_MoverForwards, TileVal::Second_Crown}) {
         EXPECT_EQ(of(value).notPlaceable.rfind("second floor: ", 0), 0u) << engine::EnumToString(value);
     }
-    // A piece that rises to the raised row and never kills is left out for what it is.
-    EXPECT_NE(of(TileVal::Second_AirFallGround).notPlaceable.find("never kills"), std::string::npos);
     // The packs' own enemies of the second floor stand up there, kept off as hazards.
     for (TileVal value : {TileVal::SecondFloor_590_Level50_Monster, TileVal::Second_Enemy_628_Level52_Dapao}) {
         EXPECT_TRUE(of(value).secondFloor && of(value).Placeable() && of(value).kind == Kind::Hazard)

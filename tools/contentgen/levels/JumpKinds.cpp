@@ -101,7 +101,9 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
         // placed with the world's shot
     } else if (IsUpperHazard(value)) {
         plan.upperHazards.push_back(value);
-    } else if (reading.ownCells && !reading.secondFloor && reading.themeWorld == 0) {
+    } else if (reading.ownCells && reading.themeWorld == 0 && reading.secondFloor) {
+        plan.upperSprinkles.push_back(value);  // a floor of the raised rows
+    } else if (reading.ownCells && reading.themeWorld == 0) {
         plan.themeEnemies.push_back(value);  // among the world's own enemies, on rows left plain
     } else if (reading.kind == game::TileReading::Kind::Hazard && reading.slides && !reading.secondFloor) {
         plan.sliders.push_back(value);

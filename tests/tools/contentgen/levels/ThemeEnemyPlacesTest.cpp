@@ -69,7 +69,9 @@ TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
                     // A door stands on the spine, which its marks leave open (and world 28's wall,
                     // which its buttons open, stands there with them).
                     const bool wall = value == static_cast<int32_t>(game::TileVal::EnemyLv28Wall2);
-                    EXPECT_TRUE(lane == kSpineLane ? reading.gate || wall : !reading.gate) << name;
+                    // A floor among them (a bean, a falling ground) may stand anywhere the floors do.
+                    const bool floor = reading.kind == game::TileReading::Kind::Floor && !reading.gate;
+                    EXPECT_TRUE(floor || (lane == kSpineLane ? reading.gate || wall : !reading.gate)) << name;
                     if (reading.scenery) {
                         EXPECT_TRUE(lane == 0 || lane == kLanes - 1) << name << " on lane " << lane;
                     }
@@ -105,7 +107,8 @@ TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
     EXPECT_GE(placedByFamily["the later worlds' own enemies"].size(), 150u);
     EXPECT_EQ(worldsByFamily["the later worlds' own enemies"],
               (std::set<int32_t>{9, 10, 20, 23, 25, 26, 28, 30, 32, 34, 37, 40, 42, 44, 46}));
-    EXPECT_EQ(worldsByFamily["enemies of any name"], (std::set<int32_t>{20, 23, 30, 34, 44}));
+    EXPECT_EQ(worldsByFamily["enemies of any name"], (std::set<int32_t>{20, 23, 30, 34, 44, 50, 52, 53}));
+    EXPECT_EQ(worldsByFamily["enemies of any name, up on the second floor"], (std::set<int32_t>{50, 52, 53}));
     EXPECT_EQ(worldsByFamily["world 48's own"], (std::set<int32_t>{48}));
     EXPECT_EQ(worldsByFamily["the packs of worlds 50 and 52"], (std::set<int32_t>{50, 52}));
     EXPECT_EQ(worldsByFamily["the packs of worlds 50 and 52, up on the second floor"], (std::set<int32_t>{50, 52, 53}));
