@@ -149,6 +149,12 @@ TEST(LevelGeneration, InnerGroundCountsTilesJoinedAllRound) {
     parted[20][0] = static_cast<int32_t>(game::TileVal::GroundFragile0);  // lanes 0 and 1 of rows 19..21 lose it
     parted[10] = ValueRow{ground, ground, static_cast<int32_t>(game::TileVal::Jump), ground, ground};
     EXPECT_EQ(InnerPeak(parted, 100), 114 - 3 - 9);
+    // A tile shown without ground joins none either; the cells beside its corners keep their sides
+    // and lose a corner each.
+    SegmentValues bare = plain;
+    bare[20][2] = static_cast<int32_t>(game::TileVal::EnemyTileWhite);
+    EXPECT_EQ(InnerPeak(bare, 100), 114 - 9);
+    EXPECT_EQ(ShapePeak(bare, 100, 1), 4);  // lanes 1 and 3 of rows 19 and 21
 }
 
 TEST_F(GeneratedLevels, NoWorldShowsMorePickupsAtOnceThanTheBaseListLends) {
