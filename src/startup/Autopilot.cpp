@@ -294,8 +294,9 @@ void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& ti
                  !TileReading::Of(tile->TypeVal).gate)) {
                 continue;
             }
-            // A theme's own enemy reaches the cells its set-up marks, whatever its clips show.
-            if (const TileReading& own = TileReading::Of(tile->TypeVal); own.themeWorld > 0) {
+            // An enemy read by its own cells reaches its footprint and the cells its set-up marks,
+            // whatever its clips show.
+            if (const TileReading& own = TileReading::Of(tile->TypeVal); own.ownCells) {
                 for (const TileReading::Cell& cell : own.reach) {
                     Endanger(rows, row + cell.rows, lane + cell.lanes);
                 }

@@ -24,14 +24,12 @@ bool SeeByValue(const Tile& tile, Autopilot::Sight& sight) {
     if (SeesOpenedWall(tile, sight)) {
         return true;
     }
-    // A bean the levels hold as a hazard of its own cell (the air-kill cell) is kept off.
-    if (tile.type == TileType::Bean && reading.kind == TileReading::Kind::Hazard && reading.Placeable()) {
-        sight.cell = Autopilot::Cell::Danger;
-        return true;
-    }
-    // A bean in plain ground that the levels hold as floor (world 44's net) is rolled over.
-    if (tile.type == TileType::Bean && reading.kind == TileReading::Kind::Floor && reading.Placeable()) {
-        sight.cell = Autopilot::Cell::Floor;
+    // A bean in plain ground that the levels hold as floor (world 44's net) is rolled over; one
+    // they hold as a hazard of its own cell (the air-kill cell, world 26's fire place) is
+    // kept off.
+    if (tile.type == TileType::Bean && reading.Placeable() &&
+        (reading.kind == TileReading::Kind::Floor || reading.kind == TileReading::Kind::Hazard)) {
+        sight.cell = reading.kind == TileReading::Kind::Floor ? Autopilot::Cell::Floor : Autopilot::Cell::Danger;
         return true;
     }
     const bool borne = (tile.type == TileType::Enemy && tile.IsJump) || tile.type == TileType::Bean;

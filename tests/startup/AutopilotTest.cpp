@@ -267,6 +267,32 @@ TEST_F(AutopilotSweepTest, RollsThroughADoorBetweenTheLanesItCloses) {
     }
 }
 
+// An enemy of any name whose routines only show it is kept off on its own cell, its footprint and
+// its set-up's marks, read by its value; a door among them is rolled through.
+TEST_F(AutopilotSweepTest, KeepsOffAnEnemyOfAnyNameOnItsFootprintAndMarks) {
+    struct Case {
+        game::TileVal value;
+        std::vector<std::string> rows;  // rows 0..4 after the sweeps, the enemy on row 2, lane 2
+    };
+    using V = game::TileVal;
+    for (const Case& c : {Case{V::LV10FallHammerL, {".....", ".....", ".XX..", ".....", "....."}},  // and the cell it faces
+                          Case{V::EnemyCube6, {"..X..", "..X..", ".XXX.", ".....", "....."}},
+                          Case{V::EnemyCube4, {".....", ".....", ".XX..", ".X...", "....."}},
+                          Case{V::EnemyDoorOpen, {".....", ".....", "X...X", ".X.X.", "....."}}}) {
+        const std::string name = engine::EnumToString(c.value);
+        Autopilot::Rows rows = Sight({".....", ".....", ".....", ".....", "....."});
+        std::vector<std::array<const game::Tile*, Autopilot::kLanes>> tiles(5);
+        game::Tile* enemy = Enemy(game::TileReading::Of(static_cast<int32_t>(c.value)).danger);
+        enemy->TypeVal = static_cast<int32_t>(c.value);
+        tiles[2][2] = enemy;
+        rows[2][2] = Autopilot::See(enemy);
+        Autopilot::AddSweeps(tiles, rows);
+        for (size_t row = 0; row < c.rows.size(); ++row) {
+            EXPECT_EQ(Row(rows, row), c.rows[row]) << name << " row " << row;
+        }
+    }
+}
+
 // Enemies and queries that are rolled over are read by their value, as the level generator reads them.
 TEST_F(AutopilotSweepTest, ReadsTurnsAndTeleportsByTheirValue) {
     struct Case {

@@ -46,9 +46,4 @@ int32_t ButtonShownFormOf(int32_t value) {
     return 0;
 }
 
-bool ButtonShownCrown(int32_t value) {
-    return value == static_cast<int32_t>(TV::EnemyLv40DownPickupStarGround) ||
-           value == static_cast<int32_t>(TV::EnemyLv40DownPickupStarJump);
-}
-
 }  // namespace game

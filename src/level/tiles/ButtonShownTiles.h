@@ -8,8 +8,4 @@ namespace game {
 // tile of another value. The value whose tile a hidden one shows, 0 for any other value.
 int32_t ButtonShownFormOf(int32_t value);
 
-// Whether a shown hidden tile stands where the generator may place it: its crown, a star's, is
-// lent by the crown places, which put only the plain star tile.
-bool ButtonShownCrown(int32_t value);
-
 }  // namespace game

@@ -16,6 +16,7 @@ HazardReach HazardReach::Of(TileDangerType danger) {
         case TileDangerType::RiserSlider:
         case TileDangerType::PalmTreeSlider:
         case TileDangerType::SpotlightSlider:
+        case TileDangerType::EnemyPokerTreeSlider:
             return {Shape::Row, 0};  // along its row up to a gap
         case TileDangerType::Laser:
             return {Shape::LaneBefore, LaserRoutines::kBeamCells - 1};  // the beam ends on the laser

@@ -12,19 +12,22 @@
 namespace game {
 namespace {
 
-// The world a theme's own enemy belongs to, from its name ("EnemyLv25...", "Enemy_598_Level50...",
-// "SecondFloor_589_Level50...", "Second_Enemy_628_Level52...");
-// 0 for any other name.
+// The world a theme's own tile belongs to, from the number its name gives it ("EnemyLv25...",
+// "Lv10...", "LV10...", "PickDownLv25...", "ParticlesLv44...", "EnemyLevel23...",
+// "Enemy_598_Level50...", "SecondFloor_589_Level50...", "Second_Enemy_628_Level52..."); 0 for a
+// name without one.
 int32_t WorldOf(const std::string& name) {
     size_t at = std::string::npos;
-    if (name.rfind("EnemyLv", 0) == 0) {
-        at = 7;
-    } else if (name.rfind("Enemy_", 0) == 0 || name.rfind("Second_Enemy_", 0) == 0 ||
-               name.rfind("SecondFloor_", 0) == 0) {
-        const size_t level = name.find("_Level");
-        at = level == std::string::npos ? level : level + 6;
+    for (const char* mark : {"Level", "Lv", "LV"}) {
+        for (size_t found = name.find(mark); found != std::string::npos && at == std::string::npos;
+             found = name.find(mark, found + 1)) {
+            const size_t digits = found + std::char_traits<char>::length(mark);
+            if (digits < name.size() && std::isdigit(static_cast<unsigned char>(name[digits]))) {
+                at = digits;
+            }
+        }
     }
-    if (at == std::string::npos || at >= name.size() || !std::isdigit(static_cast<unsigned char>(name[at]))) {
+    if (at == std::string::npos) {
         return 0;
     }
     int32_t world = 0;
@@ -56,32 +59,128 @@ void Add(TileReading& reading, int32_t rows, int32_t lanes) {
     }
 }
 
+// The cells the segment's danger spread makes deadly around an enemy of a footprint (rows further
+// along the track, lanes to the right), and the danger it gives the enemy's own cell, if any.
+// Every cell is read as deadly whatever the danger it is given: the path keeps off them all.
+std::optional<TileDangerType> Footprint(const Tile::NamedEnemyLook& look, Direction direction, TileReading& reading) {
+    using ST = TileDangerSpreadType;
+    using DT = TileDangerType;
+    const int32_t length = look.spreadLength;
+    switch (look.spread) {
+        case ST::OneSide:
+            for (int32_t k = 1; k <= length; ++k) {
+                Add(reading, 0, direction == Direction::Left ? -k : k);
+            }
+            return std::nullopt;
+        case ST::Area:
+        case ST::Cross:
+        case ST::Corners:
+            for (int32_t r = -length; r <= length; ++r) {
+                for (int32_t l = -length; l <= length; ++l) {
+                    const bool line = r == 0 || l == 0;
+                    if ((look.spread == ST::Area || (look.spread == ST::Cross) == line)) {
+                        Add(reading, r, l);
+                    }
+                }
+            }
+            return std::nullopt;
+        case ST::TopLeftRight:
+        case ST::BottomLeftRight:
+        case ST::Triangle:
+            Add(reading, 0, -1);
+            Add(reading, 0, 1);
+            return look.spread == ST::BottomLeftRight ? DT::Danger : DT::FloaterAir;
+        case ST::Cube6:
+            Add(reading, 0, -1);
+            Add(reading, 0, 1);
+            Add(reading, -1, 0);
+            Add(reading, -2, 0);
+            return DT::FloaterAir;
+        case ST::Cube9:
+        case ST::Halfround:
+            for (int32_t side : {-1, 1}) {
+                Add(reading, 0, side);
+                Add(reading, 0, 2 * side);
+            }
+            return DT::TallTree;
+        case ST::Cube4:
+            Add(reading, 0, -1);
+            Add(reading, 1, -1);
+            return DT::TallTree;
+        case ST::Roller: {
+            // It stands as a riser on its cell and beside it, two lanes on its far side.
+            const int32_t side = direction == Direction::Left ? -1 : 1;
+            Add(reading, 0, -side);
+            Add(reading, 0, 2 * side);
+            return DT::Riser;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+// What every own-cell reading ends with: whether, and where, the generator may stand it.
+bool Finish(TileDangerType own, TileReading& reading) {
+    if (reading.secondFloor) {
+        // Up there the pack's enemies kill by their second-floor rules, whatever their danger type.
+        reading.scenery = false;
+    }
+    // The middle lane carries every path (checkpoints restart the ball there): one of the side lanes
+    // must leave it out of the reach, and scenery stands on an outer lane.
+    bool fits = false;
+    for (int32_t lane : {0, 1, 3, 4}) {
+        if (reading.scenery && lane != 0 && lane != 4) {
+            continue;
+        }
+        fits = fits || std::none_of(reading.reach.begin(), reading.reach.end(),
+                                    [lane](const TileReading::Cell& c) { return lane + c.lanes == 2; });
+    }
+    // A door the ball passes: its own cell kills no rolling ball and its marks keep off its lane.
+    const KillRule rule = TileContact::RuleOf(own);
+    const bool rolledThrough = rule == KillRule::Never || rule == KillRule::StrikeWhenJumping || rule == KillRule::Floater;
+    const bool offItsLane = std::all_of(reading.reach.begin(), reading.reach.end(),
+                                        [](const TileReading::Cell& c) { return c.lanes != 0; });
+    if (!fits && !reading.secondFloor && rolledThrough && offItsLane && !reading.reach.empty()) {
+        reading.kind = TileReading::Kind::Floor;
+        reading.gate = true;
+        reading.scenery = false;
+        fits = true;
+    }
+    if (DecidedHidden(reading.value)) {
+        reading.notPlaceable = "a hidden marker of its theme: the tile decision hides it, so it shows nothing and a ball "
+                               "falls through it";
+    } else if (!fits) {
+        reading.notPlaceable = "its footprint or its set-up's marks make the middle lane deadly from every side lane it "
+                               "may stand on";
+    }
+    return true;
+}
+
 }  // namespace
 
-bool ReadThemeEnemy(const std::string& name, const LevelConstructor::TileAttributes& a, TileReading& reading) {
+int32_t ThemeWorldOf(const std::string& name) {
+    return WorldOf(name);
+}
+
+bool ReadThemeEnemy(const std::string& name, const LevelConstructor::TileAttributes& a, TileReading& reading,
+                    bool anyName) {
     const int32_t world = WorldOf(name);
-    if (world == 0 || a.type != TileType::Enemy || a.groundType != TileGroundType::Standard ||
+    using G = TileGroundType;
+    const bool plainGround = a.groundType == G::Standard || a.groundType == G::Fragile0 ||
+                             a.groundType == G::Fragile1 || a.groundType == G::Fragile2;
+    if ((world == 0 && !anyName) || a.type != TileType::Enemy || !plainGround ||
         a.pickupType != TilePickupType::Null || a.animType != TileAnimType::Null || a.edge != TileEdge::Null) {
         return false;
     }
     const std::optional<Tile::NamedEnemyLook> look = Tile::NamedEnemyOf(a.dangerType);
-    if (!look) {
-        return false;
-    }
-    using ST = TileDangerSpreadType;
-    if (look->spread != ST::Null && look->spread != ST::Roller) {
-        return false;
-    }
     reading.kind = TileReading::Kind::Hazard;
     reading.sweep = {};
     reading.themeWorld = world;
-    reading.scenery = !TileReading::CanKill(a.dangerType);
-    if (look->spread == ST::Roller) {
-        // The roller stands as a riser on its cell and beside it, two lanes on its far side.
-        reading.scenery = false;
-        const int32_t side = a.direction == Direction::Left ? -1 : 1;
-        Add(reading, 0, -side);
-        Add(reading, 0, 2 * side);
+    reading.ownCells = true;
+    const TileDangerType own = look ? Footprint(*look, a.direction, reading).value_or(a.dangerType) : a.dangerType;
+    reading.scenery = !TileReading::CanKill(own);
+    if (!look) {
+        return Finish(own, reading);
     }
     Tile probe;
     probe.animType = look->anim.value_or(a.animType);
@@ -97,38 +196,7 @@ bool ReadThemeEnemy(const std::string& name, const LevelConstructor::TileAttribu
             Add(reading, mark.rows, mark.columns);
         }
     }
-    if (reading.secondFloor) {
-        // Up there the pack's enemies kill by their second-floor rules, whatever their danger type.
-        reading.scenery = false;
-    }
-    // The middle lane carries every path (checkpoints restart the ball there): one of the side lanes
-    // must leave it out of the reach, and scenery stands on an outer lane.
-    bool fits = false;
-    for (int32_t lane : {0, 1, 3, 4}) {
-        if (reading.scenery && lane != 0 && lane != 4) {
-            continue;
-        }
-        fits = fits || std::none_of(reading.reach.begin(), reading.reach.end(),
-                                    [lane](const TileReading::Cell& c) { return lane + c.lanes == 2; });
-    }
-    // A door the ball passes: its own cell kills no rolling ball and its marks keep to its row.
-    const KillRule own = TileContact::RuleOf(a.dangerType);
-    const bool rolledThrough = own == KillRule::Never || own == KillRule::StrikeWhenJumping;
-    const bool alongItsRow = std::all_of(reading.reach.begin(), reading.reach.end(),
-                                         [](const TileReading::Cell& c) { return c.rows == 0; });
-    if (!fits && !reading.secondFloor && rolledThrough && alongItsRow && !reading.reach.empty()) {
-        reading.kind = TileReading::Kind::Floor;
-        reading.gate = true;
-        reading.scenery = false;
-        fits = true;
-    }
-    if (DecidedHidden(reading.value)) {
-        reading.notPlaceable = "a hidden marker of its theme: the tile decision hides it, so it shows nothing and a ball "
-                               "falls through it";
-    } else if (!fits) {
-        reading.notPlaceable = "its set-up makes the middle lane deadly from every side lane it may stand on";
-    }
-    return true;
+    return Finish(own, reading);
 }
 
 }  // namespace game

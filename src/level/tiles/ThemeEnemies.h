@@ -6,9 +6,14 @@
 
 namespace game {
 
-// Reads a later world's own enemy, of either floor, into `reading` (its world, the cells it
-// makes deadly, whether the generator places it); false for any other value, which the common
-// rules read.
-bool ReadThemeEnemy(const std::string& name, const LevelConstructor::TileAttributes& attributes, TileReading& reading);
+// Reads an enemy that kills on its own cell and the cells its footprint and its set-up's marks
+// make deadly, of either floor, into `reading` (the world its name gives it, those cells, whether
+// the generator places it): a theme's own enemy, or with `anyName` one of any name. False for any
+// other value, which the common rules read.
+// The world a theme's own tile belongs to, from the number its name gives it; 0 for none.
+int32_t ThemeWorldOf(const std::string& name);
+
+bool ReadThemeEnemy(const std::string& name, const LevelConstructor::TileAttributes& attributes, TileReading& reading,
+                    bool anyName = false);
 
 }  // namespace game

@@ -121,7 +121,7 @@ bool StandingHazard(D danger) {
 // laser burning the lane of their cell too), as the sweep says.
 bool SlidingHazard(D danger) {
     return danger == D::RiserSlider || danger == D::PalmTreeSlider || danger == D::SpotlightSlider ||
-           danger == D::TallTreeSlider || danger == D::LaserSlider;
+           danger == D::TallTreeSlider || danger == D::LaserSlider || danger == D::EnemyPokerTreeSlider;
 }
 
 // The fragile grounds that fall in sections of their own making: a checker joins none, a row only
@@ -131,11 +131,13 @@ bool ApartSection(TileGroundType ground) {
            ground == TileGroundType::FragileColumn;
 }
 
-// Ground whose geometry swings aside or bobs to and fro about its cell while the cell stays in the
-// grid, and stands home on it when the ball rolls onto its row: the ball rolls over it as floor.
+// Ground whose geometry swings aside, bobs to and fro or leans about its cell while the cell stays
+// in the grid, and stands home on it when the ball rolls onto its row (a leaning one is upright from
+// four rows ahead): the ball rolls over it as floor.
 bool SwingingFloor(TileAnimType anim) {
     return anim == TileAnimType::GroundTileLeft || anim == TileAnimType::GroundTileRight ||
-           anim == TileAnimType::GroundTileBefore || anim == TileAnimType::GroundTileAfter;
+           anim == TileAnimType::GroundTileBefore || anim == TileAnimType::GroundTileAfter ||
+           anim == TileAnimType::Rotation;
 }
 
 // The rows an enemy-borne jump throws the ball: a super jump's long arc, the fictitious one's
@@ -298,6 +300,11 @@ std::string ReasonOf(const std::string& name, const LevelConstructor::TileAttrib
         if (Named(name, "Slider")) {
             return "a sliding hazard: it slides across lanes along its slider row";
         }
+        if (a.dangerType == D::Roller && Named(name, "Level48")) {
+            return "world 48's clock: its danger is a roller's, which kills where its rolling part stands along the "
+                   "row, while its routine is a clip window that only shows and hides it: where its clip carries "
+                   "that part, and so the cells it sweeps, only the clip (an asset of its template) decides";
+        }
         return "its routine moves it, or fires it over cells, in ways the sweeps do not model";
     }
     if (kind == TileReading::Kind::Other) {
@@ -344,10 +351,7 @@ TileReading Read(int32_t value) {
         hidden.value = value;
         hidden.shownByButton = true;
         // A hidden crown is a crown place as the star it shows is.
-        if (value == static_cast<int32_t>(TileVal::EnemyLv40DownRotationTile)) {
-            hidden.notPlaceable = "a turning floor: it stands at a slant and turns straight on its cell as the ball "
-                                  "comes, which the reading takes for no tile the path check can follow";
-        } else if (!hidden.notPlaceable.empty()) {
+        if (!hidden.notPlaceable.empty()) {
             hidden.notPlaceable = "hidden until a show button shows it as another tile, which the generator leaves out: " +
                                   hidden.notPlaceable;
         }
@@ -379,6 +383,15 @@ TileReading Read(int32_t value) {
         return reading;
     }
     reading.secondFloor = OnSecondFloor(value);
+    if (value == static_cast<int32_t>(TileVal::Second_EnemyFloaterAirFallGround) ||
+        value == static_cast<int32_t>(TileVal::Second_AirFallGround)) {
+        // A piece without ground of its own that comes down from the raised height (up on the second
+        // floor: rises to it) two rows before the ball and carries the ball that rolls onto it: its
+        // kill rule never kills and only sets it on the ground.
+        reading.kind = TileReading::Kind::Floor;
+        reading.ownCells = true;
+        return reading;
+    }
     // The pipes up to the second floor and back down, from any theme's pools.
     if (value == static_cast<int32_t>(TileVal::Bean_603_Level50_PipeIn) ||
         value == static_cast<int32_t>(TileVal::Second_Bean_626_Level50_PipeIn)) {
@@ -556,7 +569,57 @@ TileReading Read(int32_t value) {
         reading.jumpRows = rows;
         return reading;
     }
-    if (ReadThemeEnemy(name, a, reading)) {
+    if (value == static_cast<int32_t>(TileVal::EnemyBigBean) || value == static_cast<int32_t>(TileVal::EnemySmallBean)) {
+        // A bean in plain ground. The big one lets the ball break through the destroy tiles for the
+        // rest of the run, which a checkpoint's restart ends: a path never counts on it.
+        reading.kind = TileReading::Kind::Floor;
+        reading.ownCells = true;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::EnemyLv34Snow)) {
+        // World 34's snow, a bean in plain ground that does nothing to the ball.
+        reading.kind = TileReading::Kind::Floor;
+        reading.themeWorld = 34;
+        reading.ownCells = true;
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::EnemyLv26FirePlace)) {
+        // World 26's fire place, a bean whose set-up makes its own cell deadly to a rolling ball.
+        reading.kind = TileReading::Kind::Hazard;
+        reading.themeWorld = 26;
+        reading.ownCells = true;
+        reading.notPlaceable = "world 26 keeps its given pool list, which lends its castle once at a time: with the "
+                               "fire place among its own enemies their turns bring two castles into the rows in use";
+        return reading;
+    }
+    if (value == static_cast<int32_t>(TileVal::EnemySimulationDie) ||
+        value == static_cast<int32_t>(TileVal::SimulationJumpTitle)) {
+        reading.notPlaceable = "neither path list names a template for it, so no world can show it";
+        return reading;
+    }
+    if (a.type == TileType::Enemy && (a.dangerType == D::RoadUp || a.dangerType == D::EnemyLv9TakeBack) &&
+        a.groundType == TileGroundType::Standard && a.pickupType == TilePickupType::Null) {
+        // A piece of road that rises, a tile whose addition draws back: both never kill, and the
+        // ball rolls over them.
+        reading.kind = TileReading::Kind::Floor;
+        reading.themeWorld = ThemeWorldOf(name);
+        reading.ownCells = true;
+        return reading;
+    }
+    // A theme's rollers (world 48's clocks, world 50's rollers) kill where their rolling part stands
+    // along the row, as every roller does: the common rules read them.
+    const bool roller = a.dangerType == D::Roller;
+    if (!roller && ReadThemeEnemy(name, a, reading)) {
+        if (a.dangerType == D::PickDownLv25Cube || a.dangerType == D::PickDownLv25Cube1) {
+            reading.notPlaceable = "world 25's pick-down cube stands without ground: the ground beside it takes the "
+                                   "one-corner shape, of which the base pool list lends world 25 too few at once";
+        }
+        return reading;
+    }
+    // An enemy of any name whose routines drive only what it shows: it kills on its own cell and
+    // on the cells of its footprint and its set-up's marks.
+    if (!roller && !reading.secondFloor && !StandingHazard(a.dangerType) && !SlidingHazard(a.dangerType) &&
+        ReadThemeEnemy(name, a, reading, true)) {
         return reading;
     }
     using G = TileGroundType;
@@ -605,7 +668,8 @@ TileReading Read(int32_t value) {
         const std::string reason = ReasonOf(name, a, reading.kind);
         reading.notPlaceable = reason.empty() || !reading.secondFloor ? reason : "second floor: " + reason;
     }
-    if (reading.notPlaceable.empty() && (Named(name, "Lv") || Named(name, "Level")) && !upThere) {
+    if (reading.notPlaceable.empty() && (Named(name, "Lv") || Named(name, "Level")) && !upThere &&
+        a.animType != TileAnimType::Rotation) {
         reading.notPlaceable = "a theme's own tile: it comes with the partner rows of that world's pack";
     }
     if ((reading.kind == TileReading::Kind::Floor || reading.kind == TileReading::Kind::Jump) && CrownPlace(value, a)) {

@@ -74,6 +74,9 @@ struct TileReading {
         int32_t lanes = 0;
     };
     int32_t themeWorld = 0;
+    // Its kill is its own cell and the cells of `reach` (its footprint and its set-up's marks),
+    // whatever its kind: a theme's own enemy, or one whose routines drive only what it shows.
+    bool ownCells = false;
     std::vector<Cell> reach;
     bool scenery = false;
     // A theme's door: a ball rolls through its own cell, which kills no rolling ball, while its

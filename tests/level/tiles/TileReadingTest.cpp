@@ -18,6 +18,15 @@ namespace {
 using Kind = TileReading::Kind;
 using Shape = HazardReach::Shape;
 
+// The cells a reading reaches, as (rows on, lanes right).
+std::vector<std::pair<int32_t, int32_t>> ReachOf(const TileReading& reading) {
+    std::vector<std::pair<int32_t, int32_t>> reach;
+    for (const TileReading::Cell& cell : reading.reach) {
+        reach.emplace_back(cell.rows, cell.lanes);
+    }
+    return reach;
+}
+
 TEST(TileReading, HoldsEveryTileValueOnceAndAReasonForEachLeftOut) {
     const std::vector<TileReading>& all = TileReading::All();
     EXPECT_EQ(static_cast<int32_t>(all.size()), kTileValCount);
@@ -104,13 +113,13 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::EnemyLv46door2MergeBall, Kind::Floor, true, Shape::Own},
         {TileVal::BeanLv32EndReverse, Kind::Floor, true, Shape::Own},
         // Left out, each for its own reason.
-        {TileVal::EnemyLv40DownRotationTile, Kind::Other, false, Shape::Own},
-        {TileVal::EnemyLv40DownJumpFromL1, Kind::Hazard, false, Shape::Around},
+        {TileVal::EnemyLv40DownRotationTile, Kind::Floor, true, Shape::Own},  // upright as the ball comes
+        {TileVal::EnemyLv40DownJumpFromL1, Kind::Hazard, true, Shape::Own},
         {TileVal::TurnTileCenter, Kind::Floor, true, Shape::Own},
         {TileVal::BackwardQueryLv26shunyiStart, Kind::Floor, true, Shape::Own},
         {TileVal::BackwardQueryLv26shunyiEnd, Kind::Hazard, true, Shape::Own},
         {TileVal::BackwardQueryLv26shangpoLeft, Kind::Other, false, Shape::Own},
-        {TileVal::Lv10RotationTile, Kind::Other, false, Shape::Own},
+        {TileVal::Lv10RotationTile, Kind::Floor, true, Shape::Own},
         {TileVal::BeanJump10Tile, Kind::Jump, true, Shape::Own},
         {TileVal::BeanLv30Cobweb, Kind::Floor, true, Shape::Own},
         {TileVal::BeanSimulationDeceleration, Kind::Floor, true, Shape::Own},
@@ -223,18 +232,18 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_TRUE(of(TileVal::SecondGroundTile).secondFloor);
     EXPECT_TRUE(of(TileVal::Second_Crown).secondFloor);
     EXPECT_FALSE(of(TileVal::Second_EnemyFloaterAirFallGround).secondFloor);  // the main floor's, despite its name
-    EXPECT_FALSE(of(TileVal::Second_EnemyFloaterAirFallGround).Placeable());
+    // The falling grounds come down (up there, rise) to their floor as the ball comes and carry it.
+    EXPECT_TRUE(of(TileVal::Second_EnemyFloaterAirFallGround).Placeable() &&
+                of(TileVal::Second_EnemyFloaterAirFallGround).kind == Kind::Floor);
+    EXPECT_TRUE(of(TileVal::Second_AirFallGround).Placeable() && of(TileVal::Second_AirFallGround).kind == Kind::Floor &&
+                of(TileVal::Second_AirFallGround).secondFloor);
     EXPECT_FALSE(of(TileVal::Bean_603_Level50_PipeIn).secondFloor);
     EXPECT_TRUE(of(TileVal::Bean_603_Level50_PipeIn).carryIn);
     EXPECT_TRUE(of(TileVal::Second_Bean_626_Level50_PipeIn).carryIn);
     EXPECT_TRUE(of(TileVal::Second_Bean_627_Level50_PipeOut).carryOut);
     EXPECT_TRUE(of(TileVal::Bean_604_Level50_PipeOut).carryOut);
     EXPECT_FALSE(of(TileVal::Ground).carryIn || of(TileVal::Ground).carryOut || of(TileVal::Ground).secondFloor);
-    for (TileVal value : {TileVal::Second_MoverForwards, TileVal::Second_AirFallGround}) {
-        EXPECT_EQ(of(value).notPlaceable.rfind("second floor: ", 0), 0u) << engine::EnumToString(value);
-    }
-    // A piece that rises to the raised row and never kills is left out for what it is.
-    EXPECT_NE(of(TileVal::Second_AirFallGround).notPlaceable.find("never kills"), std::string::npos);
+    EXPECT_EQ(of(TileVal::Second_MoverForwards).notPlaceable.rfind("second floor: ", 0), 0u);
     // The packs' own enemies of the second floor stand up there, kept off as hazards.
     for (TileVal value : {TileVal::SecondFloor_590_Level50_Monster, TileVal::Second_Enemy_628_Level52_Dapao}) {
         EXPECT_TRUE(of(value).secondFloor && of(value).Placeable() && of(value).kind == Kind::Hazard)
@@ -321,14 +330,67 @@ TEST(TileReading, ReadsAThemesOwnEnemiesByTheCellsTheirSetUpMarks) {
         EXPECT_EQ(reading.gate, door) << name;
         EXPECT_EQ(reading.themeWorld, c.world) << name;
         EXPECT_EQ(reading.scenery, c.scenery) << name;
-        std::vector<std::pair<int32_t, int32_t>> reach;
-        for (const TileReading::Cell& cell : reading.reach) {
-            reach.emplace_back(cell.rows, cell.lanes);
-        }
-        EXPECT_EQ(reach, c.reach) << name;
+        EXPECT_EQ(ReachOf(reading), c.reach) << name;
         EXPECT_NE(reading.notPlaceable.find(c.notPlaced), std::string::npos) << name << ": " << reading.notPlaceable;
         EXPECT_EQ(reading.Placeable(), std::string(c.notPlaced).empty()) << name;
     }
+}
+
+// An enemy whose routines drive only what it shows is read by where it kills: its own cell, the
+// cells its footprint spreads to and the cells its set-up marks, whatever its name; a name that
+// carries a world's number gives it that world. A bean reads as what it does in a level.
+TEST(TileReading, ReadsEnemiesOfAnyNameByTheirOwnCellFootprintAndMarks) {
+    struct Case {
+        TileVal value;
+        Kind kind;
+        int32_t world;
+        std::vector<std::pair<int32_t, int32_t>> reach;  // (rows on, lanes right)
+        bool gate;
+        bool scenery;
+        const char* notPlaced;  // a part of the reason, or "" where it is placed
+    };
+    const std::vector<Case> cases = {
+        {TileVal::Lv10Tower, Kind::Hazard, 10, {}, false, false, ""},
+        {TileVal::Lv10JumpFromR2, Kind::Hazard, 10, {}, false, false, ""},
+        {TileVal::LV10FallHammerL, Kind::Hazard, 10, {{0, -1}}, false, false, ""},  // and the cell it faces
+        {TileVal::Lv10FallHammerR, Kind::Hazard, 10, {{0, 1}}, false, false, ""},
+        {TileVal::Lv10Roadup, Kind::Floor, 10, {}, false, false, ""},
+        {TileVal::EnemyLv9TakeBack, Kind::Floor, 9, {}, false, false, ""},
+        {TileVal::EnemyLevel23TileDown, Kind::Hazard, 23, {}, false, true, ""},
+        {TileVal::ParticlesLv44Lihua, Kind::Hazard, 44, {}, false, true, ""},
+        {TileVal::EnemyLv34Snow, Kind::Floor, 34, {}, false, false, ""},
+        {TileVal::EnemySkeleton1, Kind::Hazard, 0, {}, false, false, ""},
+        {TileVal::EnemyGhostFormation1, Kind::Hazard, 0, {{3, 0}, {4, -1}, {4, 1}, {5, 0}}, false, true, ""},
+        // Doors the ball rolls through on the middle lane, closing the lanes beside it.
+        {TileVal::EnemyDoorOpen, Kind::Floor, 0, {{0, -2}, {0, 2}, {1, -1}, {1, 1}}, true, false, ""},
+        {TileVal::EnemyChrisCard_Spirit, Kind::Floor, 0, {{0, -1}, {0, 1}, {0, -2}, {0, 2}}, true, false, ""},
+        // Footprints: the cube of three rolls a ball over its own cell, the sides kill.
+        {TileVal::EnemyCube3, Kind::Hazard, 0, {{0, -1}, {0, 1}}, false, false, ""},
+        {TileVal::EnemyCube6, Kind::Hazard, 0, {{0, -1}, {0, 1}, {-1, 0}, {-2, 0}}, false, false, ""},
+        {TileVal::EnemyCube4, Kind::Hazard, 0, {{0, -1}, {1, -1}}, false, false, ""},
+        {TileVal::EnemyRotateFourBlock, Kind::Hazard, 0, {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}, false, true, ""},
+        {TileVal::JingleDoor, Kind::Hazard, 0, {{0, -1}, {0, 1}}, false, false, ""},
+        {TileVal::EnemyHalfround, Kind::Hazard, 0, {{0, -1}, {0, -2}, {0, 1}, {0, 2}}, false, false, "middle lane"},
+        {TileVal::EnemyDestroy1Left, Kind::Hazard, 0, {}, false, false, ""},
+        {TileVal::EnemyExtendTile1, Kind::Hazard, 0, {}, false, true, ""},
+        {TileVal::EnemyBigBean, Kind::Floor, 0, {}, false, false, ""},
+        {TileVal::Enemy_578_Level48ClockLeft, Kind::Hazard, 0, {}, false, false, "clock"},
+        {TileVal::EnemySimulationDie, Kind::Other, 0, {}, false, false, "template"},
+    };
+    for (const Case& c : cases) {
+        const TileReading& reading = TileReading::Of(static_cast<int32_t>(c.value));
+        const std::string name = engine::EnumToString(c.value);
+        EXPECT_EQ(reading.kind, c.kind) << name;
+        EXPECT_EQ(reading.themeWorld, c.world) << name;
+        EXPECT_EQ(ReachOf(reading), c.reach) << name;
+        EXPECT_EQ(reading.gate, c.gate) << name;
+        EXPECT_EQ(reading.scenery, c.scenery) << name;
+        EXPECT_NE(reading.notPlaceable.find(c.notPlaced), std::string::npos) << name << ": " << reading.notPlaceable;
+        EXPECT_EQ(reading.Placeable(), std::string(c.notPlaced).empty()) << name << ": " << reading.notPlaceable;
+    }
+    // The poker pack's sliding trees sweep their row as the other sliding hazards do.
+    const TileReading& tree = TileReading::Of(static_cast<int32_t>(TileVal::EnemyPokerTreeLeft));
+    EXPECT_TRUE(tree.slides && tree.Placeable() && tree.sweep.shape == Shape::Row) << tree.notPlaceable;
 }
 
 // Each of world 40's hidden values is built with the attributes of the tile it shows, and reads as
@@ -361,12 +423,7 @@ TEST(TileReading, ReadsWorld40sHiddenTilesAsTheTilesTheyShow) {
         EXPECT_EQ(reading.themeWorld, as.themeWorld) << name;
         EXPECT_EQ(reading.reach.size(), as.reach.size()) << name;
         if (!reading.Placeable()) {
-            const char* reason = reading.value == static_cast<int32_t>(TileVal::EnemyLv40DownRotationTile)
-                                     ? "turning floor"
-                                     : "hidden until";
-            EXPECT_NE(reading.notPlaceable.find(reason),
-                      std::string::npos)
-                << name << ": " << reading.notPlaceable;
+            EXPECT_NE(reading.notPlaceable.find("hidden until"), std::string::npos) << name << ": " << reading.notPlaceable;
         }
     }
     EXPECT_EQ(hidden, 21);

@@ -9,6 +9,7 @@
 #include "contentgen/levels/LevelsStep.h"
 #include "contentgen/levels/ShotKinds.h"
 #include "contentgen/levels/ShownTiles.h"
+#include "contentgen/levels/ThemeEnemyPlaces.h"
 #include "contentgen/levels/SpeedBeans.h"
 #include "contentgen/levels/UpperHazards.h"
 #include "engine/runtime/EnumNames.h"
@@ -100,8 +101,17 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
         // placed with the world's shot
     } else if (IsUpperHazard(value)) {
         plan.upperHazards.push_back(value);
+    } else if (reading.ownCells && reading.themeWorld == 0 && reading.secondFloor) {
+        plan.upperSprinkles.push_back(value);  // a floor of the raised rows
+    } else if (reading.ownCells && reading.themeWorld == 0) {
+        plan.themeEnemies.push_back(value);  // among the world's own enemies, on rows left plain
+    } else if (reading.kind == game::TileReading::Kind::Hazard && reading.slides && !reading.secondFloor) {
+        plan.sliders.push_back(value);
+    } else if (reading.kind == game::TileReading::Kind::Floor && !reading.pickup && !reading.secondFloor &&
+               !reading.ownCells) {
+        plan.sprinkles.push_back(value);
     } else {
-        row.Fail("\"" + name + "\" is no long jump, speed bean, moving or air gem or second-floor hazard");
+        row.Fail("\"" + name + "\" is no long jump, speed bean, moving or air gem, own enemy, floor or second-floor hazard");
     }
     plan.vocabulary.push_back(value);
 }
@@ -128,6 +138,9 @@ void AddWorldKinds(std::vector<WorldPlan>& plans, const DataFile& kinds) {
             }
             Add(row, name, static_cast<int32_t>(value), *plan);
         }
+    }
+    for (WorldPlan& plan : plans) {
+        plan.themeEnemyChance = ThemeEnemyChance(plan.hazards, plan.themeEnemies.size());
     }
     for (const WorldPlan& plan : plans) {
         if (!plan.airPickups.empty() && (plan.jumps == 0 || plan.jumpTiles.empty())) {

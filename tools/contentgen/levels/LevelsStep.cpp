@@ -178,7 +178,9 @@ WorldBuckets MakeWorld(const Context& context, const WorldPlan& plan, int32_t go
     }
     const auto caps = GroundCaps(context);
     const auto inner = caps.find({game::PrefabType::Ground, game::PrefabName::TileX});
-    buckets.level = MakeLevelSegments(plan, goalLength, inner == caps.end() ? 0 : inner->second);
+    const auto corner = caps.find({game::PrefabType::Ground, game::PrefabName::TileX1});
+    buckets.level = MakeLevelSegments(plan, goalLength, inner == caps.end() ? 0 : inner->second,
+                                      corner == caps.end() ? 0 : corner->second);
     buckets.end = {MakeEndSegment()};
     FitPickups(buckets.level, buckets.end, plan.ground, PickupCap(context));
     PlaceGoalCells(buckets.level, plan);

@@ -681,6 +681,10 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
 }  // namespace
 
 int32_t InnerPeak(const SegmentValues& values, int32_t window) {
+    return ShapePeak(values, window, 0);
+}
+
+int32_t ShapePeak(const SegmentValues& values, int32_t window, int32_t emptyCorners) {
     const int32_t rows = static_cast<int32_t>(values.size());
     const auto joined = [&](int32_t row, int32_t lane) {
         if (row < 0 || row >= rows || lane < 0 || lane >= kLanes) {
@@ -693,19 +697,25 @@ int32_t InnerPeak(const SegmentValues& values, int32_t window) {
         const bool apart = kind == game::TileReading::Kind::Jump &&
                            (game::TileReading::Of(game::LevelBucket::MapMark(value)).jumpRows == 0 ||
                             !game::TileReading::Joins(value, static_cast<int32_t>(game::TileVal::Ground), game::Direction::Left));
-        return kind != game::TileReading::Kind::Hole && !apart && !Parts(value) &&
+        // A tile shown without ground joins none either.
+        const auto attributes = game::LevelConstructor::AttributesOf(game::LevelBucket::MapMark(value));
+        const bool bare = attributes && game::LevelConstructor::GetsNoGround(attributes->dangerType);
+        return kind != game::TileReading::Kind::Hole && !apart && !Parts(value) && !bare &&
                game::TileReading::Of(game::LevelBucket::MapMark(value)).rowLane < 0;
     };
     std::vector<int32_t> inner(static_cast<size_t>(rows), 0);
     for (int32_t row = 0; row < rows; ++row) {
         for (int32_t lane = 0; lane < kLanes; ++lane) {
-            bool all = true;
-            for (int32_t dr = -1; dr <= 1 && all; ++dr) {
-                for (int32_t dl = -1; dl <= 1 && all; ++dl) {
-                    all = joined(row + dr, lane + dl);
+            // Joined on all four sides, with as many of its corners empty as asked.
+            const bool sides = joined(row, lane) && joined(row - 1, lane) && joined(row + 1, lane) &&
+                               joined(row, lane - 1) && joined(row, lane + 1);
+            int32_t empty = 0;
+            for (int32_t dr : {-1, 1}) {
+                for (int32_t dl : {-1, 1}) {
+                    empty += joined(row + dr, lane + dl) ? 0 : 1;
                 }
             }
-            inner[static_cast<size_t>(row)] += all ? 1 : 0;
+            inner[static_cast<size_t>(row)] += sides && empty == emptyCorners ? 1 : 0;
         }
     }
     int32_t peak = 0;
@@ -720,7 +730,8 @@ int32_t InnerPeak(const SegmentValues& values, int32_t window) {
     return peak;
 }
 
-std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goalLength, int32_t innerCap) {
+std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goalLength, int32_t innerCap,
+                                             int32_t cornerCap) {
     const int32_t window = pools::LiveWindowRows();
     std::vector<SegmentValues> segments;
     int32_t total = 0;
@@ -738,6 +749,11 @@ std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goal
                 // segment can show more inner ground than the rows in use at once hold.
                 fault = std::to_string(InnerPeak(values, window)) + " cells of inner ground within " +
                         std::to_string(window) + " rows, the pool lends " + std::to_string(innerCap);
+            }
+            if (fault.empty() && ShapePeak(values, window, 1) > cornerCap) {
+                // Likewise the ground joined all round but at one corner (beside a gap's corner).
+                fault = std::to_string(ShapePeak(values, window, 1)) + " cells of ground with one empty corner within " +
+                        std::to_string(window) + " rows, the pool lends " + std::to_string(cornerCap);
             }
             if (fault.empty()) {
                 hazardTurn = turn;

@@ -54,6 +54,9 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazard
 // around it, which the game shows with one ground shape (fully inner ground); a tile that
 // parts from its neighbours (a jump, fragile or edged ground) is counted as joined by none.
 int32_t InnerPeak(const SegmentValues& values, int32_t window);
+// The same for the cells joined on all four sides with `emptyCorners` of their corners joined to
+// nothing (0: fully inner ground).
+int32_t ShapePeak(const SegmentValues& values, int32_t window, int32_t emptyCorners);
 
 // Whether a hazard on that lane leaves the spine lane out of its spread.
 bool SpreadMissesSpine(const Spread& spread, int32_t lane);
@@ -63,7 +66,8 @@ bool SpreadMissesSpine(const Spread& spread, int32_t lane);
 // `innerCap`, is drawn again from the next seed. Throws ContentError (naming the world) when a
 // world cannot be made.
 std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goalLength,
-                                             int32_t innerCap = std::numeric_limits<int32_t>::max());
+                                             int32_t innerCap = std::numeric_limits<int32_t>::max(),
+                                             int32_t cornerCap = std::numeric_limits<int32_t>::max());
 
 // The End segment: exit ground, then the empty rows past the finish.
 SegmentValues MakeEndSegment();

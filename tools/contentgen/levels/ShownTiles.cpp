@@ -40,12 +40,18 @@ void PlaceOwnShownTiles(SegmentValues& values, const WorldPlan& plan, Draw& draw
     if (own.empty() || first >= end || !FaultOf(values, plan, true).empty()) {
         return;
     }
-    // Besides those standing in for its features' tiles, a stretch tries each of the hidden kinds
-    // once, from a drawn one on: each on a side lane of plain ground, kept where the path still
-    // gets through.
+    // Besides those standing in for its features' tiles, a stretch tries to hold each of the
+    // hidden kinds once, from a drawn one on, on a few drawn cells: each on a side lane of plain
+    // ground, kept where the path still gets through.
+    constexpr int32_t kTriesPerKind = 4;
     const int32_t offset = draw.Between(0, static_cast<int32_t>(own.size()) - 1);
-    for (size_t k = 0; k < own.size(); ++k) {
-        const int32_t value = own[static_cast<size_t>(offset + k) % own.size()];
+    for (size_t k = 0; k < kTriesPerKind * own.size(); ++k) {
+        const int32_t value = own[static_cast<size_t>(offset + k / kTriesPerKind) % own.size()];
+        if (k % kTriesPerKind != 0 && std::any_of(values.begin(), values.end(), [value](const ValueRow& r) {
+                return RowOf(r, value);
+            })) {
+            continue;  // held already
+        }
         const SegmentValues was = values;
         const int32_t row = draw.Between(first, end - 1);
         if (game::TileReading::Of(value).kind == game::TileReading::Kind::Shifting) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "level/tiles/TileReading.h"
+#include "level/track/LevelConstructor.h"
 
 namespace contentgen::levels {
 
@@ -62,7 +63,10 @@ int32_t PlaceThemeEnemy(SegmentValues& values, const WorldPlan& plan, Draw& draw
     }
     // Scenery stands beside the track's edge, off every path; a hazard may stand beside the spine.
     static constexpr std::array<int32_t, 4> kSideLanes = {0, kLanes - 1, 1, kLanes - 2};
-    const int32_t count = game::TileReading::Of(value).scenery ? 2 : 4;
+    // So does one whose ground parts from its neighbours, which asks the fewest other shapes there.
+    const auto attributes = game::LevelConstructor::AttributesOf(value);
+    const bool parts = attributes && attributes->groundType != game::TileGroundType::Standard;
+    const int32_t count = game::TileReading::Of(value).scenery || parts ? 2 : 4;
     const int32_t first = draw.Between(0, count - 1);
     for (int32_t k = 0; k < count; ++k) {
         const int32_t lane = kSideLanes[static_cast<size_t>((first + k) % count)];

@@ -14,7 +14,7 @@ using game::TileReading;
 // The spread of a hazard in segment grid terms; a spread the path check passes with is at least
 // as wide as the one the game gives.
 Spread SpreadOf(const TileReading& reading, game::Direction direction) {
-    if (reading.themeWorld > 0) {
+    if (reading.ownCells) {
         Spread cells;
         cells.shape = Spread::Shape::Cells;
         for (const TileReading::Cell& cell : reading.reach) {

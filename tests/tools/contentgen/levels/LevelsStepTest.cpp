@@ -149,6 +149,12 @@ TEST(LevelGeneration, InnerGroundCountsTilesJoinedAllRound) {
     parted[20][0] = static_cast<int32_t>(game::TileVal::GroundFragile0);  // lanes 0 and 1 of rows 19..21 lose it
     parted[10] = ValueRow{ground, ground, static_cast<int32_t>(game::TileVal::Jump), ground, ground};
     EXPECT_EQ(InnerPeak(parted, 100), 114 - 3 - 9);
+    // A tile shown without ground joins none either; the cells beside its corners keep their sides
+    // and lose a corner each.
+    SegmentValues bare = plain;
+    bare[20][2] = static_cast<int32_t>(game::TileVal::EnemyTileWhite);
+    EXPECT_EQ(InnerPeak(bare, 100), 114 - 9);
+    EXPECT_EQ(ShapePeak(bare, 100, 1), 4);  // lanes 1 and 3 of rows 19 and 21
 }
 
 TEST_F(GeneratedLevels, NoWorldShowsMorePickupsAtOnceThanTheBaseListLends) {
@@ -303,7 +309,7 @@ TEST(LevelPlan, MalformedRowsAreRefusedWithLineAndReason) {
     };
     for (const Case& c : {
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Grund\"", "\"Grund\" is not a tile value name"},
-             Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Lv10RotationTile\"", "no floor, jump, hazard or island mover"},
+             Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Second_MoverForwards\"", "no floor, jump, hazard or island mover"},
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Pickup\"", "must include Ground"},
              Case{"2, 1, generated, 20, 10, 0, 0, 0, 0, 0, Ground", "rows_max 10 is below rows_min 20"},
              Case{"2, 1, generated, 3, 10, 0, 0, 0, 0, 0, Ground", "rows_min 3 is outside"},

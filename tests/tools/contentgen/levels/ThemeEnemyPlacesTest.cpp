@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "contentgen/levels/JumpKinds.h"
 #include "contentgen/levels/LevelsStep.h"
 #include "engine/runtime/EnumNames.h"
 #include "level/TileVal.h"
@@ -24,8 +25,11 @@ fs::path DataRoot() {
     return root != nullptr ? fs::path(root) : fs::path(__FILE__).parent_path() / "../../../../data";
 }
 
-// The family a theme's own enemy is filed under, by its name.
+// The family a theme's own enemy is filed under, by its name (an enemy of any name, by its world).
 std::string FamilyOf(const std::string& name) {
+    if (game::TileReading::Of(static_cast<int32_t>(engine::ParseEnum<game::TileVal>(name))).themeWorld == 0) {
+        return "enemies of any name";
+    }
     if (name.find("Level50") != std::string::npos || name.find("Level52") != std::string::npos) {
         return "the packs of worlds 50 and 52";
     }
@@ -40,7 +44,7 @@ std::string FamilyOf(const std::string& name) {
 // has values placed.
 TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
     Context context(DataRoot(), fs::temp_directory_path() / "theme-enemies-unused");
-    const auto plans = ReadWorldPlans(*context.Data(kPlanFile));
+    const auto plans = ReadPlannedWorlds(context);
     const std::vector<int32_t> goals = GoalLengths(context);
     std::map<std::string, std::set<int32_t>> placedByFamily;
     std::map<std::string, std::set<int32_t>> worldsByFamily;
@@ -52,16 +56,22 @@ TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
                 for (int32_t lane = 0; lane < kLanes; ++lane) {
                     const int32_t value = values[row][static_cast<size_t>(lane)];
                     const game::TileReading& reading = game::TileReading::Of(value);
-                    if (reading.themeWorld == 0) {
+                    // World 40's hidden tiles stand in its shown stretches.
+                    if (!reading.ownCells || reading.shownByButton) {
                         continue;
                     }
                     const std::string name = engine::EnumToString(static_cast<game::TileVal>(value));
                     // The last world's raised rows hold the second-floor packs of worlds 50 and 52 too.
-                    EXPECT_TRUE(reading.themeWorld == plan.world || (reading.secondFloor && plan.world == kLastWorld))
+                    EXPECT_TRUE(reading.themeWorld == 0 || reading.themeWorld == plan.world ||
+                                (reading.secondFloor && plan.world == kLastWorld))
                         << name << " in world " << plan.world;
                     EXPECT_EQ(FloorsOf(values)[row][static_cast<size_t>(lane)], reading.secondFloor) << name;
-                    // A door stands on the spine, which its marks leave open.
-                    EXPECT_EQ(lane == kSpineLane, reading.gate) << name;
+                    // A door stands on the spine, which its marks leave open (and world 28's wall,
+                    // which its buttons open, stands there with them).
+                    const bool wall = value == static_cast<int32_t>(game::TileVal::EnemyLv28Wall2);
+                    // A floor among them (a bean, a falling ground) may stand anywhere the floors do.
+                    const bool floor = reading.kind == game::TileReading::Kind::Floor && !reading.gate;
+                    EXPECT_TRUE(floor || (lane == kSpineLane ? reading.gate || wall : !reading.gate)) << name;
                     if (reading.scenery) {
                         EXPECT_TRUE(lane == 0 || lane == kLanes - 1) << name << " on lane " << lane;
                     }
@@ -78,12 +88,12 @@ TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
     }
     std::map<std::string, int32_t> familySize;
     for (const game::TileReading& reading : game::TileReading::All()) {
-        if (reading.themeWorld > 0) {
+        if (reading.ownCells && !reading.shownByButton) {
             const std::string name = engine::EnumToString(static_cast<game::TileVal>(reading.value));
             ++familySize[FamilyOf(name) + (reading.secondFloor ? ", up on the second floor" : "")];
         }
         // World 40's hidden ones stand in its shown stretches, which the kinds add.
-        if (reading.themeWorld > 0 && reading.Placeable() && !reading.shownByButton) {
+        if (reading.ownCells && reading.Placeable() && !reading.shownByButton) {
             EXPECT_EQ(placed.count(reading.value), 1u) << engine::EnumToString(static_cast<game::TileVal>(reading.value));
         }
     }
@@ -96,7 +106,9 @@ TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
     }
     EXPECT_GE(placedByFamily["the later worlds' own enemies"].size(), 150u);
     EXPECT_EQ(worldsByFamily["the later worlds' own enemies"],
-              (std::set<int32_t>{20, 25, 26, 28, 30, 32, 34, 37, 40, 42, 44, 46}));
+              (std::set<int32_t>{9, 10, 20, 23, 25, 26, 28, 30, 32, 34, 37, 40, 42, 44, 46}));
+    EXPECT_EQ(worldsByFamily["enemies of any name"], (std::set<int32_t>{20, 23, 30, 34, 44, 50, 52, 53}));
+    EXPECT_EQ(worldsByFamily["enemies of any name, up on the second floor"], (std::set<int32_t>{50, 52, 53}));
     EXPECT_EQ(worldsByFamily["world 48's own"], (std::set<int32_t>{48}));
     EXPECT_EQ(worldsByFamily["the packs of worlds 50 and 52"], (std::set<int32_t>{50, 52}));
     EXPECT_EQ(worldsByFamily["the packs of worlds 50 and 52, up on the second floor"], (std::set<int32_t>{50, 52, 53}));

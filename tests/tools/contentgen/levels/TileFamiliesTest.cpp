@@ -80,7 +80,7 @@ const std::vector<Family>& Families() {
           V::EnemyLv40DownRotationTile, V::EnemyLv40DownJumpFromL1, V::EnemyLv40DownJumpFromR1,
           V::EnemyLv40DownJumpFromL2, V::EnemyLv40DownJumpFromR2},
          {40},
-         14},
+         19},
         {"world 44's net and hand", {V::BeanLv44_Net, V::BeanLv44_Hand}, {44}, 2},
         {"world 46's doors and clone ball", {V::EnemyLv46door, V::EnemyLv46door2, V::EnemyLv46door2MergeBall}, {46}, 3},
         {"world 48's flight", {V::BeanLv48Fly}, {48}, 1},
@@ -102,7 +102,59 @@ const std::vector<Family>& Families() {
          {V::SecondFloor_594_Laser, V::Second_EnemyDestroy3, V::Second_AirFallGround, V::Enemy_586_Level50GunlunLeft,
           V::Enemy_587_Level50GunlunRight},
          {50, 52, 53},
+         5},
+        // Enemies read by where they kill (their own cell, footprint and set-up's marks), in the worlds
+        // whose themes carry them.
+        {"world 10's jump boxes, leaning pieces, sign, towers and hammers",
+         {V::Lv10JumpFromL1, V::Lv10JumpFromR1, V::Lv10JumpFromL2, V::Lv10JumpFromR2, V::Lv10LeaningGeneralCube3,
+          V::Lv10LeaningEnemyRiser, V::Lv10Miracle, V::Lv10LeaningTower, V::Lv10CollapseTower, V::Lv10Tower,
+          V::LV10FallHammerL, V::Lv10FallHammerR},
+         {10, 40},
+         12},
+        {"floors that never kill",
+         {V::Lv10Roadup, V::Lv10RotationTile, V::EnemyLv40DownRotationTile, V::EnemyLv9TakeBack},
+         {9, 10, 40},
          4},
+        {"world 30's skeletons, ghost formations, bats and doors",
+         {V::EnemySkeletonL, V::EnemySkeletonR, V::EnemySkeleton1, V::EnemySkeleton2, V::EnemyGhostFormation1,
+          V::EnemyGhostFormation2, V::EnemyBatSwarm, V::EnemyDoorOpen, V::EnemyDoorClose},
+         {30},
+         9},
+        {"world 44's snakes, turning four-block and gate block",
+         {V::EnemyRetroSnaker01, V::EnemySnakerLeftMove, V::EnemySnakerRightMove, V::EnemyRotateFourBlock,
+          V::OneBlockInToOff, V::EnemySnakerCoiled01},
+         {44},
+         5},
+        {"world 34's cards, jingle door, cake men and fireworks",
+         {V::EnemyChrisCard_Spirit, V::EnemyChrisCard_GingerbreadMan, V::JingleDoor, V::CakeManToLeft,
+          V::CakeManToRight, V::Fireworks},
+         {34},
+         6},
+        {"world 20's break set",
+         {V::EnemyBigBean, V::EnemySmallBean, V::EnemyDestroy1Left, V::EnemyDestroy1Right, V::EnemyDestroy2Left,
+          V::EnemyDestroy2Right, V::EnemyDestroy3, V::EnemyExtendTile1, V::EnemyExtendTile2, V::EnemyExtendTile3,
+          V::EnemyExtendTile4, V::EnemyExtendFictitious},
+         {20},
+         12},
+        {"world 20's cubes and bee",
+         {V::EnemyBee, V::EnemyHalfround, V::EnemyCube3, V::EnemyCube6, V::EnemyCube9, V::EnemyCube4, V::EnemyCube5},
+         {20},
+         5},
+        {"world 23's poker pack",
+         {V::EnemyPokerTreeRight, V::EnemyPokerTreeLeft, V::EnemyLevel23TileDown, V::EnemyPoker1Lean,
+          V::EnemyTileWhite, V::EnemyPokerTree, V::EnemyPokerDoor},
+         {23},
+         7},
+        {"worlds 25, 26, 34 and 44's own",
+         {V::PickDownLv25Cube, V::PickDownLv25Cube1, V::EnemyLv26FirePlace, V::EnemyLv34Snow, V::ParticlesLv44Lihua},
+         {25, 26, 34, 44},
+         2},
+        {"the second floor's sliders, movers and falling grounds",
+         {V::Second_SliderLeft, V::Second_SliderRight, V::Second_MoverForwards, V::Second_MoverAutoForwards,
+          V::Second_EnemyFloaterAirFallGround, V::Second_AirFallGround},
+         {50, 52, 53},
+         2},
+        {"world 48's clocks", {V::Enemy_578_Level48ClockLeft, V::Enemy_579_Level48ClockRight}, {48}, 0},
     };
     return families;
 }
@@ -161,6 +213,13 @@ TEST_F(GeneratedWorlds, EachFamilyIsPlacedInTheWorldsThatCarryIt) {
         placed += WorldsHolding(reading.value).empty() ? 0 : 1;
     }
     std::cout << "distinct tile values placed: " << placed << " of " << game::TileReading::All().size() << "\n";
+    std::cout << "left out:\n";
+    for (const game::TileReading& reading : game::TileReading::All()) {
+        if (WorldsHolding(reading.value).empty()) {
+            std::cout << "  " << reading.value << " " << engine::EnumToString(static_cast<V>(reading.value)) << ": "
+                      << reading.notPlaceable << "\n";
+        }
+    }
     for (const Family& family : Families()) {
         size_t count = 0;
         std::cout << family.name << ":\n";
