@@ -4,6 +4,7 @@
 #include "ReachTower.h"
 #include "ReachBallPage.h"
 #include "ReachDays.h"
+#include "ReachShare.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -152,13 +153,28 @@ std::vector<std::string> Buttons(engine::GameObject* root) {
     return buttons;
 }
 
-void Tap(game::HeadlessRun& run, engine::GameObject& object) {
+namespace {
+
+// A tap through the touch driver on the object's screen point, `after` called after each frame it steps.
+template <class After>
+void TapStepping(game::HeadlessRun& run, engine::GameObject& object, After after) {
     engine::UICamera* ui = Camera();
     if (ui == nullptr) {
         return;
     }
-    engine::UITouchDriver driver([&run] { run.StepFrame(); }, 1.0f / static_cast<float>(run.FramesFor(1.0f)));
+    engine::UITouchDriver driver(
+        [&] {
+            run.StepFrame();
+            after();
+        },
+        1.0f / static_cast<float>(run.FramesFor(1.0f)));
     driver.Tap(engine::UITouchDriver::ScreenPointOf(object, *ui));
+}
+
+}  // namespace
+
+void Tap(game::HeadlessRun& run, engine::GameObject& object) {
+    TapStepping(run, object, [] {});
 }
 
 engine::GameObject* Shown(std::string_view page, const char* name) {
@@ -178,6 +194,13 @@ void FingerTap(game::HeadlessRun& run, engine::GameObject& object) {
     run.LiftPilot();
     run.SetPilotActive(false);
     Tap(run, object);
+    run.SetPilotActive(true);
+}
+
+void FingerTap(game::HeadlessRun& run, const Watch& watch, engine::GameObject& object) {
+    run.LiftPilot();
+    run.SetPilotActive(false);
+    TapStepping(run, object, [&watch] { watch.frame(); });
     run.SetPilotActive(true);
 }
 
@@ -584,6 +607,7 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     PlayRun(run, watch, {0, 1.0f, false, false}, problems);
     PlayRun(run, watch, {10, 0.0f, false, false}, problems);
     PlayRun(run, watch, {11, 1.0f, false, false}, problems);
+    ShareResults(run, watch, problems);
     // Offline at the lowest quality: the revive offers without a video, the crown level again.
     LoadAds(false);
     ChooseQuality(run, watch, game::DeviceQuality::Pour);

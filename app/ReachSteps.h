@@ -46,6 +46,8 @@ engine::GameObject* Shown(std::string_view page, const char* name);
 
 // A tap as a finger makes it on the object's point, the pilot's own finger off the screen.
 void FingerTap(game::HeadlessRun& run, engine::GameObject& object);
+// The same with each frame the tap takes judged (what shows only for a frame or two after it).
+void FingerTap(game::HeadlessRun& run, const Watch& watch, engine::GameObject& object);
 
 // A finger put on the object and moved by `pixels` over a dozen frames, each judged, then lifted.
 void DragFinger(game::HeadlessRun& run, const Watch& watch, engine::GameObject& object, engine::Vector2 pixels);
