@@ -5,6 +5,7 @@
 #include "ReachBallPage.h"
 #include "ReachDays.h"
 #include "ReachShare.h"
+#include "ReachDownload.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "engine/runtime/Parse.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UISprite.h"
@@ -190,18 +192,30 @@ engine::GameObject* Shown(std::string_view page, const char* name) {
     return nullptr;
 }
 
-void FingerTap(game::HeadlessRun& run, engine::GameObject& object) {
+namespace {
+
+// The pilot's finger lifted for a frame first: a finger still down would make the tap a move of it.
+template <class After>
+void LiftedTap(game::HeadlessRun& run, engine::GameObject& object, After after) {
     run.LiftPilot();
     run.SetPilotActive(false);
-    Tap(run, object);
+    const engine::Ref<engine::GameObject> aimedAt(&object);  // the frame may close its page
+    run.StepFrame();
+    after();
+    if (aimedAt) {
+        TapStepping(run, object, after);
+    }
     run.SetPilotActive(true);
 }
 
+}  // namespace
+
+void FingerTap(game::HeadlessRun& run, engine::GameObject& object) {
+    LiftedTap(run, object, [] {});
+}
+
 void FingerTap(game::HeadlessRun& run, const Watch& watch, engine::GameObject& object) {
-    run.LiftPilot();
-    run.SetPilotActive(false);
-    TapStepping(run, object, [&watch] { watch.frame(); });
-    run.SetPilotActive(true);
+    LiftedTap(run, object, [&watch] { watch.frame(); });
 }
 
 void DragFinger(game::HeadlessRun& run, const Watch& watch, engine::GameObject& object, engine::Vector2 pixels) {
@@ -608,6 +622,7 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     PlayRun(run, watch, {10, 0.0f, false, false}, problems);
     PlayRun(run, watch, {11, 1.0f, false, false}, problems);
     ShareResults(run, watch, problems);
+    ShowDownloadWindow(run, watch, problems);
     // Offline at the lowest quality: the revive offers without a video, the crown level again.
     LoadAds(false);
     ChooseQuality(run, watch, game::DeviceQuality::Pour);
