@@ -6,6 +6,8 @@
 #include "ReachDays.h"
 #include "ReachShare.h"
 #include "ReachDownload.h"
+#include "ReachPause.h"
+#include "ReachShieldBall.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -342,6 +344,18 @@ void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const st
     watch.frame();
 }
 
+void BackToHome(game::HeadlessRun& run, const Watch& watch) {
+    constexpr const char* kHome = "LoginViewModule";
+    if (!Views().IsViewOpen(kHome)) {
+        Views().OpenView(kHome);
+        Step(run, watch, 1.0f);
+    }
+    for (int32_t press = 0; press < 3 && OpenPages() != std::set<std::string>{kHome}; ++press) {
+        run.PressEscape();
+        Step(run, watch, 1.0f);
+    }
+}
+
 namespace {
 
 // Pages of a run and of its end: a player taps them only there, so the runs below tap them.
@@ -623,6 +637,7 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     PlayRun(run, watch, {11, 1.0f, false, false}, problems);
     ShareResults(run, watch, problems);
     ShowDownloadWindow(run, watch, problems);
+    PauseAndLeaveARun(run, watch, problems);
     // Offline at the lowest quality: the revive offers without a video, the crown level again.
     LoadAds(false);
     ChooseQuality(run, watch, game::DeviceQuality::Pour);
@@ -648,6 +663,7 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     // The ball page with a ball short of fragments, one they unlock, and balls owned (before the
     // tower, whose floors give fragments).
     ShowBallPages(run, watch, problems);
+    PlayTheShieldBall(run, watch, problems);
     // The climbing tower climbed to its top: each floor empty, part done and full, its gifts.
     ClimbTheTower(run, watch, problems);
     bench::ReturnToMenu(run);

@@ -188,15 +188,7 @@ bool OpenFromShop(game::HeadlessRun& run, const Watch& watch) {
         if (!bench::MenuReady()) {
             bench::ReturnToMenu(run);
         }
-        if (!Views().IsViewOpen(kHome)) {
-            Views().OpenView(kHome);  // the home page, as the ready menu shows it
-            Step(run, watch, 1.0f);
-        }
-        // A page the menu came back on (the level sets after a run) left by the back key.
-        for (int32_t press = 0; press < 3 && OpenPages() != std::set<std::string>{kHome}; ++press) {
-            run.PressEscape();
-            Step(run, watch, 1.0f);
-        }
+        BackToHome(run, watch);
         // The home tab first: the bar opens the shop only from another tab.
         if (TapShown(run, kHome, "HomeButton")) {
             Step(run, watch, 0.5f);

@@ -76,6 +76,10 @@ bool RunComes(game::HeadlessRun& run, const Watch& watch);
 // have one, a run it started played out.
 void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const std::string& tapped, const Watch& watch);
 
+// The home page alone, as the ready menu shows it: a page the menu came back on (the level sets
+// after a run) left by the back key.
+void BackToHome(game::HeadlessRun& run, const Watch& watch);
+
 struct Plan {
     int32_t level = 1;   // entered from the menu; 0: the level the last run's result pages lead to
     float skill = 1.0f;  // low: it misses crowns, pickups, holes and enemies
