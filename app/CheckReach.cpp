@@ -8,6 +8,7 @@
 #include "ReachDownload.h"
 #include "ReachPause.h"
 #include "ReachShieldBall.h"
+#include "ReachEveryBall.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -664,6 +665,7 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     // tower, whose floors give fragments).
     ShowBallPages(run, watch, problems);
     PlayTheShieldBall(run, watch, problems);
+    ShowEveryBall(run, watch, problems);
     // The climbing tower climbed to its top: each floor empty, part done and full, its gifts.
     ClimbTheTower(run, watch, problems);
     bench::ReturnToMenu(run);
