@@ -345,6 +345,30 @@ void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const st
     watch.frame();
 }
 
+bool EnterReady(game::HeadlessRun& run, const Watch& watch, int32_t level) {
+    if (!bench::ReturnToMenu(run)) {
+        return false;
+    }
+    game::UnlockDataModule::SetLockState(level, game::UnlockDataModule::eLockState::UNLOCK);
+    run.ResetResult();
+    run.SetLevel(level);
+    run.LiftPilot();
+    run.SetPilotActive(false);
+    run.Launch();
+    const auto ready = [] {
+        engine::GameObject* handle = Shown("MainViewModule", "Icon_Defaultball");
+        return InRun() && game::GameManager::runReady && !game::GameManager::GameStarted && handle != nullptr &&
+               Touchable(*handle);
+    };
+    for (int32_t frame = 0; frame < run.FramesFor(10.0f) && !ready(); ++frame) {
+        run.StepFrame();
+        watch.frame();
+    }
+    AnswerDialogs(run, watch);
+    run.SetPilotActive(false);  // a tap gives the pilot its finger back
+    return ready();
+}
+
 void BackToHome(game::HeadlessRun& run, const Watch& watch) {
     constexpr const char* kHome = "LoginViewModule";
     if (!Views().IsViewOpen(kHome)) {

@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "framework/ViewModuleManager.h"
-#include "level/UnlockDataModule.h"
 #include "run/GameManager.h"
 #include "startup/HeadlessRun.h"
 
@@ -38,22 +37,16 @@ bool PauseMenuShown() {
 void PauseAndLeaveARun(game::HeadlessRun& run, const Watch& watch, std::vector<std::string>& problems) {
     std::set<Seen> seen;
     std::set<std::string> counts;  // the count-down's figures
-    if (bench::ReturnToMenu(run)) {
-        game::UnlockDataModule::SetLockState(kLevel, game::UnlockDataModule::eLockState::UNLOCK);
-        run.SetPilot(1.0f, false);
-        run.ResetResult();
-        run.SetLevel(kLevel);
-        run.Launch();
-        for (int32_t frame = 0; frame < run.FramesFor(10.0f) && !game::GameManager::runReady; ++frame) {
-            run.StepFrame();
-            watch.frame();
-        }
-        AnswerDialogs(run, watch);
+    run.SetPilot(1.0f, false);
+    if (EnterReady(run, watch, kLevel)) {
+        run.SetPilotActive(true);  // the pilot's press starts the run
         for (int32_t frame = 0; frame < run.FramesFor(10.0f) && !game::GameManager::GameStarted; ++frame) {
             run.StepFrame();
             watch.frame();
         }
         Step(run, watch, 3.0f);
+    } else {
+        problems.push_back("reach: level " + std::to_string(kLevel) + " entered to be paused did not get ready");
     }
     if (game::GameManager::GameStarted && !game::GameManager::GameOver) {
         run.PressEscape();

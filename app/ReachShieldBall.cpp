@@ -9,7 +9,6 @@
 #include "ball/BallManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "level/UnlockDataModule.h"
 #include "run/GameManager.h"
 #include "startup/HeadlessRun.h"
 
@@ -32,40 +31,12 @@ bool ShieldShown() {
     return false;
 }
 
-// A level entered from the menu and waited for until it is ready to start with the strip's handle
-// to tap, the pilot's finger
-// off the screen so that it does not start it yet (the flags of the run before stay up until
-// the next run is set up). The pilot's finger is left off.
-bool EnterLevel(game::HeadlessRun& run, const Watch& watch, int32_t level) {
-    if (!bench::ReturnToMenu(run)) {
-        return false;
-    }
-    game::UnlockDataModule::SetLockState(level, game::UnlockDataModule::eLockState::UNLOCK);
-    run.ResetResult();
-    run.SetLevel(level);
-    run.LiftPilot();
-    run.SetPilotActive(false);
-    run.Launch();
-    const auto ready = [] {
-        engine::GameObject* handle = Shown("MainViewModule", "Icon_Defaultball");
-        return InRun() && game::GameManager::runReady && !game::GameManager::GameStarted && handle != nullptr &&
-               Touchable(*handle);
-    };
-    for (int32_t frame = 0; frame < run.FramesFor(10.0f) && !ready(); ++frame) {
-        run.StepFrame();
-        watch.frame();
-    }
-    AnswerDialogs(run, watch);
-    run.SetPilotActive(false);  // a tap gives the pilot its finger back
-    return ready();
-}
-
 }  // namespace
 
 void PlayTheShieldBall(game::HeadlessRun& run, const Watch& watch, std::vector<std::string>& problems) {
     const game::BallType before = game::BallManager::Get().m_currentBallType;
     run.SetPilot(1.0f, false);
-    if (!EnterLevel(run, watch, kLevel)) {
+    if (!EnterReady(run, watch, kLevel)) {
         problems.push_back("reach: level " + std::to_string(kLevel) + " entered for the shield ball did not get ready");
         return;
     }
@@ -100,7 +71,7 @@ void PlayTheShieldBall(game::HeadlessRun& run, const Watch& watch, std::vector<s
         problems.push_back("reach: the shield ball played in a run never showed its shield");
     }
     // The ball in use before, picked again in the next run's strip.
-    if (before != game::BallType::ShieldBall && EnterLevel(run, watch, kLevel)) {
+    if (before != game::BallType::ShieldBall && EnterReady(run, watch, kLevel)) {
         if (before == game::BallType::DefaultBall) {
             TapShown(run, "MainViewModule", "Icon_Defaultball");
             run.SetPilotActive(false);

@@ -76,6 +76,12 @@ bool RunComes(game::HeadlessRun& run, const Watch& watch);
 // have one, a run it started played out.
 void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const std::string& tapped, const Watch& watch);
 
+// A level entered from the menu (unlocked first) and waited for until it is ready to start with
+// the ball strip's handle to tap, the pilot's finger off the screen so that it does not start it
+// yet (the flags of the run before stay up until the next run is set up). The pilot's finger is
+// left off; false when the level did not get ready.
+bool EnterReady(game::HeadlessRun& run, const Watch& watch, int32_t level);
+
 // The home page alone, as the ready menu shows it: a page the menu came back on (the level sets
 // after a run) left by the back key.
 void BackToHome(game::HeadlessRun& run, const Watch& watch);
