@@ -54,11 +54,11 @@ void PlayTheShieldBall(game::HeadlessRun& run, const Watch& watch, std::vector<s
             return;
         }
         rolled = rolled || game::BallManager::Get().m_currentBallType == game::BallType::ShieldBall;
-        if (!shielded && ShieldShown()) {
+        // Half a second into the roll: past the press that shows or hides the shield.
+        if (++frames == 30 && ShieldShown()) {
             shielded = true;
-            watch.look();
         }
-        if (++frames % 30 == 0) {
+        if (frames % 30 == 0) {
             watch.look();
         }
     });
