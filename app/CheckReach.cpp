@@ -4,6 +4,11 @@
 #include "ReachTower.h"
 #include "ReachBallPage.h"
 #include "ReachDays.h"
+#include "ReachShare.h"
+#include "ReachDownload.h"
+#include "ReachPause.h"
+#include "ReachShieldBall.h"
+#include "ReachEveryBall.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +22,7 @@
 #include "engine/runtime/Parse.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UISprite.h"
@@ -153,13 +159,28 @@ std::vector<std::string> Buttons(engine::GameObject* root) {
     return buttons;
 }
 
-void Tap(game::HeadlessRun& run, engine::GameObject& object) {
+namespace {
+
+// A tap through the touch driver on the object's screen point, `after` called after each frame it steps.
+template <class After>
+void TapStepping(game::HeadlessRun& run, engine::GameObject& object, After after) {
     engine::UICamera* ui = Camera();
     if (ui == nullptr) {
         return;
     }
-    engine::UITouchDriver driver([&run] { run.StepFrame(); }, 1.0f / static_cast<float>(run.FramesFor(1.0f)));
+    engine::UITouchDriver driver(
+        [&] {
+            run.StepFrame();
+            after();
+        },
+        1.0f / static_cast<float>(run.FramesFor(1.0f)));
     driver.Tap(engine::UITouchDriver::ScreenPointOf(object, *ui));
+}
+
+}  // namespace
+
+void Tap(game::HeadlessRun& run, engine::GameObject& object) {
+    TapStepping(run, object, [] {});
 }
 
 engine::GameObject* Shown(std::string_view page, const char* name) {
@@ -175,11 +196,30 @@ engine::GameObject* Shown(std::string_view page, const char* name) {
     return nullptr;
 }
 
-void FingerTap(game::HeadlessRun& run, engine::GameObject& object) {
+namespace {
+
+// The pilot's finger lifted for a frame first: a finger still down would make the tap a move of it.
+template <class After>
+void LiftedTap(game::HeadlessRun& run, engine::GameObject& object, After after) {
     run.LiftPilot();
     run.SetPilotActive(false);
-    Tap(run, object);
+    const engine::Ref<engine::GameObject> aimedAt(&object);  // the frame may close its page
+    run.StepFrame();
+    after();
+    if (aimedAt) {
+        TapStepping(run, object, after);
+    }
     run.SetPilotActive(true);
+}
+
+}  // namespace
+
+void FingerTap(game::HeadlessRun& run, engine::GameObject& object) {
+    LiftedTap(run, object, [] {});
+}
+
+void FingerTap(game::HeadlessRun& run, const Watch& watch, engine::GameObject& object) {
+    LiftedTap(run, object, [&watch] { watch.frame(); });
 }
 
 void DragFinger(game::HeadlessRun& run, const Watch& watch, engine::GameObject& object, engine::Vector2 pixels) {
@@ -304,6 +344,42 @@ void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const st
         Views().OpenView("LoginViewModule");  // the home page a tap left, as the menu shows it again
     }
     watch.frame();
+}
+
+bool EnterReady(game::HeadlessRun& run, const Watch& watch, int32_t level) {
+    if (!bench::ReturnToMenu(run)) {
+        return false;
+    }
+    game::UnlockDataModule::SetLockState(level, game::UnlockDataModule::eLockState::UNLOCK);
+    run.ResetResult();
+    run.SetLevel(level);
+    run.LiftPilot();
+    run.SetPilotActive(false);
+    run.Launch();
+    const auto ready = [] {
+        engine::GameObject* handle = Shown("MainViewModule", "Icon_Defaultball");
+        return InRun() && game::GameManager::runReady && !game::GameManager::GameStarted && handle != nullptr &&
+               Touchable(*handle);
+    };
+    for (int32_t frame = 0; frame < run.FramesFor(10.0f) && !ready(); ++frame) {
+        run.StepFrame();
+        watch.frame();
+    }
+    AnswerDialogs(run, watch);
+    run.SetPilotActive(false);  // a tap gives the pilot its finger back
+    return ready();
+}
+
+void BackToHome(game::HeadlessRun& run, const Watch& watch) {
+    constexpr const char* kHome = "LoginViewModule";
+    if (!Views().IsViewOpen(kHome)) {
+        Views().OpenView(kHome);
+        Step(run, watch, 1.0f);
+    }
+    for (int32_t press = 0; press < 3 && OpenPages() != std::set<std::string>{kHome}; ++press) {
+        run.PressEscape();
+        Step(run, watch, 1.0f);
+    }
 }
 
 namespace {
@@ -585,6 +661,9 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     PlayRun(run, watch, {0, 1.0f, false, false}, problems);
     PlayRun(run, watch, {10, 0.0f, false, false}, problems);
     PlayRun(run, watch, {11, 1.0f, false, false}, problems);
+    ShareResults(run, watch, problems);
+    ShowDownloadWindow(run, watch, problems);
+    PauseAndLeaveARun(run, watch, problems);
     // Offline at the lowest quality: the revive offers without a video, the crown level again.
     LoadAds(false);
     ChooseQuality(run, watch, game::DeviceQuality::Pour);
@@ -610,6 +689,8 @@ void PlayAsPlayers(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     // The ball page with a ball short of fragments, one they unlock, and balls owned (before the
     // tower, whose floors give fragments).
     ShowBallPages(run, watch, problems);
+    PlayTheShieldBall(run, watch, problems);
+    ShowEveryBall(run, watch, problems);
     // The climbing tower climbed to its top: each floor empty, part done and full, its gifts.
     ClimbTheTower(run, watch, problems);
     bench::ReturnToMenu(run);

@@ -145,6 +145,12 @@ std::optional<Mode> ModeOf(const Look& look) {
     return std::nullopt;
 }
 
+// The mode and what the page shows in it, as a player reads it.
+std::string Said(Mode mode, const Look& look) {
+    return std::string(kModeNames[static_cast<int32_t>(mode)]) + " (" + look.title + ", bar \"" + look.progress + "\", " +
+           (look.locked ? std::string("locked button") : "button \"" + look.caption + "\"") + ", cell " + look.mark + ")";
+}
+
 // What the page showed in each mode, the first time.
 std::map<Mode, Look>& Seen() {
     static std::map<Mode, Look> seen;
@@ -178,9 +184,9 @@ bool ScrollTo(game::HeadlessRun& run, const Watch& watch, engine::GameObject* li
     return row != nullptr && Touchable(*row);
 }
 
-// The ball page opened as from the menu a player opens it: the home page's shop tab, the shop's
-// row of the featured ball.
-bool OpenFromShop(game::HeadlessRun& run, const Watch& watch) {
+}  // namespace
+
+bool OpenBallPage(game::HeadlessRun& run, const Watch& watch) {
     if (Views().IsViewOpen(kPage)) {
         return true;
     }
@@ -188,15 +194,7 @@ bool OpenFromShop(game::HeadlessRun& run, const Watch& watch) {
         if (!bench::MenuReady()) {
             bench::ReturnToMenu(run);
         }
-        if (!Views().IsViewOpen(kHome)) {
-            Views().OpenView(kHome);  // the home page, as the ready menu shows it
-            Step(run, watch, 1.0f);
-        }
-        // A page the menu came back on (the level sets after a run) left by the back key.
-        for (int32_t press = 0; press < 3 && OpenPages() != std::set<std::string>{kHome}; ++press) {
-            run.PressEscape();
-            Step(run, watch, 1.0f);
-        }
+        BackToHome(run, watch);
         // The home tab first: the bar opens the shop only from another tab.
         if (TapShown(run, kHome, "HomeButton")) {
             Step(run, watch, 0.5f);
@@ -214,8 +212,7 @@ bool OpenFromShop(game::HeadlessRun& run, const Watch& watch) {
     return Views().IsViewOpen(kPage);
 }
 
-// The ball page closed and the shop left by the home tab, as a player goes back.
-void LeaveShop(game::HeadlessRun& run, const Watch& watch) {
+void LeaveBallPage(game::HeadlessRun& run, const Watch& watch) {
     if (Views().IsViewOpen(kPage) && TapShown(run, kPage, "close")) {
         Step(run, watch, 0.5f);
     }
@@ -227,13 +224,24 @@ void LeaveShop(game::HeadlessRun& run, const Watch& watch) {
     Step(run, watch, 0.5f);
 }
 
+namespace {
+
 engine::GameObject* CellOf(BallType ball) {
     return Shown(kPage, std::string(engine::EnumToString(ball)).c_str());
 }
 
-// The strip dragged by the cells a player sees until `ball` stands in the middle; the bar's
-// count-up after it waited out.
-bool DragTo(game::HeadlessRun& run, const Watch& watch, BallType ball) {
+}  // namespace
+
+std::optional<std::string> BallPageShows() {
+    const Look look = Read();
+    const std::optional<Mode> mode = ModeOf(look);
+    if (!mode || look.title.empty()) {
+        return std::nullopt;
+    }
+    return Said(*mode, look);
+}
+
+bool DragBallPageTo(game::HeadlessRun& run, const Watch& watch, BallType ball) {
     engine::UICamera* ui = engine::UITouchDriver::CameraOf(Views().GetRoot());
     for (int32_t drag = 0; drag < 8 && ui != nullptr && Store().GetTargetBallType() != ball; ++drag) {
         engine::GameObject* middle = CellOf(Store().GetTargetBallType());
@@ -255,9 +263,11 @@ bool DragTo(game::HeadlessRun& run, const Watch& watch, BallType ball) {
     return Store().GetTargetBallType() == ball;
 }
 
+namespace {
+
 // The page open with `ball` in the middle in `mode`, reached as a player gets there.
 bool Reach(game::HeadlessRun& run, const Watch& watch, BallType ball, Mode mode) {
-    if (!OpenFromShop(run, watch) || !DragTo(run, watch, ball)) {
+    if (!OpenBallPage(run, watch) || !DragBallPageTo(run, watch, ball)) {
         return false;
     }
     const Look look = Read();
@@ -390,7 +400,7 @@ void UseUpTrials(game::HeadlessRun& run, const Watch& watch) {
         return;
     }
     Step(run, watch, 0.5f);
-    LeaveShop(run, watch);
+    LeaveBallPage(run, watch);
     int32_t runs = 0;
     for (; runs < 4 && !Locked(*trial); ++runs) {
         PlayWithBallInUse(run, watch, true);  // each death uses a trial
@@ -410,7 +420,7 @@ void ShowBallPages(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     if (const std::optional<BallType> ball = LockedBall(false)) {
         TapEachButton(run, watch, *ball, Mode::TooFew);
     }
-    LeaveShop(run, watch);
+    LeaveBallPage(run, watch);
     if (!LockedBall(true)) {
         PlayWithBallInUse(run, watch, false);
         if (!CollectWaitingFragments(run, watch)) {
@@ -427,13 +437,11 @@ void ShowBallPages(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     }
     const BallType other = before != ballInUse() && !Locked(before) ? before : BallType::DefaultBall;
     TapEachButton(run, watch, other, Mode::NotInUse);
-    LeaveShop(run, watch);
+    LeaveBallPage(run, watch);
     bench::ReturnToMenu(run);
     std::string shown;
     for (const auto& [mode, look] : Seen()) {
-        shown += std::string(shown.empty() ? " " : "; ") + kModeNames[static_cast<int32_t>(mode)] + " (" + look.title + ", bar \"" + look.progress +
-                 "\", " + (look.locked ? std::string("locked button") : "button \"" + look.caption + "\"") + ", cell " +
-                 look.mark + ")";
+        shown += std::string(shown.empty() ? " " : "; ") + Said(mode, look);
     }
     std::printf("reach: the ball page showed a ball%s\n", shown.c_str());
     for (const Mode mode : {Mode::TooFew, Mode::Enough, Mode::InUse, Mode::NotInUse}) {  // a trial only where one is used up

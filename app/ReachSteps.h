@@ -46,6 +46,8 @@ engine::GameObject* Shown(std::string_view page, const char* name);
 
 // A tap as a finger makes it on the object's point, the pilot's own finger off the screen.
 void FingerTap(game::HeadlessRun& run, engine::GameObject& object);
+// The same with each frame the tap takes judged (what shows only for a frame or two after it).
+void FingerTap(game::HeadlessRun& run, const Watch& watch, engine::GameObject& object);
 
 // A finger put on the object and moved by `pixels` over a dozen frames, each judged, then lifted.
 void DragFinger(game::HeadlessRun& run, const Watch& watch, engine::GameObject& object, engine::Vector2 pixels);
@@ -73,6 +75,16 @@ bool RunComes(game::HeadlessRun& run, const Watch& watch);
 // What a tap opened, left: pages opened since `before` closed by their own way out where they
 // have one, a run it started played out.
 void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const std::string& tapped, const Watch& watch);
+
+// A level entered from the menu (unlocked first) and waited for until it is ready to start with
+// the ball strip's handle to tap, the pilot's finger off the screen so that it does not start it
+// yet (the flags of the run before stay up until the next run is set up). The pilot's finger is
+// left off; false when the level did not get ready.
+bool EnterReady(game::HeadlessRun& run, const Watch& watch, int32_t level);
+
+// The home page alone, as the ready menu shows it: a page the menu came back on (the level sets
+// after a run) left by the back key.
+void BackToHome(game::HeadlessRun& run, const Watch& watch);
 
 struct Plan {
     int32_t level = 1;   // entered from the menu; 0: the level the last run's result pages lead to
