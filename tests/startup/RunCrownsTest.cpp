@@ -75,17 +75,27 @@ TEST_F(HeadlessRunTest, ACrownLevelDealsItsCrownsAndBoxesAndItsCrownsReachTheHud
             first = k;
         }
     }
+    // Each place the run meets takes the sequence's next slot, none twice; a run that meets all
+    // ten shows the whole sequence. How many it meets depends on the segments it is dealt.
     int32_t crowns = 0;
     int32_t boxes = 0;
     int32_t empty = 0;
+    int32_t met = 0;
     for (size_t k = first; k < dealt.size() && dealt[k].first < 10; ++k) {
+        EXPECT_EQ(dealt[k].first, met) << "the crown place " << k - first << " of the run";
+        ++met;
         crowns += dealt[k].second == CrownType::CROWN ? 1 : 0;
         boxes += dealt[k].second == CrownType::BOX ? 1 : 0;
         empty += dealt[k].second == CrownType::NOTHING ? 1 : 0;
     }
-    EXPECT_EQ(crowns, 3);
-    EXPECT_EQ(boxes, 2);
-    EXPECT_EQ(empty, 5);
+    EXPECT_GE(met, 5);
+    EXPECT_LE(crowns, 3);
+    EXPECT_LE(boxes, 2);
+    if (met == 10) {
+        EXPECT_EQ(crowns, 3);
+        EXPECT_EQ(boxes, 2);
+        EXPECT_EQ(empty, 5);
+    }
 
     EXPECT_GT(result.crowns, 0);
     EXPECT_EQ(result.hudCrowns, std::to_string(result.crowns));
