@@ -12,6 +12,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/scene/Transform.h"
 #include "framework/ViewModuleManager.h"
+#include "persistence/SafePrefs.h"
 #include "run/LivesManager.h"
 #include "run/RunTuning.h"
 
@@ -30,11 +31,13 @@ void StartALongRecharge(engine::DateTime now) {
 }
 
 // A recharge still running when a video or a purchase gave lives grants nothing at the next menu
-// load; once the lives are gone again, the menu load grants the recharge's lives.
+// load, nor in a player's first session; once the lives are gone again, the menu load grants the
+// recharge's lives.
 TEST_F(HeadlessRunTest, TheMenuLoadGrantsARechargeOnlyToAPlayerOutOfLives) {
     ASSERT_TRUE(booted);
     ASSERT_TRUE(InMenu());
     const int32_t before = game::LivesManager::LivesLeft();
+    const int32_t menuStarts = game::SafePrefs::GetInt("MMIFSESSPLAY", 0);
     game::PropUtil::Set_Ball(0);
     StartALongRecharge(run->CalendarNow());
     game::PropUtil::Set_Ball(3);  // a video's lives
@@ -42,6 +45,15 @@ TEST_F(HeadlessRunTest, TheMenuLoadGrantsARechargeOnlyToAPlayerOutOfLives) {
     ASSERT_TRUE(GameManager::GameStarted);
     LeaveLevel();
     EXPECT_LE(game::LivesManager::LivesLeft(), 3);
+
+    PlayLevel(1);
+    ASSERT_TRUE(GameManager::GameStarted);
+    game::PropUtil::Set_Ball(0);
+    game::SafePrefs::SetInt("MMIFSESSPLAY", 0);  // as in the first session
+    LeaveLevel();
+    EXPECT_EQ(game::LivesManager::LivesLeft(), 0);
+    game::SafePrefs::SetInt("MMIFSESSPLAY", menuStarts);
+    game::PropUtil::Set_Ball(3);
 
     PlayLevel(1);
     ASSERT_TRUE(GameManager::GameStarted);
