@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "WorldPlay.h"
@@ -46,12 +47,17 @@ std::string Answer(const nlohmann::json& resCode, const char* version, const cha
         .dump();
 }
 
+constexpr const char* kAccepted = "SPRING-2027";
+constexpr const char* kSpaced = " REDEEM \"REFUSED\"&c=1 ";  // spaces, quotes and an ampersand: refused
+
 // The redeem service: each code it knows has its own answer, given after the pause a slow line
-// makes (so the busy page shows before it comes). It counts the requests that reached it.
+// makes (so the busy page shows before it comes). It counts the requests that reached it and
+// keeps the last code read from one.
 class Service {
 public:
     Service() {
-        answers_ = {{"REDEEMPROPS", Answer("0", game::RedeemViewModule::protocolVersion, "1")},
+        answers_ = {{kAccepted, Answer("0", game::RedeemViewModule::protocolVersion, "1")},
+                    {kSpaced, Answer("0", game::RedeemViewModule::protocolVersion, "0")},
                     {"REDEEMREFUSED", Answer("0", game::RedeemViewModule::protocolVersion, "0")},
                     {"REDEEMFAILED", Answer(1, game::RedeemViewModule::protocolVersion, "1")},
                     {"REDEEMOLDPROTOCOL", Answer("0", "200026", "1")},
@@ -63,6 +69,11 @@ public:
             try {
                 code = nlohmann::json::parse(req.get_param_value("data")).at("c").get<std::string>();
             } catch (const std::exception&) {
+                code = "(no code could be read)";
+            }
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                arrived_ = code;
             }
             const auto found = answers_.find(code);
             if (req.get_param_value("protocol_ver") != game::RedeemViewModule::protocolVersion || found == answers_.end()) {
@@ -74,12 +85,18 @@ public:
         server_.Start();
     }
     int32_t requests() const { return requests_; }
+    std::string arrived() const {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return arrived_;
+    }
     std::string host() const { return server_.Url(""); }
     void Stop() { server_.Stop(); }  // the address then answers nothing
 
 private:
     std::map<std::string, std::string> answers_;
     std::atomic<int32_t> requests_{0};
+    mutable std::mutex mutex_;
+    std::string arrived_;
     engine::testing::TestHttpsServer server_;
 };
 
@@ -254,9 +271,10 @@ void ShowRedeemAnswers(game::HeadlessRun& run, const Watch& watch, std::vector<s
         constexpr Outcome kClosedEmpty{true, 1, true, false, false, false, false};
         constexpr Outcome kUnsent{true, 0, false, false, true, false, false};
         const std::vector<Case> cases = {
-            {"offline", "REDEEMPROPS", {true, 0, false, false, true, true, false}},
-            {"other characters", "REDEEM PROPS&c=1", kUnsent},
-            {"accepted", "REDEEMPROPS", kGranted},
+            {"offline", kAccepted, {true, 0, false, false, true, true, false}},
+            {"empty", "", kUnsent},
+            {"accepted", kAccepted, kGranted},
+            {"spaced and quoted", kSpaced, kClosedEmpty},
             {"refused", "REDEEMREFUSED", kClosedEmpty},
             {"failed", "REDEEMFAILED", kClosedEmpty},
             {"another protocol", "REDEEMOLDPROTOCOL", kClosedEmpty},
@@ -280,6 +298,10 @@ void ShowRedeemAnswers(game::HeadlessRun& run, const Watch& watch, std::vector<s
             if (!(seen == c.expected)) {
                 problems.push_back("reach: the redeem page's " + what + " code: " + seen.Said() + ", where it should be " +
                                    c.expected.Said());
+            }
+            if (seen.sent > 0 && service.arrived() != c.code) {
+                problems.push_back("reach: the redeem page's " + what + " code \"" + c.code +
+                                   "\" reached the service as \"" + service.arrived() + "\"");
             }
             if (Views().IsViewOpen(kDialog)) {
                 TapShown(run, kDialog, "yesButton");

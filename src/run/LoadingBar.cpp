@@ -1,12 +1,22 @@
 #include "run/LoadingBar.h"
 
+#include "engine/assets/TemplateFields.h"
 #include "engine/runtime/Format.h"
+#include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "foundation/GameLog.h"
 
 namespace game {
+
+void LoadingBar::RegisterType() {
+    if (!engine::ComponentFactory::IsRegistered("LoadingBar")) {
+        engine::RegisterComponentType<LoadingBar>("LoadingBar");
+        engine::TemplateFields::Register<LoadingBar>(
+            "LoadingBar", {engine::TemplateFields::Field("EstimatedLoadingTime", &LoadingBar::EstimatedLoadingTime)});
+    }
+}
 
 void LoadingBar::Start() {
     m_renderers.clear();
@@ -30,7 +40,7 @@ void LoadingBar::Update() {
         return;
     }
     if (m_loadRequested) {
-        engine::SceneManager::LoadScene(firstSceneName);
+        engine::SceneManager::LoadScene(0);  // the scene the app starts with
         return;
     }
     m_timeLeft -= engine::Time::smoothDeltaTime();

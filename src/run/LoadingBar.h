@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -20,7 +19,7 @@ public:
 
     bool active() const { return m_active; }
     bool loadRequested() const { return m_loadRequested; }
-    static inline std::string firstSceneName = "Launch";  // the scene the app starts with
+    static void RegisterType();  // placed by a scene's template, with its time
 
 private:
     float m_timeLeft = 0.0f;

@@ -17,6 +17,7 @@
 #include "engine/scene/Debug.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Time.h"
@@ -113,6 +114,20 @@ engine::GameObject* BuildMenuScene() {
         }
     }
     return root;
+}
+
+// The first scene's own objects; the others it starts with are kept across loads. A launcher
+// built when one lives already destroys itself.
+void BuildFirstScene(engine::GameObject* uiRoot, ViewPool* viewPool) {
+    engine::GameObject* launcherObject = engine::GameObject::Create("GameLaunger");
+    launcherObject->AddComponent<LocalNotification>();  // the launcher's reminder notifications
+    auto* launcher = launcherObject->AddComponent<GameLaunger>();
+    if (GameLaunger::m_gameLaunger.Get() != launcher) {
+        return;
+    }
+    AttachGameConfiguration(*launcher);
+    launcher->m_root = uiRoot;
+    launcher->m_viewPool = viewPool;
 }
 
 }  // namespace
@@ -259,12 +274,13 @@ bool HeadlessRun::Boot() {
     engine::GameObject* uiRoot = UIScene::BuildRoot();
     uiRoot_ = uiRoot;
     ViewPool* viewPool = UIScene::BuildViewPool(uiRoot);
-    engine::GameObject* launcherObject = engine::GameObject::Create("GameLaunger");
-    launcherObject->AddComponent<LocalNotification>();  // the launcher's reminder notifications
-    auto* launcher = launcherObject->AddComponent<GameLaunger>();
-    AttachGameConfiguration(*launcher);
-    launcher->m_root = uiRoot;
-    launcher->m_viewPool = viewPool;
+    // The first scene, build index 0: a scene that loads it gets these objects again beside the
+    // kept ones.
+    engine::SceneManager::RegisterScene(engine::SceneManager::firstSceneName,
+                                        [root = uiRoot_, pool = engine::Ref<ViewPool>(viewPool)](engine::Scene&) {
+                                            BuildFirstScene(root.Get(), pool.Get());
+                                        });
+    BuildFirstScene(uiRoot, viewPool);
     auto& states = Singleton<ModuleRegistrar>::GetInstance();
     const int32_t bootFrames = FramesFor(kBootSeconds);
     for (int32_t i = 0; i < bootFrames && !MenuReady(); ++i) {

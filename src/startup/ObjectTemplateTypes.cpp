@@ -20,6 +20,7 @@
 #include "render/EffectTemplateTypes.h"
 #include "render/CollectionTextAnimator.h"
 #include "run/GameManager.h"
+#include "run/LoadingBar.h"
 #include "ui/framework/AlertManager.h"
 #include "ui/framework/GDPRController.h"
 #include "ui/framework/PipNodeScript.h"
@@ -81,6 +82,7 @@ void InstallObjectTemplateTypes() {
         engine::RegisterComponentType<InGameAchieve>("InGameAchieve");
     }
     ClockUtils::RegisterType();
+    LoadingBar::RegisterType();
     TemplateLinks::RegisterSetter("GameManager", "m_mainCamera", [](engine::GameObject& holder, engine::GameObject& target) {
         auto* manager = TransformUtils::Component<GameManager>(&holder);
         auto* camera = TransformUtils::Component<engine::Camera>(&target);

@@ -18,7 +18,9 @@ protected:
     void SetUp() override {
         engine::Engine::Reset();
         game::GameLog::m_enabled = true;
-        engine::SceneManager::RegisterScene("Launch", [this](engine::Scene&) { ++loads; });
+        // The first scene at build index 0, a later one after it: the bar asks for the first.
+        engine::SceneManager::RegisterScene("Later", [this](engine::Scene&) { ++laterLoads; });
+        engine::SceneManager::RegisterScene(engine::SceneManager::firstSceneName, [this](engine::Scene&) { ++loads; });
     }
     void TearDown() override {
         game::GameLog::m_enabled = false;
@@ -27,6 +29,7 @@ protected:
     static void Frame(float dt) { engine::Engine::Step(dt); }
 
     int loads = 0;
+    int laterLoads = 0;
     engine::LogCapture log;
 };
 
@@ -51,6 +54,9 @@ TEST_F(LoadingBarTest, FillsOverItsTimeAndAsksForTheFirstSceneFromTheFrameAfterI
     EXPECT_EQ(loads, 0);  // the full frame asks for nothing yet
     Frame(0.1f);
     EXPECT_EQ(loads, 1);
+    EXPECT_EQ(laterLoads, 0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, engine::SceneManager::firstSceneName);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
 // A renderer destroyed while the bar fills is left out; the others go on filling.

@@ -82,9 +82,13 @@ TEST_F(TowerWiringTest, TheRewardPopupReadsTheCurrentFloorsRewards) {
     tower->SetCurrentTowerLevel(6);
     tower->SetTowerPhase(static_cast<int32_t>(ClimbingTowerDataModule::EPhase::Reward_Double));
     EXPECT_EQ(LevelRewardViewModule::tower.GetTowerPhase(), 4);
+    TowerRewardEntry& full = tower->floors.at(6).rewards[1];
+    full.balls = 2;  // each count its own, so that none passes as another or as nothing
+    full.revives = 3;
+    full.levelFragments = 4;
+    full.shields = 5;
     const auto rewards = LevelRewardViewModule::tower.GetCurrentFloorRewards();
     ASSERT_EQ(rewards.size(), 2u);
-    const TowerRewardEntry& full = tower->floors.at(6).rewards[1];
     EXPECT_EQ(rewards[1].healthCount, full.balls);
     EXPECT_EQ(rewards[1].heartCount, full.revives);
     EXPECT_EQ(rewards[1].levelFragCount, full.levelFragments);

@@ -9,7 +9,15 @@
 namespace engine {
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
-    SceneRuntime::S().builders[std::move(name)] = std::move(builder);
+    SceneRuntime::State& s = SceneRuntime::S();
+    if (name != firstSceneName && std::find(s.buildList.begin(), s.buildList.end(), name) == s.buildList.end()) {
+        s.buildList.push_back(name);
+    }
+    s.builders[std::move(name)] = std::move(builder);
+}
+
+int32_t SceneManager::sceneCountInBuildSettings() {
+    return 1 + static_cast<int32_t>(SceneRuntime::S().buildList.size());
 }
 
 bool SceneManager::HasScene(std::string_view name) {
@@ -26,6 +34,17 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     SceneRuntime::DoLoadScene(std::string(name), mode);
     SceneRuntime::RunDeferredDestroys();
     SceneRuntime::FlushGraveyard();
+}
+
+void SceneManager::LoadScene(int32_t buildIndex, LoadSceneMode mode) {
+    const auto& list = SceneRuntime::S().buildList;
+    if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                        " couldn't be loaded because it is not in the build list");
+        return;
+    }
+    LoadScene(buildIndex == 0 ? std::string_view(firstSceneName) : std::string_view(list[static_cast<size_t>(buildIndex - 1)]),
+              mode);
 }
 
 // The only loaded scene stays: there must always be an active scene.

@@ -34,14 +34,20 @@ private:
 // loaded scene except those kept by DontDestroyOnLoad, then builds the new one; Additive adds
 // a scene beside the others. Called during a frame, a load or unload happens at the end of that
 // frame (after the deferred destroys); between frames it happens at once.
+// The build list numbers the scenes: index 0 is the first scene, the one the engine starts
+// with, and the other scenes follow in the order they were registered.
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;  // creates the scene's objects
+    static constexpr const char* firstSceneName = "Main";
 
     static void RegisterScene(std::string name, Builder builder);  // an empty builder: an empty scene
     static bool HasScene(std::string_view name);
     static void LoadScene(std::string_view name,
                           LoadSceneMode mode = LoadSceneMode::Single);  // unknown: logged
+    static void LoadScene(int32_t buildIndex,
+                          LoadSceneMode mode = LoadSceneMode::Single);  // outside the list or unregistered: logged
+    static int32_t sceneCountInBuildSettings();
     static bool UnloadScene(std::string_view name);                     // false when no such scene is loaded
     static Scene& GetActiveScene();
     static bool SetActiveScene(Scene& scene);             // new objects go to the active scene

@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace {
-constexpr const char* kFirstSceneName = "Main";
+constexpr const char* kFirstSceneName = SceneManager::firstSceneName;
 constexpr const char* kKeptSceneName = "DontDestroyOnLoad";
 }  // namespace
 
@@ -656,6 +656,7 @@ void SceneRuntime::ResetAll() {
     s.pendingDestroy.clear();
     s.sceneOps.clear();
     s.builders.clear();
+    s.buildList.clear();
     s.scenes.clear();
     s.scenes.push_back(std::make_unique<Scene>());
     s.scenes.back()->name = kFirstSceneName;

@@ -61,6 +61,7 @@ public:
         bool destroyingQueued = false;  // the deferred destroys are being carried out
         std::vector<SceneOp> sceneOps;
         std::map<std::string, SceneManager::Builder, std::less<>> builders;
+        std::vector<std::string> buildList;  // the registered scenes after the first, in order
         std::vector<std::shared_ptr<detail::RoutineState>> routines;  // every running routine, in start order
         std::vector<detail::RoutineState*> endOfFrame;         // routines waiting for the end of the frame
         std::vector<detail::RoutineState*> endOfFrameRunning;  // the list being resumed

@@ -9,6 +9,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Transform.h"
 #include "foundation/GameLog.h"
+#include "foundation/TransformUtils.h"
 #include "level/animation/TileAnimator.h"
 #include "level/tiles/Tile.h"
 
@@ -48,9 +49,13 @@ void HazardLinks::ReportMissing(const Tile& tile, const char* what, const char* 
         return;
     }
     missingReports_ += 1;
+    if (TransformUtils::LookupMissed) {
+        TransformUtils::LookupMissed(TransformUtils::LookupKind::ChildName, what, tile.transform());
+    }
     if (GameLog::m_enabled) {
         GameLog::LogWarning(engine::Format("TLAN: ERROR: {0} of tile {1} has no {2}; it is not animated", routine,
-                                           tile.ToString(), what));
+                                           tile.ToString(), what),
+                            &tile);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/net/HttpForm.h"
 #include "engine/store/KeyValueStore.h"
 #include "foundation/GameLog.h"
 #include "persistence/SafePrefs.h"
@@ -50,12 +51,18 @@ std::vector<std::string_view> Codes(std::string_view granted) {
     return codes;
 }
 
+// A code as the record keeps it: escaped, so that a comma typed in it does not split it.
+std::string Recorded(std::string_view code) {
+    return engine::net::HttpForm::Escape(code);
+}
+
 // The code joins the record, which keeps the latest kMaxGrantedCodes: a replayed answer comes
 // soon after its grant, so the oldest codes are the ones to drop.
 void RecordGranted(std::string_view code) {
     const std::string stored = SafePrefs::GetString(RedeemAnswer::kGrantedKey);
+    const std::string recorded = Recorded(code);
     std::vector<std::string_view> codes = stored.empty() ? std::vector<std::string_view>() : Codes(stored);
-    codes.push_back(code);
+    codes.push_back(recorded);
     const size_t first = codes.size() > RedeemAnswer::kMaxGrantedCodes ? codes.size() - RedeemAnswer::kMaxGrantedCodes : 0;
     std::string granted;
     for (size_t i = first; i < codes.size(); ++i) {
@@ -115,7 +122,7 @@ int32_t RedeemAnswer::Apply(std::string_view code, std::string_view json, const 
 bool RedeemAnswer::WasGranted(std::string_view code) {
     const std::string granted = SafePrefs::GetString(kGrantedKey);
     const std::vector<std::string_view> codes = Codes(granted);
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
+    return std::find(codes.begin(), codes.end(), Recorded(code)) != codes.end();
 }
 
 }  // namespace game

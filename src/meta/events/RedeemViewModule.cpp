@@ -1,5 +1,7 @@
 #include "meta/events/RedeemViewModule.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -70,30 +72,20 @@ void RedeemViewModule::OnClickRedeem() {
         return;
     }
     const std::string code = m_input ? m_input->value() : std::string();
-    // Only letters and digits go into the query: anything else could change the request.
-    if (!IsValidCode(code)) {
+    if (code.empty()) {
         return;
     }
     Singleton<ViewModuleManager>::GetInstance().OpenView("ProcessingViewModule");
     RoutineSlots::StartRoutine(RoutinePurpose::REDEEM_CODE, RedeemRequestRoutine(code, RequestUrl(code)));
 }
 
-bool RedeemViewModule::IsValidCode(std::string_view code) {
-    if (code.empty() || code.size() > kMaxCodeLength) {
-        return false;
-    }
-    for (const char c : code) {
-        const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (!alnum) {
-            return false;
-        }
-    }
-    return true;
-}
-
+// The code is escaped for the JSON string first and then for the query, so that whatever was
+// typed (a quote, an ampersand, a space) stays inside the one member and the one parameter.
 std::string RedeemViewModule::RequestUrl(std::string_view code) {
+    const std::string quoted = nlohmann::json(std::string(code)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string_view inner = std::string_view(quoted).substr(1, quoted.size() - 2);
     return serviceHost + "/vumbraserver/get/req?protocol_ver=" + protocolVersion + "&data=%7B%22c%22:%22" +
-           engine::net::HttpForm::Escape(code) + "%22%7D";
+           engine::net::HttpForm::Escape(inner) + "%22%7D";
 }
 
 bool RedeemViewModule::WasGranted(std::string_view code) {

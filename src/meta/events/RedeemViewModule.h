@@ -21,7 +21,6 @@ namespace game {
 class RedeemViewModule : public PageBase {
 public:
     static constexpr const char* protocolVersion = RedeemAnswer::kProtocolVersion;
-    static constexpr size_t kMaxCodeLength = 32;
     static constexpr int64_t kMaxAnswerBytes = 64 * 1024;
     static constexpr double kTimeoutSeconds = 15.0;
     static constexpr const char* kGrantedKey = RedeemAnswer::kGrantedKey;
@@ -36,7 +35,6 @@ public:
     void OnClickClose();
     void OnClickRedeem();
 
-    static bool IsValidCode(std::string_view code);    // letters and digits, 1 to 32 of them
     static std::string RequestUrl(std::string_view code);  // the service address with the query
     // Grants the props of an accepted answer; answers how many prizes were handed on.
     static int32_t ApplyAnswer(const std::string& code, const std::string& json);

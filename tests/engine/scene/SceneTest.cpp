@@ -146,6 +146,30 @@ TEST_F(SceneTest, AnUnknownSceneIsLoggedAndNothingChanges) {
     EXPECT_NE(nullptr, GameObject::Find("MenuRoot"));
 }
 
+// Build index 0 is the first scene; the others follow in registration order. An index outside
+// the list, or a first scene with nothing registered to build it, is logged and changes nothing.
+TEST_F(SceneTest, ScenesLoadByBuildIndex) {
+    LogCapture log;
+    EXPECT_EQ(3, SceneManager::sceneCountInBuildSettings());
+    SceneManager::LoadScene(2);
+    EXPECT_EQ("Game", SceneManager::GetActiveScene().name);
+    SceneManager::LoadScene(1);
+    EXPECT_EQ("Menu", SceneManager::GetActiveScene().name);
+    for (const int32_t outside : {-1, 3, 0}) {
+        SceneManager::LoadScene(outside);
+        EXPECT_EQ("Menu", SceneManager::GetActiveScene().name) << outside;
+    }
+    EXPECT_EQ(3, log.Count(LogType::Error));
+    SceneManager::RegisterScene(SceneManager::firstSceneName, [](Scene&) { GameObject::Create("Launcher"); });
+    SceneManager::RegisterScene("Menu", [](Scene&) {});  // built anew, not listed again
+    EXPECT_EQ(3, SceneManager::sceneCountInBuildSettings());
+    SceneManager::LoadScene(0);
+    EXPECT_EQ(SceneManager::firstSceneName, SceneManager::GetActiveScene().name);
+    EXPECT_NE(nullptr, GameObject::Find("Launcher"));
+    SceneManager::LoadScene(1);
+    EXPECT_EQ("Menu", SceneManager::GetActiveScene().name);
+}
+
 TEST_F(SceneTest, DontDestroyOnLoadOnAChildOnlyWarns) {
     LogCapture log;
     GameObject* root = GameObject::Create("Root");

@@ -5,6 +5,7 @@
 
 #include "HazardFixture.h"
 #include "level/animation/ClipWindowRoutines.h"
+#include "foundation/TransformUtils.h"
 #include "level/tiles/TileBallLink.h"
 
 namespace game {
@@ -365,6 +366,11 @@ TEST_F(ClipWindowRoutinesTest, BurstStartsOnceAndStopsBehind) {
 
 TEST_F(ClipWindowRoutinesTest, MissingPartsAreReportedOnceAndNothingRuns) {
     Tile* tile = Hazard();
+    std::vector<std::string> missed;  // as the lookup hook hears them, below the tile
+    TransformUtils::LookupMissed = [&missed, tile](TransformUtils::LookupKind, std::string_view what,
+                                                   const engine::Transform* at) {
+        missed.push_back(std::string(what) + (at == tile->transform() ? " on the tile" : " elsewhere"));
+    };
     int32_t row = Queue(*tile, TileAnimType::EnemyBatSwarm);
     AnimArgs args = Window(18, -3, 8, -15, "anim1", true);
     args.BurstBelow = 10;
@@ -374,7 +380,10 @@ TEST_F(ClipWindowRoutinesTest, MissingPartsAreReportedOnceAndNothingRuns) {
         StepAt(ClipWindowRoutines::AnimateEnemyBatSwarm, row, *tile, d, args);
         StepAt(ClipWindowRoutines::AnimateAdditionWindow, row, *tile, d, args);
     }
+    TransformUtils::LookupMissed = nullptr;
     EXPECT_EQ(HazardLinks::MissingReports(), 3);  // clip player, tile particle, addition: once each
+    EXPECT_EQ(missed, (std::vector<std::string>{"clip player on the tile", "tile particle on the tile",
+                                                "addition on the tile"}));
     EXPECT_TRUE(Logged("has no clip player"));
     EXPECT_EQ(Sounds(*tile), 0);
 }

@@ -34,6 +34,11 @@ protected:
         server.server().Get("/vumbraserver/get/req", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard<std::mutex> lock(mutex);
             queries.push_back(req.target);
+            try {
+                codes.push_back(nlohmann::json::parse(req.get_param_value("data")).at("c").get<std::string>());
+            } catch (const std::exception&) {
+                codes.push_back("(unreadable)");
+            }
             if (redeemAnswer.empty()) {
                 res.status = 500;
                 return;
@@ -73,6 +78,7 @@ protected:
     int32_t propB = 0;
     std::vector<std::pair<int32_t, int32_t>> granted;
     std::vector<std::string> queries;
+    std::vector<std::string> codes;  // "c" of the data parameter, as the service reads it
     std::string redeemAnswer;
 };
 
@@ -157,13 +163,47 @@ TEST_F(RedeemViewModuleTest, TheGrantedRecordKeepsTheLatestCodes) {
     EXPECT_EQ(record.rfind("CODE10,", 0), 0u);
 }
 
-TEST_F(RedeemViewModuleTest, CodesOutsideLettersAndDigitsAreNeverSent) {
-    for (const std::string& code : std::vector<std::string>{"", "A B", "ABC%22", "x\"}", "ABC&protocol_ver=1", std::string(33, 'A')}) {
-        EXPECT_FALSE(Redeem(code, 0.2)) << code;
-        EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule")) << code;
+// Whatever is typed reaches the service as typed, inside the one member and the one parameter;
+// only an empty field sends nothing.
+TEST_F(RedeemViewModuleTest, ACodeReachesTheServiceAsTyped) {
+    struct Case {
+        std::string code;
+        std::string query;  // the data parameter as it travels
+    };
+    const std::vector<Case> cases = {
+        {"SPRING-2027", "%7B%22c%22:%22SPRING-2027%22%7D"},
+        {"ABC123 ", "%7B%22c%22:%22ABC123%20%22%7D"},
+        {"x\"}&protocol_ver=1", "%7B%22c%22:%22x%5C%22%7D%26protocol_ver%3D1%22%7D"},
+        {"a\\b\tc", "%7B%22c%22:%22a%5C%5Cb%5Ctc%22%7D"},
+        {"\xC3\xA9t\xC3\xA9", "%7B%22c%22:%22%C3%A9t%C3%A9%22%7D"},
+        {std::string(40, 'A'), "%7B%22c%22:%22" + std::string(40, 'A') + "%22%7D"},
+    };
+    redeemAnswer = Answer(nlohmann::json::array());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        harness->Open("RedeemViewModule");
+        queries.clear();
+        codes.clear();
+        ASSERT_TRUE(Redeem(c.code));
+        ASSERT_EQ(queries.size(), 1u);
+        EXPECT_EQ(queries[0], "/vumbraserver/get/req?protocol_ver=200027&data=" + c.query);
+        EXPECT_EQ(codes[0], c.code);
+        EXPECT_FALSE(views->IsViewOpen("RedeemViewModule"));
     }
-    EXPECT_TRUE(RedeemViewModule::IsValidCode(std::string(32, 'z')));
-    EXPECT_EQ(QueryCount(), 0u);
+    harness->Open("RedeemViewModule");
+    EXPECT_FALSE(Redeem("", 0.2));
+    EXPECT_FALSE(views->IsViewOpen("ProcessingViewModule"));
+}
+
+// A code with the record's separator in it is still granted once, and leaves the others alone.
+TEST_F(RedeemViewModuleTest, ACodeWithACommaIsGrantedOnce) {
+    const std::string answer = Answer({{{"id", propA}, {"count", 1}}});
+    EXPECT_EQ(RedeemViewModule::ApplyAnswer("A,B", answer), 1);
+    EXPECT_EQ(RedeemViewModule::ApplyAnswer("A,B", answer), 0);
+    EXPECT_EQ(RedeemViewModule::ApplyAnswer("A", answer), 1);
+    EXPECT_EQ(RedeemViewModule::ApplyAnswer("B", answer), 1);
+    EXPECT_TRUE(RedeemViewModule::WasGranted("A,B"));
+    EXPECT_EQ(granted.size(), 3u);
 }
 
 TEST_F(RedeemViewModuleTest, OfflineOrFailingTheCodeStaysTypedInTheOpenPopup) {

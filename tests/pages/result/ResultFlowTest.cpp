@@ -7,7 +7,9 @@
 #include "level/LevelSetDataModule.h"
 #include "level/UnlockDataModule.h"
 #include "run/BackKey.h"
+#include "persistence/EncodeConfig.h"
 #include "run/InSituResurrectionDataModule.h"
+#include "run/RunClock.h"
 
 namespace resulttest {
 namespace {
@@ -93,6 +95,32 @@ TEST_F(ResultFlowTest, EachKindOfRunEndOpensItsPagesInOrder) {
          },
          nullptr,
          {"PurchaseSuperHeartViewModule"}},
+        {"died with an in-place snapshot, no hearts and a running revive privilege",
+         [](ResultFixture& f) {
+             f.EndRun(30);
+             game::GameManager::m_archivingController = std::make_unique<game::ArchivingController>(1);
+             game::GameManager::m_archivingController->CreateInSituData();
+             game::PropUtil::Set_SuperHeart(0);
+             game::PropUtil::addProp(game::PropUtil::ID_REVIVE_PRIVILEGE, 1);
+             game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_PURCHASE_TIME,
+                                                  game::RunClock::NowText());
+             game::InSituResurrectionDataModule::m_privilegeRevivesLeft = 1;
+         },
+         nullptr,
+         {"InSituResurrectionViewModule"}},
+        {"died with an in-place snapshot, no hearts and the privilege's revives used",
+         [](ResultFixture& f) {
+             f.EndRun(30);
+             game::GameManager::m_archivingController = std::make_unique<game::ArchivingController>(1);
+             game::GameManager::m_archivingController->CreateInSituData();
+             game::PropUtil::Set_SuperHeart(0);
+             game::PropUtil::addProp(game::PropUtil::ID_REVIVE_PRIVILEGE, 1);
+             game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_PURCHASE_TIME,
+                                                  game::RunClock::NowText());
+             game::InSituResurrectionDataModule::m_privilegeRevivesLeft = 0;
+         },
+         nullptr,
+         {"PurchaseSuperHeartViewModule"}},
         {"tower run died with no health left, close after a checkpoint",
          [](ResultFixture& f) {
              game::LevelExternals::IsTowerRun = [] { return true; };
@@ -121,6 +149,7 @@ TEST_F(ResultFlowTest, EachKindOfRunEndOpensItsPagesInOrder) {
             c.afterFlow();
         }
         EXPECT_EQ(opened, c.pages);
+        game::InSituResurrectionDataModule::m_privilegeRevivesLeft = 2;
     }
 }
 
