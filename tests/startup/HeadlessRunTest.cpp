@@ -103,6 +103,15 @@ TEST_F(HeadlessRunTest, MenuBackKeyClosesTheTopPopupAndOverlaysBlockIt) {
     game::RunExternals::CloseView("BuyDiamondViewModule");
     // The home page ignores the back key while it opens.
     run->StepUntil([] { return MenuController::Current()->m_backKeyEnabled; }, 120);
+    // The start-up may have left the home on a world's page (its draws are seeded from the
+    // calendar): there the back key goes to the start page first.
+    for (int32_t press = 0; press < 3 && MenuController::services.HomeWorldKey() != 0; ++press) {
+        run->PressEscape();
+        run->StepUntil([] { return MenuController::services.HomeWorldKey() == 0; }, 120);
+        run->StepUntil([] { return MenuController::Current()->m_backKeyEnabled; }, 120);
+    }
+    EXPECT_EQ(MenuController::services.HomeWorldKey(), 0);
+    EXPECT_EQ(stops, 0);
     run->PressEscape();  // nothing open on the home page: the downloads stop, the app stays
     EXPECT_EQ(stops, 1);
     EXPECT_TRUE(InMenu());

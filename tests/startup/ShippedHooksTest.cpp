@@ -16,7 +16,9 @@
 #include "engine/ui/UITweener.h"
 #include "framework/DataModuleManager.h"
 #include "framework/ViewModuleManager.h"
+#include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
+#include "level/UnlockDataModule.h"
 #include "meta/events/ClimbTowerWalls.h"
 #include "meta/events/PresentGiftViewModule.h"
 #include "pages/home/LocalLumbrelViewModule.h"
@@ -132,6 +134,28 @@ TEST_F(HeadlessRunTest, TheContentAddressAndTheServerValuesFollowTheLauncherAndT
     game::RunTuning::RateGameEnabled = false;
     game::ServerConfigs::refreshHandler();
     EXPECT_TRUE(game::RunTuning::RateGameEnabled);
+}
+
+// The menu load's refresh of the level sets reaches the level-set module: a set's level unlocked
+// meanwhile (keys, a video) is open in its set.
+TEST_F(HeadlessRunTest, TheMenuLoadsRefreshOpensASetsLevelUnlockedMeanwhile) {
+    ASSERT_TRUE(booted);
+    ASSERT_TRUE(InMenu());
+    auto* sets = game::Singleton<game::DataModuleManager>::GetInstance().GetModule<game::LevelSetDataModule>(
+        "LevelSetDataModule");
+    ASSERT_NE(sets, nullptr);
+    ASSERT_FALSE(sets->GetLevelSets().empty());
+    ASSERT_FALSE(sets->GetLevelSets().begin()->second.empty());
+    const int32_t level = sets->GetLevelSets().begin()->second.front().m_levelNumber;
+    const game::ELevelInSetState stateBefore = sets->GetLevelInSetState(level);
+    const game::UnlockDataModule::eLockState lockBefore = game::UnlockDataModule::GetLockState(level);
+    sets->SetLevelInSetState(level, game::ELevelInSetState::Can_Enable);
+    game::UnlockDataModule::SetLockState(level, game::UnlockDataModule::eLockState::UNLOCK);
+    ASSERT_TRUE(game::MenuController::services.RefreshLevelStates);
+    game::MenuController::services.RefreshLevelStates();
+    EXPECT_EQ(sets->GetLevelInSetState(level), game::ELevelInSetState::Enable);
+    game::UnlockDataModule::SetLockState(level, lockBefore);
+    sets->SetLevelInSetState(level, stateBefore);
 }
 
 }  // namespace
