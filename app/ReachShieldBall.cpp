@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "persistence/EncodeConfig.h"
+#include "render/FrameAnim.h"
 #include "run/GameManager.h"
 #include "startup/HeadlessRun.h"
 
@@ -19,10 +20,10 @@ namespace {
 
 constexpr int32_t kLevel = 12;
 
-// A part is moved far aside to hide it: in view is neither it nor a parent up to the ball aside.
+// A part is hidden by moving it far aside: in view is neither it nor a parent up to the ball aside.
 bool InView(const engine::Transform* node, const engine::Transform* root) {
     for (; node != nullptr; node = node->parent()) {
-        if (node->localPosition().x < -50000.0f) {
+        if (node->localPosition().x < game::FrameAnim::HiddenThreshold) {
             return false;
         }
         if (node == root) {
