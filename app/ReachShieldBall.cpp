@@ -7,8 +7,11 @@
 #include "WorldPlay.h"
 #include "ball/Ball.h"
 #include "ball/BallManager.h"
+#include "ball/variants/ShieldBall.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "persistence/EncodeConfig.h"
+#include "render/FrameAnim.h"
 #include "run/GameManager.h"
 #include "startup/HeadlessRun.h"
 
@@ -17,14 +20,28 @@ namespace {
 
 constexpr int32_t kLevel = 12;
 
-// The run's ball wears its shield: the bubble shown on the ball.
+// A part is hidden by moving it far aside: in view is neither it nor a parent up to the ball aside.
+bool InView(const engine::Transform* node, const engine::Transform* root) {
+    for (; node != nullptr; node = node->parent()) {
+        if (node->localPosition().x < game::FrameAnim::HiddenThreshold) {
+            return false;
+        }
+        if (node == root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The run's ball wears its shield: a bubble in view on the ball.
 bool ShieldShown() {
     const game::Ball* ball = game::Ball::Current();
     if (ball == nullptr) {
         return false;
     }
-    for (engine::Transform* node : ball->gameObject()->transform()->Walk(false)) {
-        if (node->gameObject()->name == "HuDunBall") {
+    const engine::Transform* root = ball->gameObject()->transform();
+    for (engine::Transform* node : root->Walk(false)) {
+        if (node->gameObject()->name == "HuDunBall" && InView(node, root)) {
             return true;
         }
     }
@@ -40,6 +57,9 @@ void PlayTheShieldBall(game::HeadlessRun& run, const Watch& watch, std::vector<s
         problems.push_back("reach: level " + std::to_string(kLevel) + " entered for the shield ball did not get ready");
         return;
     }
+    // The session's earlier runs used up the ball's certain shield: a stored draw that granted it
+    // makes the shield of this set-up up, so the bubble shown at the press is judged.
+    game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_SHIELDBALL_PROBABILITY, "2");
     if (!PickInStrip(run, watch, game::BallType::ShieldBall, problems)) {
         bench::ReturnToMenu(run);
         return;
@@ -47,6 +67,8 @@ void PlayTheShieldBall(game::HeadlessRun& run, const Watch& watch, std::vector<s
     run.SetPilotActive(true);
     bool rolled = false;
     bool shielded = false;
+    bool mismatch = false;
+    int32_t since = 0;  // frames since the press
     int32_t frames = 0;
     const auto result = run.PlayOut([&](const game::HeadlessRun::Progress&) {
         watch.frame();
@@ -54,12 +76,29 @@ void PlayTheShieldBall(game::HeadlessRun& run, const Watch& watch, std::vector<s
             return;
         }
         rolled = rolled || game::BallManager::Get().m_currentBallType == game::BallType::ShieldBall;
-        // Half a second into the roll: past the press that shows or hides the shield.
-        if (++frames == 30 && ShieldShown()) {
-            shielded = true;
-        }
-        if (frames % 30 == 0) {
+        if (++frames % 30 == 0) {
             watch.look();
+        }
+        // From half a second into the roll (past the press that shows or hides the shield) the
+        // bubble is in view exactly while the shield is up or bursting.
+        const game::Ball* ball = game::Ball::Current();
+        if (ball == nullptr || ball->state == game::Ball::State::Waiting ||
+            ball->state == game::Ball::State::SecondFloorWaiting || ball->IsDead()) {
+            since = 0;  // a set-up after a death waits for its own press
+            return;
+        }
+        ++since;
+        const auto* shield = dynamic_cast<const game::ShieldBall*>(ball->Behaviour());
+        if (since >= 30 && shield != nullptr) {
+            const bool up = shield->m_hasShield || shield->m_breaking;
+            const bool shown = ShieldShown();
+            shielded = shielded || (since == 30 && shown);
+            if (shown != up && !mismatch) {
+                mismatch = true;
+                problems.push_back(std::string("reach: the shield ball's bubble was ") + (shown ? "shown" : "hidden") +
+                                   " while its shield was " + (up ? "up" : "off") + ", " + std::to_string(since) +
+                                   " frames into the roll");
+            }
         }
     });
     std::printf("reach: level %d played with the shield ball at %d%%: deaths %d, %s\n", kLevel, result.percent, result.deaths,

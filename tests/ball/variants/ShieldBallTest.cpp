@@ -55,6 +55,41 @@ TEST_F(ShieldBallTest, WaitingGrowsTheShieldThenSparklesOrBreaksIt) {
     }
 }
 
+TEST_F(ShieldBallTest, PressShowsTheBubbleOfTheShownGeometryOnlyWithTheShield) {
+    // In view: neither the node nor any of its parents up to the ball's model is moved aside.
+    const auto inView = [this](engine::Transform* node) {
+        for (; node != nullptr; node = node->parent()) {
+            if (Aside(node->gameObject())) {
+                return false;
+            }
+            if (node->gameObject() == ball->Behaviour()->m_ballObject.Get()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const DeviceQuality quality : {DeviceQuality::Pour, DeviceQuality::Low, DeviceQuality::High}) {
+        for (const bool granted : {true, false}) {
+            SetUp();
+            DeviceQualityChecker::SetDeviceQuality(quality);
+            if (!granted) {
+                EncodeConfig::SetConfigUnecode(kDeaths, "1");
+                EncodeConfig::SetConfigUnecode(kShieldPending, "1");
+            }
+            Play<ShieldBall>(BallType::ShieldBall);
+            run->Frames(130);
+            run->Press();
+            run->Frames(5);
+            int32_t shown = 0;
+            for (engine::Transform* node : ball->Behaviour()->m_ballObject->transform()->Walk(true)) {
+                shown += node->gameObject()->name == "HuDunBall" && inView(node) ? 1 : 0;
+            }
+            EXPECT_EQ(shown, granted ? 1 : 0) << static_cast<int>(quality) << (granted ? " granted" : " denied");
+            TearDown();
+        }
+    }
+}
+
 TEST_F(ShieldBallTest, ShieldTakesTheFirstContactForThePropsDuration) {
     Hazard(9);
     Hazard(11);  // a third of a second later: still absorbed
