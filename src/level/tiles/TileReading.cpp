@@ -610,10 +610,6 @@ TileReading Read(int32_t value) {
     // along the row, as every roller does: the common rules read them.
     const bool roller = a.dangerType == D::Roller;
     if (!roller && ReadThemeEnemy(name, a, reading)) {
-        if (a.dangerType == D::PickDownLv25Cube || a.dangerType == D::PickDownLv25Cube1) {
-            reading.notPlaceable = "world 25's pick-down cube stands without ground: the ground beside it takes the "
-                                   "one-corner shape, of which the base pool list lends world 25 too few at once";
-        }
         return reading;
     }
     // An enemy of any name whose routines drive only what it shows: it kills on its own cell and

@@ -684,7 +684,7 @@ int32_t InnerPeak(const SegmentValues& values, int32_t window) {
     return ShapePeak(values, window, 0);
 }
 
-int32_t ShapePeak(const SegmentValues& values, int32_t window, int32_t emptyCorners) {
+std::vector<int32_t> ShapeRows(const SegmentValues& values, int32_t emptyCorners) {
     const int32_t rows = static_cast<int32_t>(values.size());
     const auto joined = [&](int32_t row, int32_t lane) {
         if (row < 0 || row >= rows || lane < 0 || lane >= kLanes) {
@@ -718,6 +718,12 @@ int32_t ShapePeak(const SegmentValues& values, int32_t window, int32_t emptyCorn
             inner[static_cast<size_t>(row)] += sides && empty == emptyCorners ? 1 : 0;
         }
     }
+    return inner;
+}
+
+int32_t ShapePeak(const SegmentValues& values, int32_t window, int32_t emptyCorners) {
+    const std::vector<int32_t> inner = ShapeRows(values, emptyCorners);
+    const int32_t rows = static_cast<int32_t>(values.size());
     int32_t peak = 0;
     int32_t sum = 0;
     for (int32_t row = 0; row < rows; ++row) {
@@ -728,6 +734,23 @@ int32_t ShapePeak(const SegmentValues& values, int32_t window, int32_t emptyCorn
         peak = std::max(peak, sum);
     }
     return peak;
+}
+
+int32_t WorldShapePeak(const std::vector<SegmentValues>& level, int32_t emptyCorners) {
+    const pools::PoolKey key{game::PrefabType::Ground, game::PrefabName::TileX};  // any one key does
+    const auto demandOf = [&](const SegmentValues& values) {
+        pools::SegmentDemand demand;
+        demand.rows = static_cast<int32_t>(values.size());
+        demand.perRow[key] = ShapeRows(values, emptyCorners);
+        return demand;
+    };
+    std::vector<pools::SegmentDemand> segments;
+    for (const SegmentValues& values : level) {
+        segments.push_back(demandOf(values));
+    }
+    const auto peaks = pools::PeakDemand({}, segments, {demandOf(MakeEndSegment())}, pools::LiveWindowRows());
+    const auto found = peaks.find(key);
+    return found == peaks.end() ? 0 : found->second;
 }
 
 std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goalLength, int32_t innerCap,
@@ -754,6 +777,16 @@ std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goal
                 // Likewise the ground joined all round but at one corner (beside a gap's corner).
                 fault = std::to_string(ShapePeak(values, window, 1)) + " cells of ground with one empty corner within " +
                         std::to_string(window) + " rows, the pool lends " + std::to_string(cornerCap);
+            }
+            if (fault.empty() && cornerCap < std::numeric_limits<int32_t>::max()) {
+                // The rows in use at once span two segments as well, in any order the world deals them.
+                segments.push_back(values);
+                const int32_t peak = WorldShapePeak(segments, 1);
+                segments.pop_back();
+                if (peak > cornerCap) {
+                    fault = std::to_string(peak) + " cells of ground with one empty corner within " +
+                            std::to_string(window) + " rows across segments, the pool lends " + std::to_string(cornerCap);
+                }
             }
             if (fault.empty()) {
                 hazardTurn = turn;
