@@ -588,8 +588,6 @@ TileReading Read(int32_t value) {
         reading.kind = TileReading::Kind::Hazard;
         reading.themeWorld = 26;
         reading.ownCells = true;
-        reading.notPlaceable = "world 26 keeps its given pool list, which lends its castle once at a time: with the "
-                               "fire place among its own enemies their turns bring two castles into the rows in use";
         return reading;
     }
     if (value == static_cast<int32_t>(TileVal::EnemySimulationDie) ||

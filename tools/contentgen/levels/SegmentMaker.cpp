@@ -736,12 +736,17 @@ int32_t ShapePeak(const SegmentValues& values, int32_t window, int32_t emptyCorn
     return peak;
 }
 
-int32_t WorldShapePeak(const std::vector<SegmentValues>& level, int32_t emptyCorners) {
+namespace {
+
+// The most of one count within the rows in use at once over any run of the world, `rowsOf` giving
+// a segment's count row by row.
+template <class RowsOf>
+int32_t WorldPeak(const std::vector<SegmentValues>& level, RowsOf rowsOf) {
     const pools::PoolKey key{game::PrefabType::Ground, game::PrefabName::TileX};  // any one key does
     const auto demandOf = [&](const SegmentValues& values) {
         pools::SegmentDemand demand;
         demand.rows = static_cast<int32_t>(values.size());
-        demand.perRow[key] = ShapeRows(values, emptyCorners);
+        demand.perRow[key] = rowsOf(values);
         return demand;
     };
     std::vector<pools::SegmentDemand> segments;
@@ -753,8 +758,24 @@ int32_t WorldShapePeak(const std::vector<SegmentValues>& level, int32_t emptyCor
     return found == peaks.end() ? 0 : found->second;
 }
 
+}  // namespace
+
+int32_t WorldShapePeak(const std::vector<SegmentValues>& level, int32_t emptyCorners) {
+    return WorldPeak(level, [&](const SegmentValues& values) { return ShapeRows(values, emptyCorners); });
+}
+
+int32_t WorldValuePeak(const std::vector<SegmentValues>& level, int32_t value) {
+    return WorldPeak(level, [&](const SegmentValues& values) {
+        std::vector<int32_t> rows;
+        for (const ValueRow& row : values) {
+            rows.push_back(static_cast<int32_t>(std::count(row.begin(), row.end(), value)));
+        }
+        return rows;
+    });
+}
+
 std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goalLength, int32_t innerCap,
-                                             int32_t cornerCap) {
+                                             int32_t cornerCap, const std::map<int32_t, int32_t>& valueCaps) {
     const int32_t window = pools::LiveWindowRows();
     std::vector<SegmentValues> segments;
     int32_t total = 0;
@@ -786,6 +807,18 @@ std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goal
                 if (peak > cornerCap) {
                     fault = std::to_string(peak) + " cells of ground with one empty corner within " +
                             std::to_string(window) + " rows across segments, the pool lends " + std::to_string(cornerCap);
+                }
+            }
+            for (const auto& [value, cap] : valueCaps) {
+                if (!fault.empty()) {
+                    break;
+                }
+                segments.push_back(values);
+                const int32_t peak = WorldValuePeak(segments, value);
+                segments.pop_back();
+                if (peak > cap) {
+                    fault = std::to_string(peak) + " of value " + std::to_string(value) + " within " +
+                            std::to_string(window) + " rows across segments, its pool lends " + std::to_string(cap);
                 }
             }
             if (fault.empty()) {

@@ -123,8 +123,16 @@ TEST_F(GeneratedLevels, GeneratedSegmentsKeepPartingTilesOutwardAndTheInnerGroun
             continue;
         }
         const WorldBuckets buckets = MakeWorld(context, plan, goals[static_cast<size_t>(plan.world - 1)]);
-        // The one-corner shape's rows in use at once may span two segments.
+        // The one-corner shape's rows in use at once may span two segments, and so may a world's
+        // own enemies that its given list lends few of.
         EXPECT_LE(WorldShapePeak(buckets.level, 1), cornerCap) << "world " << plan.world;
+        const std::map<int32_t, int32_t> enemyCaps = ThemeEnemyCaps(context, plan);
+        for (const auto& [value, cap] : enemyCaps) {
+            EXPECT_LE(WorldValuePeak(buckets.level, value), cap) << "world " << plan.world << " value " << value;
+        }
+        if (plan.world == 26) {
+            EXPECT_EQ(enemyCaps.count(static_cast<int32_t>(game::TileVal::EnemyLv26Castle)), 1u);
+        }
         for (size_t i = 0; i < buckets.level.size(); ++i) {
             EXPECT_LE(InnerPeak(buckets.level[i], pools::LiveWindowRows()), innerCap) << "world " << plan.world << " segment " << i;
             for (const ValueRow& row : buckets.level[i]) {
@@ -165,6 +173,8 @@ TEST(LevelGeneration, InnerGroundCountsTilesJoinedAllRound) {
     ends[2][2] = ends[ends.size() - 3][2] = bare[20][2];
     EXPECT_EQ(ShapePeak(ends, window, 1), 4);
     EXPECT_EQ(WorldShapePeak({ends}, 1), 8);
+    EXPECT_EQ(WorldValuePeak({ends}, bare[20][2]), 2);
+    EXPECT_EQ(WorldValuePeak({ends}, ground), window * kLanes);  // a window between the two
     // A short one between (its head alone) adds its own.
     EXPECT_EQ(WorldShapePeak({ends, SegmentValues(ends.begin(), ends.begin() + 10)}, 1), 12);
 }

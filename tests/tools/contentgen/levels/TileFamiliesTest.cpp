@@ -148,7 +148,7 @@ const std::vector<Family>& Families() {
         {"worlds 25, 26, 34 and 44's own",
          {V::PickDownLv25Cube, V::PickDownLv25Cube1, V::EnemyLv26FirePlace, V::EnemyLv34Snow, V::ParticlesLv44Lihua},
          {25, 26, 34, 44},
-         4},
+         5},
         {"the second floor's sliders, movers and falling grounds",
          {V::Second_SliderLeft, V::Second_SliderRight, V::Second_MoverForwards, V::Second_MoverAutoForwards,
           V::Second_EnemyFloaterAirFallGround, V::Second_AirFallGround},
