@@ -241,9 +241,6 @@ std::string SecondFloorReasonOf(const std::string& name, const LevelConstructor:
     if (a.type == TileType::Enemy) {
         return "second floor: a hazard up there kills by its own second-floor rule, which the sweeps do not model";
     }
-    if (a.animType == TileAnimType::Slider) {
-        return "second floor: a slider swings over a gap beside it, and the second-floor rows hold no slider gaps";
-    }
     return "";
 }
 
@@ -639,7 +636,7 @@ TileReading Read(int32_t value) {
         reading.kind = TileReading::Kind::Floor;  // the ball rides the cell it stands in
         reading.slides = true;
     } else if ((a.type == TileType::Mover || a.type == TileType::MoverAuto) && plainGround &&
-               a.animType == TileAnimType::Null && !reading.secondFloor) {
+               a.animType == TileAnimType::Null) {
         reading.kind = TileReading::Kind::Shifting;
         reading.drags = a.edge != TileEdge::All;
     } else if (a.type == TileType::LaserTrigger) {

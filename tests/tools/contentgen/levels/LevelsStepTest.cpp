@@ -331,7 +331,7 @@ TEST(LevelPlan, MalformedRowsAreRefusedWithLineAndReason) {
     };
     for (const Case& c : {
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Grund\"", "\"Grund\" is not a tile value name"},
-             Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Second_MoverForwards\"", "no floor, jump, hazard or island mover"},
+             Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Empty\"", "no floor, jump, hazard or island mover"},
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Pickup\"", "must include Ground"},
              Case{"2, 1, generated, 20, 10, 0, 0, 0, 0, 0, Ground", "rows_max 10 is below rows_min 20"},
              Case{"2, 1, generated, 3, 10, 0, 0, 0, 0, 0, Ground", "rows_min 3 is outside"},

@@ -153,7 +153,7 @@ const std::vector<Family>& Families() {
          {V::Second_SliderLeft, V::Second_SliderRight, V::Second_MoverForwards, V::Second_MoverAutoForwards,
           V::Second_EnemyFloaterAirFallGround, V::Second_AirFallGround},
          {50, 52, 53},
-         2},
+         6},
         {"world 48's clocks", {V::Enemy_578_Level48ClockLeft, V::Enemy_579_Level48ClockRight}, {48}, 0},
     };
     return families;
