@@ -241,9 +241,6 @@ std::string SecondFloorReasonOf(const std::string& name, const LevelConstructor:
     if (a.type == TileType::Enemy) {
         return "second floor: a hazard up there kills by its own second-floor rule, which the sweeps do not model";
     }
-    if (a.animType == TileAnimType::Slider) {
-        return "second floor: a slider swings over a gap beside it, and the second-floor rows hold no slider gaps";
-    }
     return "";
 }
 
@@ -588,8 +585,6 @@ TileReading Read(int32_t value) {
         reading.kind = TileReading::Kind::Hazard;
         reading.themeWorld = 26;
         reading.ownCells = true;
-        reading.notPlaceable = "world 26 keeps its given pool list, which lends its castle once at a time: with the "
-                               "fire place among its own enemies their turns bring two castles into the rows in use";
         return reading;
     }
     if (value == static_cast<int32_t>(TileVal::EnemySimulationDie) ||
@@ -610,10 +605,6 @@ TileReading Read(int32_t value) {
     // along the row, as every roller does: the common rules read them.
     const bool roller = a.dangerType == D::Roller;
     if (!roller && ReadThemeEnemy(name, a, reading)) {
-        if (a.dangerType == D::PickDownLv25Cube || a.dangerType == D::PickDownLv25Cube1) {
-            reading.notPlaceable = "world 25's pick-down cube stands without ground: the ground beside it takes the "
-                                   "one-corner shape, of which the base pool list lends world 25 too few at once";
-        }
         return reading;
     }
     // An enemy of any name whose routines drive only what it shows: it kills on its own cell and
@@ -645,7 +636,7 @@ TileReading Read(int32_t value) {
         reading.kind = TileReading::Kind::Floor;  // the ball rides the cell it stands in
         reading.slides = true;
     } else if ((a.type == TileType::Mover || a.type == TileType::MoverAuto) && plainGround &&
-               a.animType == TileAnimType::Null && !reading.secondFloor) {
+               a.animType == TileAnimType::Null) {
         reading.kind = TileReading::Kind::Shifting;
         reading.drags = a.edge != TileEdge::All;
     } else if (a.type == TileType::LaserTrigger) {

@@ -138,8 +138,8 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
         {TileVal::Second_Pickup, Kind::Floor, true, Shape::Own},
         {TileVal::Bean_603_Level50_PipeIn, Kind::Floor, true, Shape::Own},
         {TileVal::Second_Bean_627_Level50_PipeOut, Kind::Jump, true, Shape::Own},
-        {TileVal::Second_SliderLeft, Kind::Floor, false, Shape::Own},
-        {TileVal::Second_MoverForwards, Kind::Other, false, Shape::Own},
+        {TileVal::Second_SliderLeft, Kind::Floor, true, Shape::Own},
+        {TileVal::Second_MoverForwards, Kind::Shifting, true, Shape::Own},
         {TileVal::SecondFloor_594_Laser, Kind::Hazard, true, Shape::LaneBefore},
         {TileVal::Second_EnemyDestroy3, Kind::Hazard, true, Shape::Around},
         {TileVal::Enemy_586_Level50GunlunLeft, Kind::Hazard, true, Shape::Row},
@@ -225,8 +225,8 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::MoverAutoLeftEdgedTopBottomRight)).drags);
     EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::MoverAutoLeftIsolated)).drags);
     EXPECT_FALSE(TileReading::Of(static_cast<int32_t>(TileVal::Ground)).drags);
-    EXPECT_NE(TileReading::Of(static_cast<int32_t>(TileVal::Second_MoverForwards)).notPlaceable.find("mover"),
-              std::string::npos);
+    // Up on the second floor as well, where it drags the island of its own floor.
+    EXPECT_TRUE(TileReading::Of(static_cast<int32_t>(TileVal::Second_MoverForwards)).drags);
     // The second floor: its values, its pipes' entries and exits, and a reason for each left out.
     const auto of = [](TileVal value) -> const TileReading& { return TileReading::Of(static_cast<int32_t>(value)); };
     EXPECT_TRUE(of(TileVal::SecondGroundTile).secondFloor);
@@ -243,7 +243,7 @@ TEST(TileReading, ReadsEachFamilyAsThePathCheckAndThePilotNeedIt) {
     EXPECT_TRUE(of(TileVal::Second_Bean_627_Level50_PipeOut).carryOut);
     EXPECT_TRUE(of(TileVal::Bean_604_Level50_PipeOut).carryOut);
     EXPECT_FALSE(of(TileVal::Ground).carryIn || of(TileVal::Ground).carryOut || of(TileVal::Ground).secondFloor);
-    EXPECT_EQ(of(TileVal::Second_MoverForwards).notPlaceable.rfind("second floor: ", 0), 0u);
+    EXPECT_TRUE(of(TileVal::Second_SliderRight).slides && of(TileVal::Second_SliderRight).secondFloor);
     // The packs' own enemies of the second floor stand up there, kept off as hazards.
     for (TileVal value : {TileVal::SecondFloor_590_Level50_Monster, TileVal::Second_Enemy_628_Level52_Dapao}) {
         EXPECT_TRUE(of(value).secondFloor && of(value).Placeable() && of(value).kind == Kind::Hazard)

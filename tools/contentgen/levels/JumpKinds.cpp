@@ -107,11 +107,13 @@ void Add(const DataFile::Row& row, const std::string& name, int32_t value, World
         plan.themeEnemies.push_back(value);  // among the world's own enemies, on rows left plain
     } else if (reading.kind == game::TileReading::Kind::Hazard && reading.slides && !reading.secondFloor) {
         plan.sliders.push_back(value);
+    } else if (reading.secondFloor && (reading.drags || reading.slides)) {
+        (reading.drags ? plan.upperMovers : plan.upperSliders).push_back(value);  // over the raised rows' gaps
     } else if (reading.kind == game::TileReading::Kind::Floor && !reading.pickup && !reading.secondFloor &&
                !reading.ownCells) {
         plan.sprinkles.push_back(value);
     } else {
-        row.Fail("\"" + name + "\" is no long jump, speed bean, moving or air gem, own enemy, floor or second-floor hazard");
+        row.Fail("\"" + name + "\" is no long jump, speed bean, moving or air gem, own enemy, floor, second-floor slider, mover or hazard");
     }
     plan.vocabulary.push_back(value);
 }

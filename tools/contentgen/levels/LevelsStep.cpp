@@ -11,6 +11,7 @@
 #include "contentgen/levels/GoalCells.h"
 #include "contentgen/levels/JumpKinds.h"
 #include "contentgen/levels/PoolFit.h"
+#include "contentgen/pools/GivenLists.h"
 #include "engine/runtime/EnumNames.h"
 #include "level/LevelBucket.h"
 #include "level/LevelLoader.h"
@@ -165,6 +166,28 @@ std::vector<int32_t> GoalLengths(const Context& context) {
     return lengths;
 }
 
+std::map<int32_t, int32_t> ThemeEnemyCaps(const Context& context, const WorldPlan& plan) {
+    const auto given = pools::ReadGivenLists(context, pools::ReadCounts(context));
+    const auto list = given.find(plan.world);
+    std::map<int32_t, int32_t> caps;
+    if (list == given.end()) {
+        return caps;
+    }
+    for (int32_t value : plan.themeEnemies) {
+        // A theme's enemy shows the template of its own name.
+        game::PrefabName name = game::PrefabName::Null;
+        if (!engine::TryParseEnum(engine::EnumToString(static_cast<game::TileVal>(value)), name)) {
+            continue;
+        }
+        for (const game::PoolLists::Entry& entry : list->second.entries) {
+            if (entry.name == name && entry.kind == game::PrefabType::Enemy) {
+                caps[value] = entry.size;
+            }
+        }
+    }
+    return caps;
+}
+
 WorldBuckets MakeWorld(const Context& context, const WorldPlan& plan, int32_t goalLength) {
     WorldBuckets buckets;
     buckets.world = plan.world;
@@ -180,7 +203,7 @@ WorldBuckets MakeWorld(const Context& context, const WorldPlan& plan, int32_t go
     const auto inner = caps.find({game::PrefabType::Ground, game::PrefabName::TileX});
     const auto corner = caps.find({game::PrefabType::Ground, game::PrefabName::TileX1});
     buckets.level = MakeLevelSegments(plan, goalLength, inner == caps.end() ? 0 : inner->second,
-                                      corner == caps.end() ? 0 : corner->second);
+                                      corner == caps.end() ? 0 : corner->second, ThemeEnemyCaps(context, plan));
     buckets.end = {MakeEndSegment()};
     FitPickups(buckets.level, buckets.end, plan.ground, PickupCap(context));
     PlaceGoalCells(buckets.level, plan);

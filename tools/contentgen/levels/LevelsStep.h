@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct WorldBuckets {
     std::vector<SegmentValues> level;
     std::vector<SegmentValues> end;
 };
+
+// The world's own enemies whose pools its given list sizes, by tile value: how many its pool lends
+// at once.
+std::map<int32_t, int32_t> ThemeEnemyCaps(const Context& context, const WorldPlan& plan);
 
 // The world's buckets: read from its authored files and checked, or generated.
 WorldBuckets MakeWorld(const Context& context, const WorldPlan& plan, int32_t goalLength);

@@ -97,11 +97,13 @@ int32_t SliderInto(Draw& draw, const WorldPlan& plan, int32_t outer) {
     return Pick(draw, facing.empty() ? plan.sliders : facing);
 }
 
-// The plan's joined movers that join ground on every side: each drags the island it stands on.
+// The plan's joined movers that join ground of their floor on every side: each drags the island
+// it stands on.
 std::vector<int32_t> PlainMovers(const WorldPlan& plan) {
-    const int32_t ground = static_cast<int32_t>(game::TileVal::Ground);
     std::vector<int32_t> plain;
     for (int32_t mover : plan.movers) {
+        const int32_t ground = static_cast<int32_t>(game::TileReading::Of(mover).secondFloor ? game::TileVal::SecondGroundTile
+                                                                                              : game::TileVal::Ground);
         if (game::TileReading::Joins(mover, ground, game::Direction::Top) &&
             game::TileReading::Joins(mover, ground, game::Direction::Left) &&
             game::TileReading::Joins(mover, ground, game::Direction::Right)) {
@@ -398,6 +400,7 @@ void PlacePass(SegmentValues& values, const WorldPlan& plan, int32_t at) {
 constexpr int32_t kUpperPercent = 60;  // of the segments long enough for a second floor
 constexpr int32_t kUpperRowsMin = 8;  // raised rows, from the up pipe's exit to the down pipe's entry
 constexpr int32_t kUpperRowsMax = 18;
+constexpr int32_t kUpperGapRows = 6;  // a gap of the raised rows, where sliders or movers stand, and the rows after it
 
 // Rows a second floor of `upperRows` raised rows takes: the rise (the pipe up, or a lift), the
 // raised rows, the pipe down and the landing of its exit's throw.
@@ -419,7 +422,10 @@ WorldPlan UpperPlan(const WorldPlan& plan) {
     upper.hazardTiles.clear();
     upper.themeEnemies = plan.upperThemeEnemies;  // the world's own enemies of the second floor
     upper.themeEnemyChance = plan.upperThemeEnemyChance;
-    upper.sliders.clear();
+    upper.sliders = plan.upperSliders;
+    upper.movers = plan.upperMovers;
+    // The raised rows are few: their gaps leave room for what swings or moves over them.
+    upper.wideGaps = !upper.sliders.empty() || !upper.movers.empty();
     upper.triggers.clear();
     upper.turnRow.clear();
     upper.passStart = 0;
@@ -431,7 +437,7 @@ WorldPlan UpperPlan(const WorldPlan& plan) {
 // kCarryRise rows on, the raised rows (the exit's throw lands on plain ones), then the down pipe
 // the same way, whose exit throws the ball onto the main floor's ground.
 void PlaceUpper(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t at, int32_t upperRows, int32_t riseRows,
-                uint64_t* hazardTurn) {
+                bool withGap, uint64_t* hazardTurn) {
     const int32_t empty = static_cast<int32_t>(game::TileVal::Empty);
     const int32_t throwRows = Reach::OfBall().jumpRows;
     const auto pipe = [&](int32_t entryRow, int32_t entry, int32_t exit) {
@@ -451,7 +457,16 @@ void PlaceUpper(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_
     for (int32_t r = first; r < down; ++r) {
         values[static_cast<size_t>(r)] = Full(plan.upperGround);
     }
-    Features(values, UpperPlan(plan), draw, first + throwRows + 1, down - 1, hazardTurn);
+    const WorldPlan upper = UpperPlan(plan);
+    int32_t from = first + throwRows + 1;
+    if (upper.wideGaps && withGap) {
+        WorldPlan gap = upper;  // a gap first, its four rows and the two after it, on rows of their own
+        gap.jumps = 0;
+        gap.holes = 100;
+        Features(values, gap, draw, from, from + kUpperGapRows - 2, hazardTurn);
+        from += kUpperGapRows;
+    }
+    Features(values, upper, draw, from, down - 1, hazardTurn);
     pipe(down, plan.downIn, plan.downOut);
 }
 
@@ -475,15 +490,20 @@ SegmentValues MakeSegment(const WorldPlan& plan, uint64_t seed, uint64_t* hazard
         passAt = draw.Between(half, latest);
     }
     if (plan.upIn != 0 && passAt < 0) {
-        const int32_t upperRows = draw.Between(kUpperRowsMin, kUpperRowsMax);
+        int32_t upperRows = draw.Between(kUpperRowsMin, kUpperRowsMax);
         int32_t rise = RiseRows(plan, seed);
         if (rows - UpperSpan(upperRows, rise) - kRunUpRows - kExitRows < kRunUpRows + 2) {
             rise = kRiseByPipe;  // a lift's longer rise fits in no room the pipe's does not need
         }
+        // Where the segment has room, the raised rows open with a gap of their own for their
+        // sliders and movers.
+        const bool withGap = (!plan.upperSliders.empty() || !plan.upperMovers.empty()) &&
+                             rows - UpperSpan(upperRows + kUpperGapRows, rise) - kRunUpRows - kExitRows >= kRunUpRows + 2;
+        upperRows += withGap ? kUpperGapRows : 0;
         const int32_t latestUpper = rows - UpperSpan(upperRows, rise) - kRunUpRows - kExitRows;
         if (latestUpper >= kRunUpRows + 2 && draw.Percent(kUpperPercent)) {
             const int32_t at = draw.Between(kRunUpRows + 2, latestUpper);
-            PlaceUpper(values, plan, draw, at, upperRows, rise, hazardTurn);
+            PlaceUpper(values, plan, draw, at, upperRows, rise, withGap, hazardTurn);
             Features(values, plan, draw, kRunUpRows, at - 2, hazardTurn);
             Features(values, plan, draw, at + UpperSpan(upperRows, rise) + 2, rows - kExitRows, hazardTurn);
             return values;
@@ -558,8 +578,8 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
             continue;
         }
         if (roll < plan.jumps + plan.holes) {
-            const int32_t length = std::min(draw.Between(2, 4), last - row);
-            const std::vector<int32_t> lanes = SideLanes(draw, draw.Between(1, 2));
+            const int32_t length = std::min(draw.Between(plan.wideGaps ? 4 : 2, 4), last - row);
+            const std::vector<int32_t> lanes = SideLanes(draw, draw.Between(plan.wideGaps ? 2 : 1, 2));
             // Over a two-lane gap the outer lane may be sliders, swinging over the gap and back.
             const bool sliding = lanes.size() == 2 && !plan.sliders.empty() && draw.Percent(50);
             for (int32_t r = row; r < row + length; ++r) {
@@ -575,11 +595,14 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
             const std::vector<int32_t> plainMovers = sliding || lanes.size() != 2 || length < 4
                                                          ? std::vector<int32_t>{}
                                                          : PlainMovers(plan);
-            if (!plainMovers.empty() && draw.Percent(60)) {
+            if (!plainMovers.empty() && (plan.wideGaps || draw.Percent(60))) {
                 const int32_t at = draw.Between(row + 1, row + 2);
                 values[static_cast<size_t>(row + 1)][static_cast<size_t>(lanes.front())] = plan.ground;
                 values[static_cast<size_t>(row + 2)][static_cast<size_t>(lanes.front())] = plan.ground;
-                values[static_cast<size_t>(at)][static_cast<size_t>(lanes.front())] = Pick(draw, plainMovers);
+                // The raised rows hold few islands: their movers follow the turns of the enemies up there.
+                values[static_cast<size_t>(at)][static_cast<size_t>(lanes.front())] =
+                    plan.wideGaps ? plainMovers[static_cast<size_t>((*hazardTurn >> 48) % plainMovers.size())]
+                                  : Pick(draw, plainMovers);
             }
             row += length + 2;
             continue;
@@ -684,7 +707,7 @@ int32_t InnerPeak(const SegmentValues& values, int32_t window) {
     return ShapePeak(values, window, 0);
 }
 
-int32_t ShapePeak(const SegmentValues& values, int32_t window, int32_t emptyCorners) {
+std::vector<int32_t> ShapeRows(const SegmentValues& values, int32_t emptyCorners) {
     const int32_t rows = static_cast<int32_t>(values.size());
     const auto joined = [&](int32_t row, int32_t lane) {
         if (row < 0 || row >= rows || lane < 0 || lane >= kLanes) {
@@ -718,6 +741,12 @@ int32_t ShapePeak(const SegmentValues& values, int32_t window, int32_t emptyCorn
             inner[static_cast<size_t>(row)] += sides && empty == emptyCorners ? 1 : 0;
         }
     }
+    return inner;
+}
+
+int32_t ShapePeak(const SegmentValues& values, int32_t window, int32_t emptyCorners) {
+    const std::vector<int32_t> inner = ShapeRows(values, emptyCorners);
+    const int32_t rows = static_cast<int32_t>(values.size());
     int32_t peak = 0;
     int32_t sum = 0;
     for (int32_t row = 0; row < rows; ++row) {
@@ -730,8 +759,46 @@ int32_t ShapePeak(const SegmentValues& values, int32_t window, int32_t emptyCorn
     return peak;
 }
 
+namespace {
+
+// The most of one count within the rows in use at once over any run of the world, `rowsOf` giving
+// a segment's count row by row.
+template <class RowsOf>
+int32_t WorldPeak(const std::vector<SegmentValues>& level, RowsOf rowsOf) {
+    const pools::PoolKey key{game::PrefabType::Ground, game::PrefabName::TileX};  // any one key does
+    const auto demandOf = [&](const SegmentValues& values) {
+        pools::SegmentDemand demand;
+        demand.rows = static_cast<int32_t>(values.size());
+        demand.perRow[key] = rowsOf(values);
+        return demand;
+    };
+    std::vector<pools::SegmentDemand> segments;
+    for (const SegmentValues& values : level) {
+        segments.push_back(demandOf(values));
+    }
+    const auto peaks = pools::PeakDemand({}, segments, {demandOf(MakeEndSegment())}, pools::LiveWindowRows());
+    const auto found = peaks.find(key);
+    return found == peaks.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+int32_t WorldShapePeak(const std::vector<SegmentValues>& level, int32_t emptyCorners) {
+    return WorldPeak(level, [&](const SegmentValues& values) { return ShapeRows(values, emptyCorners); });
+}
+
+int32_t WorldValuePeak(const std::vector<SegmentValues>& level, int32_t value) {
+    return WorldPeak(level, [&](const SegmentValues& values) {
+        std::vector<int32_t> rows;
+        for (const ValueRow& row : values) {
+            rows.push_back(static_cast<int32_t>(std::count(row.begin(), row.end(), value)));
+        }
+        return rows;
+    });
+}
+
 std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goalLength, int32_t innerCap,
-                                             int32_t cornerCap) {
+                                             int32_t cornerCap, const std::map<int32_t, int32_t>& valueCaps) {
     const int32_t window = pools::LiveWindowRows();
     std::vector<SegmentValues> segments;
     int32_t total = 0;
@@ -754,6 +821,28 @@ std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goal
                 // Likewise the ground joined all round but at one corner (beside a gap's corner).
                 fault = std::to_string(ShapePeak(values, window, 1)) + " cells of ground with one empty corner within " +
                         std::to_string(window) + " rows, the pool lends " + std::to_string(cornerCap);
+            }
+            if (fault.empty() && cornerCap < std::numeric_limits<int32_t>::max()) {
+                // The rows in use at once span two segments as well, in any order the world deals them.
+                segments.push_back(values);
+                const int32_t peak = WorldShapePeak(segments, 1);
+                segments.pop_back();
+                if (peak > cornerCap) {
+                    fault = std::to_string(peak) + " cells of ground with one empty corner within " +
+                            std::to_string(window) + " rows across segments, the pool lends " + std::to_string(cornerCap);
+                }
+            }
+            for (const auto& [value, cap] : valueCaps) {
+                if (!fault.empty()) {
+                    break;
+                }
+                segments.push_back(values);
+                const int32_t peak = WorldValuePeak(segments, value);
+                segments.pop_back();
+                if (peak > cap) {
+                    fault = std::to_string(peak) + " of value " + std::to_string(value) + " within " +
+                            std::to_string(window) + " rows across segments, its pool lends " + std::to_string(cap);
+                }
             }
             if (fault.empty()) {
                 hazardTurn = turn;

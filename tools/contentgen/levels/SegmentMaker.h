@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,17 +58,27 @@ int32_t InnerPeak(const SegmentValues& values, int32_t window);
 // The same for the cells joined on all four sides with `emptyCorners` of their corners joined to
 // nothing (0: fully inner ground).
 int32_t ShapePeak(const SegmentValues& values, int32_t window, int32_t emptyCorners);
+// Those cells row by row.
+std::vector<int32_t> ShapeRows(const SegmentValues& values, int32_t emptyCorners);
+// Their most within the rows in use at once over any run of the world: its Level segments in any
+// order (never one twice running while another is there), then its End one.
+int32_t WorldShapePeak(const std::vector<SegmentValues>& level, int32_t emptyCorners);
+// The same for the cells holding `value`.
+int32_t WorldValuePeak(const std::vector<SegmentValues>& level, int32_t value);
 
 // Whether a hazard on that lane leaves the spine lane out of its spread.
 bool SpreadMissesSpine(const Spread& spread, int32_t lane);
 
 // The world's Level segments: drawn until their rows reach the goal length, each checked; a
 // segment that fails, or shows more inner ground within the rows in use at once than
-// `innerCap`, is drawn again from the next seed. Throws ContentError (naming the world) when a
+// `innerCap` (or more one-corner ground than `cornerCap`, within itself or beside the segments
+// drawn before it, or more of a value of `valueCaps` than its cap over the world), is drawn again
+// from the next seed. Throws ContentError (naming the world) when a
 // world cannot be made.
 std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goalLength,
                                              int32_t innerCap = std::numeric_limits<int32_t>::max(),
-                                             int32_t cornerCap = std::numeric_limits<int32_t>::max());
+                                             int32_t cornerCap = std::numeric_limits<int32_t>::max(),
+                                             const std::map<int32_t, int32_t>& valueCaps = {});
 
 // The End segment: exit ground, then the empty rows past the finish.
 SegmentValues MakeEndSegment();

@@ -55,6 +55,10 @@ void ReadTiles(const DataFile::Row& row, WorldPlan& plan) {
         } else if (tile->secondFloor) {
             if (value == game::TileVal::SecondGroundTile) {
                 plan.upperGround = number;
+            } else if (game::TileReading::Of(number).drags) {
+                plan.upperMovers.push_back(number);
+            } else if (game::TileReading::Of(number).slides) {
+                plan.upperSliders.push_back(number);
             } else if (tile->kind == CellKind::Floor) {
                 plan.upperSprinkles.push_back(number);
                 if (tile->pickup) {
@@ -63,7 +67,7 @@ void ReadTiles(const DataFile::Row& row, WorldPlan& plan) {
             } else if (tile->kind == CellKind::Jump) {
                 plan.upperJumps.push_back(number);
             } else {
-                row.Fail("\"" + name + "\" stands on the second floor, where the generator places floors and jumps only");
+                row.Fail("\"" + name + "\" stands on the second floor, where the generator places floors, jumps, sliders and movers only");
             }
         } else if (tile->rowLane >= 0) {
             plan.turnRow.push_back(number);

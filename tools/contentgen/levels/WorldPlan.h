@@ -18,6 +18,7 @@ struct WorldPlan {
     int32_t rowsMax = 0;
     // Percent chances, on each row where a feature may begin, of a hole block, a hazard, a jump.
     int32_t holes = 0;
+    bool wideGaps = false;  // every gap two lanes wide and four rows long: room for a slider or a mover island
     int32_t hazards = 0;
     int32_t jumps = 0;
     int32_t gems = 0;     // percent of floor cells that carry a sprinkle; trails of pickups run along the spine
@@ -57,6 +58,8 @@ struct WorldPlan {
     std::vector<int32_t> upperSprinkles;  // its other floors
     std::vector<int32_t> upperPickups;    // the floors among them that carry a pickup
     std::vector<int32_t> upperJumps;
+    std::vector<int32_t> upperSliders;   // as the main floor's, over its gaps
+    std::vector<int32_t> upperMovers;
     std::vector<int32_t> upperHazards;   // the second floor's own hazards (UpperHazards)
     // The enemies of the world's own theme, of each floor, and the percent chance of one on a
     // row left plain (ThemeEnemyPlaces).

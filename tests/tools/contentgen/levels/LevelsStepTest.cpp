@@ -115,6 +115,7 @@ TEST_F(GeneratedLevels, GeneratedSegmentsKeepPartingTilesOutwardAndTheInnerGroun
     Context context(DataRoot(), *out_);
     const auto caps = GroundCaps(context);
     const int32_t innerCap = caps.at({game::PrefabType::Ground, game::PrefabName::TileX});
+    const int32_t cornerCap = caps.at({game::PrefabType::Ground, game::PrefabName::TileX1});
     const auto plans = ReadPlannedWorlds(context);
     const std::vector<int32_t> goals = GoalLengths(context);
     for (const WorldPlan& plan : plans) {
@@ -122,6 +123,16 @@ TEST_F(GeneratedLevels, GeneratedSegmentsKeepPartingTilesOutwardAndTheInnerGroun
             continue;
         }
         const WorldBuckets buckets = MakeWorld(context, plan, goals[static_cast<size_t>(plan.world - 1)]);
+        // The one-corner shape's rows in use at once may span two segments, and so may a world's
+        // own enemies that its given list lends few of.
+        EXPECT_LE(WorldShapePeak(buckets.level, 1), cornerCap) << "world " << plan.world;
+        const std::map<int32_t, int32_t> enemyCaps = ThemeEnemyCaps(context, plan);
+        for (const auto& [value, cap] : enemyCaps) {
+            EXPECT_LE(WorldValuePeak(buckets.level, value), cap) << "world " << plan.world << " value " << value;
+        }
+        if (plan.world == 26) {
+            EXPECT_EQ(enemyCaps.count(static_cast<int32_t>(game::TileVal::EnemyLv26Castle)), 1u);
+        }
         for (size_t i = 0; i < buckets.level.size(); ++i) {
             EXPECT_LE(InnerPeak(buckets.level[i], pools::LiveWindowRows()), innerCap) << "world " << plan.world << " segment " << i;
             for (const ValueRow& row : buckets.level[i]) {
@@ -155,6 +166,17 @@ TEST(LevelGeneration, InnerGroundCountsTilesJoinedAllRound) {
     bare[20][2] = static_cast<int32_t>(game::TileVal::EnemyTileWhite);
     EXPECT_EQ(InnerPeak(bare, 100), 114 - 9);
     EXPECT_EQ(ShapePeak(bare, 100, 1), 4);  // lanes 1 and 3 of rows 19 and 21
+    // Such tiles near both ends of a segment longer than the rows in use at once: apart within it,
+    // together where the segment follows itself or another.
+    const int32_t window = pools::LiveWindowRows();
+    SegmentValues ends(static_cast<size_t>(window + 10), plain.front());
+    ends[2][2] = ends[ends.size() - 3][2] = bare[20][2];
+    EXPECT_EQ(ShapePeak(ends, window, 1), 4);
+    EXPECT_EQ(WorldShapePeak({ends}, 1), 8);
+    EXPECT_EQ(WorldValuePeak({ends}, bare[20][2]), 2);
+    EXPECT_EQ(WorldValuePeak({ends}, ground), window * kLanes);  // a window between the two
+    // A short one between (its head alone) adds its own.
+    EXPECT_EQ(WorldShapePeak({ends, SegmentValues(ends.begin(), ends.begin() + 10)}, 1), 12);
 }
 
 TEST_F(GeneratedLevels, NoWorldShowsMorePickupsAtOnceThanTheBaseListLends) {
@@ -309,7 +331,7 @@ TEST(LevelPlan, MalformedRowsAreRefusedWithLineAndReason) {
     };
     for (const Case& c : {
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Grund\"", "\"Grund\" is not a tile value name"},
-             Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Second_MoverForwards\"", "no floor, jump, hazard or island mover"},
+             Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Ground Empty\"", "no floor, jump, hazard or island mover"},
              Case{"2, 1, generated, 8, 8, 0, 0, 0, 0, 0, \"Pickup\"", "must include Ground"},
              Case{"2, 1, generated, 20, 10, 0, 0, 0, 0, 0, Ground", "rows_max 10 is below rows_min 20"},
              Case{"2, 1, generated, 3, 10, 0, 0, 0, 0, 0, Ground", "rows_min 3 is outside"},

@@ -228,7 +228,7 @@ TEST(TileClass, FollowsTheGamesDecisionAndKillRules) {
                           Case{TileVal::EnemyRiser, CellKind::Deadly}, Case{TileVal::EnemyRollerLeft, CellKind::Deadly},
                           Case{TileVal::SwitcherLeft, CellKind::Deadly}, Case{TileVal::TriggerGreenLaser, CellKind::Floor},
                           Case{TileVal::SliderLeft, CellKind::Floor}, Case{TileVal::MoverForwards, CellKind::Deadly},
-                          Case{TileVal::Lv10RotationTile, CellKind::Floor}, Case{TileVal::Second_MoverForwards, CellKind::Other},
+                          Case{TileVal::Lv10RotationTile, CellKind::Floor}, Case{TileVal::Second_MoverForwards, CellKind::Deadly},
                           Case{TileVal::Bean_603_Level50_PipeIn, CellKind::CarryIn},
                           Case{TileVal::Second_Bean_627_Level50_PipeOut, CellKind::CarryOut},
                           Case{TileVal::SecondGroundTile, CellKind::Floor}}) {

@@ -148,12 +148,12 @@ const std::vector<Family>& Families() {
         {"worlds 25, 26, 34 and 44's own",
          {V::PickDownLv25Cube, V::PickDownLv25Cube1, V::EnemyLv26FirePlace, V::EnemyLv34Snow, V::ParticlesLv44Lihua},
          {25, 26, 34, 44},
-         2},
+         5},
         {"the second floor's sliders, movers and falling grounds",
          {V::Second_SliderLeft, V::Second_SliderRight, V::Second_MoverForwards, V::Second_MoverAutoForwards,
           V::Second_EnemyFloaterAirFallGround, V::Second_AirFallGround},
          {50, 52, 53},
-         2},
+         6},
         {"world 48's clocks", {V::Enemy_578_Level48ClockLeft, V::Enemy_579_Level48ClockRight}, {48}, 0},
     };
     return families;
