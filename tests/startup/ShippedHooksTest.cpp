@@ -15,6 +15,7 @@
 #include "engine/scene/ComponentFactory.h"
 #include "engine/ui/UITweener.h"
 #include "framework/DataModuleManager.h"
+#include "framework/LocalMessageType.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LevelSetDataModule.h"
 #include "level/LoginDataModule.h"
@@ -156,6 +157,31 @@ TEST_F(HeadlessRunTest, TheMenuLoadsRefreshOpensASetsLevelUnlockedMeanwhile) {
     EXPECT_EQ(sets->GetLevelInSetState(level), game::ELevelInSetState::Enable);
     game::UnlockDataModule::SetLockState(level, lockBefore);
     sets->SetLevelInSetState(level, stateBefore);
+}
+
+// A finished download moves the home screen to its level's page and enters that level through the
+// world selector.
+TEST_F(HeadlessRunTest, AFinishedDownloadEntersTheLevelOfTheHomesPage) {
+    ASSERT_TRUE(booted);
+    ASSERT_TRUE(InMenu());
+    auto* home = game::Singleton<game::ViewModuleManager>::GetInstance().GetView<game::LoginViewModule>("LoginViewModule");
+    ASSERT_NE(home, nullptr);
+    const int32_t page = home->GetNodeIndexOfLevel(1);
+    ASSERT_GT(page, 0);
+    game::Singleton<game::EventDispatcher>::GetInstance().Dispatch(game::EventMessage(
+        game::LocalMessageType::CC_REFRESH_LOGINKEY, game::ViewOpenOptions(page, false, 0.3f, false)));
+    run->StepUntil([&] { return home->GetCurrentLevelNumber() == 1; }, 120);
+    ASSERT_EQ(home->GetCurrentLevelNumber(), 1);
+    auto& window = game::DownloadWindow::Get();
+    ASSERT_TRUE(window.home.EnterLevel);
+    run->SetPilotActive(false);
+    run->ResetResult();
+    window.home.EnterLevel(page, 0);
+    run->StepUntil(InGame, 600);
+    EXPECT_TRUE(InGame());
+    run->StepUntil([] { return LevelSetUp(); }, 600);
+    run->PressEscape();
+    BackToMenu();
 }
 
 }  // namespace
