@@ -761,24 +761,41 @@ int32_t ShapePeak(const SegmentValues& values, int32_t window, int32_t emptyCorn
 
 namespace {
 
-// The most of one count within the rows in use at once over any run of the world, `rowsOf` giving
-// a segment's count row by row.
-template <class RowsOf>
-int32_t WorldPeak(const std::vector<SegmentValues>& level, RowsOf rowsOf) {
+// The most of one count within the rows in use at once over any run of the world, given each
+// segment's count row by row and the end segment's.
+int32_t WorldPeakOfRows(const std::vector<std::vector<int32_t>>& rowsBySegment, const std::vector<int32_t>& endRows) {
     const pools::PoolKey key{game::PrefabType::Ground, game::PrefabName::TileX};  // any one key does
-    const auto demandOf = [&](const SegmentValues& values) {
+    const auto demandOf = [&](const std::vector<int32_t>& rows) {
         pools::SegmentDemand demand;
-        demand.rows = static_cast<int32_t>(values.size());
-        demand.perRow[key] = rowsOf(values);
+        demand.rows = static_cast<int32_t>(rows.size());
+        demand.perRow[key] = rows;
         return demand;
     };
     std::vector<pools::SegmentDemand> segments;
-    for (const SegmentValues& values : level) {
-        segments.push_back(demandOf(values));
+    for (const std::vector<int32_t>& rows : rowsBySegment) {
+        segments.push_back(demandOf(rows));
     }
-    const auto peaks = pools::PeakDemand({}, segments, {demandOf(MakeEndSegment())}, pools::LiveWindowRows());
+    const auto peaks = pools::PeakDemand({}, segments, {demandOf(endRows)}, pools::LiveWindowRows());
     const auto found = peaks.find(key);
     return found == peaks.end() ? 0 : found->second;
+}
+
+template <class RowsOf>
+int32_t WorldPeak(const std::vector<SegmentValues>& level, RowsOf rowsOf) {
+    std::vector<std::vector<int32_t>> rows;
+    for (const SegmentValues& values : level) {
+        rows.push_back(rowsOf(values));
+    }
+    return WorldPeakOfRows(rows, rowsOf(MakeEndSegment()));
+}
+
+// How many cells of each row hold the value.
+std::vector<int32_t> ValueRows(const SegmentValues& values, int32_t value) {
+    std::vector<int32_t> rows;
+    for (const ValueRow& row : values) {
+        rows.push_back(static_cast<int32_t>(std::count(row.begin(), row.end(), value)));
+    }
+    return rows;
 }
 
 }  // namespace
@@ -788,19 +805,18 @@ int32_t WorldShapePeak(const std::vector<SegmentValues>& level, int32_t emptyCor
 }
 
 int32_t WorldValuePeak(const std::vector<SegmentValues>& level, int32_t value) {
-    return WorldPeak(level, [&](const SegmentValues& values) {
-        std::vector<int32_t> rows;
-        for (const ValueRow& row : values) {
-            rows.push_back(static_cast<int32_t>(std::count(row.begin(), row.end(), value)));
-        }
-        return rows;
-    });
+    return WorldPeak(level, [&](const SegmentValues& values) { return ValueRows(values, value); });
 }
 
 std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goalLength, int32_t innerCap,
                                              int32_t cornerCap, const std::map<int32_t, int32_t>& valueCaps) {
     const int32_t window = pools::LiveWindowRows();
     std::vector<SegmentValues> segments;
+    // Each made segment's counts row by row, kept so that a new one is judged against them
+    // without counting them again.
+    std::vector<std::vector<int32_t>> cornerRows;
+    std::map<int32_t, std::vector<std::vector<int32_t>>> valueRows;
+    const std::vector<int32_t> endCorners = ShapeRows(MakeEndSegment(), 1);
     int32_t total = 0;
     uint64_t seed = plan.seed * 100003u;
     uint64_t hazardTurn = plan.seed;  // worlds of one list begin their turns apart
@@ -824,9 +840,9 @@ std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goal
             }
             if (fault.empty() && cornerCap < std::numeric_limits<int32_t>::max()) {
                 // The rows in use at once span two segments as well, in any order the world deals them.
-                segments.push_back(values);
-                const int32_t peak = WorldShapePeak(segments, 1);
-                segments.pop_back();
+                cornerRows.push_back(ShapeRows(values, 1));
+                const int32_t peak = WorldPeakOfRows(cornerRows, endCorners);
+                cornerRows.pop_back();
                 if (peak > cornerCap) {
                     fault = std::to_string(peak) + " cells of ground with one empty corner within " +
                             std::to_string(window) + " rows across segments, the pool lends " + std::to_string(cornerCap);
@@ -836,9 +852,10 @@ std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goal
                 if (!fault.empty()) {
                     break;
                 }
-                segments.push_back(values);
-                const int32_t peak = WorldValuePeak(segments, value);
-                segments.pop_back();
+                std::vector<std::vector<int32_t>>& made = valueRows[value];
+                made.push_back(ValueRows(values, value));
+                const int32_t peak = WorldPeakOfRows(made, ValueRows(MakeEndSegment(), value));
+                made.pop_back();
                 if (peak > cap) {
                     fault = std::to_string(peak) + " of value " + std::to_string(value) + " within " +
                             std::to_string(window) + " rows across segments, its pool lends " + std::to_string(cap);
@@ -847,6 +864,12 @@ std::vector<SegmentValues> MakeLevelSegments(const WorldPlan& plan, int32_t goal
             if (fault.empty()) {
                 hazardTurn = turn;
                 total += static_cast<int32_t>(values.size());
+                if (cornerCap < std::numeric_limits<int32_t>::max()) {
+                    cornerRows.push_back(ShapeRows(values, 1));
+                }
+                for (const auto& [value, cap] : valueCaps) {
+                    valueRows[value].push_back(ValueRows(values, value));
+                }
                 segments.push_back(std::move(values));
                 made = true;
                 break;
