@@ -26,6 +26,22 @@ struct RunEnd {
 
 class ResultFlowTest : public ResultFixture {};
 
+// A death at 30 % with a snapshot to revive in place and the given super hearts.
+void DieWithAnInPlaceSnapshot(ResultFixture& f, int32_t superHearts) {
+    f.EndRun(30);
+    game::GameManager::m_archivingController = std::make_unique<game::ArchivingController>(1);
+    game::GameManager::m_archivingController->CreateInSituData();
+    game::PropUtil::Set_SuperHeart(superHearts);
+}
+
+// A revive privilege bought now, with its revives left.
+void HoldTheRevivePrivilege(int32_t revivesLeft) {
+    game::PropUtil::addProp(game::PropUtil::ID_REVIVE_PRIVILEGE, 1);
+    game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_PURCHASE_TIME,
+                                         game::RunClock::NowText());
+    game::InSituResurrectionDataModule::m_privilegeRevivesLeft = revivesLeft;
+}
+
 TEST_F(ResultFlowTest, EachKindOfRunEndOpensItsPagesInOrder) {
     const std::vector<RunEnd> cases = {
         {"finished, passed before",
@@ -79,45 +95,25 @@ TEST_F(ResultFlowTest, EachKindOfRunEndOpensItsPagesInOrder) {
          {"ArchivePointResurrectionViewModule", "closed ArchivePointResurrectionViewModule", "ResultNormalViewModule"}},
         {"died with an in-place snapshot and hearts to pay",
          [](ResultFixture& f) {
-             f.EndRun(30);
-             game::GameManager::m_archivingController = std::make_unique<game::ArchivingController>(1);
-             game::GameManager::m_archivingController->CreateInSituData();
-             game::PropUtil::Set_SuperHeart(game::InSituResurrectionDataModule::GetPriceMultiplier());
+             DieWithAnInPlaceSnapshot(f, game::InSituResurrectionDataModule::GetPriceMultiplier());
          },
          nullptr,
          {"InSituResurrectionViewModule"}},
         {"died with an in-place snapshot and no hearts",
-         [](ResultFixture& f) {
-             f.EndRun(30);
-             game::GameManager::m_archivingController = std::make_unique<game::ArchivingController>(1);
-             game::GameManager::m_archivingController->CreateInSituData();
-             game::PropUtil::Set_SuperHeart(0);
-         },
+         [](ResultFixture& f) { DieWithAnInPlaceSnapshot(f, 0); },
          nullptr,
          {"PurchaseSuperHeartViewModule"}},
         {"died with an in-place snapshot, no hearts and a running revive privilege",
          [](ResultFixture& f) {
-             f.EndRun(30);
-             game::GameManager::m_archivingController = std::make_unique<game::ArchivingController>(1);
-             game::GameManager::m_archivingController->CreateInSituData();
-             game::PropUtil::Set_SuperHeart(0);
-             game::PropUtil::addProp(game::PropUtil::ID_REVIVE_PRIVILEGE, 1);
-             game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_PURCHASE_TIME,
-                                                  game::RunClock::NowText());
-             game::InSituResurrectionDataModule::m_privilegeRevivesLeft = 1;
+             DieWithAnInPlaceSnapshot(f, 0);
+             HoldTheRevivePrivilege(1);
          },
          nullptr,
          {"InSituResurrectionViewModule"}},
         {"died with an in-place snapshot, no hearts and the privilege's revives used",
          [](ResultFixture& f) {
-             f.EndRun(30);
-             game::GameManager::m_archivingController = std::make_unique<game::ArchivingController>(1);
-             game::GameManager::m_archivingController->CreateInSituData();
-             game::PropUtil::Set_SuperHeart(0);
-             game::PropUtil::addProp(game::PropUtil::ID_REVIVE_PRIVILEGE, 1);
-             game::EncodeConfig::SetConfigUnecode(game::EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_PURCHASE_TIME,
-                                                  game::RunClock::NowText());
-             game::InSituResurrectionDataModule::m_privilegeRevivesLeft = 0;
+             DieWithAnInPlaceSnapshot(f, 0);
+             HoldTheRevivePrivilege(0);
          },
          nullptr,
          {"PurchaseSuperHeartViewModule"}},
