@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 
 namespace layout {
@@ -335,23 +336,35 @@ std::string PathOf(const engine::Transform* node) {
     return path;
 }
 
+// The page a piece is shown on: the nearest object above it with a panel of its own that does not
+// clip (a list's panel clips its entries and stands on the page with the rest).
+const engine::Transform* PageOf(const engine::Transform* node) {
+    for (const engine::Transform* at = node->parent(); at != nullptr; at = at->parent()) {
+        const auto* panel = at->gameObject()->GetComponent<engine::UIPanel>();
+        if (panel != nullptr && !panel->clips()) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void CheckShownTexts(const Add& add, const Seen& seen) {
     struct Shown {
         const engine::UILabel* label;
-        const engine::Transform* parent;
+        const engine::Transform* page;
         Rect rect;
     };
     std::vector<Shown> shown;
     for (const engine::UILabel* label : engine::FindObjectsOfType<engine::UILabel>(false)) {
         if (seen(*label) && label->finalAlpha() > 0.0f) {
-            shown.push_back({label, label->transform()->parent(), RectOf(*label)});
+            shown.push_back({label, PageOf(label->transform()), RectOf(*label)});
         }
     }
     for (size_t i = 0; i < shown.size(); ++i) {
         for (size_t j = i + 1; j < shown.size(); ++j) {
-            if (shown[i].parent == shown[j].parent && shown[i].rect.Covers(shown[j].rect)) {
+            if (shown[i].page == shown[j].page && shown[i].rect.Covers(shown[j].rect)) {
                 std::string a = PathOf(shown[i].label->transform());
                 std::string b = PathOf(shown[j].label->transform());
                 if (b < a) {
