@@ -94,6 +94,7 @@ struct TemplateLayout::Piece {
     bool button = false;
     bool area = false;  // a collider without a button
     bool tweened = false;
+    bool page = false;  // carries a panel that does not clip: what stands below is one page
     std::optional<Rect> revealed;  // where a tween that brings it in leaves it
 
     bool Draws() const { return kind == Kind::Label || kind == Kind::Sprite || kind == Kind::Texture; }
@@ -142,6 +143,9 @@ void Walk(const Json& node, const std::string& path, int32_t parent, float x, fl
             piece.button = true;
         } else if (type == "BoxCollider") {
             collider = true;
+        } else if (type == "XTSPanel" || type == "UIPanel") {
+            const std::string clipping = fields.value("clipping", "None");
+            piece.page = clipping != "SoftClip" && clipping != "TextureMask";
         } else if (type.starts_with("Tween")) {
             piece.tweened = true;
             const std::vector<float> from = fields.contains("from") ? Numbers(fields.at("from")) : std::vector<float>{};
@@ -208,8 +212,37 @@ bool TemplateLayout::DrawnUnder(const std::string& path) const {
     return false;
 }
 
-void TemplateLayout::Check(const Add& add) const {
+void TemplateLayout::Check(const Add& add, const std::vector<OneAtATime>& states) const {
     const std::string where = "template " + templatePath_ + ", ";
+    // Each piece a page shows one at a time, by index: the two texts under two of them are apart.
+    std::vector<std::vector<size_t>> alternatives;
+    for (const OneAtATime& row : states) {
+        if (row.templatePath != templatePath_) {
+            continue;
+        }
+        std::vector<size_t>& members = alternatives.emplace_back();
+        for (const std::string& piece : row.pieces) {
+            const std::string path = pieces_[0].path + "/" + piece;
+            const auto at = std::find_if(pieces_.begin(), pieces_.end(), [&](const Piece& p) { return p.path == path; });
+            if (at == pieces_.end()) {
+                add("states.csv: template " + templatePath_ + " has no " + piece);
+            } else {
+                members.push_back(static_cast<size_t>(at - pieces_.begin()));
+            }
+        }
+    }
+    const auto apart = [&](size_t i, size_t j) {
+        for (const std::vector<size_t>& members : alternatives) {
+            for (const size_t a : members) {
+                for (const size_t b : members) {
+                    if (a != b && Within(pieces_, i, a) && Within(pieces_, j, b)) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    };
     // A button (or a picture named as one, which the page makes one) and its caption: a label
     // inside it, or one named after it (Label_btn_play for btn_play, PreparLbl24 for PreparBtn24).
     const auto isButton = [this](size_t i) {
@@ -275,14 +308,21 @@ void TemplateLayout::Check(const Add& add) const {
             add(where + label.path + ": a caption over no drawn piece of its button " + pieces_[*button].name);
         }
     }
-    // Texts of one parent that a player sees at once, over each other.
+    // Texts of one page that a player sees at once, over each other.
+    const auto pageOf = [this](size_t i) {
+        int32_t up = pieces_[i].parent;
+        while (up > 0 && !pieces_[static_cast<size_t>(up)].page) {
+            up = pieces_[static_cast<size_t>(up)].parent;
+        }
+        return up;
+    };
     for (size_t i = 0; i < pieces_.size(); ++i) {
         if (pieces_[i].kind != Piece::Kind::Label || !pieces_[i].active) {
             continue;
         }
         for (size_t j = i + 1; j < pieces_.size(); ++j) {
-            if (pieces_[j].kind == Piece::Kind::Label && pieces_[j].active && pieces_[j].parent == pieces_[i].parent &&
-                pieces_[i].rect.Covers(pieces_[j].rect)) {
+            if (pieces_[j].kind == Piece::Kind::Label && pieces_[j].active && pageOf(j) == pageOf(i) &&
+                pieces_[i].rect.Covers(pieces_[j].rect) && !apart(i, j)) {
                 add(where + pieces_[i].path + ": two shown texts stand over each other, it and " + pieces_[j].name);
             }
         }
@@ -371,6 +411,41 @@ void CheckShownTexts(const Add& add, const Seen& seen) {
                     std::swap(a, b);
                 }
                 add("two shown texts stand over each other: " + a + " and " + b);
+            }
+        }
+    }
+}
+
+void CheckOneAtATime(const Add& add, const std::vector<OneAtATime>& states) {
+    if (states.empty()) {
+        return;
+    }
+    // Each live copy of a template's root: the objects of its name above a widget.
+    std::set<const engine::Transform*> roots;
+    for (const engine::UIWidget* widget : engine::FindObjectsOfType<engine::UIWidget>(false)) {
+        for (const engine::Transform* at = widget->transform(); at != nullptr; at = at->parent()) {
+            roots.insert(at);
+        }
+    }
+    for (const engine::Transform* root : roots) {
+        std::string name = root->gameObject()->name;
+        if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) {
+            name.erase(clone);
+        }
+        for (const OneAtATime& row : states) {
+            if (!row.templatePath.ends_with("/" + name)) {
+                continue;
+            }
+            std::vector<std::string> shown;
+            for (const std::string& piece : row.pieces) {
+                const engine::Transform* member = root->Find(piece);
+                if (member != nullptr && member->gameObject()->activeInHierarchy()) {
+                    shown.push_back(piece);
+                }
+            }
+            if (shown.size() >= 2) {
+                add("shown at once though its page shows them one at a time (" + row.step + "): " + PathOf(root) +
+                    "/" + shown[0] + " and " + shown[1]);
             }
         }
     }

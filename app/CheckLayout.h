@@ -16,8 +16,18 @@ namespace layout {
 
 using Add = std::function<void(const std::string&)>;
 
+// Pieces of a template its page shows one at a time (data/content/check/states.csv): texts under
+// two of them are never seen together, so the template's texts are not judged against each other
+// there; in play the check holds the page to it.
+struct OneAtATime {
+    std::string templatePath;
+    std::vector<std::string> pieces;  // paths below the template's root, joined by '/'
+    std::string step;
+};
+
 // One object template's pieces with the rectangles they take in the template's own units.
-// Texts of one parent over each other, captions off their buttons, touch areas (click areas
+// Texts of one page over each other (the page being the nearest panel above them that does not
+// clip), captions off their buttons, touch areas (click areas
 // without a button) over nothing drawn, and pieces over a widget a tween brings in that stand
 // outside it.
 class TemplateLayout {
@@ -27,7 +37,7 @@ public:
     TemplateLayout(const TemplateLayout&) = delete;
     TemplateLayout& operator=(const TemplateLayout&) = delete;
 
-    void Check(const Add& add) const;
+    void Check(const Add& add, const std::vector<OneAtATime>& states) const;
 
     // Whether a picture or text of the template, outside the object at `path` (names from the
     // root's, joined by '/'), stands under the middle of its rectangle.
@@ -44,8 +54,11 @@ private:
 // draws with.
 using Seen = std::function<bool(const engine::UIWidget&)>;
 
-// In play: the texts of one parent shown at once that stand over each other.
+// In play: the texts of one page shown at once that stand over each other.
 void CheckShownTexts(const Add& add, const Seen& seen);
+
+// In play: two pieces of a row of `states` shown at once.
+void CheckOneAtATime(const Add& add, const std::vector<OneAtATime>& states);
 
 // In play: whether a widget a player sees, outside `area`'s object, draws under the middle of
 // its rectangle.

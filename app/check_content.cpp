@@ -210,6 +210,33 @@ std::vector<EffectRule> ReadEffects(bool& ok) {
     return rules;
 }
 
+// data/content/check/states.csv: the pieces of a template its page shows one at a time.
+std::vector<layout::OneAtATime> ReadStates(bool& ok) {
+    std::vector<layout::OneAtATime> states;
+    for (const std::vector<std::string>& row : ReadTable("states.csv", 3, ok)) {
+        layout::OneAtATime& state = states.emplace_back();
+        state.templatePath = row[0];
+        for (size_t from = 0; from <= row[1].size();) {
+            const size_t end = std::min(row[1].find(';', from), row[1].size());
+            state.pieces.push_back(row[1].substr(from, end - from));
+            from = end + 1;
+        }
+        state.step = row[2];
+        if (state.pieces.size() < 2) {
+            std::printf("states.csv: %s names fewer than two pieces\n", row[0].c_str());
+            ok = false;
+        }
+    }
+    return states;
+}
+
+// The check's tables of what the steps do.
+struct Tables {
+    std::vector<EffectRule> effects;
+    std::vector<std::vector<std::string>> swaps;
+    std::vector<layout::OneAtATime> states;
+};
+
 // The owner a rule names: the template or object of that name, its clone suffix aside.
 bool NamesOwner(std::string_view name, std::string_view owner) {
     constexpr std::string_view kClone = "(Clone)";
@@ -409,9 +436,8 @@ struct TemplateCheck {
     }
 };
 
-int CheckTemplates(Findings& findings, const std::vector<EffectRule>& effects,
-                   const std::vector<std::vector<std::string>>& swaps) {
-    TemplateCheck check{findings, effects, {}, {}, {}};
+int CheckTemplates(Findings& findings, const Tables& tables) {
+    TemplateCheck check{findings, tables.effects, {}, {}, {}};
     int32_t templates = 0;
     for (const std::filesystem::path& root : engine::Resources::Roots()) {
         std::error_code ec;
@@ -436,18 +462,18 @@ int CheckTemplates(Findings& findings, const std::vector<EffectRule>& effects,
                 continue;
             }
             const layout::TemplateLayout layout(relative.string(), tree);
-            layout.Check([&findings](const std::string& finding) { findings.Add(finding); });
+            layout.Check([&findings](const std::string& finding) { findings.Add(finding); }, tables.states);
             check.layout = &layout;
             check.Tree(relative.string(), "", tree);
             check.layout = nullptr;
         }
     }
-    for (const EffectRule& rule : effects) {
+    for (const EffectRule& rule : tables.effects) {
         if (!check.effectsMet.contains(&rule)) {
             findings.Add("effects.csv: no template " + rule.owner + " holds the effect " + rule.effect);
         }
     }
-    check::CheckPictures(swaps, [&findings](const std::string& finding) { findings.Add(finding); });
+    check::CheckPictures(tables.swaps, [&findings](const std::string& finding) { findings.Add(finding); });
     std::printf("%d templates read\n", templates);
     return findings.Report("templates") ? 0 : 1;
 }
@@ -591,6 +617,7 @@ std::string BaseMaterialName(std::string name) {
 struct PlayWatch {
     Findings* findings = nullptr;
     const std::vector<EffectRule>* effects = nullptr;
+    const std::vector<layout::OneAtATime>* states = nullptr;
     std::set<std::string> materialsShown;
     bool recording = false;
 
@@ -778,6 +805,7 @@ struct PlayWatch {
     // the texts shown stand.
     void Sample() {
         layout::CheckShownTexts([this](const std::string& finding) { findings->Add(finding); }, Seen);
+        layout::CheckOneAtATime([this](const std::string& finding) { findings->Add(finding); }, *states);
         for (engine::Renderer* renderer : engine::FindObjectsOfType<engine::Renderer>(false)) {
             SawMaterials(*renderer);
         }
@@ -841,9 +869,10 @@ void OpenEveryPage(game::HeadlessRun& run, PlayWatch& watch) {
 struct Watching {
     PlayWatch& watch = PlayWatch::Get();
     engine::Debug::Sink previousSink = engine::Debug::GetSink();
-    Watching(Findings& findings, const std::vector<EffectRule>& effects) {
+    Watching(Findings& findings, const Tables& tables) {
         watch.findings = &findings;
-        watch.effects = &effects;
+        watch.effects = &tables.effects;
+        watch.states = &tables.states;
         watch.Install();
         engine::Debug::SetSink([this](const engine::LogEntry& entry) {
             watch.Logged(entry);
@@ -864,13 +893,13 @@ struct Watching {
     Watching& operator=(const Watching&) = delete;
 };
 
-int CheckPlay(Findings& findings, const std::vector<EffectRule>& effects, const std::vector<int32_t>& worlds) {
+int CheckPlay(Findings& findings, const Tables& tables, const std::vector<int32_t>& worlds) {
     const bench::CheckSession session("content-check");
     if (!session.problem().empty()) {
         std::printf("%s\n", session.problem().c_str());
         return 1;
     }
-    Watching watching(findings, effects);
+    Watching watching(findings, tables);
     PlayWatch& watch = watching.watch;
     reach::LoadAds(true);
     game::HeadlessRun::Options options;
@@ -954,7 +983,7 @@ int CheckPlay(Findings& findings, const std::vector<EffectRule>& effects, const 
 
 // A later day of the session that played (reach::PlayDays): the game started again on its data
 // folder at that day's time, watched as in play.
-int CheckDay(Findings& findings, const std::vector<EffectRule>& effects, const reach::DayStart& day) {
+int CheckDay(Findings& findings, const Tables& tables, const reach::DayStart& day) {
     engine::DateTime start;
     if (!engine::DateTime::TryParseExact(day.start, "yyyy-MM-ddTHH:mm:ss", start)) {
         std::printf("day %d: no start time in \"%s\"\n", day.day, day.start.c_str());
@@ -965,7 +994,7 @@ int CheckDay(Findings& findings, const std::vector<EffectRule>& effects, const r
         std::printf("%s\n", session.problem().c_str());
         return 1;
     }
-    Watching watching(findings, effects);
+    Watching watching(findings, tables);
     PlayWatch& watch = watching.watch;
     reach::LoadAds(true);
     game::HeadlessRun::Options options;
@@ -1005,20 +1034,20 @@ int main(int argc, char** argv) {
     bool allowedRead = false;
     Findings findings(ReadAllowed(allowedRead));
     bool effectsRead = false;
-    const std::vector<EffectRule> effects = ReadEffects(effectsRead);
     bool swapsRead = false;
-    const std::vector<std::vector<std::string>> swaps = ReadTable("swaps.csv", 2, swapsRead);
-    if (!allowedRead || !effectsRead || !swapsRead) {
+    bool statesRead = false;
+    const Tables tables{ReadEffects(effectsRead), ReadTable("swaps.csv", 2, swapsRead), ReadStates(statesRead)};
+    if (!allowedRead || !effectsRead || !swapsRead || !statesRead) {
         std::printf("the check's tables cannot be read\n");
         return 1;
     }
     const std::string_view mode = argv[1];
     if (mode == "templates" && argc == 2) {
-        return CheckTemplates(findings, effects, swaps);
+        return CheckTemplates(findings, tables);
     }
     int32_t day = 0;
     if (mode == "day" && argc == 5 && engine::TryParseInt(argv[4], day)) {
-        return CheckDay(findings, effects, {argv[2], argv[3], day});  // started by the play's later days
+        return CheckDay(findings, tables, {argv[2], argv[3], day});  // started by the play's later days
     }
     if (mode != "play") {
         Usage();
@@ -1031,5 +1060,5 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    return CheckPlay(findings, effects, bench::EveryWorldIfNone(worlds));
+    return CheckPlay(findings, tables, bench::EveryWorldIfNone(worlds));
 }
