@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/Transform.h"
 #include "engine/ui/UIControls.h"
 #include "foundation/Singleton.h"
 #include "framework/EventDispatcher.h"
@@ -29,6 +30,20 @@ void Place(engine::Component* part, engine::Vector3 position) {
     if (part != nullptr) {
         part->transform()->SetLocalPosition(position);
     }
+}
+
+// Turns a widget to another pivot and leaves its rectangle where it stood: only the point that
+// the object's position names moves.
+void SetPivotInPlace(engine::UIWidget& widget, engine::UIPivot pivot) {
+    const engine::Vector2 before = widget.pivotOffset();
+    widget.pivot = pivot;
+    const engine::Vector2 after = widget.pivotOffset();
+    engine::Transform* at = widget.transform();
+    const engine::Vector3 scale = at->localScale();
+    engine::Vector3 position = at->localPosition();
+    position.x += (after.x - before.x) * static_cast<float>(widget.width()) * scale.x;
+    position.y += (after.y - before.y) * static_cast<float>(widget.height()) * scale.y;
+    at->SetLocalPosition(position);
 }
 
 }  // namespace
@@ -191,8 +206,11 @@ void DialogYesViewModule::SetLayout(int32_t layout) {
     }
     if (m_contentLabel) {
         m_contentLabel->SetHeight(tall ? 500 : 145);
-        m_contentLabel->pivot = tall ? engine::UIPivot::TopLeft : engine::UIPivot::Center;
-        if (!tall) {
+        if (tall) {
+            // A long text starts at the top left of its box, and the box stays above the button.
+            SetPivotInPlace(*m_contentLabel, engine::UIPivot::TopLeft);
+        } else {
+            m_contentLabel->pivot = engine::UIPivot::Center;
             Place(m_contentLabel.Get(), {0.0f, 57.0f, 0.0f});
         }
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -168,7 +169,9 @@ TEST_F(DialogViewModuleTest, TheOneButtonDialogsCompactLayoutCentresTheTextAgain
     EXPECT_EQ(content->pivot, engine::UIPivot::TopLeft);
     EXPECT_EQ(content->height(), 500);
     EXPECT_EQ(Part<engine::UISprite>(kDialogYes, "bg")->height(), 750);
-    EXPECT_FLOAT_EQ(content->transform()->localPosition().x, -250.0f);  // kept in the tall layout
+    // The tall layout keeps the text's box where it stood; only the point it hangs from moves.
+    EXPECT_FLOAT_EQ(content->transform()->localPosition().x + content->localCenter().x, -250.0f);
+    EXPECT_FLOAT_EQ(content->transform()->localPosition().y + content->localCenter().y, 200.0f);
     UIHelper::ShowDialogYes(
         "short", "OK", [&] { calls.push_back("ok"); }, 0);
     EXPECT_EQ(content->pivot, engine::UIPivot::Center);
@@ -180,6 +183,48 @@ TEST_F(DialogViewModuleTest, TheOneButtonDialogsCompactLayoutCentresTheTextAgain
     TapOn(kDialogYes, "yesButton");
     EXPECT_EQ(calls, std::vector<std::string>{"ok"});
     EXPECT_FALSE(views->IsViewOpen(kDialogYes));
+}
+
+// Where a player reads a dialog's text: above its buttons and their captions in either layout,
+// whichever came before (the tall one-button layout hangs its text from the top left).
+TEST_F(DialogViewModuleTest, ADialogsTextStandsAboveItsButtonsInEitherLayout) {
+    game::DialogYesViewModule::OnHomePageOpened();
+    const auto bottom = [](const engine::UIWidget& widget) {
+        float y = widget.worldCorners()[0].y;
+        for (const engine::Vector3& corner : widget.worldCorners()) {
+            y = std::min(y, corner.y);
+        }
+        return y;
+    };
+    const auto top = [](const engine::UIWidget& widget) {
+        float y = widget.worldCorners()[0].y;
+        for (const engine::Vector3& corner : widget.worldCorners()) {
+            y = std::max(y, corner.y);
+        }
+        return y;
+    };
+    const struct {
+        const char* view;
+        std::vector<const char*> buttons;  // each with its caption below it
+    } dialogs[] = {{kDialog, {"yesButton", "yesButton/yesLabel", "noButton", "noButton/noLabel"}},
+                   {kDialogYes, {"yesButton", "yesButton/yesLabel"}}};
+    for (const auto& dialog : dialogs) {
+        for (const int32_t layout : {1, 0, 1, 1, 0}) {
+            SCOPED_TRACE(std::string(dialog.view) + " layout " + std::to_string(layout));
+            const std::string text(200, 'x');
+            if (dialog.view == kDialog) {
+                UIHelper::ShowDialog(text, "Yes", "No", nullptr, nullptr, 0, layout);
+            } else {
+                UIHelper::ShowDialogYes(text, "OK", nullptr, layout);
+            }
+            Seconds(0.1f);
+            ASSERT_TRUE(harness->IsShown(PathOf(dialog.view, "getfreeleabel")));
+            const float textBottom = bottom(*Part<engine::UILabel>(dialog.view, "getfreeleabel"));
+            for (const char* piece : dialog.buttons) {
+                EXPECT_GE(textBottom, top(*Part<engine::UIWidget>(dialog.view, piece))) << piece;
+            }
+        }
+    }
 }
 
 TEST_F(DialogViewModuleTest, TheTipsPageIsANewInstanceEachOpeningAndPlacesItsSpriteByHowHomeWasEntered) {
