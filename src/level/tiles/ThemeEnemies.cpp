@@ -146,6 +146,17 @@ bool Finish(TileDangerType own, TileReading& reading) {
         reading.scenery = false;
         fits = true;
     }
+    // One that closes the middle lane from every side lane may still stand on an outer lane whose
+    // far side it leaves clear on every row it reaches: a path steps across to that side there.
+    for (int32_t lane : {0, 4}) {
+        if (fits || reading.secondFloor || reading.reach.empty()) {
+            break;
+        }
+        reading.leavesSpine = std::none_of(reading.reach.begin(), reading.reach.end(), [lane](const TileReading::Cell& c) {
+            return lane == 0 ? lane + c.lanes >= 3 : lane + c.lanes <= 1;
+        });
+        fits = reading.leavesSpine;
+    }
     if (DecidedHidden(reading.value)) {
         reading.notPlaceable = "a hidden marker of its theme: the tile decision hides it, so it shows nothing and a ball "
                                "falls through it";
