@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "level/tiles/ThemeEnemies.h"
 #include "level/tiles/TileReading.h"
 #include "level/track/LevelConstructor.h"
 
@@ -61,13 +62,6 @@ std::pair<int32_t, int32_t> ReachRows(const game::TileReading& reading) {
     return {first, last};
 }
 
-// Whether its reach, from the outer lane, leaves the two lanes of the track's far side clear.
-bool FarSideClear(const game::TileReading& reading, int32_t outer) {
-    return std::none_of(reading.reach.begin(), reading.reach.end(), [outer](const game::TileReading::Cell& c) {
-        return outer == 0 ? outer + c.lanes >= kLanes - 2 : outer + c.lanes <= 1;
-    });
-}
-
 // One whose reach crosses the spine: on an outer lane whose far side it leaves clear, over rows
 // of floor from the one before its reach (where the ball steps across) to the last it reaches.
 int32_t PlaceAcrossSpine(SegmentValues& values, Draw& draw, int32_t row, int32_t last, int32_t value) {
@@ -87,7 +81,7 @@ int32_t PlaceAcrossSpine(SegmentValues& values, Draw& draw, int32_t row, int32_t
     }
     const int32_t outer = draw.Percent(50) ? 0 : kLanes - 1;
     for (int32_t lane : {outer, kLanes - 1 - outer}) {
-        if (FarSideClear(reading, lane)) {
+        if (game::LeavesFarSide(reading.reach, lane)) {
             values[static_cast<size_t>(row)][static_cast<size_t>(lane)] = value;
             return end + 3;  // past its reach, rows to come back to the spine
         }
