@@ -53,8 +53,8 @@ bool Slidable(Cell cell) {
 
 float CellCost(const Autopilot::Sight& sight) {
     switch (sight.cell) {
-        case Cell::Floor:
-            return -Autopilot::PickupGain(sight);
+        case Cell::Floor:  // rolled over: an air pickup stays up there
+            return sight.aloft ? 0.0f : -Autopilot::PickupGain(sight);
         case Cell::Jump:
             return -Autopilot::PickupGain(sight);  // a crown on a pad is taken as the ball rolls on
         case Cell::Other:
@@ -142,11 +142,12 @@ void Costs(const Autopilot::Rows& rows, CostRows& cost, float lateCost) {
                 if (sight.cell == Cell::Jump) {
                     // The pad throws the ball over its rows; it may steer a lane a row in the air.
                     const int32_t landing = row + sight.jumpRows;
-                    // Flying on along its lane, it takes the crowns waiting in the air over it.
+                    // Flying on along its lane, it takes the pickups waiting in the air over it,
+                    // not those on the ground below.
                     float aloft = 0.0f;
                     for (int32_t r = row + 1; r < std::min(landing, count); ++r) {
                         const Autopilot::Sight& over = rows[static_cast<size_t>(r)][static_cast<size_t>(lane)];
-                        aloft -= over.crown && over.cell == Cell::Floor ? Autopilot::PickupGain(over) : 0.0f;
+                        aloft -= over.aloft && over.cell == Cell::Floor ? Autopilot::PickupGain(over) : 0.0f;
                     }
                     for (int32_t to = std::max(0, lane - sight.jumpRows); to <= std::min(kLanes - 1, lane + sight.jumpRows); ++to) {
                         const float land = landing >= count ? 0.0f : CellCost(rows[static_cast<size_t>(landing)][static_cast<size_t>(to)]);
@@ -243,6 +244,7 @@ Autopilot::Sight Autopilot::See(const Tile* tile, bool upperFloor) {
             }
             sight.gem = tile->HasPickup && tile->IsNotScored();
             sight.crown = SeesCrown(tile);
+            sight.aloft = tile->HasPickup && tile->animType == TileAnimType::PickupAirBig;
             return sight;
         default:
             sight.cell = Cell::Other;

@@ -37,6 +37,7 @@ public:
         int32_t jumpRows = 0;
         bool gem = false;
         bool crown = false;  // a crown, or a crown level's box: worth steering lanes aside for
+        bool aloft = false;  // its pickup is taken only by a ball flying over it (an air gem or crown)
     };
     using Rows = std::vector<std::array<Sight, kLanes>>;  // rows ahead, the ball's row first; kMaxLookAhead read
 

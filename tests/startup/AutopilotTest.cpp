@@ -24,7 +24,7 @@ using Cell = Autopilot::Cell;
 
 // Rows written as the pilot sees them, the ball's row first: '.' floor, 'J' jump pad (4 rows),
 // 'S' super pad (8 rows), 'X' danger, ' ' hole, '?' something else, 'g' floor with a gem, 'c' floor
-// with a crown (in the air over a pad's arc, one only a jumping ball takes), 'P' pad with a crown.
+// with a crown, 'a' an air crown (one only a jumping ball takes), 'P' pad with a crown.
 Autopilot::Rows Sight(const std::vector<std::string>& rows) {
     Autopilot::Rows seen(rows.size());
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -34,6 +34,7 @@ Autopilot::Rows Sight(const std::vector<std::string>& rows) {
                 case '.': s.cell = Cell::Floor; break;
                 case 'g': s.cell = Cell::Floor; s.gem = true; break;
                 case 'c': s.cell = Cell::Floor; s.gem = true; s.crown = true; break;
+                case 'a': s.cell = Cell::Floor; s.gem = true; s.crown = true; s.aloft = true; break;
                 case 'J': s.cell = Cell::Jump; s.jumpRows = 4; break;
                 case 'P': s.cell = Cell::Jump; s.jumpRows = 4; s.crown = true; break;
                 case 'S': s.cell = Cell::Jump; s.jumpRows = 8; break;
@@ -67,7 +68,10 @@ TEST(AutopilotPlan, SteersOntoThePathThatGetsThrough) {
         {"a crown three lanes aside is not", {".....", ".....", ".c...", "....."}, 4, false, 4},
         {"a crown on a pad a lane aside: onto that pad", {".....", "JJJPJ", "     ", "     ", "     ", "....."}, 2, false, 3},
         {"a crown in the air over a lane's arc: takes off on that lane",
-         {".....", "JJJJJ", "     ", "   c ", "     ", "....."}, 2, false, 3},
+         {".....", "JJJJJ", "     ", "   a ", "     ", "....."}, 2, false, 3},
+        {"a crown in the air that no arc comes over is worth no detour", {".....", ".a...", "....."}, 2, false, 2},
+        {"a star on the ground under an arc is not taken in the air",
+         {".....", "JJJJJ", ".....", "...c.", ".....", "....."}, 2, false, 2},
         {"landing: the lane that goes on, not the nearest", {"..X..", "..X..", "XXX.."}, 2, true, 3},
         {"the super pad clears eight rows",
          {".....", "..S..", "     ", "     ", "     ", "     ", "     ", "     ", "     ", "....."}, 2, false, 2},
@@ -183,6 +187,12 @@ TEST_F(AutopilotSweepTest, SeesWhatIsShownOnATile) {
     EXPECT_FALSE(Autopilot::See(tile).crown);
     tile->HasStar = true;  // a crown, or a crown level's box
     EXPECT_TRUE(Autopilot::See(tile).crown);
+    EXPECT_FALSE(Autopilot::See(tile).aloft);
+    const game::TileAnimType shown = tile->animType;
+    tile->animType = game::TileAnimType::PickupAirBig;  // an air crown: taken only by a jumping ball
+    EXPECT_TRUE(Autopilot::See(tile).crown);
+    EXPECT_TRUE(Autopilot::See(tile).aloft);
+    tile->animType = shown;
     tile->HasStar = false;
     tile->type = game::TileType::LaserTrigger;
     EXPECT_EQ(Autopilot::See(tile).cell, Cell::Floor);  // a button in the floor

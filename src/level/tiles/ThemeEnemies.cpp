@@ -125,8 +125,8 @@ bool Finish(TileDangerType own, TileReading& reading) {
         // Up there the pack's enemies kill by their second-floor rules, whatever their danger type.
         reading.scenery = false;
     }
-    // The middle lane carries every path (checkpoints restart the ball there): one of the side lanes
-    // must leave it out of the reach, and scenery stands on an outer lane.
+    // The middle lane carries the paths (checkpoints restart the ball there): one of the side lanes
+    // leaves it out of the reach, or (below) the far side stays clear; scenery stands on an outer lane.
     bool fits = false;
     for (int32_t lane : {0, 1, 3, 4}) {
         if (reading.scenery && lane != 0 && lane != 4) {
@@ -146,6 +146,12 @@ bool Finish(TileDangerType own, TileReading& reading) {
         reading.scenery = false;
         fits = true;
     }
+    // One that closes the middle lane from every side lane may still stand on an outer lane whose
+    // far side it leaves clear on every row it reaches: a path steps across to that side there.
+    if (!fits && !reading.secondFloor) {
+        reading.leavesSpine = LeavesFarSide(reading.reach, 0) || LeavesFarSide(reading.reach, 4);
+        fits = reading.leavesSpine;
+    }
     if (DecidedHidden(reading.value)) {
         reading.notPlaceable = "a hidden marker of its theme: the tile decision hides it, so it shows nothing and a ball "
                                "falls through it";
@@ -160,6 +166,13 @@ bool Finish(TileDangerType own, TileReading& reading) {
 
 int32_t ThemeWorldOf(const std::string& name) {
     return WorldOf(name);
+}
+
+bool LeavesFarSide(const std::vector<TileReading::Cell>& reach, int32_t outer) {
+    constexpr int32_t kLast = 4;
+    return std::none_of(reach.begin(), reach.end(), [outer](const TileReading::Cell& c) {
+        return outer == 0 ? outer + c.lanes >= kLast - 1 : outer + c.lanes <= 1;
+    });
 }
 
 bool ReadThemeEnemy(const std::string& name, const LevelConstructor::TileAttributes& a, TileReading& reading,

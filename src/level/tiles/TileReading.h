@@ -82,6 +82,10 @@ struct TileReading {
     // A theme's door: a ball rolls through its own cell, which kills no rolling ball, while its
     // marks close every lane beside it; it stands on the middle lane and reads as floor there.
     bool gate = false;
+    // Its reach crosses the middle lane on some rows from every lane it may stand on, and leaves
+    // the two lanes on the track's far side clear: it stands on an outer lane, and a path steps off
+    // the middle lane onto the far side over the rows it closes (or jumps them).
+    bool leavesSpine = false;
     // Rolled over, it starts or ends a stretch across the track (a reversed one, world 40's, over
     // which the hidden tiles ahead are shown, world 34's gift shown over the ball, world 25's bridge).
     bool edgesStretch = false;

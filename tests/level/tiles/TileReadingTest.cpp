@@ -348,7 +348,17 @@ TEST(TileReading, ReadsEnemiesOfAnyNameByTheirOwnCellFootprintAndMarks) {
         bool gate;
         bool scenery;
         const char* notPlaced;  // a part of the reason, or "" where it is placed
+        bool leavesSpine = false;  // its reach closes the middle lane: it stands on an outer lane
     };
+    // The coiled snake's ring: the rows before and three rows on across five lanes, two lanes out
+    // on the rows between.
+    std::vector<std::pair<int32_t, int32_t>> ring;
+    for (int32_t lanes = -2; lanes <= 2; ++lanes) {
+        ring.insert(ring.end(), {{-1, lanes}, {3, lanes}});
+    }
+    for (int32_t rows = 0; rows <= 2; ++rows) {
+        ring.insert(ring.end(), {{rows, -2}, {rows, 2}});
+    }
     const std::vector<Case> cases = {
         {TileVal::Lv10Tower, Kind::Hazard, 10, {}, false, false, ""},
         {TileVal::Lv10JumpFromR2, Kind::Hazard, 10, {}, false, false, ""},
@@ -370,7 +380,11 @@ TEST(TileReading, ReadsEnemiesOfAnyNameByTheirOwnCellFootprintAndMarks) {
         {TileVal::EnemyCube4, Kind::Hazard, 0, {{0, -1}, {1, -1}}, false, false, ""},
         {TileVal::EnemyRotateFourBlock, Kind::Hazard, 0, {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}, false, true, ""},
         {TileVal::JingleDoor, Kind::Hazard, 0, {{0, -1}, {0, 1}}, false, false, ""},
-        {TileVal::EnemyHalfround, Kind::Hazard, 0, {{0, -1}, {0, -2}, {0, 1}, {0, 2}}, false, false, "middle lane"},
+        // Footprints and rings that cross the middle lane from every side lane: an outer lane,
+        // whose far side they leave clear.
+        {TileVal::EnemyHalfround, Kind::Hazard, 0, {{0, -1}, {0, -2}, {0, 1}, {0, 2}}, false, false, "", true},
+        {TileVal::EnemyCube9, Kind::Hazard, 0, {{0, -1}, {0, -2}, {0, 1}, {0, 2}}, false, false, "", true},
+        {TileVal::EnemySnakerCoiled01, Kind::Hazard, 0, ring, false, true, "", true},
         {TileVal::EnemyDestroy1Left, Kind::Hazard, 0, {}, false, false, ""},
         {TileVal::EnemyExtendTile1, Kind::Hazard, 0, {}, false, true, ""},
         {TileVal::EnemyBigBean, Kind::Floor, 0, {}, false, false, ""},
@@ -385,6 +399,7 @@ TEST(TileReading, ReadsEnemiesOfAnyNameByTheirOwnCellFootprintAndMarks) {
         EXPECT_EQ(ReachOf(reading), c.reach) << name;
         EXPECT_EQ(reading.gate, c.gate) << name;
         EXPECT_EQ(reading.scenery, c.scenery) << name;
+        EXPECT_EQ(reading.leavesSpine, c.leavesSpine) << name;
         EXPECT_NE(reading.notPlaceable.find(c.notPlaced), std::string::npos) << name << ": " << reading.notPlaceable;
         EXPECT_EQ(reading.Placeable(), std::string(c.notPlaced).empty()) << name << ": " << reading.notPlaceable;
     }

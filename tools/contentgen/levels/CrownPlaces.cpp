@@ -13,6 +13,7 @@
 #include "contentgen/levels/TileClass.h"
 #include "level/LevelBucket.h"
 #include "level/TileVal.h"
+#include "level/tiles/TileReading.h"
 
 namespace contentgen::levels {
 namespace {
@@ -193,16 +194,24 @@ std::vector<CrownPlace> CrownPlacesOf(const std::vector<SegmentValues>& level) {
 
 PathCells CellsOnWays(const SegmentValues& values) {
     CellGrid cells = FollowClone(values, CellsOf(values));
-    for (size_t row = 0; row < values.size(); ++row) {
+    JumpGrid jumps = JumpsOf(values);
+    const auto rows = static_cast<int32_t>(values.size());
+    for (int32_t row = 0; row < rows; ++row) {
         for (size_t lane = 0; lane < static_cast<size_t>(kLanes); ++lane) {
-            // A teleport's start carries the ball out of sight: not followed.
-            const auto tile = ClassifyTile(values[row][lane]);
-            if (tile && tile->passStart) {
-                cells[row][lane] = CellKind::Hole;
+            // A teleport's start carries the ball out of sight, steered on into any lane, to the
+            // row where it comes back: a pad over the pass, whose rows it meets nothing on.
+            const auto tile = ClassifyTile(values[static_cast<size_t>(row)][lane]);
+            if (!tile || !tile->passStart) {
+                continue;
+            }
+            cells[static_cast<size_t>(row)][lane] = CellKind::Jump;
+            jumps[static_cast<size_t>(row)][lane] = game::TileReading::kPassRows;
+            for (int32_t r = row + 1; r < std::min(rows, row + game::TileReading::kPassRows); ++r) {
+                cells[static_cast<size_t>(r)].fill(CellKind::Hole);
             }
         }
     }
-    return CellsOnPaths(cells, Reach::OfBall(), FloorsOf(values), JumpsOf(values));
+    return CellsOnPaths(cells, Reach::OfBall(), FloorsOf(values), jumps);
 }
 
 Reachable ReachableFloor(const SegmentValues& values) {

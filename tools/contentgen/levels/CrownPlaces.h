@@ -38,8 +38,8 @@ struct CrownPlace {
 std::vector<CrownPlace> CrownPlacesOf(const std::vector<SegmentValues>& level);
 
 // The cells of a segment the ball stands on, by floor, on a way the path check follows through
-// it (each pad throwing it its own distance, pipes and lifts carrying it); a teleport is not
-// followed.
+// it (each pad throwing it its own distance, pipes, lifts and teleports carrying it); none under
+// a teleport's pass, where the ball is out of sight.
 PathCells CellsOnWays(const SegmentValues& values);
 
 // Of those, the floor cells of the main floor, by row and lane: a ball rolls over them.

@@ -354,6 +354,8 @@ std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool nee
     }
     const CellGrid cells = CellsOf(values);
     const std::vector<bool> carried = CarriedRows(cells);
+    // Where an enemy's reach crosses the spine, the path steps off it: the path check finds the way.
+    const std::vector<bool> givenWay = SpineGivenWay(values);
     for (size_t row = 0; row < cells.size(); ++row) {
         for (CellKind cell : cells[row]) {
             if (cell == CellKind::Other) {
@@ -361,7 +363,7 @@ std::string FaultOf(const SegmentValues& values, const WorldPlan& plan, bool nee
             }
         }
         const CellKind spine = cells[row][kSpineLane];
-        if (needsSpine && !carried[row] && !ShotFliesOver(values, static_cast<int32_t>(row)) && spine != CellKind::Floor && spine != CellKind::Jump &&
+        if (needsSpine && !carried[row] && !givenWay[row] && !ShotFliesOver(values, static_cast<int32_t>(row)) && spine != CellKind::Floor && spine != CellKind::Jump &&
             spine != CellKind::CarryIn && spine != CellKind::CarryOut) {
             return "row " + std::to_string(row) + " breaks the spine lane";
         }
@@ -658,7 +660,7 @@ void Features(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t 
             continue;
         }
         // A theme's own enemy; on the raised rows, whose plain rows are few, their floors beside it.
-        const int32_t used = PlaceThemeEnemy(values, plan, draw, row, hazardTurn);
+        const int32_t used = PlaceThemeEnemy(values, plan, draw, row, last, hazardTurn);
         if (used > 0 && plan.upperGround != plan.ground) {
             row += used;
             continue;

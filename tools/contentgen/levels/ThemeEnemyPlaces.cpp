@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
+#include "level/tiles/ThemeEnemies.h"
 #include "level/tiles/TileReading.h"
 #include "level/track/LevelConstructor.h"
 
@@ -46,7 +49,69 @@ bool ReachMissesLane(const Spread& spread, int32_t lane, int32_t guarded) {
            });
 }
 
-int32_t PlaceThemeEnemy(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t row, uint64_t* turn) {
+namespace {
+
+// The rows an enemy's reach spans, from its own row: the first and the last.
+std::pair<int32_t, int32_t> ReachRows(const game::TileReading& reading) {
+    int32_t first = 0;
+    int32_t last = 0;
+    for (const game::TileReading::Cell& cell : reading.reach) {
+        first = std::min(first, cell.rows);
+        last = std::max(last, cell.rows);
+    }
+    return {first, last};
+}
+
+// One whose reach crosses the spine: on an outer lane whose far side it leaves clear, over rows
+// of floor from the one before its reach (where the ball steps across) to the last it reaches.
+int32_t PlaceAcrossSpine(SegmentValues& values, Draw& draw, int32_t row, int32_t last, int32_t value) {
+    const game::TileReading& reading = game::TileReading::Of(value);
+    const auto [first, end] = ReachRows(reading);
+    if (row + first - 1 < 0 || row + end >= last) {
+        return 0;
+    }
+    for (int32_t r = row + first - 1; r <= row + end; ++r) {
+        for (int32_t cell : values[static_cast<size_t>(r)]) {
+            const std::optional<TileClass> tile = ClassifyTile(cell);
+            if (!tile || tile->kind != CellKind::Floor || game::TileReading::Of(cell).ownCells ||
+                game::TileReading::Of(cell).slides) {
+                return 0;
+            }
+        }
+    }
+    const int32_t outer = draw.Percent(50) ? 0 : kLanes - 1;
+    for (int32_t lane : {outer, kLanes - 1 - outer}) {
+        if (game::LeavesFarSide(reading.reach, lane)) {
+            values[static_cast<size_t>(row)][static_cast<size_t>(lane)] = value;
+            return end + 3;  // past its reach, rows to come back to the spine
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<bool> SpineGivenWay(const SegmentValues& values) {
+    std::vector<bool> given(values.size(), false);
+    const int32_t rows = static_cast<int32_t>(values.size());
+    for (int32_t row = 0; row < rows; ++row) {
+        for (int32_t lane = 0; lane < kLanes; ++lane) {
+            const game::TileReading& reading = game::TileReading::Of(values[static_cast<size_t>(row)][static_cast<size_t>(lane)]);
+            if (!reading.leavesSpine) {
+                continue;
+            }
+            for (const game::TileReading::Cell& cell : reading.reach) {
+                if (lane + cell.lanes == kSpineLane && row + cell.rows >= 0 && row + cell.rows < rows) {
+                    given[static_cast<size_t>(row + cell.rows)] = true;
+                }
+            }
+        }
+    }
+    return given;
+}
+
+int32_t PlaceThemeEnemy(SegmentValues& values, const WorldPlan& plan, Draw& draw, int32_t row, int32_t last,
+                        uint64_t* turn) {
     if (plan.themeEnemies.empty() || !draw.Percent(plan.themeEnemyChance)) {
         return 0;
     }
@@ -57,6 +122,13 @@ int32_t PlaceThemeEnemy(SegmentValues& values, const WorldPlan& plan, Draw& draw
     *turn += uint64_t{1} << shift;
     const int32_t value = plan.themeEnemies[static_cast<size_t>(own % plan.themeEnemies.size())];
     const std::optional<TileClass> tile = ClassifyTile(value);
+    if (game::TileReading::Of(value).leavesSpine) {
+        const int32_t used = PlaceAcrossSpine(values, draw, row, last, value);
+        if (used == 0) {
+            *turn -= uint64_t{1} << shift;  // it asks for more room: its turn waits for a row that has it
+        }
+        return used;
+    }
     if (game::TileReading::Of(value).gate) {
         values[static_cast<size_t>(row)][static_cast<size_t>(kSpineLane)] = value;  // a door on the path
         return upper ? 2 : 3;

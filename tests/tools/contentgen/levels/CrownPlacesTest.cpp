@@ -28,7 +28,7 @@ fs::path DataRoot() {
 
 // Rows in build order (row 0 nearest the ball): '.' ground, ' ' hole, 'J' jump pad, 'X' a riser,
 // 'c' a crown place; crowns of the other kinds: 'p' on a pad, 's' on a slider, 'a' in the air,
-// 'h' hidden; 'B' and 'H' world 40's show and hide buttons.
+// 'h' hidden; 'B' and 'H' world 40's show and hide buttons; 'T' and 'E' a teleport's start and end.
 SegmentValues Segment(const std::vector<std::string>& rows) {
     SegmentValues values(rows.size());
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -44,6 +44,8 @@ SegmentValues Segment(const std::vector<std::string>& rows) {
                               : c == 'h' ? TileVal::EnemyLv40DownPickupStarGround
                               : c == 'B' ? TileVal::BeanLv40ShowButton
                               : c == 'H' ? TileVal::BeanLv40HideButton
+                              : c == 'T' ? TileVal::BackwardQueryLv26shunyiStart
+                              : c == 'E' ? TileVal::BackwardQueryLv26shunyiEnd
                                          : TileVal::Empty;
             values[r][l] = static_cast<int32_t>(v);
         }
@@ -114,6 +116,34 @@ TEST(CrownPlaces, AReachableCellIsOneABallComesToAndGoesOnFrom) {
     for (const Case& c : cases) {
         const auto reachable = ReachableFloor(Segment(c.rows));
         EXPECT_EQ(reachable[static_cast<size_t>(c.row)][static_cast<size_t>(c.lane)], c.reachable) << c.what;
+    }
+}
+
+// A teleport's start carries the ball out of sight over its pass to the row where it comes back,
+// steered into any lane: the floor before it and after the pass is rolled over, the pass's own
+// rows (the spine the ends leave open among them) are not.
+TEST(CrownPlaces, ATeleportCarriesTheBallOverItsPassOnly) {
+    const std::vector<std::string> rows = {".....", ".....", "TTTTT", "  .  ", "  .  ", "  .  ",
+                                           "EE.EE", ".....", ".....", ".....", "....."};
+    ASSERT_EQ(rows.size(), static_cast<size_t>(2 + game::TileReading::kPassRows + 3));
+    const auto reachable = ReachableFloor(Segment(rows));
+    for (int32_t row = 0; row < static_cast<int32_t>(rows.size()); ++row) {
+        const bool passed = row > 2 && row < 2 + game::TileReading::kPassRows;
+        for (int32_t lane = 0; lane < kLanes; ++lane) {
+            if (rows[static_cast<size_t>(row)][static_cast<size_t>(lane)] == '.') {
+                EXPECT_EQ(reachable[static_cast<size_t>(row)][static_cast<size_t>(lane)], !passed) << "row " << row << " lane " << lane;
+            }
+        }
+    }
+    struct Case {
+        const char* what;
+        size_t row;
+        bool taken;
+    };
+    for (const Case& c : {Case{"before the teleport", 1, true}, Case{"under its pass", 4, false}, Case{"where the ball is back", 8, true}}) {
+        std::vector<std::string> placed = rows;
+        placed[c.row][kSpineLane] = 'c';
+        EXPECT_EQ(CrownFault({Segment(placed)}, 1).empty(), c.taken) << c.what;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -49,6 +51,7 @@ TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
     std::map<std::string, std::set<int32_t>> placedByFamily;
     std::map<std::string, std::set<int32_t>> worldsByFamily;
     std::set<int32_t> placed;
+    std::map<int32_t, int32_t> acrossSpine;  // by value, how many stand across the spine
     for (const WorldPlan& plan : plans) {
         const WorldBuckets buckets = MakeWorld(context, plan, goals[static_cast<size_t>(plan.world - 1)]);
         for (const SegmentValues& values : buckets.level) {
@@ -75,9 +78,18 @@ TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
                     if (reading.scenery) {
                         EXPECT_TRUE(lane == 0 || lane == kLanes - 1) << name << " on lane " << lane;
                     }
+                    // One whose reach crosses the spine from every side lane stands on an outer
+                    // lane, its reach clear of the far side's two lanes, where the path goes round.
+                    const int32_t outer = lane == 0 ? 0 : kLanes - 1;
                     for (const game::TileReading::Cell& cell : reading.reach) {
-                        EXPECT_NE(lane + cell.lanes, kSpineLane) << name << " on lane " << lane;
+                        if (reading.leavesSpine) {
+                            EXPECT_TRUE(lane == outer && std::abs(outer - (lane + cell.lanes)) <= kSpineLane)
+                                << name << " on lane " << lane;
+                        } else {
+                            EXPECT_NE(lane + cell.lanes, kSpineLane) << name << " on lane " << lane;
+                        }
                     }
+                    acrossSpine[value] += reading.leavesSpine ? 1 : 0;
                     placed.insert(value);
                     const std::string family = FamilyOf(name) + (reading.secondFloor ? ", up on the second floor" : "");
                     placedByFamily[family].insert(value);
@@ -104,6 +116,11 @@ TEST(ThemeEnemyPlaces, EachFamilyStandsInItsOwnWorldOffTheSpine) {
         }
         std::cout << "\n";
     }
+    for (const auto& [value, count] : acrossSpine) {
+        if (count > 0) {
+            std::cout << engine::EnumToString(static_cast<game::TileVal>(value)) << " across the spine: " << count << "\n";
+        }
+    }
     EXPECT_GE(placedByFamily["the later worlds' own enemies"].size(), 150u);
     EXPECT_EQ(worldsByFamily["the later worlds' own enemies"],
               (std::set<int32_t>{9, 10, 20, 23, 25, 26, 28, 30, 32, 34, 37, 40, 42, 44, 46}));
@@ -125,6 +142,87 @@ TEST(ThemeEnemyPlaces, ADoorIsPassedOnItsCellBetweenTheLanesItCloses) {
     const CellGrid cells = CellsOf(values);
     EXPECT_EQ(cells[3], (LaneRow{CellKind::Deadly, CellKind::Deadly, CellKind::Floor, CellKind::Deadly, CellKind::Deadly}));
     EXPECT_TRUE(CheckPath(cells, Reach::OfBall()).passable);
+}
+
+// An enemy whose reach closes the spine from every side lane (the coiled snake's ring, the cube of
+// nine's and the half round's footprints) stands on an outer lane: the rows it closes need no spine
+// where a path steps across to the far side, and the path check still asks for that way.
+TEST(ThemeEnemyPlaces, AnEnemyClosingTheSpineIsPassedOnTheFarSide) {
+    using V = game::TileVal;
+    const int32_t ground = static_cast<int32_t>(V::Ground);
+    const int32_t empty = static_cast<int32_t>(V::Empty);
+    const int32_t coiled = static_cast<int32_t>(V::EnemySnakerCoiled01);
+    const int32_t cube = static_cast<int32_t>(V::EnemyCube9);
+    const int32_t half = static_cast<int32_t>(V::EnemyHalfround);
+    const int32_t radio = static_cast<int32_t>(V::EnemyRadioTower);
+    WorldPlan plan;
+    plan.vocabulary = {ground, empty, coiled, cube, half, radio};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::pair<int32_t, int32_t>, int32_t>> cells;  // (row, lane): value
+        std::vector<int32_t> closed;  // rows whose spine the enemies close
+        const char* fault;            // a part of the fault, "" where the segment does
+    };
+    const std::vector<Case> cases = {
+        {"the ring on the left lane: round it on the right", {{{8, 0}, coiled}}, {7, 8, 9, 10, 11}, ""},
+        {"the ring on the right lane: round it on the left", {{{8, 4}, coiled}}, {7, 8, 9, 10, 11}, ""},
+        {"the cube of nine on the left lane", {{{8, 0}, cube}}, {8}, ""},
+        {"the half round on the right lane", {{{8, 4}, half}}, {8}, ""},
+        {"the far side holed on a row the ring closes: no way through",
+         {{{8, 0}, coiled}, {{10, 3}, empty}, {{10, 4}, empty}}, {7, 8, 9, 10, 11}, "lane"},
+        {"another hazard's reach on the spine still breaks it", {{{8, 1}, radio}}, {}, "breaks the spine lane"},
+    };
+    for (const Case& c : cases) {
+        SegmentValues values(18, ValueRow{ground, ground, ground, ground, ground});
+        for (const auto& [at, value] : c.cells) {
+            values[static_cast<size_t>(at.first)][static_cast<size_t>(at.second)] = value;
+        }
+        const std::vector<bool> given = SpineGivenWay(values);
+        for (int32_t row = 0; row < static_cast<int32_t>(values.size()); ++row) {
+            const bool closed = std::find(c.closed.begin(), c.closed.end(), row) != c.closed.end();
+            EXPECT_EQ(given[static_cast<size_t>(row)], closed) << c.what << ", row " << row;
+            // The enemy closes the spine on those rows only.
+            EXPECT_TRUE(c.closed.empty() ||
+                        (CellsOf(values)[static_cast<size_t>(row)][kSpineLane] == CellKind::Deadly) == closed)
+                << c.what << ", row " << row;
+        }
+        const std::string fault = FaultOf(values, plan, true);
+        EXPECT_EQ(fault.empty(), std::string(c.fault).empty()) << c.what << ": " << fault;
+        EXPECT_NE(fault.find(c.fault), std::string::npos) << c.what << ": " << fault;
+    }
+}
+
+// Such an enemy takes its turn only where the rows it reaches hold floor from the row before them and
+// end before the features' last row; elsewhere it waits, its turn kept, for a row that has the room.
+TEST(ThemeEnemyPlaces, AnEnemyClosingTheSpineWaitsForRowsOfFloor) {
+    using V = game::TileVal;
+    const int32_t ground = static_cast<int32_t>(V::Ground);
+    const int32_t coiled = static_cast<int32_t>(V::EnemySnakerCoiled01);
+    WorldPlan plan;
+    plan.themeEnemies = {coiled, static_cast<int32_t>(V::EnemyRetroSnaker01)};
+    plan.themeEnemyChance = 100;
+    struct Case {
+        const char* what;
+        int32_t row;
+        int32_t last;
+        int32_t holeRow;  // a hole on lane 1 (-1: none)
+        int32_t used;
+    };
+    for (const Case& c : {Case{"plain rows", 6, 16, -1, 6}, Case{"its last ring row at the features' end", 6, 9, -1, 0},
+                          Case{"a hole on the row before the ring", 6, 16, 4, 0},
+                          Case{"a hole under the ring", 6, 16, 9, 0}}) {
+        SegmentValues values(18, ValueRow{ground, ground, ground, ground, ground});
+        if (c.holeRow >= 0) {
+            values[static_cast<size_t>(c.holeRow)][1] = static_cast<int32_t>(V::Empty);
+        }
+        Draw draw(7);
+        uint64_t turn = 0;
+        EXPECT_EQ(PlaceThemeEnemy(values, plan, draw, c.row, c.last, &turn), c.used) << c.what;
+        const ValueRow& row = values[static_cast<size_t>(c.row)];
+        const bool stands = row[0] == coiled || row[kLanes - 1] == coiled;
+        EXPECT_EQ(stands, c.used > 0) << c.what;
+        EXPECT_EQ(turn >> 32, c.used > 0 ? 1u : 0u) << c.what << ": the snake's turn is kept until it stands";
+    }
 }
 
 TEST(ThemeEnemyPlaces, AReachOffTheTrackOrBesideTheGuardedLaneMissesIt) {
