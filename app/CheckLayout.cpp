@@ -376,6 +376,21 @@ std::string PathOf(const engine::Transform* node) {
     return path;
 }
 
+// Whether a widget stands on the screen its panel draws to (a clipping panel's region aside).
+bool OnScreen(const engine::UIWidget& widget) {
+    const engine::UIPanel* panel = widget.panel();
+    if (panel == nullptr) {
+        return true;
+    }
+    const std::array<engine::Vector3, 4> corners = panel->worldCorners();
+    const Rect rect = RectOf(widget);
+    const float x0 = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const float x1 = std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const float y0 = std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    const float y1 = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return rect.x1 > x0 && rect.x0 < x1 && rect.y1 > y0 && rect.y0 < y1;
+}
+
 // The page a piece is shown on: the nearest object above it with a panel of its own that does not
 // clip (a list's panel clips its entries and stands on the page with the rest).
 const engine::Transform* PageOf(const engine::Transform* node) {
@@ -416,7 +431,7 @@ void CheckShownTexts(const Add& add, const Seen& seen) {
     }
 }
 
-void CheckOneAtATime(const Add& add, const std::vector<OneAtATime>& states) {
+void CheckOneAtATime(const Add& add, const Seen& seen, const std::vector<OneAtATime>& states) {
     if (states.empty()) {
         return;
     }
@@ -439,7 +454,14 @@ void CheckOneAtATime(const Add& add, const std::vector<OneAtATime>& states) {
             std::vector<std::string> shown;
             for (const std::string& piece : row.pieces) {
                 const engine::Transform* member = root->Find(piece);
-                if (member != nullptr && member->gameObject()->activeInHierarchy()) {
+                if (member == nullptr || !member->gameObject()->activeInHierarchy()) {
+                    continue;
+                }
+                // Shown is what a player sees of it: a page not yet filled in draws nothing, and one
+                // the views keep aside stands off the screen.
+                const auto widgets = member->gameObject()->GetComponentsInChildren<engine::UIWidget>();
+                if (std::any_of(widgets.begin(), widgets.end(),
+                                [&](const engine::UIWidget* w) { return seen(*w) && OnScreen(*w); })) {
                     shown.push_back(piece);
                 }
             }

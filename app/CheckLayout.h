@@ -57,8 +57,8 @@ using Seen = std::function<bool(const engine::UIWidget&)>;
 // In play: the texts of one page shown at once that stand over each other.
 void CheckShownTexts(const Add& add, const Seen& seen);
 
-// In play: two pieces of a row of `states` shown at once.
-void CheckOneAtATime(const Add& add, const std::vector<OneAtATime>& states);
+// In play: two pieces of a row of `states` a player sees at once.
+void CheckOneAtATime(const Add& add, const Seen& seen, const std::vector<OneAtATime>& states);
 
 // In play: whether a widget a player sees, outside `area`'s object, draws under the middle of
 // its rectangle.

@@ -805,7 +805,7 @@ struct PlayWatch {
     // the texts shown stand.
     void Sample() {
         layout::CheckShownTexts([this](const std::string& finding) { findings->Add(finding); }, Seen);
-        layout::CheckOneAtATime([this](const std::string& finding) { findings->Add(finding); }, *states);
+        layout::CheckOneAtATime([this](const std::string& finding) { findings->Add(finding); }, Seen, *states);
         for (engine::Renderer* renderer : engine::FindObjectsOfType<engine::Renderer>(false)) {
             SawMaterials(*renderer);
         }
