@@ -351,10 +351,24 @@ void TemplateLayout::Check(const Add& add, const std::vector<OneAtATime>& states
 
 // ---- in play ----
 
+std::string PathOf(const engine::Transform* node) {
+    std::string path;
+    for (const engine::Transform* at = node; at != nullptr; at = at->parent()) {
+        path = path.empty() ? at->gameObject()->name : at->gameObject()->name + "/" + path;
+    }
+    return path;
+}
+
+std::string WithoutClone(std::string name) {
+    for (size_t at = name.find("(Clone)"); at != std::string::npos; at = name.find("(Clone)")) {
+        name.erase(at, 7);
+    }
+    return name;
+}
+
 namespace {
 
-Rect RectOf(const engine::UIWidget& widget) {
-    const std::array<engine::Vector3, 4> corners = widget.worldCorners();
+Rect Bounds(const std::array<engine::Vector3, 4>& corners) {
     Rect rect{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
     for (const engine::Vector3& corner : corners) {
         rect.x0 = std::min(rect.x0, corner.x);
@@ -365,16 +379,7 @@ Rect RectOf(const engine::UIWidget& widget) {
     return rect;
 }
 
-std::string PathOf(const engine::Transform* node) {
-    std::string path;
-    for (const engine::Transform* at = node; at != nullptr; at = at->parent()) {
-        path = path.empty() ? at->gameObject()->name : at->gameObject()->name + "/" + path;
-    }
-    for (size_t at = path.find("(Clone)"); at != std::string::npos; at = path.find("(Clone)")) {
-        path.erase(at, 7);
-    }
-    return path;
-}
+Rect RectOf(const engine::UIWidget& widget) { return Bounds(widget.worldCorners()); }
 
 // Whether a widget stands on the screen its panel draws to (a clipping panel's region aside).
 bool OnScreen(const engine::UIWidget& widget) {
@@ -382,13 +387,9 @@ bool OnScreen(const engine::UIWidget& widget) {
     if (panel == nullptr) {
         return true;
     }
-    const std::array<engine::Vector3, 4> corners = panel->worldCorners();
+    const Rect screen = Bounds(panel->worldCorners());
     const Rect rect = RectOf(widget);
-    const float x0 = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-    const float x1 = std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-    const float y0 = std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    const float y1 = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    return rect.x1 > x0 && rect.x0 < x1 && rect.y1 > y0 && rect.y0 < y1;
+    return rect.x1 > screen.x0 && rect.x0 < screen.x1 && rect.y1 > screen.y0 && rect.y0 < screen.y1;
 }
 
 // The page a piece is shown on: the nearest object above it with a panel of its own that does not
@@ -420,8 +421,8 @@ void CheckShownTexts(const Add& add, const Seen& seen) {
     for (size_t i = 0; i < shown.size(); ++i) {
         for (size_t j = i + 1; j < shown.size(); ++j) {
             if (shown[i].page == shown[j].page && shown[i].rect.Covers(shown[j].rect)) {
-                std::string a = PathOf(shown[i].label->transform());
-                std::string b = PathOf(shown[j].label->transform());
+                std::string a = WithoutClone(PathOf(shown[i].label->transform()));
+                std::string b = WithoutClone(PathOf(shown[j].label->transform()));
                 if (b < a) {
                     std::swap(a, b);
                 }
@@ -443,10 +444,7 @@ void CheckOneAtATime(const Add& add, const Seen& seen, const std::vector<OneAtAT
         }
     }
     for (const engine::Transform* root : roots) {
-        std::string name = root->gameObject()->name;
-        if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) {
-            name.erase(clone);
-        }
+        const std::string name = WithoutClone(root->gameObject()->name);
         for (const OneAtATime& row : states) {
             if (!row.templatePath.ends_with("/" + name)) {
                 continue;
@@ -466,7 +464,7 @@ void CheckOneAtATime(const Add& add, const Seen& seen, const std::vector<OneAtAT
                 }
             }
             if (shown.size() >= 2) {
-                add("shown at once though its page shows them one at a time (" + row.step + "): " + PathOf(root) +
+                add("shown at once though its page shows them one at a time (" + row.step + "): " + WithoutClone(PathOf(root)) +
                     "/" + shown[0] + " and " + shown[1]);
             }
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace engine {
+class Transform;
 class UIWidget;
 }
 
@@ -53,6 +54,12 @@ private:
 // Whether a player sees the widget draw: switched on, in its panel's view and holding what it
 // draws with.
 using Seen = std::function<bool(const engine::UIWidget&)>;
+
+// An object's path from its scene root, names joined by '/'.
+std::string PathOf(const engine::Transform* node);
+
+// A name or path without the copies' "(Clone)".
+std::string WithoutClone(std::string name);
 
 // In play: the texts of one page shown at once that stand over each other.
 void CheckShownTexts(const Add& add, const Seen& seen);

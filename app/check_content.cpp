@@ -95,6 +95,8 @@ namespace {
 using Json = nlohmann::json;
 
 using bench::kWorlds;
+using layout::PathOf;
+using layout::WithoutClone;
 constexpr const char* kDefaultAtlas = "UI/Atlas/GameAtlas";
 
 // ---- what the allow-list lets pass ----
@@ -480,14 +482,6 @@ int CheckTemplates(Findings& findings, const Tables& tables) {
 
 // ---- in play ----
 
-std::string PathOf(const engine::Transform* node) {
-    std::string path;
-    for (const engine::Transform* at = node; at != nullptr; at = at->parent()) {
-        path = path.empty() ? at->gameObject()->name : at->gameObject()->name + "/" + path;
-    }
-    return path;
-}
-
 // The nearest function of the game on the stack, past the engine and this check.
 std::string Caller() {
     void* frames[32];
@@ -587,13 +581,6 @@ bool OnStack(std::string_view part) {
     }
     free(static_cast<void*>(symbols));
     return found;
-}
-
-std::string WithoutClone(std::string name) {
-    for (size_t at = name.find("(Clone)"); at != std::string::npos; at = name.find("(Clone)")) {
-        name.erase(at, 7);
-    }
-    return name;
 }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
