@@ -35,6 +35,7 @@ constexpr int kColumns = 5;
 constexpr int kTiles = kRows * kColumns;
 
 std::array<Tile*, kTiles> grid{};
+std::array<engine::Transform*, kTiles> extendParts{};  // what each tile's extend parts view
 
 Tile* At(IntTrio index) {
     if (index.x != 0 || index.y < 0 || index.y >= kRows || index.z < 0 || index.z >= kColumns) {
@@ -77,7 +78,9 @@ void Dress(Tile& tile) {
     }
     tile.TileParticle = Child(root, "particle")->gameObject()->AddComponent<engine::ParticleSystem>();
     tile.AnimParticleSystem = Child(root, "animParticle")->gameObject()->AddComponent<engine::ParticleSystem>();
-    tile.extendPartices = {Child(root, "extend")};
+    engine::Transform*& extend = extendParts[static_cast<size_t>(tile.Index.y * kColumns + tile.Index.z)];
+    extend = Child(root, "extend");
+    tile.extendPartices = std::span(&extend, 1);
     tile.HasAudio = true;
     tile.HasAltAudio = true;
     tile.AudioPlayer = tile.gameObject()->AddComponent<engine::AudioSource>();

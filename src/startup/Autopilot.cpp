@@ -291,14 +291,16 @@ void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& ti
     for (int32_t row = 0; row < count; ++row) {
         for (int32_t lane = 0; lane < kLanes; ++lane) {
             const Tile* tile = tiles[static_cast<size_t>(row)][static_cast<size_t>(lane)];
-            if (tile == nullptr || tile->type != TileType::Enemy ||
-                (seen[static_cast<size_t>(row)][static_cast<size_t>(lane)].cell != Cell::Danger &&
-                 !TileReading::Of(tile->TypeVal).gate)) {
+            if (tile == nullptr || tile->type != TileType::Enemy) {
+                continue;
+            }
+            const TileReading& own = TileReading::Of(tile->TypeVal);
+            if (seen[static_cast<size_t>(row)][static_cast<size_t>(lane)].cell != Cell::Danger && !own.gate) {
                 continue;
             }
             // An enemy read by its own cells reaches its footprint and the cells its set-up marks,
             // whatever its clips show.
-            if (const TileReading& own = TileReading::Of(tile->TypeVal); own.ownCells) {
+            if (own.ownCells) {
                 for (const TileReading::Cell& cell : own.reach) {
                     Endanger(rows, row + cell.rows, lane + cell.lanes);
                 }
@@ -308,7 +310,7 @@ void Autopilot::AddSweeps(const std::vector<std::array<const Tile*, kLanes>>& ti
             // A beam that fired over the enemy's own cell gave it the beam's heat: it still sweeps
             // as its kind does.
             const bool heated = tile->dangerType == TileDangerType::Heat || tile->dangerType == TileDangerType::SecondHeat;
-            const HazardReach reach = HazardReach::Of(heated ? TileReading::Of(tile->TypeVal).danger : tile->dangerType);
+            const HazardReach reach = HazardReach::Of(heated ? own.danger : tile->dangerType);
             if (reach.alongRow || reach.shape == HazardReach::Shape::Row) {
                 for (int32_t step : {-1, 1}) {
                     for (int32_t l = lane + step; l >= 0 && l < kLanes && seen[static_cast<size_t>(row)][static_cast<size_t>(l)].cell != Cell::Hole; l += step) {

@@ -258,13 +258,13 @@ void ClipWindowRoutines::AnimateEnemyExtendTile(int32_t rowIndex, int32_t entryI
         }
     } else if (d > 0.0f && d < 1.0f) {
         if (row.ConsumeTrigger(entryIndex)) {
-            for (auto& part : tile.extendPartices) {
-                H::SetActive(part.Get(), true);
+            for (engine::Transform* part : tile.extendPartices) {
+                H::SetActive(part, true);
             }
         }
     } else if (d < -8.0f) {
-        for (auto& part : tile.extendPartices) {
-            H::SetActive(part.Get(), false);
+        for (engine::Transform* part : tile.extendPartices) {
+            H::SetActive(part, false);
         }
     }
 }

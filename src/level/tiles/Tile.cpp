@@ -150,11 +150,7 @@ constexpr auto kBeanRows = std::to_array<BeanRow>({
 
 }  // namespace
 
-Tile::Tile() : alternateAnim(false, false), SecondFloorVector3(0.0f, 0.0f, -6.0f) {
-    // An extend tile's set-up copies its shrink particles in while the run goes on: room made with
-    // the tile keeps that from allocating.
-    extendPartices.reserve(4);
-}
+Tile::Tile() : alternateAnim(false, false), SecondFloorVector3(0.0f, 0.0f, -6.0f) {}
 
 void Tile::SetAttributes(engine::GameObject* assetObject, float segmentOffset, int32_t segmentNum,
                          int32_t rowNum, int32_t tileNum, float posX, float posY, float posZ, int32_t typeVal,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -273,7 +274,7 @@ public:
     bool isEat = false;
     bool isBroken = false;
     bool isQuery = false;
-    std::vector<TransformRef> extendPartices;
+    std::span<engine::Transform* const> extendPartices;  // the pool cache's, which outlives the tile's use
     TransformRef m_target;
     TransformRef m_target2;
     std::vector<TransformRef> m_targets;

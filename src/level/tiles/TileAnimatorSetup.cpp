@@ -763,7 +763,7 @@ void CachedSetUp(Parts& p) {
             if (cache->partAnimation != nullptr) {
                 cache->partAnimation->Play("0");
             }
-            tile.extendPartices.assign(cache->shrinkParts.begin(), cache->shrinkParts.end());
+            tile.extendPartices = cache->shrinkParts;
             int32_t theme = TileExternals::ThemeNumber();
             const auto& colours = LevelDesigner::ExtendTileColor();
             int32_t key = theme >= 34 && theme <= 36 ? theme : theme == 50 || theme == 51 ? 50 : -1;

@@ -1,6 +1,7 @@
 #include "level/tiles/TileReading.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/runtime/EnumNames.h"
 #include "foundation/EnumUtils.h"
@@ -516,9 +517,11 @@ TileReading Read(int32_t value) {
         reading.kind = TileReading::Kind::Floor;
         return reading;
     }
-    if (value == static_cast<int32_t>(TileVal::BeanLv28Net) || value == static_cast<int32_t>(TileVal::BeanSimulationNet)) {
-        // A net kills a ball that rolls or flies over it, but for one a bounce plate threw: it
-        // stands only under a plate's arc, read as the gap that arc flies over.
+    if (value == static_cast<int32_t>(TileVal::BeanLv28Net) || value == static_cast<int32_t>(TileVal::BeanSimulationNet) ||
+        value == static_cast<int32_t>(TileVal::SimulationGoal)) {
+        // A net kills a ball that rolls or flies over it, and the goal one that stands on it almost
+        // at once, but for one a bounce plate threw: each stands only under a plate's arc, read as the
+        // gap that arc flies over.
         reading.kind = TileReading::Kind::Hole;
         return reading;
     }
@@ -549,12 +552,6 @@ TileReading Read(int32_t value) {
         reading.kind = TileReading::Kind::Hazard;
         return reading;
     }
-    if (value == static_cast<int32_t>(TileVal::SimulationGoal)) {
-        // It kills a ball on it almost at once, but for one a bounce plate threw: it stands only
-        // under a plate's arc, read as the gap that arc flies over.
-        reading.kind = TileReading::Kind::Hole;
-        return reading;
-    }
     if (value == static_cast<int32_t>(TileVal::BeanLv44_Net)) {
         // World 44's goal net, in plain ground: the ball rolls into it and its sparks fly.
         reading.kind = TileReading::Kind::Floor;
@@ -566,26 +563,21 @@ TileReading Read(int32_t value) {
         reading.jumpRows = rows;
         return reading;
     }
-    if (value == static_cast<int32_t>(TileVal::EnemyBigBean) || value == static_cast<int32_t>(TileVal::EnemySmallBean)) {
-        // A bean in plain ground. The big one lets the ball break through the destroy tiles for the
-        // rest of the run, which a checkpoint's restart ends: a path never counts on it.
-        reading.kind = TileReading::Kind::Floor;
-        reading.ownCells = true;
-        return reading;
-    }
-    if (value == static_cast<int32_t>(TileVal::EnemyLv34Snow)) {
-        // World 34's snow, a bean in plain ground that does nothing to the ball.
-        reading.kind = TileReading::Kind::Floor;
-        reading.themeWorld = 34;
-        reading.ownCells = true;
-        return reading;
-    }
-    if (value == static_cast<int32_t>(TileVal::EnemyLv26FirePlace)) {
-        // World 26's fire place, a bean whose set-up makes its own cell deadly to a rolling ball.
-        reading.kind = TileReading::Kind::Hazard;
-        reading.themeWorld = 26;
-        reading.ownCells = true;
-        return reading;
+    // Beans in plain ground, read by their own cell. The big one lets the ball break through the
+    // destroy tiles for the rest of the run, which a checkpoint's restart ends: a path never counts
+    // on it. World 34's snow does nothing to the ball; world 26's fire place's set-up makes its own
+    // cell deadly to a rolling ball.
+    constexpr std::pair<TileVal, TileReading::Kind> kBeans[] = {{TileVal::EnemyBigBean, TileReading::Kind::Floor},
+                                                                {TileVal::EnemySmallBean, TileReading::Kind::Floor},
+                                                                {TileVal::EnemyLv34Snow, TileReading::Kind::Floor},
+                                                                {TileVal::EnemyLv26FirePlace, TileReading::Kind::Hazard}};
+    for (const auto& [bean, kind] : kBeans) {
+        if (value == static_cast<int32_t>(bean)) {
+            reading.kind = kind;
+            reading.themeWorld = ThemeWorldOf(name);
+            reading.ownCells = true;
+            return reading;
+        }
     }
     if (value == static_cast<int32_t>(TileVal::EnemySimulationDie) ||
         value == static_cast<int32_t>(TileVal::SimulationJumpTitle)) {
@@ -604,13 +596,10 @@ TileReading Read(int32_t value) {
     // A theme's rollers (world 48's clocks, world 50's rollers) kill where their rolling part stands
     // along the row, as every roller does: the common rules read them.
     const bool roller = a.dangerType == D::Roller;
-    if (!roller && ReadThemeEnemy(name, a, reading)) {
-        return reading;
-    }
-    // An enemy of any name whose routines drive only what it shows: it kills on its own cell and
-    // on the cells of its footprint and its set-up's marks.
-    if (!roller && !reading.secondFloor && !StandingHazard(a.dangerType) && !SlidingHazard(a.dangerType) &&
-        ReadThemeEnemy(name, a, reading, true)) {
+    // An enemy of any name whose routines drive only what it shows, too: it kills on its own cell
+    // and on the cells of its footprint and its set-up's marks.
+    const bool anyName = !reading.secondFloor && !StandingHazard(a.dangerType) && !SlidingHazard(a.dangerType);
+    if (!roller && ReadThemeEnemy(name, a, reading, anyName)) {
         return reading;
     }
     using G = TileGroundType;

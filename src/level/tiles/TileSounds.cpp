@@ -262,7 +262,7 @@ void Tile::ResetVariables() {
         childrenTileGeos->clear();
     }
     HasChildGeosDisplayed = false;
-    extendPartices.clear();
+    extendPartices = {};
     m_target = nullptr;
     m_target2 = nullptr;
     m_targets.clear();

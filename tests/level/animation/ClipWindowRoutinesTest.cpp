@@ -291,7 +291,8 @@ TEST_F(ClipWindowRoutinesTest, ExtendingTileStartsInItsBandAndShowsParticlesOnly
         engine::Animation* animation = GiveClips(*tile, {"Take 001"});
         engine::Transform* part = Child(tile->RootTransform.Get(), "extend");
         part->gameObject()->SetActive(false);
-        tile->extendPartices = {part};
+        engine::Transform* const parts[] = {part};
+        tile->extendPartices = parts;
         int32_t row = Queue(*tile, TileAnimType::EnemyExtendTile);
         AnimArgs args;
         args.StartBelow = c.startBelow;
