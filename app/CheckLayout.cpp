@@ -198,14 +198,20 @@ TemplateLayout::TemplateLayout(std::string templatePath, const Json& tree) : tem
 
 TemplateLayout::~TemplateLayout() = default;
 
-bool TemplateLayout::DrawnUnder(const std::string& path) const {
+std::optional<size_t> TemplateLayout::IndexOf(const std::string& path) const {
     const auto at = std::find_if(pieces_.begin(), pieces_.end(), [&](const Piece& piece) { return piece.path == path; });
-    if (at == pieces_.end()) {
-        return false;
-    }
-    const auto of = static_cast<size_t>(at - pieces_.begin());
+    return at == pieces_.end() ? std::nullopt : std::optional<size_t>(static_cast<size_t>(at - pieces_.begin()));
+}
+
+bool TemplateLayout::DrawnUnder(const std::string& path) const {
+    const std::optional<size_t> of = IndexOf(path);
+    return of && DrawnUnder(*of);
+}
+
+bool TemplateLayout::DrawnUnder(size_t of) const {
+    const Rect& rect = pieces_[of].rect;
     for (size_t i = 0; i < pieces_.size(); ++i) {
-        if (!Within(pieces_, i, of) && pieces_[i].Draws() && pieces_[i].rect.Holds(at->rect.MidX(), at->rect.MidY())) {
+        if (!Within(pieces_, i, of) && pieces_[i].active && pieces_[i].Draws() && pieces_[i].rect.Holds(rect.MidX(), rect.MidY())) {
             return true;
         }
     }
@@ -222,12 +228,10 @@ void TemplateLayout::Check(const Add& add, const std::vector<OneAtATime>& states
         }
         std::vector<size_t>& members = alternatives.emplace_back();
         for (const std::string& piece : row.pieces) {
-            const std::string path = pieces_[0].path + "/" + piece;
-            const auto at = std::find_if(pieces_.begin(), pieces_.end(), [&](const Piece& p) { return p.path == path; });
-            if (at == pieces_.end()) {
-                add("states.csv: template " + templatePath_ + " has no " + piece);
+            if (const std::optional<size_t> at = IndexOf(pieces_[0].path + "/" + piece)) {
+                members.push_back(*at);
             } else {
-                members.push_back(static_cast<size_t>(at - pieces_.begin()));
+                add("states.csv: template " + templatePath_ + " has no " + piece);
             }
         }
     }
@@ -328,7 +332,7 @@ void TemplateLayout::Check(const Add& add, const std::vector<OneAtATime>& states
         }
     }
     for (size_t i = 0; i < pieces_.size(); ++i) {
-        if (pieces_[i].area && !SubtreeDraws(pieces_, i) && !DrawnUnder(pieces_[i].path)) {
+        if (pieces_[i].area && !SubtreeDraws(pieces_, i) && !DrawnUnder(i)) {
             add(where + pieces_[i].path + ": a touch area with no picture or text under it");
         }
     }
@@ -474,12 +478,15 @@ void CheckOneAtATime(const Add& add, const Seen& seen, const std::vector<OneAtAT
 bool DrawnUnder(const engine::UIWidget& area, const Seen& seen) {
     const Rect rect = RectOf(area);
     const engine::Transform* own = area.transform();
+    const engine::Transform* page = PageOf(own);
     for (const engine::UIWidget* widget : engine::FindObjectsOfType<engine::UIWidget>(false)) {
         const engine::Transform* at = widget->transform();
         while (at != nullptr && at != own) {
             at = at->parent();
         }
-        if (at == nullptr && seen(*widget) && RectOf(*widget).Holds(rect.MidX(), rect.MidY())) {
+        // What another page draws there is not this button's picture.
+        if (at == nullptr && PageOf(widget->transform()) == page && seen(*widget) &&
+            RectOf(*widget).Holds(rect.MidX(), rect.MidY())) {
             return true;
         }
     }

@@ -3,7 +3,7 @@
 // captions away from their buttons, touch areas over nothing drawn, and pieces a reveal leaves
 // out.
 #include <functional>
-#include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -47,6 +47,9 @@ public:
     struct Piece;
 
 private:
+    std::optional<size_t> IndexOf(const std::string& path) const;
+    bool DrawnUnder(size_t piece) const;
+
     std::string templatePath_;
     std::vector<Piece> pieces_;
 };

@@ -13,7 +13,8 @@
 // under it (a plain widget draws nothing), every effect of data/content/check/effects.csv loops
 // when its step keeps it on and not when it is a burst, and the pictures a step chooses between
 // (data/content/check/swaps.csv) are not one image (CheckPictures.h); and where the pieces stand
-// (CheckLayout.h): no two shown texts of one parent over each other, a caption on a drawn piece
+// (CheckLayout.h): no two shown texts of one page over each other (but under two pieces
+// data/content/check/states.csv says the page shows one at a time), a caption on a drawn piece
 // of its button and inside it, a button or touch area over something drawn, and what stands on a
 // widget a tween brings in part of it.
 // In play: every sound the game plays has a clip; every child, path or component the game looks
@@ -25,8 +26,8 @@
 // (CheckPageOpen.h); every sprite, texture widget and button a player
 // can see draws; every effect the rules keep on loops; every shared material but LaserSafe is
 // shown by some renderer; the camera that answers as the main one in a run is the run's camera;
-// a tween whose end the game waits for ends; the texts of one parent shown at once stand apart,
-// and a button a player sees without a picture of its own stands over one.
+// a tween whose end the game waits for ends; the texts of one page shown at once stand apart, no
+// two pieces a page shows one at a time are seen together, and a button a player sees without a picture of its own stands over one.
 // Each finding names the template or the object path (and in play the caller); what
 // data/content/check/allowed.csv allows, with its reason, is counted apart. Exit code 1 on any
 // other finding.
@@ -441,6 +442,7 @@ struct TemplateCheck {
 int CheckTemplates(Findings& findings, const Tables& tables) {
     TemplateCheck check{findings, tables.effects, {}, {}, {}};
     int32_t templates = 0;
+    std::set<std::string> read;
     for (const std::filesystem::path& root : engine::Resources::Roots()) {
         std::error_code ec;
         if (!std::filesystem::is_directory(root, ec)) {
@@ -463,6 +465,7 @@ int CheckTemplates(Findings& findings, const Tables& tables) {
                 findings.Add("template " + relative.string() + ": not JSON");
                 continue;
             }
+            read.insert(relative.string());
             const layout::TemplateLayout layout(relative.string(), tree);
             layout.Check([&findings](const std::string& finding) { findings.Add(finding); }, tables.states);
             check.layout = &layout;
@@ -473,6 +476,11 @@ int CheckTemplates(Findings& findings, const Tables& tables) {
     for (const EffectRule& rule : tables.effects) {
         if (!check.effectsMet.contains(&rule)) {
             findings.Add("effects.csv: no template " + rule.owner + " holds the effect " + rule.effect);
+        }
+    }
+    for (const layout::OneAtATime& row : tables.states) {
+        if (!read.contains(row.templatePath)) {
+            findings.Add("states.csv: no template " + row.templatePath);
         }
     }
     check::CheckPictures(tables.swaps, [&findings](const std::string& finding) { findings.Add(finding); });
