@@ -25,6 +25,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITouchDriver.h"
 #include "foundation/Singleton.h"
@@ -194,6 +195,17 @@ engine::GameObject* Shown(std::string_view page, const char* name) {
         }
     }
     return nullptr;
+}
+
+bool ShownActive(std::string_view page, const char* name) {
+    engine::GameObject* object = Shown(page, name);
+    return object != nullptr && object->activeInHierarchy();
+}
+
+std::string ShownText(std::string_view page, const char* name, std::string_view none) {
+    engine::GameObject* object = Shown(page, name);
+    const auto* label = object != nullptr ? object->GetComponent<engine::UILabel>() : nullptr;
+    return label != nullptr ? label->text : std::string(none);
 }
 
 namespace {

@@ -22,7 +22,6 @@
 #include "engine/net/TestHttps.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/FoundationHooks.h"
 #include "foundation/Singleton.h"
@@ -166,17 +165,6 @@ int32_t WorldPageLevel(game::HeadlessRun& run, const Watch& watch) {
     return home == nullptr ? 0 : home->GetCurrentLevelNumber();
 }
 
-bool Active(const char* name) {
-    engine::GameObject* object = Shown(kPage, name);
-    return object != nullptr && object->activeInHierarchy();
-}
-
-std::string TextOf(std::string_view page, const char* name) {
-    engine::GameObject* object = Shown(page, name);
-    const auto* label = object != nullptr ? object->GetComponent<engine::UILabel>() : nullptr;
-    return label != nullptr ? label->text : std::string();
-}
-
 // What the window shows in the frame just stepped, noted.
 struct Notes {
     std::set<Seen> seen;
@@ -197,11 +185,11 @@ struct Notes {
             return;
         }
         ++frames;
-        if (Active("Pausesload")) {
+        if (ShownActive(kPage, "Pausesload")) {
             engine::GameObject* top = Shown(kPage, "PausesloadSliderTop");
             const auto* bar = top != nullptr ? top->GetComponent<engine::UISprite>() : nullptr;
             const float fill = bar != nullptr && top->activeInHierarchy() ? bar->fillAmount() : -1.0f;
-            const std::string text = TextOf(kPage, "PausesloadSliderLabel");
+            const std::string text = ShownText(kPage, "PausesloadSliderLabel");
             if (firstFill < 0.0f) {
                 firstFill = fill;
                 firstText = text;
@@ -214,15 +202,16 @@ struct Notes {
                 rising.insert(text).second && rising.size() >= 3) {
                 seen.insert(Seen::Rising);
             }
-            if (Active("pauseCancelButton") && Active("pauseWaitButton") && !Active("Pausesloadbutton") &&
-                TextOf(kPage, "PausesloadLoadTipLabel") == game::FoundationHooks::Text(223)) {
+            if (ShownActive(kPage, "pauseCancelButton") && ShownActive(kPage, "pauseWaitButton") &&
+                !ShownActive(kPage, "Pausesloadbutton") &&
+                ShownText(kPage, "PausesloadLoadTipLabel") == game::FoundationHooks::Text(223)) {
                 seen.insert(Seen::PauseAsked);
             }
         }
-        if (Active("Retry") && !Active("Pausesload") && !Active("load")) {
-            const bool network = Active("Network_icon");
-            const bool warning = Active("Warrning_icon");
-            const std::string button = TextOf(kPage, "RetryLabel");
+        if (ShownActive(kPage, "Retry") && !ShownActive(kPage, "Pausesload") && !ShownActive(kPage, "load")) {
+            const bool network = ShownActive(kPage, "Network_icon");
+            const bool warning = ShownActive(kPage, "Warrning_icon");
+            const std::string button = ShownText(kPage, "RetryLabel");
             if (network && !warning && button == game::FoundationHooks::Text(128)) {
                 seen.insert(Seen::Retry);
             }

@@ -17,7 +17,6 @@
 #include "engine/net/TestHttps.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/UIControls.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
 #include "framework/ViewModuleManager.h"
@@ -239,12 +238,8 @@ Outcome Redeem(game::HeadlessRun& run, const Watch& watch, const Service& servic
 std::pair<std::string, std::string> ShopCounters(game::HeadlessRun& run, const Watch& watch) {
     Views().OpenView("ShoppingViewModule");
     Step(run, watch, 0.5f);
-    const auto text = [](const char* name) {
-        engine::GameObject* object = Shown("ShoppingViewModule", name);
-        const auto* label = object != nullptr ? object->GetComponent<engine::UILabel>() : nullptr;
-        return label != nullptr ? label->text : std::string("(none)");
-    };
-    std::pair<std::string, std::string> counters{text("my_key_num"), text("my_fuhuo_num")};
+    std::pair<std::string, std::string> counters{ShownText("ShoppingViewModule", "my_key_num", "(none)"),
+                                                 ShownText("ShoppingViewModule", "my_fuhuo_num", "(none)")};
     Views().CloseView("ShoppingViewModule");
     Step(run, watch, 0.5f);
     return counters;

@@ -43,6 +43,10 @@ void Tap(game::HeadlessRun& run, engine::GameObject& object);
 
 // The open page's object of that name (the first in its walk), shown or not.
 engine::GameObject* Shown(std::string_view page, const char* name);
+// That object is there and shows.
+bool ShownActive(std::string_view page, const char* name);
+// The text of that object's label, shown or not; `none` when there is no such object or label.
+std::string ShownText(std::string_view page, const char* name, std::string_view none = {});
 
 // A tap as a finger makes it on the object's point, the pilot's own finger off the screen.
 void FingerTap(game::HeadlessRun& run, engine::GameObject& object);
