@@ -1,5 +1,6 @@
 #include "ReachDownload.h"
 #include "ReachSteps.h"
+#include "ReachTrust.h"
 
 #include <nlohmann/json.hpp>
 
@@ -136,20 +137,16 @@ private:
 // The check's trust, time-outs and address for the walk, given back as they were after it.
 class Pointed {
 public:
-    explicit Pointed(const std::string& url) : settings_(engine::net::HttpClient::settings()), url_(game::LevelDownloadConfig::BaseUrl) {
+    explicit Pointed(const std::string& url) : url_(game::LevelDownloadConfig::BaseUrl) {
         engine::net::HttpClient::Settings& settings = engine::net::HttpClient::settings();
-        settings.caFile = engine::testing::TestCertificates::Get().caFile();
         settings.connectTimeoutSeconds = 5;
         settings.lowSpeedSeconds = 5;
         game::LevelDownloadConfig::BaseUrl = url;
     }
-    ~Pointed() {
-        engine::net::HttpClient::settings() = settings_;
-        game::LevelDownloadConfig::BaseUrl = url_;
-    }
+    ~Pointed() { game::LevelDownloadConfig::BaseUrl = url_; }
 
 private:
-    engine::net::HttpClient::Settings settings_;
+    TrustedClient trust_;  // first: the settings saved before the time-outs change
     std::string url_;
 };
 

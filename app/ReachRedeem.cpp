@@ -1,5 +1,6 @@
 #include "ReachRedeem.h"
 #include "ReachSteps.h"
+#include "ReachTrust.h"
 
 #include <nlohmann/json.hpp>
 
@@ -103,21 +104,17 @@ private:
 class Pointed {
 public:
     explicit Pointed(const std::string& host)
-        : settings_(engine::net::HttpClient::settings()),
-          host_(game::RedeemViewModule::serviceHost),
-          reachability_(engine::Application::internetReachability()) {
-        engine::net::HttpClient::settings().caFile = engine::testing::TestCertificates::Get().caFile();
+        : host_(game::RedeemViewModule::serviceHost), reachability_(engine::Application::internetReachability()) {
         game::RedeemViewModule::serviceHost = host;
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
     ~Pointed() {
-        engine::net::HttpClient::settings() = settings_;
         game::RedeemViewModule::serviceHost = host_;
         engine::Application::SetInternetReachability(reachability_);
     }
 
 private:
-    engine::net::HttpClient::Settings settings_;
+    TrustedClient trust_;
     std::string host_;
     engine::NetworkReachability reachability_;
 };
