@@ -347,22 +347,15 @@ void ShowDownloadWindow(game::HeadlessRun& run, const Watch& watch, std::vector<
         updater.LoadLocalRepository();
     }
     bench::ReturnToMenu(run);
-    std::string shown;
-    for (const Seen seen : notes.seen) {
-        shown += std::string(shown.empty() ? " " : ", ") + kSeenNames[static_cast<int32_t>(seen)];
-    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("reach: the download window of level %d, open %d frames, showed%s; its bar before the first progress "
                 "at %.2f (\"%s\") (%.1f s)\n",
-                level, notes.frames, shown.c_str(), static_cast<double>(notes.firstFill), notes.firstText.c_str(), seconds);
+                level, notes.frames, SeenNames(notes.seen, kSeenNames).c_str(), static_cast<double>(notes.firstFill),
+                notes.firstText.c_str(), seconds);
     if (notes.firstFill > 0.0f) {
         problems.push_back("reach: the download window's bar showed filled before the first progress came");
     }
-    for (const Seen seen : {Seen::FromZero, Seen::Rising, Seen::PauseAsked, Seen::Retry, Seen::Damaged, Seen::StorageFull}) {
-        if (!notes.seen.contains(seen)) {
-            problems.push_back(std::string("reach: the download window never showed ") + kSeenNames[static_cast<int32_t>(seen)]);
-        }
-    }
+    NeverSeen(notes.seen, kSeenNames, "reach: the download window never showed ", problems);
 }
 
 }  // namespace reach

@@ -101,16 +101,9 @@ void PauseAndLeaveARun(game::HeadlessRun& run, const Watch& watch, std::vector<s
         watch.look();
     }
     bench::ReturnToMenu(run);
-    std::string shown;
-    for (const Seen state : seen) {
-        shown += std::string(shown.empty() ? " " : ", ") + kSeenNames[static_cast<int32_t>(state)];
-    }
-    std::printf("reach: level %d's run was%s (count-down of %zu figures)\n", kLevel, shown.c_str(), counts.size());
-    for (const Seen state : {Seen::Paused, Seen::StoodStill, Seen::CountDown, Seen::Resumed, Seen::PausedAgain, Seen::Left}) {
-        if (!seen.contains(state)) {
-            problems.push_back(std::string("reach: a run was never ") + kSeenNames[static_cast<int32_t>(state)]);
-        }
-    }
+    std::printf("reach: level %d's run was%s (count-down of %zu figures)\n", kLevel, SeenNames(seen, kSeenNames).c_str(),
+                counts.size());
+    NeverSeen(seen, kSeenNames, "reach: a run was never ", problems);
 }
 
 }  // namespace reach
