@@ -25,6 +25,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITouchDriver.h"
 #include "foundation/Singleton.h"
@@ -196,6 +197,17 @@ engine::GameObject* Shown(std::string_view page, const char* name) {
     return nullptr;
 }
 
+bool ShownActive(std::string_view page, const char* name) {
+    engine::GameObject* object = Shown(page, name);
+    return object != nullptr && object->activeInHierarchy();
+}
+
+std::string ShownText(std::string_view page, const char* name, std::string_view none) {
+    engine::GameObject* object = Shown(page, name);
+    const auto* label = object != nullptr ? object->GetComponent<engine::UILabel>() : nullptr;
+    return label != nullptr ? label->text : std::string(none);
+}
+
 namespace {
 
 // The pilot's finger lifted for a frame first: a finger still down would make the tap a move of it.
@@ -346,13 +358,28 @@ void Leave(game::HeadlessRun& run, const std::set<std::string>& before, const st
     watch.frame();
 }
 
-bool EnterReady(game::HeadlessRun& run, const Watch& watch, int32_t level) {
+namespace {
+
+// The menu reached and the level set to be launched from it, opened first when asked; false when
+// the menu was not reached.
+bool SetUpFromMenu(game::HeadlessRun& run, int32_t level, bool unlock) {
     if (!bench::ReturnToMenu(run)) {
         return false;
     }
-    game::UnlockDataModule::SetLockState(level, game::UnlockDataModule::eLockState::UNLOCK);
+    if (unlock) {
+        game::UnlockDataModule::SetLockState(level, game::UnlockDataModule::eLockState::UNLOCK);
+    }
     run.ResetResult();
     run.SetLevel(level);
+    return true;
+}
+
+}  // namespace
+
+bool EnterReady(game::HeadlessRun& run, const Watch& watch, int32_t level) {
+    if (!SetUpFromMenu(run, level, true)) {
+        return false;
+    }
     run.LiftPilot();
     run.SetPilotActive(false);
     run.Launch();
@@ -519,15 +546,10 @@ void PlayRun(game::HeadlessRun& run, const Watch& watch, const Plan& plan, std::
             return;
         }
     } else {
-        if (!bench::ReturnToMenu(run)) {
+        if (!SetUpFromMenu(run, level, !plan.asOwned)) {
             problems.push_back("reach: the menu was not reached before level " + std::to_string(level));
             return;
         }
-        if (!plan.asOwned) {
-            game::UnlockDataModule::SetLockState(level, game::UnlockDataModule::eLockState::UNLOCK);
-        }
-        run.ResetResult();
-        run.SetLevel(level);
         run.Launch();
         if (Views().IsViewOpen("UnlockViewModule") && TapShown(run, "UnlockViewModule", "btn_video")) {
             // Locked: its unlock popup's video, which starts the level once it has paid out.

@@ -63,17 +63,6 @@ int32_t Needed(BallType ball) {
     return found == Store().mBallFragInfos.end() ? 0 : found->second.GetFragsNeeded();
 }
 
-std::string TextOf(const char* name) {
-    engine::GameObject* object = Shown(kPage, name);
-    const auto* label = object == nullptr ? nullptr : object->GetComponent<engine::UILabel>();
-    return label == nullptr ? std::string() : label->text;
-}
-
-bool Active(const char* name) {
-    engine::GameObject* object = Shown(kPage, name);
-    return object != nullptr && object->activeInHierarchy();
-}
-
 // The page as a player reads it: the ball's name, its bar's "n/m", which button stands under
 // the ball, that button's caption and whether it answers.
 struct Look {
@@ -90,14 +79,14 @@ engine::GameObject* CellOf(BallType ball);
 
 Look Read() {
     Look look;
-    look.title = TextOf("label_title");
-    look.progress = TextOf("label_progress_num");
-    look.locked = Active("btn_locked");
-    look.unlock = Active("btn_unlock");
+    look.title = ShownText(kPage, "label_title");
+    look.progress = ShownText(kPage, "label_progress_num");
+    look.locked = ShownActive(kPage, "btn_locked");
+    look.unlock = ShownActive(kPage, "btn_unlock");
     engine::GameObject* unlock = Shown(kPage, "btn_unlock");
     const auto* button = unlock == nullptr ? nullptr : unlock->GetComponent<engine::UIButton>();
     look.answers = look.unlock && button != nullptr && button->isEnabled();
-    look.caption = TextOf("label_unlock_text");
+    look.caption = ShownText(kPage, "label_unlock_text");
     if (engine::GameObject* cell = CellOf(Store().GetTargetBallType())) {
         for (const char* mark : {"lock", "free", "equip", "unequip"}) {
             engine::GameObject* at = AtPath(cell, mark);

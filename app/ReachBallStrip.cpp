@@ -6,7 +6,6 @@
 #include "ball/BallManager.h"
 #include "engine/runtime/EnumNames.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/ViewModuleManager.h"
 #include "pages/ingame/MainViewModule.h"
@@ -17,11 +16,6 @@ namespace reach {
 namespace {
 
 constexpr const char* kOverlay = "MainViewModule";
-
-bool Active(const char* name) {
-    engine::GameObject* object = Shown(kOverlay, name);
-    return object != nullptr && object->activeInHierarchy();
-}
 
 // The strip's icon of each ball it offers, with its trial count and its lock.
 struct StripBall {
@@ -38,13 +32,11 @@ constexpr StripBall kStrip[] = {
 
 // The mark a ball's icon shows, as the player reads it: its trials left, its lock, or none (owned).
 std::string MarkOf(const StripBall& ball) {
-    if (Active(ball.lock)) {
+    if (ShownActive(kOverlay, ball.lock)) {
         return "locked";
     }
-    if (Active(ball.trial)) {
-        engine::GameObject* object = Shown(kOverlay, ball.trial);
-        const auto* label = object->GetComponent<engine::UILabel>();
-        return "trials " + (label != nullptr ? label->text : std::string("?"));
+    if (ShownActive(kOverlay, ball.trial)) {
+        return "trials " + ShownText(kOverlay, ball.trial, "?");
     }
     return "owned";
 }
@@ -71,7 +63,7 @@ bool PickInStrip(game::HeadlessRun& run, const Watch& watch, game::BallType ball
     }
     Step(run, watch, 1.0f);  // the strip's widening, then its fill
     watch.look();
-    if (!Active("Icon_Show")) {
+    if (!ShownActive(kOverlay, "Icon_Show")) {
         return fail("the strip did not open");
     }
     const StripBall* picked = nullptr;
@@ -101,7 +93,7 @@ bool PickInStrip(game::HeadlessRun& run, const Watch& watch, game::BallType ball
     if (game::BallManager::Get().m_currentBallType != ball) {
         return fail("another ball is in use after the tap");
     }
-    if (Active("Icon_Show") || icon != wanted) {
+    if (ShownActive(kOverlay, "Icon_Show") || icon != wanted) {
         return fail("the strip stayed open or its handle shows \"" + icon + "\", not \"" + wanted + "\"");
     }
     return true;

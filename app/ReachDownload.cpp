@@ -1,5 +1,6 @@
 #include "ReachDownload.h"
 #include "ReachSteps.h"
+#include "ReachTrust.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,7 +23,6 @@
 #include "engine/net/TestHttps.h"
 #include "engine/runtime/Format.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/FoundationHooks.h"
 #include "foundation/Singleton.h"
@@ -137,20 +137,16 @@ private:
 // The check's trust, time-outs and address for the walk, given back as they were after it.
 class Pointed {
 public:
-    explicit Pointed(const std::string& url) : settings_(engine::net::HttpClient::settings()), url_(game::LevelDownloadConfig::BaseUrl) {
+    explicit Pointed(const std::string& url) : url_(game::LevelDownloadConfig::BaseUrl) {
         engine::net::HttpClient::Settings& settings = engine::net::HttpClient::settings();
-        settings.caFile = engine::testing::TestCertificates::Get().caFile();
         settings.connectTimeoutSeconds = 5;
         settings.lowSpeedSeconds = 5;
         game::LevelDownloadConfig::BaseUrl = url;
     }
-    ~Pointed() {
-        engine::net::HttpClient::settings() = settings_;
-        game::LevelDownloadConfig::BaseUrl = url_;
-    }
+    ~Pointed() { game::LevelDownloadConfig::BaseUrl = url_; }
 
 private:
-    engine::net::HttpClient::Settings settings_;
+    TrustedClient trust_;  // first: the settings saved before the time-outs change
     std::string url_;
 };
 
@@ -164,17 +160,6 @@ int32_t WorldPageLevel(game::HeadlessRun& run, const Watch& watch) {
         Step(run, watch, 0.5f);
     }
     return home == nullptr ? 0 : home->GetCurrentLevelNumber();
-}
-
-bool Active(const char* name) {
-    engine::GameObject* object = Shown(kPage, name);
-    return object != nullptr && object->activeInHierarchy();
-}
-
-std::string TextOf(std::string_view page, const char* name) {
-    engine::GameObject* object = Shown(page, name);
-    const auto* label = object != nullptr ? object->GetComponent<engine::UILabel>() : nullptr;
-    return label != nullptr ? label->text : std::string();
 }
 
 // What the window shows in the frame just stepped, noted.
@@ -197,11 +182,11 @@ struct Notes {
             return;
         }
         ++frames;
-        if (Active("Pausesload")) {
+        if (ShownActive(kPage, "Pausesload")) {
             engine::GameObject* top = Shown(kPage, "PausesloadSliderTop");
             const auto* bar = top != nullptr ? top->GetComponent<engine::UISprite>() : nullptr;
             const float fill = bar != nullptr && top->activeInHierarchy() ? bar->fillAmount() : -1.0f;
-            const std::string text = TextOf(kPage, "PausesloadSliderLabel");
+            const std::string text = ShownText(kPage, "PausesloadSliderLabel");
             if (firstFill < 0.0f) {
                 firstFill = fill;
                 firstText = text;
@@ -214,15 +199,16 @@ struct Notes {
                 rising.insert(text).second && rising.size() >= 3) {
                 seen.insert(Seen::Rising);
             }
-            if (Active("pauseCancelButton") && Active("pauseWaitButton") && !Active("Pausesloadbutton") &&
-                TextOf(kPage, "PausesloadLoadTipLabel") == game::FoundationHooks::Text(223)) {
+            if (ShownActive(kPage, "pauseCancelButton") && ShownActive(kPage, "pauseWaitButton") &&
+                !ShownActive(kPage, "Pausesloadbutton") &&
+                ShownText(kPage, "PausesloadLoadTipLabel") == game::FoundationHooks::Text(223)) {
                 seen.insert(Seen::PauseAsked);
             }
         }
-        if (Active("Retry") && !Active("Pausesload") && !Active("load")) {
-            const bool network = Active("Network_icon");
-            const bool warning = Active("Warrning_icon");
-            const std::string button = TextOf(kPage, "RetryLabel");
+        if (ShownActive(kPage, "Retry") && !ShownActive(kPage, "Pausesload") && !ShownActive(kPage, "load")) {
+            const bool network = ShownActive(kPage, "Network_icon");
+            const bool warning = ShownActive(kPage, "Warrning_icon");
+            const std::string button = ShownText(kPage, "RetryLabel");
             if (network && !warning && button == game::FoundationHooks::Text(128)) {
                 seen.insert(Seen::Retry);
             }
@@ -361,22 +347,15 @@ void ShowDownloadWindow(game::HeadlessRun& run, const Watch& watch, std::vector<
         updater.LoadLocalRepository();
     }
     bench::ReturnToMenu(run);
-    std::string shown;
-    for (const Seen seen : notes.seen) {
-        shown += std::string(shown.empty() ? " " : ", ") + kSeenNames[static_cast<int32_t>(seen)];
-    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("reach: the download window of level %d, open %d frames, showed%s; its bar before the first progress "
                 "at %.2f (\"%s\") (%.1f s)\n",
-                level, notes.frames, shown.c_str(), static_cast<double>(notes.firstFill), notes.firstText.c_str(), seconds);
+                level, notes.frames, SeenNames(notes.seen, kSeenNames).c_str(), static_cast<double>(notes.firstFill),
+                notes.firstText.c_str(), seconds);
     if (notes.firstFill > 0.0f) {
         problems.push_back("reach: the download window's bar showed filled before the first progress came");
     }
-    for (const Seen seen : {Seen::FromZero, Seen::Rising, Seen::PauseAsked, Seen::Retry, Seen::Damaged, Seen::StorageFull}) {
-        if (!notes.seen.contains(seen)) {
-            problems.push_back(std::string("reach: the download window never showed ") + kSeenNames[static_cast<int32_t>(seen)]);
-        }
-    }
+    NeverSeen(notes.seen, kSeenNames, "reach: the download window never showed ", problems);
 }
 
 }  // namespace reach

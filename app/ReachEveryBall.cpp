@@ -17,9 +17,7 @@ void ShowEveryBall(game::HeadlessRun& run, const Watch& watch, std::vector<std::
     BackToHome(run, watch);
     int32_t shown = 0;
     std::string said;
-    for (int32_t type = static_cast<int32_t>(game::BallType::DefaultBall);
-         type <= static_cast<int32_t>(game::BallType::NanguaBall); ++type) {
-        const auto ball = static_cast<game::BallType>(type);
+    for (const game::BallType ball : engine::EnumValues<game::BallType>()) {
         const std::string name(engine::EnumToString(ball));
         if (!OpenBallPage(run, watch) || !DragBallPageTo(run, watch, ball)) {
             problems.push_back("reach: the ball page's strip never brought " + name + " to its middle");

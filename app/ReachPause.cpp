@@ -6,7 +6,6 @@
 
 #include "WorldPlay.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UILabel.h"
 #include "framework/ViewModuleManager.h"
 #include "run/GameManager.h"
 #include "startup/HeadlessRun.h"
@@ -21,15 +20,11 @@ enum class Seen { Paused, StoodStill, CountDown, Resumed, PausedAgain, Left };
 constexpr const char* kSeenNames[] = {"paused by the back key", "standing still while paused", "counting down",
                                       "rolling on once resumed", "paused again", "left by the back key"};
 
-bool Active(const char* name) {
-    engine::GameObject* object = Shown(kOverlay, name);
-    return object != nullptr && object->activeInHierarchy();
-}
-
 // The overlay's pause menu: the run held, its home and continue buttons over it.
 bool PauseMenuShown() {
-    return game::GameManager::GamePaused && Active("HomeSprite") && Active("ContinueButton") && Active("CountDownLabel") &&
-           !Active("PauseSprite");
+    return game::GameManager::GamePaused && ShownActive(kOverlay, "HomeSprite") &&
+           ShownActive(kOverlay, "ContinueButton") && ShownActive(kOverlay, "CountDownLabel") &&
+           !ShownActive(kOverlay, "PauseSprite");
 }
 
 }  // namespace
@@ -67,9 +62,9 @@ void PauseAndLeaveARun(game::HeadlessRun& run, const Watch& watch, std::vector<s
             for (int32_t frame = 0; frame < run.FramesFor(5.0f) && game::GameManager::GamePaused; ++frame) {
                 run.StepFrame();
                 watch.frame();
-                engine::GameObject* label = Shown(kOverlay, "CountDownLabel");
-                const auto* text = label != nullptr && label->activeInHierarchy() ? label->GetComponent<engine::UILabel>() : nullptr;
-                if (text != nullptr && !text->text.empty() && counts.insert(text->text).second && counts.size() == 2) {
+                const std::string text =
+                    ShownActive(kOverlay, "CountDownLabel") ? ShownText(kOverlay, "CountDownLabel") : std::string();
+                if (!text.empty() && counts.insert(text).second && counts.size() == 2) {
                     watch.look();
                 }
             }
@@ -80,7 +75,8 @@ void PauseAndLeaveARun(game::HeadlessRun& run, const Watch& watch, std::vector<s
         run.SetPilotActive(true);
         const float resumed = run.Snapshot().musicSeconds;
         Step(run, watch, 1.0f);
-        if (!game::GameManager::GamePaused && !Active("ContinueButton") && run.Snapshot().musicSeconds > resumed) {
+        if (!game::GameManager::GamePaused && !ShownActive(kOverlay, "ContinueButton") &&
+            run.Snapshot().musicSeconds > resumed) {
             seen.insert(Seen::Resumed);
         }
         watch.look();
@@ -105,16 +101,9 @@ void PauseAndLeaveARun(game::HeadlessRun& run, const Watch& watch, std::vector<s
         watch.look();
     }
     bench::ReturnToMenu(run);
-    std::string shown;
-    for (const Seen state : seen) {
-        shown += std::string(shown.empty() ? " " : ", ") + kSeenNames[static_cast<int32_t>(state)];
-    }
-    std::printf("reach: level %d's run was%s (count-down of %zu figures)\n", kLevel, shown.c_str(), counts.size());
-    for (const Seen state : {Seen::Paused, Seen::StoodStill, Seen::CountDown, Seen::Resumed, Seen::PausedAgain, Seen::Left}) {
-        if (!seen.contains(state)) {
-            problems.push_back(std::string("reach: a run was never ") + kSeenNames[static_cast<int32_t>(state)]);
-        }
-    }
+    std::printf("reach: level %d's run was%s (count-down of %zu figures)\n", kLevel, SeenNames(seen, kSeenNames).c_str(),
+                counts.size());
+    NeverSeen(seen, kSeenNames, "reach: a run was never ", problems);
 }
 
 }  // namespace reach

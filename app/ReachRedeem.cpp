@@ -1,5 +1,6 @@
 #include "ReachRedeem.h"
 #include "ReachSteps.h"
+#include "ReachTrust.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +18,6 @@
 #include "engine/net/TestHttps.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/UIControls.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/Singleton.h"
 #include "framework/ViewModuleManager.h"
@@ -104,21 +104,17 @@ private:
 class Pointed {
 public:
     explicit Pointed(const std::string& host)
-        : settings_(engine::net::HttpClient::settings()),
-          host_(game::RedeemViewModule::serviceHost),
-          reachability_(engine::Application::internetReachability()) {
-        engine::net::HttpClient::settings().caFile = engine::testing::TestCertificates::Get().caFile();
+        : host_(game::RedeemViewModule::serviceHost), reachability_(engine::Application::internetReachability()) {
         game::RedeemViewModule::serviceHost = host;
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
     ~Pointed() {
-        engine::net::HttpClient::settings() = settings_;
         game::RedeemViewModule::serviceHost = host_;
         engine::Application::SetInternetReachability(reachability_);
     }
 
 private:
-    engine::net::HttpClient::Settings settings_;
+    TrustedClient trust_;
     std::string host_;
     engine::NetworkReachability reachability_;
 };
@@ -239,12 +235,8 @@ Outcome Redeem(game::HeadlessRun& run, const Watch& watch, const Service& servic
 std::pair<std::string, std::string> ShopCounters(game::HeadlessRun& run, const Watch& watch) {
     Views().OpenView("ShoppingViewModule");
     Step(run, watch, 0.5f);
-    const auto text = [](const char* name) {
-        engine::GameObject* object = Shown("ShoppingViewModule", name);
-        const auto* label = object != nullptr ? object->GetComponent<engine::UILabel>() : nullptr;
-        return label != nullptr ? label->text : std::string("(none)");
-    };
-    std::pair<std::string, std::string> counters{text("my_key_num"), text("my_fuhuo_num")};
+    std::pair<std::string, std::string> counters{ShownText("ShoppingViewModule", "my_key_num", "(none)"),
+                                                 ShownText("ShoppingViewModule", "my_fuhuo_num", "(none)")};
     Views().CloseView("ShoppingViewModule");
     Step(run, watch, 0.5f);
     return counters;

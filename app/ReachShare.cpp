@@ -8,7 +8,6 @@
 #include "WorldPlay.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UILabel.h"
 #include "framework/ViewModuleManager.h"
 #include "level/LevelInfo.h"
 #include "startup/HeadlessRun.h"
@@ -24,15 +23,10 @@ enum class Card { Title, NameAndCrowns, Name };
 
 constexpr const char* kCardNames[] = {"the title picture", "the name and crowns", "the name alone"};
 
-bool Active(const char* name) {
-    engine::GameObject* object = Shown(kPage, name);
-    return object != nullptr && object->activeInHierarchy();
-}
-
 std::optional<Card> CardShown() {
-    const bool title = Active("levelname");
-    const bool name = Active("name");
-    const bool crowns = Active("CrownContainer");
+    const bool title = ShownActive(kPage, "levelname");
+    const bool name = ShownActive(kPage, "name");
+    const bool crowns = ShownActive(kPage, "CrownContainer");
     if (title && !name && !crowns) {
         return Card::Title;
     }
@@ -103,9 +97,7 @@ void ShareResults(game::HeadlessRun& run, const Watch& watch, std::vector<std::s
                                    ", where it should show " + kCardNames[static_cast<int32_t>(card)]);
                 return;
             }
-            engine::GameObject* score = Shown(kPage, "currentscore");
-            const auto* label = score != nullptr ? score->GetComponent<engine::UILabel>() : nullptr;
-            seen.emplace(card, "level " + std::to_string(level) + ", " + (label != nullptr ? label->text : "no score"));
+            seen.emplace(card, "level " + std::to_string(level) + ", " + ShownText(kPage, "currentscore", "no score"));
         };
         const Watch sampling{whileOpen, watch.look, nullptr};
         FingerTap(run, sampling, *button);

@@ -70,6 +70,7 @@ void PlayTheShieldBall(game::HeadlessRun& run, const Watch& watch, std::vector<s
     bool mismatch = false;
     int32_t since = 0;  // frames since the press
     int32_t frames = 0;
+    const int32_t halfSecond = run.FramesFor(0.5f);
     const auto result = run.PlayOut([&](const game::HeadlessRun::Progress&) {
         watch.frame();
         if (!game::GameManager::GameStarted || game::GameManager::GameOver) {
@@ -89,10 +90,10 @@ void PlayTheShieldBall(game::HeadlessRun& run, const Watch& watch, std::vector<s
         }
         ++since;
         const auto* shield = dynamic_cast<const game::ShieldBall*>(ball->Behaviour());
-        if (since >= 30 && shield != nullptr) {
+        if (since >= halfSecond && shield != nullptr) {
             const bool up = shield->m_hasShield || shield->m_breaking;
             const bool shown = ShieldShown();
-            shielded = shielded || (since == 30 && shown);
+            shielded = shielded || (since == halfSecond && shown);
             if (shown != up && !mismatch) {
                 mismatch = true;
                 problems.push_back(std::string("reach: the shield ball's bubble was ") + (shown ? "shown" : "hidden") +

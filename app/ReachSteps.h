@@ -2,6 +2,7 @@
 // makes them on what shows, runs played as a player plays them. Each page's own walk (its modes,
 // its answers) is built from these.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -43,6 +44,10 @@ void Tap(game::HeadlessRun& run, engine::GameObject& object);
 
 // The open page's object of that name (the first in its walk), shown or not.
 engine::GameObject* Shown(std::string_view page, const char* name);
+// That object is there and shows.
+bool ShownActive(std::string_view page, const char* name);
+// The text of that object's label, shown or not; `none` when there is no such object or label.
+std::string ShownText(std::string_view page, const char* name, std::string_view none = {});
 
 // A tap as a finger makes it on the object's point, the pilot's own finger off the screen.
 void FingerTap(game::HeadlessRun& run, engine::GameObject& object);
@@ -98,6 +103,26 @@ struct Plan {
 // One run as a player makes it: the ball-switch strip opened and closed before the start, a
 // shield armed when asked, the pilot to the hand-over, every button of the result page it ends on.
 void PlayRun(game::HeadlessRun& run, const Watch& watch, const Plan& plan, std::vector<std::string>& problems);
+
+// A walk's states seen, by their names (one per state, in the enum's order): joined for its line
+// (" a, b"), and each never seen a finding, `never` followed by its name.
+template <class State, std::size_t N>
+std::string SeenNames(const std::set<State>& seen, const char* const (&names)[N]) {
+    std::string shown;
+    for (const State state : seen) {
+        shown += std::string(shown.empty() ? " " : ", ") + names[static_cast<std::size_t>(state)];
+    }
+    return shown;
+}
+template <class State, std::size_t N>
+void NeverSeen(const std::set<State>& seen, const char* const (&names)[N], const char* never,
+               std::vector<std::string>& problems) {
+    for (std::size_t state = 0; state < N; ++state) {
+        if (!seen.contains(static_cast<State>(state))) {
+            problems.push_back(std::string(never) + names[state]);
+        }
+    }
+}
 
 // The overlay's parts a player has seen on screen at the end of a frame, by name.
 std::set<std::string>& SeenOnOverlay();
