@@ -40,11 +40,8 @@ int32_t WorldOf(const std::string& name) {
 
 // Whether the tile decision hides the value's tile: a marker that shows nothing.
 bool DecidedHidden(int32_t value) {
-    const std::vector<TileDecisionRow>& rows = TileDecisionRow::Rows();
-    auto found = std::lower_bound(rows.begin(), rows.end(), value, [](const TileDecisionRow& row, int32_t v) {
-        return static_cast<int32_t>(row.value) < v;
-    });
-    return found != rows.end() && static_cast<int32_t>(found->value) == value &&
+    const TileDecisionRow* found = TileDecisionRow::Find(value);
+    return found != nullptr &&
            (found->step == TileDecisionRow::Step::Hidden || found->step == TileDecisionRow::Step::CrownHidden);
 }
 

@@ -194,12 +194,8 @@ bool StandsApart(const LevelConstructor::TileAttributes& a) {
 // Whether the tile decision marks the value's tile as standing on the second floor.
 bool OnSecondFloor(int32_t value) {
     using Step = TileDecisionRow::Step;
-    const std::vector<TileDecisionRow>& rows = TileDecisionRow::Rows();
-    auto found = std::lower_bound(rows.begin(), rows.end(), value, [](const TileDecisionRow& row, int32_t v) {
-        return static_cast<int32_t>(row.value) < v;
-    });
-    return found != rows.end() && static_cast<int32_t>(found->value) == value &&
-           (found->step == Step::SecondFloor || found->step == Step::CrownSecondFloor);
+    const TileDecisionRow* found = TileDecisionRow::Find(value);
+    return found != nullptr && (found->step == Step::SecondFloor || found->step == Step::CrownSecondFloor);
 }
 
 // A crown place, shown from its cell's tile as a gem is: a star on ground, on a pad or a swinging
@@ -208,12 +204,8 @@ bool OnSecondFloor(int32_t value) {
 // ground for a jumping ball. The crown rule only decides whether it holds a crown, a box or nothing.
 bool CrownPlace(int32_t value, const LevelConstructor::TileAttributes& a) {
     using Step = TileDecisionRow::Step;
-    const std::vector<TileDecisionRow>& rows = TileDecisionRow::Rows();
-    auto found = std::lower_bound(rows.begin(), rows.end(), value, [](const TileDecisionRow& row, int32_t v) {
-        return static_cast<int32_t>(row.value) < v;
-    });
-    return found != rows.end() && static_cast<int32_t>(found->value) == value &&
-           (found->step == Step::Crown || found->step == Step::CrownSecondFloor) &&
+    const TileDecisionRow* found = TileDecisionRow::Find(value);
+    return found != nullptr && (found->step == Step::Crown || found->step == Step::CrownSecondFloor) &&
            (a.type == TileType::Ground || a.type == TileType::Jump) &&
            (a.pickupType == TilePickupType::Star || a.pickupType == TilePickupType::StarSlider ||
             a.pickupType == TilePickupType::AirCrown) &&
