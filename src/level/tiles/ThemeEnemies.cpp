@@ -127,13 +127,15 @@ bool LeavesFarSide(const std::vector<TileReading::Cell>& reach, int32_t outer) {
     });
 }
 
+bool PlainGround(TileGroundType ground) {
+    using G = TileGroundType;
+    return ground == G::Standard || ground == G::Fragile0 || ground == G::Fragile1 || ground == G::Fragile2;
+}
+
 bool ReadThemeEnemy(const std::string& name, const LevelConstructor::TileAttributes& a, TileReading& reading,
                     bool anyName) {
     const int32_t world = WorldOf(name);
-    using G = TileGroundType;
-    const bool plainGround = a.groundType == G::Standard || a.groundType == G::Fragile0 ||
-                             a.groundType == G::Fragile1 || a.groundType == G::Fragile2;
-    if ((world == 0 && !anyName) || a.type != TileType::Enemy || !plainGround ||
+    if ((world == 0 && !anyName) || a.type != TileType::Enemy || !PlainGround(a.groundType) ||
         a.pickupType != TilePickupType::Null || a.animType != TileAnimType::Null || a.edge != TileEdge::Null) {
         return false;
     }

@@ -606,8 +606,7 @@ TileReading Read(int32_t value) {
         return reading;
     }
     using G = TileGroundType;
-    const bool plainGround = a.groundType == G::Standard || a.groundType == G::Fragile0 ||
-                             a.groundType == G::Fragile1 || a.groundType == G::Fragile2;
+    const bool plainGround = PlainGround(a.groundType);
     if (TileReading::CanKill(a.dangerType)) {
         reading.kind = TileReading::Kind::Hazard;
         reading.sweep = HazardReach::Of(a.dangerType);
