@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/EnumNames.h"
 #include "level/TileVal.h"
@@ -114,6 +115,22 @@ TEST(ReferenceTileDecision, EveryValueHasTheReferenceEntry) {
     }
     for (const auto& [value, row] : reference) {
         EXPECT_EQ(coded.count(value), 1u) << row->Text("value") << " makes no tile in the code";
+    }
+}
+
+// Each value finds its own row, the first of its value; a value that makes no tile finds none.
+TEST(ReferenceTileDecision, EachValueFindsItsOwnRow) {
+    const std::vector<TileDecisionRow>& rows = TileDecisionRow::Rows();
+    std::set<int32_t> values;
+    for (const TileDecisionRow& row : rows) {
+        const auto value = static_cast<int32_t>(row.value);
+        if (values.insert(value).second) {
+            EXPECT_EQ(TileDecisionRow::Find(value), &row) << value;
+        }
+    }
+    EXPECT_EQ(values.size(), rows.size()) << "a value has two rows";
+    for (int32_t value = -2; value < 700; ++value) {
+        EXPECT_EQ(TileDecisionRow::Find(value) != nullptr, values.count(value) == 1) << value;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "level/tiles/Tile.h"
 #include "level/tiles/TileAnimatorSetup.h"
 #include "level/tiles/TileContact.h"
+#include "level/track/DangerSpread.h"
 #include "level/track/TileDecisionTable.h"
 
 namespace game {
@@ -39,11 +40,8 @@ int32_t WorldOf(const std::string& name) {
 
 // Whether the tile decision hides the value's tile: a marker that shows nothing.
 bool DecidedHidden(int32_t value) {
-    const std::vector<TileDecisionRow>& rows = TileDecisionRow::Rows();
-    auto found = std::lower_bound(rows.begin(), rows.end(), value, [](const TileDecisionRow& row, int32_t v) {
-        return static_cast<int32_t>(row.value) < v;
-    });
-    return found != rows.end() && static_cast<int32_t>(found->value) == value &&
+    const TileDecisionRow* found = TileDecisionRow::Find(value);
+    return found != nullptr &&
            (found->step == TileDecisionRow::Step::Hidden || found->step == TileDecisionRow::Step::CrownHidden);
 }
 
@@ -63,60 +61,14 @@ void Add(TileReading& reading, int32_t rows, int32_t lanes) {
 // along the track, lanes to the right), and the danger it gives the enemy's own cell, if any.
 // Every cell is read as deadly whatever the danger it is given: the path keeps off them all.
 std::optional<TileDangerType> Footprint(const Tile::NamedEnemyLook& look, Direction direction, TileReading& reading) {
-    using ST = TileDangerSpreadType;
-    using DT = TileDangerType;
-    const int32_t length = look.spreadLength;
-    switch (look.spread) {
-        case ST::OneSide:
-            for (int32_t k = 1; k <= length; ++k) {
-                Add(reading, 0, direction == Direction::Left ? -k : k);
-            }
-            return std::nullopt;
-        case ST::Area:
-        case ST::Cross:
-        case ST::Corners:
-            for (int32_t r = -length; r <= length; ++r) {
-                for (int32_t l = -length; l <= length; ++l) {
-                    const bool line = r == 0 || l == 0;
-                    if ((look.spread == ST::Area || (look.spread == ST::Cross) == line)) {
-                        Add(reading, r, l);
-                    }
-                }
-            }
-            return std::nullopt;
-        case ST::TopLeftRight:
-        case ST::BottomLeftRight:
-        case ST::Triangle:
-            Add(reading, 0, -1);
-            Add(reading, 0, 1);
-            return look.spread == ST::BottomLeftRight ? DT::Danger : DT::FloaterAir;
-        case ST::Cube6:
-            Add(reading, 0, -1);
-            Add(reading, 0, 1);
-            Add(reading, -1, 0);
-            Add(reading, -2, 0);
-            return DT::FloaterAir;
-        case ST::Cube9:
-        case ST::Halfround:
-            for (int32_t side : {-1, 1}) {
-                Add(reading, 0, side);
-                Add(reading, 0, 2 * side);
-            }
-            return DT::TallTree;
-        case ST::Cube4:
-            Add(reading, 0, -1);
-            Add(reading, 1, -1);
-            return DT::TallTree;
-        case ST::Roller: {
-            // It stands as a riser on its cell and beside it, two lanes on its far side.
-            const int32_t side = direction == Direction::Left ? -1 : 1;
-            Add(reading, 0, -side);
-            Add(reading, 0, 2 * side);
-            return DT::Riser;
-        }
-        default:
-            return std::nullopt;
+    const std::optional<DangerSpread> spread = DangerSpread::Of(look.spread, look.spreadLength, direction);
+    if (!spread) {
+        return std::nullopt;
     }
+    for (const DangerSpread::Cell& c : *spread) {
+        Add(reading, c.rows, c.lanes);
+    }
+    return spread->own;
 }
 
 // What every own-cell reading ends with: whether, and where, the generator may stand it.
@@ -175,13 +127,15 @@ bool LeavesFarSide(const std::vector<TileReading::Cell>& reach, int32_t outer) {
     });
 }
 
+bool PlainGround(TileGroundType ground) {
+    using G = TileGroundType;
+    return ground == G::Standard || ground == G::Fragile0 || ground == G::Fragile1 || ground == G::Fragile2;
+}
+
 bool ReadThemeEnemy(const std::string& name, const LevelConstructor::TileAttributes& a, TileReading& reading,
                     bool anyName) {
     const int32_t world = WorldOf(name);
-    using G = TileGroundType;
-    const bool plainGround = a.groundType == G::Standard || a.groundType == G::Fragile0 ||
-                             a.groundType == G::Fragile1 || a.groundType == G::Fragile2;
-    if ((world == 0 && !anyName) || a.type != TileType::Enemy || !plainGround ||
+    if ((world == 0 && !anyName) || a.type != TileType::Enemy || !PlainGround(a.groundType) ||
         a.pickupType != TilePickupType::Null || a.animType != TileAnimType::Null || a.edge != TileEdge::Null) {
         return false;
     }

@@ -14,6 +14,9 @@ int32_t ThemeWorldOf(const std::string& name);
 // of the track's far side clear.
 bool LeavesFarSide(const std::vector<TileReading::Cell>& reach, int32_t outer);
 
+// Ground a ball rolls over as it does standard ground: standard or fragile.
+bool PlainGround(TileGroundType ground);
+
 // Reads an enemy that kills on its own cell and the cells its footprint and its set-up's marks
 // make deadly, of either floor, into `reading` (the world its name gives it, those cells, whether
 // the generator places it): a theme's own enemy, or with `anyName` one of any name. False for any

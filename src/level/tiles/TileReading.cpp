@@ -195,12 +195,8 @@ bool StandsApart(const LevelConstructor::TileAttributes& a) {
 // Whether the tile decision marks the value's tile as standing on the second floor.
 bool OnSecondFloor(int32_t value) {
     using Step = TileDecisionRow::Step;
-    const std::vector<TileDecisionRow>& rows = TileDecisionRow::Rows();
-    auto found = std::lower_bound(rows.begin(), rows.end(), value, [](const TileDecisionRow& row, int32_t v) {
-        return static_cast<int32_t>(row.value) < v;
-    });
-    return found != rows.end() && static_cast<int32_t>(found->value) == value &&
-           (found->step == Step::SecondFloor || found->step == Step::CrownSecondFloor);
+    const TileDecisionRow* found = TileDecisionRow::Find(value);
+    return found != nullptr && (found->step == Step::SecondFloor || found->step == Step::CrownSecondFloor);
 }
 
 // A crown place, shown from its cell's tile as a gem is: a star on ground, on a pad or a swinging
@@ -209,12 +205,8 @@ bool OnSecondFloor(int32_t value) {
 // ground for a jumping ball. The crown rule only decides whether it holds a crown, a box or nothing.
 bool CrownPlace(int32_t value, const LevelConstructor::TileAttributes& a) {
     using Step = TileDecisionRow::Step;
-    const std::vector<TileDecisionRow>& rows = TileDecisionRow::Rows();
-    auto found = std::lower_bound(rows.begin(), rows.end(), value, [](const TileDecisionRow& row, int32_t v) {
-        return static_cast<int32_t>(row.value) < v;
-    });
-    return found != rows.end() && static_cast<int32_t>(found->value) == value &&
-           (found->step == Step::Crown || found->step == Step::CrownSecondFloor) &&
+    const TileDecisionRow* found = TileDecisionRow::Find(value);
+    return found != nullptr && (found->step == Step::Crown || found->step == Step::CrownSecondFloor) &&
            (a.type == TileType::Ground || a.type == TileType::Jump) &&
            (a.pickupType == TilePickupType::Star || a.pickupType == TilePickupType::StarSlider ||
             a.pickupType == TilePickupType::AirCrown) &&
@@ -603,8 +595,7 @@ TileReading Read(int32_t value) {
         return reading;
     }
     using G = TileGroundType;
-    const bool plainGround = a.groundType == G::Standard || a.groundType == G::Fragile0 ||
-                             a.groundType == G::Fragile1 || a.groundType == G::Fragile2;
+    const bool plainGround = PlainGround(a.groundType);
     if (TileReading::CanKill(a.dangerType)) {
         reading.kind = TileReading::Kind::Hazard;
         reading.sweep = HazardReach::Of(a.dangerType);

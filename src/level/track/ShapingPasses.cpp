@@ -5,6 +5,7 @@
 #include "engine/runtime/Format.h"
 #include "foundation/GameLog.h"
 #include "level/tiles/Tile.h"
+#include "level/track/DangerSpread.h"
 #include "level/track/LevelConstructor.h"
 #include "level/track/LevelDesigner.h"
 #include "foundation/WithRoom.h"
@@ -30,11 +31,6 @@ void Force(const TileSegment& segment, int32_t row, int32_t column, D type) {
     if (Tile* tile = segment.Get(row, column); tile != nullptr) {
         tile->SetAsDangerous(std::nullopt, std::nullopt, type);
     }
-}
-
-void Sides(const TileSegment& segment, int32_t row, int32_t column, D type) {
-    Mark(segment, row, column - 1, type);
-    Mark(segment, row, column + 1, type);
 }
 
 }  // namespace
@@ -131,52 +127,19 @@ void LevelConstructor::TrySpreadDangers() {
 
 void LevelConstructor::SpreadFrom(Tile& s, int32_t a, int32_t i) {
     const TileSegment& segment = *currentSegment;
-    const int32_t length = s.dangerSpreadLength;
     const D heat = s.IsDangerHeatSpreader ? D::Heat : D::Danger;
-    const int32_t lastRow = segment.Rows() - 1;
     const int32_t lastColumn = segment.Columns() - 1;
-    auto area = [&](bool inLine, bool offLine) {
-        for (int32_t row = std::max(a - length, 0); row <= std::min(a + length, lastRow); ++row) {
-            for (int32_t column = std::max(i - length, 0); column <= std::min(i + length, lastColumn);
-                 ++column) {
-                const bool line = row == a || column == i;
-                if ((row != a || column != i) && ((line && inLine) || (!line && offLine))) {
-                    Force(segment, row, column, heat);
-                }
-            }
-        }
-    };
     switch (s.dangerSpreadType) {
         case Spread::OneSide:
-            if (s.direction == Direction::Left) {
-                for (int32_t column = std::max(i - length, 0); column <= i - 1; ++column) {
-                    if (Tile* tile = segment.Get(a, column); tile != nullptr && tile->IsNotDangerous()) {
-                        tile->SetAsDangerous(std::nullopt, 0.125f, D::Danger);
-                    }
-                }
-            } else if (s.direction == Direction::Right) {
-                for (int32_t column = i + 1; column <= std::min(i + length, lastColumn); ++column) {
-                    if (Tile* tile = segment.Get(a, column); tile != nullptr && tile->IsNotDangerous()) {
-                        tile->SetAsDangerous(std::nullopt, 0.125f, D::Danger);
-                    }
-                }
-            } else {
+            if (s.direction != Direction::Left && s.direction != Direction::Right) {
                 GameLog::Log(engine::Format(
                     "LVCN: ERROR: Attempt to spread danger from valid dangerType tile of {0} ({1}), but in "
                     "unexpected "
                     "direction of {2}.\nDouble click this message check LevenConstructor.SpreadDangers case "
                     "statement.",
                     engine::EnumToString(s.dangerType), s.ToString(), engine::EnumToString(s.direction)));
+                return;
             }
-            break;
-        case Spread::Area:
-            area(true, true);
-            break;
-        case Spread::Cross:
-            area(true, false);
-            break;
-        case Spread::Corners:
-            area(false, true);
             break;
         case Spread::Connected: {
             const int32_t step = s.direction == Direction::Left ? -1 : 1;
@@ -193,11 +156,11 @@ void LevelConstructor::SpreadFrom(Tile& s, int32_t a, int32_t i) {
                 }
             }
             s.turret_laser_z_scale = static_cast<float>(laser);
-            break;
+            return;
         }
         case Spread::Offset: {
             if (s.direction != Direction::Left && s.direction != Direction::Right) {
-                break;
+                return;
             }
             const int32_t behind = s.direction == Direction::Left ? i + 1 : i - 1;
             const int32_t ahead = s.direction == Direction::Left ? i - 1 : i + 1;
@@ -206,64 +169,36 @@ void LevelConstructor::SpreadFrom(Tile& s, int32_t a, int32_t i) {
                 Force(segment, a, i, D::Null);
             }
             Mark(segment, a, ahead, heat);
-            break;
+            return;
         }
-        case Spread::TopLeftRight:
-            Force(segment, a, i, D::FloaterAir);
-            Sides(segment, a, i, D::TallTree);
-            break;
-        case Spread::BottomLeftRight:
-            Force(segment, a, i, D::Danger);
-            Sides(segment, a, i, D::Danger);
-            break;
-        case Spread::Triangle:
-            Force(segment, a, i, D::FloaterAir);
-            Sides(segment, a, i, D::Riser);
-            break;
-        case Spread::Cube6:
-            Force(segment, a, i, D::FloaterAir);
-            Sides(segment, a, i, D::Riser);
-            if (a >= 2) {
-                Mark(segment, a - 1, i, D::FloaterAir);
-                Mark(segment, a - 2, i, D::Riser);
-            }
-            break;
-        case Spread::Cube9:
-        case Spread::Halfround: {
-            const bool cube = s.dangerSpreadType == Spread::Cube9;
-            Force(segment, a, i, D::TallTree);
-            for (int32_t side : {-1, 1}) {
-                if (segment.Contains(a, i + side)) {  // the outer cell only beside an inner one
-                    Mark(segment, a, i + side, cube ? D::FloaterAir : D::TallTree);
-                    Mark(segment, a, i + 2 * side, cube ? D::TallTree : D::Riser);
-                }
-            }
-            break;
-        }
-        case Spread::Cube4:
-            Force(segment, a, i, D::TallTree);
-            Mark(segment, a, i - 1, D::Riser);
-            Mark(segment, a + 1, i - 1, D::Riser);
-            break;
-        case Spread::Roller:
-            Force(segment, a, i, D::Riser);
-            if (s.direction == Direction::Left) {
-                Mark(segment, a, i - 2, D::Riser);
-                Mark(segment, a, i + 1, D::Riser);
-            } else {
-                Mark(segment, a, i - 1, D::Riser);
-                Mark(segment, a, i + 2, D::Riser);
-            }
-            break;
         default:
-            GameLog::Log(engine::Format(
-                "LVCN: ERROR: Attempt to spread danger from invalid dangerType tile of {0} ({1}), which has "
-                "a spread "
-                "type of {2}, which has not yet been set up!\n  Double click this message to add this spread "
-                "type to "
-                "LevenConstructor.SpreadDangers' case statement.",
-                engine::EnumToString(s.dangerType), s.ToString(), engine::EnumToString(s.dangerSpreadType)));
             break;
+    }
+    const std::optional<DangerSpread> spread = DangerSpread::Of(s.dangerSpreadType, s.dangerSpreadLength, s.direction);
+    if (!spread) {
+        GameLog::Log(engine::Format(
+            "LVCN: ERROR: Attempt to spread danger from invalid dangerType tile of {0} ({1}), which has "
+            "a spread "
+            "type of {2}, which has not yet been set up!\n  Double click this message to add this spread "
+            "type to "
+            "LevenConstructor.SpreadDangers' case statement.",
+            engine::EnumToString(s.dangerType), s.ToString(), engine::EnumToString(s.dangerSpreadType)));
+        return;
+    }
+    if (spread->own) {
+        Force(segment, a, i, *spread->own);
+    }
+    const bool together = std::all_of(spread->begin(), spread->end(), [&](const DangerSpread::Cell& c) {
+        return !c.together || segment.Contains(a + c.rows, i + c.lanes);
+    });
+    for (const DangerSpread::Cell& c : *spread) {
+        if (c.together && !together) {
+            continue;
+        }
+        Tile* tile = segment.Get(a + c.rows, i + c.lanes);
+        if (tile != nullptr && (spread->overwrite || tile->IsNotDangerous())) {
+            tile->SetAsDangerous(std::nullopt, spread->hitMarginY, c.danger.value_or(heat));
+        }
     }
 }
 

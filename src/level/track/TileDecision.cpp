@@ -46,11 +46,12 @@ void Release(Tile* tile) {
 
 }  // namespace
 
+const TileDecisionRow* TileDecisionRow::Find(int32_t value) {
+    return value >= 0 && value <= kHighestValue ? RowsByValue()[static_cast<size_t>(value)] : nullptr;
+}
+
 std::optional<LevelConstructor::TileAttributes> LevelConstructor::AttributesOf(int32_t tileTypeVal) {
-    if (tileTypeVal < 0 || tileTypeVal > kHighestValue) {
-        return std::nullopt;
-    }
-    const TileDecisionRow* row = RowsByValue()[static_cast<size_t>(tileTypeVal)];
+    const TileDecisionRow* row = TileDecisionRow::Find(tileTypeVal);
     if (row == nullptr) {
         return std::nullopt;
     }

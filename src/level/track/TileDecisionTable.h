@@ -19,6 +19,7 @@ struct TileDecisionRow {
     LevelConstructor::TileAttributes nothing{};
 
     static const std::vector<TileDecisionRow>& Rows();  // in value order, 637 rows
+    static const TileDecisionRow* Find(int32_t value);  // none for a value that makes no tile
 };
 
 }  // namespace game

@@ -150,6 +150,13 @@ TEST_F(SectionsAndPassesTest, SpreadersMarkTheirPatterns) {
     ExpectDangerous({{0, 2}, {2, 2}, {1, 1}, {1, 3}}, 3, 5);
     EXPECT_EQ(D::Heat, At(0, 2)->dangerType);
 
+    Decided({{G, G, G}, {G, G, G}});
+    At(0, 0)->SetAsDangerous(std::nullopt, std::nullopt, D::Riser);
+    Spreader(1, 1, Spread::Corners, 1, Direction::Null, true);
+    LevelConstructor::TrySpreadDangers();
+    EXPECT_EQ(D::Heat, At(0, 0)->dangerType);  // an area's cells are forced whatever they were
+    EXPECT_FALSE(At(0, 1)->IsDangerous);
+
     Decided({{G, G, G, G, G}});
     Spreader(0, 3, Spread::OneSide, 3, Direction::Right);
     LevelConstructor::TrySpreadDangers();
