@@ -12,7 +12,8 @@ namespace game {
 // The cells a danger spreader makes dangerous around itself, for the spreads laid as a fixed
 // cell list: what the track lays on a segment and what the level generator's reading keeps off.
 struct DangerSpread {
-    static constexpr int32_t kLongest = 3;  // no spreader reaches further; a longer one is cut to it
+    // Four lanes either side cover the track; no spreader of the content reaches further along it.
+    static constexpr int32_t kLongest = 4;
     static constexpr size_t kMostCells = (2 * kLongest + 1) * (2 * kLongest + 1) - 1;
 
     struct Cell {
